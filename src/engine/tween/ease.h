@@ -1,12 +1,12 @@
 // Easing curves: how a movement spends its time. Tweens and rig clips share them.
 #pragma once
 
-#include <boost/describe/enum.hpp>
+#include "base/named_enum.h"
 
 namespace engine {
 
 // clang-format off
-BOOST_DEFINE_ENUM_CLASS(Ease,
+NAMED_ENUM(Ease,
     Linear,
     InSine, OutSine, InOutSine,
     InQuad, OutQuad, InOutQuad,
@@ -17,7 +17,7 @@ BOOST_DEFINE_ENUM_CLASS(Ease,
     InCirc, OutCirc, InOutCirc,
     InElastic, OutElastic, InOutElastic,
     InBack, OutBack, InOutBack,
-    InBounce, OutBounce, InOutBounce)
+    InBounce, OutBounce, InOutBounce);
 // clang-format on
 
 // Swings about a tenth of the way past the end.

@@ -1,0 +1,126 @@
+#include "engine/preferences/preferences.h"
+
+#include "base/files.h"
+#include "base/global.h"
+#include "base/json.h"
+#include "base/log.h"
+
+namespace engine::Preferences {
+namespace {
+
+template <class T>
+using Table = std::map<std::string, T, std::less<>>;
+
+// One table a type, so that the float 1 is still a float when it is read back.
+struct Values {
+    Table<int> ints;
+    Table<float> floats;
+    Table<std::string> strings;
+    FIELDS(ints, floats, strings);
+};
+
+struct Store {
+    Values values;
+    std::filesystem::path file;
+    bool changed = false;
+};
+
+Store& TheStore() { return base::Global<Store>(); }
+
+Values& TheValues() { return TheStore().values; }
+
+template <class T>
+T Get(const Table<T>& table, std::string_view key, T fallback) {
+    const auto found = table.find(key);
+    return found == table.end() ? fallback : found->second;
+}
+
+template <class T>
+void Set(Table<T>& table, std::string_view key, T value) {
+    const auto found = table.find(key);
+    if (found != table.end() && found->second == value) return;
+
+    DeleteKey(key);
+    table.emplace(key, std::move(value));
+    TheStore().changed = true;
+}
+
+// What JSON cannot hold would make the whole file unreadable, and cost the player every other value.
+bool IsStorable(std::string_view key, const base::Json& value) {
+    try {
+        base::ParseJson(base::JsonText(base::JsonObject{{key, value}}));
+        return true;
+    } catch (const base::JsonError&) {
+        return false;
+    }
+}
+
+void SetAside(const std::filesystem::path& file, std::string_view problem) {
+    const std::filesystem::path aside = file.string() + ".damaged";
+    std::error_code error;
+    std::filesystem::rename(file, aside, error);
+    base::LogWarning("[Preferences] {} is damaged ({}); {}", file.string(), problem,
+                     error ? "it could not be set aside: " + error.message() : "set aside as " + aside.string());
+}
+
+}  // namespace
+
+int GetInt(std::string_view key, int fallback) { return Get(TheValues().ints, key, fallback); }
+
+float GetFloat(std::string_view key, float fallback) { return Get(TheValues().floats, key, fallback); }
+
+std::string GetString(std::string_view key, std::string_view fallback) {
+    return Get(TheValues().strings, key, std::string(fallback));
+}
+
+bool HasKey(std::string_view key) {
+    const Values& values = TheValues();
+    return values.ints.contains(key) || values.floats.contains(key) || values.strings.contains(key);
+}
+
+void SetInt(std::string_view key, int value) { Set(TheValues().ints, key, value); }
+
+void SetFloat(std::string_view key, float value) {
+    if (!std::isfinite(value)) return base::ReportFailure("Preferences", fmt::format("{} is not a finite number", key));
+    Set(TheValues().floats, key, value);
+}
+
+void SetString(std::string_view key, std::string_view value) {
+    if (!IsStorable(key, value)) return base::ReportFailure("Preferences", fmt::format("{} is not UTF-8 text", key));
+    Set(TheValues().strings, key, std::string(value));
+}
+
+void DeleteKey(std::string_view key) {
+    if (!HasKey(key)) return;
+    base::ForEachField(TheValues(), [name = std::string(key)](std::string_view, auto& table) { table.erase(name); });
+    TheStore().changed = true;
+}
+
+void DeleteAll() {
+    TheValues() = {};
+    TheStore().changed = true;
+}
+
+bool Save() {
+    Store& store = TheStore();
+    if (!store.changed || store.file.empty()) return true;
+
+    store.changed = !base::Guarded("Preferences", [&] { base::ReplaceFile(store.file, base::ToJsonText(store.values)); });
+    return !store.changed;
+}
+
+void Open(const std::filesystem::path& file) {
+    Store& store = TheStore();
+    store = {.file = file};
+    if (std::error_code ignored; !std::filesystem::exists(file, ignored)) return;
+
+    const std::optional<std::string> text = base::ReadFile(file);
+    if (!text) return SetAside(file, "it cannot be read");
+    try {
+        store.values = base::FromJsonText<Values>(*text);
+    } catch (const base::JsonError& error) {
+        SetAside(file, error.what());
+    }
+}
+
+}  // namespace engine::Preferences

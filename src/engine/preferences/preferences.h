@@ -1,0 +1,30 @@
+// Small values that outlast a run: volumes, the chosen language, what the player has already been shown.
+// A key holds an integer, a float or a text; read as another type it gives the fallback.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace engine::Preferences {
+
+int GetInt(std::string_view key, int fallback = 0);
+float GetFloat(std::string_view key, float fallback = 0);
+std::string GetString(std::string_view key, std::string_view fallback = {});
+bool HasKey(std::string_view key);
+
+void SetInt(std::string_view key, int value);
+void SetFloat(std::string_view key, float value);
+void SetString(std::string_view key, std::string_view value);
+void DeleteKey(std::string_view key);
+void DeleteAll();
+
+// Writes any changes, replacing the file in one step. The game also saves when it pauses or quits. A failure is
+// reported and returns false; the changes stay in memory for the next try.
+bool Save();
+
+// Reads the file and makes it the one to save to. A damaged file is set aside as NAME.damaged and the preferences
+// start empty. Until this is called they live in memory only.
+void Open(const std::filesystem::path& file);
+
+}  // namespace engine::Preferences

@@ -1,0 +1,75 @@
+#include "platform/device.h"
+
+#include <SDL.h>
+#include <sys/utsname.h>
+
+#include "base/files.h"
+#include "base/global.h"
+#include "base/random.h"
+#include "base/strings.h"
+
+namespace platform {
+namespace {
+
+// On these a 1920x1080 screen measures 5, 10 and 55 inches.
+constexpr float kPhoneDpi = 440;
+constexpr float kTabletDpi = 220;
+constexpr float kTvDpi = 40;
+
+std::string LanguageName(std::string_view code, std::string_view country) {
+    if (code == "zh") return country == "CN" || country == "SG" ? "ChineseSimplified" : "ChineseTraditional";
+
+    constexpr std::pair<std::string_view, std::string_view> kNames[] = {
+        {"en", "English"},  {"vi", "Vietnamese"}, {"id", "Indonesian"}, {"fil", "Filipino"},
+        {"tl", "Filipino"}, {"th", "Thai"},       {"ru", "Russian"},    {"pt", "Portuguese"},
+    };
+    for (const auto& [knownCode, name] : kNames) {
+        if (knownCode == code) return std::string(name);
+    }
+    return "Unknown";
+}
+
+void ProbeLanguage(DeviceFacts& facts) {
+    const std::unique_ptr<SDL_Locale, decltype(&SDL_free)> locales(SDL_GetPreferredLocales(), &SDL_free);
+    if (!locales || !locales->language) return;
+
+    const std::string language = locales->language;
+    const std::string country = locales->country ? locales->country : "";
+    if (language == "C" || language == "POSIX") return;
+    facts.systemLanguage = LanguageName(language, country);
+    facts.locale = country.empty() ? language : language + "-" + country;
+}
+
+}  // namespace
+
+float DeviceFacts::Dpi() const {
+    switch (kind) {
+        case DeviceKind::Phone: return kPhoneDpi;
+        case DeviceKind::Tablet: return kTabletDpi;
+        case DeviceKind::Tv: return kTvDpi;
+    }
+    return kPhoneDpi;
+}
+
+DeviceFacts& Device() { return base::Global<DeviceFacts>(); }
+
+void ProbeMachine(DeviceFacts& facts) {
+    ProbeLanguage(facts);
+    facts.processorCount = SDL_GetCPUCount();
+    facts.memoryMegabytes = SDL_GetSystemRAM();
+    if (utsname system{}; uname(&system) == 0) {
+        facts.operatingSystem = fmt::format("{} {}", system.sysname, system.release);
+        facts.processor = system.machine;
+    }
+}
+
+void LoadUniqueId(DeviceFacts& facts) {
+    const std::filesystem::path file = facts.dataFolder / "device-id";
+    facts.uniqueId = base::Trim(base::ReadFile(file).value_or(""));
+    if (!facts.uniqueId.empty()) return;
+
+    facts.uniqueId = base::ReplaceAll(base::NewGuid(), "-", "");
+    base::ReplaceFile(file, facts.uniqueId);
+}
+
+}  // namespace platform
