@@ -1,0 +1,45 @@
+find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)
+pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib)
+include(GoogleTest)
+
+# What tests and tools share: the fixtures, the test back end and the scripted player's driver.
+# They include it as "support/..." and "play/...".
+file(GLOB_RECURSE support_sources CONFIGURE_DEPENDS tests/support/*.cpp tools/play/*.cpp)
+list(FILTER support_sources EXCLUDE REGEX "/main\\.cpp$")
+add_library(test_support INTERFACE)
+target_include_directories(test_support INTERFACE tests tools)
+target_link_libraries(test_support INTERFACE GTest::gtest PkgConfig::httplib)
+if(support_sources)
+    add_library(support OBJECT ${support_sources})
+    target_include_directories(support PRIVATE tests tools)
+    target_link_libraries(support PRIVATE common_libraries engine_libraries GTest::gtest PkgConfig::httplib)
+    verdimere_precompile(support)
+    target_link_libraries(test_support INTERFACE $<TARGET_OBJECTS:support>)
+endif()
+
+verdimere_program(verdimere-play SOURCES tools/play/main.cpp USES test_support)
+verdimere_program(verdimere-sheet SOURCES tools/sheet/*.cpp)
+verdimere_program(verdimere-campaign SOURCES tools/campaign/*.cpp USES test_support)
+verdimere_program(verdimere-bench SOURCES tools/bench/*.cpp USES test_support benchmark::benchmark_main)
+
+# One test program a folder of tests/, named like "test_battle_towers".
+file(GLOB test_folders CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/tests tests/* tests/battle/*)
+list(FILTER test_folders EXCLUDE REGEX "^(battle|support|journeys)$|\\.")
+foreach(folder ${test_folders})
+    string(REPLACE "/" "_" target test_${folder})
+    verdimere_program(${target} SOURCES tests/${folder}/*.cpp USES test_support GTest::gtest_main)
+    if(TARGET ${target})
+        gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600)
+    endif()
+endforeach()
+
+# Every journey is a test. Its screenshots land in <build>/journeys/<name>/.
+file(GLOB journeys CONFIGURE_DEPENDS tests/journeys/*.play)
+foreach(journey ${journeys})
+    cmake_path(GET journey STEM name)
+    file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/journeys/${name})
+    add_test(NAME journey.${name} COMMAND verdimere-play ${journey}
+             WORKING_DIRECTORY ${PROJECT_BINARY_DIR}/journeys/${name})
+    set_tests_properties(journey.${name} PROPERTIES TIMEOUT 600)
+endforeach()

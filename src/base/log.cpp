@@ -1,0 +1,68 @@
+#include "base/log.h"
+
+#include <cstdio>
+
+#include "base/event.h"
+#include "base/global.h"
+
+namespace base {
+namespace {
+
+// The console belongs to the process, not to one run of the game.
+LogLevel consoleLevel = LogLevel::Warning;
+bool consoleEnabled = true;
+
+struct Listeners {
+    Event<LogLevel, std::string_view> onLine;
+    Event<std::string_view, std::string_view> onFailure;
+    bool inLine = false;  // a listener that logs or fails must not be told again
+    bool inFailure = false;
+};
+
+}  // namespace
+
+void WriteLog(LogLevel level, std::string_view line) {
+    if (consoleEnabled && level >= consoleLevel) {
+        std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+    }
+    Listeners& listeners = Global<Listeners>();
+    if (std::exchange(listeners.inLine, true)) return;
+    listeners.onLine.Raise(level, line);
+    listeners.inLine = false;
+}
+
+void SetConsoleLogLevel(LogLevel lowest) {
+    consoleLevel = lowest;
+}
+
+void SetConsoleLogEnabled(bool enabled) {
+    consoleEnabled = enabled;
+}
+
+Event<LogLevel, std::string_view>& OnLogLine() {
+    return Global<Listeners>().onLine;
+}
+
+void detail::WriteFormatted(LogLevel level, fmt::string_view format, fmt::format_args args) {
+    WriteLog(level, fmt::vformat(format, args));
+}
+
+void ReportFailure(std::string_view place, std::string_view what) {
+    LogError("[Failure] {}: {}", place, what);
+    Listeners& listeners = Global<Listeners>();
+    if (std::exchange(listeners.inFailure, true)) return;
+    listeners.onFailure.Raise(place, what);
+    listeners.inFailure = false;
+}
+
+void ReportFailure(const std::source_location& place, std::string_view what) {
+    std::string_view file = place.file_name();
+    file.remove_prefix(file.rfind('/') + 1);
+    ReportFailure(fmt::format("{}:{}", file, place.line()), what);
+}
+
+Event<std::string_view, std::string_view>& OnFailure() {
+    return Global<Listeners>().onFailure;
+}
+
+}  // namespace base

@@ -1,0 +1,45 @@
+// A template or scene with its `use`s and overrides worked out, ready to be built. Inside the engine only.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "base/json.h"
+#include "engine/types.h"
+
+namespace engine {
+
+struct ComponentType;
+
+struct Blueprint {
+    struct Part {
+        std::string key;  // the type's name, perhaps with "#2"
+        const ComponentType* type = nullptr;
+        bool enabled = true;
+        base::Json fields = base::JsonObject();
+    };
+
+    std::string name;
+    std::string source;  // the file that last touched it, for errors
+    std::string tag;
+    int layer = 0;
+    bool active = true;
+    Vec2 position{};
+    Vec2 size{};
+    Vec2 scale{1, 1};
+    float rotation = 0;
+    Vec2 anchorMin{0.5f, 0.5f};
+    Vec2 anchorMax{0.5f, 0.5f};
+    Vec2 pivot{0.5f, 0.5f};
+    std::vector<Part> components;
+    std::vector<Blueprint> children;
+};
+
+// Read once a run. Both throw ContentError. A scene's top-level nodes are its blueprint's children.
+const Blueprint& TemplateBlueprint(std::string_view name);
+const Blueprint& SceneBlueprint(std::string_view name);
+
+// A tree with every field read, placed at the top of the active scene but not yet woken.
+Node* BuildDormant(const Blueprint& blueprint);
+
+}  // namespace engine
