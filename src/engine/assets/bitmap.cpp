@@ -1,0 +1,75 @@
+#include "engine/assets/bitmap.h"
+
+#include <SDL_image.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace engine {
+
+Bitmap::Bitmap(int columns, int rows, Pixel fill)
+    : width(columns), height(rows), pixels(static_cast<std::size_t>(columns * rows), fill) {}
+
+Bitmap Bitmap::FromCoverage(int columns, int rows, std::span<const std::uint8_t> coverage, int margin) {
+    Bitmap bitmap(columns + 2 * margin, rows + 2 * margin);
+    for (int y = 0; y < rows; ++y) {
+        for (int x = 0; x < columns; ++x) {
+            const std::uint8_t ink = coverage[static_cast<std::size_t>(y * columns + x)];
+            bitmap.At(x + margin, y + margin) = {ink, ink, ink, ink};
+        }
+    }
+    return bitmap;
+}
+
+PixelBox Bitmap::InkedBox() const {
+    int left = width;
+    int right = -1;
+    int top = height;
+    int bottom = -1;
+    for (int y = 0; y < height; ++y) {
+        const Pixel* row = &At(0, y);
+        for (int x = 0; x < width; ++x) {
+            if (row[x].a != 0) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = y;
+            }
+        }
+    }
+    return right < 0 ? PixelBox{} : PixelBox{left, top, right - left + 1, bottom - top + 1};
+}
+
+Bitmap Bitmap::Cropped(PixelBox box) const {
+    Bitmap result(box.width, box.height);
+    const int before = std::clamp(-box.x, 0, box.width);
+    const int inside = std::clamp(width - box.x, before, box.width) - before;
+    for (int y = 0; y < box.height; ++y) {
+        const Pixel* from = &At(0, std::clamp(box.y + y, 0, height - 1));
+        Pixel* to = std::fill_n(&result.At(0, y), before, from[0]);
+        to = std::copy_n(from + std::clamp(box.x, 0, width), inside, to);
+        std::fill_n(to, box.width - before - inside, from[width - 1]);
+    }
+    return result;
+}
+
+void Bitmap::Desaturate() {
+    for (Pixel& pixel : pixels) {
+        const auto luma = static_cast<std::uint8_t>((77 * pixel.r + 150 * pixel.g + 29 * pixel.b) >> 8);
+        pixel = {luma, luma, luma, pixel.a};
+    }
+}
+
+void Bitmap::SavePng(const std::filesystem::path& file) const {
+    // The surface only borrows the pixels, and saving only reads them.
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(pixels.data()), width, height, 32,
+                                                              width * int{sizeof(Pixel)}, SDL_PIXELFORMAT_RGBA32);
+    const bool saved = surface != nullptr && IMG_SavePNG(surface, file.c_str()) == 0;
+    SDL_FreeSurface(surface);
+    if (!saved) {
+        throw std::runtime_error(fmt::format("cannot write {}: {}", file.string(), SDL_GetError()));
+    }
+}
+
+}  // namespace engine

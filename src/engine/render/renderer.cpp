@@ -1,0 +1,228 @@
+#include "engine/render/renderer.h"
+
+#include <SDL.h>
+
+#include "base/global.h"
+#include "base/log.h"
+#include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/draw_order.h"
+#include "engine/render/screen.h"
+
+namespace engine {
+namespace {
+
+// Texture memory that is kept although idle, in screens' worth of pixels: about 80 MB at 1920x1080.
+constexpr float kBudgetScreens = 10;
+constexpr float kLeastBudgetBytes = 48 << 20;
+
+Ref<Renderer>& CurrentRenderer() {
+    return base::Global<Ref<Renderer>>();
+}
+
+template <class T>
+T* Required(T* made, std::string_view what) {
+    if (made == nullptr) {
+        throw std::runtime_error(fmt::format("cannot create {}: {}", what, SDL_GetError()));
+    }
+    return made;
+}
+
+class OffscreenRenderer {
+public:
+    OffscreenRenderer() {
+        if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
+            SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+            SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        }
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            throw std::runtime_error(fmt::format("cannot draw off screen: {}", SDL_GetError()));
+        }
+        _window = Required(SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_HIDDEN), "a hidden window");
+        _device = Required(SDL_CreateRenderer(_window, -1, SDL_RENDERER_TARGETTEXTURE), "a renderer");
+        _renderer.emplace(_device);
+    }
+
+    ~OffscreenRenderer() {
+        _renderer.reset();
+        SDL_DestroyRenderer(_device);
+        SDL_DestroyWindow(_window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+    Renderer& Get() { return *_renderer; }
+
+private:
+    SDL_Window* _window = nullptr;
+    SDL_Renderer* _device = nullptr;
+    std::optional<Renderer> _renderer;
+};
+
+// For the software renderer, which does not filter triangles and so cannot darken their edges either.
+void Unmultiply(Bitmap& bitmap) {
+    for (Pixel& pixel : bitmap.pixels) {
+        if (pixel.a != 0) {
+            const auto straight = [&pixel](int channel) { return static_cast<Uint8>(channel * 255 / pixel.a); };
+            pixel = {straight(pixel.r), straight(pixel.g), straight(pixel.b), pixel.a};
+        }
+    }
+}
+
+// The nearest that ordinary blending gets: added light becomes a veil of its colour.
+SDL_Color Unmultiplied(Pixel color) {
+    const int strength = std::max({color.r, color.g, color.b, color.a, Uint8{1}});
+    const auto straight = [strength](int channel) { return static_cast<Uint8>(channel * 255 / strength); };
+    return {straight(color.r), straight(color.g), straight(color.b), color.a != 0 ? color.a : Uint8(strength / 2)};
+}
+
+DrawList::State ScreenState() {
+    const base::Transform toPixels = Screen::CanvasToWindowTransform();
+    return {.toPixels = toPixels,
+            .worldToPixels = toPixels,
+            .clip = Screen::Viewport(),
+            .restingPixelsPerUnit = Screen::PixelsPerUnit()};
+}
+
+}  // namespace
+
+void BuildDrawList(DrawList& list) {
+    list.Clear();
+    const DrawList::State screen = ScreenState();
+    base::Transform worldToPixels = screen.toPixels * Camera::MainView();
+    if (const Camera* camera = Camera::Main()) {
+        worldToPixels.origin -= worldToPixels.ApplyToVector(camera->ShakeOffset());
+        list.CurrentState() = screen;
+        list.Fill({{}, Screen::CanvasSize()}, camera->background);
+    }
+
+    for (const DrawItem& item : CollectDrawOrder()) {
+        Drawable& drawable = *item.drawable;
+        if (item.opacity <= 0 || drawable.dissolve >= 1 || item.clip.Size().x <= 0 || item.clip.Size().y <= 0) {
+            continue;
+        }
+        DrawList::State& state = list.CurrentState();
+        const Rect clip = screen.toPixels.Apply(item.clip);
+        state.worldToPixels = item.inWorld ? worldToPixels : screen.toPixels;
+        state.toPixels = state.worldToPixels * drawable.GetNode()->WorldTransform();
+        state.clip = {glm::max(clip.min, screen.clip.min), glm::min(clip.max, screen.clip.max)};
+        state.opacity = item.opacity;
+        state.artScale = item.inCanvas ? 1 : 1 / kArtUnitsPerWorldUnit;
+        state.restingPixelsPerUnit =
+            state.worldToPixels.xAxis.x / (item.inWorld && item.inCanvas ? kArtUnitsPerWorldUnit : 1);
+        state.effects = drawable;
+        try {
+            drawable.Draw(list);
+        } catch (const std::exception& error) {
+            base::ReportFailure(drawable.GetNode()->Path(), error.what());
+        }
+    }
+}
+
+Bitmap CaptureScreen() {
+    return (CurrentRenderer() ? *CurrentRenderer() : base::Global<OffscreenRenderer>().Get()).Capture();
+}
+
+Renderer::Renderer(SDL_Renderer* device) : _device(device), _list(std::make_unique<DrawList>()) {}
+
+Renderer::~Renderer() = default;
+
+void Renderer::DrawFrame() {
+    TakeOverAtlas();
+    Atlas::Instance().animating = true;
+    Draw();
+}
+
+Bitmap Renderer::Capture() {
+    TakeOverAtlas();
+    Bitmap shot(static_cast<int>(Screen::PixelSize().x), static_cast<int>(Screen::PixelSize().y));
+    const std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)> target(
+        Required(SDL_CreateTexture(_device, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, shot.width, shot.height),
+                 "a screenshot"),
+        SDL_DestroyTexture);
+    SDL_SetRenderTarget(_device, target.get());
+    Draw();
+    const int result = SDL_RenderReadPixels(_device, nullptr, SDL_PIXELFORMAT_RGBA32, shot.pixels.data(),
+                                            shot.width * int{sizeof(Pixel)});
+    SDL_SetRenderTarget(_device, nullptr);
+    if (result != 0) {
+        throw std::runtime_error(fmt::format("cannot read the screen: {}", SDL_GetError()));
+    }
+    return shot;
+}
+
+// The atlas keeps no pixels that it has handed over, so a new renderer starts it afresh.
+void Renderer::TakeOverAtlas() {
+    if (CurrentRenderer().Get() != this) {
+        CurrentRenderer() = this;
+        Atlas::Instance().Clear();
+    }
+}
+
+void Renderer::Draw() {
+    const float screenBytes = Screen::PixelSize().x * Screen::PixelSize().y * sizeof(Pixel);
+    Atlas::Instance().NextFrame(static_cast<std::size_t>(std::max(kLeastBudgetBytes, kBudgetScreens * screenBytes)));
+    BuildDrawList(*_list);
+    SendTextures();
+    SDL_SetRenderDrawColor(_device, 0, 0, 0, 255);
+    SDL_RenderClear(_device);
+    Submit();
+}
+
+void Renderer::SendTextures() {
+    std::erase_if(_pages, [](const auto& entry) { return entry.second.source.expired(); });
+    for (const std::shared_ptr<Texture>& source : Atlas::Instance().Textures()) {
+        if (!_pages.contains(source.get())) {
+            _pages[source.get()] = MakePage(source);
+        }
+        for (Texture::Upload& upload : std::exchange(source->uploads, {})) {
+            if (!_premultiplied) {
+                Unmultiply(upload.bitmap);
+            }
+            const SDL_Rect place{upload.x, upload.y, upload.bitmap.width, upload.bitmap.height};
+            SDL_UpdateTexture(_pages[source.get()].texture.get(), &place, upload.bitmap.pixels.data(),
+                              place.w * int{sizeof(Pixel)});
+        }
+    }
+}
+
+Renderer::Page Renderer::MakePage(const std::shared_ptr<Texture>& source) {
+    SDL_Texture* texture = Required(
+        SDL_CreateTexture(_device, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, source->width, source->height),
+        "a texture");
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    const SDL_BlendMode premultiplied =
+        SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                   SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+    _premultiplied = SDL_SetTextureBlendMode(texture, premultiplied) == 0;
+    if (!_premultiplied) {
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    }
+    return {source, {texture, SDL_DestroyTexture}};
+}
+
+void Renderer::Submit() {
+    constexpr int kStride = sizeof(DrawList::PackedVertex);
+    const auto& vertices = _list->Vertices();
+    const auto& indices = _list->Indices();
+    const auto& batches = _list->Batches();
+    std::vector<SDL_Color> straight;
+    if (!_premultiplied) {
+        for (const DrawList::PackedVertex& vertex : vertices) {
+            straight.push_back(Unmultiplied(vertex.color));
+        }
+    }
+    const DrawList::Batch end{nullptr, static_cast<int>(vertices.size()), static_cast<int>(indices.size())};
+    for (std::size_t i = 0; i < batches.size(); ++i) {
+        const DrawList::Batch& batch = batches[i];
+        const DrawList::Batch& next = i + 1 < batches.size() ? batches[i + 1] : end;
+        const DrawList::PackedVertex& first = vertices[batch.firstVertex];
+        const SDL_Color* colors =
+            _premultiplied ? reinterpret_cast<const SDL_Color*>(&first.color) : &straight[batch.firstVertex];
+        SDL_RenderGeometryRaw(_device, _pages.at(batch.texture).texture.get(), &first.position.x, kStride, colors,
+                              _premultiplied ? kStride : int{sizeof(SDL_Color)}, &first.uv.x, kStride,
+                              next.firstVertex - batch.firstVertex, &indices[batch.firstIndex],
+                              next.firstIndex - batch.firstIndex, sizeof(int));
+    }
+}
+
+}  // namespace engine
