@@ -1,0 +1,46 @@
+#include <gtest/gtest.h>
+
+#include "base/calendar.h"
+#include "base/math.h"
+#include "base/random.h"
+#include "base/strings.h"
+
+namespace base {
+namespace {
+
+TEST(Rounding, HalvesGoWhereTheNameSays) {
+    EXPECT_EQ(RoundHalfEven(2.5), 2);
+    EXPECT_EQ(RoundHalfEven(-3.5), -4);
+    EXPECT_EQ(RoundHalfAway(2.5), 3);
+    EXPECT_EQ(RoundHalfAway(-0.5), -1);
+    EXPECT_EQ(RoundHalfEven(1e30), INT32_MAX);
+}
+
+TEST(Parsing, TakesWholeNumbersOnly) {
+    EXPECT_EQ(ParseFloat(" 0.99 "), 0.99f);
+    for (const char* bad : {"", "0,99", "12x", "+-1", "99999999999"}) EXPECT_FALSE(ParseInt(bad)) << bad;
+}
+
+TEST(Random, CoversItsRangeAndNoMore) {
+    RandomGenerator random(1);
+    std::set<int> seen;
+    for (int i = 0; i < 200; ++i) seen.insert(random.Int(-1, 3));
+    EXPECT_EQ(seen, (std::set{-1, 0, 1, 2}));
+    EXPECT_EQ(random.Int(5, 5), 5);
+}
+
+TEST(Calendar, ReadsTheWireFormats) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"2024-02-29", "2024-02-29T00:00:00.000Z"},
+        {"2026-12-26 17:10:05.5", "2026-12-26T17:10:05.500Z"},
+        {"2026-01-01T03:00:00.1234567+07:00", "2025-12-31T20:00:00.123Z"},
+    };
+    for (const auto& [text, iso] : cases) EXPECT_EQ(IsoText(ParseTime(text).value()), iso);
+    for (const char* bad : {"", "2026-02-30", "2026-1-1", "2026-01-01T25:00", "2026-01-01x"}) {
+        EXPECT_FALSE(ParseTime(bad)) << bad;
+    }
+    EXPECT_EQ(FormatTime(FromUnixMs(61'250), "mm:ss.fffffff"), "01:01.2500000");
+}
+
+}  // namespace
+}  // namespace base

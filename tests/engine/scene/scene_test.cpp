@@ -1,0 +1,192 @@
+#include <gtest/gtest.h>
+
+#include "base/build_info.h"
+#include "base/global.h"
+#include "base/log.h"
+#include "engine/assets/content.h"
+#include "engine/scene/frame.h"
+#include "engine/scene/register.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/templates.h"
+
+namespace engine {
+namespace {
+
+struct Diary {
+    std::string text;
+};
+
+void Note(std::string_view entry) {
+    base::Global<Diary>().text.append(entry).append(" ");
+}
+
+std::string TakeDiary() {
+    return std::exchange(base::Global<Diary>().text, "");
+}
+
+struct Probe : Component {
+    void OnCreate() override { Note(label + ":create"); }
+    void OnEnable() override { Note(label + ":enable"); }
+    void Start() override { Note(label + ":start"); }
+    void OnDisable() override { Note(label + ":disable"); }
+    void OnDestroy() override { Note(label + ":destroy"); }
+
+    std::string label;
+    Ref<Probe> other;
+    FIELDS(label, base::As("friend", other));
+};
+REGISTER_COMPONENT(Probe);
+
+struct Ticker : Component {
+    void FixedUpdate() override { Note("fixed"); }
+    void Update() override { Note("update"); }
+    void LateUpdate() override { Note("late"); }
+};
+
+struct Thrower : Component {
+    void Update() override { throw std::runtime_error("ouch"); }
+};
+
+class SceneTest : public testing::Test, public base::Tracked {
+protected:
+    void SetUp() override {
+        AddContentRoot(std::filesystem::path(base::SourceDir()) / "tests/engine/scene/content");
+        base::OnFailure().Subscribe(this, [](std::string_view, std::string_view what) { Note(what); });
+    }
+    void TearDown() override { EndRun(); }
+
+    static void Frames(int count) {
+        for (int i = 0; i < count; ++i) StepFrame();
+    }
+};
+
+TEST_F(SceneTest, CallbacksComeInOrderAndDestructionWaitsForTheEndOfTheFrame) {
+    const Ref<Node> card = Instantiate("ProbeCard");
+    EXPECT_EQ(card->Name(), "ProbeCard(Clone)");
+    EXPECT_EQ(TakeDiary(), "card:create face:create card:enable face:enable ");
+
+    card->Add<Ticker>();
+    card->Destroy();
+    card->Destroy();
+    ASSERT_TRUE(card);
+    StepFrame(0.05f);
+    EXPECT_EQ(TakeDiary(),
+              "card:start face:start fixed fixed update late card:disable face:disable card:destroy face:destroy ");
+    EXPECT_THROW(card->Name(), base::DeadRefError);
+}
+
+TEST_F(SceneTest, AnExceptionInOneCallbackIsReportedAndTheFrameGoesOn) {
+    Node::Create("Bad")->Add<Thrower>();
+    Node::Create("Good")->Add<Ticker>();
+    StepFrame();
+    EXPECT_EQ(TakeDiary(), "ouch update late ");
+}
+
+TEST_F(SceneTest, AHeldLoadWaitsThenCompletesBeforeTheStarts) {
+    LoadScene("ProbeOne");
+    StepFrame();
+    const Ref<Node> kept = Node::Create("Kept");
+    kept->KeepAcrossScenes();
+    TakeDiary();
+
+    const auto load = LoadSceneAsync("ProbeTwo");
+    load->allowActivation = false;
+    load->onCompleted.Subscribe(this, [] { Note("completed"); });
+    Frames(30);
+    EXPECT_FLOAT_EQ(load->progress, 0.9f);
+    EXPECT_EQ(ActiveScene(), "ProbeOne");
+
+    load->allowActivation = true;
+    StepFrame();
+    EXPECT_EQ(TakeDiary(), "one:disable one:destroy two:create two:enable completed two:start ");
+    EXPECT_TRUE(kept);
+}
+
+TEST_F(SceneTest, AnAdditiveSceneComesAndGoesAlone) {
+    LoadScene("ProbeOne");
+    LoadSceneAsync("ProbeTwo", LoadMode::Additive);
+    Frames(30);
+    EXPECT_TRUE(FindNode("One") && FindNode("Two"));
+    UnloadSceneAsync("ProbeTwo");
+    StepFrame();
+    EXPECT_TRUE(FindNode("One") && !FindNode("Two"));
+}
+
+TEST_F(SceneTest, TemplatesNestOverrideAndClone) {
+    Node* hand = Instantiate("ProbeHand");
+    Node* copy = Clone(*hand->Find("Card2"), hand);
+    for (const Node* card : {hand->Find("Card2"), copy}) {
+        const Probe& face = *card->Get<Probe>()->other;
+        EXPECT_EQ(face.GetNode()->Parent(), card);
+        EXPECT_EQ(face.label, "ace");
+        EXPECT_EQ(face.GetNode()->WorldRect(), (Rect{{-190, -50}, {170, 30}}));
+    }
+}
+
+TEST_F(SceneTest, FaultyTemplatesAreRefusedByFileAndField) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"BadField", "templates/BadField: BadField: Probe: unknown field \"lable\""},
+        {"BadReference", "templates/BadReference: BadReference: Probe: friend: no node \"Nobody\""},
+        {"BadCycle", "templates/BadCycle: Inner: use: a cycle"},
+    };
+    for (const auto& [name, message] : cases) {
+        try {
+            Instantiate(name);
+            ADD_FAILURE() << name << " was accepted";
+        } catch (const ContentError& error) {
+            EXPECT_TRUE(std::string_view(error.what()).starts_with(message)) << error.what();
+        }
+    }
+    EXPECT_TRUE(RootNodes().empty());
+}
+
+TEST_F(SceneTest, GameTimeFollowsTheScaleAndRealTimeDoesNot) {
+    DelayedCall(this, 1, [] { Note("real"); });
+    DelayedCall(this, 1, [] { Note("game"); }, Clock::Game);
+    SetTimeScale(0);
+    Frames(59);
+    EXPECT_EQ(TakeDiary(), "");
+    Frames(1);
+    EXPECT_EQ(TakeDiary(), "real ");
+    SetTimeScale(2);
+    Frames(29);
+    EXPECT_EQ(TakeDiary(), "");
+    Frames(1);
+    EXPECT_EQ(TakeDiary(), "game ");
+}
+
+TEST_F(SceneTest, DeactivationStopsRoutinesAndRepeatsButOnlyDestructionStopsDelayedCalls) {
+    Component* owner = Node::Create("Owner")->Add<Component>();
+    owner->Run([]() -> Routine {
+        for (;; co_await NextFrame()) Note("routine");
+    });
+    owner->Repeat(0, 0, [] { Note("repeat"); });
+    owner->After(0.1f, [] { Note("early"); });
+    owner->After(1, [] { Note("late"); });
+    StepFrame();
+    owner->GetNode()->SetActive(false);
+    owner->GetNode()->SetActive(true);
+    Frames(30);
+    owner->GetNode()->Destroy();
+    Frames(60);
+    EXPECT_EQ(TakeDiary(), "routine repeat routine early ");
+}
+
+Task<int> Doubled(Future<int> answer) {
+    co_return 2 * co_await answer;
+}
+
+TEST_F(SceneTest, TasksPassOnValuesAndExceptions) {
+    const Future<int> answer;
+    const Job job =
+        Spawn(this, [answer]() -> Routine { throw std::runtime_error(std::to_string(co_await Doubled(answer))); });
+    Frames(3);
+    EXPECT_TRUE(job.IsRunning());
+    answer.Set(21);
+    StepFrame();
+    EXPECT_EQ(TakeDiary(), "42 ");
+    EXPECT_FALSE(job.IsRunning());
+}
+
+}  // namespace
+}  // namespace engine
