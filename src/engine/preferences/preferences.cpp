@@ -25,9 +25,13 @@ struct Store {
     bool changed = false;
 };
 
-Store& TheStore() { return base::Global<Store>(); }
+Store& TheStore() {
+    return base::Global<Store>();
+}
 
-Values& TheValues() { return TheStore().values; }
+Values& TheValues() {
+    return TheStore().values;
+}
 
 template <class T>
 T Get(const Table<T>& table, std::string_view key, T fallback) {
@@ -46,9 +50,9 @@ void Set(Table<T>& table, std::string_view key, T value) {
 }
 
 // What JSON cannot hold would make the whole file unreadable, and cost the player every other value.
-bool IsStorable(std::string_view key, const base::Json& value) {
+bool IsStorable(std::string_view key, std::string_view value) {
     try {
-        base::ParseJson(base::JsonText(base::JsonObject{{key, value}}));
+        base::ParseJson(base::JsonText(base::JsonArray{std::string(key), std::string(value)}));
         return true;
     } catch (const base::JsonError&) {
         return false;
@@ -65,9 +69,13 @@ void SetAside(const std::filesystem::path& file, std::string_view problem) {
 
 }  // namespace
 
-int GetInt(std::string_view key, int fallback) { return Get(TheValues().ints, key, fallback); }
+int GetInt(std::string_view key, int fallback) {
+    return Get(TheValues().ints, key, fallback);
+}
 
-float GetFloat(std::string_view key, float fallback) { return Get(TheValues().floats, key, fallback); }
+float GetFloat(std::string_view key, float fallback) {
+    return Get(TheValues().floats, key, fallback);
+}
 
 std::string GetString(std::string_view key, std::string_view fallback) {
     return Get(TheValues().strings, key, std::string(fallback));
@@ -78,7 +86,9 @@ bool HasKey(std::string_view key) {
     return values.ints.contains(key) || values.floats.contains(key) || values.strings.contains(key);
 }
 
-void SetInt(std::string_view key, int value) { Set(TheValues().ints, key, value); }
+void SetInt(std::string_view key, int value) {
+    Set(TheValues().ints, key, value);
+}
 
 void SetFloat(std::string_view key, float value) {
     if (!std::isfinite(value)) return base::ReportFailure("Preferences", fmt::format("{} is not a finite number", key));
@@ -105,7 +115,8 @@ bool Save() {
     Store& store = TheStore();
     if (!store.changed || store.file.empty()) return true;
 
-    store.changed = !base::Guarded("Preferences", [&] { base::ReplaceFile(store.file, base::ToJsonText(store.values)); });
+    store.changed =
+        !base::Guarded("Preferences", [&] { base::ReplaceFile(store.file, base::ToJsonText(store.values)); });
     return !store.changed;
 }
 
