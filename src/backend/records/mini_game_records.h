@@ -1,0 +1,31 @@
+// The result of a mini-game and its reward, on the wire.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/player/mini_game_data.h"
+#include "core/player/mission_data.h"
+
+namespace game {
+
+struct MiniGameRequest {
+    NESTED_ENUM(TicketType, WATCH_ADS, FREE);
+
+    std::string source;  // a BrekMiniGame name
+    int score = 0;
+    std::string ticketType;  // a TicketType name
+    FIELDS(source, score, ticketType);
+};
+
+struct MiniGameResponse {
+    std::string status;
+    std::optional<MiniGameReward> reward;
+    std::optional<UserProperty> userProperty;
+    std::vector<MiniGame> miniGames;
+    std::vector<MissionData> missionsInfo;
+    FIELDS(status, reward, userProperty, miniGames, missionsInfo);
+};
+
+}  // namespace game

@@ -1,0 +1,43 @@
+// Purchases on the wire. The list of offers is a list of ShopDataResponse.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "backend/records/common_records.h"
+#include "backend/records/flexible_time.h"
+#include "base/json.h"
+#include "core/player/shop_data.h"
+
+namespace game {
+
+struct PurchaseItemExtraData {
+    std::string store;
+    base::Json receiptData;  // as the store gives it, a text or an object
+    FIELDS(store, receiptData);
+};
+
+struct PurchaseItemRequest {
+    int itemId = 0;
+    std::optional<PurchaseItemExtraData> ext;
+    FIELDS(itemId, ext);
+};
+
+struct PurchaseItemResponse {
+    std::string status;
+    std::optional<UserProperty> userProperty;
+    FIELDS(status, userProperty);
+};
+
+struct PurchaseItemReceiptData {
+    std::string productID;
+    std::string orderID;
+    std::string transactionID;
+    std::string packageName;
+    std::string purchaseToken;
+    FlexibleTime purchaseDate;
+    std::string purchaseState;
+    FIELDS(productID, orderID, transactionID, packageName, purchaseToken, purchaseDate, purchaseState);
+};
+
+}  // namespace game
