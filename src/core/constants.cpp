@@ -13,9 +13,17 @@ std::string Link(const std::string& name) {
 
 }  // namespace
 
-std::string PolicyUrl() { return Link("PolicyUrl"); }
-std::string YoutubeUrl() { return Link("YoutubeUrl"); }
-std::string TikTokUrl() { return Link("TikTokUrl"); }
-std::string DiscordUrl() { return Link("DiscordUrl"); }
+std::string PolicyUrl() {
+    return Link("PolicyUrl");
+}
+std::string YoutubeUrl() {
+    return Link("YoutubeUrl");
+}
+std::string TikTokUrl() {
+    return Link("TikTokUrl");
+}
+std::string DiscordUrl() {
+    return Link("DiscordUrl");
+}
 
 }  // namespace game::BrekConstant

@@ -85,9 +85,8 @@ NAMED_ENUM(Popup, PopupMessage, PopupLevelDetail, PopupResult, PopupMusicSound, 
            PopupShopTowerConfirm, PopupUnlockMinigame, PopupCinematic, PopupCutSceneBoss, EndingStoryView,
            PopupRevivePredator, PopupTrackerNotice, CutSceneView, PopupShare, BrekPopupLeaderboard,
            ReferralInvitedFriends, ReferralStreakInvitePopup, PopupLoginPromotion);
-NAMED_ENUM(UIView, Logo, Login, MainMenu, GamePlay, DailyRewards, SelectLevel, GameCountDown, WaveStatus,
-           GamePlayTopUI, Alchemy, SelectTowerPowerUp, MiniGame, AdsFlyingGoblin, WelcomeBack, RateUs, Mission, Gallery,
-           Referral);
+NAMED_ENUM(UIView, Logo, Login, MainMenu, GamePlay, DailyRewards, SelectLevel, GameCountDown, WaveStatus, GamePlayTopUI,
+           Alchemy, SelectTowerPowerUp, MiniGame, AdsFlyingGoblin, WelcomeBack, RateUs, Mission, Gallery, Referral);
 NAMED_ENUM(ButtonMessage, None, Ok, Cancel, OkCancel, YesNo);
 
 // The economy. Pollen exists only inside a battle.

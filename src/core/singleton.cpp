@@ -14,7 +14,9 @@ std::string detail::ClassName(const std::type_info& type) {
     return name.starts_with(kNamespace) ? name.substr(kNamespace.size()) : name;
 }
 
-void detail::AppendToName(Node& node, std::string_view suffix) { node.SetName(node.Name() + std::string(suffix)); }
+void detail::AppendToName(Node& node, std::string_view suffix) {
+    node.SetName(node.Name() + std::string(suffix));
+}
 
 void SingletonManagerOrder::OnCreate() {
     for (const auto& singleton : _singletons) {

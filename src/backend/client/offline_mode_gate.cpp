@@ -11,7 +11,11 @@ struct Gate {
 
 }  // namespace
 
-bool IsEnabled() { return base::Global<Gate>().isEnabled; }
-void SetIsEnabled(bool enabled) { base::Global<Gate>().isEnabled = enabled; }
+bool IsEnabled() {
+    return base::Global<Gate>().isEnabled;
+}
+void SetIsEnabled(bool enabled) {
+    base::Global<Gate>().isEnabled = enabled;
+}
 
 }  // namespace game::BrekOfflineModeGate

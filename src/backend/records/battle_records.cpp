@@ -32,7 +32,9 @@ std::string StartGameRequest::ToString() const {
                        fmt::join(powerupCodes, ", "));
 }
 
-std::string LeaveGameRequest::ToString() const { return Heading(*this) + UnitLines(*this); }
+std::string LeaveGameRequest::ToString() const {
+    return Heading(*this) + UnitLines(*this);
+}
 
 std::string EndGameRequest::ToString() const {
     return fmt::format("{}\nPassedMissions:{}{}", Heading(*this), fmt::join(passedMissions, ","), UnitLines(*this));

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "store/exchange/pending_reward_dto.h"
 #include "referral/logic/referral_config_body.h"
+#include "store/exchange/pending_reward_dto.h"
 
 namespace game {
 

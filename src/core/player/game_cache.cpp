@@ -67,7 +67,9 @@ void BrekGameCache::SyncMainMenuTutorialProgress(std::span<const BrekTutorialMen
     if (GetTutorialIndex(MAIN_MENU) < passed) SaveTutorialProgress(MAIN_MENU, passed);
 }
 
-bool BrekGameCache::IsMissionMenuTutorialDone() const { return Preferences::GetInt(GetMissionTutorialDoneKey()) == 1; }
+bool BrekGameCache::IsMissionMenuTutorialDone() const {
+    return Preferences::GetInt(GetMissionTutorialDoneKey()) == 1;
+}
 
 void BrekGameCache::MarkMissionMenuTutorialDone() {
     Preferences::SetInt(GetMissionTutorialDoneKey(), 1);
