@@ -1,0 +1,45 @@
+#include "offline/towers/tower_grant.h"
+
+#include <fmt/format.h>
+
+#include "offline/logic/tower_catalog.h"
+#include "store/user/snapshot_store.h"
+
+namespace game {
+namespace {
+
+TowerGrantCode Judge(const std::string& code, bool requireCatalogEntry) {
+    if (code.empty() || (requireCatalogEntry && !TowerCatalog::Contains(code))) return TowerGrantCode::UnknownTower;
+    if (!SnapshotStore::IsOpen()) return TowerGrantCode::StoreClosed;
+    const auto row = SnapshotStore::FindTower(code);
+    return row && row->Status == TowerRowStatus::Owning ? TowerGrantCode::AlreadyOwned : TowerGrantCode::Granted;
+}
+
+}  // namespace
+
+TowerGrantCode TowerGrant::Classify(std::string_view itemCode) {
+    return Judge(SnapshotStore::NormalizeRewardKey(itemCode), true);
+}
+
+TowerGrantCode TowerGrant::GrantInTx(std::string_view itemCode) {
+    return GrantCore(itemCode, true);
+}
+
+TowerGrantCode TowerGrant::GrantOwningInTx(std::string_view itemCode) {
+    return GrantCore(itemCode, false);
+}
+
+TowerGrantCode TowerGrant::GrantCore(std::string_view itemCode, bool requireCatalogEntry) {
+    const std::string code = SnapshotStore::NormalizeRewardKey(itemCode);
+    const TowerGrantCode verdict = Judge(code, requireCatalogEntry);
+    if (verdict == TowerGrantCode::Granted) {
+        SnapshotStore::MutateTower(code, [](auto& row) { row.Status = TowerRowStatus::Owning; });
+    }
+    return verdict;
+}
+
+std::string SkippedTowerGrant::ToString() const {
+    return fmt::format("SkippedTowerGrant({}/{}: {})", RewardSource, RewardGroup, ItemCode);
+}
+
+}  // namespace game

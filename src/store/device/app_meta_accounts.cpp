@@ -1,0 +1,157 @@
+// The device-wide connection, the accounts and the active session.
+#include "base/calendar.h"
+#include "base/global.h"
+#include "platform/token_cipher.h"
+#include "store/device/account_identities.h"
+#include "store/device/app_meta_store.h"
+#include "store/schema/schema_bootstrap.h"
+#include "store/sql/row_mapping.h"
+
+namespace game::AppMetaStore {
+namespace {
+
+constexpr const char* kTokenKeyFileName = "token.key";
+
+struct DeviceDatabase {
+    std::unique_ptr<SqlConnection> connection;
+};
+
+std::unique_ptr<SqlConnection>& Connection() {
+    return base::Global<DeviceDatabase>().connection;
+}
+
+platform::TokenCipher Cipher() {
+    return platform::TokenCipher(SchemaBootstrap::ActiveBasePath() / kTokenKeyFileName);
+}
+
+ActiveSessionRow ReadSession() {
+    return FindRow<ActiveSessionRow>(Open(), 1).value_or(ActiveSessionRow());
+}
+
+}  // namespace
+
+SqlConnection& Open() {
+    if (!IsOpen()) Connection() = SchemaBootstrap::OpenAppMeta();
+    return *Connection();
+}
+
+void Close() {
+    Connection().reset();
+}
+
+bool IsOpen() {
+    return Connection() != nullptr;
+}
+
+std::optional<UserAccountRow> Resolve(const std::string& externalId, const std::string& userType) {
+    if (externalId.empty() || userType.empty()) return std::nullopt;
+    return SelectRow<UserAccountRow>(Open(), "SELECT * FROM user_account WHERE external_id = ? AND user_type = ?",
+                                     {externalId, userType});
+}
+
+ResolvedAccount ResolveOrCreate(const std::string& externalId, const std::string& userType) {
+    if (const auto known = Resolve(externalId, userType)) return {*known, false};
+    const UserAccountRow row = {.ExternalId = externalId,
+                                .UserType = userType,
+                                .DbName = SchemaBootstrap::ResolveDbName(userType),
+                                .LastLoginDate = base::UnixNowMs()};
+    InsertRow(Open(), row);
+    return {row, true};
+}
+
+void UpdateAfterLogin(const std::string& externalId, const std::string& userType, const std::string& token,
+                      const std::string& userId, const std::string& userCode, const std::string& nickName,
+                      const std::string& avatarName) {
+    const std::int64_t now = base::UnixNowMs();
+    const auto text = SqlValue::TextOrNull;
+    Open().Execute(
+        "UPDATE user_account SET cached_token = ?, token_obtained_at = ?, last_login_date = ?, user_id = ?, "
+        "user_code = ?, nick_name = ?, avatar_name = ? WHERE external_id = ? AND user_type = ?;",
+        {text(ProtectToken(token)), now, now, text(userId), text(userCode), text(nickName), text(avatarName),
+         externalId, userType});
+}
+
+std::vector<UserAccountRow> GetAccounts() {
+    return SelectRows<UserAccountRow>(Open(), "SELECT * FROM user_account");
+}
+
+std::vector<std::string> ListAllDbNames() {
+    std::vector<std::string> names;
+    for (const UserAccountRow& account : GetAccounts()) names.push_back(account.DbName);
+    return names;
+}
+
+void ClearCachedToken(const std::string& externalId, const std::string& userType) {
+    Open().Execute(
+        "UPDATE user_account SET cached_token = NULL, token_obtained_at = NULL "
+        "WHERE external_id = ? AND user_type = ?;",
+        {externalId, userType});
+}
+
+void ClearCachedTokenByDbName(const std::string& dbName) {
+    Open().Execute("UPDATE user_account SET cached_token = NULL, token_obtained_at = NULL WHERE db_name = ?;",
+                   {dbName});
+}
+
+void RemoveAccount(const std::string& externalId, const std::string& userType) {
+    Open().Execute("DELETE FROM user_account WHERE external_id = ? AND user_type = ?;", {externalId, userType});
+}
+
+void RemoveAccountByDbName(const std::string& dbName) {
+    Open().Execute("DELETE FROM user_account WHERE db_name = ?;", {dbName});
+}
+
+void WipeAllAccounts() {
+    Open().RunInTransaction([] {
+        Open().Execute("DELETE FROM user_account;");
+        SetActiveUser({});
+    });
+}
+
+void RelinkAccount(const std::string& oldDbName, const std::string& newExternalId, const std::string& newUserType,
+                   const std::string& newDbName) {
+    if (oldDbName.empty() || newExternalId.empty() || newUserType.empty() || newDbName.empty()) return;
+    Open().Execute("UPDATE user_account SET external_id = ?, user_type = ?, db_name = ? WHERE db_name = ?;",
+                   {newExternalId, newUserType, newDbName, oldDbName});
+    RekeyMetaOneTimeAccount(oldDbName, newDbName);
+}
+
+std::string ProtectToken(const std::string& token) {
+    return token.empty() ? std::string() : Cipher().Protect(token);
+}
+
+std::string UnprotectToken(const std::string& stored) {
+    return Cipher().Unprotect(stored).value_or("");
+}
+
+std::string GetActiveUserId() {
+    return ReadSession().UserId;
+}
+
+void SetActiveUser(const std::string& userId) {
+    Open().Execute(
+        "INSERT INTO active_session (id, user_id, last_active_at) VALUES (1, ?, ?) "
+        "ON CONFLICT(id) DO UPDATE SET user_id = excluded.user_id, last_active_at = excluded.last_active_at;",
+        {SqlValue::TextOrNull(userId), base::UnixNowMs()});
+}
+
+std::optional<UserAccountRow> GetActiveAccount() {
+    const std::vector<UserAccountRow> accounts = GetAccounts();
+    const UserAccountRow* active = AccountIdentities::FindActive(accounts, GetActiveUserId());
+    return active ? std::optional(*active) : std::nullopt;
+}
+
+std::string ResolveActiveDbName() {
+    return GetActiveAccount().value_or(UserAccountRow()).DbName;
+}
+
+std::string GetPushScheduledDate() {
+    return ReadSession().LastPushScheduledDate;
+}
+
+void SetPushScheduledDate(const std::string& utcDate) {
+    Open().Execute("UPDATE active_session SET last_push_scheduled_date = ? WHERE id = 1;",
+                   {SqlValue::TextOrNull(utcDate)});
+}
+
+}  // namespace game::AppMetaStore

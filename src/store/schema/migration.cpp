@@ -1,0 +1,89 @@
+#include "store/schema/migration.h"
+
+#include "base/calendar.h"
+#include "base/log.h"
+#include "store/sql/sql_connection.h"
+
+namespace game::SchemaMigrations {
+namespace {
+
+int StoredVersion(SqlConnection& connection) {
+    return connection.Scalar("SELECT COALESCE(MAX(version), 0) FROM schema_migrations;").AsInt();
+}
+
+void ApplyOne(SqlConnection& connection, const Migration& migration, std::string_view label, std::int64_t now) {
+    base::Log("[SchemaMigrations:{}] applying v{} — {}", label, migration.Version, migration.Description);
+    try {
+        connection.RunInTransaction([&] {
+            migration.Apply(connection);
+            connection.Execute(
+                "INSERT OR IGNORE INTO schema_migrations (version, applied_at, description) VALUES (?, ?, ?);",
+                {migration.Version, now, migration.Description});
+        });
+    } catch (const std::exception& error) {
+        base::LogError("[SchemaMigrations:{}] v{} FAILED — {}. Aborting further migrations on this DB.", label,
+                       migration.Version, error.what());
+        throw;
+    }
+}
+
+void SyncSnapshotMetaSchemaVersion(SqlConnection& connection) {
+    const SqlValue tables =
+        connection.Scalar("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name = 'snapshot_meta';");
+    if (tables.AsInt() == 0) return;
+    const int version = StoredVersion(connection);
+    connection.Execute("INSERT OR IGNORE INTO snapshot_meta (id, schema_version, last_updated_at) VALUES (1, ?, ?);",
+                       {version, base::UnixNowMs()});
+    connection.Execute("UPDATE snapshot_meta SET schema_version = ? WHERE id = 1;", {version});
+}
+
+}  // namespace
+
+void Run(SqlConnection& connection, std::span<const Migration> registry, std::string_view label) {
+    if (registry.empty()) return;
+    connection.ExecuteScript(R"sql(
+        CREATE TABLE IF NOT EXISTS schema_migrations (
+            version INTEGER PRIMARY KEY,
+            applied_at INTEGER NOT NULL,
+            description TEXT);)sql");
+
+    const int stored = StoredVersion(connection);
+    if (MaxVersion(registry) < stored) {
+        base::LogWarning(
+            "[SchemaMigrations:{}] DB at version {} > client max {}. "
+            "Likely a downgrade — skipping migrations, proceeding best-effort.",
+            label, stored, MaxVersion(registry));
+        return;
+    }
+
+    const std::int64_t now = base::UnixNowMs();
+    for (const Migration& migration : registry) {
+        if (migration.Version > stored) ApplyOne(connection, migration, label, now);
+    }
+}
+
+void RunAppMeta(SqlConnection& connection) {
+    Run(connection, MigrationRegistry::AppMeta(), "AppMeta");
+}
+
+void RunPerUser(SqlConnection& connection) {
+    Run(connection, MigrationRegistry::PerUser(), "PerUser");
+    SyncSnapshotMetaSchemaVersion(connection);
+}
+
+int MaxVersion(std::span<const Migration> registry) {
+    return registry.empty() ? 0 : registry.back().Version;
+}
+
+bool HasColumn(SqlConnection& connection, std::string_view table, std::string_view column) {
+    return !connection.Scalar("SELECT 1 FROM pragma_table_info(?) WHERE name = ? COLLATE NOCASE;", {table, column})
+                .IsNull();
+}
+
+void AddColumnIfMissing(SqlConnection& connection, std::string_view table, std::string_view column,
+                        std::string_view declaration) {
+    if (HasColumn(connection, table, column)) return;
+    connection.ExecuteScript(fmt::format("ALTER TABLE {} ADD COLUMN {} {};", table, column, declaration));
+}
+
+}  // namespace game::SchemaMigrations

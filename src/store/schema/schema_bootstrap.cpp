@@ -1,0 +1,71 @@
+#include "store/schema/schema_bootstrap.h"
+
+#include "base/global.h"
+#include "platform/device.h"
+#include "store/logic/compact_guid.h"
+#include "store/schema/migration.h"
+#include "store/sql/sql_connection.h"
+
+namespace game::SchemaBootstrap {
+namespace {
+
+struct BootstrapState {
+    std::filesystem::path basePath;
+};
+
+std::unique_ptr<SqlConnection> OpenAndMigrate(const std::filesystem::path& file, void (*migrate)(SqlConnection&)) {
+    std::filesystem::create_directories(file.parent_path());
+    auto connection = std::make_unique<SqlConnection>(file);
+    ApplyPragmas(*connection);
+    migrate(*connection);
+    return connection;
+}
+
+}  // namespace
+
+const std::filesystem::path& BasePath() {
+    return base::Global<BootstrapState>().basePath;
+}
+
+void SetBasePath(std::filesystem::path folder) {
+    base::Global<BootstrapState>().basePath = std::move(folder);
+}
+
+std::filesystem::path ActiveBasePath() {
+    return BasePath().empty() ? platform::Device().dataFolder : BasePath();
+}
+
+std::filesystem::path AppMetaPath() {
+    return ActiveBasePath() / AppMetaFileName;
+}
+
+std::filesystem::path UsersDirPath() {
+    return ActiveBasePath() / UsersDirectoryName;
+}
+
+std::filesystem::path UserDbPath(const std::string& dbName) {
+    if (dbName.empty()) throw std::invalid_argument("dbName cannot be null or empty");
+    if (std::filesystem::path(dbName).has_parent_path() || dbName == "..") {
+        throw std::invalid_argument("dbName must be a plain file name: " + dbName);
+    }
+    return UsersDirPath() / dbName;
+}
+
+std::string ResolveDbName(const std::string& userType) {
+    if (userType.empty()) throw std::invalid_argument("userType cannot be null or empty");
+    return base::ToLower(userType) + "_" + NewCompactGuid() + ".db";
+}
+
+std::unique_ptr<SqlConnection> OpenAppMeta() {
+    return OpenAndMigrate(AppMetaPath(), SchemaMigrations::RunAppMeta);
+}
+
+std::unique_ptr<SqlConnection> OpenUserDb(const std::string& dbName) {
+    return OpenAndMigrate(UserDbPath(dbName), SchemaMigrations::RunPerUser);
+}
+
+void ApplyPragmas(SqlConnection& connection) {
+    connection.ExecuteScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = OFF;");
+}
+
+}  // namespace game::SchemaBootstrap

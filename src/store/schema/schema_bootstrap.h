@@ -1,0 +1,36 @@
+// Where the databases lie, and how one is opened: no connection is handed out before it is fully migrated.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace game {
+
+class SqlConnection;
+
+namespace SchemaBootstrap {
+
+inline constexpr const char* AppMetaFileName = "app_meta.db";
+inline constexpr const char* UsersDirectoryName = "users";
+
+// A folder that stands in for the game's data folder; empty when none does.
+const std::filesystem::path& BasePath();
+void SetBasePath(std::filesystem::path folder);
+
+std::filesystem::path ActiveBasePath();
+std::filesystem::path AppMetaPath();
+std::filesystem::path UsersDirPath();
+// Throws std::invalid_argument for a name that is empty or would lead out of the users' folder.
+std::filesystem::path UserDbPath(const std::string& dbName);
+
+// A new file name for an account of this login type: "guest_", 32 hexadecimal digits, ".db".
+std::string ResolveDbName(const std::string& userType);
+
+std::unique_ptr<SqlConnection> OpenAppMeta();
+std::unique_ptr<SqlConnection> OpenUserDb(const std::string& dbName);
+void ApplyPragmas(SqlConnection& connection);
+
+}  // namespace SchemaBootstrap
+
+}  // namespace game

@@ -1,0 +1,150 @@
+#include "store/sql/sql_connection.h"
+
+#include <SQLiteCpp/Column.h>
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
+#include <fmt/format.h>
+#include <sqlite3.h>
+
+#include "base/strings.h"
+#include "store/logic/clamped_math.h"
+
+namespace game {
+namespace {
+
+SqlValue ValueOfCell(const SQLite::Column& cell) {
+    if (cell.isNull()) {
+        return {};
+    }
+    if (cell.isInteger()) {
+        return std::int64_t{cell.getInt64()};
+    }
+    return cell.isFloat() ? SqlValue(cell.getDouble()) : SqlValue(cell.getString());
+}
+
+[[noreturn]] void Fail(const std::string& file, const SQLite::Exception& error) {
+    const int code = error.getErrorCode();
+    if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB) {
+        throw StoreError(
+            fmt::format("The saved data in '{}' is damaged and was left as it is: {}", file, error.what()));
+    }
+    throw StoreError(fmt::format("{} ('{}')", error.what(), file));
+}
+
+}  // namespace
+
+std::int64_t SqlValue::AsInt64() const {
+    if (const auto* real = std::get_if<double>(&_value)) {
+        return TruncateToInt64(*real);
+    }
+    const auto* number = std::get_if<std::int64_t>(&_value);
+    return number ? *number : 0;
+}
+
+int SqlValue::AsInt() const {
+    return base::ClampToInt(AsInt64());
+}
+
+double SqlValue::AsDouble() const {
+    const auto* real = std::get_if<double>(&_value);
+    return real ? *real : static_cast<double>(AsInt64());
+}
+
+std::string SqlValue::AsText() const {
+    if (const auto* text = std::get_if<std::string>(&_value)) {
+        return *text;
+    }
+    if (const auto* real = std::get_if<double>(&_value)) {
+        return fmt::to_string(*real);
+    }
+    return IsNull() ? std::string() : fmt::to_string(AsInt64());
+}
+
+std::string Placeholders(size_t count) {
+    return base::Join(std::vector<std::string>(count, "?"), ",");
+}
+
+SqlConnection::SqlConnection(const std::filesystem::path& file) {
+    try {
+        _database = std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    } catch (const SQLite::Exception& error) {
+        Fail(file.string(), error);
+    }
+}
+
+SqlConnection::~SqlConnection() = default;
+
+int SqlConnection::Execute(const std::string& sql, const SqlValues& parameters) {
+    Run(sql, parameters);
+    return _database->getChanges();
+}
+
+void SqlConnection::ExecuteScript(const std::string& sql) {
+    try {
+        _database->exec(sql);
+    } catch (const SQLite::Exception& error) {
+        Fail(_database->getFilename(), error);
+    }
+}
+
+SqlResult SqlConnection::Query(const std::string& sql, const SqlValues& parameters) {
+    return Run(sql, parameters);
+}
+
+SqlValue SqlConnection::Scalar(const std::string& sql, const SqlValues& parameters) {
+    const SqlResult result = Run(sql, parameters);
+    return result.rows.empty() ? SqlValue() : result.rows.front().front();
+}
+
+SqlResult SqlConnection::Run(const std::string& sql, const SqlValues& parameters) {
+    try {
+        SQLite::Statement statement(*_database, sql);
+        int position = 0;
+        for (const SqlValue& parameter : parameters) {
+            ++position;
+            std::visit(
+                [&]<class T>(const T& value) {
+                    if constexpr (std::is_same_v<T, std::monostate>) {
+                        statement.bind(position);
+                    } else {
+                        statement.bind(position, value);
+                    }
+                },
+                parameter._value);
+        }
+
+        SqlResult result;
+        const int columnCount = statement.getColumnCount();
+        for (int column = 0; column < columnCount; ++column) {
+            result.columns.emplace_back(statement.getColumnName(column));
+        }
+        while (statement.executeStep()) {
+            SqlValues& row = result.rows.emplace_back();
+            for (int column = 0; column < columnCount; ++column) {
+                row.push_back(ValueOfCell(statement.getColumn(column)));
+            }
+        }
+        return result;
+    } catch (const SQLite::Exception& error) {
+        Fail(_database->getFilename(), error);
+    }
+}
+
+void SqlConnection::RunInTransaction(const std::function<void()>& work) {
+    const bool outermost = sqlite3_get_autocommit(_database->getHandle()) != 0;
+    ExecuteScript("SAVEPOINT work;");
+    try {
+        work();
+        ExecuteScript("RELEASE work;");
+    } catch (...) {
+        RollBack(outermost);
+        throw;
+    }
+}
+
+// This may itself fail, harmlessly: on a full disk the database has already given the whole transaction up.
+void SqlConnection::RollBack(bool outermost) noexcept {
+    _database->tryExec(outermost ? "ROLLBACK;" : "ROLLBACK TO work; RELEASE work;");
+}
+
+}  // namespace game

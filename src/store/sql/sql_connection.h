@@ -1,0 +1,97 @@
+// One open database file: statements with bound parameters, and transactions that nest.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace SQLite {
+class Database;
+}
+
+namespace game {
+
+// The database refused a statement, or its file could not be opened or read.
+class StoreError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A parameter or a cell: NULL, an integer, a real number or a text.
+class SqlValue {
+public:
+    SqlValue() = default;
+    SqlValue(bool flag) : _value(std::int64_t{flag}) {}
+    SqlValue(int number) : _value(std::int64_t{number}) {}
+    SqlValue(std::int64_t number) : _value(number) {}
+    SqlValue(double number) : _value(number) {}
+    SqlValue(const char* text) : _value(std::string(text)) {}
+    SqlValue(std::string text) : _value(std::move(text)) {}
+    SqlValue(std::string_view text) : _value(std::string(text)) {}
+    template <class T>
+    SqlValue(const std::optional<T>& value) : SqlValue(value ? SqlValue(*value) : SqlValue()) {}
+
+    static SqlValue TextOrNull(std::string_view text) { return text.empty() ? SqlValue() : SqlValue(text); }
+
+    bool IsNull() const { return std::holds_alternative<std::monostate>(_value); }
+
+    // NULL reads as 0 or as the empty text.
+    std::int64_t AsInt64() const;
+    int AsInt() const;  // held within 32 bits
+    double AsDouble() const;
+    std::string AsText() const;
+
+    bool operator==(const SqlValue&) const = default;
+
+private:
+    friend class SqlConnection;
+    std::variant<std::monostate, std::int64_t, double, std::string> _value;
+};
+
+using SqlValues = std::vector<SqlValue>;
+
+// "?,?,?"
+std::string Placeholders(size_t count);
+
+struct SqlResult {
+    std::vector<std::string> columns;
+    std::vector<SqlValues> rows;
+
+    bool operator==(const SqlResult&) const = default;
+};
+
+class SqlConnection {
+public:
+    // Opens the file for reading and writing, creating it when it is missing.
+    explicit SqlConnection(const std::filesystem::path& file);
+    ~SqlConnection();
+
+    // Runs one statement and answers how many rows it inserted, changed or deleted.
+    int Execute(const std::string& sql, const SqlValues& parameters = {});
+    // Runs several statements that take no parameters.
+    void ExecuteScript(const std::string& sql);
+    SqlResult Query(const std::string& sql, const SqlValues& parameters = {});
+    // The first cell of the first row; NULL when there is no row.
+    SqlValue Scalar(const std::string& sql, const SqlValues& parameters = {});
+
+    // All of the work or none of it. Inside another transaction it joins that one, and only the outermost commits.
+    // An exception undoes every level that it passes through.
+    void RunInTransaction(const std::function<void()>& work);
+
+    SQLite::Database& Database() { return *_database; }
+
+private:
+    SqlResult Run(const std::string& sql, const SqlValues& parameters);
+    void RollBack(bool outermost) noexcept;
+
+    std::unique_ptr<SQLite::Database> _database;
+};
+
+}  // namespace game

@@ -1,0 +1,47 @@
+#include "store/user/free_spin_ticket_store.h"
+
+#include "base/strings.h"
+#include "store/logic/stored_balances.h"
+#include "store/logic/tolerate.h"
+#include "store/user/snapshot_store.h"
+
+namespace game::FreeSpinTicketStore {
+namespace {
+
+// Thrown inside the spend's transaction to undo it.
+struct NoTicketInTxException : std::exception {};
+
+}  // namespace
+
+std::int64_t ReadCount() {
+    if (!SnapshotStore::IsOpen()) return 0;
+    return TolerateOr<std::int64_t>(0, "[FreeSpinTicketStore] ReadCount failed, reporting 0 tickets: ", [] {
+        return SnapshotStore::ReadSingleton<UserPropertyLocal>().value_or(UserPropertyLocal()).FreeSpin;
+    });
+}
+
+SpendResult TrySpendTicketForReward(std::string_view currencyCode, int amount) {
+    const std::string_view currency = base::Trim(currencyCode);
+    std::int64_t remaining = ReadCount();
+    if (!SnapshotStore::IsOpen()) return {ERR_STORE_CLOSED, remaining};
+    if (amount < 1) return {ERR_INVALID_AMOUNT, remaining};
+    if (!IsStoredCurrency(currency)) return {ERR_UNSUPPORTED_CURRENCY, remaining};
+    if (remaining < 1) return {ERR_NO_TICKET, remaining};
+
+    try {
+        SnapshotStore::MutateProperty([&](UserPropertyLocal& row) {
+            if (row.FreeSpin < 1) throw NoTicketInTxException();
+            remaining = --row.FreeSpin;
+            AddToStoredBalance(row, currency, amount);
+        });
+        return {SUCCESS, remaining};
+    } catch (const NoTicketInTxException&) {
+        return {ERR_NO_TICKET, ReadCount()};
+    } catch (const std::exception& error) {
+        base::LogError("[FreeSpinTicketStore] SPEND FAILED — rolled back, nothing consumed or credited: {}",
+                       error.what());
+        return {ERR_WRITE_FAILED, ReadCount()};
+    }
+}
+
+}  // namespace game::FreeSpinTicketStore

@@ -1,0 +1,81 @@
+// The ledgers of purchases and reward groups already paid to this account.
+#include "base/calendar.h"
+#include "base/strings.h"
+#include "store/user/snapshot_store.h"
+
+namespace game::SnapshotStore {
+namespace {
+
+// True when the pair is new. One already present keeps its first time.
+bool InsertRewardGroup(std::string_view rewardSource, std::string_view rewardGroup, std::int64_t now) {
+    if (base::IsBlank(rewardSource) || base::IsBlank(rewardGroup)) return false;
+    return RequireOpen().Execute(
+               "INSERT OR IGNORE INTO applied_reward_group (reward_source, reward_group, applied_at) VALUES (?, ?, ?);",
+               {NormalizeRewardKey(rewardSource), NormalizeRewardKey(rewardGroup), now}) > 0;
+}
+
+}  // namespace
+
+std::vector<std::int64_t> ReadAppliedIapTxIds() {
+    std::vector<std::int64_t> txIds;
+    for (const auto& row : ReadAll<AppliedIapTxLocal>()) txIds.push_back(row.TxId);
+    return txIds;
+}
+
+void ReplaceAppliedIapTx(const std::vector<std::int64_t>& serverIapInSnapshot) {
+    RunInTransaction([&] {
+        RequireOpen().Execute("DELETE FROM applied_iap_tx;");
+        const std::int64_t now = base::UnixNowMs();
+        for (const std::int64_t txId : serverIapInSnapshot) InsertRow(RequireOpen(), AppliedIapTxLocal{txId, now});
+    });
+}
+
+void RecordIapApplied(std::int64_t txId) {
+    WriteRaw([&] {
+        return RequireOpen().Execute("INSERT OR IGNORE INTO applied_iap_tx (tx_id, applied_at) VALUES (?, ?);",
+                                     {txId, base::UnixNowMs()}) > 0;
+    });
+}
+
+IapGrantOnceResult ApplyIapGrantOnce(std::int64_t txId, const IapGrantedItems& grantedItems) {
+    IapGrantOnceResult result = IapGrantOnceResult::AlreadyApplied();
+    result.Fresh = WriteRaw([&] {
+        if (FindRow<AppliedIapTxLocal>(RequireOpen(), txId)) return false;
+        MutatePropertyInTx([&](auto& row) { result.Apply = IapGrantedItemsMapper::Apply(grantedItems, row); });
+        InsertRow(RequireOpen(), AppliedIapTxLocal{txId, base::UnixNowMs()});
+        return true;
+    });
+    return result;
+}
+
+std::string NormalizeRewardKey(std::string_view value) {
+    return base::ToUpper(base::Trim(value));
+}
+
+std::vector<AppliedRewardGroupDto> ReadAppliedRewardGroups() {
+    return SelectRows<AppliedRewardGroupDto>(
+        RequireOpen(), "SELECT * FROM applied_reward_group ORDER BY reward_source, reward_group;");
+}
+
+void ReplaceAppliedRewardGroups(const std::vector<AppliedRewardGroupDto>& serverAppliedGroups) {
+    RunInTransaction([&] {
+        RequireOpen().Execute("DELETE FROM applied_reward_group;");
+        MergeAppliedRewardGroups(serverAppliedGroups);
+    });
+}
+
+void MergeAppliedRewardGroups(const std::vector<AppliedRewardGroupDto>& groups) {
+    RequireOpen();
+    if (groups.empty()) return;
+    RunInTransaction([&] {
+        const std::int64_t now = base::UnixNowMs();
+        for (const auto& group : groups) InsertRewardGroup(group.rewardSource, group.rewardGroup, now);
+    });
+}
+
+void RecordRewardGroupApplied(std::string_view rewardSource, std::string_view rewardGroup) {
+    if (base::IsBlank(rewardSource) || base::IsBlank(rewardGroup)) return;
+    WriteRaw([&] { return InsertRewardGroup(rewardSource, rewardGroup, base::UnixNowMs()); });
+}
+
+}  // namespace game::SnapshotStore

@@ -1,0 +1,223 @@
+// Reading and changing single rows of the snapshot.
+#include "base/calendar.h"
+#include "base/log.h"
+#include "base/strings.h"
+#include "offline/logic/tower_catalog.h"
+#include "store/user/snapshot_store.h"
+
+namespace game::SnapshotStore {
+namespace {
+
+template <class Row>
+void MutateKeyed(Row fresh, const RowMutation<Row>& mutation) {
+    WriteInTx([&] { UpsertRow(RequireOpen(), std::move(fresh), mutation); });
+}
+
+// One statement that raises the revision when it touched a row.
+bool WriteCounted(const std::string& sql, const SqlValues& parameters) {
+    return WriteRaw([&] { return RequireOpen().Execute(sql, parameters) > 0; });
+}
+
+}  // namespace
+
+void MutateProperty(const RowMutation<UserPropertyLocal>& mutation) {
+    UpsertSingleton(mutation);
+}
+
+void MutatePropertyInTx(const RowMutation<UserPropertyLocal>& mutation) {
+    UpsertSingletonInTx(mutation);
+}
+
+void MutateUserInfo(const RowMutation<UserInfoLocal>& mutation) {
+    UpsertSingleton(mutation);
+}
+
+void MutateLevelProgression(const RowMutation<UserLevelProgressionLocal>& mutation) {
+    UpsertSingleton(mutation);
+}
+
+void MutateDailyReward(const RowMutation<UserDailyRewardLocal>& mutation) {
+    UpsertSingleton(mutation);
+}
+
+void MutateComeBackReward(const RowMutation<UserComeBackRewardLocal>& mutation) {
+    UpsertSingleton(mutation);
+}
+
+void MutateTutorialProgress(const RowMutation<UserTutorialProgressLocal>& mutation) {
+    UpsertSingleton(mutation);
+}
+
+void MutateLuckySpin(const RowMutation<UserLuckySpinLocal>& mutation) {
+    UpsertSingleton(mutation);
+}
+
+void MutateLuckySpinInTx(const RowMutation<UserLuckySpinLocal>& mutation) {
+    UpsertSingletonInTx(mutation);
+}
+
+void MutateFlags(const RowMutation<UserFlagsLocal>& mutation) {
+    UpsertSingleton(mutation);
+}
+
+int ReadCurrentLevel() {
+    return ReadSingleton<UserLevelProgressionLocal>().value_or(UserLevelProgressionLocal()).CurrentLevel;
+}
+
+std::optional<UserTowerLocal> FindTower(const std::string& towerCode) {
+    return FindRow<UserTowerLocal>(RequireOpen(), towerCode);
+}
+
+std::vector<UserTowerLocal> ReadActiveTowers() {
+    return SelectRows<UserTowerLocal>(RequireOpen(), "SELECT * FROM user_tower_local_active");
+}
+
+void MutateTower(const std::string& towerCode, const RowMutation<UserTowerLocal>& mutation) {
+    MutateKeyed({.TowerCode = towerCode, .Type = TowerCatalog::GetType(towerCode)}, mutation);
+}
+
+std::optional<UserPowerupLocal> FindPowerup(const std::string& powerupCode) {
+    return FindRow<UserPowerupLocal>(RequireOpen(), powerupCode);
+}
+
+void MutatePowerup(const std::string& powerupCode, const RowMutation<UserPowerupLocal>& mutation) {
+    MutateKeyed({.PowerupCode = powerupCode}, mutation);
+}
+
+bool RemovePowerup(const std::string& powerupCode) {
+    if (powerupCode.empty()) return false;
+    return WriteCounted("DELETE FROM user_powerup_local WHERE powerup_code = ?;", {powerupCode});
+}
+
+void MutateAlchemyPot(int potId, const RowMutation<UserAlchemyPotLocal>& mutation) {
+    MutateKeyed({.PotId = potId}, mutation);
+}
+
+std::optional<UserMissionLocal> FindMission(int missionId, std::string_view kind) {
+    return SelectRow<UserMissionLocal>(
+        RequireOpen(), "SELECT * FROM user_mission_local WHERE mission_id = ? AND kind = ?", {missionId, kind});
+}
+
+void MutateMission(int missionId, std::string_view kind, const RowMutation<UserMissionLocal>& mutation) {
+    WriteInTx([&] { MutateMissionInTx(missionId, kind, mutation); });
+}
+
+void MutateMissionInTx(int missionId, std::string_view kind, const RowMutation<UserMissionLocal>& mutation) {
+    UserMissionLocal row =
+        FindMission(missionId, kind).value_or(UserMissionLocal{.MissionId = missionId, .Kind = std::string(kind)});
+    mutation(row);
+    InsertOrReplaceRow(RequireOpen(), row);
+}
+
+bool RemoveMission(int missionId, std::string_view kind) {
+    if (kind.empty()) return false;
+    return WriteCounted("DELETE FROM user_mission_local WHERE mission_id = ? AND kind = ?;", {missionId, kind});
+}
+
+std::map<int, std::string> GetAllLevelCompleted() {
+    std::map<int, std::string> levels;
+    for (const auto& row : ReadAll<UserLevelCompletedLocal>()) levels[row.LevelId] = row.MissionsPassed;
+    return levels;
+}
+
+void MutateLevelCompleted(int levelId, const RowMutation<UserLevelCompletedLocal>& mutation) {
+    MutateKeyed({.LevelId = levelId}, mutation);
+}
+
+void MutateLevelCompletedInTx(int levelId, const RowMutation<UserLevelCompletedLocal>& mutation) {
+    UpsertRow(RequireOpen(), {.LevelId = levelId}, mutation);
+}
+
+std::optional<UserMiniGameLocal> FindMiniGame(const std::string& gameCode) {
+    return FindRow<UserMiniGameLocal>(RequireOpen(), gameCode);
+}
+
+void MutateMiniGame(const std::string& gameCode, const RowMutation<UserMiniGameLocal>& mutation) {
+    MutateKeyed({.GameCode = gameCode}, mutation);
+}
+
+void MutateLeaderboardCollected(int leaderboardId, const RowMutation<UserLeaderboardCollectedLocal>& mutation) {
+    MutateKeyed({.LeaderboardId = leaderboardId}, mutation);
+}
+
+bool RemoveLeaderboardCollected(int leaderboardId) {
+    return WriteCounted("DELETE FROM user_leaderboard_collected_local WHERE leaderboard_id = ?;", {leaderboardId});
+}
+
+void RecordSlotRewardGranted(int rewardId) {
+    WriteCounted("INSERT OR IGNORE INTO user_slot_reward_local (reward_id) VALUES (?);", {rewardId});
+}
+
+bool RecordTutorialTrack(const std::string& trackCode, const std::string& reason) {
+    RequireOpen();
+    if (trackCode.empty() || reason.empty()) return false;
+    return WriteCounted(
+        "INSERT OR IGNORE INTO user_tutorial_completed_track (track_code, completed_at, reason) VALUES (?, ?, ?);",
+        {trackCode, base::UnixNowMs(), reason});
+}
+
+std::vector<UserTutorialCompletedTrackLocal> ReadTutorialTrackRows() {
+    return SelectRows<UserTutorialCompletedTrackLocal>(
+        RequireOpen(), "SELECT * FROM user_tutorial_completed_track ORDER BY track_code;");
+}
+
+bool HasTutorialTrack(const std::string& trackCode) {
+    return FindRow<UserTutorialCompletedTrackLocal>(RequireOpen(), trackCode).has_value();
+}
+
+bool HasTutorialTrackRows() {
+    return !ReadTutorialTrackRows().empty();
+}
+
+std::set<std::string> GetTutorialTrackCodes() {
+    std::set<std::string> codes;
+    for (const auto& row : ReadTutorialTrackRows()) codes.insert(row.TrackCode);
+    return codes;
+}
+
+std::set<int> GetCompensatedLevelIds() {
+    std::set<int> levelIds;
+    for (const auto& row : ReadAll<UserLevelCompensatedLocal>()) levelIds.insert(row.LevelId);
+    return levelIds;
+}
+
+void MarkLevelsCompensated(const std::vector<int>& levelIds, const MissionsCsvOfLevel& creditedMissionsCsv) {
+    RequireOpen();
+    if (!levelIds.empty()) RunInTransaction([&] { MarkLevelsCompensatedInTx(levelIds, creditedMissionsCsv); });
+}
+
+void MarkLevelsCompensatedInTx(const std::vector<int>& levelIds, const MissionsCsvOfLevel& creditedMissionsCsv) {
+    const std::int64_t now = base::UnixNowMs();
+    for (const int levelId : levelIds) {
+        RequireOpen().Execute(
+            "INSERT OR IGNORE INTO user_level_compensated_local (level_id, credited_at, credited_missions_csv) "
+            "VALUES (?, ?, ?);",
+            {levelId, now, creditedMissionsCsv ? SqlValue(creditedMissionsCsv(levelId)) : SqlValue()});
+    }
+}
+
+bool SavePendingCheckin(const std::string& pendingDate, int comebackDaysGap, int rewardDay, const std::string& currency,
+                        int amount) {
+    const auto owed = ReadPendingCheckin();
+    if (pendingDate.empty() || currency.empty()) return false;
+    if (owed && !base::IsBlank(owed->PendingDate) && owed->PendingDate != pendingDate) {
+        base::LogError(
+            "[SnapshotStore] refused to replace the pending check-in of {} ({} x{}) with {}: the older one has not "
+            "been credited yet. Claim it before running the day gate.",
+            owed->PendingDate, owed->Currency, owed->Amount, pendingDate);
+        return false;
+    }
+    InsertOrReplaceRow(RequireOpen(),
+                       UserDailyCheckinPendingLocal{1, pendingDate, comebackDaysGap, rewardDay, currency, amount});
+    return true;
+}
+
+std::optional<UserDailyCheckinPendingLocal> ReadPendingCheckin() {
+    return ReadSingleton<UserDailyCheckinPendingLocal>();
+}
+
+bool ClearPendingCheckin() {
+    return RequireOpen().Execute("DELETE FROM user_daily_checkin_pending;") > 0;
+}
+
+}  // namespace game::SnapshotStore

@@ -1,0 +1,148 @@
+// The store's connection, its files, and the transactions that count revisions.
+#include "store/user/snapshot_store.h"
+
+#include "base/global.h"
+#include "base/log.h"
+#include "store/schema/schema_bootstrap.h"
+
+namespace game::SnapshotStore {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The write-ahead journal keeps two companions beside a database.
+constexpr const char* kCompanionEndings[] = {"-wal", "-shm"};
+
+struct OpenStore {
+    std::unique_ptr<SqlConnection> connection;
+    std::string dbName;
+    bool appliedRewardGroupsHydrated = false;
+};
+
+OpenStore& State() {
+    return base::Global<OpenStore>();
+}
+
+void BumpLocalRev() {
+    RequireOpen().Execute(
+        "INSERT INTO snapshot_meta (id, local_rev) VALUES (1, 1) "
+        "ON CONFLICT(id) DO UPDATE SET local_rev = local_rev + 1;");
+}
+
+void TryDeleteFile(const fs::path& path) {
+    std::error_code error;
+    fs::remove(path, error);
+    if (error) base::LogWarning("[SnapshotStore] WipeUser failed to delete '{}': {}", path.string(), error.message());
+}
+
+// A file that is not there needs no moving.
+bool TryMoveFile(const fs::path& from, const fs::path& to) {
+    std::error_code error;
+    if (fs::exists(from, error)) fs::rename(from, to, error);
+    if (error) {
+        base::LogWarning("[SnapshotStore] RenameUser failed to move '{}' -> '{}': {}", from.string(), to.string(),
+                         error.message());
+    }
+    return !error;
+}
+
+}  // namespace
+
+bool IsOpen() {
+    return Connection() != nullptr;
+}
+
+const std::string& OpenDbName() {
+    return State().dbName;
+}
+
+SqlConnection* Connection() {
+    return State().connection.get();
+}
+
+SqlConnection& RequireOpen() {
+    if (!IsOpen()) throw std::logic_error("SnapshotStore not open. Call OpenForUser(dbName) first.");
+    return *Connection();
+}
+
+void OpenForUser(const std::string& dbName) {
+    if (!IsOpen()) {
+        SetAppliedRewardGroupsHydrated(false);
+        State() = {SchemaBootstrap::OpenUserDb(dbName), dbName};
+    } else if (dbName != OpenDbName()) {
+        throw std::logic_error(
+            fmt::format("SnapshotStore already open as '{}'. Call Close() before opening '{}'.", OpenDbName(), dbName));
+    }
+}
+
+void Close() {
+    State() = {};
+}
+
+void WipeUser(const std::string& dbName) {
+    if (dbName.empty()) return;
+    // Taken first: closing empties the name when the caller passed OpenDbName() itself.
+    const std::string path = SchemaBootstrap::UserDbPath(dbName).string();
+    if (dbName == OpenDbName()) Close();
+    TryDeleteFile(path);
+    for (const char* ending : kCompanionEndings) TryDeleteFile(path + ending);
+}
+
+bool RenameUser(const std::string& oldDbName, const std::string& newDbName) {
+    if (oldDbName.empty() || newDbName.empty()) return false;
+    if (oldDbName == newDbName) return true;
+    const std::string from = SchemaBootstrap::UserDbPath(oldDbName).string();
+    const std::string to = SchemaBootstrap::UserDbPath(newDbName).string();
+    if (oldDbName == OpenDbName()) Close();
+    if (!TryMoveFile(from, to)) return false;
+    for (const char* ending : kCompanionEndings) TryMoveFile(from + ending, to + ending);
+    return true;
+}
+
+bool AppliedRewardGroupsHydrated() {
+    return State().appliedRewardGroupsHydrated;
+}
+
+void SetAppliedRewardGroupsHydrated(bool hydrated) {
+    State().appliedRewardGroupsHydrated = hydrated;
+}
+
+void RunInTransaction(const std::function<void()>& work) {
+    RequireOpen().RunInTransaction(work);
+}
+
+void WriteInTx(const std::function<void()>& work) {
+    RunInTransaction([&] {
+        work();
+        BumpLocalRev();
+    });
+}
+
+void WriteBatchInTx(const std::function<void()>& work) {
+    WriteInTx(work);
+}
+
+// In a transaction, so that no change can be stored without the revision that gets it pushed.
+bool WriteRaw(const std::function<bool()>& work) {
+    bool changed = false;
+    RunInTransaction([&] {
+        changed = work();
+        if (changed) BumpLocalRev();
+    });
+    return changed;
+}
+
+bool IsDirty() {
+    const SnapshotMetaLocal meta = LoadSnapshotMeta();
+    return meta.SyncedRev < meta.LocalRev;
+}
+
+SnapshotMetaLocal LoadSnapshotMeta() {
+    return ReadSingleton<SnapshotMetaLocal>().value_or(SnapshotMetaLocal());
+}
+
+void UpdateSnapshotMeta(const RowMutation<SnapshotMetaLocal>& mutation) {
+    UpsertSingleton(mutation);
+}
+
+}  // namespace game::SnapshotStore

@@ -1,0 +1,174 @@
+// The gateway to the signed-in account's database: the player's whole saved state, called the snapshot.
+//
+// Every change of the snapshot raises the local revision in the same transaction, which is how the state push knows
+// that the back end is behind. Functions named ...InTx belong inside a caller's transaction and raise nothing.
+// Whatever needs the database throws std::logic_error while none is open; a refused statement throws StoreError.
+#pragma once
+
+#include <boost/json/object.hpp>
+#include <functional>
+#include <map>
+#include <set>
+#include <string_view>
+
+#include "store/exchange/pending_reward_dto.h"
+#include "store/logic/iap_granted_items.h"
+#include "store/sql/row_mapping.h"
+#include "store/user/user_rows.h"
+
+namespace game {
+
+// Changes a row in place. A missing row arrives with its defaults and its key.
+template <class Row>
+using RowMutation = std::function<void(Row&)>;
+
+namespace SnapshotStore {
+
+// Opening and closing. One database is open at a time.
+
+bool IsOpen();
+const std::string& OpenDbName();  // empty while closed
+SqlConnection* Connection();      // null while closed
+SqlConnection& RequireOpen();
+// Opens and migrates. Does nothing when this database is already open, and throws when another is.
+void OpenForUser(const std::string& dbName);
+void Close();
+// Both close the database first when it is the open one, and leave it closed.
+void WipeUser(const std::string& dbName);
+// False when the save could not be moved: it is then whole under its old name.
+[[nodiscard]] bool RenameUser(const std::string& oldDbName, const std::string& newDbName);
+
+// Transactions and revisions.
+
+// One transaction and one revision, whatever the work writes.
+void WriteInTx(const std::function<void()>& work);
+void WriteBatchInTx(const std::function<void()>& work);
+// Raises the revision only when the work answers that it changed something, and passes that answer on.
+bool WriteRaw(const std::function<bool()>& work);
+// Makes several writes stand or fall together, without a revision of its own.
+void RunInTransaction(const std::function<void()>& work);
+bool IsDirty();
+SnapshotMetaLocal LoadSnapshotMeta();
+void UpdateSnapshotMeta(const RowMutation<SnapshotMetaLocal>& mutation);  // raises no revision
+
+// Any table.
+
+template <class Row>
+std::optional<Row> ReadSingleton() {
+    return FindRow<Row>(RequireOpen(), 1);
+}
+
+template <class Row>
+std::vector<Row> ReadAll() {
+    return SelectRows<Row>(RequireOpen(), std::string("SELECT * FROM ") + Row::kTable);
+}
+
+template <class Row>
+void UpsertSingletonInTx(const RowMutation<Row>& mutation) {
+    UpsertRow(RequireOpen(), Row(), mutation);
+}
+
+template <class Row>
+void UpsertSingleton(const RowMutation<Row>& mutation) {
+    const auto transaction = std::is_same_v<Row, SnapshotMetaLocal> ? RunInTransaction : WriteInTx;
+    transaction([&] { UpsertSingletonInTx(mutation); });
+}
+
+// Tables of one row.
+
+void MutateProperty(const RowMutation<UserPropertyLocal>& mutation);
+void MutatePropertyInTx(const RowMutation<UserPropertyLocal>& mutation);
+void MutateUserInfo(const RowMutation<UserInfoLocal>& mutation);
+void MutateLevelProgression(const RowMutation<UserLevelProgressionLocal>& mutation);
+void MutateDailyReward(const RowMutation<UserDailyRewardLocal>& mutation);
+void MutateComeBackReward(const RowMutation<UserComeBackRewardLocal>& mutation);
+void MutateTutorialProgress(const RowMutation<UserTutorialProgressLocal>& mutation);
+void MutateLuckySpin(const RowMutation<UserLuckySpinLocal>& mutation);
+void MutateLuckySpinInTx(const RowMutation<UserLuckySpinLocal>& mutation);
+void MutateFlags(const RowMutation<UserFlagsLocal>& mutation);
+int ReadCurrentLevel();  // 1 without a progression row
+
+// Collections.
+
+std::optional<UserTowerLocal> FindTower(const std::string& towerCode);  // whatever its status
+std::vector<UserTowerLocal> ReadActiveTowers();                         // without the deleted ones
+void MutateTower(const std::string& towerCode, const RowMutation<UserTowerLocal>& mutation);
+std::optional<UserPowerupLocal> FindPowerup(const std::string& powerupCode);
+void MutatePowerup(const std::string& powerupCode, const RowMutation<UserPowerupLocal>& mutation);
+bool RemovePowerup(const std::string& powerupCode);
+void MutateAlchemyPot(int potId, const RowMutation<UserAlchemyPotLocal>& mutation);
+std::optional<UserMissionLocal> FindMission(int missionId, std::string_view kind);
+void MutateMission(int missionId, std::string_view kind, const RowMutation<UserMissionLocal>& mutation);
+void MutateMissionInTx(int missionId, std::string_view kind, const RowMutation<UserMissionLocal>& mutation);
+bool RemoveMission(int missionId, std::string_view kind);
+std::map<int, std::string> GetAllLevelCompleted();  // level id to missions passed
+void MutateLevelCompleted(int levelId, const RowMutation<UserLevelCompletedLocal>& mutation);
+void MutateLevelCompletedInTx(int levelId, const RowMutation<UserLevelCompletedLocal>& mutation);
+std::optional<UserMiniGameLocal> FindMiniGame(const std::string& gameCode);
+void MutateMiniGame(const std::string& gameCode, const RowMutation<UserMiniGameLocal>& mutation);
+void MutateLeaderboardCollected(int leaderboardId, const RowMutation<UserLeaderboardCollectedLocal>& mutation);
+bool RemoveLeaderboardCollected(int leaderboardId);
+void RecordSlotRewardGranted(int rewardId);
+
+// Completed tutorial tracks.
+
+bool RecordTutorialTrack(const std::string& trackCode, const std::string& reason);  // true when it is new
+std::vector<UserTutorialCompletedTrackLocal> ReadTutorialTrackRows();               // by track code
+bool HasTutorialTrack(const std::string& trackCode);
+bool HasTutorialTrackRows();
+std::set<std::string> GetTutorialTrackCodes();
+
+// Markers that stay on the device and raise no revision.
+
+using MissionsCsvOfLevel = std::function<std::string(int levelId)>;
+std::set<int> GetCompensatedLevelIds();
+void MarkLevelsCompensated(const std::vector<int>& levelIds, const MissionsCsvOfLevel& creditedMissionsCsv = {});
+void MarkLevelsCompensatedInTx(const std::vector<int>& levelIds, const MissionsCsvOfLevel& creditedMissionsCsv = {});
+// Refuses while the reward of another day is still owed.
+bool SavePendingCheckin(const std::string& pendingDate, int comebackDaysGap, int rewardDay, const std::string& currency,
+                        int amount);
+std::optional<UserDailyCheckinPendingLocal> ReadPendingCheckin();
+bool ClearPendingCheckin();
+
+// The ledgers that make a purchase or a gift from the back end pay exactly once. Recording a credit raises the
+// revision; taking in the back end's own list does not.
+
+std::vector<std::int64_t> ReadAppliedIapTxIds();
+void ReplaceAppliedIapTx(const std::vector<std::int64_t>& serverIapInSnapshot);
+void RecordIapApplied(std::int64_t txId);
+IapGrantOnceResult ApplyIapGrantOnce(std::int64_t txId, const IapGrantedItems& grantedItems);
+
+std::string NormalizeRewardKey(std::string_view value);  // trimmed, upper case
+std::vector<AppliedRewardGroupDto> ReadAppliedRewardGroups();
+void ReplaceAppliedRewardGroups(const std::vector<AppliedRewardGroupDto>& serverAppliedGroups);
+void MergeAppliedRewardGroups(const std::vector<AppliedRewardGroupDto>& groups);
+void RecordRewardGroupApplied(std::string_view rewardSource, std::string_view rewardGroup);
+// Whether the reward ledger has been reconciled with the back end's since the database was opened.
+bool AppliedRewardGroupsHydrated();
+void SetAppliedRewardGroupsHydrated(bool hydrated);
+
+// The snapshot as a whole. See also store/exchange/snapshot_sections.h.
+
+inline constexpr const char* TutorialTrackSection = "tutorialTrack";
+// Every section under its wire name, as raw rows.
+boost::json::object CaptureFullState();
+boost::json::array TutorialTrackToWire(const std::vector<UserTutorialCompletedTrackLocal>& rows);
+// Replaces the player's state by the back end's and marks it synced. On a malformed snapshot it throws, and nothing
+// has changed. The two ledgers are the caller's to replace.
+void OverwriteFromServer(std::int64_t currentVersion, const boost::json::object& snapshot);
+
+}  // namespace SnapshotStore
+
+// The last-writer marks of a snapshot that the back end made up itself, rather than received from a device.
+namespace SnapshotSentinel {
+
+inline constexpr std::string_view LegacyMirror = "LEGACY_MIRROR";
+inline constexpr std::string_view Migration = "MIGRATION";
+
+constexpr bool IsServerSeedOnly(std::string_view deviceId) {
+    return deviceId.empty() || deviceId == LegacyMirror || deviceId == Migration;
+}
+
+}  // namespace SnapshotSentinel
+
+}  // namespace game
