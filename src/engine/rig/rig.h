@@ -88,6 +88,7 @@ private:
     void Bind();
     const RigClip* RequireClip(std::string_view name);
     void Begin(std::shared_ptr<TrackEntry> entry);
+    void BeginQueued();
     float MixWeight() const;
     bool Notify(const std::shared_ptr<TrackEntry>& entry, double from, double to);
     void Pose(RigPose& pose) const;
