@@ -1,0 +1,69 @@
+// The game's typeface and its fallbacks for the scripts that it lacks. Turns text into glyphs and glyphs into pixels.
+// Lengths are in ems (1 = the font size) unless they say pixels, so one shaping serves every size.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+struct FT_LibraryRec_;
+
+namespace engine {
+
+struct GlyphId {
+    std::uint16_t face = 0;
+    std::uint16_t index = 0;  // 0 is the box that stands for a missing glyph
+};
+
+struct ShapedGlyph {
+    GlyphId id;
+    std::size_t source = 0;  // byte offset of the glyph's character
+    float advance = 0;
+    float offsetX = 0;
+    float offsetY = 0;
+    // The inked box, from the pen after the offset; empty for a space.
+    float left = 0;
+    float bottom = 0;
+    float right = 0;
+    float top = 0;
+};
+
+struct GlyphBitmap {
+    int width = 0;  // pixels
+    int height = 0;
+    int left = 0;                        // from the pen to the left edge
+    int top = 0;                         // from the baseline up to the top edge
+    std::vector<std::uint8_t> coverage;  // top row first
+};
+
+class Fonts {
+public:
+    static Fonts& Instance();
+
+    Fonts();
+    ~Fonts();
+    Fonts(const Fonts&) = delete;
+    Fonts& operator=(const Fonts&) = delete;
+
+    std::vector<ShapedGlyph> Shape(std::string_view text);
+    // The glyph at `pixelsPerEm`, grown all round by `outlinePixels`.
+    GlyphBitmap Rasterize(GlyphId glyph, int pixelsPerEm, float outlinePixels);
+
+    // The code points of `text` that no font can draw, each once.
+    std::vector<char32_t> MissingGlyphs(std::string_view text);
+    // The distance between baselines that keeps stacked marks clear of the line above.
+    static float LineHeight(GlyphId glyph);
+
+private:
+    class Face;
+
+    Face& FaceAt(std::size_t index);
+    std::size_t ChooseFace(std::string_view character);
+
+    FT_LibraryRec_* _library = nullptr;
+    std::vector<std::unique_ptr<Face>> _faces;  // each opened on first use
+};
+
+}  // namespace engine

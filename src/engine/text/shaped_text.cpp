@@ -1,0 +1,162 @@
+#include "engine/text/shaped_text.h"
+
+#include <algorithm>
+#include <limits>
+#include <utility>
+
+#include "engine/text/unicode.h"
+
+namespace engine {
+namespace {
+
+// A line's box, in ems. The baseline sits so that capitals and digits are in the middle of it.
+constexpr float kLineBox = 1.15f;
+constexpr float kBaselineFromTop = 0.94f;
+// Lets a text fit the very box that was measured for it, despite rounding.
+constexpr float kTolerance = 0.05f;
+constexpr int kFitSteps = 7;
+constexpr float kUnbounded = std::numeric_limits<float>::infinity();
+
+float Limit(float length) {
+    return length > 0 ? length + kTolerance : kUnbounded;
+}
+
+bool IsLineFeed(char32_t codePoint) {
+    return codePoint == U'\n' || codePoint == 0x2028 || codePoint == 0x2029;
+}
+
+bool IsControl(char32_t codePoint) {
+    return codePoint < U' ' || codePoint == 0x7F || IsLineFeed(codePoint);
+}
+
+bool IsBlank(char32_t codePoint) {
+    return codePoint == U' ' || codePoint == 0x3000 || IsControl(codePoint);
+}
+
+}  // namespace
+
+ShapedText::ShapedText(ParsedText parsed) : _text(std::move(parsed.text)) {
+    const auto breaks = LineBreakOpportunities(_text);
+    const auto boundaries = CharacterBoundaries(_text);
+    auto nextColor = parsed.colors.begin();
+    std::optional<base::Color> color;
+    for (const ShapedGlyph& shape : Fonts::Instance().Shape(_text)) {
+        for (; nextColor != parsed.colors.end() && nextColor->offset <= shape.source; ++nextColor) {
+            color = nextColor->color;
+        }
+        std::size_t offset = shape.source;
+        Glyph glyph{.shape = shape, .color = color, .codePoint = NextCodePoint(_text, offset)};
+        glyph.character = static_cast<int>(std::ranges::upper_bound(boundaries, shape.source) - boundaries.begin()) - 1;
+        glyph.rides = !_glyphs.empty() && _glyphs.back().character == glyph.character;
+        glyph.mayStartLine = !glyph.rides && std::ranges::binary_search(breaks, shape.source);
+        if (IsControl(glyph.codePoint)) {
+            glyph.shape = ShapedGlyph{.source = shape.source};
+        }
+        _lineHeight = std::max(_lineHeight, Fonts::LineHeight(shape.id));
+        _glyphs.push_back(glyph);
+    }
+}
+
+bool ShapedText::LacksGlyphs() const {
+    return std::ranges::any_of(
+        _glyphs, [](const Glyph& glyph) { return glyph.shape.id.index == 0 && !IsControl(glyph.codePoint); });
+}
+
+Vec2 ShapedText::Measure(const TextStyle& style, float maxWidth) const {
+    return Extent(BreakLines(style, style.size, maxWidth), style, style.size);
+}
+
+TextLayout ShapedText::Place(const TextStyle& style, Vec2 box) const {
+    TextLayout layout;
+    layout.size = style.shrink ? FitSize(style, box) : style.size;
+    const auto lines = BreakLines(style, layout.size, box.x);
+    layout.extent = Extent(lines, style, layout.size);
+    layout.lineCount = static_cast<int>(lines.size());
+    layout.overflows = layout.extent.x > Limit(box.x) || layout.extent.y > Limit(box.y);
+
+    const Vec2 align = AlignmentFactors(style.align);
+    const float top = (box.y - layout.extent.y) * align.y + layout.extent.y;
+    float baseline = top - kBaselineFromTop * layout.size;
+    for (const Line& line : lines) {
+        float pen = (box.x - line.width * layout.size) * align.x;
+        for (std::size_t i = line.begin; i < line.end; ++i) {
+            const float advance = Advance(_glyphs[i], style) * layout.size;
+            layout.glyphs.push_back({_glyphs[i], {pen, baseline}, advance});
+            pen += advance;
+        }
+        layout.endPen = {pen, baseline};
+        baseline -= _lineHeight * style.lineSpacing * layout.size;
+    }
+    if (lines.empty()) baseline += kLineBox * layout.size * (1 - align.y);
+    if (lines.empty() || IsLineFeed(_glyphs.back().codePoint)) layout.endPen = {box.x * align.x, baseline};
+    return layout;
+}
+
+float ShapedText::Advance(const Glyph& glyph, const TextStyle& style) {
+    return glyph.shape.advance > 0 ? glyph.shape.advance + style.letterSpacing : 0;
+}
+
+ShapedText::Line ShapedText::NextLine(std::size_t begin, const TextStyle& style, float maxEms) const {
+    Line line{begin, begin};
+    std::optional<Line> atLastBreak;
+    float pen = 0;
+    for (; line.end < _glyphs.size(); ++line.end) {
+        const Glyph& glyph = _glyphs[line.end];
+        if (IsLineFeed(glyph.codePoint)) {
+            ++line.end;
+            break;
+        }
+        if (glyph.mayStartLine && line.end > begin) {
+            atLastBreak = line;
+        }
+        pen += Advance(glyph, style);
+        if (IsBlank(glyph.codePoint)) {
+            continue;  // Spaces at the end of a line hang outside it.
+        }
+        if (pen > maxEms && line.end > begin && !glyph.rides) {
+            line.splitsWord = true;
+            return atLastBreak.value_or(line);
+        }
+        line.width = pen;
+    }
+    return line;
+}
+
+std::vector<ShapedText::Line> ShapedText::BreakLines(const TextStyle& style, float size, float maxWidth) const {
+    const float maxEms = style.wrap ? Limit(maxWidth) / size : kUnbounded;
+    std::vector<Line> lines;
+    for (std::size_t begin = 0; begin < _glyphs.size(); begin = lines.back().end) {
+        lines.push_back(NextLine(begin, style, maxEms));
+    }
+    return lines;
+}
+
+Vec2 ShapedText::Extent(const std::vector<Line>& lines, const TextStyle& style, float size) const {
+    if (lines.empty()) {
+        return {0, 0};
+    }
+    const float width = std::ranges::max(lines, {}, &Line::width).width;
+    const float height = kLineBox + static_cast<float>(lines.size() - 1) * _lineHeight * style.lineSpacing;
+    return Vec2(width, height) * size;
+}
+
+bool ShapedText::Fits(const TextStyle& style, float size, Vec2 box) const {
+    const auto lines = BreakLines(style, size, box.x);
+    const Vec2 extent = Extent(lines, style, size);
+    return extent.x <= Limit(box.x) && extent.y <= Limit(box.y) && std::ranges::none_of(lines, &Line::splitsWord);
+}
+
+float ShapedText::FitSize(const TextStyle& style, Vec2 box) const {
+    if (Fits(style, style.size, box)) {
+        return style.size;
+    }
+    float fitting = std::min(style.minSize, style.size);
+    float tooLarge = style.size;
+    for (int step = 0; step < kFitSteps; ++step) {
+        const float middle = (fitting + tooLarge) / 2;
+        (Fits(style, middle, box) ? fitting : tooLarge) = middle;
+    }
+    return fitting;
+}
+
+}  // namespace engine

@@ -1,0 +1,101 @@
+#include "engine/text/unicode.h"
+
+#include <unicode/brkiter.h>
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
+#include <unicode/utext.h>
+#include <unicode/utf8.h>
+
+#include <algorithm>
+#include <memory>
+#include <stdexcept>
+
+#include "base/global.h"
+
+namespace engine {
+namespace {
+
+constexpr char32_t kReplacementCharacter = 0xFFFD;
+
+void Check(UErrorCode status) {
+    if (U_FAILURE(status)) {
+        throw std::runtime_error(std::string("Cannot segment text: ") + u_errorName(status));
+    }
+}
+
+// Building an iterator loads its rules, so both are kept.
+struct Segmenters {
+    Segmenters() {
+        UErrorCode status = U_ZERO_ERROR;
+        characters.reset(icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
+        lines.reset(icu::BreakIterator::createLineInstance(icu::Locale::getRoot(), status));
+        Check(status);
+    }
+
+    std::unique_ptr<icu::BreakIterator> characters;
+    std::unique_ptr<icu::BreakIterator> lines;
+};
+
+std::vector<std::size_t> Boundaries(icu::BreakIterator& iterator, std::string_view text) {
+    UErrorCode status = U_ZERO_ERROR;
+    icu::LocalUTextPointer source(utext_openUTF8(nullptr, text.data(), static_cast<int64_t>(text.size()), &status));
+    iterator.setText(source.getAlias(), status);
+    Check(status);
+
+    std::vector<std::size_t> offsets;
+    for (int offset = iterator.first(); offset != icu::BreakIterator::DONE; offset = iterator.next()) {
+        offsets.push_back(static_cast<std::size_t>(offset));
+    }
+    return offsets;
+}
+
+icu::UnicodeString Decode(std::string_view text) {
+    return icu::UnicodeString::fromUTF8({text.data(), static_cast<int32_t>(text.size())});
+}
+
+std::string Encode(const icu::UnicodeString& text) {
+    std::string bytes;
+    text.toUTF8String(bytes);
+    return bytes;
+}
+
+}  // namespace
+
+std::string ToUpper(std::string_view text) {
+    return Encode(Decode(text).toUpper(icu::Locale::getRoot()));
+}
+
+std::string ToLower(std::string_view text) {
+    return Encode(Decode(text).toLower(icu::Locale::getRoot()));
+}
+
+int CountCharacters(std::string_view text) {
+    return static_cast<int>(CharacterBoundaries(text).size()) - 1;
+}
+
+std::string FirstCharacters(std::string_view text, int count) {
+    const auto boundaries = CharacterBoundaries(text);
+    const int kept = std::clamp(count, 0, static_cast<int>(boundaries.size()) - 1);
+    return std::string(text.substr(0, boundaries[static_cast<std::size_t>(kept)]));
+}
+
+std::vector<std::size_t> CharacterBoundaries(std::string_view text) {
+    return Boundaries(*base::Global<Segmenters>().characters, text);
+}
+
+std::vector<std::size_t> LineBreakOpportunities(std::string_view text) {
+    return Boundaries(*base::Global<Segmenters>().lines, text);
+}
+
+char32_t NextCodePoint(std::string_view text, std::size_t& offset) {
+    const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
+    UChar32 codePoint = 0;
+    U8_NEXT(bytes, offset, text.size(), codePoint);
+    return codePoint < 0 ? kReplacementCharacter : static_cast<char32_t>(codePoint);
+}
+
+bool IsCombiningMark(char32_t codePoint) {
+    return (U_GET_GC_MASK(static_cast<UChar32>(codePoint)) & U_GC_M_MASK) != 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,29 @@
+// Operations on UTF-8 text that hold in every language. A "character" is what a reader sees as one: a letter with its
+// accents, or a Thai consonant with its vowel and tone marks.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// Case changes ignore the device's locale.
+std::string ToUpper(std::string_view text);
+std::string ToLower(std::string_view text);
+
+int CountCharacters(std::string_view text);
+std::string FirstCharacters(std::string_view text, int count);
+
+// Byte offsets, ascending, from 0 up to and including the text's size.
+std::vector<std::size_t> CharacterBoundaries(std::string_view text);
+// Byte offsets at which a new line may begin, ascending, ending with the text's size.
+std::vector<std::size_t> LineBreakOpportunities(std::string_view text);
+
+// Reads the code point at `offset` and moves past it. Damaged bytes read as U+FFFD.
+char32_t NextCodePoint(std::string_view text, std::size_t& offset);
+// True for accents and other signs that ride on the character before them.
+bool IsCombiningMark(char32_t codePoint);
+
+}  // namespace engine

@@ -1,0 +1,68 @@
+#include "engine/widgets/popup.h"
+
+#include "base/global.h"
+#include "engine/assets/content.h"
+#include "engine/render/canvas.h"
+#include "engine/scene/register.h"
+#include "engine/scene/templates.h"
+
+namespace engine {
+namespace {
+
+struct PopupStack {
+    std::vector<Ref<Popup>> popups;  // bottom first
+};
+
+std::vector<Ref<Popup>>& OpenPopups() {
+    auto& popups = base::Global<PopupStack>().popups;
+    std::erase_if(popups, [](const Ref<Popup>& popup) { return !popup || popup->IsHidden(); });
+    return popups;
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(Popup);
+
+Popup* Popup::Create(std::string_view templateName) {
+    if (!HasTemplate(templateName)) return nullptr;
+    Node* node = Instantiate(templateName);
+    auto* popup = node->Get<Popup>();
+    if (!popup) {
+        node->Destroy();
+        throw ContentError("templates/" + std::string(templateName) + ": the root has no Popup");
+    }
+    return popup;
+}
+
+Popup* Popup::Topmost() {
+    const auto& open = OpenPopups();
+    return open.empty() ? nullptr : open.back().Get();
+}
+
+void Popup::OnCreate() {
+    if (!Get<Canvas>()) GetNode()->Add<Canvas>();
+    if (keepAcrossScenes) GetNode()->KeepAcrossScenes();
+    if (!IsHidden()) return;
+    Pose(0);
+    Get<CanvasGroup>()->blocksRaycasts = false;
+}
+
+void Popup::BeforeShow() {
+    auto* canvas = Get<Canvas>() ? Get<Canvas>() : GetNode()->Add<Canvas>();
+    canvas->overrideSorting = true;
+    if (auto* group = Get<CanvasGroup>()) group->blocksRaycasts = true;
+    if (order != 0) {
+        canvas->sortingOrder = order;
+        return;
+    }
+    auto& open = OpenPopups();
+    std::erase(open, Ref<Popup>(this));
+    canvas->sortingOrder = open.empty() ? kFirstOrder : open.back()->Get<Canvas>()->sortingOrder + kOrderStep;
+    open.emplace_back(this);
+}
+
+void Popup::AfterHidden() {
+    GetNode()->Destroy();
+}
+
+}  // namespace engine

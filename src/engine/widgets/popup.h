@@ -1,0 +1,36 @@
+// A dialog over the screens, made from its template when it is needed and destroyed once it has hidden. The one shown
+// last is on top.
+#pragma once
+
+#include <string_view>
+
+#include "engine/widgets/container.h"
+
+namespace engine {
+
+class Popup : public Container {
+public:
+    // Above every screen's canvas. Each popup that is open takes a step, leaving room for canvases inside it.
+    static constexpr int kFirstOrder = 1000;
+    static constexpr int kOrderStep = 10;
+
+    FIELDS_WITH_BASE(Container, keepAcrossScenes, order);
+
+    Popup() { transition = Transition::Spring; }
+
+    bool keepAcrossScenes = false;
+    int order = 0;  // a fixed sorting order, outside the stack: the loading veil's
+
+    // A new, hidden popup on an active node named "<template>(Clone)"; null when there is no such template.
+    static Popup* Create(std::string_view templateName);
+    // The one that is uppermost in the stack and not hidden; null when none is open.
+    static Popup* Topmost();
+
+    void OnCreate() override;
+
+private:
+    void BeforeShow() override;
+    void AfterHidden() override;
+};
+
+}  // namespace engine
