@@ -1,0 +1,150 @@
+// What makes one kind of tower itself: how it attacks, what its ultimate is and how it answers a hit. The tower unit
+// adds a fresh one for every life of its body and calls the virtual operations below at fixed moments.
+//
+// A kind is one file under kinds/ that ends with its registration:
+//
+//     REGISTER_TOWER_KIND(Caterpillar, BrekCaterpillarController);
+//
+// Its calls (After), routines (Run) and the tweens of itself or its node end when the tower returns to the pool.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "battle/towers/tower.h"
+#include "battle/towers/tower_targets.h"
+#include "battle/towers/unit/enemy_is_hitted.h"
+#include "engine/scene/component.h"
+
+#define REGISTER_TOWER_KIND(Kind, Behaviour)                                              \
+    [[maybe_unused]] static const bool kRegisteredKind##Kind = ::game::RegisterTowerKind( \
+        ::game::TowerKind::Kind,                                                          \
+        [](::engine::Node& node) -> ::game::BrekTowerAttackController* { return node.Add<Behaviour>(); })
+
+namespace game {
+
+class BrekDynamicAnimation;
+class BrekTowerController;
+class BrekTowerSkillTreeAbilities;
+struct SkillTreeInfo;
+
+struct RolledDamage {
+    float damage = 0;
+    bool isCritical = false;
+};
+
+class BrekTowerAttackController : public engine::Component {
+public:
+    using Clip = BrekConstant::AnimationState;
+
+    static constexpr float maxRangeMapToAttack = 9;  // the x at which lane-wide attacks end
+
+    Event<> ActionAfterUltimate;
+    std::vector<EnemyIsHitted> listEnemyHitted;  // for shots that treat a first hit specially
+    bool IsShootedBoss = false;                  // likewise
+
+    void SetTowerAttackData(std::shared_ptr<BrekTower> data, BrekDynamicAnimation* towerAnimation, Node* attackObject);
+
+    // ---- Set-up ----
+    virtual void SetSkillTreeVFX() {}                 // at the end of SetTowerAttackData
+    virtual void SpawnSkillTreeVFX() {}               // when its placement is accepted
+    virtual void CountDownAntLion() {}                // likewise, for the antlion that has yet to dig in
+    virtual void CheckSpawnPollenAfterDeploying() {}  // half a second later
+    void ApplyBonusStatsSkillTreeAbilities();
+    void ApplyGiveCostBackFromSupportSkillTreeAbilities();
+
+    // ---- Attacks. The defaults roll the passive skills; the damage is before any critical hit. ----
+    virtual void DoAttackSkill(float damage, BrekEnemyController* enemy);
+    virtual void DoAttackBossSkill(float damage, BossAdapter* boss);
+    RolledDamage GetDamageWithCriticalHitChance(float damage);
+
+    // ---- The ultimate. The default notes the targets, enters the ultimate and gives the haptic pulse. ----
+    virtual void DoUltimate(const Colliders& enemies, float damageEnemy, float damageBoss);
+    void ApplyPassiveSkillTreeMedicineSupportAbilities();
+    bool IsUltimate() const { return _isUltimate; }
+    void ResetStatusUltimate() { _isUltimate = false; }
+    float DurationUltimate() const { return _durationUltimate; }
+
+    // ---- At every hit taken outside the ultimate, in this order ----
+    virtual void ApplyIncreaseDefenseOnHitStacksUp5Times();
+    virtual void ApplyIncreaseXHpRegenRateWhenBeingHitStacksUp5Times() {}
+    virtual void AddChanceToBlockDame();
+    virtual void ApplySpecialTakeDameVFX() {}
+    virtual void ApplyHPRegenWhenGettingHit() {}
+
+    // ---- Its end ----
+    virtual void InstantSpawnANectarAfterDying() {}
+    virtual void PlayVFXDead() {}
+    virtual void DoExplosiveMyself() {}  // an armed exploding bee has been killed
+    void KillConsumeCall() { _consumeCall.Stop(); }
+    void CancelInvokes();  // the tower has died or been removed
+    void Retire();         // its body goes back to the pool
+
+    void Start() final { OnStart(); }
+    void Update() final;
+
+protected:
+    virtual void OnStart() {}
+    // Every frame, in this order.
+    virtual void ApplyDPS() {}
+    virtual void UpdateDurationUltimate();
+    virtual void UpdateUltimate() {}
+    virtual void OnUpdate() {}
+    virtual void OnRetired() {}  // hand back the pooled objects that it still holds; may come more than once
+
+    BrekTower& Data() const { return *_data; }
+    const std::shared_ptr<BrekTower>& SharedData() const { return _data; }
+    BrekTowerController& Tower() const { return *_tower; }
+    BrekTowerSkillTreeAbilities& Skills() const { return *_skills; }
+    BrekDynamicAnimation& Animation() const { return *_towerAnimation; }
+    Vec2 Position() const { return GetNode()->Position(); }
+
+    // ---- Clips of the tower. The callbacks last until another clip is asked for. ----
+    void PlayIdle();
+    void PlayAttack(bool loop, Action onAttackEvent, Clip clip = Clip::Attack);
+    void PlayUltimate(Action onUltimateEvent, Action onComplete = {}, Clip clip = Clip::Ultimate);
+    float ClipSeconds(Clip clip) const;  // real seconds at the present game speed
+    void PlaySfx(std::string_view sound) const;
+
+    // A repeating call on game time that, unlike Repeat, ends as soon as the tower dies.
+    engine::Job InvokeRepeating(float firstSeconds, float intervalSeconds, Action call);
+
+    void ApplyHapticFeedback() const;
+    void EndUltimate();  // leaves it, and has the tower return to idle
+    // Runs a step of the ultimate; a failure is reported under `place` and leaves the ultimate.
+    bool GuardUltimate(std::string_view place, const Action& step);
+    float ExtraUltimateSeconds() const;  // from the skill tree
+    void RefreshUltimateTargets();       // to what is in range now, if anything is
+    float DistanceToMapEdge() const;
+
+    // The player's skill-tree levels of this kind; null without a record.
+    const SkillTreeInfo* PlayerSkillTree() const;
+    // The last of the data's effects of that branch and level; empty when there is none.
+    std::string SkillTreeEffect(SkillTreeType type, int level) const;
+
+    Ref<Node> attackGameObject;  // hidden until a kind shows it
+    Ref<BrekDynamicAnimation> _attackAnimation;
+    Colliders enemiesAffectedByUltimate;
+    bool _isUltimate = false;
+    int _timeUseUltimate = 0;     // ultimates used, for the kinds that count them
+    float _durationUltimate = 0;  // game seconds left of a timed ultimate
+    engine::Job _consumeCall;     // a nest eater's meal
+
+private:
+    void BindUltimateObject();
+
+    std::shared_ptr<BrekTower> _data;
+    Ref<BrekTowerController> _tower;
+    Ref<BrekTowerSkillTreeAbilities> _skills;
+    Ref<BrekDynamicAnimation> _towerAnimation;
+    base::Tracked _invokes;  // the owner of the calls that end with the tower's death
+};
+
+using TowerBehaviourFactory = BrekTowerAttackController* (*)(Node&);
+bool RegisterTowerKind(TowerKind kind, TowerBehaviourFactory factory);
+bool HasTowerBehaviour(TowerKind kind);
+BrekTowerAttackController* AddTowerAttackComponentByData(Node& node, TowerKind kind);  // null for a kind without one
+
+}  // namespace game

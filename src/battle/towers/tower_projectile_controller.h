@@ -1,0 +1,140 @@
+// A tower's pooled shot. It flies until it leaves the screen or its range; when it meets a pest or a boss it applies
+// the tower's on-hit skills, deals its damage, and then ricochets, flies on or retires to the pool.
+//
+//     auto* shot = SpawnTowerShot(Tower(), "CaterpillarProjectile", muzzle, 0.2f, {.damage = 20, .force = 20});
+//     if (shot) shot->ShootTargetEnemy();
+//
+// Its calls, routines and tweens end when it retires.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "battle/towers/tower_targets.h"
+#include "battle/towers/tower_vfx.h"
+#include "core/constants.h"
+#include "engine/physics/collider.h"
+
+namespace engine {
+class Body;
+}
+
+namespace game {
+
+class BrekDynamicAnimation;
+class BrekTower;
+class BrekTowerController;
+
+struct TowerShot {
+    float damage = 0;  // after the critical roll
+    float force = 0;   // cells a second
+    float stunTime = 0;
+    bool isDestroy = false;  // it retires after a hit...
+    float timeDelay = 0;     // ...by this many seconds
+    bool isCritical = false;
+    bool piercing = false;
+    bool destroyBulletWithDistance = false;  // it retires beyond the tower's range
+    float damageIncrease = 0;                // when not 0, it stands for the tower's attack in the damage formulas
+};
+
+class BrekTowerProjectileController : public engine::Component, public engine::TriggerListener {
+public:
+    using Clip = BrekConstant::AnimationState;
+
+    FIELDS(_attackAnimation, _objectBullet, _objectUltimate, _explosionPrefab, _hitEffect, _hitEffectScale,
+           _hitEffectOffset, layerForNormalAttack, layerForUltimate);
+
+    TowerShot shot;
+    bool isUltimate = false;
+    int layerForNormalAttack = 14;  // sorting orders
+    int layerForUltimate = 250;
+
+    // Before every launch. The tower's data is read at each hit, so a skill rolled during the flight counts.
+    void SetData(BrekTowerController& tower, const TowerShot& launched);
+    void SetLayerOrderNormal();
+    void SetLayerOrderUltimate();
+    void ShowUltimateLook(bool ultimate = true);  // it goes back to normal when it retires
+
+    // ---- Launches ----
+    virtual void ShootTargetEnemy(Vec2 direction = {1, 0});
+    virtual void ShootUltimateTargetEnemy();                          // flies down the lane
+    virtual void ShootUltimateTargetEnemy(engine::Collider* target);  // strikes one target, at its clip's event
+    virtual void ShootUltimateRandom();                               // likewise, at nothing
+    void DoJumpProjectile(Vec2 target);                               // the ricochet
+
+    // ---- Hits ----
+    void HitEnemyAndTakeDamage(engine::Collider& other);
+    void UltimateHitEnemyAndTakeDamage(engine::Collider* other);
+    void HitRandom();
+    void CheckAndPlayHitEffect(Vec2 position);
+    void Retire();
+
+    void OnCreate() override;
+    void Start() final { OnStart(); }
+    void Update() final;
+    void OnDisable() override;
+    void OnTriggerEnter(engine::Collider& other) override;
+
+protected:
+    virtual void OnStart() {}
+    virtual void PlayHitEffect(Vec2 position);  // the template's hit effect
+    virtual void CheckSteal(BrekEnemyController& enemy);
+    virtual void CheckAllPassiveSkillTreeAbilityToBoss(BossAdapter& boss);
+    virtual void CheckPassiveUltimateToBoss(BossAdapter& boss);
+
+    BrekTower& Data() const { return *_data; }
+    BrekTowerController* Tower() const;  // null once the tower that fired has gone back to the pool
+    Vec2 Position() const { return GetNode()->Position(); }
+    void PlayClip(Clip clip, bool loop);
+    void Fly(Vec2 velocity);
+    void SetColliderEnabled(bool enabled);
+    // An ultimate's arc, during which it touches nothing.
+    void Lob(Vec2 landing, Action onLanded);
+    float RandomLandingX(float nearest) const;  // between that and the map's edge
+    void RetireAfter(float seconds);
+
+    Ref<BrekDynamicAnimation> _attackAnimation;  // a shot may do without
+    Ref<Node> _objectBullet;
+    Ref<Node> _objectUltimate;
+    Ref<engine::BoxCollider> _collider;
+
+private:
+    void HitEnemy(BrekEnemyController& enemy);
+    void HitBoss(BossAdapter& boss, engine::Collider& collider);
+    void DamageEnemy(BrekEnemyController& enemy);
+    void DamageBoss(BossAdapter& boss);
+    void DamageArea(Vec2 center);
+    void Ricochet(Vec2 from);
+    void StealHealth(int amount);
+    void SpawnExplosion(Vec2 position);
+    void RetireAfterHit();
+    void SetSortingOrder(int order);
+    float EnemyDamage(BrekEnemyController& enemy) const;
+    float BossDamage(BossAdapter& boss) const;
+    float WithReflect(float damage) const;
+    float WithPendingCritical(float damage) const;
+    float AfterBounce(float damage) const;
+
+    std::string _explosionPrefab;  // on bosses and on ultimate hits
+    std::string _hitEffect;
+    float _hitEffectScale = 0.5f;
+    Vec2 _hitEffectOffset{};
+
+    Ref<engine::Body> _body;
+    std::shared_ptr<BrekTower> _data;
+    Ref<BrekTowerController> _tower;
+    int _towerGeneration = 0;
+    Vec2 _towerPosition{};
+    float _reflectDamageMeleeAttacker = 0;
+    int _countTriggerEnter = 0;
+    bool _bounced = false;
+    EffectGate _hitEffectGate{0.1f};
+    EffectGate _explosionGate{0.1f};
+};
+
+// A shot from the pool with its data set, yet to be launched. Null when the pool has no such template.
+BrekTowerProjectileController* SpawnTowerShot(BrekTowerController& tower, std::string_view name, Vec2 position,
+                                              float scale, const TowerShot& shot);
+
+}  // namespace game
