@@ -26,11 +26,14 @@ void ClampFields(T& record) {
     base::ForEachField(record, FieldClamp());
 }
 
+template <class T>
+concept RecordList = base::Record<typename T::value_type>;
+
 template <base::Record T>
 base::Json WithNulls(const T& record) {
     base::JsonObject object;
     base::ForEachField(record, [&]<class Field>(std::string_view name, Field& field) {
-        if constexpr (requires { requires base::Record<typename Field::value_type>; }) {
+        if constexpr (RecordList<Field>) {
             base::JsonArray& array = object[name].emplace_array();
             for (const auto& element : field) array.push_back(WithNulls(element));
         } else {

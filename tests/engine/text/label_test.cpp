@@ -1,0 +1,95 @@
+#include "engine/text/label.h"
+
+#include "../widgets/widget_fixture.h"
+#include "engine/text/translator.h"
+
+namespace engine {
+namespace {
+
+class Labels : public WidgetFixture {
+protected:
+    Label* Write(std::string_view text, Vec2 box = {}) {
+        auto* label = Node::Create("Label", canvas)->Add<Label>();
+        label->GetNode()->SetSize(box);
+        label->SetText(text);
+        return label;
+    }
+};
+
+TEST_F(Labels, ReadColourTagsButLeaveOtherBracketsAndPlayersWordsAlone) {
+    const Color red{1, 0, 0, 1};
+    const Color green = Color::Rgb(0x46a82c);
+    const std::tuple<std::string, std::string, std::vector<Color>> cases[] = {
+        {"a<color=#ff0000>b</color>c", "abc", {base::kWhite, red, base::kWhite}},
+        {"<color=green>a<#f00>b</color> c", "ab c", {green, red, green}},
+        {"</color><b>", "<b>", {base::kWhite, base::kWhite, base::kWhite}},
+    };
+    for (const auto& [markup, shown, colors] : cases) {
+        Label* label = Write(markup);
+        EXPECT_EQ(label->ShownText(), shown);
+        ASSERT_EQ(label->Quads().size(), colors.size()) << markup;
+        for (std::size_t i = 0; i < colors.size(); ++i) EXPECT_EQ(label->Quads()[i].colors[0], colors[i]) << markup;
+        label->SetPlainText(markup);
+        EXPECT_EQ(label->ShownText(), markup);
+    }
+}
+
+TEST_F(Labels, WrapThenShrinkToStayInsideTheirBoxInEveryScript) {
+    const Vec2 box{220, 110};
+    for (const char* text :
+         {"Defend the garden against every pest", "Hãy bảo vệ khu vườn của bạn ngay", "ปกป้องสวนของคุณจากศัตรูพืชทุกตัวเดี๋ยวนี้",
+          "快來守護你的花園，別讓任何害蟲闖進來！", "Защитите свой сад от вредителей"}) {
+        Label* label = Write(text, box);
+        EXPECT_GT(label->Layout().lineCount, 1) << text;
+        EXPECT_LT(label->Layout().size, label->size) << text;
+        const Rect room = label->GetNode()->LocalRect();
+        for (const GlyphQuad& quad : label->Quads()) {
+            EXPECT_TRUE(room.Contains((quad.corners[0] + quad.corners[2]) / 2.0f)) << text;
+        }
+
+        label->GetNode()->SetSize(label->PreferredSize(2 * box.x));
+        EXPECT_EQ(label->Layout().size, label->size) << text;
+    }
+}
+
+TEST_F(Labels, FollowTheLanguageUntilTheyAreGivenAText) {
+    std::string pattern = "Hello <color=red>{0}";
+    SetTranslator([&](std::string_view) { return pattern; });
+    Label* label = Write("");
+    label->SetKey("GREETING", {"<#00f>Bo"});
+    EXPECT_EQ(label->ShownText(), "Hello <#00f>Bo");
+
+    pattern = "{0}, olá";
+    NotifyLanguageChanged();
+    EXPECT_EQ(label->ShownText(), "<#00f>Bo, olá");
+
+    label->SetNumber(7);
+    NotifyLanguageChanged();
+    EXPECT_EQ(label->ShownText(), "7");
+}
+
+TEST_F(Labels, KeepAnEffectsQuadsUntilTheTextChanges) {
+    Label* label = Write("Go");
+    int rebuilds = 0;
+    label->onQuadsRebuilt.Subscribe(this, [&] { ++rebuilds; });
+    label->Quads()[0].corners[0].y = 500;
+    label->SetAlpha(0.5f);
+    label->SetText("Go");
+    EXPECT_EQ(label->Quads()[0].corners[0].y, 500);
+    label->SetText("Gone");
+    EXPECT_LT(label->Quads()[0].corners[0].y, 0);
+    EXPECT_EQ(rebuilds, 2);
+}
+
+TEST_F(Labels, ReportAMissingGlyphOnlyInTheGamesOwnTexts) {
+    Label* label = Write("");
+    label->SetPlainText("\U00013000");
+    label->Layout();
+    EXPECT_TRUE(failures.empty());
+    label->SetText("\U00013000");
+    label->Layout();
+    EXPECT_EQ(std::exchange(failures, {}).size(), 1u);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,173 @@
+#include "engine/input/input.h"
+#include "engine/text/label.h"
+#include "engine/widgets/back_key.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/hit_test.h"
+#include "engine/widgets/layout_groups.h"
+#include "engine/widgets/popup.h"
+#include "engine/widgets/scroll_view.h"
+#include "engine/widgets/slider.h"
+#include "engine/widgets/text_field.h"
+#include "engine/widgets/toggle.h"
+#include "widget_fixture.h"
+
+namespace engine {
+namespace {
+
+class Controls : public WidgetFixture {
+protected:
+    Button* CountedButton(Node* parent = nullptr) {
+        auto* button = Make<Button>("ButtonGreen", parent);
+        button->onClick.Subscribe(this, [this] { ++clicks; });
+        return button;
+    }
+
+    int clicks = 0;
+};
+
+TEST_F(Controls, AButtonClicksOnlyWhenUsableUncoveredAndReleasedOverIt) {
+    Button* button = CountedButton();
+    Tap(button);
+    EXPECT_EQ(clicks, 1);
+
+    Drag(Middle(button), Middle(button) + Vec2(0, 300));
+    button->SetInteractable(false);
+    Tap(button);
+    button->SetInteractable(true);
+    auto* group = canvas->Add<CanvasGroup>();
+    group->interactable = false;
+    Tap(button);
+    group->interactable = true;
+    Node* cover = Instantiate("Dimmer", canvas);
+    Tap(button);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(IsReachable(*button->GetNode(), Middle(button)));
+
+    cover->Add<CanvasGroup>()->blocksRaycasts = false;
+    Tap(button);
+    EXPECT_EQ(clicks, 2);
+    Frames(20);
+    EXPECT_EQ(button->GetNode()->Scale(), Vec2(1));
+}
+
+TEST_F(Controls, DraggingAListScrollsItWithoutClickingAndItSpringsBack) {
+    auto* scroller = Make<ScrollView>("ScrollColumn");
+    std::vector<Button*> rows;
+    for (int i = 0; i < 12; ++i) rows.push_back(CountedButton(scroller->Content()));
+    Frames(2);
+    EXPECT_EQ(HitTest(Middle(rows[5])), nullptr) << "it is outside the mask";
+
+    Drag(Middle(rows[2]), Middle(rows[2]) + Vec2(0, 60));
+    const float released = scroller->NormalizedPosition().y;
+    Frames(10);
+    EXPECT_LT(released, 1);
+    EXPECT_LT(scroller->NormalizedPosition().y, released);
+
+    scroller->SetVerticalPosition(1);
+    Drag(Middle(rows[0]), Middle(rows[0]) - Vec2(0, 200));
+    EXPECT_GT(scroller->NormalizedPosition().y, 1);
+    Frames(120);
+    EXPECT_NEAR(scroller->NormalizedPosition().y, 1, 1e-3);
+    EXPECT_EQ(clicks, 0);
+
+    scroller->ScrollIntoView(*rows[11]->GetNode());
+    Tap(rows[11]);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(Controls, TabsExcludeEachOtherAndSlidersReportChangesFromCodeToo) {
+    Node* bar = Instantiate("TabBar", canvas);
+    auto* first = Make<Toggle>("Tab", bar);
+    auto* second = Make<Toggle>("Tab", bar);
+    std::vector<bool> heard;
+    first->onValueChanged.Subscribe(this, [&](bool on) { heard.push_back(on); });
+    first->SetIsOn(true);
+    Frames();
+    Tap(second);
+    Tap(second);
+    EXPECT_EQ(heard, (std::vector{true, false}));
+    EXPECT_TRUE(second->IsOn());
+
+    auto* slider = Make<Slider>("SliderBar");
+    float value = -1;
+    slider->onValueChanged.Subscribe(this, [&](float now) { value = now; });
+    slider->SetValue(0.25f);
+    EXPECT_EQ(value, 0.25f);
+    Tap(slider);
+    EXPECT_NEAR(value, 0.5f, 1e-3);
+    Drag(Middle(slider), Middle(slider) + Vec2(900, 0));
+    EXPECT_EQ(value, 1);
+}
+
+TEST_F(Controls, AGridWrapsSkipsInactiveChildrenAndGrowsToFit) {
+    Node* content = Make<ScrollView>("ScrollGrid")->Content();
+    for (int i = 0; i < 5; ++i) Instantiate("Card", content);
+    Frames();
+    EXPECT_EQ(content->Child(3)->Position() - content->Child(0)->Position(), Vec2(0, -236));
+    EXPECT_EQ(content->Size().y, 2 * 220 + 16 + 2 * 14);
+    content->Child(0)->SetActive(false);
+    content->Child(1)->Destroy();
+    Frames();
+    EXPECT_EQ(content->Size().y, 220 + 2 * 14);
+}
+
+TEST_F(Controls, BackClosesTheTopPopupEvenWhileTheGameIsPaused) {
+    SetTimeScale(0);
+    BackKey::OnUnanswered().Subscribe(this, [this] { ++clicks; });
+    const Ref<Popup> upper = Popup::Create("PopupFrame");
+    const Ref<Popup> lower = Popup::Create("PopupFrame");
+    for (const Ref<Popup>& popup : {lower, upper}) {
+        popup->GetNode()->Find("Close")->Get<Button>()->closes = true;
+        popup->Show();
+    }
+    Frames(30);
+    Press(Key::Escape);
+    EXPECT_TRUE(upper->IsHiding());
+    EXPECT_TRUE(lower->IsVisible());
+
+    upper->Show();
+    Frames(30);
+    ASSERT_TRUE(upper && upper->IsVisible()) << "showing it again cancels its destruction";
+
+    for (int press = 0; press < 3; ++press) {
+        Press(Key::Escape);
+        Frames(30);
+    }
+    EXPECT_FALSE(upper || lower);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(Controls, ATextFieldEditsWholeCharactersAndUsesTheClipboardAndTheInputMethod) {
+    auto* field = Make<TextField>("InputBox");
+    auto* label = field->GetNode()->Find("Text")->Get<Label>();
+    std::string submitted;
+    field->onSubmit.Subscribe(this, [&](const std::string& text) { submitted = text; });
+    field->characterLimit = 8;
+    Tap(field);
+    Type("aนี้");
+    Press(Key::Backspace);
+    EXPECT_EQ(field->Text(), "a");
+
+    InputFeed::Composition("hua");
+    Frames();
+    Press(Key::Backspace);
+    EXPECT_EQ(label->ShownText(), "ahua");
+    EXPECT_EQ(field->Text(), "a");
+    InputFeed::Composition("");
+    Type("花");
+
+    Press(Key::A, Key::Control);
+    Press(Key::X, Key::Control);
+    EXPECT_EQ(Input::Clipboard(), "a花");
+    EXPECT_TRUE(field->Placeholder()->IsEnabled());
+
+    Input::SetClipboard("<#f00>\nxyz");
+    Press(Key::V, Key::Control);
+    EXPECT_EQ(label->ShownText(), "<#f00>xy");
+    Press(Key::Enter);
+    EXPECT_EQ(submitted, "<#f00>xy");
+    EXPECT_FALSE(TextField::IsAnyFocused() || Input::TextInputField());
+}
+
+}  // namespace
+}  // namespace engine
