@@ -1,0 +1,64 @@
+#include "app/game.h"
+
+#include "app/ports.h"
+#include "base/global.h"
+#include "core/constants.h"
+#include "engine/preferences/preferences.h"
+#include "engine/render/screen.h"
+#include "engine/scene/frame.h"
+
+namespace game {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path MakeDataFolder(const LaunchOptions& options) {
+    const fs::path folder =
+        options.dataFolder.empty() ? DefaultDataFolder(options.settings.environment) : options.dataFolder;
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (error)
+        throw std::runtime_error(fmt::format("{}: cannot keep saves there: {}", folder.string(), error.message()));
+    return fs::absolute(folder);
+}
+
+void DescribeDevice(const LaunchOptions& options) {
+    platform::DeviceFacts& device = platform::Device();
+    device.platform = options.settings.platform;
+    device.kind = options.settings.device;
+    device.isNetworkReachable = options.settings.networkReachable;
+    device.dataFolder = MakeDataFolder(options);
+    platform::LoadUniqueId(device);
+    engine::Screen::SetDiagonalInches(glm::length(engine::Screen::kReferenceSize) / device.Dpi());
+}
+
+void OpenPreferences() {
+    engine::Preferences::Open(platform::Device().dataFolder / "preferences.json");
+    engine::Application().onPause.Subscribe(Owner::WholeRun(), [] { engine::Preferences::Save(); });
+    engine::Application().onQuit.Subscribe(Owner::WholeRun(), [] { engine::Preferences::Save(); });
+}
+
+}  // namespace
+
+Game::Game(const LaunchOptions& options) try {
+    platform::Settings() = options.settings;
+    DescribeDevice(options);
+    OpenPreferences();
+    ProvideDesktopPorts();
+} catch (...) {
+    base::ResetGlobals();
+}
+
+Game::~Game() {
+    engine::EndRun();
+}
+
+void Game::Start() {
+    Start(BrekConstant::SCENE_LOGO);
+}
+
+void Game::Start(std::string_view firstScene) {
+    engine::StartRun(firstScene);
+}
+
+}  // namespace game

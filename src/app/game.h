@@ -1,0 +1,23 @@
+// One run of Verdimere, from its launch to its quit. Whoever makes it steps the frames: the window, or a test.
+// Runs may follow each other in one process, but there is never more than one.
+#pragma once
+
+#include <string_view>
+
+#include "app/options.h"
+
+namespace game {
+
+class Game {
+public:
+    // Takes up the settings and the data folder, and provides the ports. Throws when the folder cannot be used.
+    explicit Game(const LaunchOptions& options);
+    ~Game();
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    void Start();  // at the logo
+    void Start(std::string_view firstScene);
+};
+
+}  // namespace game

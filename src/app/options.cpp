@@ -1,0 +1,66 @@
+#include "app/options.h"
+
+#include <CLI/App.hpp>
+#include <cstdlib>
+
+#include "base/build_info.h"
+#include "base/files.h"
+#include "base/json.h"
+#include "base/strings.h"
+
+namespace game {
+namespace {
+
+constexpr int kLeastSide = 200;  // pixels
+constexpr int kLongestSide = 8192;
+
+void ReadSize(const std::string& text, LaunchOptions& options) {
+    const std::vector<std::string> sides = base::Split(text, 'x');
+    const auto side = [&](std::size_t index) {
+        const int pixels = sides.size() == 2 ? base::ParseInt(sides[index]).value_or(0) : 0;
+        if (pixels >= kLeastSide && pixels <= kLongestSide) return pixels;
+        throw std::runtime_error(
+            fmt::format("--size: expected WIDTHxHEIGHT, each from {} to {}, not '{}'", kLeastSide, kLongestSide, text));
+    };
+    options.width = side(0);
+    options.height = side(1);
+}
+
+std::filesystem::path DataHome() {
+    if (const char* home = std::getenv("XDG_DATA_HOME"); home && *home == '/') return home;
+    if (const char* home = std::getenv("HOME"); home && *home) return std::filesystem::path(home) / ".local/share";
+    throw std::runtime_error("there is no home folder to save in: give --data-dir");
+}
+
+}  // namespace
+
+void AddLaunchOptions(CLI::App& commandLine, LaunchOptions& options) {
+    const auto add = [&](const char* name, const char* value, const char* help,
+                         const std::function<void(const std::string&)>& read) {
+        commandLine.add_option_function<std::string>(name, read, help)->type_name(value);
+    };
+    add("--data-dir", "DIR", "Where saves and logs are kept", [&](auto& text) { options.dataFolder = text; });
+    add("--settings", "FILE", "A JSON file that overrides the shipped settings",
+        [&](auto& text) { options.settings = LoadSettings(text); });
+    add("--size", "WxH", "The size of the window in pixels", [&](auto& text) { ReadSize(text, options); });
+    commandLine.set_version_flag("--version", fmt::format("Verdimere {}", base::Version()));
+}
+
+platform::GameSettings LoadSettings(const std::filesystem::path& file) {
+    const auto text = std::filesystem::is_directory(file) ? std::nullopt : base::ReadFile(file);
+    if (!text) throw std::runtime_error(fmt::format("{}: cannot read the settings", file.string()));
+    try {
+        auto settings = base::FromJsonText<platform::GameSettings>(*text, base::JsonMode::Strict);
+        while (settings.host.ends_with('/')) settings.host.pop_back();
+        return settings;
+    } catch (const base::JsonError& error) {
+        throw std::runtime_error(fmt::format("{}: {}", file.string(), error.what()));
+    }
+}
+
+std::filesystem::path DefaultDataFolder(platform::Environment environment) {
+    if (environment == platform::Environment::PRODUCTION) return DataHome() / "verdimere";
+    return DataHome() / ("verdimere-" + base::ToLower(base::EnumName(environment)));
+}
+
+}  // namespace game

@@ -1,0 +1,115 @@
+#include "engine/host/window.h"
+
+#include <SDL.h>
+
+#include "engine/audio/speakers.h"
+#include "engine/host/device_events.h"
+#include "engine/host/frame_pacer.h"
+#include "engine/input/input.h"
+#include "engine/render/renderer.h"
+#include "engine/render/screen.h"
+#include "engine/scene/frame.h"
+
+namespace engine {
+namespace {
+
+constexpr int kLeastWidth = 480;
+constexpr int kLeastHeight = 270;
+
+[[noreturn]] void FailToOpen(std::string_view why) {
+    throw std::runtime_error(fmt::format("cannot open a window: {}", why));
+}
+
+class Video {
+public:
+    Video() {
+        SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+        SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+        // Left to itself, SDL falls back to a driver that shows nothing, and the game would run unseen.
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, DisplayDrivers(), SDL_HINT_DEFAULT);
+        if (SDL_Init(SDL_INIT_VIDEO) != 0) FailToOpen("there is no display");
+        SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);  // the game does without
+        SDL_StopTextInput();
+    }
+    ~Video() { SDL_Quit(); }
+
+private:
+    // Asking for Wayland where there is none makes its library print a complaint of its own.
+    static const char* DisplayDrivers() { return SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11,KMSDRM"; }
+};
+
+double Seconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace
+
+struct Window::Devices {
+    Video video;
+    std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window{nullptr, SDL_DestroyWindow};
+    std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> device{nullptr, SDL_DestroyRenderer};
+    std::optional<Renderer> renderer;
+    std::optional<Rect> textField;
+};
+
+Window::Window(const WindowOptions& options) : _devices(std::make_unique<Devices>()) {
+    const Uint32 flags =
+        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    _devices->window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                            options.width, options.height, flags));
+    if (!_devices->window) FailToOpen(SDL_GetError());
+    SDL_SetWindowMinimumSize(_devices->window.get(), kLeastWidth, kLeastHeight);
+
+    _devices->device.reset(SDL_CreateRenderer(_devices->window.get(), -1, SDL_RENDERER_PRESENTVSYNC));
+    if (!_devices->device) FailToOpen(SDL_GetError());
+    _devices->renderer.emplace(_devices->device.get());
+    Speakers::Instance().Open();
+    Draw();
+}
+
+Window::~Window() = default;
+
+void Window::RunUntilQuit() {
+    FramePacer pacer;
+    double lastTime = Seconds();
+    while (!IsQuitRequested()) {
+        if (IsApplicationPaused()) {
+            SDL_WaitEvent(nullptr);
+            lastTime = Seconds();
+        }
+        for (SDL_Event event; SDL_PollEvent(&event);) HandleDeviceEvent(event, _devices->window.get());
+
+        const double now = Seconds();
+        const int steps = pacer.StepsFor(now - std::exchange(lastTime, now));
+        if (steps == 0 || IsApplicationPaused()) {
+            SDL_Delay(1);
+            continue;
+        }
+        for (int step = 0; step < steps; ++step) StepFrame();
+        FollowTextField();
+        Draw();
+    }
+}
+
+void Window::Draw() {
+    glm::ivec2 pixels{};
+    SDL_GetRendererOutputSize(_devices->device.get(), &pixels.x, &pixels.y);
+    Screen::SetPixelSize(pixels.x, pixels.y);
+    _devices->renderer->DrawFrame();
+    SDL_RenderPresent(_devices->device.get());
+}
+
+void Window::FollowTextField() {
+    const std::optional<Rect> field = Input::TextInputField();
+    if (std::exchange(_devices->textField, field) == field) return;
+    if (!field) return SDL_StopTextInput();
+
+    const Rect pixels = Screen::CanvasToWindowTransform().Apply(*field);
+    const glm::ivec2 corner = pixels.min;
+    const glm::ivec2 size = pixels.Size();
+    const SDL_Rect place{corner.x, corner.y, size.x, size.y};
+    SDL_SetTextInputRect(&place);
+    SDL_StartTextInput();
+}
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+// The names of the signals and messages by which screens that do not know each other talk.
+#pragma once
+
+#include <any>
+#include <string_view>
+
+#include "engine/scene/signals.h"
+
+namespace game {
+
+struct SignalId {
+    std::string_view category;
+    std::string_view name;
+
+    void Send(std::any value = {}) const { engine::SendSignal(category, name, std::move(value)); }
+    Event<const engine::Signal&>& Stream() const { return engine::SignalStream(category, name); }
+};
+
+namespace Signals {
+inline constexpr SignalId ReloadGame{"ReloadGame", "ReLoad"};
+inline constexpr SignalId Logout{"Login", "Logout"};
+inline constexpr SignalId OpenShop{"Shop", "OpenShop"};  // carries the tab's number, as an int
+inline constexpr SignalId BalancesChanged{"PlayerInfo", "Properties"};
+inline constexpr SignalId CurrencyVfx{"PlayerInfo", "CurrencyVfx"};  // carries a CurrencyDataSender
+}  // namespace Signals
+
+// What the main menu is told once something that covered it has had the time to go.
+namespace MenuMessage {
+inline constexpr char kCheckReward[] = "MainMenuCheckRewatd";
+inline constexpr char kCheckTutorial[] = "CheckTutorial";  // carries a BrekConstant::UIView
+inline constexpr float kDelaySeconds = 0.35f;              // real time
+
+// It arrives even when the scene changes in between.
+void SendSoon(std::string_view message, std::any value = {});
+}  // namespace MenuMessage
+
+}  // namespace game

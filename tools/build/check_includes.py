@@ -1,0 +1,47 @@
+#!/usr/bin/env python3
+"""Checks that includes point down: app > game folders > engine, platform > base.
+
+Rules under a logic/ folder include nothing of the engine, and only the engine and the platform layer include the
+headers that tie the game to a machine.
+"""
+import re
+import sys
+from pathlib import Path
+
+SOURCES = Path(__file__).resolve().parents[2] / "src"
+INCLUDE = re.compile(r'\s*#\s*include\s*([<"])([^>"]+)')
+MACHINE_HEADER = re.compile(r"SDL|curl/|openssl/|sys/|netinet/|arpa/|(unistd|fcntl|dirent|pthread|poll|dlfcn)\.h")
+RANKS = {"base": 0, "engine": 1, "platform": 1, "app": 3}
+GAME_RANK = 2
+
+
+def problem_with(source: Path, header: str, is_ours: bool) -> str | None:
+    folder = source.parts[0]
+    if not is_ours:
+        if MACHINE_HEADER.match(header) and folder not in ("engine", "platform"):
+            return "only engine/ and platform/ may include it"
+        return None
+
+    target = header.split("/")[0]
+    if not (SOURCES / header).is_file():
+        return "our headers are included by their path under src/"
+    if RANKS.get(target, GAME_RANK) > RANKS.get(folder, GAME_RANK):
+        return f"{folder}/ may not include {target}/"
+    if target == "engine" and "logic" in source.parts:
+        return "logic/ may not include the engine"
+    return None
+
+
+def problems():
+    for path in sorted(SOURCES.rglob("*")):
+        if path.suffix not in (".h", ".cpp"):
+            continue
+        source = path.relative_to(SOURCES)
+        for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
+            match = INCLUDE.match(line)
+            if match and (problem := problem_with(source, match[2], match[1] == '"')):
+                yield f"src/{source}:{number}: {match[2]}: {problem}"
+
+
+if __name__ == "__main__":
+    sys.exit("\n".join(problems()) or None)

@@ -1,0 +1,241 @@
+#include "play/driver.h"
+
+#include "app/game.h"
+#include "base/strings.h"
+#include "engine/input/input.h"
+#include "engine/input/input_feed.h"
+#include "engine/render/renderer.h"
+#include "engine/render/screen.h"
+#include "engine/scene/frame.h"
+#include "play/target.h"
+
+namespace play {
+namespace {
+
+using engine::Vec2;
+namespace Feed = engine::InputFeed;
+
+constexpr char kDefaultNow[] = "2026-06-10T12:00:00Z";  // a Wednesday, far from any festival
+constexpr int kDragFrames = 12;
+constexpr int kRestFrames = 6;  // before a dragging finger lifts, so that it flings nothing
+constexpr int kFramesBetweenLooks = 3;
+
+int FramesIn(float seconds) {
+    return base::RoundHalfAway(seconds / engine::kFrameSeconds);
+}
+
+}  // namespace
+
+Driver::Driver() : now(*base::ParseTime(kDefaultNow)) {
+    options = {.dataFolder = _folder.Path(), .width = 1920, .height = 1080};
+}
+
+Driver::~Driver() = default;
+
+void Driver::BeforeFirstStart(base::Action prepare) {
+    if (IsRunning()) throw StepFailed("the game has already started");
+    _beforeFirstStart.push_back(std::move(prepare));
+}
+
+void Driver::BeforeEachStart(base::Action prepare) {
+    if (IsRunning()) throw StepFailed("the game has already started");
+    _beforeEachStart.push_back(std::move(prepare));
+}
+
+void Driver::Start(std::string_view firstScene) {
+    if (IsRunning()) throw StepFailed("the game has already started");
+    _firstScene = std::string(firstScene);
+    _failures.Listen();
+    base::SeedRandom(seed);
+    base::SetCalendarClock([this] { return now; });
+    base::SetLocalTimeZone({.id = "UTC"});
+    engine::Screen::SetPixelSize(options.width, options.height);
+
+    _game = std::make_unique<game::Game>(options);
+    for (const base::Action& prepare : _beforeEachStart) prepare();
+    for (const base::Action& prepare : std::exchange(_beforeFirstStart, {})) prepare();
+    _firstScene.empty() ? _game->Start() : _game->Start(_firstScene);
+    Frames();
+}
+
+void Driver::EnsureStarted() {
+    if (!IsRunning()) Start(_firstScene);
+}
+
+void Driver::Quit() {
+    _game.reset();
+    ThrowOnFailures();
+}
+
+void Driver::Restart() {
+    Quit();
+    EnsureStarted();
+}
+
+void Driver::Minimise() {
+    EnsureStarted();
+    Feed::ReleaseAll();
+    engine::SetApplicationFocused(false);
+    engine::SetApplicationPaused(true);
+    ThrowOnFailures();
+}
+
+void Driver::Restore() {
+    EnsureStarted();
+    engine::SetApplicationPaused(false);
+    engine::SetApplicationFocused(true);
+    Frames();
+}
+
+void Driver::AdvanceClock(double seconds) {
+    _spareMilliseconds += seconds * 1000;
+    const base::Milliseconds whole(std::llround(_spareMilliseconds));
+    _spareMilliseconds -= static_cast<double>(whole.count());
+    now += whole;
+}
+
+void Driver::Finish() {
+    Quit();
+    if (const std::string unmet = _failures.UnmetAllowances(); !unmet.empty()) throw StepFailed(unmet);
+}
+
+void Driver::ThrowOnFailures() {
+    if (const std::string failures = _failures.TakeUnexpected(); !failures.empty()) throw StepFailed(failures);
+}
+
+void Driver::Frames(int count) {
+    EnsureStarted();
+    for (int frame = 0; frame < count; ++frame) {
+        AdvanceClock(engine::kFrameSeconds);
+        if (engine::IsApplicationPaused() || engine::IsQuitRequested()) continue;
+        onBeforeFrame.Raise();
+        engine::StepFrame();
+        ThrowOnFailures();
+    }
+}
+
+void Driver::Wait(float seconds) {
+    Frames(FramesIn(seconds));
+}
+
+void Driver::Until(const std::function<bool()>& condition, float seconds, std::string_view what) {
+    EnsureStarted();
+    for (int left = FramesIn(seconds); !condition(); --left) {
+        if (left <= 0) throw StepFailed(fmt::format("waited {} s in vain for {}", seconds, what));
+        Frames();
+    }
+}
+
+void Driver::Until(std::string_view target, float seconds) {
+    // Searching costs more than a frame does.
+    int looks = 0;
+    const auto settled = [&] {
+        return looks++ % kFramesBetweenLooks == 0 && std::ranges::any_of(FindSpots(target), &Spot::IsSettled);
+    };
+    Until(settled, seconds, target);
+}
+
+void Driver::Gone(std::string_view target, float seconds) {
+    Until([&] { return !Shows(target); }, seconds, fmt::format("{} to go", target));
+}
+
+Vec2 Driver::PlaceOf(std::string_view target, bool mustBeReachable) {
+    EnsureStarted();
+    const std::vector<Spot> spots = FindSpots(target);
+    if (spots.empty()) throw StepFailed(fmt::format("{} is not on screen", target));
+    const auto free = std::ranges::find_if_not(spots, &Spot::IsCovered);
+    if (free != spots.end()) return free->position;
+    if (mustBeReachable) throw StepFailed(fmt::format("{} is covered{}", target, spots.front().DescribeCover()));
+    return spots.front().position;
+}
+
+void Driver::Tap(std::string_view target) {
+    TapAt(PlaceOf(target, true));
+}
+
+void Driver::TapAt(Vec2 screenPoint) {
+    EnsureStarted();
+    Feed::FingerDown(screenPoint);
+    Feed::FingerUp(screenPoint);
+    Frames(3);
+}
+
+void Driver::Drag(std::string_view from, std::string_view to) {
+    const Vec2 start = PlaceOf(from, true);
+    DragBetween(start, PlaceOf(to, false));
+}
+
+void Driver::DragBetween(Vec2 from, Vec2 to) {
+    EnsureStarted();
+    Feed::FingerDown(from);
+    Frames();
+    for (int frame = 1; frame <= kDragFrames; ++frame) {
+        Feed::FingerMove(base::Lerp(from, to, static_cast<float>(frame) / kDragFrames));
+        Frames();
+    }
+    Frames(kRestFrames);
+    Feed::FingerUp(to);
+    Frames(2);
+}
+
+void Driver::Hold(std::string_view target, float seconds) {
+    const Vec2 place = PlaceOf(target, true);
+    Feed::FingerDown(place);
+    Wait(seconds);
+    Feed::FingerUp(place);
+    Frames(2);
+}
+
+void Driver::Scroll(std::string_view target, float notches) {
+    Feed::FingerMove(PlaceOf(target, true));
+    Feed::Wheel({0, notches});
+    Frames(2);
+}
+
+void Driver::Type(std::string text) {
+    EnsureStarted();
+    if (!engine::Input::TextInputField()) throw StepFailed("no text field has the focus");
+    Feed::Text(std::move(text));
+    Frames(2);
+}
+
+void Driver::Press(engine::Key key) {
+    EnsureStarted();
+    Feed::KeyDown(key);
+    Feed::KeyUp(key);
+    Frames(3);
+}
+
+bool Driver::Shows(std::string_view target) {
+    EnsureStarted();
+    return !FindSpots(target).empty();
+}
+
+std::string Driver::TextOf(std::string_view target) {
+    EnsureStarted();
+    const std::vector<Spot> spots = FindSpots(target);
+    if (spots.empty() || !spots.front().node) throw StepFailed(fmt::format("{} is not on screen", target));
+    const auto free = std::ranges::find_if_not(spots, &Spot::IsCovered);
+    return base::Join(TextsIn(*(free == spots.end() ? spots.front() : *free).node), "\n");
+}
+
+void Driver::Expect(std::string_view target, std::string_view text) {
+    EnsureStarted();
+    for (const Spot& spot : FindSpots(target)) {
+        if (spot.node && std::ranges::count(TextsIn(*spot.node), text) > 0) return;
+    }
+    throw StepFailed(fmt::format("{} shows \"{}\", not \"{}\"", target, TextOf(target), text));
+}
+
+void Driver::Shot(const std::filesystem::path& file) {
+    EnsureStarted();
+    engine::CaptureScreen().SavePng(file);
+    ThrowOnFailures();
+}
+
+std::string Driver::Tree() {
+    EnsureStarted();
+    return DescribeScreen();
+}
+
+}  // namespace play

@@ -1,0 +1,101 @@
+// Plays the game without a window, on a virtual clock, reaching it only as a finger does. Scripts and tests both act
+// through it; target.h says how to point at things. A step that cannot be done throws StepFailed, and so does any
+// frame in which the game reports a failure that was not allowed.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/options.h"
+#include "base/calendar.h"
+#include "engine/input/key.h"
+#include "engine/types.h"
+#include "play/failure_watch.h"
+#include "play/temporary_folder.h"
+
+namespace game {
+class Game;
+}
+
+namespace play {
+
+struct StepFailed : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+class Driver : public base::Tracked {
+public:
+    static constexpr float kPatienceSeconds = 30;
+
+    Driver();
+    ~Driver() override;
+
+    // ---- Before the start ----
+    game::LaunchOptions options;  // 1920x1080, in a new data folder of its own
+    std::uint64_t seed = 1;
+    base::DateTime now;  // the calendar clock, in UTC; frames move it on
+
+    // These run once the settings, the data folder and the ports are in place, before the first scene.
+    void BeforeFirstStart(base::Action prepare);  // to write a save
+    void BeforeEachStart(base::Action prepare);   // to replace a port or add a content folder
+    // Time stands still while a handler waits, for a reply from the back end, say.
+    base::Event<> onBeforeFrame;
+
+    // ---- The world around the game. A step that needs the game starts it. ----
+    void Start(std::string_view firstScene = {});  // at the logo unless told
+    bool IsRunning() const { return _game != nullptr; }
+    void Quit();
+    void Restart();
+    void Minimise();  // frames stop, the calendar goes on
+    void Restore();
+    void AdvanceClock(double seconds);
+    void Allow(std::string failureText) { _failures.Allow(std::move(failureText)); }
+    // Quits, and fails unless every allowed failure has happened.
+    void Finish();
+
+    // ---- Waiting ----
+    void Frames(int count = 1);
+    void Wait(float seconds);
+    void Until(const std::function<bool()>& condition, float seconds = kPatienceSeconds,
+               std::string_view what = "the condition");
+    void Until(std::string_view target, float seconds = kPatienceSeconds);  // it shows, and has stopped sliding in
+    void Gone(std::string_view target, float seconds = kPatienceSeconds);
+
+    // ---- Input ----
+    void Tap(std::string_view target);
+    void TapAt(engine::Vec2 screenPoint);
+    void Drag(std::string_view from, std::string_view to);
+    void DragBetween(engine::Vec2 from, engine::Vec2 to);
+    void Hold(std::string_view target, float seconds);
+    void Scroll(std::string_view target, float notches);  // the wheel; up is positive
+    void Type(std::string text);
+    void Press(engine::Key key);
+
+    // ---- Looking ----
+    bool Shows(std::string_view target);
+    std::string TextOf(std::string_view target);  // the texts in it, one a line
+    void Expect(std::string_view target, std::string_view text);
+    void Shot(const std::filesystem::path& file);
+    std::string Tree();
+
+private:
+    void EnsureStarted();
+    void ThrowOnFailures();
+    engine::Vec2 PlaceOf(std::string_view target, bool mustBeReachable);
+
+    TemporaryFolder _folder;
+    FailureWatch _failures;
+    std::vector<base::Action> _beforeFirstStart;
+    std::vector<base::Action> _beforeEachStart;
+    std::string _firstScene;
+    double _spareMilliseconds = 0;
+    std::unique_ptr<game::Game> _game;
+};
+
+}  // namespace play

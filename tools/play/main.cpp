@@ -1,0 +1,46 @@
+// verdimere-play: plays a script against the whole game, without a display. See docs/testing.md.
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+#include "base/files.h"
+#include "base/log.h"
+#include "play/script.h"
+
+namespace {
+
+std::string ReadScript(const std::string& file) {
+    if (file == "-") return {std::istreambuf_iterator<char>(std::cin), {}};
+    if (auto script = base::ReadFile(file)) return *script;
+    throw std::runtime_error(file + ": cannot read the script");
+}
+
+base::DateTime ReadTime(const std::string& text) {
+    if (const auto time = base::ParseTime(text)) return *time;
+    throw std::runtime_error("--now: expected a time like 2026-06-10T12:00:00Z");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    play::Driver driver;
+    std::string file;
+    bool verbose = false;
+    CLI::App commandLine("Plays a script against Verdimere, without a display.", "verdimere-play");
+    game::AddLaunchOptions(commandLine, driver.options);
+    commandLine.add_option("--seed", driver.seed, "The seed of all chance");
+    commandLine.add_option_function<std::string>(
+        "--now", [&](const std::string& text) { driver.now = ReadTime(text); }, "The date and time at the start");
+    commandLine.add_flag("--verbose", verbose, "Print the game's whole log");
+    commandLine.add_option("script", file, "The script, or - for standard input")->required();
+    try {
+        commandLine.parse(argc, argv);
+        if (verbose) driver.BeforeEachStart([] { base::SetConsoleLogLevel(base::LogLevel::Info); });
+        play::RunScript(driver, ReadScript(file), file);
+        driver.Finish();
+    } catch (const CLI::Success& helpOrVersion) {
+        return commandLine.exit(helpOrVersion);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "verdimere-play: {}\n", error.what());
+        return EXIT_FAILURE;
+    }
+}
