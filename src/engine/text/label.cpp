@@ -134,15 +134,16 @@ Vec2 Label::PreferredSize(float maxWidth) {
     return _measured->size + padding.Total();
 }
 
-Rect Label::Box() const {
+Label::Placing Label::CurrentPlacing() const {
+    const float unit = ArtScale();
     const Rect rect = GetNode()->LocalRect();
-    const Rect box = padding.Inside({rect.min / ArtScale(), rect.max / ArtScale()});
-    return {box.min, glm::max(box.min, box.max)};
+    const Rect box = padding.Inside({rect.min / unit, rect.max / unit});
+    return {*this, {box.min, glm::max(box.min, box.max)}, unit};
 }
 
 const TextLayout& Label::Layout() {
     const ShapedText& shaped = Shaped();
-    const Placing placing{*this, Box()};
+    const Placing placing = CurrentPlacing();
     if (_placedFor != placing) {
         _layout = shaped.Place(placing.style, placing.box.Size());
         _placedFor = placing;
@@ -153,22 +154,22 @@ const TextLayout& Label::Layout() {
 
 Rect Label::TextBounds() {
     const Vec2 extent = Layout().extent;
-    const Rect box = Box();
+    const Rect box = _placedFor->box;
     const Vec2 corner = box.min + (box.Size() - extent) * AlignmentFactors(align);
-    return {corner * ArtScale(), (corner + extent) * ArtScale()};
+    return {corner * _placedFor->unit, (corner + extent) * _placedFor->unit};
 }
 
 Rect Label::CaretRect(std::size_t offset) {
     const TextLayout& layout = Layout();
     const auto next =
         std::ranges::find_if(layout.glyphs, [&](const auto& at) { return at.glyph.shape.source >= offset; });
-    const Vec2 pen = Box().min + (next == layout.glyphs.end() ? layout.endPen : next->pen);
+    const Vec2 pen = _placedFor->box.min + (next == layout.glyphs.end() ? layout.endPen : next->pen);
     return {pen - Vec2(0, kCaretBelow * layout.size), pen + Vec2(0, kCaretAbove * layout.size)};
 }
 
 std::size_t Label::OffsetNearest(Vec2 localPoint) {
     const TextLayout& layout = Layout();
-    const Vec2 point = localPoint - Box().min - Vec2(0, kCapitalHeight / 2 * layout.size);
+    const Vec2 point = localPoint - _placedFor->box.min - Vec2(0, kCapitalHeight / 2 * layout.size);
     // The nearest line first, then the nearest place in it.
     const auto distance = [&](Vec2 pen) { return std::pair(std::abs(pen.y - point.y), std::abs(pen.x - point.x)); };
     std::size_t nearest = ShownText().size();
@@ -194,8 +195,8 @@ std::vector<GlyphQuad>& Label::Quads() {
 void Label::RebuildQuads() {
     const TextLayout& layout = Layout();
     const Colors own = CurrentColors();
-    const Vec2 origin = Box().min;
-    const float unit = ArtScale();
+    const Vec2 origin = _placedFor->box.min;
+    const float unit = _placedFor->unit;
     _quads.clear();
     for (const PlacedGlyph& placed : layout.glyphs) {
         if (!IsInked(placed)) continue;
@@ -222,7 +223,7 @@ float Label::OutlineEms() const {
 
 void Label::Draw(DrawList& list) {
     if (color.a <= 0 || Quads().empty() || list.PixelsPerUnit() <= 0) return;
-    const float em = _layout.size * ArtScale();
+    const float em = _layout.size * _placedFor->unit;
     const Rect bounds = TextBounds();
     if (!list.IsVisible({bounds.min - em, bounds.max + em})) return;
 

@@ -73,6 +73,7 @@ private:
     struct Placing {
         TextStyle style;
         Rect box;
+        float unit = 1;  // what one of the label's units measures at its node
         bool operator==(const Placing&) const = default;
     };
     struct Colors {
@@ -88,7 +89,7 @@ private:
 
     void Assign(std::string_view text, bool plain);
     const ShapedText& Shaped();
-    Rect Box() const;
+    Placing CurrentPlacing() const;
     Colors CurrentColors() const;
     float OutlineEms() const;
     void DrawGlyphs(DrawList& list, int pixelsPerEm, float outlineEms);

@@ -8,7 +8,7 @@ namespace engine {
 
 // Auto stretches a picture that has slice borders and contains any other. Cover crops it to fill the rectangle.
 NAMED_ENUM(ImageFit, Auto, Stretch, Contain, Cover);
-// The two sweeps start at twelve o'clock.
+// The two sweeps start at twelve o'clock, and take no notice of slice borders.
 NAMED_ENUM(ImageFill, None, FromLeft, FromRight, FromBottom, FromTop, Clockwise, CounterClockwise);
 
 class Image : public Drawable {

@@ -169,5 +169,23 @@ TEST_F(Controls, ATextFieldEditsWholeCharactersAndUsesTheClipboardAndTheInputMet
     EXPECT_FALSE(TextField::IsAnyFocused() || Input::TextInputField());
 }
 
+TEST_F(Controls, AFieldOfManyLinesKeepsItsCaretInSight) {
+    auto* field = Make<TextField>("InputBox");
+    auto* label = field->GetNode()->Find("Text")->Get<Label>();
+    field->multiline = label->wrap = true;
+    label->align = Alignment::TopLeft;
+    Tap(field);
+    for (const char* line : {"one", "two", "three"}) {
+        Type(line);
+        Press(Key::Enter);
+    }
+    const Vec2 caret = label->GetNode()->ToWorld(label->CaretRect(field->Text().size()).Center());
+    EXPECT_TRUE(field->GetNode()->WorldRect().Contains(caret));
+    Press(Key::Up);
+    Press(Key::Up);
+    Type("-");
+    EXPECT_EQ(field->Text(), "one\n-two\nthree\n");
+}
+
 }  // namespace
 }  // namespace engine

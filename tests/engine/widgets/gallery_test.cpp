@@ -39,10 +39,10 @@ struct GalleryPest : Component {
     Routine Live() {
         for (const char* clip : {"Move", "Attack", "Dead"}) {
             Get<Rig>()->Play(clip, clip == std::string_view("Move"));
-            co_await GameSeconds(0.7f);
+            co_await GameSeconds(0.2f);
             health->fillAmount -= 0.34f;
-            FloatingText::Spawn("FloatingNumber", GetNode()->Position() + Vec2(0, 1.8f), 48)->Follow(GetNode());
-            co_await GameSeconds(0.3f);
+            FloatingText::Spawn("FloatingNumber", GetNode()->Position() + Vec2(0, 1.5f), 48)->Follow(GetNode());
+            co_await GameSeconds(0.8f);
         }
     }
 
@@ -68,7 +68,7 @@ protected:
 TEST_F(Gallery, ShowsEverythingInEveryWindowShape) {
     const std::tuple<int, int, std::string> windows[] = {
         {1920, 1080, "Move"}, {1024, 768, "Attack"}, {2560, 1080, "Dead"}};
-    Frames(50);
+    Frames(24);
     for (const auto& [width, height, clip] : windows) {
         Screen::SetPixelSize(width, height);
         Frames();
@@ -86,7 +86,15 @@ TEST_F(Gallery, ShowsEverythingInEveryWindowShape) {
 
     Popup* popup = Popup::Create("PopupFrame");
     popup->GetNode()->Find("Title")->Get<Label>()->SetText("Nickname");
-    auto* field = Make<TextField>("InputBox", popup->GetNode()->Find("Body"));
+    Node* body = popup->GetNode()->Find("Body");
+    Node* story = Instantiate("ScrollText", body);
+    story->SetSize({900, 200});
+    story->SetAnchoredPosition({0, 160});
+    story->GetInChildren<Label>()->SetText(
+        fmt::format("{0}{0}{0}{0}{0}{0}",
+                    "The pests are at the gate, and only the garden's smallest friends stand in their way. "));
+    auto* field = Make<TextField>("InputBox", body);
+    field->GetNode()->SetAnchoredPosition({0, -100});
     popup->InstantShow();
     Tap(field);
     Type("A name that is far too long for its box, คุณ");
