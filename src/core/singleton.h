@@ -62,6 +62,14 @@ public:
 protected:
     enum class Duplicate { DestroyNode, DestroyComponent };
 
+    // For an Instance() that is never null: where no scene has brought one, this makes it.
+    static T* InstanceOrNew() {
+        if (T* instance = Instance()) return instance;
+        // One that its scene has built but not yet created registers itself in a moment.
+        if (T* coming = engine::FindComponent<T>()) return coming;
+        return Node::Create(detail::ClassName(typeid(T)))->Add<T>();
+    }
+
     // Call it first in an OnCreate of your own, and do no more when it answers false.
     bool Register(Duplicate duplicate = Duplicate::DestroyNode) {
         if (!RegisterInScene(duplicate)) return false;

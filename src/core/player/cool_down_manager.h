@@ -1,0 +1,42 @@
+// Counts down to the next point of energy for the screens. When the time is up it asks whoever has the authority, the
+// device or the back end, for the new balance.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/singleton.h"
+
+namespace game {
+
+class BrekCoolDownManager : public RunLongManager<BrekCoolDownManager> {
+public:
+    Event<> OnNextEnergyTimeChanged;
+
+    void SetupNextTimeEnergy();  // starts the count-down afresh
+    void ForceStopCoolDownEnergy() { _tick.Stop(); }
+
+    // Milliseconds left; 0 or less while there is nothing to count.
+    std::int64_t NextTimeEnergy() const { return _remainEnergySpawnTime; }
+    std::string CountDownText() const;  // "05:07"; empty while there is nothing to count
+    bool IsValidEnergyTime() const;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void Start() override { SetupNextTimeEnergy(); }
+    void OnApplicationPause(bool paused) override;
+
+private:
+    engine::Routine AwaitNextEnergyTime();
+    void CalcNextTimeEnergy();
+    void SetRemaining(std::int64_t milliseconds);
+    void RegenerateLocally();
+    void ReloadFromBackEnd();
+
+    std::int64_t _nextTimeEnergy = 0;  // Unix milliseconds
+    std::int64_t _remainEnergySpawnTime = 0;
+    engine::Job _routine;
+    engine::Job _tick;
+};
+
+}  // namespace game
