@@ -1,0 +1,13 @@
+// Encrypts a short text so that only the holder of the private key can read it.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace platform::MyRSA {
+
+// The key is a SubjectPublicKeyInfo in Base64, with any blanks and line breaks. The result is one block with
+// PKCS#1 v1.5 padding, in Base64. Throws for a malformed key and for a text that is longer than a block.
+std::string EncryptByPublicKey(std::string_view data, std::string_view publicKey);
+
+}  // namespace platform::MyRSA

@@ -1,0 +1,199 @@
+#include "support/test_backend.h"
+
+#include <httplib.h>
+#include <openssl/evp.h>
+#include <openssl/rsa.h>
+#include <openssl/x509.h>
+
+#include <condition_variable>
+#include <thread>
+
+#include "base/build_info.h"
+#include "base/files.h"
+#include "base/strings.h"
+#include "engine/time/clock.h"
+#include "platform/http/curl_http.h"
+#include "platform/ports.h"
+#include "play/driver.h"
+#include "play/script.h"
+
+namespace support {
+namespace {
+
+using Bytes = std::vector<unsigned char>;
+
+constexpr char kLoopback[] = "127.0.0.1";
+constexpr int kKeyBits = 2048;
+constexpr int kWorkers = 16;  // a delayed reply keeps one busy
+
+struct Fixture {
+    std::vector<std::string> use;
+    base::Json settings;
+    std::map<std::string, std::vector<TestBackend::Reply>> replies;
+    FIELDS(use, settings, replies);
+};
+
+EVP_PKEY* KeyPair() {
+    static const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> kKey(EVP_RSA_gen(kKeyBits), &EVP_PKEY_free);
+    return kKey.get();
+}
+
+std::string PublicKeyText() {
+    Bytes der(i2d_PUBKEY(KeyPair(), nullptr));
+    unsigned char* cursor = der.data();
+    i2d_PUBKEY(KeyPair(), &cursor);
+    Bytes text(der.size() * 2);
+    return {text.begin(), text.begin() + EVP_EncodeBlock(text.data(), der.data(), static_cast<int>(der.size()))};
+}
+
+}  // namespace
+
+// Everything that the server's threads share with the game's.
+class TestBackend::Server {
+public:
+    Server() {
+        const auto serve = [this](const httplib::Request& request, httplib::Response& response) {
+            Serve(request, response);
+        };
+        _http.new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
+        _http.Get(".*", serve).Post(".*", serve).Delete(".*", serve);
+        port = _http.bind_to_any_port(kLoopback);
+        _listener = std::thread([this] { _http.listen_after_bind(); });
+        while (!_http.is_running()) std::this_thread::yield();
+    }
+
+    ~Server() {
+        Release(std::numeric_limits<double>::infinity());
+        _http.stop();
+        _listener.join();
+    }
+
+    // Lets the delayed replies go whose time has come.
+    void Release(double seconds) {
+        const std::lock_guard lock(mutex);
+        _now += seconds;
+        if (std::erase_if(held, [this](auto& reply) { return reply.second <= _now; }) > 0) _released.notify_all();
+    }
+
+    int port = 0;
+    std::mutex mutex;
+    std::map<std::string, std::vector<Reply>> replies;
+    std::vector<Request> received;
+    std::map<std::string, double> held;  // request id to the time of its reply
+
+private:
+    void Serve(const httplib::Request& request, httplib::Response& response) {
+        std::unique_lock lock(mutex);
+        Request& kept = received.emplace_back(
+            Request{request.method, request.path, {request.params.begin(), request.params.end()}, {}, request.body});
+        for (const auto& [name, value] : request.headers) kept.headers[base::ToLower(name)] = value;
+
+        const Reply reply = NextReply(request.path);
+        if (const std::string id = request.get_header_value("urid"); reply.delay > 0 && std::isfinite(_now)) {
+            held[id] = _now + reply.delay;
+            _released.wait(lock, [&] { return !held.contains(id); });
+        }
+        response.status = reply.status;
+        if (reply.drop) {
+            response.set_content_provider(1, "application/json", [](size_t, size_t, auto&) { return false; });
+        } else {
+            response.set_content(reply.json.is_null() ? reply.body : base::JsonText(reply.json), "application/json");
+        }
+    }
+
+    Reply NextReply(const std::string& path) {
+        std::vector<Reply>& queue = replies[path];
+        if (queue.empty()) return {404, R"({"status": 404, "error": "Not Found"})"};
+        Reply reply = queue.front();
+        if (queue.size() > 1) queue.erase(queue.begin());
+        return reply;
+    }
+
+    httplib::Server _http;
+    std::thread _listener;
+    std::condition_variable _released;
+    double _now = 0;
+};
+
+TestBackend& TestBackend::Attach(play::Driver& driver, std::string_view fixture) {
+    auto backend = std::make_shared<TestBackend>(driver);
+    if (!fixture.empty()) backend->Load(fixture);
+    driver.BeforeEachStart([backend] { platform::Provide(backend); });
+    return *backend;
+}
+
+TestBackend& TestBackend::Current() {
+    return platform::Use<TestBackend>();
+}
+
+TestBackend::TestBackend(play::Driver& driver) : _driver(driver), _server(std::make_unique<Server>()) {
+    setenv("no_proxy", kLoopback, 1);
+    driver.options.settings.host = fmt::format("http://{}:{}", kLoopback, _server->port);
+    driver.options.settings.publicKey = PublicKeyText();
+    driver.onBeforeFrame.Subscribe(&driver, [this] { WaitForReplies(); });
+}
+
+TestBackend::~TestBackend() = default;
+
+void TestBackend::Answer(const std::string& path, std::vector<Reply> replies) {
+    const std::lock_guard lock(_server->mutex);
+    _server->replies[path] = std::move(replies);
+}
+
+void TestBackend::Load(std::string_view name) {
+    const std::string file = fmt::format("{}/tests/support/backend/{}.json", base::SourceDir(), name);
+    const std::optional<std::string> text = base::ReadFile(file);
+    if (!text) throw play::StepFailed("cannot read " + file);
+    const auto fixture = base::FromJsonText<Fixture>(*text, base::JsonMode::Strict);
+    for (const std::string& other : fixture.use) Load(other);
+    base::ReadJson(fixture.settings, _driver.options.settings, {base::JsonMode::Strict});
+    for (const auto& [path, replies] : fixture.replies) Answer(path, replies);
+}
+
+std::vector<TestBackend::Request> TestBackend::Received(std::string_view path) const {
+    const std::lock_guard lock(_server->mutex);
+    std::vector<Request> requests = _server->received;
+    std::erase_if(requests, [path](const Request& request) { return !path.empty() && request.path != path; });
+    return requests;
+}
+
+std::string TestBackend::Decrypt(const std::string& stoken) const {
+    const Bytes text(stoken.begin(), stoken.end());
+    Bytes block(text.size() + kKeyBits / 8);
+    EVP_DecodeBlock(block.data(), text.data(), static_cast<int>(text.size()));
+    const std::unique_ptr<EVP_PKEY_CTX, decltype(&EVP_PKEY_CTX_free)> context(EVP_PKEY_CTX_new(KeyPair(), nullptr),
+                                                                              &EVP_PKEY_CTX_free);
+    EVP_PKEY_decrypt_init(context.get());
+    Bytes plain(kKeyBits / 8);
+    std::size_t length = plain.size();
+    if (EVP_PKEY_decrypt(context.get(), plain.data(), &length, block.data(), kKeyBits / 8) <= 0) return {};
+    return {plain.begin(), plain.begin() + static_cast<int>(length)};
+}
+
+void TestBackend::WaitForReplies() {
+    _server->Release(engine::kFrameSeconds);
+    auto* http = dynamic_cast<platform::CurlHttp*>(platform::TryUse<platform::HttpPort>());
+    const auto isHeld = [this](const platform::HttpRequest* request) {
+        const std::lock_guard lock(_server->mutex);
+        return _server->held.contains(request->headers.at("urid"));
+    };
+    while (http && !std::ranges::all_of(http->Unanswered(), isHeld)) http->MoveBytes(1);
+}
+
+namespace {
+
+using Args = const play::Arguments&;
+
+void StartOrChangeBackend(play::Driver& driver, Args args) {
+    driver.IsRunning() ? TestBackend::Current().Load(args.Text(0)) : void(TestBackend::Attach(driver, args.Text(0)));
+}
+
+void ExpectReceived(play::Driver&, Args args) {
+    const std::size_t count = TestBackend::Current().Received(args.Text(0)).size();
+    if (count != args.Number(1)) throw play::StepFailed(fmt::format("the back end received {} of those", count));
+}
+
+const play::Step kSteps[] = {{"backend", 1, StartOrChangeBackend}, {"received", 2, ExpectReceived}};
+
+}  // namespace
+}  // namespace support
