@@ -1,0 +1,27 @@
+// What the player sees and hears of the waves: the banner, its fanfare, and the top bar's label and progress bar.
+#pragma once
+
+#include "engine/time/timer.h"
+#include "engine/types.h"
+
+namespace engine {
+class Label;
+class Slider;
+}  // namespace engine
+
+namespace game {
+
+class WaveAnnouncer : public base::Tracked {
+public:
+    void ShowWaveStatus(int wave, bool isFinal);  // counted from 1
+    void ShowProgress(float share);
+
+private:
+    void ShowBanner(bool isFinal);
+    void PunchLabel(int wave);
+
+    Ref<engine::Slider> _progressBar;
+    engine::Job _hideBanner;
+};
+
+}  // namespace game
