@@ -10,7 +10,7 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 # Fused multiply-add is off so that the same seed gives the same battle on every processor.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-contract=off)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
-    add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
+    add_compile_options("SHELL:-Xclang -fno-pch-timestamp" -Wno-mismatched-tags)
     # The standard library of Debian 12 trips this warning inside std::stable_sort.
     add_compile_options(-Wno-deprecated-declarations)
 endif()

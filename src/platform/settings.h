@@ -12,6 +12,7 @@
 namespace platform {
 
 NAMED_ENUM(Environment, DEV, QAT, PRODUCTION, LOCAL);
+NAMED_ENUM(AdSupply, Fill, NoFill, Fail);
 
 struct GameSettings {
     Environment environment = Environment::PRODUCTION;
@@ -25,10 +26,13 @@ struct GameSettings {
     DeviceKind device = DeviceKind::Phone;
     bool networkReachable = true;
 
+    AdSupply ads = AdSupply::Fill;
+    std::map<std::string, std::string> adUnits;  // the ad accounts' ids, by names like "androidRewardedAdMobUnit"
+
     std::map<std::string, std::string> links;  // web addresses by name; a link that is not here leads nowhere
 
     FIELDS(environment, host, publicKey, offlineMode, referralConfigCacheFlow, prefetchVersionCheck, platform, device,
-           networkReachable, links);
+           networkReachable, ads, adUnits, links);
 };
 
 // The settings of this run. The game only reads them.
