@@ -26,6 +26,19 @@ struct TextAsset {
 // The built-in table at a path like "Configs/ConfigShop".
 std::optional<TextAsset> LoadTextAsset(std::string_view path);
 
+// The JSON in a cell; an empty T when there is none or it does not parse.
+template <class T>
+T ParseJsonCell(std::string_view cell) {
+    try {
+        return base::FromJsonText<T>(cell);
+    } catch (const base::JsonError&) {
+        return {};
+    }
+}
+
+// The integers of "3;5;8". Pieces that are none are left out.
+std::vector<int> ParseIntListCell(std::string_view cell);
+
 // The half of a table that does not depend on its record.
 class IConfigDataReader {
 public:

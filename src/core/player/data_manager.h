@@ -36,6 +36,7 @@ struct BrekLevelMapInfo;
 struct BrekPowerUpData;
 struct LeaderboardInfo;
 struct Pot;
+struct UserPropertyLocal;
 
 // The signals that tell the screens of a change.
 namespace PlayerInfoSignal {
@@ -168,9 +169,8 @@ public:
     void AnnounceBalances();
 
 private:
-    struct Balance;
-
-    void ChangeBalance(const Balance& balance, int delta);
+    template <class Column>
+    void ChangeBalance(void (BrekUserData::*add)(int), Column UserPropertyLocal::* column, int delta);
     void RaiseCurrencyEvents();
 
     std::shared_ptr<BrekGameData> _gameData;

@@ -75,11 +75,10 @@ public:
     }
 
 private:
-    bool IsCounterTower();
+    bool IsCounterTower() const;  // these never show a badge
 
     bool _isEnoughtResourceToUpgradeTowerLevel = false;
     bool _isEnoughtResourceToUpgradeTowerSkillTree = false;
-    bool _isCounterTower = false;
 };
 
 using TowerList = std::vector<std::shared_ptr<TowerData>>;

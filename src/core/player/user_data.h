@@ -109,7 +109,7 @@ public:
     static void ApplyLanguage(Language language);
     static Language MapServerLanguage(std::string_view name);  // English for a name it does not know
     static Language ResolveLanguageFromCode(std::string_view code);
-    // For a blank code the device's language, which is given as a locale ("pt-BR").
+    // For a blank code the device's language.
     static Language ResolveEffectiveLanguage(std::string_view languageCode, std::string_view systemLanguage);
     static std::string ResolveLoginLanguageCode(bool isAutoResume, std::string_view localCode,
                                                 std::string_view serverCode);

@@ -19,14 +19,14 @@ struct BossAttributes {
     NESTED_ENUM(DamageTypes, Normal, Heavy, Magic, Pure);
     NESTED_ENUM(ArmorTypes, Light, Medium, Heavy, Pure);
     NESTED_ENUM(DamageAffects, Single, AOE);
-    NESTED_ENUM(MovingBases, Ground, Air);
+    NESTED_ENUM(MovingBase, Ground, Air);
 
     AttackTypes attackType{};
     TargetableUnits targetableUnit{};
     DamageTypes damageType{};
     ArmorTypes armorType{};
     DamageAffects damageAffect{};
-    MovingBases movingBase{};
+    MovingBase movingBase{};
     FIELDS(attackType, targetableUnit, damageType, armorType, damageAffect, movingBase);
 };
 

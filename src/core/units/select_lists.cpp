@@ -1,0 +1,24 @@
+#include "core/units/select_lists.h"
+
+#include "battle/towers/tower.h"
+#include "core/units/power_up.h"
+
+namespace game {
+
+std::vector<std::string> BrekTowerSelectList::GetTowerCodes() const {
+    std::vector<std::string> codes;
+    for (const auto& tower : towers) {
+        if (tower) codes.push_back(tower->towerCode);
+    }
+    return codes;
+}
+
+std::vector<std::string> BrekPowerUpSelectList::GetPowerUpCodes() const {
+    std::vector<std::string> codes;
+    for (const auto& powerUp : powerUps) {
+        if (powerUp) codes.push_back(powerUp->powerUpCode);
+    }
+    return codes;
+}
+
+}  // namespace game
