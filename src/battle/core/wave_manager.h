@@ -77,6 +77,9 @@ public:
     void AddCameraView(Node* camera) { _cameraView = camera; }
     void OffAllEnemyView();
 
+    // Until the first wave has wholly come out, and throughout a boss level.
+    bool IsCounting() const { return _state == SpawnState::COUNTING; }
+
 private:
     static constexpr int kLanes = 5;
 

@@ -4,8 +4,10 @@
 
 #include "engine/audio/speakers.h"
 #include "engine/host/device_events.h"
+#include "engine/host/drawn_frame.h"
 #include "engine/host/frame_pacer.h"
 #include "engine/input/input.h"
+#include "engine/render/render_scale.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 #include "engine/scene/frame.h"
@@ -48,8 +50,21 @@ struct Window::Devices {
     Video video;
     std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window{nullptr, SDL_DestroyWindow};
     std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> device{nullptr, SDL_DestroyRenderer};
+    std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)> smallPicture{nullptr, SDL_DestroyTexture};
     std::optional<Renderer> renderer;
     std::optional<Rect> textField;
+
+    // Null when the renderer cannot draw into a texture.
+    SDL_Texture* SmallPicture(glm::ivec2 size) {
+        glm::ivec2 held{};
+        if (smallPicture) SDL_QueryTexture(smallPicture.get(), nullptr, nullptr, &held.x, &held.y);
+        if (held != size) {
+            smallPicture.reset(
+                SDL_CreateTexture(device.get(), SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
+            SDL_SetTextureScaleMode(smallPicture.get(), SDL_ScaleModeLinear);
+        }
+        return smallPicture.get();
+    }
 };
 
 Window::Window(const WindowOptions& options) : _devices(std::make_unique<Devices>()) {
@@ -72,6 +87,7 @@ Window::~Window() = default;
 void Window::RunUntilQuit() {
     FramePacer pacer;
     double lastTime = Seconds();
+    double lastDrawn = lastTime;
     while (!IsQuitRequested()) {
         if (IsApplicationPaused()) {
             SDL_WaitEvent(nullptr);
@@ -85,18 +101,29 @@ void Window::RunUntilQuit() {
             SDL_Delay(1);
             continue;
         }
-        for (int step = 0; step < steps; ++step) StepFrame();
+        for (int step = 0; step < steps; ++step) {
+            DrawnFrame::Current().measured = static_cast<float>(now - std::exchange(lastDrawn, now));
+            StepFrame();
+        }
         FollowTextField();
         Draw();
     }
 }
 
 void Window::Draw() {
+    SDL_Renderer* device = _devices->device.get();
     glm::ivec2 pixels{};
-    SDL_GetRendererOutputSize(_devices->device.get(), &pixels.x, &pixels.y);
+    SDL_GetRendererOutputSize(device, &pixels.x, &pixels.y);
+    const glm::ivec2 scaled = Vec2(pixels) * RenderScale::Current().value;
+    SDL_Texture* smallPicture = scaled == pixels ? nullptr : _devices->SmallPicture(scaled);
+    if (smallPicture) pixels = scaled;
     Screen::SetPixelSize(pixels.x, pixels.y);
+
+    SDL_SetRenderTarget(device, smallPicture);
     _devices->renderer->DrawFrame();
-    SDL_RenderPresent(_devices->device.get());
+    SDL_SetRenderTarget(device, nullptr);
+    if (smallPicture) SDL_RenderCopy(device, smallPicture, nullptr, nullptr);
+    SDL_RenderPresent(device);
 }
 
 void Window::FollowTextField() {
@@ -105,8 +132,11 @@ void Window::FollowTextField() {
     if (!field) return SDL_StopTextInput();
 
     const Rect pixels = Screen::CanvasToWindowTransform().Apply(*field);
-    const glm::ivec2 corner = pixels.min;
-    const glm::ivec2 size = pixels.Size();
+    glm::ivec2 points{};
+    SDL_GetWindowSize(_devices->window.get(), &points.x, &points.y);
+    const Vec2 pointsPerPixel = Vec2(points) / Screen::PixelSize();
+    const glm::ivec2 corner = pixels.min * pointsPerPixel;
+    const glm::ivec2 size = pixels.Size() * pointsPerPixel;
     const SDL_Rect place{corner.x, corner.y, size.x, size.y};
     SDL_SetTextInputRect(&place);
     SDL_StartTextInput();

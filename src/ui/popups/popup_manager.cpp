@@ -1,9 +1,9 @@
 #include "ui/popups/popup_manager.h"
 
 #include "base/strings.h"
+#include "core/text/texts.h"
 #include "engine/assets/content.h"
 #include "engine/scene/register.h"
-#include "engine/text/translator.h"
 #include "ui/messages.h"
 #include "ui/popups/popup_loading.h"
 #include "ui/popups/popup_message.h"
@@ -62,13 +62,12 @@ void BrekPopupManager::ShowMessage(std::string title, std::string message, BrekC
 }
 
 void BrekPopupManager::ShowPopUpOfferBuyResource(CurrencyType currency) {
-    std::string message = engine::Translate("INSUFFICIENT_DO_YOU_WANT_TO_PURCHASE_MORE");
-    for (const char* place : {"{0}", "{1}"}) message = base::ReplaceAll(message, place, base::EnumName(currency));
-    OfferToBuy(currency, std::move(message));
+    const std::string_view name = base::EnumName(currency);
+    OfferToBuy(currency, Tr("INSUFFICIENT_DO_YOU_WANT_TO_PURCHASE_MORE", name, name));
 }
 
 void BrekPopupManager::ShowPopUpAmberRanOutBuyMore() {
-    OfferToBuy(CurrencyType::AMBER, engine::Translate("ALCHEMY_AMBER_RAN_OUT_BUY_MORE"));
+    OfferToBuy(CurrencyType::AMBER, Tr("ALCHEMY_AMBER_RAN_OUT_BUY_MORE"));
 }
 
 void BrekPopupManager::OfferToBuy(CurrencyType currency, std::string message) {
@@ -76,8 +75,8 @@ void BrekPopupManager::OfferToBuy(CurrencyType currency, std::string message) {
         Instance()->ShowPopup(Id::PopupShop);
         Signals::OpenShop.Send(static_cast<int>(currency));
     };
-    ShowMessage(engine::Translate("NOTICE"), std::move(message), BrekConstant::ButtonMessage::YesNo, IconOf(currency),
-                true, openShop, kOfferTextSize);
+    ShowMessage(Tr("NOTICE"), std::move(message), BrekConstant::ButtonMessage::YesNo, IconOf(currency), true, openShop,
+                kOfferTextSize);
 }
 
 void BrekPopupManager::ShowMessageText(std::string message, std::optional<Vec2> position, Action callback) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/constants.h"
+#include "core/util/prevent_multiple_clicks.h"
 #include "ui/popups/popup_base.h"
 
 namespace engine {
@@ -43,6 +44,7 @@ private:
     Ref<engine::Image> _icon;
     Ref<engine::Button> _btn01;
     Ref<engine::Button> _btn02;
+    PreventMultipleClicks _guard;
 };
 
 }  // namespace game

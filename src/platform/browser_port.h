@@ -1,0 +1,21 @@
+// Opens an address outside the game: a web page, or the game's page in the store.
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+class BrowserPort {
+public:
+    virtual ~BrowserPort() = default;
+
+    virtual void Open(const std::string& address) = 0;
+};
+
+// Web addresses go to the desktop's browser while the game has a window. Anything else is only logged.
+class DesktopBrowser : public BrowserPort {
+public:
+    void Open(const std::string& address) override;
+};
+
+}  // namespace platform

@@ -1,0 +1,156 @@
+#include "ui/account/account_exit.h"
+
+#include "backend/client/api_utils.h"
+#include "backend/client/offline_mode_gate.h"
+#include "backend/client/request_string.h"
+#include "backend/login/login_type.h"
+#include "backend/records/account_records.h"
+#include "battle/core/unit_config_manager.h"
+#include "core/audio/audio_manager.h"
+#include "core/player/cool_down_manager.h"
+#include "core/player/data_manager.h"
+#include "core/text/texts.h"
+#include "core/utils.h"
+#include "platform/device.h"
+#include "store/device/app_meta_store.h"
+#include "store/user/snapshot_store.h"
+#include "telemetry/analytics_manager.h"
+#include "tutorials/tutorial_track.h"
+#include "ui/messages.h"
+#include "ui/popups/popup_manager.h"
+
+namespace game::AccountExit {
+namespace {
+
+constexpr float kSignedOut = -2;
+
+LoginType SavedLoginKind() {
+    return static_cast<LoginType>(base::TruncateToInt(BrekUtils::GetFloatSave(BrekConstant::KEY_SAVE_LOGIN_BY)));
+}
+
+void SaveSignedOut() {
+    BrekUtils::SetFloatSave(BrekConstant::KEY_SAVE_LOGIN_BY, kSignedOut);
+    BrekUtils::SetIntValue(BrekConstant::KEY_SAVE_TOWER_SLOT_REWARD_TO_PLAY_ANIM, 0);
+    BrekUtils::SetIntValue(BrekConstant::KEY_SAVE_ALCHEMIST_SLOT_REWARD_TO_PLAY_ANIM, 0);
+}
+
+void Report(Analytic event) {
+    if (auto* analytics = BrekAnalyticsManager::Instance()) analytics->AnalyticWithCustomKey(event);
+}
+
+void SignOutOfProvider() {
+    // PENDING(SignInPort): log out of Facebook (when initialised) or Google, by SavedLoginKind()
+}
+
+void StopPushing() {
+    // PENDING(PushScheduler): when one exists, StopTicking()
+}
+
+void ReloadUnitConfigs() {
+    BrekUnitConfigManager* units = BrekUnitConfigManager::Instance();
+    if (!units) return;
+    units->CloneTowersAndPowerUpsConfig();
+    units->GetDataFromServer();
+}
+
+void ForgetPlayer() {
+    // PENDING(LeaderboardService): LeaderboardService::ClearRamCache()
+    BrekDataManager::Instance()->InitData();
+}
+
+void ForgetPlayerAndTutorials() {
+    TutorialTrack::ClearFallback();
+    BrekDataManager::Instance()->ClearCurrentUserGameCache();
+    ForgetPlayer();
+    TutorialV2Cache::ClearPersisted();
+}
+
+void CloseSave(const std::string& dbName) {
+    // PENDING(ShopConfigLoginIntake): ShopConfigLoginIntake::EndLoginSession()
+    StopPushing();
+    if (!dbName.empty()) AppMetaStore::ClearCachedTokenByDbName(dbName);
+    SnapshotStore::Close();
+    AppMetaStore::SetActiveUser({});
+}
+
+void FinishDeletion() {
+    APIUtils::ResetApiToken();
+    SaveSignedOut();
+    Report(Analytic::MM_SETTING_DELETE_ACCOUNT);
+}
+
+void WipeAndReload() {
+    // PENDING(ShopConfigLoginIntake): ShopConfigLoginIntake::EndLoginSession()
+    const std::string dbName = SnapshotStore::OpenDbName();
+    // PENDING(PushTokenSession): PushTokenSession::AccountDeleted(dbName, "delete_account")
+    StopPushing();
+    if (!dbName.empty()) {
+        SnapshotStore::WipeUser(dbName);
+        AppMetaStore::RemoveAccountByDbName(dbName);
+    }
+    AppMetaStore::SetActiveUser({});
+    ForgetPlayerAndTutorials();
+    FinishDeletion();
+    Signals::ReloadGame.Send();
+}
+
+// Asks under the loading veil. `settle` runs once, and hears whether the back end confirmed.
+void RequestDeletion(std::function<void(bool confirmed)> settle) {
+    const auto settleOnce = [settle, handled = std::make_shared<bool>(false)](bool confirmed) {
+        if (std::exchange(*handled, true)) return;
+        BrekPopupManager::Instance()->HideLoading();
+        settle(confirmed);
+    };
+    BrekPopupManager::Instance()->ShowLoading();
+    APIUtils::DeleteAccount<DeleteResponse>(
+        Owner::WholeRun(), APIConfig::Instance()->GetURI(RequestString::DELETEACCOUNT),
+        [settleOnce](DeleteResponse reply) { settleOnce(reply.success); }, [settleOnce] { settleOnce(false); });
+}
+
+// The back end holds the account, so nothing is deleted until it says so.
+void DeleteFromBackEnd() {
+    RequestDeletion([](bool confirmed) {
+        if (!confirmed) return BrekPopupManager::Instance()->ShowMessage(Tr("NOTICE"), Tr("SERVER_NO_RESPONSE"));
+        // PENDING(PushTokenSession): PushTokenSession::AccountDeleted(SnapshotStore::OpenDbName(),
+        // "delete_account_legacy")
+        FinishDeletion();
+        ForgetPlayerAndTutorials();
+        ReloadUnitConfigs();
+        Signals::ReloadGame.Send();
+    });
+}
+
+// The device holds the account, and forgets it whatever the back end answers.
+void DeleteFromDevice() {
+    if (SavedLoginKind() == LoginType::GUEST) return WipeAndReload();
+    if (!platform::Device().isNetworkReachable)
+        return BrekPopupManager::Instance()->ShowMessage({}, Tr("NETWORK_REQUIRED"));
+    // PENDING(GuestOnlineGate): wrap the next line in GuestOnlineGate::EnsureToken(...), with no abort step
+    RequestDeletion([](bool) { WipeAndReload(); });
+}
+
+}  // namespace
+
+void LogOut() {
+    SignOutOfProvider();
+    BrekAudioManager::Instance()->StopMusic();
+    const std::string dbName = SnapshotStore::OpenDbName();
+    // PENDING(PushTokenSession): PushTokenSession::LoggingOut(dbName, "logout")
+
+    APIUtils::ResetApiToken();
+    if (auto* coolDown = BrekCoolDownManager::Instance()) coolDown->ForceStopCoolDownEnergy();
+    SaveSignedOut();
+    // PENDING(BrekKeepAliveManager): StopCheckingAlive()
+    Report(Analytic::MM_SETTING_LOGOUT);
+
+    if (BrekOfflineModeGate::IsEnabled()) CloseSave(dbName);
+    ForgetPlayer();
+    ReloadUnitConfigs();
+    Signals::Logout.Send();
+}
+
+void DeleteAccount() {
+    BrekOfflineModeGate::IsEnabled() ? DeleteFromDevice() : DeleteFromBackEnd();
+}
+
+}  // namespace game::AccountExit

@@ -1,0 +1,76 @@
+// The dialogs that nothing but their own buttons talks to. Their texts and layouts are in their templates.
+#include "base/log.h"
+#include "engine/scene/frame.h"
+#include "engine/scene/register.h"
+#include "platform/browser_port.h"
+#include "platform/ports.h"
+#include "ui/account/account_exit.h"
+#include "ui/popups/system_popup.h"
+
+namespace game {
+namespace {
+
+constexpr char kPackageId[] = "com.verdimere.game";
+
+class BrekPopupHelp : public NoticePopup {};
+
+class BrekPopupRestorePurchase : public NoticePopup {};
+
+// Its sliders are VolumeControls, and it opens and closes in silence.
+class BrekPopupMusicSound : public SystemPopup {
+public:
+    FIELDS(_close);
+
+    void OnCreate() override {
+        _close->onClick.Subscribe(this, [this] { Close(); });
+    }
+    void OnEnable() override {}
+
+private:
+    Ref<engine::Button> _close;
+};
+
+// This version is too old to play: the only way on is the store.
+class BrekPopupOpenStore : public engine::Component {
+public:
+    FIELDS(_update);
+
+    void OnCreate() override {
+        _update->onClick.Subscribe(this, [] {
+            base::Log("{}", kPackageId);
+            platform::Use<platform::BrowserPort>().Open(fmt::format("market://details?id={}", kPackageId));
+        });
+    }
+
+private:
+    Ref<engine::Button> _update;
+};
+
+class BrekPopupQuit : public ConfirmationPopup {
+    void OnConfirm() override { engine::RequestQuit(); }
+};
+
+class BrekPopupLogout : public ConfirmationPopup {
+    void OnConfirm() override {
+        Close();
+        AccountExit::LogOut();
+    }
+};
+
+class BrekPopupDelete : public ConfirmationPopup {
+    void OnConfirm() override {
+        Close();
+        AccountExit::DeleteAccount();
+    }
+};
+
+REGISTER_COMPONENT(BrekPopupHelp);
+REGISTER_COMPONENT(BrekPopupRestorePurchase);
+REGISTER_COMPONENT(BrekPopupMusicSound);
+REGISTER_COMPONENT(BrekPopupOpenStore);
+REGISTER_COMPONENT(BrekPopupQuit);
+REGISTER_COMPONENT(BrekPopupLogout);
+REGISTER_COMPONENT(BrekPopupDelete);
+
+}  // namespace
+}  // namespace game
