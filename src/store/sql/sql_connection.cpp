@@ -80,6 +80,7 @@ int SqlConnection::Execute(const std::string& sql, const SqlValues& parameters) 
 }
 
 void SqlConnection::ExecuteScript(const std::string& sql) {
+    RequireLiveTransaction();
     try {
         _database->exec(sql);
     } catch (const SQLite::Exception& error) {
@@ -97,6 +98,7 @@ SqlValue SqlConnection::Scalar(const std::string& sql, const SqlValues& paramete
 }
 
 SqlResult SqlConnection::Run(const std::string& sql, const SqlValues& parameters) {
+    RequireLiveTransaction();
     try {
         SQLite::Statement statement(*_database, sql);
         int position = 0;
@@ -131,18 +133,27 @@ SqlResult SqlConnection::Run(const std::string& sql, const SqlValues& parameters
 }
 
 void SqlConnection::RunInTransaction(const std::function<void()>& work) {
-    const bool outermost = sqlite3_get_autocommit(_database->getHandle()) != 0;
     ExecuteScript("SAVEPOINT work;");
+    ++_transactionDepth;
     try {
         work();
         ExecuteScript("RELEASE work;");
+        --_transactionDepth;
     } catch (...) {
-        RollBack(outermost);
+        RollBack(--_transactionDepth == 0);
         throw;
     }
 }
 
-// This may itself fail, harmlessly: on a full disk the database has already given the whole transaction up.
+// On a full disk the database gives the whole transaction up by itself. Should that error have been tolerated, the
+// statements that follow would each commit on their own.
+void SqlConnection::RequireLiveTransaction() const {
+    if (_transactionDepth > 0 && sqlite3_get_autocommit(_database->getHandle()) != 0) {
+        throw StoreError("the transaction was given up after an earlier failure");
+    }
+}
+
+// This may itself fail, harmlessly, when the transaction has been given up already.
 void SqlConnection::RollBack(bool outermost) noexcept {
     _database->tryExec(outermost ? "ROLLBACK;" : "ROLLBACK TO work; RELEASE work;");
 }

@@ -89,9 +89,11 @@ public:
 
 private:
     SqlResult Run(const std::string& sql, const SqlValues& parameters);
+    void RequireLiveTransaction() const;
     void RollBack(bool outermost) noexcept;
 
     std::unique_ptr<SQLite::Database> _database;
+    int _transactionDepth = 0;
 };
 
 }  // namespace game

@@ -1,0 +1,206 @@
+#include "offline/alchemy/alchemy_service.h"
+
+#include "base/calendar.h"
+#include "base/random.h"
+#include "core/config/system_config.h"
+#include "core/player/data_manager.h"
+#include "offline/action_trackers.h"
+#include "offline/currency/purchase.h"
+#include "offline/logic/alchemy_reward_catalog.h"
+#include "offline/logic/cheat_math.h"
+#include "offline/logic/powerup_catalog.h"
+#include "offline/missions/mission_service.h"
+#include "offline/powerups/powerup_service.h"
+#include "store/logic/tolerate.h"
+#include "store/user/snapshot_store.h"
+
+namespace game::AlchemyService {
+namespace {
+
+using namespace AlchemyActionPayloadBuilder;
+using BrekConstant::CurrencyType;
+
+constexpr std::string_view kLogTag = "AlchemyService";
+constexpr const char* kSkippedForFlower = "RESOURCE";
+
+// Null when the pot is there and in that state.
+const char* Refuse(const std::optional<UserAlchemyPotLocal>& pot, std::string_view status) {
+    if (!pot) return ERR_POT_NOT_FOUND;
+    return pot->Status == status ? nullptr : ERR_INVALID_STATE;
+}
+
+void Save(const UserAlchemyPotLocal& pot) {
+    SnapshotStore::MutateAlchemyPot(pot.PotId, [&](auto& row) { row = pot; });
+}
+
+void EmptyPot(int potId) {
+    Save({.PotId = potId, .Status = PotRowStatus::Unblocked});
+}
+
+CurrencyResult PayFor(std::string_view action, int potId, CurrencyType currency, int price,
+                      const std::function<void()>& deliver) {
+    const CurrencyResult payment = Purchase(currency, price, deliver);
+    if (!payment.IsOk()) {
+        base::Log("[AlchemyService] {} REJECTED — {} (pot={} need={} {} bal={})", action, base::EnumName(payment.Code),
+                  potId, price, base::EnumName(currency), payment.NewBalance);
+    }
+    return payment;
+}
+
+std::string Succeed(int potId, const char* actionCode) {
+    OfflineAuthority::ReloadPlayerState();
+    AlchemyActionTracker::Emit(potId, actionCode);
+    return SUCCESS;
+}
+
+void GrantReward(const UserAlchemyPotLocal& pot) {
+    if (pot.RewardName == AlchemyRewardCatalog::Genes) {
+        CurrencyService::Credit(CurrencyType::GENES, pot.RewardAmount, "ALCHEMY_REWARD");
+    } else if (pot.RewardName == AlchemyRewardCatalog::TowerBooster) {
+        if (BrekDataManager* data = BrekDataManager::Instance()) data->UpdateTowerBooster(pot.RewardAmount);
+    } else if (const std::string answer = PowerupService::TryUpdateQuantity(pot.RewardName, pot.RewardAmount);
+               answer != PowerupService::SUCCESS) {
+        base::LogWarning("[AlchemyService] CollectReward powerup grant '{}' x{} returned {} (pot={})", pot.RewardName,
+                         pot.RewardAmount, answer, pot.PotId);
+    }
+}
+
+}  // namespace
+
+std::string TryUnblockPot(int potId) {
+    if (const char* refusal = Refuse(ReadPot(potId), PotRowStatus::Blocked)) return refusal;
+    const CurrencyResult payment =
+        PayFor("UnblockPot", potId, CurrencyType::FLOWER, UnblockCostFlower(), [&] { EmptyPot(potId); });
+    if (!payment.IsOk()) return ERR_INSUFFICIENT_FLOWER;
+    MissionService::SafeIncrement(kLogTag, MissionCatalog::ActionCode::UNBLOCKED_ALCHEMIC_SLOT, 1);
+    base::Log("[AlchemyService] UnblockPot SUCCESS pot={} paid={} FLOWER bal={}", potId, UnblockCostFlower(),
+              payment.NewBalance);
+    return Succeed(potId, ActionUnblock);
+}
+
+std::string TryStartAlchemizing(int potId) {
+    if (const char* refusal = Refuse(ReadPot(potId), PotRowStatus::Unblocked)) return refusal;
+    Reward reward;
+    const CurrencyResult payment = PayFor("StartAlchemizing", potId, CurrencyType::AMBER, StartCostAmber(), [&] {
+        reward = RollReward();
+        Save({.PotId = potId,
+              .StartAlchemizingTime = base::UnixNowMs(),
+              .Status = PotRowStatus::Alchemizing,
+              .RewardName = reward.name,
+              .RewardAmount = reward.amount});
+    });
+    if (!payment.IsOk()) return ERR_INSUFFICIENT_AMBER;
+    MissionService::SafeIncrement(kLogTag, MissionCatalog::ActionCode::START_ALCHEMY, 1);
+    base::Log("[AlchemyService] StartAlchemizing SUCCESS pot={} reward={}x{} paid={} AMBER bal={}", potId, reward.name,
+              reward.amount, StartCostAmber(), payment.NewBalance);
+    return Succeed(potId, ActionStart);
+}
+
+std::string TrySkipAlchemizing(int potId) {
+    std::optional<UserAlchemyPotLocal> pot = ReadPot(potId);
+    if (const char* refusal = Refuse(pot, PotRowStatus::Alchemizing)) return refusal;
+    if (!pot->SkippedBy.empty()) return ERR_INVALID_STATE;
+    pot->SkippedBy = kSkippedForFlower;
+    const CurrencyResult payment =
+        PayFor("SkipAlchemizing", potId, CurrencyType::FLOWER, SkipCostFlower(), [&] { Save(*pot); });
+    if (!payment.IsOk()) return ERR_INSUFFICIENT_FLOWER;
+    base::Log("[AlchemyService] SkipAlchemizing SUCCESS pot={} paid={} FLOWER (flat) bal={}", potId, SkipCostFlower(),
+              payment.NewBalance);
+    return Succeed(potId, ActionSkip);
+}
+
+std::string TryStopAlchemizing(int potId) {
+    if (const char* refusal = Refuse(ReadPot(potId), PotRowStatus::Alchemizing)) return refusal;
+    EmptyPot(potId);
+    base::Log("[AlchemyService] StopAlchemizing SUCCESS pot={} (no refund, reward discarded)", potId);
+    return Succeed(potId, ActionStop);
+}
+
+std::string TryCollectReward(int potId) {
+    const std::optional<UserAlchemyPotLocal> pot = ReadPot(potId);
+    if (const char* refusal = Refuse(pot, PotRowStatus::Alchemizing)) return refusal;
+    if (pot->RewardName.empty() || pot->RewardAmount < 1) return ERR_NO_REWARD;
+    if (!IsDone(*pot)) return ERR_NOT_READY;
+    OfflineAuthority::AllOrNothingWithReload([&] {
+        GrantReward(*pot);
+        EmptyPot(potId);
+    });
+    base::Log("[AlchemyService] CollectReward SUCCESS pot={} granted {} x{}", potId, pot->RewardName,
+              pot->RewardAmount);
+    return Succeed(potId, ActionCollect);
+}
+
+std::optional<UserAlchemyPotLocal> ReadPot(int potId) {
+    std::optional<UserAlchemyPotLocal> pot;
+    TolerateDescribed(fmt::format("[AlchemyService] ReadPot({}) failed — ", potId),
+                      [&] { pot = FindRow<UserAlchemyPotLocal>(SnapshotStore::RequireOpen(), potId); });
+    return pot;
+}
+
+bool IsDone(const UserAlchemyPotLocal& pot) {
+    return AlchemyCheatMath::IsElapsed(base::UnixNowMs(), pot.StartAlchemizingTime, DurationMinutes(),
+                                       !pot.SkippedBy.empty());
+}
+
+bool HasCollectablePot() {
+    bool found = false;
+    TolerateDescribed("[AlchemyService] HasCollectablePot read failed — ", [&] {
+        found = std::ranges::any_of(SnapshotStore::ReadAll<UserAlchemyPotLocal>(), [](const auto& pot) {
+            return pot.Status == PotRowStatus::Alchemizing && IsDone(pot);
+        });
+    });
+    return found;
+}
+
+bool IsFeatureUnlocked() {
+    bool remembered = false;
+    TolerateDescribed("[AlchemyService] IsFeatureUnlocked read flag failed — ", [&] {
+        remembered = SnapshotStore::ReadSingleton<UserFlagsLocal>().value_or(UserFlagsLocal()).AlchemyUnlocked != 0;
+    });
+    if (remembered) return true;
+    const auto user = OfflineAuthority::UserInMemory();
+    if ((user ? user->CurrentLevel() : 1) < UnlockLevel()) return false;
+    TolerateDescribed("[AlchemyService] IsFeatureUnlocked latch write failed — ",
+                      [] { SnapshotStore::MutateFlags([](auto& row) { row.AlchemyUnlocked = 1; }); });
+    return true;
+}
+
+Reward RollReward() {
+    const std::vector<std::string> powerups = OwnedGrantablePowerups();
+    base::RandomGenerator& random = base::Random();
+    const AlchemyRewardCatalog::Entry& entry = AlchemyRewardCatalog::Pick(random.Value(), !powerups.empty());
+    const int amount =
+        entry.MinAmount == entry.MaxAmount ? entry.MinAmount : random.Int(entry.MinAmount, entry.MaxAmount + 1);
+    const bool isPowerup = entry.PropertyName == AlchemyRewardCatalog::AnyPowerup;
+    return {isPowerup ? random.Pick(powerups) : std::string(entry.PropertyName), amount};
+}
+
+std::vector<std::string> OwnedGrantablePowerups() {
+    std::vector<std::string> codes;
+    for (const auto& row : SnapshotStore::ReadAll<UserPowerupLocal>()) {
+        if (PowerupCatalog::GetUnblockLevel(row.PowerupCode) >= 0) codes.push_back(row.PowerupCode);
+    }
+    return codes;
+}
+
+int UnblockCostFlower() {
+    return SystemConfig().AlchemyUnblockCostByFlower;
+}
+
+int StartCostAmber() {
+    return SystemConfig().AlchemyStartCostByAmber;
+}
+
+int SkipCostFlower() {
+    return SystemConfig().AlchemySkipCostPerMinuteByFlower;
+}
+
+int DurationMinutes() {
+    return SystemConfig().AlchemyAlchemizingTimeInMinutes;
+}
+
+int UnlockLevel() {
+    return SystemConfig().AlchemyFeatureUnlockLevel;
+}
+
+}  // namespace game::AlchemyService

@@ -1,0 +1,58 @@
+#include "offline/authority.h"
+
+#include "backend/client/offline_mode_gate.h"
+#include "core/player/data_manager.h"
+#include "offline/currency/currency_service.h"
+#include "store/logic/tolerate.h"
+#include "store/user/offline_event_queue.h"
+#include "store/user/snapshot_store.h"
+
+namespace game::OfflineAuthority {
+namespace {
+
+void RunOrRestore(const std::function<void()>& work, void (*restoreMemory)()) {
+    try {
+        SnapshotStore::RunInTransaction(work);
+    } catch (...) {
+        Tolerate("[OfflineAuthority] the player's state could not be read again after a failed write: ", restoreMemory);
+        throw;
+    }
+}
+
+}  // namespace
+
+bool IsActive() {
+    return BrekOfflineModeGate::IsEnabled() && SnapshotStore::IsOpen();
+}
+
+std::shared_ptr<BrekUserData> UserInMemory() {
+    const BrekDataManager* data = BrekDataManager::Instance();
+    return data ? data->GetUserData() : nullptr;
+}
+
+std::shared_ptr<BrekTowerData> TowersInMemory() {
+    const BrekDataManager* data = BrekDataManager::Instance();
+    return data ? data->GetTowerData() : nullptr;
+}
+
+void ReloadPlayerState() {
+    if (BrekDataManager* data = BrekDataManager::Instance()) data->HydrateFromStore();
+}
+
+void RefreshUpgradeBadges() {
+    if (BrekDataManager* data = BrekDataManager::Instance()) data->RefreshUpgradeNoti();
+}
+
+void AllOrNothing(const std::function<void()>& work) {
+    RunOrRestore(work, CurrencyService::ReloadHeaderFromSnapshot);
+}
+
+void AllOrNothingWithReload(const std::function<void()>& work) {
+    RunOrRestore(work, ReloadPlayerState);
+}
+
+void OfferEvent(std::string_view eventType, const base::JsonObject& payload) {
+    if (IsActive()) OfflineEventQueue::Enqueue(eventType, base::JsonText(payload));
+}
+
+}  // namespace game::OfflineAuthority

@@ -1,0 +1,171 @@
+#include "offline/currency/currency_service.h"
+
+#include "base/calendar.h"
+#include "base/log.h"
+#include "core/config/system_config.h"
+#include "core/player/data_manager.h"
+#include "offline/authority.h"
+#include "offline/currency/energy_service.h"
+#include "offline/missions/mission_service.h"
+#include "store/logic/clamped_math.h"
+#include "store/logic/stored_balances.h"
+#include "store/user/snapshot_store.h"
+
+namespace game {
+namespace {
+
+using BrekConstant::CurrencyType;
+using enum CurrencyResultCode;
+
+struct Currency {
+    CurrencyType type;
+    CurrencyResultCode shortage;
+    int UserProperty::* balance;
+    void (BrekDataManager::*update)(int delta);
+};
+
+constexpr Currency kCurrencies[] = {
+    {CurrencyType::FLOWER, INSUFFICIENT_FLOWER, &UserProperty::flower, &BrekDataManager::UpdateFlower},
+    {CurrencyType::NECTAR, INSUFFICIENT_NECTAR, &UserProperty::nectar, &BrekDataManager::UpdateNectar},
+    {CurrencyType::GENES, INSUFFICIENT_GENES, &UserProperty::genes, &BrekDataManager::UpdateGenes},
+    {CurrencyType::AMBER, INSUFFICIENT_AMBER, &UserProperty::amber, &BrekDataManager::UpdateAmber},
+    {CurrencyType::ENERGY, INSUFFICIENT_ENERGY, &UserProperty::energy, &BrekDataManager::UpdateEnergy},
+};
+
+// Null for pollen, which exists only inside a battle.
+const Currency* Find(CurrencyType type) {
+    const Currency* currency = std::ranges::find(kCurrencies, type, &Currency::type);
+    return currency == std::end(kCurrencies) ? nullptr : currency;
+}
+
+void ApplyDelta(const Currency& currency, int delta) {
+    if (BrekDataManager* data = BrekDataManager::Instance()) (data->*currency.update)(delta);
+}
+
+int GetCurrentFromStore(CurrencyType type) {
+    auto row = SnapshotStore::ReadSingleton<UserPropertyLocal>().value_or(UserPropertyLocal());
+    const std::int64_t* balance = StoredBalance(row, base::EnumName(type));
+    return balance ? base::ClampToInt(*balance) : 0;
+}
+
+int WithinEnergyCap(CurrencyType type, int amount, int current, bool respectEnergyCap) {
+    if (type != CurrencyType::ENERGY || !respectEnergyCap) return amount;
+    return std::min(amount, base::ClampToInt(std::int64_t{SystemConfig().MaxEnergyCap} - current));
+}
+
+void SpendEnergy(const Currency& energy, int amount) {
+    ApplyDelta(energy, -amount);
+    MissionService::IncrementCounterByDelta(MissionCatalog::ActionCode::ENERGY_USAGE, amount);
+    EnergyService::OnEnergyConsumed();
+}
+
+}  // namespace
+
+CurrencyResult CurrencyResult::Insufficient(CurrencyType type, int currentBalance) {
+    const Currency* currency = Find(type);
+    return {currency ? currency->shortage : UNSUPPORTED_CURRENCY, currentBalance};
+}
+
+std::string CurrencyResult::ToString() const {
+    return fmt::format("CurrencyResult(Code={}, NewBalance={})", base::EnumName(Code), NewBalance);
+}
+
+namespace CurrencyService {
+
+int GetCurrent(CurrencyType type) {
+    const auto user = OfflineAuthority::UserInMemory();
+    const Currency* currency = Find(type);
+    return user && currency ? user->GetProperty().*currency->balance : 0;
+}
+
+CurrencyType ParseCurrency(std::string_view name, CurrencyType fallback) {
+    return base::ParseEnum<CurrencyType>(name, true).value_or(fallback);
+}
+
+CurrencyResult Deduct(CurrencyType type, int amount) {
+    if (amount < 1) return {INVALID_AMOUNT};
+    const int current = GetCurrent(type);
+    if (current < amount) return CurrencyResult::Insufficient(type, current);
+    if (type == CurrencyType::ENERGY && OfflineAuthority::IsActive()) {
+        OfflineAuthority::AllOrNothing([&] { SpendEnergy(*Find(type), amount); });
+    } else {
+        ApplyDelta(*Find(type), -amount);
+    }
+    return CurrencyResult::Ok(current - amount);
+}
+
+CurrencyResult Credit(CurrencyType type, int amount, std::string_view reasonCode, bool respectEnergyCap) {
+    if (amount < 1) return {INVALID_AMOUNT};
+    const Currency* currency = Find(type);
+    if (!currency) {
+        base::LogWarning("[CurrencyService] ApplyDelta unsupported type {}", base::EnumName(type));
+        return {UNSUPPORTED_CURRENCY};
+    }
+    const int current = GetCurrent(type);
+    const int balance = AddClampedToInt(current, WithinEnergyCap(type, amount, current, respectEnergyCap));
+    if (balance != current) {
+        ApplyDelta(*currency, balance - current);
+        LogCreditEvent(type, balance - current, reasonCode);
+    }
+    return CurrencyResult::Ok(balance);
+}
+
+CurrencyResult CreditToStoreInTx(CurrencyType type, int amount, std::string_view reasonCode, bool respectEnergyCap) {
+    if (amount < 1) return {INVALID_AMOUNT};
+    const int current = GetCurrentFromStore(type);
+    if (!Find(type)) {
+        base::LogWarning("[CurrencyService] ApplyDeltaToStoreInTx unsupported type {}", base::EnumName(type));
+        return {UNSUPPORTED_CURRENCY, current};
+    }
+    const int credit = WithinEnergyCap(type, amount, current, respectEnergyCap);
+    if (credit > 0) {
+        SnapshotStore::MutatePropertyInTx([&](auto& row) { AddToStoredBalance(row, base::EnumName(type), credit); });
+        LogCreditEvent(type, credit, reasonCode);
+    }
+    return CurrencyResult::Ok(AddClampedToInt(current, credit));
+}
+
+void LogCreditEvent(CurrencyType type, int amount, std::string_view reasonCode) {
+    OfflineAuthority::OfferEvent("CURRENCY_CREDIT", {{"currency", base::EnumName(type)},
+                                                     {"amount", amount},
+                                                     {"reasonCode", reasonCode.empty() ? "UNSPECIFIED" : reasonCode}});
+}
+
+void ReloadHeaderFromSnapshot() {
+    BrekDataManager* data = BrekDataManager::Instance();
+    if (!OfflineAuthority::IsActive() || !data) return;
+    const auto row = SnapshotStore::ReadSingleton<UserPropertyLocal>();
+    if (!row) return;
+    data->UpdateProperty(UserProperty{
+        .flower = base::ClampToInt(row->Flower),
+        .nectar = base::ClampToInt(row->Nectar),
+        .genes = base::ClampToInt(row->Genes),
+        .amber = base::ClampToInt(row->Amber),
+        .energy = base::ClampToInt(row->Energy),
+        .towerBooster = row->TowerBooster,
+        .towerSlots = row->TowerSlots,
+        .towerRentSlots = row->TowerRentSlots,
+        .nextEnergyTime = row->NextEnergyTime ? base::IsoText(base::FromUnixMs(*row->NextEnergyTime)) : "",
+        .removeAds = row->IsRemoveAds == 1,
+    });
+}
+
+void RevealToHeader(std::span<const CurrencyAmount> reward) {
+    BrekDataManager* data = BrekDataManager::Instance();
+    if (!OfflineAuthority::IsActive() || !data) return;
+    UserProperty property = data->GetUserData()->GetProperty();
+    for (const auto& [type, amount] : reward) {
+        const Currency* currency = Find(type);
+        if (!currency) continue;
+        int& balance = property.*currency->balance;
+        balance = std::max(balance, std::min(AddClampedToInt(balance, amount), GetCurrentFromStore(type)));
+    }
+    data->UpdateProperty(property);
+}
+
+void TickEnergyRefill() {
+    EnergyService::RecoverIfDue();
+}
+
+}  // namespace CurrencyService
+}  // namespace game

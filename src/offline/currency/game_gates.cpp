@@ -1,0 +1,40 @@
+#include "offline/currency/game_gates.h"
+
+#include "base/calendar.h"
+#include "core/config/system_config.h"
+#include "offline/authority.h"
+#include "offline/currency/currency_service.h"
+#include "store/user/snapshot_store.h"
+
+namespace game::GameGates {
+
+bool IsLevelAllowed(int levelId) {
+    return levelId >= 1 && levelId <= SystemConfig().MaximumLevel;
+}
+
+bool IsCurrencySufficient(BrekConstant::CurrencyType type, int amount) {
+    return amount < 1 || CurrencyService::GetCurrent(type) >= amount;
+}
+
+bool HasEnoughEnergy(int amount) {
+    return IsCurrencySufficient(BrekConstant::CurrencyType::ENERGY, amount);
+}
+
+bool IsAlchemyFeatureEnabled() {
+    return true;
+}
+
+bool CanClaimDailyReward() {
+    if (!OfflineAuthority::IsActive()) return true;
+    const auto row = SnapshotStore::ReadSingleton<UserDailyRewardLocal>();
+    return !row || row->LastClaimDate != base::DateText(base::UtcNow());
+}
+
+bool CanSpinFree() {
+    constexpr std::chrono::hours kFreeSpinInterval(24);
+    if (!OfflineAuthority::IsActive()) return true;
+    const auto row = SnapshotStore::ReadSingleton<UserLuckySpinLocal>();
+    return !row || !row->LastFreeSpinAt || base::FromUnixMs(*row->LastFreeSpinAt) <= base::UtcNow() - kFreeSpinInterval;
+}
+
+}  // namespace game::GameGates

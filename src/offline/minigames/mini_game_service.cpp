@@ -1,0 +1,148 @@
+#include "offline/minigames/mini_game_service.h"
+
+#include "base/calendar.h"
+#include "base/log.h"
+#include "base/strings.h"
+#include "core/config/system_config.h"
+#include "offline/authority.h"
+#include "offline/currency/currency_service.h"
+#include "offline/logic/mini_game_catalog.h"
+#include "offline/missions/mission_service.h"
+#include "store/user/snapshot_store.h"
+
+namespace game::MiniGameService {
+namespace {
+
+// A day's count runs from its first free play to the next midnight.
+bool IsCountRunning(const UserMiniGameLocal& row) {
+    return row.DailyResetAt && base::UnixNowMs() < *row.DailyResetAt;
+}
+
+void UseFreePlay(UserMiniGameLocal& row) {
+    if (!IsCountRunning(row)) row = {row.GameCode, 0, NextLocalMidnightMs()};
+    ++row.FreePlaysConsumedToday;
+}
+
+// Null when the play may be recorded.
+const char* Refuse(const MiniGameCatalog::Entry& game, bool isFreePlay) {
+    if (game.IsBlockedAt(GetCurrentLevel())) {
+        base::Log("[MiniGameService] REJECT Source Blocked — {} currentLevel={} unlockLv={}", game.GameCode,
+                  GetCurrentLevel(), game.UnlockLevel);
+        return ERR_SOURCE_BLOCKED;
+    }
+    const int remaining = RemainingFreePlays(game.GameCode);
+    if (isFreePlay && remaining < 1) {
+        base::Log("[MiniGameService] REJECT Source Reached Play Limit — {} remaining=0", game.GameCode);
+        return ERR_REACHED_PLAY_LIMIT;
+    }
+    if (!isFreePlay && remaining >= 1) {
+        base::Log(
+            "[MiniGameService] REJECT Can not use tickets watch ads — {} remaining={} (FREE quota still available)",
+            game.GameCode, remaining);
+        return ERR_CANT_USE_WATCH_ADS;
+    }
+    return nullptr;
+}
+
+void CreditReward(const MiniGameCatalog::Entry& game, int reward) {
+    const auto currency = CurrencyService::ParseCurrency(game.CurrencyType, BrekConstant::CurrencyType::NECTAR);
+    const CurrencyResult credit = CurrencyService::Credit(currency, reward, "MINI_GAME");
+    if (credit.IsOk()) return;
+    base::LogWarning("[MiniGameService] Credit unexpectedly failed: {} — {} reward={}", base::EnumName(credit.Code),
+                     game.GameCode, reward);
+}
+
+void AdvanceMissions(const MiniGameCatalog::Entry& game, int reward) {
+    MissionService::IncrementCounter(MissionCatalog::ActionCode::MINI_GAME_COMPLETION, 1);
+    MissionService::IncrementCounter(MissionCatalog::ActionCode::FINISH_MINI_GAME, 1);
+    if (reward >= game.OneTimeThreshold) MissionService::IncrementCounter(game.OneTimeActionCode, 1);
+    if (reward > 0) MissionService::IncrementCounterByDelta(game.SumActionCode, reward);
+}
+
+}  // namespace
+
+std::string RecordResult::ToString() const {
+    return fmt::format("MiniGameService.RecordResult(success={}, err='{}', {} x{}, remaining={})", Success,
+                       ErrorMessage, CurrencyType, RewardAmount, RemainingFreePlays);
+}
+
+RecordResult RecordPlay(std::string_view gameCode, int score, std::string_view ticketType) {
+    const MiniGameCatalog::Entry* game = MiniGameCatalog::Find(gameCode);
+    const bool isFreePlay = ticketType == TICKET_FREE;
+    if (score < 0 || !game || (!isFreePlay && ticketType != TICKET_WATCH_ADS)) {
+        base::Log("[MiniGameService] REJECT Invalid Parameter — gameCode={} score={} ticket={}", gameCode, score,
+                  ticketType);
+        return {false, ERR_INVALID_PARAMETER};
+    }
+    if (const char* refusal = Refuse(*game, isFreePlay)) return {false, refusal};
+
+    const int reward = MiniGameCatalog::ComputeReward(*game, score);
+    const MiniGamePlayOutcome outcome = MiniGamePlayResolver::Resolve(isFreePlay, reward);
+    OfflineAuthority::AllOrNothing([&] {
+        if (outcome.ConsumeFreeTicket) SnapshotStore::MutateMiniGame(std::string(game->GameCode), UseFreePlay);
+        if (outcome.Credit) CreditReward(*game, outcome.CreditAmount);
+        AdvanceMissions(*game, reward);
+    });
+    const int remaining = RemainingFreePlays(gameCode);
+    base::Log("[MiniGameService] {} SUCCESS {} score={} reward={} {} remaining={}", ticketType, gameCode, score, reward,
+              game->CurrencyType, remaining);
+    return {true, SUCCESS, std::string(game->CurrencyType), reward, remaining};
+}
+
+int MaxPlaysPer24Hour() {
+    return SystemConfig().MiniGameMaxPlaysPer24Hour;
+}
+
+// The row is found by the catalog's spelling, or each way of writing a code would have free plays of its own.
+int RemainingFreePlays(std::string_view gameCode) {
+    const auto row = SnapshotStore::IsOpen() ? SnapshotStore::FindMiniGame(base::ToUpper(gameCode)) : std::nullopt;
+    if (!row || !IsCountRunning(*row)) return MaxPlaysPer24Hour();
+    return std::max(base::ClampToInt(std::int64_t{MaxPlaysPer24Hour()} - row->FreePlaysConsumedToday), 0);
+}
+
+bool CanPlayFree(std::string_view gameCode) {
+    return RemainingFreePlays(gameCode) > 0;
+}
+
+bool IsBlocked(std::string_view gameCode) {
+    const MiniGameCatalog::Entry* game = MiniGameCatalog::Find(gameCode);
+    return !game || game->IsBlockedAt(GetCurrentLevel());
+}
+
+int GetCurrentLevel() {
+    return SnapshotStore::IsOpen() ? SnapshotStore::ReadCurrentLevel() : 1;
+}
+
+std::int64_t NextLocalMidnightMs() {
+    const base::DateTime tomorrow = base::DateOf(base::LocalNow()) + std::chrono::days(1);
+    return base::ToUnixMs(tomorrow - base::LocalTimeZone().offset);
+}
+
+std::vector<MiniGame> GetAllRemainingPlaysLocal() {
+    std::vector<MiniGame> games;
+    for (const MiniGameCatalog::Entry& game : MiniGameCatalog::All()) {
+        games.push_back({std::string(game.GameCode), IsBlocked(game.GameCode), RemainingFreePlays(game.GameCode)});
+    }
+    return games;
+}
+
+std::vector<MissionData> GetMissionsByMiniGameCode(std::string_view gameCode) {
+    const MiniGameCatalog::Entry* game = MiniGameCatalog::Find(gameCode);
+    if (!game) return {};
+    const std::vector<MissionListEntry> active = MissionService::GetActive(MissionEnumType::ACHIEVEMENT);
+    std::vector<MissionData> missions;
+    for (const MissionCatalog::Row& row : MissionCatalog::All()) {
+        if (row.ActionCode != game->OneTimeActionCode && row.ActionCode != game->SumActionCode) continue;
+        const auto listed = std::ranges::find(active, row.MissionId, &MissionListEntry::MissionId);
+        MissionData& mission = missions.emplace_back();
+        mission.missionId = row.MissionId;
+        mission.status = listed == active.end() ? MissionRowStatus::Action : listed->Status;
+        mission.requireCount = listed == active.end() ? 0 : listed->Count;
+        mission.achivedCount = row.Quantity;
+        mission.action = row.ActionTodo;
+        mission.rewards.towerCode = row.TowerCode;
+    }
+    return missions;
+}
+
+}  // namespace game::MiniGameService

@@ -1,0 +1,72 @@
+#include "offline/rewards/come_back_reward_service.h"
+
+#include "base/log.h"
+#include "core/player/user_data.h"
+#include "offline/authority.h"
+#include "offline/currency/currency_service.h"
+#include "store/logic/stored_balances.h"
+#include "store/user/snapshot_store.h"
+
+namespace game::ComeBackRewardService {
+
+using ComeBackRewardCatalog::Entry;
+
+std::string CheckinResult::ToString() const {
+    return fmt::format(
+        "ComeBackRewardService.CheckinResult(success={}, err='{}', id={}, days={}, F={} N={} G={} A={} E={})", Success,
+        ErrorMessage, ComeBackRewardId, DaysThreshold, Flower, Nectar, Genes, Amber, Energy);
+}
+
+const Entry* Decide(int daysGap) {
+    return ComeBackRewardCatalog::FindEligible(daysGap);
+}
+
+CheckinResult RunCheckin(int daysGap) {
+    if (!SnapshotStore::IsOpen()) return {{}, false, "SNAPSHOT_NOT_OPEN"};
+    const Entry* entry = Decide(daysGap);
+    if (!entry) {
+        base::Log("[ComeBackRewardService] ineligible — daysGap={} (min threshold=2)", daysGap);
+        return {{}, false, "NOT_ELIGIBLE_YET"};
+    }
+    SnapshotStore::MutateComeBackReward([&](auto& row) { row.CurrentLadderIndex = entry->DaysThreshold; });
+    base::Log("[ComeBackRewardService] SUCCESS {} (daysGap={})", entry->ToString(), daysGap);
+    return {*entry, true, "SUCCESS"};
+}
+
+const Entry* CreditPendingInTx(int comebackDaysGap) {
+    const Entry* entry = Decide(comebackDaysGap);
+    if (!entry) return nullptr;
+    SnapshotStore::MutatePropertyInTx([&](UserPropertyLocal& row) {
+        for (const auto& [currency, amount] : AmountsOf(*entry))
+            AddToStoredBalance(row, base::EnumName(currency), amount);
+    });
+    return entry;
+}
+
+void PublishClaimed(const Entry* entry, bool silent) {
+    if (!entry) return;
+    for (const auto& [currency, amount] : AmountsOf(*entry)) {
+        if (amount > 0) CurrencyService::LogCreditEvent(currency, amount, "COMEBACK_REWARD");
+    }
+    const auto user = OfflineAuthority::UserInMemory();
+    if (silent || !user) return;
+    user->UpdateWelcomeBackReward({.nectar = entry->Nectar,
+                                   .genes = entry->Genes,
+                                   .energy = entry->Energy,
+                                   .amber = entry->Amber,
+                                   .flower = entry->Flower,
+                                   .date = entry->DaysThreshold});
+}
+
+void RevealOwnRewardToHeader() {
+    const auto user = OfflineAuthority::UserInMemory();
+    if (!user || user->WelcomeBackReward().date == 0) return;
+    const WelcomeBackReward& reward = user->WelcomeBackReward();
+    CurrencyService::RevealToHeader(AmountsOf(Entry{.Flower = reward.flower,
+                                                    .Nectar = reward.nectar,
+                                                    .Genes = reward.genes,
+                                                    .Amber = reward.amber,
+                                                    .Energy = reward.energy}));
+}
+
+}  // namespace game::ComeBackRewardService

@@ -1,0 +1,26 @@
+// The welcome-back reward after two days away or more. It rides on that day's daily reward: the waiting reward
+// remembers the gap, and claiming it pays both.
+#pragma once
+
+#include <string>
+
+#include "offline/logic/daily_reward_catalog.h"
+
+namespace game::ComeBackRewardService {
+
+struct CheckinResult : ComeBackRewardCatalog::Entry {
+    bool Success = false;
+    std::string ErrorMessage;  // "SUCCESS", "SNAPSHOT_NOT_OPEN" or "NOT_ELIGIBLE_YET"
+
+    std::string ToString() const;
+};
+
+// An entry is null when the gap earns nothing.
+const ComeBackRewardCatalog::Entry* Decide(int daysGap);
+CheckinResult RunCheckin(int daysGap);  // notes the rung reached; it pays nothing
+const ComeBackRewardCatalog::Entry* CreditPendingInTx(int comebackDaysGap);
+// Unless silent, leaves the reward in the player's record for its popup.
+void PublishClaimed(const ComeBackRewardCatalog::Entry* entry, bool silent);
+void RevealOwnRewardToHeader();
+
+}  // namespace game::ComeBackRewardService

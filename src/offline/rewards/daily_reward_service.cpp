@@ -1,0 +1,117 @@
+#include "offline/rewards/daily_reward_service.h"
+
+#include "base/calendar.h"
+#include "base/log.h"
+#include "core/player/user_data.h"
+#include "offline/authority.h"
+#include "offline/currency/currency_service.h"
+#include "offline/rewards/come_back_reward_service.h"
+#include "store/logic/stored_balances.h"
+#include "store/user/snapshot_store.h"
+
+namespace game::DailyRewardService {
+namespace {
+
+using BrekConstant::CurrencyType;
+
+int TotalForCurrency(std::string_view name) {
+    const auto currency = base::ParseEnum<CurrencyType>(name);
+    return currency ? CurrencyService::GetCurrent(*currency) : 0;
+}
+
+void Apply(UserPropertyLocal& property, CurrencyType currency, int amount) {
+    if (AddToStoredBalance(property, base::EnumName(currency), amount)) return;
+    base::LogWarning("[DailyRewardService] Apply: unsupported currency {}", base::EnumName(currency));
+}
+
+void LeaveForPopup(const UserDailyCheckinPendingLocal& reward) {
+    if (const auto user = OfflineAuthority::UserInMemory()) {
+        user->UpdateDailyReward(
+            {reward.RewardDay, {{reward.Currency, reward.Amount, TotalForCurrency(reward.Currency)}}});
+    }
+}
+
+}  // namespace
+
+std::string CheckinResult::ToString() const {
+    return fmt::format("DailyRewardService.CheckinResult(success={}, err='{}', day={}, {} x{})", Success, ErrorMessage,
+                       NewStreakDay, Currency, RewardAmount);
+}
+
+std::string ClaimResult::ToString() const {
+    return fmt::format(
+        "DailyRewardService.ClaimResult(claimed={}, err='{}', date={}, day={}, {} x{}, gap={}, welcomeBack={})",
+        Claimed, ErrorMessage, PendingDate, StreakDay, Currency, RewardAmount, ComebackDaysGap, WelcomeBackClaimed);
+}
+
+std::string TodayUtc() {
+    return base::DateText(base::UtcNow());
+}
+
+CheckinResult RunCheckin(int daysGap) {
+    const std::optional<DailyCheckinStreakDecision> decision = Decide(daysGap);
+    if (!decision) return {false, ERR_SNAPSHOT_CLOSED};
+    if (decision->IsGranted()) return CommitState(*decision, daysGap);
+    base::LogWarning("[DailyRewardService] catalog miss for day={}", decision->StreakDay);
+    return {false, ERR_CATALOG_MISS};
+}
+
+std::optional<DailyCheckinStreakDecision> Decide(int daysGap) {
+    if (!SnapshotStore::IsOpen()) return std::nullopt;
+    const auto ladder = SnapshotStore::ReadSingleton<UserDailyRewardLocal>().value_or(UserDailyRewardLocal());
+    return DailyCheckinStreakRule::Decide(ladder.LastClaimDate, ladder.CurrentLadderIndex, daysGap);
+}
+
+CheckinResult CommitState(const DailyCheckinStreakDecision& decision, int daysGap) {
+    if (!SnapshotStore::IsOpen()) return {false, ERR_SNAPSHOT_CLOSED};
+    const std::string today = TodayUtc();
+    if (!SnapshotStore::SavePendingCheckin(today, daysGap, decision.StreakDay, decision.Currency, decision.Amount)) {
+        base::LogError(
+            "[DailyRewardService] the store refused to record day={} {} x{} for {}: an older decided reward is still "
+            "uncredited. This day's reward was NOT recorded and will not be paid — the day gate ran without the settle "
+            "that has to precede it. Nothing else was written: the streak, the claim date and the free-spin quota are "
+            "unchanged.",
+            decision.StreakDay, decision.Currency, decision.Amount, today);
+        return {false, ERR_PENDING_REFUSED};
+    }
+    SnapshotStore::MutateLuckySpin([](auto& row) { row.LastFreeSpinAt.reset(); });
+    SnapshotStore::MutateDailyReward([&](auto& row) {
+        row.LastClaimDate = today;
+        row.CurrentLadderIndex = decision.StreakDay - 1;
+    });
+    base::Log("[DailyRewardService] SUCCESS day={} {} x{} (daysGap={}, prevStreak={})", decision.StreakDay,
+              decision.Currency, decision.Amount, daysGap, decision.PreviousStreak);
+    return {true, SUCCESS, decision.StreakDay, decision.Currency, decision.Amount};
+}
+
+ClaimResult ClaimPendingCheckin(bool silent) {
+    if (!SnapshotStore::IsOpen()) return {false, ERR_SNAPSHOT_CLOSED};
+    const auto owed = SnapshotStore::ReadPendingCheckin();
+    if (!owed || owed->Currency.empty()) return {false, ERR_NO_PENDING};
+    const CurrencyType currency = CurrencyService::ParseCurrency(owed->Currency, CurrencyType::NECTAR);
+
+    const ComeBackRewardCatalog::Entry* comeBack = nullptr;
+    SnapshotStore::WriteBatchInTx([&] {
+        comeBack = ComeBackRewardService::CreditPendingInTx(owed->ComebackDaysGap);
+        SnapshotStore::MutatePropertyInTx([&](auto& property) { Apply(property, currency, owed->Amount); });
+        SnapshotStore::ClearPendingCheckin();
+    });
+    ComeBackRewardService::PublishClaimed(comeBack, silent);
+    CurrencyService::LogCreditEvent(currency, owed->Amount, "DAILY_REWARD");
+    if (!silent) LeaveForPopup(*owed);
+    return {true,           SUCCESS,      owed->PendingDate,     owed->RewardDay,
+            owed->Currency, owed->Amount, owed->ComebackDaysGap, comeBack != nullptr};
+}
+
+void RevealOwnRewardToHeader() {
+    const auto user = OfflineAuthority::UserInMemory();
+    if (!user || user->DailyReward().detailReward.empty()) return;
+    std::vector<CurrencyAmount> reward;
+    for (const RewardDetail& detail : user->DailyReward().detailReward) {
+        if (const auto currency = base::ParseEnum<CurrencyType>(detail.currencyType))
+            reward.push_back({*currency, detail.reward});
+    }
+    CurrencyService::RevealToHeader(reward);
+}
+
+}  // namespace game::DailyRewardService

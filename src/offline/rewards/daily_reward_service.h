@@ -1,0 +1,53 @@
+// The daily reward of the offline game, in three steps: it is decided at the day's first check-in, claimed into the
+// store when its popup may appear, and revealed in the top bar when the player closes that popup.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "offline/logic/daily_checkin_rules.h"
+
+namespace game::DailyRewardService {
+
+inline constexpr const char* SUCCESS = "SUCCESS";
+inline constexpr const char* ERR_SNAPSHOT_CLOSED = "SNAPSHOT_NOT_OPEN";
+inline constexpr const char* ERR_CATALOG_MISS = "CATALOG_MISS";
+inline constexpr const char* ERR_PENDING_REFUSED = "PENDING_REFUSED";
+inline constexpr const char* ERR_NO_PENDING = "NO_PENDING";
+
+struct CheckinResult {
+    bool Success = false;
+    std::string ErrorMessage;
+    int NewStreakDay = 0;
+    std::string Currency;
+    int RewardAmount = 0;
+
+    std::string ToString() const;
+};
+
+struct ClaimResult {
+    bool Claimed = false;
+    std::string ErrorMessage;
+    std::string PendingDate;
+    int StreakDay = 0;
+    std::string Currency;
+    int RewardAmount = 0;
+    int ComebackDaysGap = 0;
+    bool WelcomeBackClaimed = false;
+
+    std::string ToString() const;
+};
+
+std::string TodayUtc();  // "yyyy-MM-dd"
+
+// Decides the day and gives the free spin back. It pays nothing.
+CheckinResult RunCheckin(int daysGap);
+std::optional<DailyCheckinStreakDecision> Decide(int daysGap);  // none while the store is closed
+CheckinResult CommitState(const DailyCheckinStreakDecision& decision, int daysGap);
+
+// Pays the decided reward, and the come-back reward with it, into the store. Unless silent, it leaves them in the
+// player's record for their popups. The balances in memory stay as they are.
+ClaimResult ClaimPendingCheckin(bool silent);
+void RevealOwnRewardToHeader();
+
+}  // namespace game::DailyRewardService

@@ -1,0 +1,63 @@
+#include "offline/rewards/level_slot_reward_service.h"
+
+#include "core/config/system_config.h"
+#include "core/player/user_data.h"
+#include "offline/authority.h"
+#include "offline/towers/tower_service.h"
+#include "store/user/snapshot_store.h"
+
+namespace game::LevelSlotRewardService {
+namespace {
+
+std::vector<LevelSlotRewardEntry> Earned(int currentLevel) {
+    const auto granted = SnapshotStore::ReadAll<UserSlotRewardLocal>();
+    std::vector<LevelSlotRewardEntry> rewards = SystemConfig().LevelSlotRewards;
+    std::erase_if(rewards, [&](const LevelSlotRewardEntry& reward) {
+        return reward.LevelId >= currentLevel ||
+               std::ranges::count(granted, reward.RewardId, &UserSlotRewardLocal::RewardId) > 0;
+    });
+    return rewards;
+}
+
+int StoredTowerSlots() {
+    return SnapshotStore::ReadSingleton<UserPropertyLocal>().value_or(UserPropertyLocal()).TowerSlots;
+}
+
+int AddTowerSlots(int wanted) {
+    const int added = std::max(0, std::min(wanted, TowerService::MaxTowerSlots() - StoredTowerSlots()));
+    if (added > 0) SnapshotStore::MutateProperty([&](auto& row) { row.TowerSlots += added; });
+    return added;
+}
+
+int OpenPots(int wanted) {
+    auto pots = SnapshotStore::ReadAll<UserAlchemyPotLocal>();
+    std::ranges::sort(pots, {}, &UserAlchemyPotLocal::PotId);
+    int opened = 0;
+    for (const UserAlchemyPotLocal& pot : pots) {
+        if (opened >= wanted || pot.Status != PotRowStatus::Blocked) continue;
+        SnapshotStore::MutateAlchemyPot(pot.PotId, [](auto& row) { row.Status = PotRowStatus::Unblocked; });
+        ++opened;
+    }
+    return opened;
+}
+
+}  // namespace
+
+std::optional<LevelSlotReward> GrantIfEligible(int currentLevel) {
+    if (!SnapshotStore::IsOpen()) return std::nullopt;
+    LevelSlotReward given;
+    SnapshotStore::RunInTransaction([&] {
+        LevelSlotReward wanted;
+        for (const LevelSlotRewardEntry& reward : Earned(currentLevel)) {
+            wanted.towerSlotAmount += reward.TowerSlot;
+            wanted.alchemySlotAmount += reward.AlchemySlot;
+            SnapshotStore::RecordSlotRewardGranted(reward.RewardId);
+        }
+        given = {AddTowerSlots(wanted.towerSlotAmount), OpenPots(wanted.alchemySlotAmount)};
+    });
+    const auto user = OfflineAuthority::UserInMemory();
+    if (user && given.towerSlotAmount > 0) user->UpdateTowerSlot(StoredTowerSlots());
+    return given.towerSlotAmount > 0 || given.alchemySlotAmount > 0 ? std::optional(given) : std::nullopt;
+}
+
+}  // namespace game::LevelSlotRewardService
