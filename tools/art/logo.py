@@ -64,7 +64,7 @@ def garden():
          box(0, 0, WIDTH, 1000, 0, ("#48b0f0", "#a8e4f8", "#f4fce0"), stroke=None),
          glow(1280, 560, 900, "#fffbd0", 0.95), sunbeams(1280, 600, 1300, range(75, 300, 15), strength=0.4),
          [place(x, y, cloud(), size) for x, y, size in clouds],
-         ridge(0, WIDTH, 900, 110, 300, 1100, stage.far), place(2080, 880, windmill(), 1.6, 2.4),
+         ridge(0, WIDTH, 900, 110, 300, 1100, stage.far), place(1530, 890, windmill(), 0.9, 2),
          ridge(0, WIDTH, 950, 50, 240, 1100, "#84c878"),
          scatter(5, 0, 960, 760, 985, stage.trees, 1.6, 2.6, 3), scatter(4, 1780, 960, WIDTH, 985, stage.trees, 1.6, 2.6, 3),
          ridge(0, WIDTH, 995, 24, 420, HEIGHT, (stage.land, "#58b048")),
