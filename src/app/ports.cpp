@@ -5,10 +5,12 @@
 #include "platform/http/curl_http.h"
 #include "platform/ports.h"
 #include "platform/review_port.h"
+#include "telemetry/desktop_telemetry.h"
 
 namespace game {
 
 void ProvideDesktopPorts() {
+    ProvideDesktopTelemetry();
     platform::Provide<platform::HttpPort, platform::CurlHttp>();
     platform::Provide<platform::AdNetworkPort, platform::CardAdNetwork>();
     platform::Provide<platform::AudienceNetworkPort, platform::AbsentAudienceNetwork>();

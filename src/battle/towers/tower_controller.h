@@ -8,7 +8,7 @@
 #include <memory>
 #include <span>
 
-#include "battle/core/logic/attack_speed_debuff.h"
+#include "battle/core/logic/towers/tower_stat_rules.h"
 #include "battle/enemies/logic/targets.h"
 #include "battle/towers/tower.h"
 #include "battle/towers/tower_targets.h"
@@ -151,7 +151,7 @@ public:
 
 private:
     // All that a pooled body forgets between two lives.
-    struct Life {
+    struct LifeState {
         bool isDeployed = false;
         bool isAccepted = false;
         bool isInLane = false;
@@ -212,7 +212,7 @@ private:
 
     std::shared_ptr<BrekTower> _data;
     Ref<BrekTowerAttackController> _behaviour;
-    Life _life;
+    LifeState _life;
     int _spawnGeneration = 0;
 };
 

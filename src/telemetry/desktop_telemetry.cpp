@@ -1,0 +1,118 @@
+#include "telemetry/desktop_telemetry.h"
+
+#include <fstream>
+#include "base/files.h"
+#include "base/json.h"
+#include "base/log.h"
+#include "base/random.h"
+#include "engine/preferences/preferences.h"
+#include "engine/time/timer.h"
+#include "platform/analytics_port.h"
+#include "platform/device.h"
+#include "platform/ports.h"
+#include "platform/remote_config_port.h"
+
+namespace game {
+namespace {
+
+using namespace platform;
+
+constexpr std::uintmax_t kMaxLogBytes = 1 << 20;
+constexpr char kInstanceIdKey[] = "AnalyticsInstanceId";
+
+void Later(Action answer) {
+    engine::DelayedCall(Owner::WholeRun(), 0, std::move(answer));
+}
+
+// A full file becomes NAME.old, so two files are the most that is ever kept.
+void AppendLine(const std::string& name, base::JsonObject line) {
+    const std::filesystem::path& folder = Device().dataFolder;
+    if (folder.empty()) return;
+    std::error_code missing;
+    if (std::filesystem::file_size(folder / name, missing) > kMaxLogBytes && !missing)
+        std::filesystem::rename(folder / name, folder / (name + ".old"), missing);
+    line["time"] = base::IsoText(base::UtcNow());
+    std::ofstream(folder / name, std::ios::app) << base::JsonText(line) << '\n';
+}
+
+class FileAnalytics final : public AnalyticsPort {
+    void CheckDependencies(std::function<void(DependencyStatus)> answer) override {
+        Later([=] { answer(DependencyStatus::Available); });
+    }
+
+    void FetchInstanceId(std::function<void(InstanceIdAnswer)> answer) override {
+        const std::string id = engine::Preferences::GetString(kInstanceIdKey, base::NewGuid());
+        engine::Preferences::SetString(kInstanceIdKey, id);
+        Later([=] { answer({.text = id}); });
+    }
+
+    void SetCollectionEnabled(bool enabled) override { _enabled = enabled; }
+    void SetUserId(std::string_view id) override { _user["id"] = id; }
+    void SetUserProperty(std::string_view name, std::string_view value) override { _user[name] = value; }
+    void SetSessionTimeout(int /*minutes*/) override {}  // a file has no sessions
+
+    void LogEvent(std::string_view name, const std::vector<AnalyticsParameter>& parameters) override {
+        base::JsonObject values;
+        for (const auto& parameter : parameters)
+            std::visit([&](const auto& value) { values[parameter.name] = value; }, parameter.value);
+        if (_enabled) AppendLine("analytics.jsonl", {{"event", name}, {"parameters", values}, {"user", _user}});
+    }
+
+    bool _enabled = false;
+    base::JsonObject _user;
+};
+
+class FileCrashReports final : public CrashReportPort, public base::Tracked {
+    void ReportUncaughtAsNonFatal() override {
+        base::OnFailure().Subscribe(
+            this, [this](std::string_view place, std::string_view what) { Log(fmt::format("{}: {}", place, what)); });
+    }
+
+    void Log(std::string_view text) override { AppendLine("crash_reports.jsonl", {{"text", text}}); }
+};
+
+class FileRemoteConfig final : public RemoteConfigPort {
+    void SetDefaults(RemoteValues defaults, Action done) override {
+        _defaults = std::move(defaults);
+        Later(done);
+    }
+
+    void Fetch(std::function<void(RemoteFetchInfo)> answer) override {
+        RemoteFetchInfo info{.time = base::UtcNow()};
+        try {
+            const auto text = base::ReadFile(Device().dataFolder / "remote_config.json").value_or("{}");
+            for (const auto& [key, value] : base::FromJsonText<std::map<std::string, base::Json>>(text))
+                _fetched[key] = value.is_string() ? std::string(value.get_string()) : base::JsonText(value);
+        } catch (const base::JsonError&) {
+            info.status = RemoteFetchInfo::Status::Error;
+        }
+        Later([=] { answer(info); });
+    }
+
+    void Activate(Action done) override {
+        _active = _fetched;
+        Later(done);
+    }
+
+    std::optional<std::string> Value(std::string_view key) const override {
+        for (const RemoteValues* values : {&_active, &_defaults}) {
+            if (const auto found = values->find(key); found != values->end()) return found->second;
+        }
+        return std::nullopt;
+    }
+
+    RemoteValues _defaults;
+    RemoteValues _fetched;
+    RemoteValues _active;
+};
+
+}  // namespace
+
+void ProvideDesktopTelemetry() {
+    Provide<AnalyticsPort, FileAnalytics>();
+    Provide<CrashReportPort, FileCrashReports>();
+    Provide<MessagingPort, MessagingPort>();  // nobody sends the desktop a message
+    Provide<RemoteConfigPort, FileRemoteConfig>();
+}
+
+}  // namespace game

@@ -1,0 +1,9 @@
+// The desktop forms of the telemetry services. They send nothing to anyone: events and crash logs become JSON lines in
+// the data folder, and the remote configuration is its optional remote_config.json.
+#pragma once
+
+namespace game {
+
+void ProvideDesktopTelemetry();
+
+}  // namespace game
