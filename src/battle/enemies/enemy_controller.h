@@ -1,7 +1,8 @@
 // One pest on the battlefield. The spawner takes a body from the pool, turns it into a kind with SetEnemyData and
 // ticks it; the pest walks down its lane, fights the tower in front of it, and goes back to the pool when it dies.
 //
-// This class holds the rules that all kinds share. How a kind strikes is its BrekEnemyAttackController.
+// This class holds the rules that all kinds share, and is the face of the components in unit/. How a kind strikes is
+// its BrekEnemyAttackController.
 #pragma once
 
 #include <memory>
@@ -23,16 +24,20 @@ class BrekTowerController;
 class EffectManager;
 class EnemyCombatUi;
 class EnemyDamageGroup;
+class EnemyElite;
 class EnemyLook;
 class EnemyReactions;
 class EnemyWalk;
 struct BrekEnemy;
 struct EliteVerdict;
+struct EnemyKindRules;
 enum class EliteAffix;
 enum class EnemyTypeAnimationEspecial;
 
 class BrekEnemyController : public engine::Component, public engine::TriggerListener, public IDamagableAndEffectable {
 public:
+    FIELDS(_sensor, _effectManager, _walk, _look, _ui, _reactions, _group, _elite);
+
     float HpDefault = 0;  // as set up: the most that heals restore
     float DefenseDefault = 0;
 
@@ -56,7 +61,18 @@ public:
     // ---- What it is ----
     BrekEnemy* Data() const { return _data.get(); }  // this life's own copy; null before the first set-up
     int SpawnGeneration() const { return _spawnGeneration; }
-    EffectManager* Effects() const;
+    EnemyTypeAnimationEspecial Kind() const;
+    const EnemyKindRules& Rules() const;
+    Vec2 Position() const { return GetNode()->Position(); }
+    BrekEnemyAttackController* AttackController() const { return _attack.Get(); }
+    EnemyWalk& Walk() const { return *_walk; }
+    EnemyLook& Look() const { return *_look; }
+    EnemyCombatUi& CombatUi() const { return *_ui; }
+    EnemyDamageGroup& DamageGroup() const { return *_group; }
+    EnemyElite& Elite() const { return *_elite; }
+    BrekEnemyOverlapBox& Sensor() const { return *_sensor; }
+    const std::string& DamageNumberPrefab() const;
+    EffectManager* Effects() const { return _effectManager.Get(); }
     BrekIconBuffController* BuffIcons() const;
     BrekDynamicAnimation* EnemyAnimation() const;
     BrekDynamicAnimation* BackEnemyAnimation() const;
@@ -66,6 +82,7 @@ public:
     bool IsDead() const;
     bool IsStun() const;
     bool IsAttack() const;
+    int AttackTypeNumber() const;
     bool IsMeleeAttacker() const;
     bool IsRangeTower() const;  // it shoots
     bool IsStationarySpawner() const;
@@ -107,6 +124,7 @@ public:
 
     // ---- Shows and sounds ----
     void SetVFXGroundBeetle(engine::Node* vfx);
+    void SetCarriedPollen(engine::Node* pollen) { _life.carriedPollen = pollen; }  // it is lost with the pest
     void ShowStack();
     void ShowDamageNumberVFX(float number, bool plus);
     void ShowDamageNumberVFXCritical(float damage);
@@ -122,8 +140,59 @@ public:
     static void ApplyEnemyAttackPassive(BrekTowerController* tower, float damage, EnemyTypeAnimationEspecial enemyType,
                                         engine::Node* attackFrom);
 
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDestroy() override;
+    void OnTriggerEnter(engine::Collider& other) override;
+    void OnTriggerExit(engine::Collider& other) override;
+
 private:
+    // All that a pooled body forgets between two lives.
+    struct LifeState {
+        bool isDead = false;  // its death has been dealt with
+        bool hasJumped = false;
+        bool summonStopped = false;
+        bool shouldAppear = false;
+        float lastDamage = 0;
+        float moreDamageTaken = 0;  // fraction
+        float secondsToWalkAura = 1;
+        float secondsToAttackAura = 0;
+        Ref<BrekTowerController> targetTower;
+        Ref<Node> groundBeetleVfx;
+        Ref<Node> carriedPollen;
+        engine::Job poison;
+        engine::Job armorReduction;
+    };
+
+    // enemy_controller.cpp
+    void ResetForPoolReuse();
+    void ReplaceAttack();
+    void TickAuras(float deltaTime);
+    void HastenNeighbours();
+    void ReturnAttachments();
+
+    // enemy_controller_health.cpp
+    void TakeDameAndShowUI(float damage, bool isCritical, bool skipDodge);
+    engine::Routine Poison(float damage, int times);
+    void PlayDeadAnimation();
+    void RunDeathPassive();
+
+    // enemy_controller_attack.cpp
+    BrekTowerController* CheckTheLosestEnemy(std::span<engine::Collider* const> colliders) const;
+    void AttackTowerWhenHit(BrekTowerController& tower);
+
+    Ref<BrekEnemyOverlapBox> _sensor;
+    Ref<EffectManager> _effectManager;
+    Ref<EnemyWalk> _walk;
+    Ref<EnemyLook> _look;
+    Ref<EnemyCombatUi> _ui;
+    Ref<EnemyReactions> _reactions;
+    Ref<EnemyDamageGroup> _group;
+    Ref<EnemyElite> _elite;
+
     std::shared_ptr<BrekEnemy> _data;
+    Ref<BrekEnemyAttackController> _attack;
+    LifeState _life;
     int _spawnGeneration = 0;
 };
 

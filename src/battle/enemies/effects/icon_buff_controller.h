@@ -14,7 +14,6 @@ namespace game {
 
 class BrekBuffIconChild;
 class BuffIconVisibilityPolicy;
-struct BuffIcon;
 
 class BrekIconBuffController : public engine::Component {
 public:
@@ -68,7 +67,6 @@ private:
     void RemoveEntries(EffectType buffType, Predicate matches);
     void UpdateUI(EffectType buffType, bool addCount, bool isTower);
     void PromoteBuffIcon(EffectType buffType);
-    static const BuffIcon* FindBuffIconConfig(EffectType buffType);
     BrekBuffIconChild& GetOrCreateIcon(EffectType buffType);
     const std::string& GetSpriteBottle(EffectType effect) const;
     void ApplyIconOpacity();
