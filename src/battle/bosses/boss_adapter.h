@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "battle/core/logic/feedback/combat_popups.h"
 #include "core/units/boss.h"
 #include "engine/scene/component.h"
 
@@ -16,6 +17,7 @@ class BossSideTarget {
 public:
     virtual void TakeDamage(float damage) = 0;
     virtual bool IsAlive() const = 0;
+    virtual bool IsBossEntity() const { return false; }
     virtual void TakeEffect(std::shared_ptr<CharacterEffect> /*effect*/) {}
     virtual BossAttributes::ArmorTypes GetBossArmorType() const { return BossAttributes::ArmorTypes::Pure; }
     virtual float GetBossDefensePoint() const { return 0; }
@@ -37,6 +39,7 @@ public:
     void TakeEffect(std::shared_ptr<CharacterEffect> effect);
     bool IsAlive() const { return _target->IsAlive(); }
     bool IsDead() const { return !IsAlive(); }
+    bool HasBossEntity() const { return _target && _target->IsBossEntity(); }
 
     BossAttributes::ArmorTypes GetBossArmorType() const;
     float GetBossDefensePoint() const;
@@ -46,6 +49,7 @@ public:
 
 private:
     Ref<BossSideTarget> _target;
+    CombatPopupRateLimiter _popupRateLimiter;
 };
 
 }  // namespace game

@@ -61,7 +61,7 @@ public:
     RolledDamage GetDamageWithCriticalHitChance(float damage);
 
     // ---- The ultimate. The default notes the targets, enters the ultimate and gives the haptic pulse. ----
-    virtual void DoUltimate(const Colliders& enemies, float damageEnemy, float damageBoss);
+    virtual void DoUltimate(const ColliderRefs& enemies, float damageEnemy, float damageBoss);
     void ApplyPassiveSkillTreeMedicineSupportAbilities();
     bool IsUltimate() const { return _isUltimate; }
     void ResetStatusUltimate() { _isUltimate = false; }
@@ -126,7 +126,7 @@ protected:
 
     Ref<Node> attackGameObject;  // hidden until a kind shows it
     Ref<BrekDynamicAnimation> _attackAnimation;
-    Colliders enemiesAffectedByUltimate;
+    ColliderRefs enemiesAffectedByUltimate;
     bool _isUltimate = false;
     int _timeUseUltimate = 0;     // ultimates used, for the kinds that count them
     float _durationUltimate = 0;  // game seconds left of a timed ultimate

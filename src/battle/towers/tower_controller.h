@@ -35,8 +35,6 @@ public:
     int PositionX = -1;                // its cell; -1 once recycled
     int PositionY = -1;
 
-    Event<> UpdateAttackInterval;  // an attack has begun
-
     // ---- Set-up and deployment ----
     void SetTowerData(const BrekTower& data);                   // takes its own copy
     void SetTowerData(const std::shared_ptr<BrekTower>& data);  // a missing one is ignored
@@ -109,7 +107,7 @@ public:
 
     // ---- Attacking ----
     void OnHitEnemies(std::span<engine::Collider* const> colliders);
-    engine::Collider* CheckTheNearestEnemy(const Colliders& colliders) const;  // null when none will do
+    engine::Collider* CheckTheNearestEnemy(const ColliderRefs& colliders) const;  // null when none will do
     void DoUltimate();
 
     // ---- Being hit ----
@@ -155,6 +153,7 @@ private:
         bool isDeployed = false;
         bool isAccepted = false;
         bool isInLane = false;
+        bool isOffTheMap = false;
         bool isConfigPlaced = false;
         bool isIdle = false;
         bool isAttacking = false;
@@ -166,7 +165,7 @@ private:
         bool deployRecorded = false;
         bool selfDestructRecorded = false;
         float secondsToAura = 0;
-        Colliders enemies;  // in range at the last look
+        ColliderRefs enemies;  // in range at the last look
         KnownEnemy targetEnemy;
         Ref<BossAdapter> targetBoss;
         BrekAttackSpeedDebuff::ProcCooldownGate slowProcGate;
@@ -183,6 +182,7 @@ private:
     void SetTrapIdleAnimation();
     void TickBuffAround(float deltaTime);
     void RepairIfHidden();
+    void LeaveMap();
 
     // tower_controller_attack.cpp
     void AttackEnemyBossWhenHit(engine::Collider& target);

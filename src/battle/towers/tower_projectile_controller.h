@@ -1,20 +1,21 @@
 // A tower's pooled shot. It flies until it leaves the screen or its range; when it meets a pest or a boss it applies
 // the tower's on-hit skills, deals its damage, and then ricochets, flies on or retires to the pool.
 //
-//     auto* shot = SpawnTowerShot(Tower(), "CaterpillarProjectile", muzzle, 0.2f, {.damage = 20, .force = 20});
-//     if (shot) shot->ShootTargetEnemy();
+//     auto* shot = SpawnTowerShot(Tower(), TowerProjectile::MantisProjectile, muzzle, 0.2f, {.damage = 20, .force =
+//     20}); if (shot) shot->ShootTargetEnemy();
 //
 // Its calls, routines and tweens end when it retires.
 #pragma once
 
 #include <memory>
 #include <string>
-#include <string_view>
 
+#include "battle/core/prefab_name.h"
 #include "battle/towers/tower_targets.h"
 #include "battle/towers/tower_vfx.h"
 #include "core/constants.h"
 #include "engine/physics/collider.h"
+#include "ui/animation/dynamic_animation.h"
 
 namespace engine {
 class Body;
@@ -22,7 +23,6 @@ class Body;
 
 namespace game {
 
-class BrekDynamicAnimation;
 class BrekTower;
 class BrekTowerController;
 
@@ -91,6 +91,8 @@ protected:
     void SetColliderEnabled(bool enabled);
     // An ultimate's arc, during which it touches nothing.
     void Lob(Vec2 landing, Action onLanded);
+    // The ultimate hit on this target, to be made later; it is skipped if the target has gone by then.
+    Action AimedUltimateHit(engine::Collider* target);
     float RandomLandingX(float nearest) const;  // between that and the map's edge
     void RetireAfter(float seconds);
 
@@ -100,6 +102,7 @@ protected:
     Ref<engine::BoxCollider> _collider;
 
 private:
+    void StrikeAtEvent(Action strike);
     void HitEnemy(BrekEnemyController& enemy);
     void HitBoss(BossAdapter& boss, engine::Collider& collider);
     void DamageEnemy(BrekEnemyController& enemy);
@@ -122,6 +125,7 @@ private:
     Vec2 _hitEffectOffset{};
 
     Ref<engine::Body> _body;
+    Vec2 _colliderSize{};  // as the template has it
     std::shared_ptr<BrekTower> _data;
     Ref<BrekTowerController> _tower;
     int _towerGeneration = 0;
@@ -134,7 +138,7 @@ private:
 };
 
 // A shot from the pool with its data set, yet to be launched. Null when the pool has no such template.
-BrekTowerProjectileController* SpawnTowerShot(BrekTowerController& tower, std::string_view name, Vec2 position,
+BrekTowerProjectileController* SpawnTowerShot(BrekTowerController& tower, TowerProjectile name, Vec2 position,
                                               float scale, const TowerShot& shot);
 
 }  // namespace game

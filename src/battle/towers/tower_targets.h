@@ -17,7 +17,7 @@ namespace game {
 class BossAdapter;
 class BrekEnemyController;
 
-using Colliders = std::vector<Ref<engine::Collider>>;
+using ColliderRefs = std::vector<Ref<engine::Collider>>;
 
 // A pest to be hit later. It is gone once its body is back in the pool, even if that body walks again as another.
 class KnownEnemy {
@@ -45,7 +45,7 @@ bool IsNest(const BrekEnemyController& enemy);
 BrekEnemyController* PestOf(const engine::Collider* collider);
 BossAdapter* BossOf(const engine::Collider* collider);
 
-Colliders Remember(std::span<engine::Collider* const> colliders);
+ColliderRefs Remember(std::span<engine::Collider* const> colliders);
 
 std::vector<BrekEnemyController*> PestsInBox(Vec2 center, Vec2 halfExtents);
 // The square of a burst around something that stands at `position`; bodies sit a little below their nodes.

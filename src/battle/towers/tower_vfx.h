@@ -18,7 +18,7 @@ Node* SpawnEffectById(int id, Vec2 position, float scale, float seconds);
 // Returns a held effect to the pool and forgets it.
 void ReleaseEffect(Ref<Node>& effect);
 
-void PlaySfxAt(std::string_view sound, Vec2 position);  // nothing for an empty name
+void PlaySfxAt(std::string_view sound, const Node* place);  // nothing for an empty name
 
 // Lets a hit effect through at most once in so many real seconds.
 class EffectGate {

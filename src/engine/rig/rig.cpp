@@ -135,6 +135,8 @@ Rect Rig::WorldBounds() {
 }
 
 void Rig::OnEnable() {
+    // A pooled effect plays the one-shot of its template every time it is shown.
+    if (_bound && !_loop && !_clip.empty() && CurrentClip() == _clip) Play(_clip, false, 0);
     Bind();
     RigSystem::Add(*this);
 }

@@ -42,6 +42,7 @@ public:
 private:
     Vec2 LanePoint() const;
     BrekEnemyController* NearestEnemyInLane() const;
+    float DistanceTo(const BrekEnemyController& enemy) const;
     void UpdateVine();
     void UpdatePollen();
     void ShootEnemy();

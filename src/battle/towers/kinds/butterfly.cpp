@@ -1,0 +1,105 @@
+// The butterfly, whose dust slows whatever it hits. Its ultimate gathers a whirlwind that bursts over every lane.
+#include "battle/bosses/boss_adapter.h"
+#include "battle/enemies/enemy_controller.h"
+#include "battle/towers/kinds/lane_shooter.h"
+#include "core/utils.h"
+#include "engine/scene/register.h"
+#include "engine/scene/scenes.h"
+
+namespace game {
+
+namespace {
+
+const Muzzle kWings{TowerProjectile::ButterflyProjectile, {0.5f, 0.15f}, 0.25f};
+const Muzzle kWhirlwind{TowerProjectile::ButterflyProjectile, {1, 0}, 0.5f};
+constexpr float kShotSpeed = 20;
+// Real seconds.
+constexpr float kSecondShotDelay = 0.2f;
+constexpr float kGatherSeconds = 1.5f;
+constexpr float kWhirlwindSeconds = 3;
+constexpr float kBlastSeconds = 1.5f;
+constexpr float kStraySeconds = 1.1f;
+
+}  // namespace
+
+class BrekButterflyProjectileController final : public BrekTowerProjectileController {
+public:
+    using BrekTowerProjectileController::ShootUltimateTargetEnemy;
+
+    // The whirlwind stays where it is and is only for show: the butterfly deals the damage.
+    void ShootUltimateTargetEnemy() override {
+        SetLayerOrderUltimate();
+        isUltimate = true;
+        Unfold();
+        RetireAfter(kWhirlwindSeconds);
+    }
+
+    void ShootUltimateRandom() override {
+        PlayClip(Clip::Ultimate_Bullet, true);
+        Lob({RandomLandingX(Position().x + 1), Position().y - 1}, [this] {
+            Unfold();
+            HitRandom();
+            RetireAfter(kStraySeconds);
+        });
+    }
+
+private:
+    void Unfold() {
+        ShowUltimateLook();
+        PlaySfxAt(Data().sfxUltimateImpact, GetNode());
+    }
+};
+
+class BrekButterflyController final : public LaneShooter {
+public:
+    void DoUltimate(const ColliderRefs& enemies, float damageEnemy, float damageBoss) override {
+        LaneShooter::DoUltimate(enemies, damageEnemy, damageBoss);
+        GuardUltimate("BrekButterflyController/DoUltimateButterfly", [this] {
+            PlayUltimate([this] { RaiseWhirlwind(); });
+            const float casts = Data().isUsePowerUpDoubleTimes ? 2 : 1;
+            After(casts * ClipSeconds(Clip::Ultimate), [this] { EndUltimate(); });
+        });
+    }
+
+private:
+    void DoAttack(float damage) override {
+        PlayAttack(false, [this, damage] {
+            PlaySfx(Data().sfxAttack);
+            InstantiateProjectile(damage);
+            if (Data().addMoreProjectileOnAttack)
+                After(kSecondShotDelay, [this, damage] { InstantiateProjectile(damage); });
+        });
+    }
+
+    void InstantiateProjectile(float damage) { Fire(kWings, {.damage = damage, .force = kShotSpeed}); }
+
+    void RaiseWhirlwind() {
+        PlaySfx(Data().sfxUltimate);
+        if (auto* whirlwind = Load(kWhirlwind, {})) whirlwind->ShootUltimateTargetEnemy();
+        After(kGatherSeconds, [this] { Sweep(); });
+        PlayIdle();
+    }
+
+    // It reaches as far in every direction as the edge of the map is away.
+    void Sweep() {
+        for (BrekEnemyController* pest : AllPests()) {
+            if (!Blast(*pest->GetNode())) continue;
+            pest->TakeDamage(BrekUtils::GetUltimateDamageFromTower(Data(), pest), true);
+        }
+        for (BossAdapter* boss : engine::FindComponents<BossAdapter>()) {
+            if (Blast(*boss->GetNode())) boss->TakeDamage(BrekUtils::GetUltimateDamageFromTowerToBoss(Data(), boss));
+        }
+    }
+
+    // Shows the blast on a target within reach; false for one beyond it.
+    bool Blast(const Node& target) const {
+        if (glm::distance(target.Position(), Position()) > DistanceToMapEdge()) return false;
+        SpawnEffectById(Data().explosionPrefabID, target.Position(), 0.25f, kBlastSeconds);
+        return true;
+    }
+};
+
+REGISTER_COMPONENT(BrekButterflyProjectileController);
+REGISTER_TOWER_KIND(Butterfly, BrekButterflyController);
+
+}  // namespace game

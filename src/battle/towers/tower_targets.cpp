@@ -1,0 +1,78 @@
+#include "battle/towers/tower_targets.h"
+
+#include "battle/bosses/boss_adapter.h"
+#include "battle/core/game_play_manager.h"
+#include "battle/core/wave_manager.h"
+#include "battle/enemies/enemy_controller.h"
+#include "engine/physics/queries.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kBodyDrop = 0.15f;  // from a unit's node to the middle of its body
+
+}  // namespace
+
+KnownEnemy::KnownEnemy(BrekEnemyController* enemy)
+    : _enemy(enemy), _spawnGeneration(enemy ? enemy->SpawnGeneration() : 0) {}
+
+BrekEnemyController* KnownEnemy::Get() const {
+    const bool isSameLife = _enemy && _enemy->GetNode()->IsActive() && _enemy->SpawnGeneration() == _spawnGeneration;
+    return isSameLife ? _enemy.Get() : nullptr;
+}
+
+BrekEnemyController& KnownEnemy::operator*() const {
+    return *Ref<BrekEnemyController>(Get());
+}
+
+engine::LayerMask EnemyLayer() {
+    return engine::LayerMask::Of({"Enemy"});
+}
+
+engine::LayerMask BossLayer() {
+    return engine::LayerMask::Of({"Boss"});
+}
+
+engine::LayerMask EnemyAndBossLayers() {
+    return engine::LayerMask::Of({"Enemy", "Boss"});
+}
+
+bool IsNest(const BrekEnemyController& enemy) {
+    return enemy.IsFireAntHive() || enemy.IsWeaverAntHive() || enemy.IsWaspNestHive() || enemy.IsTermineMount();
+}
+
+BrekEnemyController* PestOf(const engine::Collider* collider) {
+    auto* enemy = collider ? collider->Get<BrekEnemyController>() : nullptr;
+    return enemy && enemy->GetNode()->IsActive() && !IsNest(*enemy) ? enemy : nullptr;
+}
+
+BossAdapter* BossOf(const engine::Collider* collider) {
+    return collider ? collider->Get<BossAdapter>() : nullptr;
+}
+
+ColliderRefs Remember(std::span<engine::Collider* const> colliders) {
+    return {colliders.begin(), colliders.end()};
+}
+
+std::vector<BrekEnemyController*> PestsInBox(Vec2 center, Vec2 halfExtents) {
+    std::vector<BrekEnemyController*> pests;
+    for (const engine::Collider* collider : engine::OverlapBox(center, halfExtents, EnemyLayer())) {
+        if (BrekEnemyController* pest = PestOf(collider)) pests.push_back(pest);
+    }
+    return pests;
+}
+
+std::vector<BrekEnemyController*> PestsAround(Vec2 position, float halfSide) {
+    return PestsInBox(position - Vec2(0, kBodyDrop), Vec2(halfSide));
+}
+
+std::vector<BrekEnemyController*> AllPests() {
+    std::vector<BrekEnemyController*> pests;
+    for (const auto& enemy : BrekGamePlayManager::Instance()->WaveManager()->EnemiesInstance()) {
+        if (enemy && enemy->GetNode()->IsActive() && !IsNest(*enemy)) pests.push_back(enemy.Get());
+    }
+    return pests;
+}
+
+}  // namespace game
