@@ -15,6 +15,7 @@
 
 namespace game {
 
+class TowerData;
 struct BrekEnemy;
 struct BrekEnemyWaveList;
 
@@ -30,6 +31,7 @@ public:
     void CloneTowersAndPowerUpsConfig();
     void EnsureTowerConfigsCloned();
     void SyncTowerConfigLevelsFromLocal();
+    static void SyncTowerConfigFromData(BrekTower* config, const TowerData* towerData);
     void ForceUpdatePowerUpCooldown();
     void GetDataFromLogin();
     void GetDataFromServer();  // as soon as there is a session

@@ -38,7 +38,6 @@ struct WaveConfig {
 
 struct EnemyWave {
     std::vector<WaveConfig> waveConfigs;
-    FIELDS(waveConfigs);
 
     float GetTotalTime() const;  // when its last group starts
 };
@@ -131,3 +130,6 @@ struct BrekEnemyWaveList {
 };
 
 }  // namespace game
+
+// A list of groups, each in the one-line form of docs/levels.md or with its fields spelled out.
+DECLARE_JSON_CODEC(game::EnemyWave);

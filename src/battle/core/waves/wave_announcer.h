@@ -11,7 +11,7 @@ class Slider;
 
 namespace game {
 
-class WaveAnnouncer : public base::Tracked {
+class WaveAnnouncer {
 public:
     void ShowWaveStatus(int wave, bool isFinal);  // counted from 1
     void ShowProgress(float share);

@@ -1,0 +1,67 @@
+#include "battle/core/waves/wave_announcer.h"
+
+#include <fmt/core.h>
+
+#include "battle/hud/wave_status_view.h"
+#include "core/audio/audio_manager.h"
+#include "core/text/texts.h"
+#include "engine/text/label.h"
+#include "engine/tween/tweens.h"
+#include "engine/widgets/slider.h"
+#include "ui/views/ui_view_loader_manager.h"
+
+namespace game {
+namespace {
+
+using BrekConstant::UIView;
+
+constexpr char kProgressBarTag[] = "ProgressBar";
+constexpr char kWaveLabelTag[] = "WaveText";
+constexpr float kBannerSeconds = 2;  // real time
+constexpr float kPunchScale = 2.5f;
+constexpr float kPunchSeconds = 0.5f;
+constexpr int kPunchVibrato = 4;
+constexpr AudioName kFanfares[] = {AudioName::WaveEnemy1, AudioName::WaveEnemy2, AudioName::WaveEnemy3,
+                                   AudioName::WaveEnemy4, AudioName::WaveEnemy5};
+
+template <class T>
+T* FindTagged(std::string_view tag) {
+    Node* node = engine::FindNodeWithTag(tag);
+    return node ? node->Get<T>() : nullptr;
+}
+
+}  // namespace
+
+void WaveAnnouncer::ShowWaveStatus(int wave, bool isFinal) {
+    BrekAudioManager* audio = BrekAudioManager::Instance();
+    if (audio && wave >= 1 && wave <= std::ssize(kFanfares)) audio->PlaySfxCutScene(kFanfares[wave - 1]);
+    ShowBanner(isFinal);
+    PunchLabel(wave);
+}
+
+void WaveAnnouncer::ShowProgress(float share) {
+    if (!_progressBar) _progressBar = FindTagged<engine::Slider>(kProgressBarTag);
+    if (_progressBar) _progressBar->SetValue(share);
+}
+
+void WaveAnnouncer::ShowBanner(bool isFinal) {
+    const Ref views = BrekUIViewLoaderManager::Existing();
+    if (!views) return;
+    views->HideView(UIView::GameCountDown);
+    views->ShowView(UIView::WaveStatus);
+    if (auto* banner = FindTagged<WaveStatusView>(BrekConstant::WaveStatusView)) {
+        isFinal ? banner->SetFinalWaveStatus(Tr("FINAL_WAVE")) : banner->SetStatus(Tr("A_HUGE_ARMY_OF_BUGS_COMING"));
+    }
+    _hideBanner.Stop();
+    _hideBanner = engine::DelayedCall(views, kBannerSeconds, [views] { views->HideView(UIView::WaveStatus); });
+}
+
+void WaveAnnouncer::PunchLabel(int wave) {
+    auto* label = FindTagged<engine::Label>(kWaveLabelTag);
+    if (!label) return;
+    label->SetText(fmt::format("{} {}", Tr("WAVE"), wave));
+    engine::CompleteTweens(label->GetNode());
+    engine::PunchScale(label->GetNode(), Vec2(kPunchScale), kPunchSeconds, kPunchVibrato, 0);
+}
+
+}  // namespace game
