@@ -47,6 +47,10 @@ std::vector<int> LanesOf(const WaveConfig& group) {
 
 REGISTER_COMPONENT(BrekWaveManager);
 
+void BrekWaveManager::OnCreate() {
+    if (!_enemyWaveList) _enemyWaveList = LoadAsset<BrekEnemyWaveList>(_ownLevel);
+}
+
 // ---- Waves ----
 
 void BrekWaveManager::SetDataStartWave(std::shared_ptr<BrekEnemyWaveList> enemyWave) {

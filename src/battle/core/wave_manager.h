@@ -5,6 +5,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "battle/core/logic/difficulty/elite_decider.h"
@@ -22,8 +23,9 @@ class BrekWaveManager : public engine::Component {
 public:
     using EnemyData = std::shared_ptr<BrekEnemy>;
 
-    FIELDS(_enemyInitTrans);
+    FIELDS(_enemyInitTrans, _ownLevel);
 
+    void OnCreate() override;
     void Update() override;
 
     // ---- Waves ----
@@ -98,6 +100,7 @@ private:
     void CheckTowerAndPredatorInLaneToRemind(int laneIndex) const;
 
     std::vector<Ref<Node>> _enemyInitTrans;  // where each lane begins
+    std::string _ownLevel;  // played when the battle is opened without a level
     std::shared_ptr<BrekEnemyWaveList> _enemyWaveList;
     EnemyRegister _enemies;
     WaveAnnouncer _announcer;
