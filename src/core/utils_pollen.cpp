@@ -2,6 +2,7 @@
 
 #include "base/random.h"
 #include "battle/core/game_play_manager.h"
+#include "battle/core/pollen_collectable_item.h"
 #include "battle/core/pool.h"
 #include "core/units/enemy_wave_list.h"
 #include "engine/tween/tweens.h"
@@ -14,6 +15,7 @@ constexpr float kHopSeconds = 0.5f;  // each way
 constexpr float kHopHeight = 0.5f;
 constexpr float kHopDrop = 0.3f;
 constexpr float kHopSpread = 0.25f;
+constexpr float kStopTimersSeconds = 1;  // real time
 constexpr float kFallSeconds = 2;
 constexpr int kLaneCount = 5;
 
@@ -43,14 +45,16 @@ void BrekUtils::InstantiatePollen(Node* parent) {
 }
 
 void BrekUtils::InstantiateAndAutoCollectPollen(Node* parent) {
-    HopOut(*parent);  // PENDING(PollenCollectableItem): if it gave a pollen,
-                      // pollen->Get<PollenCollectableItem>()->AutoCollect();
+    if (Node* pollen = HopOut(*parent)) pollen->Get<PollenCollectableItem>()->AutoCollect();
 }
 
 Node* BrekUtils::DropPollen(Vec2 position, bool /*isFlashingAndAutoDestroy*/, bool randomY, Action callback) {
     Node* pollen = SpawnPollen(position);
     if (!pollen) return nullptr;
-    // PENDING(PollenCollectableItem): unless isFlashingAndAutoDestroy, StopAllTweens() after 1 s of real time
+    if (!isFlashingAndAutoDestroy) {
+        auto* item = pollen->Get<PollenCollectableItem>();
+        item->After(kStopTimersSeconds, [item] { item->StopAllTweens(); });
+    }
     const int lane = randomY ? base::Random().Int(0, kLaneCount) : kLaneCount / 2;
     engine::TweenMoveY(pollen, static_cast<float>(lane), kFallSeconds).OnComplete(pollen, [callback] {
         if (callback) callback();

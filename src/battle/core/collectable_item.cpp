@@ -74,7 +74,8 @@ void CollectableItem::Fly(Node& flier, Vec2 to, float arcHeight, Ref<Node> uiTar
     const CollectFlightTuning& tuning = CollectFlightTuning::Active();
     const Vec2 crest = (flier.Position() + to) * 0.5f + Vec2(0, arcHeight);
     const Vec2 endScale = flier.Scale() * tuning.EndScaleMultiplier;
-    _flightSequence = engine::Sequence(this)
+    _flightSequence =
+        engine::Sequence(this)
             .Append(engine::TweenPath(&flier, {crest, to}, tuning.FlyDurationSeconds).SetEase(engine::Ease::InOutCubic))
             .Join(engine::TweenScale(&flier, endScale, tuning.FlyDurationSeconds).SetEase(engine::Ease::InCubic))
             .OnRealTime()

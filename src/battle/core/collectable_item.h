@@ -57,7 +57,8 @@ struct BrekCollectFlightLayer {
     static constexpr char IconObjectName[] = "CollectFlyIcon";
 
     static Node* Canvas();
-    static Node* SpawnIcon(const engine::Picture& sprite, Vec2 screenPosition, float sizePixels);  // null without a picture
+    static Node* SpawnIcon(const engine::Picture& sprite, Vec2 screenPosition,
+                           float sizePixels);  // null without a picture
     static void DespawnIcon(Node* icon);
 };
 

@@ -19,6 +19,7 @@ using BrekConstant::AnimationState;
 constexpr float kFlashAtSeconds = 10;
 constexpr float kDisappearAtSeconds = 15;
 constexpr float kAutoCollectSeconds = 1.1f;  // game time
+constexpr float kSettleSeconds = 1;          // game time
 constexpr float kChainRadius = 0.275f;       // cells
 constexpr char kCounterIconTag[] = "PollenIcon";
 
@@ -28,7 +29,9 @@ REGISTER_COMPONENT(PollenCollectableItem);
 
 void PollenCollectableItem::OnEnable() {
     isGetSuckedByMagnet = false;
+    isReadyToMagnet = false;
     isCollected = false;
+    _settling = After(kSettleSeconds, [this] { isReadyToMagnet = true; }, engine::Clock::Game);
     itemAnimation->SetAnimation(AnimationState::Idle, true);
     _flashing = After(kFlashAtSeconds, [this] { itemAnimation->SetAnimation(AnimationState::Idle_End, true); });
     _disappearing = After(kDisappearAtSeconds, [this] { GetNode()->SetActive(false); });
@@ -37,6 +40,7 @@ void PollenCollectableItem::OnEnable() {
 // Nothing of this life may reach the next: not its timers, and not the fall it was taken from.
 void PollenCollectableItem::OnDisable() {
     StopAllTweens();
+    _settling.Stop();
     engine::KillTweens(GetNode());
     CollectableItem::OnDisable();
 }
@@ -52,9 +56,12 @@ void PollenCollectableItem::CollectedItem(bool isClaimFromOther) {
 
 void PollenCollectableItem::AutoCollect() {
     _autoCollecting.Stop();
-    _autoCollecting = After(kAutoCollectSeconds, [this] {
-        if (!isGetSuckedByMagnet) CollectedItem(false);
-    }, engine::Clock::Game);
+    _autoCollecting = After(
+        kAutoCollectSeconds,
+        [this] {
+            if (!isGetSuckedByMagnet) CollectedItem(false);
+        },
+        engine::Clock::Game);
 }
 
 void PollenCollectableItem::StopAllTweens() {

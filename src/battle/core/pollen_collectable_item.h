@@ -10,6 +10,7 @@ public:
     static constexpr int kValue = 35;
 
     bool isGetSuckedByMagnet = false;  // an oil beetle is pulling it away
+    bool isReadyToMagnet = false;      // it has lain long enough for one to try
     bool isCollected = false;
 
     void OnEnable() override;
@@ -26,6 +27,7 @@ private:
     void Collect();
     void CollectNeighbours(Vec2 position);
 
+    engine::Job _settling;
     engine::Job _flashing;
     engine::Job _disappearing;
     engine::Job _autoCollecting;

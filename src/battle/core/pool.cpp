@@ -41,7 +41,8 @@ Node* BrekPool::SpawnVFX(std::string_view name, Vec2 position, float rotation, f
     return BrekGraphicsManager::AllowsCosmeticVfx() ? Spawn(name, position, rotation, scale) : nullptr;
 }
 
-Node* BrekPool::SpawnVFXWithLifetime(std::string_view name, Vec2 position, float rotation, float lifetime, float scale) {
+Node* BrekPool::SpawnVFXWithLifetime(std::string_view name, Vec2 position, float rotation, float lifetime,
+                                     float scale) {
     Node* copy = SpawnVFX(name, position, rotation, scale);
     ScheduleTimedDespawn(copy, lifetime);
     return copy;
@@ -55,12 +56,14 @@ Node* BrekPool::SpawnVFXWithID(int id, Vec2 position, float rotation, float scal
     return nullptr;
 }
 
-BrekEnemyProjectileController* BrekPool::SpawnEnemyProjectile(std::string_view name, Vec2 position, float rotation, float scale) {
+BrekEnemyProjectileController* BrekPool::SpawnEnemyProjectile(std::string_view name, Vec2 position, float rotation,
+                                                              float scale) {
     Node* shot = Spawn(name, position, rotation, scale);
     return shot ? shot->Get<BrekEnemyProjectileController>() : nullptr;
 }
 
-BrekEnemyProjectileController* BrekPool::SpawnEnemyProjectile(EnemyProjectile name, Vec2 position, float rotation, float scale) {
+BrekEnemyProjectileController* BrekPool::SpawnEnemyProjectile(EnemyProjectile name, Vec2 position, float rotation,
+                                                              float scale) {
     return SpawnEnemyProjectile(base::EnumName(name), position, rotation, scale);
 }
 

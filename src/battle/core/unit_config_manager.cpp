@@ -108,7 +108,8 @@ void BrekUnitConfigManager::CloneTowersAndPowerUpsConfig() {
     _cloneConfigPowerUps.clear();
     for (const auto& tower : Shipped().towers) _cloneConfigTowers.push_back(tower->Copy());
     for (const auto& tower : Shipped().rentTowers) _cloneConfigTowers.push_back(tower->Copy());
-    for (const auto& powerUp : Shipped().powerUps) _cloneConfigPowerUps.push_back(std::make_shared<BrekPowerUp>(*powerUp));
+    for (const auto& powerUp : Shipped().powerUps)
+        _cloneConfigPowerUps.push_back(std::make_shared<BrekPowerUp>(*powerUp));
 }
 
 void BrekUnitConfigManager::EnsureTowerConfigsCloned() {

@@ -22,7 +22,7 @@ namespace game {
 namespace {
 
 constexpr float kAliveCheckSeconds = 1;
-constexpr int kFirstWaveToRemind = 3;   // a player who has used no power-up by then
+constexpr int kFirstWaveToRemind = 3;  // a player who has used no power-up by then
 constexpr int kTowersInSafeLane = 3;
 constexpr Vec2 kSpawnEffectOffset{0, -0.5f};
 constexpr float kPreviewScale = 0.52f;
@@ -39,8 +39,8 @@ void RecordSummoned(const BrekEnemy* enemy) {
 std::vector<int> LanesOf(const WaveConfig& group) {
     const int count = std::ssize(group.enemies);
     if (!group.isRandomLane) return std::vector(count, group.laneWantToSpawnManual - 1);
-    return LaneAssignmentResolver::Resolve(WaveLaneRequestBuilder::Build(count, group.offset, group.GetLaneConstraints()),
-                                           base::Random());
+    return LaneAssignmentResolver::Resolve(
+        WaveLaneRequestBuilder::Build(count, group.offset, group.GetLaneConstraints()), base::Random());
 }
 
 }  // namespace
@@ -204,7 +204,8 @@ BrekEnemyController* BrekWaveManager::SpawnEnemyRoveSummon(const EnemyData& enem
     return SpawnEnemySummon(enemy, position, lane - 1, lane);
 }
 
-BrekEnemyController* BrekWaveManager::SpawnEnemySummon(const EnemyData& enemy, Vec2 position, int indexOrderLayer, int indexSpawnLayer) {
+BrekEnemyController* BrekWaveManager::SpawnEnemySummon(const EnemyData& enemy, Vec2 position, int indexOrderLayer,
+                                                       int indexSpawnLayer) {
     return SpawnPooledEnemy(enemy, indexSpawnLayer, position, indexOrderLayer);
 }
 
@@ -250,7 +251,8 @@ void BrekWaveManager::TickEnemies(float deltaTime) {
 }
 
 void BrekWaveManager::TickEnemyPhysics(float deltaTime) {
-    _enemies.RunPass("TickEnemyPhysics", [deltaTime](BrekEnemyController& enemy) { enemy.TickPhysicsLogic(deltaTime); });
+    _enemies.RunPass("TickEnemyPhysics",
+                     [deltaTime](BrekEnemyController& enemy) { enemy.TickPhysicsLogic(deltaTime); });
 }
 
 bool BrekWaveManager::EnemyIsAlive() {

@@ -100,7 +100,7 @@ private:
     void CheckTowerAndPredatorInLaneToRemind(int laneIndex) const;
 
     std::vector<Ref<Node>> _enemyInitTrans;  // where each lane begins
-    std::string _ownLevel;  // played when the battle is opened without a level
+    std::string _ownLevel;                   // played when the battle is opened without a level
     std::shared_ptr<BrekEnemyWaveList> _enemyWaveList;
     EnemyRegister _enemies;
     WaveAnnouncer _announcer;

@@ -149,6 +149,7 @@ void HydratePowerUps(BrekDataManager& player) {
     player.GetPowerUpData()->UpdateData(0, powerUps);
     player.GetGameData()->galleryInfo.powerups = powerUps;
     player.SetPowerUpSkillTreeData(PowerupService::BuildSkillTreeInfoFromLocal());
+    if (auto* units = BrekUnitConfigManager::Instance()) units->ForceUpdatePowerUpCooldown();
 }
 
 void HydrateAlchemyPots(BrekDataManager& player) {

@@ -12,9 +12,13 @@ namespace game {
 namespace {
 
 TEST(Targeting, TakesTheNearestOrTheWeakestOfThoseInReach) {
-    const BrekTowerTargetPolicy::Candidate seen[] = {
-        {.X = 2.7f, .Y = 2}, {.X = 3, .Y = 2, .IsDead = true}, {.X = 3, .Y = 2, .IsAntHive = true}, {.X = 3, .Y = 2.5f},
-        {.X = 5, .Y = 2, .HpPercent = 0.8f}, {.X = 7, .Y = 2, .HpPercent = 0.3f}, {.X = 4, .Y = 0, .IsBoss = true}};
+    const BrekTowerTargetPolicy::Candidate seen[] = {{.X = 2.7f, .Y = 2},
+                                                     {.X = 3, .Y = 2, .IsDead = true},
+                                                     {.X = 3, .Y = 2, .IsAntHive = true},
+                                                     {.X = 3, .Y = 2.5f},
+                                                     {.X = 5, .Y = 2, .HpPercent = 0.8f},
+                                                     {.X = 7, .Y = 2, .HpPercent = 0.3f},
+                                                     {.X = 4, .Y = 0, .IsBoss = true}};
     const auto pick = [&](size_t count, bool weakest) {
         return BrekTowerTargetPolicy::PickIndex(std::span(seen).first(count), 3, 2, weakest);
     };

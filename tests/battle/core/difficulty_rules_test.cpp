@@ -18,9 +18,13 @@ namespace {
 
 TEST(Difficulty, AStrongRosterMeetsTougherPests) {
     using enum DdaGameMode;
-    const struct { float power; int level; DdaGameMode mode; int step; } cases[] = {
-        {0, 35, Classic, 0}, {98, 35, Classic, 0}, {100, 35, Classic, 1}, {120, 35, Classic, 2},
-        {70, 20, Classic, 1}, {70, 21, Classic, 0}, {9, 15, RandomTower, 2}, {999, 100, Classic, 0}};
+    const struct {
+        float power;
+        int level;
+        DdaGameMode mode;
+        int step;
+    } cases[] = {{0, 35, Classic, 0},  {98, 35, Classic, 0}, {100, 35, Classic, 1},   {120, 35, Classic, 2},
+                 {70, 20, Classic, 1}, {70, 21, Classic, 0}, {9, 15, RandomTower, 2}, {999, 100, Classic, 0}};
     for (const auto& c : cases) {
         EXPECT_EQ(DdaStepResolver::Resolve(c.power, c.level, c.mode, {}).Step, c.step) << c.power << " on " << c.level;
     }
@@ -40,9 +44,13 @@ TEST(Difficulty, PowerIsASumForAChosenRosterAndAMeanForARandomOne) {
 
 TEST(Elites, ComeFromLevel15AndTheSecondWaveExceptOnBossLevels) {
     const EliteTuning tuning;
-    const struct { int level, wave; float roll; bool isNest, isElite; } cases[] = {
-        {14, 3, 0, false, false}, {15, 0, 0, false, false}, {15, 1, 0.05f, false, true}, {15, 1, 0, true, false},
-        {25, 0, 0.04f, false, true}, {25, 0, 0.05f, false, false}, {71, 1, 0.12f, false, true}};
+    const struct {
+        int level, wave;
+        float roll;
+        bool isNest, isElite;
+    } cases[] = {{14, 3, 0, false, false},   {15, 0, 0, false, false},    {15, 1, 0.05f, false, true},
+                 {15, 1, 0, true, false},    {25, 0, 0.04f, false, true}, {25, 0, 0.05f, false, false},
+                 {71, 1, 0.12f, false, true}};
     for (const auto& c : cases) {
         EliteRuntimeState state;
         state.Arm(tuning.ChanceForLevel(c.level), tuning.MaxConcurrentForBand(c.level));
@@ -85,7 +93,8 @@ TEST(Lanes, ConvergeFollowAndSpread) {
     for (int seed = 0; seed < 20; ++seed) {
         base::RandomGenerator rng(seed);
         const auto distinctLanes = [&](int count, WaveLaneConstraints constraints) {
-            const auto lanes = LaneAssignmentResolver::Resolve(WaveLaneRequestBuilder::Build(count, 0.5f, constraints), rng);
+            const auto lanes =
+                LaneAssignmentResolver::Resolve(WaveLaneRequestBuilder::Build(count, 0.5f, constraints), rng);
             return std::set(lanes.begin(), lanes.end()).size();
         };
         EXPECT_EQ(distinctLanes(12, {.ConvergenceLaneCount = 2}), 2u);
@@ -112,7 +121,8 @@ TEST(LevelScores, WeighWavesAndFlagSpikes) {
     EXPECT_NEAR(DifficultyScorer::Score(level).Challenge, 4.038f + 15 + 12.5f + 1.667f + 5, 0.01f);
     EXPECT_EQ(DifficultyScorer::Score({.IsBossLevel = true, .BossHp = 300000}).Challenge, 100);
 
-    const auto flags = DifficultySpikeDetector::Detect({10, 20, 10}, {}, DifficultyTargetCurve::Build(3, {}, {}), {.Radius = 1});
+    const auto flags =
+        DifficultySpikeDetector::Detect({10, 20, 10}, {}, DifficultyTargetCurve::Build(3, {}, {}), {.Radius = 1});
     EXPECT_EQ(flags[0].Kind, FlagKind::Valley);
     EXPECT_EQ(flags[1].Kind, FlagKind::Spike);
     EXPECT_TRUE(flags[1].BelowTarget);

@@ -26,13 +26,17 @@ TEST_F(Levels, SendKnownPestsInOrderDownOpenLanes) {
         if (!name.starts_with("Level")) continue;
         SCOPED_TRACE(name);
         const BrekEnemyWaveList& level = *LoadAsset<BrekEnemyWaveList>(name);
-        const std::array blocked{level.blockedLane1, level.blockedLane2, level.blockedLane3, level.blockedLane4, level.blockedLane5};
-        for (const auto& preset : level.towerFromSettings) EXPECT_TRUE(engine::FindContent("units", preset.tower.Name())) << preset.tower.Name();
+        const std::array blocked{level.blockedLane1, level.blockedLane2, level.blockedLane3, level.blockedLane4,
+                                 level.blockedLane5};
+        for (const auto& preset : level.towerFromSettings)
+            EXPECT_TRUE(engine::FindContent("units", preset.tower.Name())) << preset.tower.Name();
         for (const EnemyWave& wave : level.enemyWaves) {
             EXPECT_TRUE(std::ranges::is_sorted(wave.waveConfigs, {}, &WaveConfig::timeline));
             for (const WaveConfig& group : wave.waveConfigs) {
-                EXPECT_FALSE(group.isRandomLane ? std::ranges::count(blocked, true) > 0 : blocked.at(group.laneWantToSpawnManual - 1));
-                for (const auto& pest : group.enemies) EXPECT_TRUE(engine::FindContent("units", pest.Name())) << pest.Name();
+                EXPECT_FALSE(group.isRandomLane ? std::ranges::count(blocked, true) > 0
+                                                : blocked.at(group.laneWantToSpawnManual - 1));
+                for (const auto& pest : group.enemies)
+                    EXPECT_TRUE(engine::FindContent("units", pest.Name())) << pest.Name();
             }
         }
     }

@@ -1,4 +1,5 @@
-// The pool, the spawner and the pollen on a bare stage: nothing ticks the pests, so they stay until a test removes them.
+// The pool, the spawner and the pollen on a bare stage: nothing ticks the pests, so they stay until a test removes
+// them.
 #include "battle/core/pollen_collectable_item.h"
 #include "battle/core/pollen_counter.h"
 #include "battle/core/pool.h"
@@ -42,7 +43,9 @@ protected:
         return false;
     }
 
-    PollenCollectableItem* DropPollen(Vec2 at) { return pool->Spawn(PrefabName::PollenPrefab, at)->Get<PollenCollectableItem>(); }
+    PollenCollectableItem* DropPollen(Vec2 at) {
+        return pool->Spawn(PrefabName::PollenPrefab, at)->Get<PollenCollectableItem>();
+    }
     size_t PestCount() const { return waves->EnemiesInstance().size(); }
 
     Ref<BrekPool> pool;
@@ -131,7 +134,9 @@ TEST_F(Spawning, VictoryWaitsForTheLastOfAGroupButNotForNests) {
 }
 
 TEST_F(Spawning, ChangesDuringAPassWaitForItsEndAndAFailureCostsOnePest) {
-    const auto spawn = [this](const char* code) { return waves->SpawnPooledEnemy(LoadAsset<BrekEnemy>(code), 0, {5, 0}); };
+    const auto spawn = [this](const char* code) {
+        return waves->SpawnPooledEnemy(LoadAsset<BrekEnemy>(code), 0, {5, 0});
+    };
     BrekEnemyController* faulty = spawn("ENEMY_APHID");
     BrekEnemyController* leaving = spawn("ENEMY_APHID");
     BrekEnemyController* born = spawn("ENEMY_MOTH");

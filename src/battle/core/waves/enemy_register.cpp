@@ -96,10 +96,12 @@ BrekEnemyController* EnemyRegister::PickAny() const {
 }
 
 BrekEnemyController* EnemyRegister::PickBehind(Vec2 position) const {
-    return PickWhere([=](BrekEnemyController& enemy) { return enemy.GetNode()->Position().x - position.x > kBehindMargin; });
+    return PickWhere(
+        [=](BrekEnemyController& enemy) { return enemy.GetNode()->Position().x - position.x > kBehindMargin; });
 }
 
-void EnemyRegister::FindDamageSharers(Vec2 position, int most, const BrekEnemyController* self, EnemyRefs& results) const {
+void EnemyRegister::FindDamageSharers(Vec2 position, int most, const BrekEnemyController* self,
+                                      EnemyRefs& results) const {
     const auto squaredDistance = [=](const EnemyRef& enemy) {
         const Vec2 way = enemy->GetNode()->Position() - position;
         return way.x * way.x + way.y * way.y;

@@ -33,8 +33,10 @@ std::vector<float> DifficultyTargetCurve::Build(int levelCount, const TargetCurv
     return curve;
 }
 
-std::vector<LevelFlag> DifficultySpikeDetector::Detect(const std::vector<float>& challenge, const std::vector<bool>& isBoss,
-                                                       const std::vector<float>& target, const SpikeThresholds& thresholds) {
+std::vector<LevelFlag> DifficultySpikeDetector::Detect(const std::vector<float>& challenge,
+                                                       const std::vector<bool>& isBoss,
+                                                       const std::vector<float>& target,
+                                                       const SpikeThresholds& thresholds) {
     std::vector<LevelFlag> flags(challenge.size());
     for (int i = 0; i < std::ssize(challenge); ++i) {
         LevelFlag& flag = flags[i];
