@@ -262,6 +262,7 @@ void BrekEnemyController::SetOrderAnimLayer(int orderLayer, int sortingLayer) {
 }
 void BrekEnemyController::SetDefaultLayerForEnemyView() {
     _look->SortForPreview();
+    _look->TakeFirstPose();
 }
 int BrekEnemyController::GetOrderLayer() const {
     return _look->Order();
