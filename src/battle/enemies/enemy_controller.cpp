@@ -328,11 +328,11 @@ void BrekEnemyController::ShowDodgeVFX() {
 }
 
 void BrekEnemyController::PlayAttackSoundFX() const {
-    if (_data) PlaySfxAt(_data->sfxAttack, Position());
+    if (_data) PlaySfxAt(_data->sfxAttack, GetNode());
 }
 
 void BrekEnemyController::PlayGetHitAttackSoundFX(bool isRangeAttack) const {
-    if (_data) PlaySfxAt(isRangeAttack ? _data->sfxGetHitRangeAttack : _data->sfxGetHitMeleeAttack, Position());
+    if (_data) PlaySfxAt(isRangeAttack ? _data->sfxGetHitRangeAttack : _data->sfxGetHitMeleeAttack, GetNode());
 }
 
 }  // namespace game

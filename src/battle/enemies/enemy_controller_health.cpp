@@ -121,7 +121,7 @@ void BrekEnemyController::CheckEnemyDead() {
     _ui->ShowDeath();
     if (const auto* battle = BrekGamePlayManager::Instance())
         battle->EndgameHistory().IncrementEnemyKilled(_data->enemyCode);
-    PlaySfxAt(_data->sfxDead, Position());
+    PlaySfxAt(_data->sfxDead, GetNode());
     ReturnAttachments();
     if (IsElite()) {
         After(_elite->ShowDeath(), [this] { PlayDeadAnimation(); });

@@ -108,7 +108,7 @@ BrekEnemyController* BrekEnemyProjectileController::LivingFirer() const {
 }
 
 void BrekEnemyProjectileController::PlayHitSound() const {
-    if (_firer && _firer->Data()) PlaySfxAt(_firer->Data()->sfxGetHitRangeAttack, GetNode()->Position());
+    if (_firer && _firer->Data()) PlaySfxAt(_firer->Data()->sfxGetHitRangeAttack, GetNode());
 }
 
 void BrekEnemyProjectileController::Hit(BrekTowerController& tower) {

@@ -94,7 +94,7 @@ void EnemyElite::ShowArrival() {
     SpawnEffect("EliteDeathBurst", position + kBurstOffset, BodyScale() * kBurstScale);
     ShakeCamera(tuning.SpawnShakeDuration, tuning.SpawnShakeStrength);
     Unit().Look().Glow(1 + tuning.SpawnFlashIntensity, tuning.SpawnFlashDuration);
-    if (const auto config = EliteConfigLoader::Current()) PlaySfxAt(config->spawnSfx, position);
+    if (const auto config = EliteConfigLoader::Current()) PlaySfxAt(config->spawnSfx, GetNode());
 }
 
 float EnemyElite::ShowDeath() {
