@@ -29,7 +29,7 @@ std::string UnitLines(const Request& request) {
 
 std::string StartGameRequest::ToString() const {
     return fmt::format("Level id: {} - towerCodes: {} - powerupCodes: {}", levelId, fmt::join(towerCodes, ", "),
-                       fmt::join(powerupCodes, ", "));
+                       fmt::join(powerupCodes.value_or(std::vector<std::string>()), ", "));
 }
 
 std::string LeaveGameRequest::ToString() const {

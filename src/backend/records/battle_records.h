@@ -14,7 +14,7 @@ namespace game {
 struct StartGameRequest {
     int levelId = 0;
     std::vector<std::string> towerCodes;
-    std::vector<std::string> powerupCodes;
+    std::optional<std::vector<std::string>> powerupCodes;  // left out when the player brings none
     int buildNumber = 0;
     FIELDS(levelId, towerCodes, powerupCodes, buildNumber);
 

@@ -204,7 +204,9 @@ private:
 
     void CheckCollectPollen();
     void StartSkyPollen();
-    bool IsRandomMode() const;
+    void UseWaveList(std::shared_ptr<BrekEnemyWaveList> waves);
+    template <class Call>
+    void TellTopBar(Call call);
 
     int _mapWidth = 9;
     int _mapHeight = 5;

@@ -7,18 +7,22 @@
 
 #include "engine/types.h"
 
-namespace game {
+namespace engine {
+class FloatingText;
+}
 
-class DamageNumber;
+namespace game {
 
 namespace BrekDamageNumberUtility {
 
 inline constexpr char kEnemyTemplate[] = "DamageNumberEnemy";
 inline constexpr char kTowerTemplate[] = "DamageNumberTower";
 
+void Prewarm();  // so that the first hit of a battle does not stutter
+
 // Null for an empty template name. `follow` may be null.
-DamageNumber* SpawnPopup(std::string_view numberTemplate, Vec2 position, std::string text, Node* follow,
-                         bool isCritical, float gameSpeed, std::optional<float> lifetime = std::nullopt);
+engine::FloatingText* SpawnPopup(std::string_view numberTemplate, Vec2 position, std::string text, Node* follow,
+                                 bool isCritical, float gameSpeed, std::optional<float> lifetime = std::nullopt);
 
 }  // namespace BrekDamageNumberUtility
 }  // namespace game

@@ -29,7 +29,7 @@ public:
 
     void Generate(std::string_view cellTemplate, Node* parent, int width, int height, int scale);
     MapGroundItem* TowerCell(GridCell cell) const;
-    std::vector<std::pair<int, int>> PowerUpCells() const;
+    std::vector<GridCell> PowerUpCells() const;
 
     // ---- Who stands where ----
     void Occupy(Node& tower);

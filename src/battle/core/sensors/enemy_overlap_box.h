@@ -16,6 +16,7 @@ public:
     Event<const Colliders&> OnHitTowers;
 
     void OnCreate() override;
+    void OnEnable() override;
 
     void SetData(std::shared_ptr<BrekEnemy> data);  // for every use of a pooled body
     void RefreshOverlapData();                      // after a change of range

@@ -10,7 +10,7 @@
 namespace game {
 
 class BrekTowerController;
-struct BrekTower;
+class BrekTower;
 
 class BrekTowerOverlapBox : public LaneSensor {
 public:

@@ -8,7 +8,7 @@ namespace game {
 class EndgameHistoryCollector;
 struct BrekEnemyWaveList;
 struct BrekPowerUp;
-struct BrekTower;
+class BrekTower;
 
 class HistoryRun {
 public:

@@ -29,6 +29,7 @@ public:
     void SetSortingLayer(int lane);
     bool ConvertEnemyItConsumesIntoAPollen() const;
     bool HasBitten() const { return _isAttack; }
+    bool IsHitFirstEnemy() const { return _isHitFirstEnemy; }
 
     void SetIdleAnimation();
     void SetMoveAnimation();

@@ -1,0 +1,185 @@
+#include "battle/core/bounty/elite_bounty_presenter.h"
+
+#include "battle/core/bounty/bounty_flower_widget.h"
+#include "battle/core/bounty/elite_bounty_drop_item.h"
+#include "battle/core/game_play_manager.h"
+#include "battle/core/logic/difficulty/elite_bounty.h"
+#include "battle/core/logic/difficulty/elite_decider.h"
+#include "battle/core/logic/difficulty/elite_drop.h"
+#include "battle/core/pool.h"
+#include "battle/core/session/level_played.h"
+#include "battle/core/unit_config_manager.h"
+#include "battle/hud/game_play_top_view.h"
+#include "engine/render/camera.h"
+#include "engine/render/canvas.h"
+#include "engine/scene/register.h"
+#include "engine/scene/templates.h"
+#include "engine/tween/tweens.h"
+#include "engine/widgets/image.h"
+#include "offline/rewards/elite_bounty_service.h"
+
+namespace game {
+namespace {
+
+constexpr char kTemplate[] = "EliteBountyPresenter";
+constexpr float kGroundDropScale = 0.5f;
+
+// The direct flight, in canvas units and real seconds.
+constexpr float kHopHeight = 85;
+constexpr Vec2 kHopLanding{0, -26};
+constexpr float kHopSeconds = 0.4f;
+constexpr float kFlightArc = 140;
+constexpr float kFlightSeconds = 0.55f;
+
+GamePlayTopView* TopBar() {
+    BrekGamePlayManager* battle = BrekGamePlayManager::Instance();
+    return battle ? battle->GamePlayTopUI() : nullptr;
+}
+
+void Punch(Node& target) {
+    engine::CompleteTweens(&target);
+    engine::PunchScale(&target, Vec2(0.18f), 0.24f, 8, 0.8f).OnRealTime();
+}
+
+Vec2 LandingPlace(Vec2 death) {
+    const engine::Camera* camera = engine::Camera::Main();
+    if (!camera) return death;
+    const base::Rect view = camera->VisibleRect();
+    const float rollX = EliteRuntimeState::Session().RollSource();
+    const float rollY = EliteRuntimeState::Session().RollSource();
+    const auto place = EliteDropPlacement::Resolve(death.x, death.y, rollX, rollY, EliteDropTuning::Active(),
+                                                   view.min.x, view.max.x, view.min.y, view.max.y);
+    return {place.X, place.Y};
+}
+
+}  // namespace
+
+// Granting it again only repeats the first answer.
+class BrekEliteBountyPresenter::PendingGrant {
+public:
+    explicit PendingGrant(EliteBountyResult result) : bounty(std::move(result)) {}
+
+    EliteBountyGrantResult Grant() {
+        if (!_answer) _answer = EliteBountyService::GrantBounty(bounty);
+        return *_answer;
+    }
+
+    const EliteBountyResult bounty;
+
+private:
+    std::optional<EliteBountyGrantResult> _answer;
+};
+
+REGISTER_COMPONENT(BrekEliteBountyPresenter);
+
+BrekEliteBountyPresenter* BrekEliteBountyPresenter::Instance() {
+    Ref<BrekEliteBountyPresenter>& instance = detail::InstanceOf<BrekEliteBountyPresenter>();
+    if (!instance && engine::HasTemplate(kTemplate)) {
+        instance = engine::Instantiate<BrekEliteBountyPresenter>(kTemplate);
+        instance->GetNode()->SetName(kTemplate);
+    }
+    return instance.Get();
+}
+
+void BrekEliteBountyPresenter::PresentFlower(const EliteBountyResult& bounty, Vec2 deathPosition) {
+    Present(bounty, deathPosition);
+}
+
+void BrekEliteBountyPresenter::PresentPowerUp(const EliteBountyResult& bounty, Vec2 deathPosition) {
+    Present(bounty, deathPosition);
+}
+
+void BrekEliteBountyPresenter::FlushPending() {
+    for (const Pending& pending : std::exchange(_pending, {})) pending->Grant();
+}
+
+void BrekEliteBountyPresenter::OnApplicationPause(bool paused) {
+    if (paused) FlushPending();
+}
+
+void BrekEliteBountyPresenter::Present(const EliteBountyResult& bounty, Vec2 deathPosition) {
+    const Pending pending = _pending.emplace_back(std::make_shared<PendingGrant>(bounty));
+    if (!TryDropOnGround(pending, deathPosition)) FlyDirectly(pending, deathPosition);
+}
+
+std::string BrekEliteBountyPresenter::IconOf(const EliteBountyResult& bounty) const {
+    if (bounty.IsFlower()) return _flowerIcon;
+    const auto powerUp = BrekUnitConfigManager::Instance()->GetConfigPowerUpByCode(bounty.PowerUpId);
+    return powerUp ? powerUp->avatar : "";
+}
+
+bool BrekEliteBountyPresenter::TryDropOnGround(const Pending& pending, Vec2 deathPosition) {
+    const EliteDropTuning& tuning = EliteDropTuning::Active();
+    const BrekGamePlayManager* battle = BrekGamePlayManager::Instance();
+    BrekPool* pool = BrekPool::Instance();
+    const std::string icon = IconOf(pending->bounty);
+    if (!tuning.Enabled || !pool || icon.empty()) return false;
+    if (!battle || !battle->EnemyWaveList() || IsRandomMode(*battle->EnemyWaveList())) return false;
+
+    const Vec2 landingPlace = LandingPlace(deathPosition);
+    Node* node =
+        pool->Spawn(PrefabName::EliteBountyDrop, deathPosition, 0, tuning.ClampedSizeMultiplier() * kGroundDropScale);
+    auto* drop = node ? node->Get<EliteBountyDropItem>() : nullptr;
+    if (!drop) {
+        pool->Despawn(node);
+        return false;
+    }
+    const auto onCollected = [this, drop, pending] {
+        drop->FlyToUiTargetAndThen(OpenTarget(*pending), base::Owned(this, [this, pending] { Arrive(pending); }));
+    };
+    const auto onExpired = [this, pending] {
+        if (EliteDropExpiryPolicy::Resolve(true) == EliteDropExpiryAction::Grant) pending->Grant();
+        std::erase(_pending, pending);
+    };
+    drop->Bind(icon, landingPlace, base::Owned(this, onCollected), base::Owned(this, onExpired));
+    return true;
+}
+
+void BrekEliteBountyPresenter::FlyDirectly(const Pending& pending, Vec2 deathPosition) {
+    const std::string picture = IconOf(pending->bounty);
+    const Ref<Node> target = picture.empty() ? nullptr : OpenTarget(*pending);
+    if (!target) return Settle(pending);
+
+    const base::Rect goal = engine::ScreenRect(*target);
+    const Vec2 start = engine::Camera::MainView().Apply(deathPosition);
+    const Ref<Node> icon = Node::Create("BountyDropIcon", GetNode());
+    auto* image = icon->Add<engine::Image>();
+    image->picture = picture;
+    image->blocks = false;
+    icon->SetSize(goal.Size() * (pending->bounty.IsFlower() ? _flowerDropScale : 1));
+    icon->SetPosition(start);
+    icon->SetScale(0);
+    engine::Sequence(this)
+        .Append(engine::TweenJump(icon, start + kHopLanding, kHopHeight, 1, kHopSeconds))
+        .Join(engine::TweenScale(icon, 1, kHopSeconds / 2).SetEase(engine::Ease::OutBack))
+        .AppendInterval(_dropLingerSeconds)
+        .Append(engine::TweenJump(icon, goal.Center(), kFlightArc, 1, kFlightSeconds).SetEase(engine::Ease::InOutCubic))
+        .OnRealTime()
+        .OnComplete(this, [this, pending, icon, target] {
+            icon->Destroy();
+            Arrive(pending);
+            if (target) Punch(*target);
+        });
+}
+
+Node* BrekEliteBountyPresenter::OpenTarget(const PendingGrant& pending) {
+    if (pending.bounty.IsFlower()) return _flowerWidget->ShowForIncomingFlower();
+    return TopBar() ? TopBar()->GetPowerUpFlyTarget(pending.bounty.PowerUpId) : nullptr;
+}
+
+void BrekEliteBountyPresenter::Arrive(const Pending& pending) {
+    const int flowersBefore = BountyFlowerWidget::PlayersFlowers();
+    Settle(pending);
+    if (pending->bounty.IsFlower()) {
+        _flowerWidget->Receive(flowersBefore);
+    } else if (pending->Grant().Mutated() && TopBar()) {
+        TopBar()->AddPowerUpUses(pending->bounty.PowerUpId, 1);
+    }
+}
+
+void BrekEliteBountyPresenter::Settle(const Pending& pending) {
+    pending->Grant();
+    std::erase(_pending, pending);
+}
+
+}  // namespace game

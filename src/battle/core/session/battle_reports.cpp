@@ -1,0 +1,102 @@
+#include "battle/core/session/battle_reports.h"
+
+#include "backend/client/api_config.h"
+#include "backend/client/api_utils.h"
+#include "backend/client/offline_mode_gate.h"
+#include "backend/client/request_string.h"
+#include "base/log.h"
+#include "battle/core/game_play_manager.h"
+#include "battle/core/session/level_played.h"
+#include "battle/core/unit_config_manager.h"
+#include "battle/prep_results/endgame_history_collector.h"
+#include "core/player/data_manager.h"
+#include "core/units/enemy_wave_list.h"
+#include "core/utils.h"
+#include "store/user/endgame_history_store.h"
+#include "telemetry/analytics_manager.h"
+
+namespace game {
+namespace {
+
+std::string Url(const char* path) {
+    return APIConfig::Instance()->GetURI(path);
+}
+
+void LogLevelEvent(const BrekGamePlayManager& battle, LevelParam event, bool isWin, std::string_view time) {
+    const int mode = battle.EnemyWaveList() ? static_cast<int>(battle.EnemyWaveList()->coreGamePlay) : 0;
+    BrekAnalyticsManager::Instance()->LogEventLevel(event, LevelBeingPlayed(), mode, isWin, time);
+}
+
+StartGameRequest BuildStartRequest() {
+    StartGameRequest request;
+    request.levelId = LevelBeingPlayed();
+    request.towerCodes = BrekUnitConfigManager::Instance()->GetSelectTowerCode();
+    for (const auto& powerUp : OwnedLoadoutPowerUps()) {
+        if (!request.powerupCodes) request.powerupCodes.emplace();
+        request.powerupCodes->push_back(powerUp->powerUpCode);
+    }
+    request.buildNumber = APIUtils::BuildNumber();
+    return request;
+}
+
+}  // namespace
+
+void BattleReports::Started(BrekGamePlayManager& battle) {
+    const Ref<BrekGamePlayManager> manager = &battle;
+    const StartGameRequest request = BuildStartRequest();
+    // The energy was charged whether or not the player is still in the battle.
+    const auto onReply = [manager](const StartGameResponse& reply) {
+        if (manager) manager->gameplayHistoryId = reply.gameplayHistoryId;
+        BrekDataManager::Instance()->UpdateProperty(reply.userProperty);
+    };
+    const auto resend = [=] {
+        APIUtils::PostAPI<StartGameResponse>(Owner::WholeRun(), request, Url(RequestString::START_GAME), onReply);
+    };
+    APIUtils::PostAPI<StartGameResponse>(
+        Owner::WholeRun(), request, Url(RequestString::START_GAME), onReply,
+        [=] {
+            if (!manager) return;
+            resend();
+            base::LogError("Send start game time out - Resend Start Game !!!!");
+        },
+        [=](const ErrorResponse& error) {
+            if (!manager) return;
+            resend();
+            base::LogError("Send start game error - Resend Start Game - {}", base::ToJsonText(error));
+        });
+    LogLevelEvent(battle, LevelParam::LEVEL_START, true, "0");
+}
+
+void BattleReports::ExtraPollen(BrekGamePlayManager& battle, int amount) {
+    base::LogError("GamePlayHistoryID: {}", battle.gameplayHistoryId);
+    battle.EndgameHistory().SetExtraPollenWatchAds(amount);
+    if (BrekOfflineModeGate::IsEnabled()) return;
+    APIUtils::PostAPI<ExtraPollenResponse>(
+        Owner::WholeRun(), ExtraPollenRequest{battle.gameplayHistoryId, amount},
+        Url(RequestString::POST_EXTRA_POLLEN_REWARD), [](const ExtraPollenResponse& reply) {
+            base::LogError("______________PlusPollent success: {}", reply.success ? "True" : "False");
+        });
+}
+
+void BattleReports::Left(BrekGamePlayManager& battle) {
+    battle.FlushEndgameHistory();
+    if (BrekOfflineModeGate::IsEnabled()) EndgameHistoryStore::PromoteAllToQueue();
+    const LeaveGameRequest request{battle.gameplayHistoryId, LevelBeingPlayed(), battle.GetRemainingPollen(),
+                                   battle.historyTowers, battle.historyPowerups};
+    base::LogError("SendLeaveGameData: {}", request.ToString());
+    APIUtils::PostAPI<LeaveGameResponse>(
+        Owner::WholeRun(), request, Url(RequestString::LEAVE_GAME),
+        [](const LeaveGameResponse&) { base::LogError("SendLeaveGameData successful"); });
+}
+
+void BattleReports::Ended(BrekGamePlayManager& battle, bool isWin, float secondsPlayed) {
+    const std::string time = BrekUtils::FormatTimerToString(secondsPlayed);
+    LogLevelEvent(battle, LevelParam::LEVEL_END, isWin, time);
+    LogLevelEvent(battle, isWin ? LevelParam::LEVEL_WIN : LevelParam::LEVEL_FAIL, isWin, time);
+    const bool isFirstClear = isWin && LevelBeingPlayed() == battle.CurrentLevel();
+    if (!isFirstClear) return;
+    // PENDING(MetaLevelWinHook): MetaLevelWinHook::OnFirstClear(LevelBeingPlayed());
+    LogLevelEvent(battle, LevelParam::LEVEL_UP, true, time);
+}
+
+}  // namespace game

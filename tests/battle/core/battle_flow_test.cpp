@@ -1,0 +1,141 @@
+#include "battle/core/boss_flow/boss_manager.h"
+#include "battle/core/map/map_ground_item.h"
+#include "battle/core/pool.h"
+#include "battle/core/preview/enemies_view_manager.h"
+#include "battle/core/preview/enemy_preview_view.h"
+#include "battle/enemies/enemy_controller.h"
+#include "battle/prep_results/endgame_history_collector.h"
+#include "battle/towers/predator/predator_controller.h"
+#include "battle/towers/tower_controller.h"
+#include "core/player/data_manager.h"
+#include "core/units/enemy.h"
+#include "core/utils.h"
+#include "store/user/endgame_history_store.h"
+#include "store/user/offline_event_queue.h"
+#include "support/battle_test.h"
+
+namespace game {
+namespace {
+
+using BattleFlow = support::BattleTest;
+
+constexpr char kOneAphid[] = R"({
+    "startPollen": 150, "timeCountDownFirstWave": 3, "timeBetweenWave": 2,
+    "enemyWaves": [{"waveConfigs": [{"laneWantToSpawnManual": 3, "enemies": ["ENEMY_APHID"]}]}]
+})";
+
+TEST_F(BattleFlow, OneLaneIsFoughtAndWon) {
+    StartBattle(kOneAphid);
+    EXPECT_EQ(engine::FindComponents<MapGroundItem>().size(), 45u);
+    EXPECT_EQ(Battle().GetPredatorRemaining(), 5);
+    EXPECT_EQ(Pollen(), 150);
+    Deploy("TOWER_CATERPILLAR", 0, 2);
+
+    Wait(2.5f);
+    EXPECT_TRUE(Enemies().empty());
+    Until("WaveStatus", 2);
+    ASSERT_EQ(Enemies().size(), 1u);
+    const EnemyRef aphid = Enemies().front();
+
+    Until([&] { return IsGone(aphid) || Result() != Outcome::Undecided; }, 60, "the aphid's end");
+    EXPECT_EQ(Result(), Outcome::Undecided);
+    Until([] { return Result() == Outcome::Won; }, 5, "the win");
+    EXPECT_TRUE(Battle().IsDontLostAnyPredator());
+    EXPECT_EQ(engine::TimeScale(), 0);
+}
+
+TEST_F(BattleFlow, APlantTakesTheFirstPestAndTheNextLosesTheBattle) {
+    StartBattle();
+    const EnemyRef first = Spawn("ENEMY_APHID", 0.5f, 1);
+    Until([&] { return IsGone(first); });
+    Wait(12);
+    EXPECT_EQ(Battle().GetPredatorRemaining(), 4);
+    EXPECT_EQ(Result(), Outcome::Undecided);
+
+    Spawn("ENEMY_APHID", 0, 1);
+    Until([] { return Result() == Outcome::Lost; });
+    BrekEndGameManager::Instance()->ShowWinStatus();
+    EXPECT_EQ(Result(), Outcome::Lost);
+}
+
+TEST_F(BattleFlow, PollenFallsFromTheSkyAndATapCollectsIt) {
+    StartBattle(R"({"startPollen": 100, "isDropPollen": true, "timeToDropPollen": 9})");
+    Until([] { return BrekPool::Instance()->GetRandomPollen() != nullptr; }, 10);
+    Wait(7);
+    TapWorld(BrekPool::Instance()->GetRandomPollen()->Position());
+    Wait(1);
+    EXPECT_EQ(Pollen(), 135);
+}
+
+TEST_F(BattleFlow, DoubleSpeedDoublesTheBattleAndAPauseStopsIt) {
+    StartBattle();
+    const EnemyRef aphid = Spawn("ENEMY_APHID", 9, 2);
+    const auto walkedIn = [&](float seconds) {
+        const float from = aphid->GetNode()->Position().x;
+        Wait(seconds);
+        return from - aphid->GetNode()->Position().x;
+    };
+    Wait(2);
+    const float usual = walkedIn(3);
+    ASSERT_GT(usual, 0);
+
+    BrekUtils::SetFloatSave(BrekConstant::KEY_SAVE_ACTIVE_X2_SPEED, 2);
+    Battle().OnX2Speed();
+    EXPECT_NEAR(walkedIn(3), 2 * usual, usual / 5);
+
+    engine::SetTimeScale(0);
+    Frames();
+    const int played = Battle().GetTimePlaySeconds();
+    EXPECT_EQ(walkedIn(3), 0);
+    EXPECT_EQ(Battle().GetTimePlaySeconds(), played);
+
+    StartBattle();
+    EXPECT_EQ(engine::TimeScale(), 1);
+}
+
+TEST_F(BattleFlow, LeavingQueuesOneHistory) {
+    StartBattle(kOneAphid);
+    Deploy("TOWER_CATERPILLAR", 0, 0);
+    Wait(6);
+    EXPECT_EQ(EndgameHistoryStore::Count(), 1);
+    std::string last;
+    EndgameHistoryCollector::PayloadLogger() = [&last](const std::string& json) { last = json; };
+
+    Battle().SendLeaveGameData();
+    EndgameHistoryCollector::PayloadLogger() = nullptr;
+
+    EXPECT_EQ(EndgameHistoryStore::Count(), 0);
+    const auto queued = OfflineEventQueue::ReadBatch();
+    EXPECT_EQ(std::ranges::count(queued, last, &EventQueueRow::EventPayload), 1);
+    const auto history = base::FromJsonText<EndgameHistoryPayload>(last);
+    EXPECT_EQ(history.status, "LEAVE_MATCH");
+    EXPECT_EQ(history.timePlay, 6);
+    EXPECT_EQ(history.predatorRemaining, 5);
+    EXPECT_EQ(history.towers.at(0).remainingAmount, 1);
+    EXPECT_EQ(history.enemies.at(0).amountSetup, 1);
+    EXPECT_NE(last.find(R"("towerStatus":null)"), std::string::npos);  // it was never in the loadout
+
+    engine::LoadScene("Stage");
+    Frames(2);
+    EXPECT_EQ(BrekGamePlayManager::Instance(), nullptr);
+}
+
+TEST_F(BattleFlow, ThePreviewKeepsToOpenLanesAndGoesWhenTheBattleStarts) {
+    level = 8;
+    OpenBattleScene(R"({"blockedLane1": true, "blockedLane5": true,
+        "enemyWaves": [{"waveConfigs": [{"enemies": ["ENEMY_APHID", "ENEMY_MOTH", "ENEMY_APHID"]}]}]})");
+    BrekEnemiesViewManager::Instance()->StartCreatEnemy();
+    Until([] { return BrekEnemiesViewManager::Instance()->creatEnemy; });
+    Wait(1);
+    Shot("/tmp/battle_preview.png");
+
+    const auto figures = engine::FindComponents<BrekEnemyPreviewView>();
+    EXPECT_EQ(figures.size(), 12u);
+    for (const auto* figure : figures) EXPECT_NEAR(figure->GetNode()->Position().y, 2, 1);
+
+    Battle().StartGamePlay();
+    EXPECT_TRUE(engine::FindComponents<BrekEnemyPreviewView>().empty());
+}
+
+}  // namespace
+}  // namespace game

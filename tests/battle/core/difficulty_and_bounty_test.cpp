@@ -1,0 +1,117 @@
+#include "battle/core/bounty/elite_bounty_drop_item.h"
+#include "battle/core/bounty/elite_bounty_presenter.h"
+#include "battle/core/logic/difficulty/elite_bounty.h"
+#include "battle/core/logic/difficulty/elite_decider.h"
+#include "battle/core/session/run_initializers.h"
+#include "battle/core/unit_config_manager.h"
+#include "battle/enemies/enemy_controller.h"
+#include "battle/towers/tower.h"
+#include "core/player/data_manager.h"
+#include "core/units/enemy.h"
+#include "support/battle_test.h"
+
+namespace game {
+namespace {
+
+using RunSetUp = support::BattleTest;
+
+TEST_F(RunSetUp, AStrongLoadoutToughensPestsOverTwoWavesButNotTheNextBattlesPresets) {
+    constexpr char kLevel[] = R"({
+        "timeCountDownFirstWave": 0, "timeBetweenWave": 2,
+        "enemyFromSettings": [{"position": [8, 0], "enemy": "ENEMY_APHID"}],
+        "enemyWaves": [{"waveConfigs": [{"laneWantToSpawnManual": 2, "enemies": ["ENEMY_APHID"]}]},
+                       {"waveConfigs": [{"laneWantToSpawnManual": 3, "enemies": ["ENEMY_APHID"]}]}]
+    })";
+    level = 35;
+    for (int battle = 0; battle < 2; ++battle) {
+        OpenBattleScene(kLevel);
+        BrekUnitConfigManager& units = *BrekUnitConfigManager::Instance();
+        const auto veteran = units.GetConfigAllKindsOfTower("TOWER_CATERPILLAR")->Copy();
+        veteran->level = 25;
+        units.SetDataSelectTowers({4, veteran});
+        EXPECT_EQ(BrekDdaRunInitializer::ComputeBreakdown(level).TotalPower, 100);
+
+        Battle().StartGamePlay();
+        EliteRuntimeState::Session().Arm(0, 0);
+        Until([] { return Enemies().size() == 3; });
+        const float usual = units.GetConfigEnemyByCode("ENEMY_APHID")->hp;
+        EXPECT_NEAR(Enemies()[0]->HpDefault, usual, 0.5f);
+        EXPECT_NEAR(Enemies()[1]->HpDefault, usual * 1.05f, 0.5f);
+        EXPECT_NEAR(Enemies()[2]->HpDefault, usual * 1.10f, 0.5f);
+    }
+}
+
+TEST_F(RunSetUp, ElitesBeginAtLevel15) {
+    for (const auto [played, chance] : {std::pair{15, 0.06f}, {14, 0.0f}, {25, 0.05f}}) {
+        level = played;
+        StartBattle();
+        EXPECT_FLOAT_EQ(EliteRuntimeState::Session().ResolvedChance, chance) << played;
+        EXPECT_EQ(EliteRuntimeState::Session().ArmedLevel, played);
+    }
+}
+
+class Bounty : public support::BattleTest {
+protected:
+    void DropAFlower(std::string_view waveList = "{}") {
+        StartBattle(waveList);
+        _before = Flowers();
+        BrekEliteBountyPresenter::Instance()->PresentFlower(EliteBountyResult::Flower(1), {5, 2});
+    }
+
+    int Granted() const { return Flowers() - _before; }
+    static EliteBountyDropItem* Drop() { return engine::FindComponent<EliteBountyDropItem>(); }
+
+    void LeaveBattle() {
+        engine::LoadScene("Stage");
+        Frames(2);
+    }
+
+private:
+    static int Flowers() { return BrekDataManager::Instance()->GetUserData()->Flower(); }
+
+    int _before = 0;
+};
+
+TEST_F(Bounty, IsGrantedOnceWhenTapped) {
+    DropAFlower();
+    Wait(2);
+    EXPECT_EQ(Granted(), 0);
+    TapWorld(Drop()->GetNode()->Position());
+    EXPECT_TRUE(Shows("FlowerWidget"));
+    Wait(1);
+    EXPECT_EQ(Granted(), 1);
+    Wait(25);
+    EXPECT_FALSE(Shows("FlowerWidget"));
+    LeaveBattle();
+    EXPECT_EQ(Granted(), 1);
+}
+
+TEST_F(Bounty, IsGrantedOnceWhenItExpires) {
+    DropAFlower();
+    Wait(20.5f);
+    EXPECT_EQ(Granted(), 0);
+    Wait(1);
+    EXPECT_EQ(Drop(), nullptr);
+    EXPECT_EQ(Granted(), 1);
+    LeaveBattle();
+    EXPECT_EQ(Granted(), 1);
+}
+
+TEST_F(Bounty, IsGrantedWhenTheBattleIsLeftFirst) {
+    DropAFlower();
+    LeaveBattle();
+    EXPECT_EQ(Granted(), 1);
+}
+
+TEST_F(Bounty, FliesStraightInARandomModeAndSurvivesAFlushOnTheWay) {
+    DropAFlower(R"({"coreGamePlay": "CORE_GAMEPLAY_3"})");
+    EXPECT_EQ(Drop(), nullptr);
+    EXPECT_TRUE(Shows("BountyDropIcon") || Shows("FlowerWidget"));
+    BrekEliteBountyPresenter::Instance()->FlushPending();
+    Wait(3);
+    EXPECT_EQ(Granted(), 1);
+    EXPECT_FALSE(Shows("BountyDropIcon"));
+}
+
+}  // namespace
+}  // namespace game
