@@ -48,7 +48,7 @@ void BrekUtils::InstantiateAndAutoCollectPollen(Node* parent) {
     if (Node* pollen = HopOut(*parent)) pollen->Get<PollenCollectableItem>()->AutoCollect();
 }
 
-Node* BrekUtils::DropPollen(Vec2 position, bool /*isFlashingAndAutoDestroy*/, bool randomY, Action callback) {
+Node* BrekUtils::DropPollen(Vec2 position, bool isFlashingAndAutoDestroy, bool randomY, Action callback) {
     Node* pollen = SpawnPollen(position);
     if (!pollen) return nullptr;
     if (!isFlashingAndAutoDestroy) {
