@@ -75,7 +75,8 @@ WaveConfig ReadGroup(const base::Json& json, base::JsonMode mode) {
 
 void base::JsonCodec<game::EnemyWave>::Read(const Json& json, game::EnemyWave& wave, const JsonReading& reading) {
     wave.waveConfigs.clear();
-    for (const Json& group : detail::ExpectArray(json)) {
+    const Json* spelledOut = json.is_object() ? json.get_object().if_contains("waveConfigs") : nullptr;
+    for (const Json& group : detail::ExpectArray(spelledOut ? *spelledOut : json)) {
         try {
             wave.waveConfigs.push_back(game::ReadGroup(group, reading.mode));
         } catch (JsonError& error) {
