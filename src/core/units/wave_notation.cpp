@@ -75,6 +75,7 @@ WaveConfig ReadGroup(const base::Json& json, base::JsonMode mode) {
 
 void base::JsonCodec<game::EnemyWave>::Read(const Json& json, game::EnemyWave& wave, const JsonReading& reading) {
     wave.waveConfigs.clear();
+    if (json.is_object() && json.get_object().empty()) return;
     const Json* spelledOut = json.is_object() ? json.get_object().if_contains("waveConfigs") : nullptr;
     for (const Json& group : detail::ExpectArray(spelledOut ? *spelledOut : json)) {
         try {
