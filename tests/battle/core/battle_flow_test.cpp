@@ -1,4 +1,10 @@
-#include "battle/core/boss_flow/boss_manager.h"
+#include <fmt/format.h>
+
+#include <set>
+
+#include "battle/core/bounty/elite_bounty_presenter.h"
+#include "battle/core/feedback/damage_number_utility.h"
+#include "battle/core/logic/difficulty/elite_bounty.h"
 #include "battle/core/map/map_ground_item.h"
 #include "battle/core/pool.h"
 #include "battle/core/preview/enemies_view_manager.h"
@@ -21,8 +27,12 @@ using BattleFlow = support::BattleTest;
 
 constexpr char kOneAphid[] = R"({
     "startPollen": 150, "timeCountDownFirstWave": 3, "timeBetweenWave": 2,
-    "enemyWaves": [{"waveConfigs": [{"laneWantToSpawnManual": 3, "enemies": ["ENEMY_APHID"]}]}]
+    "enemyWaves": [["APHID; lane 3"]]
 })";
+
+std::filesystem::path PicturePath(std::string_view name) {
+    return std::filesystem::path(testing::TempDir()) / name;
+}
 
 TEST_F(BattleFlow, OneLaneIsFoughtAndWon) {
     StartBattle(kOneAphid);
@@ -123,11 +133,11 @@ TEST_F(BattleFlow, LeavingQueuesOneHistory) {
 TEST_F(BattleFlow, ThePreviewKeepsToOpenLanesAndGoesWhenTheBattleStarts) {
     level = 8;
     OpenBattleScene(R"({"blockedLane1": true, "blockedLane5": true,
-        "enemyWaves": [{"waveConfigs": [{"enemies": ["ENEMY_APHID", "ENEMY_MOTH", "ENEMY_APHID"]}]}]})");
+        "enemyWaves": [["APHID, MOTH, APHID; lane 3"]]})");
     BrekEnemiesViewManager::Instance()->StartCreatEnemy();
     Until([] { return BrekEnemiesViewManager::Instance()->creatEnemy; });
     Wait(1);
-    Shot("/tmp/battle_preview.png");
+    Shot(PicturePath("battle_preview.png"));
 
     const auto figures = engine::FindComponents<BrekEnemyPreviewView>();
     EXPECT_EQ(figures.size(), 12u);
@@ -135,6 +145,50 @@ TEST_F(BattleFlow, ThePreviewKeepsToOpenLanesAndGoesWhenTheBattleStarts) {
 
     Battle().StartGamePlay();
     EXPECT_TRUE(engine::FindComponents<BrekEnemyPreviewView>().empty());
+}
+
+TEST_F(BattleFlow, EveryStageDrawsItsGardenWithAFightInIt) {
+    const std::pair<int, const char*> stages[] = {
+        {10, R"({"enemyFromSettings": [{"position": [7, 4], "enemy": "ENEMY_FIRE_ANT_HIVE"}]})"},
+        {30, R"({"blockedLane1": true, "blockedLane5": true})"},
+        {60, R"({"blockedLane1": true, "blockedLane2": true, "blockedLane4": true, "blockedLane5": true})"},
+        {90, "{}"},
+    };
+    std::set<std::string> music;
+    for (const auto& [number, waveList] : stages) {
+        level = number;
+        StartBattle(waveList);
+        music.insert(Battle().GetCurrentBGM());
+        Deploy("TOWER_MILKWEED", 0, 2);
+        Deploy("TOWER_CATERPILLAR", 1, 2);
+        Deploy("TOWER_SHIELD_BUG", 4, 2);
+        const EnemyRef pest = Spawn("ENEMY_FIRE_ANT", 6, 2);
+        BrekEliteBountyPresenter::Instance()->PresentFlower(EliteBountyResult::Flower(1), {7, 2});
+        Wait(6);
+        for (const bool isCritical : {false, true}) {
+            BrekDamageNumberUtility::SpawnPopup(BrekDamageNumberUtility::kEnemyTemplate, {isCritical ? 6 : 5, 2.6f},
+                                                "- 24", nullptr, isCritical, 1);
+        }
+        if (number == 90) Battle().TurnOnMapHighlight();
+        Wait(0.2f);
+        Shot(PicturePath(fmt::format("battle_level{}.png", number)));
+        EXPECT_LT(pest->Data()->hp, pest->HpDefault);
+    }
+    EXPECT_EQ(music.size(), 4u);
+}
+
+TEST_F(BattleFlow, ABossLevelAnnouncesItsBossAndRunsNoWaves) {
+    level = 25;
+    StartBattle(R"({"isLevelBoss": true, "bossWave": {"boss": "MapCell"}, "timeCountDownFirstWave": 0,
+                    "enemyWaves": [["APHID; lane 3"]]})");
+    Wait(5.5f);
+    EXPECT_FALSE(Shows("WaveStatus"));
+    Until("WaveStatus", 2);
+    Gone("WaveStatus", 3);
+    EXPECT_NE(engine::FindNode("MapCell(Clone)"), nullptr);
+    Wait(10);
+    EXPECT_TRUE(Enemies().empty());
+    EXPECT_EQ(Result(), Outcome::Undecided);
 }
 
 }  // namespace

@@ -86,7 +86,7 @@ TEST_F(BattleMap, NestsRegrowOneAMinuteOnceAllAreGoneAndOnlyInOpenLanes) {
 }
 
 TEST_F(BattleMap, ANestDoesNotHoldUpTheWin) {
-    StartBattle(R"({"timeCountDownFirstWave": 0, "timeBetweenWave": 1, "enemyWaves": [{}],
+    StartBattle(R"({"timeCountDownFirstWave": 0, "timeBetweenWave": 1, "enemyWaves": [[]],
                     "enemyFromSettings": [{"position": [6, 2], "enemy": "ENEMY_FIRE_ANT_HIVE"}]})");
     Until([] { return Result() == Outcome::Won; }, 4);
     EXPECT_EQ(Nests().size(), 1u);
@@ -147,8 +147,8 @@ TEST_F(BattleMap, ACloseFighterSeesOnlyTheFrontOfItsOwnCellAndLane) {
     auto data = BrekUnitConfigManager::Instance()->GetConfigAllKindsOfTower("TOWER_CATERPILLAR")->Copy();
     data->attackRange = 1;
     const TowerRef tower = Deploy(*data, 3, 2);
-    const EnemyRef near = Spawn("ENEMY_APHID", 3.9f, 2);
-    for (const Vec2 place : {Vec2(4.1f, 2), Vec2(3.5f, 1), Vec2(3.5f, 3)}) Spawn("ENEMY_APHID", place.x, int(place.y));
+    const EnemyRef near = Spawn("ENEMY_APHID", 4.15f, 2);
+    for (const Vec2 place : {Vec2(4.25f, 2), Vec2(3.5f, 1), Vec2(3.5f, 3)}) Spawn("ENEMY_APHID", place.x, int(place.y));
 
     const Colliders seen = tower->Sensor().OverlapCollisionsHotUpdate();
     ASSERT_EQ(seen.size(), 1u);

@@ -19,8 +19,7 @@ TEST_F(RunSetUp, AStrongLoadoutToughensPestsOverTwoWavesButNotTheNextBattlesPres
     constexpr char kLevel[] = R"({
         "timeCountDownFirstWave": 0, "timeBetweenWave": 2,
         "enemyFromSettings": [{"position": [8, 0], "enemy": "ENEMY_APHID"}],
-        "enemyWaves": [{"waveConfigs": [{"laneWantToSpawnManual": 2, "enemies": ["ENEMY_APHID"]}]},
-                       {"waveConfigs": [{"laneWantToSpawnManual": 3, "enemies": ["ENEMY_APHID"]}]}]
+        "enemyWaves": [["APHID; lane 2"], ["APHID; lane 3"]]
     })";
     level = 35;
     for (int battle = 0; battle < 2; ++battle) {

@@ -11,11 +11,14 @@ namespace {
 
 constexpr char kIdle[] = "Idle";
 constexpr const char* kSpiceClips[] = {"Attack", "Dance"};
+constexpr float kGroundY = -1.92f;
 constexpr float kSpiceInitialDelayMax = 1;
 constexpr float kSpiceMinInterval = 3;
 constexpr float kSpiceMaxInterval = 6;
 
-void Dress(engine::Rig& rig, const std::string& name) {
+void Dress(engine::Rig& rig, const std::string& name, const BrekEnemy& enemy) {
+    rig.GetNode()->SetScale(enemy.skeletonScale);
+    rig.GetNode()->SetLocalPosition({0, kGroundY + enemy.skeletonOffsetY});
     rig.SetRig(name);
     if (rig.HasClip(kIdle)) rig.Play(kIdle, true);
 }
@@ -33,8 +36,8 @@ REGISTER_COMPONENT(BrekEnemyPreviewView);
 void BrekEnemyPreviewView::SetData(const BrekEnemy& enemy, float scale) {
     GetNode()->SetName(enemy.enemyName);
     GetNode()->SetScale(scale);
-    Dress(*_mainSkeleton, enemy.skeletonDataAsset);
-    Dress(*_backSkeleton, enemy.backSkeletonDataAsset);
+    Dress(*_mainSkeleton, enemy.skeletonDataAsset, enemy);
+    Dress(*_backSkeleton, enemy.backSkeletonDataAsset, enemy);
 }
 
 void BrekEnemyPreviewView::PlaySlideIn(Vec2 target, float offsetX, float seconds, engine::Ease ease) {
