@@ -1,0 +1,105 @@
+#include <gmock/gmock.h>
+
+#include "base/files.h"
+#include "base/random.h"
+#include "engine/physics/body.h"
+#include "engine/preferences/preferences.h"
+#include "engine/scene/scenes.h"
+#include "engine/tween/tweens.h"
+#include "support/game_test.h"
+#include "ui/messages.h"
+#include "ui/popups/popup_manager.h"
+
+namespace game {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+using LaunchTest = support::GameTest;
+
+TEST_F(LaunchTest, ASettingsFileOverridesTheShippedOnesOrIsRefusedByName) {
+    const std::filesystem::path file = options.dataFolder / "mine.json";
+    EXPECT_THAT([&] { LoadSettings(file); }, ThrowsMessage<std::runtime_error>(HasSubstr("mine.json")));
+    base::ReplaceFile(file, R"({"ofline": true})");
+    EXPECT_THAT([&] { LoadSettings(file); }, ThrowsMessage<std::runtime_error>(HasSubstr("ofline")));
+
+    base::ReplaceFile(file, R"({"device": "Tablet", "environment": "DEV"})");
+    options.settings = LoadSettings(file);
+    StartOnStage();
+    EXPECT_EQ(platform::Device().kind, platform::DeviceKind::Tablet);
+    EXPECT_TRUE(platform::Settings().offlineMode);
+    EXPECT_NE(DefaultDataFolder(options.settings.environment), DefaultDataFolder(platform::Environment::PRODUCTION));
+}
+
+TEST_F(LaunchTest, AFolderThatCannotBeMadeStopsTheLaunch) {
+    base::ReplaceFile(options.dataFolder / "file", "");
+    options.dataFolder /= "file/saves";
+    EXPECT_THAT([&] { Start(); }, ThrowsMessage<std::runtime_error>(HasSubstr("cannot keep saves there")));
+}
+
+TEST_F(LaunchTest, PreferencesAndTheDevicesIdOutlastARestart) {
+    StartOnStage();
+    const std::string id = platform::Device().uniqueId;
+    engine::Preferences::SetInt("never saved by hand", 4);
+    Restart();
+    EXPECT_EQ(engine::Preferences::GetInt("never saved by hand"), 4);
+    EXPECT_EQ(platform::Device().uniqueId, id);
+}
+
+TEST_F(LaunchTest, TheSameSeedGivesTheSameRunWhetherOrNotItIsDrawn) {
+    const auto run = [&](std::uint64_t runSeed, bool drawn) {
+        seed = runSeed;
+        Start();
+        Node* walker = Node::Create("Walker");
+        auto* body = walker->Add<engine::Body>();
+        body->Repeat(0, 0.1f, [body] { body->velocity = {base::Random().Float(-1, 1), base::Random().Float(-1, 1)}; });
+        engine::ShakeRotation(walker, 30, 5);
+        Wait(0.5f);
+        if (drawn) Shot(options.dataFolder / "logo.png");
+        Wait(0.5f);
+        const Vec2 end = walker->Position();
+        Quit();
+        return end;
+    };
+    EXPECT_EQ(run(7, false), run(7, true));
+    EXPECT_NE(run(7, false), run(8, false));
+}
+
+TEST_F(LaunchTest, ReloadAndLogoutBothGoBackThroughTheLogoEvenFromAPauseUnderTheVeil) {
+    StartOnStage();
+    for (const SignalId& signal : {Signals::ReloadGame, Signals::Logout}) {
+        engine::SetTimeScale(0);
+        BrekPopupManager::Instance()->ShowLoading();
+        signal.Send();
+        Until("Logo");
+        Gone("PopupLoading", 1);
+        Until([] { return engine::IsSceneLoaded(BrekConstant::SCENE_LOGIN); });
+        EXPECT_EQ(engine::TimeScale(), 1);
+    }
+}
+
+TEST_F(LaunchTest, AScriptFailsAtTheLineThatCannotBeDone) {
+    StartOnStage();
+    BrekPopupManager::Instance()->ShowPopup(BrekConstant::Popup::PopupQuit);
+    BrekPopupManager::Instance()->ShowPopup(BrekConstant::Popup::PopupHelp);
+    Play("# settle\nuntil PopupHelp\nexpect PopupHelp/Title \"How to play\"");
+
+    const std::pair<std::string, std::string> kCases[] = {
+        {"wait 0\ntap Nothing", ":2: tap Nothing: Nothing is not on screen"},
+        {"tap PopupQuit/Confirm", "is covered by PopupHelp"},
+        {"expect PopupHelp/Title \"Help\"", "shows \"How to play\""},
+        {"until \"Victory\" 1", "waited 1 s in vain"},
+        {"gone PopupHelp 1", "waited 1 s in vain"},
+        {"type hello", "no text field"},
+        {"wait soon", "not a number"},
+        {"dance", "no such step"},
+    };
+    for (const auto& each : kCases) {
+        EXPECT_THAT([&] { Play(each.first); }, ThrowsMessage<play::StepFailed>(HasSubstr(each.second)));
+    }
+    engine::DelayedCall(this, 0, [] { throw std::runtime_error("ouch"); });
+    EXPECT_THAT([&] { Play("wait 1"); }, ThrowsMessage<play::StepFailed>(HasSubstr("ouch")));
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,131 @@
+// Loads everything under content/, and checks the rules that hold between its files.
+#include "engine/assets/content.h"
+
+#include <regex>
+
+#include "base/build_info.h"
+#include "base/files.h"
+#include "base/strings.h"
+#include "core/text/texts.h"
+#include "engine/assets/picture.h"
+#include "engine/audio/sounds.h"
+#include "engine/render/particle_effect.h"
+#include "engine/rig/rig_data.h"
+#include "engine/scene/templates.h"
+#include "engine/text/fonts.h"
+#include "support/game_test.h"
+
+namespace game {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<fs::path> FilesUnder(const fs::path& folder, std::string_view extension) {
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (entry.path().extension() == extension) files.push_back(entry.path());
+    }
+    return files;
+}
+
+std::set<std::string> Matches(const std::string& text, const std::regex& pattern) {
+    return {std::sregex_token_iterator(text.begin(), text.end(), pattern, 1), {}};
+}
+
+// Calls `check` with each text that is given to that field of that component, anywhere in a template or scene.
+void ForEachField(const base::Json& json, std::string_view component, std::string_view field,
+                  const std::function<void(const std::string&)>& check) {
+    if (const auto* array = json.if_array()) {
+        for (const base::Json& element : *array) ForEachField(element, component, field, check);
+    }
+    if (!json.is_object()) return;
+    for (const auto& member : json.get_object()) {
+        const base::Json& value = member.value();
+        const base::Json* given =
+            member.key() == component && value.is_object() ? value.get_object().if_contains(field) : nullptr;
+        if (given && given->is_string() && !given->get_string().empty()) check(std::string(given->get_string()));
+        ForEachField(value, component, field, check);
+    }
+}
+
+class ContentTest : public support::GameTest {
+protected:
+    void SetUp() override { StartOnStage(); }
+};
+
+TEST_F(ContentTest, EveryJsonFileParses) {
+    for (const fs::path& file : FilesUnder(engine::ContentRoot(), ".json")) {
+        EXPECT_NO_THROW(base::ParseJson(*base::ReadFile(file), base::JsonMode::Strict)) << file;
+    }
+}
+
+TEST_F(ContentTest, EveryTemplateAndSceneBuilds) {
+    for (const std::string& name : engine::ListContent("templates")) EXPECT_NO_THROW(engine::CheckTemplate(name));
+    for (const std::string& name : engine::ListContent("scenes")) EXPECT_NO_THROW(engine::CheckScene(name));
+}
+
+TEST_F(ContentTest, WhatTemplatesAndScenesNameExists) {
+    struct Rule {
+        const char* component;
+        const char* field;
+        bool (*exists)(std::string_view);
+    };
+    constexpr Rule kRules[] = {
+        {"Label", "key", HasText},
+        {"Rig", "rig", engine::RigData::Exists},
+        {"ParticleSystem", "effect",
+         [](std::string_view name) { return engine::FindContent("particles", name).has_value(); }},
+    };
+    for (const char* folder : {"templates", "scenes"}) {
+        for (const std::string& name : engine::ListContent(folder)) {
+            const base::Json json = engine::ReadContentJson(folder, name);
+            for (const Rule& rule : kRules) {
+                ForEachField(json, rule.component, rule.field, [&](const std::string& value) {
+                    EXPECT_TRUE(rule.exists(value)) << name << ": " << rule.field << " " << value;
+                });
+            }
+        }
+    }
+}
+
+TEST_F(ContentTest, EveryDrawingRigEffectAndSoundLoads) {
+    for (const std::string& name : engine::ListContent("particles"))
+        EXPECT_FALSE(engine::ParticleEffectNamed(name).empty());
+    for (const std::string& name : engine::ListContent("art")) EXPECT_TRUE(engine::Picture(name).Drawing()) << name;
+    for (const std::string& name : engine::RigData::List()) EXPECT_NO_THROW(engine::RigData::Load(name));
+    for (const std::string& name : engine::ListContent("audio")) EXPECT_GT(engine::SoundSeconds(name), 0) << name;
+}
+
+TEST_F(ContentTest, EveryTextIsThereOnceInEveryLanguageWithTheSamePlaceholdersAndKnownGlyphs) {
+    const std::regex placeholder(R"((\{\d+\}))");
+    std::set<std::string> keys;
+    for (const fs::path& file : FilesUnder(engine::ContentRoot() / "text", ".tsv")) {
+        const std::vector<std::string> lines = base::Split(*base::ReadFile(file), '\n');
+        EXPECT_EQ(lines.front(), "key\ten\tvi\tid\tfil\tth\tzh\tru\tpt") << file;
+        for (const std::string& line : std::span(lines).subspan(1)) {
+            if (base::IsBlank(line) || line.starts_with('#')) continue;
+            const std::vector<std::string> cells = base::Split(line, '\t');
+            SCOPED_TRACE(file.filename().string() + ": " + cells.front());
+            EXPECT_TRUE(keys.insert(cells.front()).second) << "the key is given twice";
+            EXPECT_EQ(cells.size(), 1 + kLanguageCount);
+            for (const std::string& text : std::span(cells).subspan(1)) {
+                EXPECT_FALSE(base::IsBlank(text));
+                EXPECT_EQ(Matches(text, placeholder), Matches(cells[1], placeholder));
+                EXPECT_TRUE(engine::Fonts::Instance().MissingGlyphs(text).empty()) << text;
+            }
+        }
+    }
+}
+
+TEST_F(ContentTest, EveryTextKeyThatTheCodeSpellsOutExists) {
+    const std::regex use(R"re(\b(?:Tr|SetKey|GetTranslationText)\("([^"]+)"\s*[,)])re");
+    for (const fs::path& file : FilesUnder(fs::path(base::SourceDir()) / "src", ".cpp")) {
+        for (const std::string& line : base::Split(*base::ReadFile(file), '\n')) {
+            if (!base::Contains(line, "(\"")) continue;
+            for (const std::string& key : Matches(line, use)) EXPECT_TRUE(HasText(key)) << file << ": " << key;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace game

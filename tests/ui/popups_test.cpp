@@ -1,0 +1,142 @@
+#include "core/utils.h"
+#include "engine/scene/frame.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/scroll_view.h"
+#include "platform/browser_port.h"
+#include "platform/ports.h"
+#include "support/game_test.h"
+#include "ui/messages.h"
+#include "ui/popups/popup_manager.h"
+
+namespace game {
+namespace {
+
+using BrekConstant::ButtonMessage;
+using Id = BrekConstant::Popup;
+
+class PopupsTest : public support::GameTest {
+protected:
+    void SetUp() override { StartOnStage(); }
+
+    static BrekPopupManager& Popups() { return *BrekPopupManager::Instance(); }
+    void Open(Id id) {
+        Popups().ShowPopup(id);
+        Until(base::EnumName(id));
+    }
+    Action Note(std::string entry) {
+        return [this, entry] { diary += entry + " "; };
+    }
+
+    std::string diary;
+};
+
+TEST_F(PopupsTest, EverySystemPopupOpensAndCloses) {
+    const std::pair<Id, const char*> kPopups[] = {
+        {Id::PopupMessage, "Confirm"},   {Id::PopupMusicSound, "Close"},        {Id::PopupHelp, "Close"},
+        {Id::PopupPolicy, "Ok"},         {Id::PopupRestorePurchase, "Confirm"}, {Id::PopupDelete, "Cancel"},
+        {Id::PopupCredits, "Close"},     {Id::PopupLogout, "Cancel"},           {Id::PopupQuit, "Cancel"},
+        {Id::PopupTrackerNotice, "Next"}};
+    for (const auto& [id, button] : kPopups) {
+        Open(id);
+        Tap(button);
+        Gone(base::EnumName(id), 1);
+    }
+    EXPECT_FALSE(engine::IsQuitRequested());
+    Open(Id::PopupQuit);
+    Tap("Confirm");
+    EXPECT_TRUE(engine::IsQuitRequested());
+}
+
+TEST_F(PopupsTest, HidingTellsTheMenuLaterEvenWhilePausedExceptForTwoPopups) {
+    engine::MessageStream("MainMenuCheckRewatd").Subscribe(this, Note("check"));
+    engine::SetTimeScale(0);
+    for (const Id id : {Id::PopupLevelDetail, Id::PopupLoading, Id::PopupHelp}) Popups().HidePopup(id);
+    EXPECT_FALSE(Popups().GetPopup(Id::PopupHelp, false));
+    Wait(0.3f);
+    EXPECT_EQ(diary, "");
+    Wait(0.1f);
+    EXPECT_EQ(diary, "check ");
+}
+
+TEST_F(PopupsTest, TheVeilKeepsItsFirstCallbacksOutlastsItsSceneAndIsNotCounted) {
+    Popups().ShowLoading(Note("show"), Note("hide"));
+    Until("PopupLoading");
+    Popups().ShowLoading(Note("show2"), Note("hide2"));
+    engine::LoadScene("Stage");
+    Wait(0.5f);
+    EXPECT_TRUE(Popups().IsShowPopup(Id::PopupLoading));
+    Popups().HideLoading();
+    Gone("PopupLoading", 1);
+    EXPECT_EQ(diary, "show hide ");
+}
+
+TEST_F(PopupsTest, TheNewestMessageWinsAndOnlyItsFirstButtonCallsBack) {
+    Popups().ShowMessage("Old", "old", ButtonMessage::Ok, {}, false, Note("old"));
+    Until("PopupMessage");
+    Popups().ShowMessage("New", "<color=red>new", ButtonMessage::Cancel, {}, false, Note("new"));
+    Expect("Message", "<color=red>new");
+    EXPECT_FALSE(Shows("Confirm"));
+    Wait(0.1f);
+    Tap("Cancel");
+    Gone("PopupMessage");
+    EXPECT_EQ(diary, "");
+}
+
+TEST_F(PopupsTest, AMessageThatFollowsOnAnAnswerCanBeAnsweredEvenWhilePaused) {
+    engine::SetTimeScale(0);
+    Popups().ShowMessage("", "first", ButtonMessage::YesNo, {}, false,
+                         [&] { Popups().ShowMessage("", "second", ButtonMessage::Ok, {}, false, Note("answered")); });
+    Play("until \"first\"\ntap \"Yes\"\nuntil \"second\"\ntap \"OK\"\ngone PopupMessage 1");
+    EXPECT_EQ(diary, "answered ");
+}
+
+TEST_F(PopupsTest, AnOfferLeadsToTheShopAtItsCurrency) {
+    int tab = -1;
+    Signals::OpenShop.Stream().Subscribe(this, [&](const engine::Signal& signal) { tab = signal.As<int>(); });
+    Popups().ShowPopUpOfferBuyResource(BrekConstant::CurrencyType::GENES);
+    Until("PopupMessage");
+    Expect("Message", "Not enough GENES.\nDo you want to buy more GENES?");
+    EXPECT_EQ(engine::FindNode("Body/Icon")->Get<engine::Image>()->picture.Name(), "ic_Daily_Gene");
+    Tap("\"Yes\"");
+    EXPECT_EQ(tab, 2);
+}
+
+TEST_F(PopupsTest, AHintStandsBesideItsPlaceAndGoesByItself) {
+    Popups().ShowMessageText("Use only on Towers", Vec2(300, 200));
+    Until("\"Use only on Towers\"");
+    EXPECT_EQ(engine::FindNode("Hint")->Position(), Vec2(250, 200));
+    Gone("PopupPowerupMessage", 2);
+}
+
+TEST_F(PopupsTest, TheCreditsWaitUnderAFingerAndThenTakeTheirWholeTimeAgain) {
+    Open(Id::PopupCredits);
+    const auto position = [] { return engine::FindComponent<engine::ScrollView>()->NormalizedPosition().y; };
+    Wait(17.5f);
+    Hold("Roll", 5);
+    EXPECT_NEAR(position(), 0.5f, 0.01f);
+    Wait(17.5f);
+    EXPECT_NEAR(position(), 0.25f, 0.01f);
+}
+
+TEST_F(PopupsTest, AVolumeSliderSavesItsValueAndSwitchesOffAtZero) {
+    Open(Id::PopupMusicSound);
+    Drag("Sound/Handle", "Sound/Icon");
+    EXPECT_EQ(BrekUtils::GetFloatSave(BrekConstant::KEY_SAVE_ACTIVE_SOUND), 0);
+    Tap("Sound/Track");
+    EXPECT_EQ(BrekUtils::GetFloatSave(BrekConstant::KEY_SAVE_ACTIVE_SOUND), 1);
+    EXPECT_NEAR(BrekUtils::GetFloatSave(BrekConstant::KEY_SAVE_VOLUME_SOUND), 0.5f, 0.02f);
+}
+
+TEST_F(PopupsTest, TheUpdatePromptOpensTheStoreAndStays) {
+    struct Browser : platform::BrowserPort {
+        void Open(const std::string& address) override { opened += address; }
+        std::string opened;
+    };
+    const Browser& browser = platform::Provide<platform::BrowserPort, Browser>();
+    Open(Id::PopupOpenStore);
+    Play("tap Update\nkey Escape\nwait 1\nuntil PopupOpenStore 0");
+    EXPECT_EQ(browser.opened, "market://details?id=com.verdimere.game");
+}
+
+}  // namespace
+}  // namespace game
