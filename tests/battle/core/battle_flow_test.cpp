@@ -2,9 +2,13 @@
 
 #include <set>
 
+#include "battle/bosses/boss_statistic.h"
+#include "battle/core/boss_flow/boss_manager.h"
 #include "battle/core/bounty/elite_bounty_presenter.h"
 #include "battle/core/feedback/damage_number_utility.h"
+#include "battle/core/logic/difficulty/dda_runtime_state.h"
 #include "battle/core/logic/difficulty/elite_bounty.h"
+#include "battle/core/logic/difficulty/elite_decider.h"
 #include "battle/core/map/map_ground_item.h"
 #include "battle/core/pool.h"
 #include "battle/core/preview/enemies_view_manager.h"
@@ -14,11 +18,15 @@
 #include "battle/towers/predator/predator_controller.h"
 #include "battle/towers/tower_controller.h"
 #include "core/player/data_manager.h"
+#include "core/player/level_map_info.h"
 #include "core/units/enemy.h"
 #include "core/utils.h"
+#include "engine/render/screen.h"
 #include "store/user/endgame_history_store.h"
 #include "store/user/offline_event_queue.h"
 #include "support/battle_test.h"
+#include "support/test_backend.h"
+#include "tutorials/tutorial_event_bus.h"
 
 namespace game {
 namespace {
@@ -157,19 +165,23 @@ TEST_F(BattleFlow, EveryStageDrawsItsGardenWithAFightInIt) {
     std::set<std::string> music;
     for (const auto& [number, waveList] : stages) {
         level = number;
+        if (number > 30) engine::Screen::SetPixelSize(number == 60 ? 1024 : 2560, number == 60 ? 768 : 1080);
         StartBattle(waveList);
         music.insert(Battle().GetCurrentBGM());
         Deploy("TOWER_MILKWEED", 0, 2);
         Deploy("TOWER_CATERPILLAR", 1, 2);
         Deploy("TOWER_SHIELD_BUG", 4, 2);
         const EnemyRef pest = Spawn("ENEMY_FIRE_ANT", 6, 2);
-        BrekEliteBountyPresenter::Instance()->PresentFlower(EliteBountyResult::Flower(1), {7, 2});
+        EliteRuntimeState::Session().Arm(1, 1);
+        DdaRuntimeState::Session().CurrentWaveIndex = 1;
+        Spawn("ENEMY_APHID", 9, 2);
+        BrekEliteBountyPresenter::Instance()->PresentFlower(EliteBountyResult::Flower(1), {3, 1});
         Wait(6);
         for (const bool isCritical : {false, true}) {
-            BrekDamageNumberUtility::SpawnPopup(BrekDamageNumberUtility::kEnemyTemplate, {isCritical ? 6 : 5, 2.6f},
+            BrekDamageNumberUtility::SpawnPopup(BrekDamageNumberUtility::kEnemyTemplate, {isCritical ? 6 : 4, 2.6f},
                                                 "- 24", nullptr, isCritical, 1);
         }
-        if (number == 90) Battle().TurnOnMapHighlight();
+        if (number == 10) Battle().TurnOnMapHighlight();
         Wait(0.2f);
         Shot(PicturePath(fmt::format("battle_level{}.png", number)));
         EXPECT_LT(pest->Data()->hp, pest->HpDefault);
@@ -177,18 +189,84 @@ TEST_F(BattleFlow, EveryStageDrawsItsGardenWithAFightInIt) {
     EXPECT_EQ(music.size(), 4u);
 }
 
-TEST_F(BattleFlow, ABossLevelAnnouncesItsBossAndRunsNoWaves) {
+TEST_F(BattleFlow, ABossLevelRunsNoWavesAndIsWonOnceTheBossHasFallen) {
+    AddContent("tests/battle/core/content");
     level = 25;
-    StartBattle(R"({"isLevelBoss": true, "bossWave": {"boss": "MapCell"}, "timeCountDownFirstWave": 0,
-                    "enemyWaves": [["APHID; lane 3"]]})");
-    Wait(5.5f);
-    EXPECT_FALSE(Shows("WaveStatus"));
-    Until("WaveStatus", 2);
-    Gone("WaveStatus", 3);
-    EXPECT_NE(engine::FindNode("MapCell(Clone)"), nullptr);
+    for (const auto [isFirstWin, deathSeconds] : {std::pair{false, 7.0f}, {true, 2.5f}}) {
+        StartBattle(R"({"isLevelBoss": true, "bossWave": {"boss": "StandInBoss"}, "timeCountDownFirstWave": 0,
+                        "enemyWaves": [["APHID; lane 3"]]})");
+        const auto detail = std::make_shared<LevelDetail>(LevelDetail{.levelId = level});
+        if (isFirstWin) detail->missions = {{}, {.taskToComplete = true}};
+        BrekDataManager::Instance()->GetBrekLevelMapInfo()->UpdateLevelMapInfo({detail});
+
+        Wait(5.5f);
+        EXPECT_FALSE(Shows("WaveStatus"));
+        Until("WaveStatus", 2);
+        Gone("WaveStatus", 3);
+        EXPECT_TRUE(Enemies().empty());
+
+        BrekBossManager::Instance()->Boss()->OnDie.Raise();
+        Wait(deathSeconds - 0.2f);
+        EXPECT_EQ(Result(), Outcome::Undecided);
+        Wait(0.4f);
+        EXPECT_EQ(Result(), Outcome::Won);
+    }
+}
+
+TEST_F(BattleFlow, TutorialsHearOfTheStart) {
+    OpenBattleScene();
+    int heard = 0;
+    TutorialEventBus::Subscribe(TutorialEventType::GameplayStarted, this, [&heard](const std::any&) { ++heard; });
+    Battle().StartGamePlay();
+    EXPECT_EQ(heard, 1);
+}
+
+TEST_F(BattleFlow, TheDebugToolbarNeedsItsFlag) {
+    StartBattle(R"({"startPollen": 0})");
+    EXPECT_FALSE(Shows("AddPollen"));
+    BrekDataManager::Instance()->SetFeatureFlags(
+        std::make_shared<FeatureFlags>(FeatureFlags{.displayGamePlayBottomToolbar = true}));
+    Until("AddPollen");
+    Tap("AddPollen");
+    EXPECT_EQ(Pollen(), 50000);
+}
+
+class OnlineBattle : public support::BattleTest {
+protected:
+    static constexpr char kStart[] = "/brek/game-play/start-game";
+
+    OnlineBattle() { options.settings.offlineMode = false; }
+
+    support::TestBackend& backend = support::TestBackend::Attach(*this);
+};
+
+TEST_F(OnlineBattle, TheStartIsSentOnceMoreAndItsIdNamesTheBattleThatIsLeft) {
+    backend.Answer(kStart, {{.drop = true}, {.body = R"({"gameplayHistoryId": 77, "userProperty": {"energy": 4}})"}});
+    loadout = {"TOWER_CATERPILLAR"};
+    StartBattle();
+    Wait(5);
+    ASSERT_EQ(backend.Received(kStart).size(), 2u);
+    const base::Json request = backend.Received(kStart)[1].Json();
+    EXPECT_EQ(base::JsonText(request.at("towerCodes")), R"(["TOWER_CATERPILLAR"])");
+    EXPECT_FALSE(request.as_object().contains("powerupCodes"));
+    EXPECT_EQ(BrekDataManager::Instance()->GetUserData()->Energy(), 4);
+    EXPECT_EQ(EndgameHistoryStore::Count(), 0);
+
+    Battle().SendLeaveGameData();
+    Wait(1);
+    EXPECT_EQ(backend.Received("/brek/game-play/leave-match").at(0).Json().at("gameplayHistoryId"), 77);
+}
+
+TEST_F(OnlineBattle, AStartThatKeepsFailingIsNotSentAThirdTimeNorAfterLeaving) {
+    backend.Answer(kStart, {{.status = 500, .delay = 1}});
+    StartBattle();
     Wait(10);
-    EXPECT_TRUE(Enemies().empty());
-    EXPECT_EQ(Result(), Outcome::Undecided);
+    EXPECT_EQ(backend.Received(kStart).size(), 2u);
+
+    StartBattle();
+    engine::LoadScene("Stage");
+    Wait(10);
+    EXPECT_EQ(backend.Received(kStart).size(), 3u);
 }
 
 }  // namespace
