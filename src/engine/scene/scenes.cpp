@@ -40,7 +40,8 @@ void Prepare(Request& request) {
     if (request.framesDone++ == 0) Scenes().onPreparing.Raise(request.scene, request.work);
     const size_t share = request.work.size() * request.framesDone / request.frames;
     while (request.workDone < share) base::Guarded(request.scene, request.work[request.workDone++]);
-    request.operation->progress = kPreparedProgress * request.framesDone / request.frames;
+    // Divided first, so that it ends on exactly the figure that callers wait for.
+    request.operation->progress = kPreparedProgress * (static_cast<float>(request.framesDone) / request.frames);
 }
 
 void Unload(std::vector<std::string> scenes) {
