@@ -1,0 +1,194 @@
+// Fails each write of each paid action and claim in turn. What is left must be all of the action or none of it.
+#include <SQLiteCpp/Database.h>
+#include <sqlite3.h>
+
+#include "base/log.h"
+#include "base/random.h"
+#include "core/player/power_up_data.h"
+#include "core/player/tower_data.h"
+#include "offline/alchemy/alchemy_pot_seeder.h"
+#include "offline/alchemy/alchemy_service.h"
+#include "offline/currency/currency_service.h"
+#include "offline/minigames/mini_game_service.h"
+#include "offline/missions/mission_service.h"
+#include "offline/powerups/powerup_service.h"
+#include "offline/rewards/daily_checkin_service.h"
+#include "offline/rewards/daily_reward_service.h"
+#include "offline/rewards/level_slot_reward_service.h"
+#include "offline/rewards/pending_reward_applier.h"
+#include "offline/rewards/rate_reward_service.h"
+#include "offline/shop/iap_service.h"
+#include "offline/shop/shop_service.h"
+#include "offline/towers/default_tower_seeder.h"
+#include "offline/towers/tower_service.h"
+#include "offline_test.h"
+#include "store/schema/schema_bootstrap.h"
+
+namespace game {
+namespace {
+
+// While it lives, makes the open store refuse one statement that writes or commits.
+class FailingWrite {
+public:
+    explicit FailingWrite(int writesBefore) : _writesLeft(writesBefore) {
+        sqlite3_set_authorizer(Handle(), Judge, this);
+    }
+    ~FailingWrite() { sqlite3_set_authorizer(Handle(), nullptr, nullptr); }
+
+    bool Happened() const { return _writesLeft < 0; }
+
+private:
+    static sqlite3* Handle() { return SnapshotStore::RequireOpen().Database().getHandle(); }
+
+    static int Judge(void* self, int action, const char* subject, const char*, const char*, const char*) {
+        auto& failure = *static_cast<FailingWrite*>(self);
+        if (action == SQLITE_READ) return SQLITE_OK;
+        // An update is judged once for each of its columns.
+        const bool isNextColumn =
+            std::exchange(failure._lastAction, action) == SQLITE_UPDATE && action == SQLITE_UPDATE;
+        const bool writes = action == SQLITE_INSERT || action == SQLITE_UPDATE || action == SQLITE_DELETE ||
+                            (action == SQLITE_SAVEPOINT && subject == std::string_view("RELEASE"));
+        return writes && !isNextColumn && failure._writesLeft-- == 0 ? SQLITE_DENY : SQLITE_OK;
+    }
+
+    int _writesLeft;
+    int _lastAction = 0;
+};
+
+struct Case {
+    const char* name;
+    void (*act)();
+    void (*prepare)() = [] {};
+    bool standsWithoutMissions = false;  // its missions are advanced afterwards, and their failure is only logged
+};
+
+void PrintTo(const Case& action, std::ostream* out) {
+    *out << action.name;
+}
+
+constexpr char kTower[] = "TOWER_CATERPILLAR";
+
+void Brew(const char* reward) {
+    SnapshotStore::MutateAlchemyPot(1, [&](auto& pot) { pot = {1, 0, "ALCHEMIZING", "", reward, 3}; });
+}
+
+const Case kCases[] = {
+    {"TowerLevel", [] { TowerService::TryUpgradeLevel(kTower); }},
+    {"TowerSkill", [] { TowerService::TryUpgradeSkillTree(kTower, TowerStatsType::ATTACK); }},
+    {"BoostForNectar", [] { TowerService::TryBoost(kTower); }},
+    {"BoostForItem", [] { TowerService::TryBoost(kTower); },
+     [] { BrekDataManager::Instance()->UpdateTowerBooster(1); }},
+    {"TowerSlot", [] { TowerService::TryPurchaseSlot(SlotPurchaseOption::BUY); }},
+    {"RentSlot", [] { TowerService::TryPurchaseSlot(SlotPurchaseOption::RENT); }},
+    {"Energy", [] { CurrencyService::Deduct(BrekConstant::CurrencyType::ENERGY, 10); }},
+    {.name = "PowerupUses",
+     .act = [] { PowerupService::TryBuyItem("POWERUP_MEDICINE", 2); },
+     .standsWithoutMissions = true},
+    {.name = "PowerupSkill",
+     .act = [] { PowerupService::TryUpgradeSkillTree("POWERUP_MEDICINE", "DEFENSE", 1); },
+     .standsWithoutMissions = true},
+    {"ShopCurrency", [] { ShopService::TryPurchase(7); }},
+    {"ShopTower", [] { ShopService::TryPurchase(31); }},
+    {"StorePurchase", [] { IapService::ApplyGrantOnce(1, base::JsonObject{{"flower", 800}}); }},
+    {.name = "OpenPot", .act = [] { AlchemyService::TryUnblockPot(4); }, .standsWithoutMissions = true},
+    {.name = "StartPot", .act = [] { AlchemyService::TryStartAlchemizing(1); }, .standsWithoutMissions = true},
+    {"SkipPot", [] { AlchemyService::TrySkipAlchemizing(1); }, [] { Brew("CURRENCY_GENES"); }},
+    {"CollectGenes", [] { AlchemyService::TryCollectReward(1); }, [] { Brew("CURRENCY_GENES"); }},
+    {"CollectBooster", [] { AlchemyService::TryCollectReward(1); }, [] { Brew("TOWER_BOOSTER"); }},
+    {"CollectPowerup", [] { AlchemyService::TryCollectReward(1); }, [] { Brew("POWERUP_MEDICINE"); }},
+    {"MiniGame", [] { MiniGameService::RecordPlay("MINI_STINGFALL", 75, "FREE"); }},
+    {"Missions", [] { MissionService::ClaimReward({101, 102, 1001}, MissionEnumType::ACHIEVEMENT); },
+     [] { MiniGameService::RecordPlay("MINI_STINGFALL", 75, "FREE"); }},
+    {"NewDay", [] { MissionService::RefreshDailyTaskOnMainMenu(); }},
+    {"DailyReward", [] { DailyRewardService::ClaimPendingCheckin(false); },
+     [] { DailyCheckinBootstrap::RunAtLogin(); }},
+    {"LevelSlots", [] { LevelSlotRewardService::GrantIfEligible(62); }},
+    {"Rating", [] { RateRewardService::TryClaimRateReward(4, ""); }},
+    {"Gift",
+     [] { PendingRewardApplier::Apply({{"a", "b", {{"CURRENCY", "AMBER", 1}, {"TOWER", "TOWER_ANTLION", 1}}}}); }},
+    {"StartingTowers", DefaultTowerSeeder::SeedIfEmpty},
+    {"StartingPots", AlchemyPotSeeder::SeedIfEmpty},
+};
+
+class AllOrNothingTest : public OfflineTest, public testing::WithParamInterface<Case> {
+protected:
+    void SetUp() override {
+        Given({.level = 20,
+               .flower = 500,
+               .nectar = 1000,
+               .genes = 100,
+               .amber = 5,
+               .energy = 10,
+               .towerLevel = 5,
+               .away = 3});
+        base::SetConsoleLogEnabled(false);
+        GetParam().prepare();
+        _pristine = SchemaBootstrap::UserDbPath(SnapshotStore::OpenDbName());
+    }
+
+    void StartOver() {
+        SnapshotStore::Close();
+        SnapshotStore::WipeUser("attempt.db");
+        std::filesystem::copy_file(_pristine, SchemaBootstrap::UserDbPath("attempt.db"));
+        Load("attempt.db");
+        // Loading seeds these, so they are emptied after it.
+        if (GetParam().act == DefaultTowerSeeder::SeedIfEmpty)
+            SnapshotStore::RequireOpen().Execute("DELETE FROM user_tower_local");
+        if (GetParam().act == AlchemyPotSeeder::SeedIfEmpty)
+            SnapshotStore::RequireOpen().Execute("DELETE FROM user_alchemy_pot_local");
+    }
+
+    void Act() {
+        base::SeedRandom(seed);  // so that every attempt brews the same
+        GetParam().act();
+    }
+
+    static std::string State() {
+        base::JsonObject state = SnapshotStore::CaptureFullState();
+        if (GetParam().standsWithoutMissions) state.erase("missions");
+        state["waiting reward"] = base::ToJson(SnapshotStore::ReadPendingCheckin());
+        state["purchases"] = base::ToJson(SnapshotStore::ReadAppliedIapTxIds());
+        state["gifts"] = base::ToJson(SnapshotStore::ReadAppliedRewardGroups());
+        BrekDataManager& memory = *BrekDataManager::Instance();
+        state["balances in memory"] = base::ToJson(User().GetProperty());
+        state["towers in memory"] = base::ToJson(memory.GetTowerData()->NormalTowers());
+        state["rent towers in memory"] = base::ToJson(memory.GetTowerData()->RentTowers());
+        state["power-ups in memory"] = base::ToJson(memory.GetPowerUpData()->Info);
+        return base::JsonText(state);
+    }
+
+private:
+    std::filesystem::path _pristine;
+};
+
+TEST_P(AllOrNothingTest, WhicheverWriteFails) {
+    StartOver();
+    const std::string none = State();
+    Act();
+    const std::string all = State();
+    ASSERT_NE(all, none);
+
+    StartOver();
+    int undone = 0;
+    for (int write = 0;; ++write) {
+        bool threw = false;
+        {
+            const FailingWrite failure(write);
+            try {
+                Act();
+            } catch (const StoreError&) {
+                threw = true;
+            }
+            if (!failure.Happened()) break;
+        }
+        ASSERT_EQ(State(), threw ? none : all) << "write " << write;
+        if (threw) ++undone;
+        if (!threw) StartOver();
+    }
+    EXPECT_GT(undone, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Actions, AllOrNothingTest, testing::ValuesIn(kCases), testing::PrintToStringParamName());
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,226 @@
+#include "core/config/config_manager.h"
+#include "core/player/tower_data.h"
+#include "offline/alchemy/alchemy_service.h"
+#include "offline/currency/currency_service.h"
+#include "offline/currency/energy_service.h"
+#include "offline/missions/mission_service.h"
+#include "offline/powerups/powerup_service.h"
+#include "offline/shop/iap_service.h"
+#include "offline/shop/shop_service.h"
+#include "offline/towers/tower_service.h"
+#include "offline_test.h"
+#include "store/user/offline_event_queue.h"
+
+namespace game {
+namespace {
+
+using namespace std::chrono_literals;
+using enum BrekConstant::CurrencyType;
+using EconomyTest = OfflineTest;
+
+constexpr char kCaterpillar[] = "TOWER_CATERPILLAR";
+constexpr char kMedicine[] = "POWERUP_MEDICINE";
+
+TEST_F(EconomyTest, ANewAccountGetsTheStarterPack) {
+    StartOnStage();
+    Load("new.db");
+    EXPECT_BALANCES(50, 1000, 50, 0, 20);
+    EXPECT_EQ(SnapshotStore::ReadAll<UserTowerLocal>().size(), 14u);
+    EXPECT_EQ(SnapshotStore::ReadAll<UserAlchemyPotLocal>().size(), 12u);
+}
+
+TEST_F(EconomyTest, TheGivenStepLeavesWhatTheEarlierLevelsGrant) {
+    Play("given level=26 flower=7 towerLevel=4");
+    StartOnStage();
+    Load(AppMetaStore::ResolveActiveDbName());
+    EXPECT_EQ(std::tuple(User().CurrentLevel(), User().CurrentStage(), User().Flower(), User().TowerSlots()),
+              std::tuple(26, 2, 7, 6));
+    EXPECT_EQ(SnapshotStore::FindTower("TOWER_PUPA")->CurrentLevel, 4);
+    EXPECT_FALSE(SnapshotStore::FindTower("TOWER_MILKWEED_X2")) << "that is the prize of level 26";
+    EXPECT_EQ(SnapshotStore::FindPowerup(kMedicine)->Quantity, 10);
+    EXPECT_EQ(Mission(105), "1 COMPLETED");
+    EXPECT_THROW(Play("given flowers=1"), play::StepFailed);
+}
+
+TEST_F(EconomyTest, ThreeLevelUpsLeaveFiveGenesAndAFourthChangesNothing) {
+    Given({.away = 0});
+    for (const int level : {2, 3, 4}) EXPECT_EQ(TowerService::TryUpgradeLevel(kCaterpillar).NewLevel, level);
+    EXPECT_BALANCES(50, 1000, 5, 0, 20);
+    EXPECT_EQ(BrekDataManager::Instance()->GetTowerData()->GetTowerDataByCode(kCaterpillar)->currentTowerlevel, 4);
+    EXPECT_EQ(Mission(5) + ", " + Mission(111) + ", " + Mission(117), "1 COMPLETED, 1 COMPLETED, 1 ACTION");
+
+    const auto before = std::pair(SnapshotStore::CaptureFullState(), SnapshotStore::LoadSnapshotMeta().LocalRev);
+    EXPECT_EQ(TowerService::TryUpgradeLevel(kCaterpillar).Code, TowerUpgradeResultCode::INSUFFICIENT_GENES);
+    EXPECT_EQ(std::pair(SnapshotStore::CaptureFullState(), SnapshotStore::LoadSnapshotMeta().LocalRev), before);
+    EXPECT_EQ(User().Genes(), 5);
+}
+
+TEST_F(EconomyTest, SkillsWaitForTheTowersLevelExceptThePredatorPlants) {
+    using enum TowerUpgradeResultCode;
+    Given({.flower = 100, .towerLevel = 5});
+    const auto train = [](const char* code) {
+        return TowerService::TryUpgradeSkillTree(code, TowerStatsType::DEFENSE).Code;
+    };
+    EXPECT_EQ(train(kCaterpillar), OK);
+    EXPECT_EQ(train(kCaterpillar), SKILL_TREE_LOCKED_BY_TOWER_LEVEL);
+    EXPECT_EQ(train("PREDATOR_PLANT"), OK);
+    EXPECT_EQ(train("PREDATOR_PLANT"), SKILL_TREE_CAP_REACHED);
+    EXPECT_EQ(TowerService::TryUpgradeLevel("PREDATOR_PLANT").Code, LEVEL_CAP_REACHED);
+    EXPECT_EQ(User().Flower(), 100 - 10 - 35);
+    EXPECT_EQ(SnapshotStore::FindTower(kCaterpillar)->CurrentDefense, 1);
+    EXPECT_EQ(Mission(154), "2 ACTION");
+}
+
+TEST_F(EconomyTest, ABoostTakesABoosterBeforeNectar) {
+    using enum TowerBoostResultCode;
+    Given({.level = 11, .nectar = 999, .boosters = 1});
+    EXPECT_EQ(TowerService::TryBoost(kCaterpillar).Spent, "ITEM");
+    EXPECT_EQ(TowerService::TryBoost(kCaterpillar).Code, ALREADY_BOOSTED);
+    EXPECT_EQ(TowerService::TryBoost("TOWER_MILKWEED").BoostingStats, "DEFENSE,SUPPORT");
+    EXPECT_EQ(TowerService::TryBoost("TOWER_MANTIS").Code, INSUFFICIENT_NECTAR);
+    EXPECT_EQ(TowerService::TryBoost("TOWER_PHORID_FLY").Code, NOT_BOOSTABLE);
+    EXPECT_EQ(TowerService::TryBoost("TOWER_BEE_NURSE").Code, TOWER_NOT_OWNED);
+    EXPECT_EQ(std::tuple(Property().Nectar, Property().TowerBooster, User().TowerBooster()), std::tuple(499, 0, 0));
+}
+
+TEST_F(EconomyTest, SlotsAndRentsStopAtTheirLimits) {
+    Given({.flower = 1000});
+    while (TowerService::TryPurchaseSlot(SlotPurchaseOption::BUY) == SlotPurchaseResultCode::OK) {
+    }
+    EXPECT_EQ(TowerService::TryPurchaseSlot(SlotPurchaseOption::RENT), SlotPurchaseResultCode::OK);
+    EXPECT_EQ(TowerService::TryPurchaseSlot(SlotPurchaseOption::RENT), SlotPurchaseResultCode::IS_FULL_SLOTS);
+    EXPECT_BALANCES(800, 500, 50, 0, 20);
+    EXPECT_EQ(std::tuple(User().TowerSlots(), User().RentSlots(), Mission(220)), std::tuple(9, 1, "4 COMPLETED"));
+
+    EXPECT_EQ(TowerService::TryRentTower("TOWER_BEE_NURSE"), TowerRentResultCode::OK);
+    EXPECT_EQ(TowerService::TryRentTower("TOWER_BEE_NURSE"), TowerRentResultCode::ALREADY_RENTED);
+    EXPECT_EQ(TowerService::TryRentTower(kCaterpillar), TowerRentResultCode::NOT_RENT_TYPE);
+}
+
+TEST_F(EconomyTest, BalancesRefuseOrSaturateButNeverWrap) {
+    using enum CurrencyResultCode;
+    Given({.amber = 3, .energy = 8});
+    EXPECT_EQ(CurrencyService::Deduct(AMBER, 5), (CurrencyResult{INSUFFICIENT_AMBER, 3}));
+    EXPECT_EQ(CurrencyService::Deduct(NECTAR, -5).Code, INVALID_AMOUNT);
+    EXPECT_EQ(CurrencyService::Credit(POLLEN, 5, "").Code, UNSUPPORTED_CURRENCY);
+    EXPECT_EQ(CurrencyService::Credit(ENERGY, 5, "", true).NewBalance, 10);
+    EXPECT_EQ(CurrencyService::Credit(NECTAR, INT_MAX, "").NewBalance, INT_MAX);
+    EXPECT_BALANCES(50, INT_MAX, 50, 3, 10);
+
+    SnapshotStore::MutateProperty([](auto& row) { row.Flower = 3'000'000'000; });
+    CurrencyService::ReloadHeaderFromSnapshot();
+    EXPECT_EQ(User().Flower(), INT_MAX);
+}
+
+TEST_F(EconomyTest, EnergyRefillsByWholeIntervalsUpToItsCap) {
+    Given({.energy = 10});
+    ConfigManager::Instance()->System().EnergyRegenIntervalMinutes = 0;  // counts as 30
+    const base::DateTime spentAt = now;
+    CurrencyService::Deduct(ENERGY, 5);
+    Pass(10min);
+    CurrencyService::Deduct(ENERGY, 1);
+    Pass(85min);
+    EnergyService::RecoverIfDue();
+    EXPECT_EQ(User().Energy(), 7);
+    EXPECT_EQ(Property().NextEnergyTime, base::ToUnixMs(spentAt + 120min));
+    EXPECT_EQ(Mission(7), "6 ACTION");
+
+    Pass(24h);
+    EnergyService::RecoverIfDue();
+    EXPECT_EQ(std::pair(Property().Energy, Property().NextEnergyTime.has_value()), std::pair(std::int64_t{10}, false));
+}
+
+TEST_F(EconomyTest, APowerupsLadderOpensRungByRungAndSupportMakesUsesCheaper) {
+    using PowerupService::TryUpgradeSkillTree;
+    Given({.level = 6, .flower = 100, .nectar = 1000});
+    EXPECT_EQ(TryUpgradeSkillTree(kMedicine, "DEFENSE", 2), "PAYLOAD_IS_INVALID");
+    EXPECT_EQ(TryUpgradeSkillTree(kMedicine, "ATTACK", 2), "LEVEL_IS_LOCKED");
+    EXPECT_EQ(TryUpgradeSkillTree("POWERUP_WIND", "DEFENSE", 1), "POWERUP_NOT_FOUND");
+    for (const auto& [stat, level] : {std::pair{"DEFENSE", 1}, {"ATTACK", 2}, {"SUPPORT", 2}}) {
+        EXPECT_EQ(TryUpgradeSkillTree(kMedicine, stat, level), "SUCCESS");
+    }
+    EXPECT_EQ(TryUpgradeSkillTree(kMedicine, "SUPPORT", 2), "LEVEL_HAS_BEEN_UPGRADED");
+    const auto tree = BrekDataManager::Instance()->GetPowerUpSkillTreeData()->GetSkillTreeInfoByCode(kMedicine);
+    ASSERT_TRUE(tree);
+    EXPECT_EQ(std::pair(tree->currentSkilltree, tree->currentSupport), std::pair(3, std::vector{0, 2}));
+    EXPECT_EQ(Mission(206), "1 COMPLETED");
+
+    constexpr int kWrapsToASmallPrice = 23'860'930;  // times 180 is 104 more than 2^32
+    EXPECT_EQ(PowerupService::TryBuyItem(kMedicine, kWrapsToASmallPrice), "INSUFFICIENT_NECTAR");
+    EXPECT_EQ(PowerupService::TryBuyItem(kMedicine, 3), "SUCCESS");
+    EXPECT_EQ(std::tuple(User().Flower(), User().Nectar(), SnapshotStore::FindPowerup(kMedicine)->Quantity),
+              std::tuple(60, 460, 13));
+    PowerupService::TryUpdateQuantity(kMedicine, -50);
+    EXPECT_EQ(SnapshotStore::FindPowerup(kMedicine)->Quantity, 0);
+}
+
+TEST_F(EconomyTest, TheShopSellsForFlowerAndReportsEachSale) {
+    Given({.flower = 299});
+    for (const auto& [item, answer] : {std::pair{35, "ITEM_NOT_FOUND"},
+                                       {1, "NOT_SUPPORTED"},
+                                       {32, "SUCCESS"},
+                                       {32, "TOWER_IS_OWNING"},
+                                       {25, "SUCCESS"},
+                                       {7, "INSUFFICIENT_FLOWER"}}) {
+        EXPECT_EQ(ShopService::TryPurchase(item), answer) << item;
+    }
+    EXPECT_BALANCES(99, 1000, 50, 0, 70);
+    const std::vector<EventQueueRow> sales = OfflineEventQueue::ReadBatch();
+    ASSERT_EQ(sales.size(), 2u);
+    EXPECT_EQ(
+        sales[1].EventPayload,
+        R"({"clientUuid":")" + sales[1].EventId +
+            R"(","itemType":"PROPERTY","itemCode":"energy","quantity":50,"deductItemType":"PROPERTY",)"
+            R"("deductItemCode":"flower","price":100,"currentLevelId":1,"purchaseDate":"2026-06-10 12:00:00.017"})");
+}
+
+TEST_F(EconomyTest, AStorePurchaseReachesTheScreensOnce) {
+    Given({});
+    const base::Json granted = base::ParseJson(R"({"flower": 800, "genes": "lots", "is_remove_ads": 1})");
+    EXPECT_TRUE(IapService::ApplyGrantOnce(9, granted).Fresh);
+    EXPECT_FALSE(IapService::ApplyGrantOnce(9, granted).Fresh);
+    EXPECT_BALANCES(850, 1000, 50, 0, 20);
+    EXPECT_TRUE(User().IsRemovedAds());
+    EXPECT_EQ(IapService::XReqId(""), "d41d8cd9-8f00-3204-a980-0998ecf8427e");
+    EXPECT_EQ(IapService::RewardAmountText(BrekConstant::ShopType::Flower, {2500}, "pack"), "2,500");
+}
+
+TEST_F(EconomyTest, APotBrewsForTwoHoursOrUntilSkipped) {
+    using namespace AlchemyService;
+    Given({.flower = 55, .amber = 2});
+    EXPECT_EQ(TryStartAlchemizing(4), "INVALID_STATE");
+    EXPECT_EQ(TryUnblockPot(4), "SUCCESS");
+    for (const int pot : {1, 4}) EXPECT_EQ(TryStartAlchemizing(pot), "SUCCESS");
+    EXPECT_EQ(TryStartAlchemizing(2), "INSUFFICIENT_AMBER");
+    Pass(119min);
+    EXPECT_EQ(TryCollectReward(1), "NOT_READY");
+    EXPECT_EQ(TrySkipAlchemizing(4), "SUCCESS");
+    EXPECT_EQ(TrySkipAlchemizing(4), "INVALID_STATE");
+    EXPECT_EQ(TryCollectReward(4), "SUCCESS");
+    EXPECT_FALSE(HasCollectablePot());
+    Pass(1min);
+    EXPECT_EQ(TryCollectReward(1), "SUCCESS");
+    EXPECT_EQ(TryCollectReward(1), "INVALID_STATE");
+    EXPECT_EQ((User().Genes() - 50) / 30 + User().TowerBooster(), 2)
+        << "without power-ups, a brew is genes or a booster";
+    EXPECT_EQ(User().Flower(), 0);
+    EXPECT_EQ(OfflineEventQueue::QueuedCount(), 6);
+}
+
+TEST_F(EconomyTest, NothingIsSoldWhileTheStoreIsClosed) {
+    Given({.level = 20, .flower = 500, .amber = 5});
+    const Balances before = InMemory();
+    SnapshotStore::Close();
+    EXPECT_FALSE(TowerService::TryUpgradeLevel(kCaterpillar).IsOk());
+    EXPECT_FALSE(TowerService::TryBoost(kCaterpillar).IsOk());
+    EXPECT_NE(TowerService::TryPurchaseSlot(SlotPurchaseOption::BUY), SlotPurchaseResultCode::OK);
+    for (const std::string& answer :
+         {PowerupService::TryBuyItem(kMedicine, 1), PowerupService::TryUpgradeSkillTree(kMedicine, "DEFENSE", 1),
+          ShopService::TryPurchase(7), ShopService::TryPurchase(31), AlchemyService::TryStartAlchemizing(1)}) {
+        EXPECT_NE(answer, "SUCCESS");
+    }
+    EXPECT_EQ(InMemory(), before);
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,53 @@
+// The offline game with its run-long managers and an open save, but no screens.
+#pragma once
+
+#include "backend/client/offline_mode_gate.h"
+#include "core/player/data_manager.h"
+#include "play/given_save.h"
+#include "store/device/app_meta_store.h"
+#include "store/user/snapshot_store.h"
+#include "support/game_test.h"
+
+namespace game {
+
+class OfflineTest : public support::GameTest {
+protected:
+    using Balances = std::array<std::int64_t, 5>;  // flower, nectar, genes, amber, energy
+
+    void Given(const play::GivenSave& save) {
+        BeforeFirstStart([save] { save.Write(); });
+        StartOnStage();
+        Load(AppMetaStore::ResolveActiveDbName());
+    }
+
+    static void Load(const std::string& dbName) {
+        BrekOfflineModeGate::SetIsEnabled(true);
+        SnapshotStore::OpenForUser(dbName);
+        BrekDataManager::Instance()->HydrateFromStore();
+    }
+
+    static BrekUserData& User() { return *BrekDataManager::Instance()->GetUserData(); }
+    static UserPropertyLocal Property() { return SnapshotStore::ReadSingleton<UserPropertyLocal>().value(); }
+    static Balances InMemory() {
+        return {User().Flower(), User().Nectar(), User().Genes(), User().Amber(), User().Energy()};
+    }
+    static Balances Stored() {
+        const UserPropertyLocal row = Property();
+        return {row.Flower, row.Nectar, row.Genes, row.Amber, row.Energy};
+    }
+
+    // "3 ACTION"; "none" without a row.
+    static std::string Mission(int id) {
+        const auto row = SnapshotStore::FindMission(id, id < 100 ? "DAILY" : "ACHIEVEMENT");
+        return row ? row->Progress + " " + row->Status : "none";
+    }
+
+    void Pass(std::chrono::seconds time) { now += time; }
+};
+
+// Of both the store and the memory.
+#define EXPECT_BALANCES(...)                      \
+    EXPECT_EQ(Stored(), (Balances{__VA_ARGS__})); \
+    EXPECT_EQ(InMemory(), (Balances{__VA_ARGS__}))
+
+}  // namespace game

@@ -1,0 +1,207 @@
+#include "battle/core/logic/difficulty/elite_bounty.h"
+#include "battle/prep_results/logic/reward_portal_play_session.h"
+#include "offline/action_trackers.h"
+#include "offline/currency/currency_service.h"
+#include "offline/minigames/mini_game_service.h"
+#include "offline/missions/mission_service.h"
+#include "offline/rewards/come_back_reward_service.h"
+#include "offline/rewards/daily_checkin_service.h"
+#include "offline/rewards/daily_reward_service.h"
+#include "offline/rewards/elite_bounty_service.h"
+#include "offline/rewards/level_slot_reward_service.h"
+#include "offline/rewards/pending_reward_applier.h"
+#include "offline/rewards/rate_reward_service.h"
+#include "offline_test.h"
+#include "store/user/offline_event_queue.h"
+
+namespace game {
+namespace {
+
+using namespace std::chrono_literals;
+using enum PendingCheckinTrigger;
+using RewardsTest = OfflineTest;
+
+std::vector<int> DailyMissionIds() {
+    std::vector<int> ids;
+    for (const MissionListEntry& entry : MissionService::GetActive(MissionEnumType::DAILY))
+        ids.push_back(entry.MissionId);
+    return ids;
+}
+
+TEST_F(RewardsTest, DayOnePaysTwoHundredNectarOnce) {
+    Given({});
+    EXPECT_EQ(DailyCheckinService::Run(Login).Outcome, DailyCheckinRunOutcome::OwedHold);
+    EXPECT_TRUE(DailyCheckinService::Run(MainMenuArrival).PermitsPresentationNow());
+    EXPECT_TRUE(DailyRewardService::ClaimPendingCheckin(false).Claimed);
+    EXPECT_EQ(User().Nectar(), 1000) << "the top bar waits for the popup";
+    DailyRewardService::RevealOwnRewardToHeader();
+    EXPECT_BALANCES(50, 1200, 50, 0, 20);
+
+    EXPECT_FALSE(DailyCheckinService::Run(MainMenuArrival).IsOwed());
+    EXPECT_FALSE(DailyRewardService::ClaimPendingCheckin(false).Claimed);
+    DailyRewardService::RevealOwnRewardToHeader();
+    EXPECT_BALANCES(50, 1200, 50, 0, 20);
+}
+
+TEST_F(RewardsTest, ThreeDaysAwayEarnTheComeBackRewardBesideDayOnes) {
+    Given({.away = 3});
+    EXPECT_TRUE(DailyCheckinService::Run(MainMenuArrival).Owed.OwesWelcomeBack);
+    DailyRewardService::ClaimPendingCheckin(false);
+    ComeBackRewardService::RevealOwnRewardToHeader();
+    EXPECT_EQ(InMemory(), (Balances{50, 1400, 70, 1, 25}));
+    CurrencyService::ReloadHeaderFromSnapshot();  // brings in the day's 200 before its popup closes
+    DailyRewardService::RevealOwnRewardToHeader();
+    EXPECT_BALANCES(50, 1600, 70, 1, 25);
+}
+
+TEST_F(RewardsTest, TheLadderClimbsSevenDaysAndPaysWhatWasNeverShown) {
+    Given({});
+    for (const int day : {1, 2, 3, 4, 5, 6, 7, 1}) {
+        EXPECT_EQ(DailyCheckinService::Run(Login).Owed.RewardDay, day);
+        Pass(24h);
+    }
+    EXPECT_BALANCES(80, 2200, 100, 3, 30);
+}
+
+TEST_F(RewardsTest, DailyMissionsFollowWhatIsUnlockedAndLapseAtMidnight) {
+    Given({.away = 0});
+    EXPECT_EQ(DailyMissionIds(), (std::vector{1, 5, 6, 7, 8}));
+    for (const char* action :
+         {"LEVEL_COMPLETION", "UPGRADE_TOWER", "END_LEVEL_WITH_USE_BOOSTED_TOWER", "START_ALCHEMY"}) {
+        MissionService::IncrementCounter(action, 1);
+    }
+    EXPECT_EQ(Mission(8) + ", " + Mission(231), "3 ACTION, none");
+    MissionService::IncrementCounterByDelta("ENERGY_USAGE", 99);
+    EXPECT_EQ(Mission(7) + ", " + Mission(8), "10 COMPLETED, 4 COMPLETED");
+
+    SnapshotStore::MutateLevelProgression([](auto& row) { row.CurrentLevel = 19; });
+    BrekDataManager::Instance()->HydrateFromStore();
+    Pass(12h);
+    DailyCheckinService::Run(Login);
+    EXPECT_EQ(DailyMissionIds(), (std::vector{1, 2, 4, 5, 6, 7, 8}));
+    EXPECT_FALSE(MissionService::CheckClaimable().dailyClaimable);
+}
+
+TEST_F(RewardsTest, NoUpgradeIsAskedOfAPlayerWhoHasMadeThemAll) {
+    Given({.level = 101, .towerLevel = 18, .away = 0});
+    EXPECT_EQ(DailyMissionIds(), (std::vector{1, 2, 3, 4, 6, 7, 8}));
+}
+
+TEST_F(RewardsTest, AClaimPaysEachCompletedMissionOnce) {
+    using enum MissionClaimReason;
+    Given({.away = 0});
+    MissionService::IncrementCounter("LEVEL_COMPLETION", 1);
+    MissionService::IncrementCounter("ENERGY_USAGE", 10);
+    const auto claim = [](std::vector<int> ids) {
+        return MissionService::ClaimReward(ids, MissionEnumType::DAILY).Reason;
+    };
+    EXPECT_EQ(claim({1, 5}), MISSION_NOT_COMPLETED);
+    EXPECT_EQ(claim({1, 101}), MISSION_TYPE_MISMATCH);
+    EXPECT_EQ(claim({1, 109}), MISSION_NOT_FOUND);
+    EXPECT_EQ(claim({7, 1, 7}), OK);
+    MissionService::IncrementCounter("LEVEL_COMPLETION", 1);
+    EXPECT_EQ(claim({1}), MISSION_NOT_COMPLETED);
+    EXPECT_BALANCES(50, 1100, 50, 0, 25);
+}
+
+TEST_F(RewardsTest, WinningLevel25AddsASlotOnce) {
+    Given({.level = 25});
+    EXPECT_FALSE(LevelSlotRewardService::GrantIfEligible(25));
+    EXPECT_EQ(LevelSlotRewardService::GrantIfEligible(26).value().towerSlotAmount, 1);
+    EXPECT_FALSE(LevelSlotRewardService::GrantIfEligible(26));
+    EXPECT_EQ(std::pair(Property().TowerSlots, User().TowerSlots()), std::pair(6, 6));
+
+    EXPECT_EQ(LevelSlotRewardService::GrantIfEligible(62).value().alchemySlotAmount, 2);
+    const auto pots = SnapshotStore::ReadAll<UserAlchemyPotLocal>();
+    EXPECT_EQ(pots[4].Status + " " + pots[5].Status, "UNBLOCKED BLOCKED");
+}
+
+TEST_F(RewardsTest, FreePlaysComeBackAtThePlayersOwnMidnight) {
+    Given({.level = 16, .nectar = 0});
+    base::SetLocalTimeZone({"Asia/Bangkok", 7h});  // it is 19:00 there
+    const auto play = [](const char* game, const char* ticket) {
+        return MiniGameService::RecordPlay(game, 75, ticket).ErrorMessage;
+    };
+    EXPECT_EQ(play("MINI_HOOPGRUB", "FREE"), "Source Blocked");
+    EXPECT_EQ(play("MINI_STINGFALL", "free"), "Invalid Parameter");
+    EXPECT_EQ(play("MINI_STINGFALL", "WATCH_ADS"), "Can not use tickets watch ads");
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(play("MINI_STINGFALL", "FREE"), "SUCCESS");
+    Pass(5h - 1s);
+    EXPECT_EQ(play("mini_stingfall", "FREE"), "Source Reached Play Limit");
+    EXPECT_EQ(play("MINI_STINGFALL", "WATCH_ADS"), "SUCCESS");
+    Pass(1s);
+    EXPECT_EQ(MiniGameService::RemainingFreePlays("MINI_STINGFALL"), 3);
+
+    EXPECT_EQ(User().Nectar(), 1200);
+    EXPECT_EQ(MiniGameService::GetMissionsByMiniGameCode("MINI_STINGFALL").at(1).requireCount, 1200);
+    MissionService::ClaimReward({1001}, MissionEnumType::ACHIEVEMENT);
+    EXPECT_EQ(SnapshotStore::FindTower("TOWER_MATABELE_ANT_NURSE")->Status, "OWNING");
+}
+
+TEST_F(RewardsTest, APlayIsReportedWithItsStartAndLength) {
+    Given({});
+    RewardPortalPlaySession::MarkStart();
+    RewardPortalPlaySession::MarkStartRewardAdWatched();
+    BrekDataManager::Instance()->UpdateRemoveAds(true);
+    Pass(90s);
+    const std::string id = RewardPortalPlayTracker::EmitFromMiniGameResult("FREE", "NECTAR", 300, "MINI_STINGFALL");
+    EXPECT_EQ(OfflineEventQueue::ReadBatch().at(0).EventPayload,
+              R"({"clientUuid":")" + id +
+                  R"(","playType":"FREE","totalPlaySeconds":90,"playDate":"2026-06-10 12:00:00.017",)"
+                  R"("rewardItemType":"PROPERTY","rewardItemCode":"NECTAR","rewardAmount":300,)"
+                  R"("minigameCode":"MINI_STINGFALL","startRewardAdWatched":false,"isNoadsActive":true})");
+}
+
+TEST_F(RewardsTest, AGiftFromTheBackEndIsPaidWholeAndOnce) {
+    Given({});
+    const std::vector<PendingRewardDto> offered = {
+        {"invite",
+         "one",
+         {{"currency", "flower", INT64_MAX},
+          {"POWERUP", "POWERUP_HEAL", INT64_MAX},
+          {"FREE_SPIN", "SPIN", 2},
+          {"TOWER", "tower_bee_nurse", 1},
+          {"TOWER", "TOWER_CATERPILLAR", 1}}},
+        {" INVITE", "One ", {{"CURRENCY", "NECTAR", 1}}},
+        {"invite", "unknown item", {{"CURRENCY", "NECTAR", 1}, {"CURRENCY", "GEMS", 1}}},
+        {"invite", "no code", {{"CURRENCY", "NECTAR", 1}, {"FREE_SPIN", "", 1}}},
+    };
+    const auto apply = [&] {
+        return PendingRewardApplier::Apply(
+            PendingRewardPlanner::Plan(offered, SnapshotStore::ReadAppliedRewardGroups()));
+    };
+    const PendingRewardApplyResult first = apply();
+    EXPECT_EQ(first.AppliedGroups, (AppliedRewardGroups{{"INVITE", "ONE"}}));
+    EXPECT_EQ(first.RefusedGroups, (AppliedRewardGroups{{"INVITE", "UNKNOWN ITEM"}}));
+    EXPECT_EQ(first.SkippedTowerGrants.size(), 1u);
+    EXPECT_FALSE(apply().AnyApplied());
+    EXPECT_EQ(Stored(), (Balances{INT64_MAX, 1000, 50, 0, 20}));
+    EXPECT_EQ(std::tuple(Property().FreeSpin, SnapshotStore::FindPowerup("POWERUP_HEAL")->Quantity,
+                         SnapshotStore::FindTower("TOWER_BEE_NURSE")->Status),
+              std::tuple(2, INT_MAX, "OWNING"));
+}
+
+TEST_F(RewardsTest, RatingPaysOnce) {
+    Given({});
+    EXPECT_EQ(RateRewardService::TryClaimRateReward(4, "lovely"), "SUCCESS");
+    EXPECT_EQ(RateRewardService::TryClaimRateReward(4, "lovely"), "HAS_RATED_APP");
+    EXPECT_EQ(User().Nectar(), 1500);
+}
+
+TEST_F(RewardsTest, ABountyIsSavedOnlyInTheOfflineGame) {
+    using enum EliteBountyGrantCode;
+    Given({});
+    const EliteBountyResult flower = {EliteBountyOutcome::Flower, 1, ""};
+    EliteBountyService::InstalledHooks() = {};
+    EXPECT_FALSE(EliteBountyService::WouldMutate(flower));
+    EXPECT_EQ(EliteBountyService::GrantBounty(flower).Code, SKIPPED_OFFLINE_DISABLED);
+    EliteBountyService::InstalledHooks() = {BrekOfflineModeGate::IsEnabled, CurrencyService::ReloadHeaderFromSnapshot};
+    EXPECT_EQ(EliteBountyService::GrantBounty(flower).Code, OK_FLOWER);
+    EXPECT_EQ(EliteBountyService::GrantBounty({EliteBountyOutcome::PowerUp, 0, "POWERUP_X"}).Code, UNKNOWN_POWERUP);
+    EXPECT_EQ(EliteBountyService::GrantBounty({EliteBountyOutcome::PowerUp, 0, "POWERUP_WIND"}).Code, OK_POWERUP);
+    EXPECT_BALANCES(51, 1000, 50, 0, 20);
+    EXPECT_EQ(SnapshotStore::FindPowerup("POWERUP_WIND")->Quantity, 1);
+}
+
+}  // namespace
+}  // namespace game

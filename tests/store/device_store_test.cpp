@@ -1,0 +1,123 @@
+#include "store/device/account_identities.h"
+#include "store/device/app_meta_push_token_store.h"
+#include "store/device/app_meta_store.h"
+#include "store/device/meta_device_status.h"
+#include "store/device/meta_event_row_codec.h"
+#include "store/logic/boot_policies.h"
+#include "store/logic/language_code_map.h"
+#include "store/logic/notification_schedule_time.h"
+#include "store_test.h"
+
+namespace game {
+namespace {
+
+using namespace AppMetaStore;
+using DeviceStoreTest = StoreTest;
+using Texts = std::vector<std::string>;
+
+TEST_F(DeviceStoreTest, ATokenIsUnreadableWithoutItsPrivateKeyFile) {
+    namespace fs = std::filesystem;
+    EXPECT_TRUE(ResolveOrCreate("g-1", "GOOGLE").created);
+    UpdateAfterLogin("g-1", "GOOGLE", "secret-token", "user", "code", "", "");
+    const ResolvedAccount again = ResolveOrCreate("g-1", "GOOGLE");
+    EXPECT_FALSE(again.created);
+    EXPECT_EQ(again.row.CachedToken.find("secret"), std::string::npos);
+    EXPECT_EQ(UnprotectToken(again.row.CachedToken), "secret-token");
+    EXPECT_EQ(UnprotectToken("00" + again.row.CachedToken), "");
+
+    const fs::path key = folder.Path() / "token.key";
+    EXPECT_EQ(fs::status(key).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    fs::remove(key);
+    EXPECT_EQ(UnprotectToken(again.row.CachedToken), "");
+}
+
+TEST_F(DeviceStoreTest, MarkersBelongToTheActiveAccountEvenAGuestWithoutAUserId) {
+    ResolveOrCreate("device", "GUEST");
+    ResolveOrCreate("g-1", "GOOGLE");
+    UpdateAfterLogin("g-1", "GOOGLE", "", "user", "code", "", "");
+    SetActiveUser("device");
+    SetStreakState({.WinStreak = 3, .LossStreak = -1});
+    SetActiveUser("user");
+    EXPECT_EQ(GetStreakState(), StreakInviteState());
+    SetActiveUser("device");
+    EXPECT_EQ(GetStreakState(), StreakInviteState{.WinStreak = 3});
+
+    const auto identities = AccountIdentities::Split(GetAccounts(), "device", "");
+    EXPECT_EQ(identities.Current, Texts{"device"});
+    EXPECT_EQ(identities.Others, (Texts{"user", "code", "g-1"}));
+}
+
+TEST_F(DeviceStoreTest, AOneTimeEventIsSentOnceEvenAcrossALinkedAccount) {
+    const std::string guest = ResolveOrCreate("device", "GUEST").row.DbName;
+    const MetaEvent purchase = MetaEvent::Purchase(4.5, "USD", {{"pack", "1"}}, "first:" + guest);
+    const MetaOutboxRow row = MetaEventRowCodec::TryToRow(purchase, now).value();
+    EXPECT_TRUE(EnqueueMetaEvent(row));
+    EXPECT_FALSE(EnqueueMetaEvent(row));
+    const MetaOutboxRow head = PeekMetaEventHead().value();
+    EXPECT_EQ(MetaEventRowCodec::TryFromRow(head), purchase);
+    EXPECT_TRUE(CompleteMetaEventSend(head.Seq, head.OneTimeKey, now));
+
+    RelinkAccount(guest, "g-1", "GOOGLE", "linked.db");
+    EXPECT_TRUE(IsMetaOneTimeSent("first:linked.db"));
+    EXPECT_FALSE(IsMetaOneTimeSent("first:" + guest));
+}
+
+TEST_F(DeviceStoreTest, AnEventExpiresAtNinetyDays) {
+    constexpr std::int64_t kNinetyDays = 7'776'000'000;
+    EnqueueMetaEvent(MetaEventRowCodec::TryToRow(MetaEvent::AppEvent("won"), now).value());
+    EXPECT_EQ(PruneMetaEvents(now + kNinetyDays - 1), 0);
+    EXPECT_EQ(PruneMetaEvents(now + kNinetyDays), 1);
+}
+
+TEST_F(DeviceStoreTest, ATestDeviceStaysOneInItsEnvironment) {
+    for (const bool answer : {true, false}) {
+        MetaDeviceStatus launch;
+        launch.LoadCached("DEV", 0);
+        EXPECT_FALSE(launch.IsResolved(14.9));
+        EXPECT_TRUE(launch.IsResolved(15));
+        launch.TakeIn(answer, now);
+        EXPECT_EQ(launch.Effective(), MetaDeviceTestStatus::Test);
+    }
+    EXPECT_EQ(GetMetaDeviceTestStatus("PRODUCTION"), 0);
+}
+
+TEST_F(DeviceStoreTest, APushTokenWriteLandsWholeOrNotAtAll) {
+    AppMetaPushTokenStore store;
+    const PushTokenAccountRecord account("a", "code", "hash", 1, true, 2);
+    const PushTokenDeviceRecord device(PushTokenDeleteReason::Logout, "a", "hash", "sh", 2);
+    EXPECT_TRUE(store.Commit({{}, {PushTokenAccountOp::RemoveAll(), PushTokenAccountOp::Upsert(account)}}));
+    EXPECT_EQ(store.ReadAccount("a").Value, account);
+
+    Open().Execute("DROP TABLE push_token_account;");
+    EXPECT_FALSE(store.Commit({device, {PushTokenAccountOp::Remove("a")}}));
+    EXPECT_TRUE(store.ReadDevice().IsAbsent());
+    EXPECT_TRUE(store.ReadAllAccounts().IsFailed());
+}
+
+TEST(BootPolicies, SavesAreWipedOnlyWhenTheyBelongToAnotherBackEnd) {
+    const std::string local = EnvBuildIdentity::Resolve(" local ", " http://a ");
+    EXPECT_EQ(local, "LOCAL|http://a");
+    EXPECT_EQ(EnvSwitchPolicy::Decide("", local, false), EnvSwitchAction::AdoptOnly);
+    EXPECT_EQ(EnvSwitchPolicy::Decide("", local, true), EnvSwitchAction::AuthResetOnly);
+    EXPECT_EQ(EnvSwitchPolicy::Decide(local, local, true), EnvSwitchAction::Proceed);
+    EXPECT_EQ(EnvSwitchPolicy::Decide("LOCAL|http://b", local, true), EnvSwitchAction::FullWipe);
+}
+
+TEST(LanguageCodes, NamesAndCodesInAnyCaseBecomeTheCode) {
+    for (const auto& [stored, code] :
+         {std::pair{"vietnamese", "vi_VN"}, {" ZH_tw ", "zh_TW"}, {"xx_XX", "en_US"}, {"", ""}}) {
+        EXPECT_EQ(LanguageCodeMap::NormalizeToCode(stored), code);
+    }
+}
+
+TEST(Reminders, FireAtTheLocalHourInsideTheUtcDay) {
+    const auto fire = [](const char* now, int offsetHours, int days) {
+        return base::IsoText(NotificationScheduleTime::ComputeLocalFireUtc(*base::ParseTime(now),
+                                                                           std::chrono::hours(offsetHours), days, 7));
+    };
+    EXPECT_EQ(fire("2024-03-10 20:00", 7, 1), "2024-03-11T00:00:00.000Z");
+    EXPECT_EQ(fire("2024-03-10 02:00", -5, 0), "2024-03-10T12:00:00.000Z");
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,109 @@
+#include <gmock/gmock.h>
+
+#include "base/files.h"
+#include "store/device/app_meta_store.h"
+#include "store/schema/migration.h"
+#include "store/schema/schema_bootstrap.h"
+#include "store_test.h"
+
+namespace game {
+namespace {
+
+using SchemaTest = StoreTest;
+
+SqlResult LayoutOf(SqlConnection& database) {
+    return database.Query("SELECT type, name, sql FROM sqlite_master ORDER BY name;");
+}
+
+TEST_F(SchemaTest, ANewSaveIsJournalledAndAtVersion23) {
+    SnapshotStore::OpenForUser("new.db");
+    SqlConnection& save = SnapshotStore::RequireOpen();
+    EXPECT_EQ(save.Scalar("PRAGMA journal_mode;").AsText(), "wal");
+    EXPECT_EQ(save.Scalar("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table';").AsInt(), 27);
+    EXPECT_EQ(SnapshotStore::LoadSnapshotMeta().SchemaVersion, 23);
+    EXPECT_FALSE(SnapshotStore::IsDirty());
+}
+
+TEST_F(SchemaTest, ASaveOfEveryOlderVersionIsBroughtForwardWithItsRows) {
+    const SqlResult current = LayoutOf(*SchemaBootstrap::OpenUserDb("new.db"));
+    const auto steps = MigrationRegistry::PerUser();
+    for (size_t count = 1; count < steps.size(); ++count) {
+        const int version = steps[count - 1].Version;
+        SCOPED_TRACE(version);
+        const std::string name = fmt::format("v{}.db", version);
+        const bool hasSlotList = version >= 3 && version < 7;
+        {
+            SqlConnection old(SchemaBootstrap::UserDbPath(name));
+            SchemaMigrations::Run(old, steps.first(count), "old");
+            old.ExecuteScript(
+                "INSERT INTO user_property_local (id, nectar) VALUES (1, 1234);"
+                "INSERT INTO user_info_local (id, language_code) VALUES (1, 'THAI');"
+                "INSERT INTO user_flags_local (id, rated_app) VALUES (1, 1);");
+            if (hasSlotList) old.Execute("UPDATE user_flags_local SET slot_rewards_received_csv = ' 3,x,5,,7';");
+        }
+        SnapshotStore::OpenForUser(name);
+        EXPECT_EQ(LayoutOf(SnapshotStore::RequireOpen()), current);
+        EXPECT_EQ(Property().Nectar, 1234);
+        EXPECT_EQ(SnapshotStore::ReadSingleton<UserFlagsLocal>()->RatedApp, 1);
+        EXPECT_EQ(SnapshotStore::ReadSingleton<UserInfoLocal>()->LanguageCode, version < 11 ? "th_TH" : "THAI");
+        EXPECT_EQ(SnapshotStore::ReadAll<UserSlotRewardLocal>().size(), hasSlotList ? 3u : 0u);
+        SnapshotStore::Close();
+    }
+}
+
+TEST_F(SchemaTest, ADeviceDatabaseOfEveryOlderVersionIsBroughtForwardWithItsAccounts) {
+    const SqlResult current = LayoutOf(*SchemaBootstrap::OpenAppMeta());
+    const auto steps = MigrationRegistry::AppMeta();
+    for (size_t count = 1; count < steps.size(); ++count) {
+        SCOPED_TRACE(steps[count - 1].Version);
+        std::filesystem::remove(SchemaBootstrap::AppMetaPath());
+        {
+            SqlConnection old(SchemaBootstrap::AppMetaPath());
+            SchemaMigrations::Run(old, steps.first(count), "old");
+            old.Execute("INSERT INTO user_account (external_id, user_type, db_name) VALUES ('me', 'GUEST', 'me.db');");
+        }
+        EXPECT_EQ(LayoutOf(AppMetaStore::Open()), current);
+        EXPECT_EQ(AppMetaStore::Resolve("me", "GUEST")->DbName, "me.db");
+        AppMetaStore::Close();
+    }
+}
+
+TEST_F(SchemaTest, AFailingStepLeavesNoTraceAndStopsThoseAfterIt) {
+    const Migration steps[] = {
+        {1, "", [](SqlConnection& c) { c.ExecuteScript("CREATE TABLE kept (a);"); }},
+        {2, "", [](SqlConnection& c) { c.ExecuteScript("CREATE TABLE half (a); nonsense;"); }},
+        {3, "", [](SqlConnection& c) { c.ExecuteScript("CREATE TABLE later (a);"); }},
+    };
+    SqlConnection database(folder.Path() / "steps.db");
+    EXPECT_THROW(SchemaMigrations::Run(database, steps, "test"), StoreError);
+    EXPECT_EQ(database.Scalar("SELECT group_concat(name) FROM sqlite_master;").AsText(), "schema_migrations,kept");
+    EXPECT_EQ(database.Scalar("SELECT MAX(version) FROM schema_migrations;").AsInt(), 1);
+}
+
+TEST_F(SchemaTest, ASaveFromANewerBuildIsUsedAsItIs) {
+    SchemaBootstrap::OpenUserDb("newer.db")->Execute("INSERT INTO schema_migrations VALUES (30, 0, 'the future');");
+    SnapshotStore::OpenForUser("newer.db");
+    EXPECT_EQ(SnapshotStore::LoadSnapshotMeta().SchemaVersion, 30);
+}
+
+TEST_F(SchemaTest, ADamagedSaveIsNamedAndLeftAlone) {
+    SchemaBootstrap::OpenUserDb("whole.db");
+    const std::string whole = base::ReadFile(SchemaBootstrap::UserDbPath("whole.db")).value();
+    constexpr size_t kHeaderBytes = 100;
+    for (const size_t intact : {size_t{0}, kHeaderBytes}) {
+        const std::string damaged = whole.substr(0, intact) + std::string(whole.size() - intact, 'x');
+        base::ReplaceFile(SchemaBootstrap::UserDbPath("broken.db"), damaged);
+        EXPECT_THAT([] { SnapshotStore::OpenForUser("broken.db"); },
+                    testing::ThrowsMessage<StoreError>(testing::HasSubstr("broken.db' is damaged")));
+        EXPECT_FALSE(SnapshotStore::IsOpen());
+        EXPECT_TRUE(base::ReadFile(SchemaBootstrap::UserDbPath("broken.db")) == damaged);
+    }
+}
+
+TEST_F(SchemaTest, ASaveNameCannotLeadOutOfItsFolder) {
+    EXPECT_THROW(SnapshotStore::WipeUser("../app_meta.db"), std::invalid_argument);
+    EXPECT_THROW(SnapshotStore::OpenForUser(""), std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace game

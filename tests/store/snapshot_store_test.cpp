@@ -1,0 +1,145 @@
+#include "store/schema/schema_bootstrap.h"
+#include "store/user/endgame_history_store.h"
+#include "store/user/free_spin_ticket_store.h"
+#include "store/user/offline_event_queue.h"
+#include "store/user/shop_config_cache_store.h"
+#include "store_test.h"
+
+namespace game {
+namespace {
+
+using namespace SnapshotStore;
+
+class SnapshotStoreTest : public StoreTest {
+protected:
+    SnapshotStoreTest() { OpenForUser("save.db"); }
+};
+
+TEST_F(SnapshotStoreTest, OnlyChangesOfTheSnapshotRaiseTheRevision) {
+    const struct {
+        const char* write;
+        void (*run)();
+        int revisions;
+    } cases[] = {
+        {"a row", [] { MutateProperty([](auto& row) { row.Flower = 1; }); }, 1},
+        {"a batch",
+         [] {
+             WriteBatchInTx([] {
+                 MutatePropertyInTx([](auto&) {});
+                 MutateLuckySpinInTx([](auto&) {});
+             });
+         },
+         1},
+        {"a marker twice",
+         [] {
+             RecordSlotRewardGranted(1);
+             RecordSlotRewardGranted(1);
+         },
+         1},
+        {"removing nothing", [] { RemovePowerup("POWERUP_HEAL"); }, 0},
+        {"the bookkeeping", [] { UpdateSnapshotMeta([](auto& meta) { meta.CurrentVersion = 9; }); }, 0},
+        {"an event", [] { OfflineEventQueue::Enqueue(OfflineEventTypes::AlchemyAction, "{}"); }, 0},
+        {"a battle's history", [] { EndgameHistoryStore::Upsert("run", "{}"); }, 0},
+        {"the waiting reward", [] { SavePendingCheckin("2026-06-10", 1, 1, "NECTAR", 200); }, 0},
+        {"the shop's cache", [] { ShopConfigCacheStore::Save("{}", 1, 2, 3); }, 0},
+        {"the back end's ledger", [] { ReplaceAppliedIapTx({4}); }, 0},
+    };
+    for (const auto& [write, run, revisions] : cases) {
+        const std::int64_t before = Revision();
+        run();
+        EXPECT_EQ(Revision() - before, revisions) << write;
+    }
+}
+
+TEST_F(SnapshotStoreTest, AnErrorUndoesEveryLevelOfATransaction) {
+    EXPECT_THROW(WriteInTx([] {
+                     MutateProperty([](auto& row) { row.Flower = 1; });
+                     MutateTower("TOWER_MANTIS", [](auto& row) { row.Type.clear(); });
+                 }),
+                 StoreError);
+    EXPECT_FALSE(ReadSingleton<UserPropertyLocal>());
+    EXPECT_FALSE(IsDirty());
+}
+
+TEST_F(SnapshotStoreTest, NothingIsWrittenAfterTheDatabaseGaveATransactionUp) {
+    EXPECT_THROW(RunInTransaction([] {
+                     RequireOpen().ExecuteScript("ROLLBACK;");  // as on a full disk
+                     MutateProperty([](auto& row) { row.Flower = 1; });
+                 }),
+                 StoreError);
+    EXPECT_FALSE(ReadSingleton<UserPropertyLocal>());
+}
+
+TEST_F(SnapshotStoreTest, OneSaveIsOpenAtATime) {
+    EXPECT_THROW(OpenForUser("other.db"), std::logic_error);
+    EXPECT_EQ(OpenDbName(), "save.db");
+    WipeUser(OpenDbName());
+    EXPECT_TRUE(std::filesystem::is_empty(SchemaBootstrap::UsersDirPath()));
+    EXPECT_THROW(ReadActiveTowers(), std::logic_error);
+}
+
+TEST_F(SnapshotStoreTest, ASaveThatCannotBeRenamedStaysWholeUnderItsName) {
+    MutateProperty([](auto& row) { row.Amber = 7; });
+    std::filesystem::create_directories(SchemaBootstrap::UserDbPath("taken.db") / "in the way");
+    EXPECT_FALSE(RenameUser("save.db", "taken.db"));
+    EXPECT_TRUE(RenameUser("save.db", "linked.db"));
+    OpenForUser("linked.db");
+    EXPECT_EQ(Property().Amber, 7);
+}
+
+TEST_F(SnapshotStoreTest, APurchaseIsPaidOnceAndCannotOverflow) {
+    const IapGrantedItems items = {{"FLOWER", 800}, {"gems", 5},   {"nectar", INT64_MAX},
+                                   {"Nectar", 1},   {"amber", -3}, {"is_remove_ads", 1}};
+    const IapGrantOnceResult first = ApplyIapGrantOnce(77, items);
+    EXPECT_TRUE(first.Fresh && first.Apply.RemoveAdsGranted);
+    EXPECT_EQ(first.Apply.UnknownKeys, std::vector<std::string>{"gems"});
+    EXPECT_FALSE(ApplyIapGrantOnce(77, items).Fresh);
+    EXPECT_EQ(std::tuple(Property().Flower, Property().Nectar, Property().Amber, Revision()),
+              std::tuple(800, INT64_MAX, 0, 1));
+
+    EXPECT_THROW(ReplaceAppliedIapTx({1, 1}), StoreError);
+    EXPECT_EQ(ReadAppliedIapTxIds(), std::vector<std::int64_t>{77});
+}
+
+TEST_F(SnapshotStoreTest, AWaitingRewardIsNotReplacedByAnotherDays) {
+    EXPECT_TRUE(SavePendingCheckin("2026-06-10", 1, 1, "NECTAR", 200));
+    EXPECT_FALSE(SavePendingCheckin("2026-06-11", 1, 2, "ENERGY", 10));
+    EXPECT_EQ(ReadPendingCheckin()->Amount, 200);
+}
+
+TEST_F(SnapshotStoreTest, ATicketIsSpentTogetherWithItsPrize) {
+    using FreeSpinTicketStore::TrySpendTicketForReward;
+    MutateProperty([](auto& row) { row.FreeSpin = 1; });
+    EXPECT_EQ(TrySpendTicketForReward("POLLEN", 5).code, "UNSUPPORTED_CURRENCY");
+    EXPECT_EQ(TrySpendTicketForReward("GENES", 0).code, "INVALID_AMOUNT");
+    EXPECT_EQ(TrySpendTicketForReward(" genes ", 50).code, "SUCCESS");
+    EXPECT_EQ(TrySpendTicketForReward("GENES", 50).code, "NO_TICKET");
+    EXPECT_EQ(Property().Genes, 50);
+    Close();
+    EXPECT_EQ(TrySpendTicketForReward("GENES", 50).code, "STORE_CLOSED");
+}
+
+TEST_F(SnapshotStoreTest, TheQueueKeepsItsFiveKindsAndGivesUpAfterTwentySends) {
+    OfflineEventQueue::Enqueue("TOWER_LEVEL_UP", "{}");
+    const std::string oldest = OfflineEventQueue::Enqueue(OfflineEventTypes::AlchemyAction, "");
+    for (int i = 0; i < 60; ++i, ++now) OfflineEventQueue::Enqueue(OfflineEventTypes::NonIapPurchase, "{}");
+    EXPECT_EQ(OfflineEventQueue::QueuedCount(), 61);
+    EXPECT_EQ(OfflineEventQueue::ReadBatch().size(), 50u);
+    EXPECT_EQ(OfflineEventQueue::ReadBatch().front().EventId, oldest);
+
+    for (int send = 1; send < 20; ++send) EXPECT_EQ(OfflineEventQueue::MarkBatchFailed({oldest}), 0);
+    EXPECT_EQ(OfflineEventQueue::MarkBatchFailed({oldest}), 1);
+}
+
+TEST_F(SnapshotStoreTest, ABattlesLastHistoryBecomesOneEvent) {
+    EndgameHistoryStore::Upsert("run", "first");
+    EndgameHistoryStore::Upsert("run", "last");
+    EndgameHistoryStore::PromoteAllToQueue();
+    const std::vector<EventQueueRow> events = OfflineEventQueue::ReadBatch();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].EventId + " " + events[0].EventType + " " + events[0].EventPayload, "run ENDGAME_HISTORY last");
+    EXPECT_EQ(EndgameHistoryStore::Count(), 0);
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,143 @@
+#include "play/given_save.h"
+
+#include "backend/client/api_config.h"
+#include "backend/client/offline_mode_gate.h"
+#include "backend/login/login_type.h"
+#include "base/json.h"
+#include "base/strings.h"
+#include "core/config/level_tables.h"
+#include "core/config/system_config.h"
+#include "core/constants.h"
+#include "core/utils.h"
+#include "offline/alchemy/alchemy_pot_seeder.h"
+#include "offline/logic/level_win_commit_planner.h"
+#include "offline/logic/tower_catalog.h"
+#include "offline/missions/mission_service.h"
+#include "offline/rewards/level_slot_reward_service.h"
+#include "offline/rewards/level_unlock_grants.h"
+#include "offline/towers/default_tower_seeder.h"
+#include "play/script.h"
+#include "store/device/app_meta_store.h"
+#include "store/logic/boot_policies.h"
+#include "store/user/new_user_singleton_seeder.h"
+#include "store/user/snapshot_store.h"
+
+namespace play {
+namespace {
+
+using namespace game;
+
+constexpr int kUsesOfAWonPowerup = 10;
+
+void SignInGuest() {
+    const std::string& deviceId = platform::Device().uniqueId;
+    const APIConfig config;
+    AppMetaStore::SetPreviousEnvBuild(EnvBuildIdentity::Resolve(base::EnumName(config.Server), config.Host));
+    const auto account = AppMetaStore::ResolveOrCreate(deviceId, std::string(base::EnumName(LoginType::GUEST)));
+    AppMetaStore::SetActiveUser(deviceId);
+    BrekUtils::SetFloatSave(BrekConstant::KEY_SAVE_LOGIN_BY, static_cast<float>(LoginType::GUEST));
+    SnapshotStore::OpenForUser(account.row.DbName);
+}
+
+void SeedNewAccount() {
+    NewUserSingletonSeeder::SeedPropertyIfEmpty();
+    NewUserSingletonSeeder::SeedUserInfoIfEmpty();
+    NewUserSingletonSeeder::SeedLevelProgressionIfEmpty();
+    DefaultTowerSeeder::SeedIfEmpty();
+    AlchemyPotSeeder::SeedIfEmpty();
+}
+
+void WinWithEveryMission(int level, const ConfigLevelMissionReward& table) {
+    std::vector<int> passed;
+    std::vector<MissionRewardRow> rewards;
+    for (const auto& row : table.GetByLevelId(level)) {
+        passed.push_back(row.mission_id);
+        rewards.push_back({row.mission_id, row.is_one_time_reward, row.reward_nectar, row.reward_genes,
+                           row.reward_flower, row.reward_energy, row.reward_amber});
+    }
+    const LevelWinCommitPlan plan = LevelWinCommitPlanner::Plan(level, passed, rewards, {}, level);
+    SnapshotStore::MutateLevelCompleted(level, [&](auto& row) { row.MissionsPassed = plan.MissionsPassedCsv; });
+    SnapshotStore::MutateProperty([&](UserPropertyLocal& row) {
+        row.Flower += plan.SumFlower;
+        row.Nectar += plan.SumNectar;
+        row.Genes += plan.SumGenes;
+        row.Energy += plan.SumEnergy;
+        row.Amber += plan.SumAmber;
+    });
+    MissionService::UnblockByLevel(plan.NewCurrentLevel);
+}
+
+void WinLevelsBefore(int level) {
+    ConfigLevelMissionReward table;
+    table.LoadFromAssetPath("Configs/ConfigLevelMissionReward", true);
+    for (int won = 1; won < level; ++won) WinWithEveryMission(won, table);
+    SnapshotStore::MutateLevelProgression([&](auto& row) {
+        row.CurrentLevel = level;
+        row.CurrentStage = LevelProgressionMath::StageFromLevel(std::min(level, SystemConfig().MaximumLevel));
+    });
+    LevelUnlockGrants::ApplyGrants(level - 1, kUsesOfAWonPowerup);
+    LevelSlotRewardService::GrantIfEligible(level);
+}
+
+void SetTowerLevels(int level) {
+    for (const UserTowerLocal& tower : SnapshotStore::ReadActiveTowers()) {
+        if (tower.Status != TowerRowStatus::Owning) continue;
+        const int reached = std::min(level, TowerCatalog::GetMaxLevel(tower.TowerCode));
+        SnapshotStore::MutateTower(tower.TowerCode, [&](auto& row) { row.CurrentLevel = reached; });
+    }
+}
+
+void SetLastCheckin(int daysAgo) {
+    const std::string date = base::DateText(base::UtcNow() - std::chrono::days(daysAgo));
+    SnapshotStore::MutateUserInfo([&](auto& row) { row.LastCheckinDate = date; });
+    SnapshotStore::MutateDailyReward([&](auto& row) { row.LastClaimDate = date; });
+    MissionService::ApplyDailyVisibilityAtCheckin();
+}
+
+GivenSave ParseSave(const Arguments& args) {
+    base::JsonObject members;
+    for (const std::string& word : args.words) {
+        const std::vector<std::string> sides = base::Split(word, '=');
+        const std::optional<int> number = sides.size() == 2 ? base::ParseInt(sides[1]) : std::nullopt;
+        if (!number || *number < 0) throw StepFailed(fmt::format("\"{}\" is not NAME=NUMBER", word));
+        members[sides[0]] = *number;
+    }
+    const auto save = base::FromJson<GivenSave>(members, base::JsonMode::Strict);
+    const int beyondTheLast = SystemConfigAsset().MaximumLevel + 1;
+    if (save.level < 1 || save.level > beyondTheLast)
+        throw StepFailed(fmt::format("level goes from 1 to {}", beyondTheLast));
+    return save;
+}
+
+const Step kGiven("given", Step::kAnyNumber, [](Driver& driver, const Arguments& args) {
+    driver.BeforeFirstStart([save = ParseSave(args)] { save.Write(); });
+});
+
+}  // namespace
+
+void GivenSave::Write() const {
+    const bool gateWasOn = BrekOfflineModeGate::IsEnabled();
+    SignInGuest();
+    BrekOfflineModeGate::SetIsEnabled(true);  // missions advance only in the offline game
+    SnapshotStore::RunInTransaction([this] {
+        SeedNewAccount();
+        WinLevelsBefore(level);
+        SnapshotStore::MutateProperty([this](UserPropertyLocal& row) {
+            if (flower) row.Flower = *flower;
+            if (nectar) row.Nectar = *nectar;
+            if (genes) row.Genes = *genes;
+            if (amber) row.Amber = *amber;
+            if (energy) row.Energy = *energy;
+            if (boosters) row.TowerBooster = *boosters;
+            if (spins) row.FreeSpin = *spins;
+        });
+        if (level >= SystemConfig().AlchemyFeatureUnlockLevel)
+            SnapshotStore::MutateFlags([](auto& row) { row.AlchemyUnlocked = 1; });
+        if (towerLevel) SetTowerLevels(*towerLevel);
+        if (away) SetLastCheckin(*away);
+    });
+    SnapshotStore::Close();
+    BrekOfflineModeGate::SetIsEnabled(gateWasOn);
+}
+
+}  // namespace play
