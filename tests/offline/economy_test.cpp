@@ -107,8 +107,9 @@ TEST_F(EconomyTest, BalancesRefuseOrSaturateButNeverWrap) {
     EXPECT_EQ(CurrencyService::Credit(NECTAR, INT_MAX, "").NewBalance, INT_MAX);
     EXPECT_BALANCES(50, INT_MAX, 50, 3, 10);
 
-    SnapshotStore::MutateProperty([](auto& row) { row.Flower = 3'000'000'000; });
-    CurrencyService::ReloadHeaderFromSnapshot();
+    IapService::ApplyGrantOnce(1, base::JsonObject{{"flower", 3'000'000'000}});
+    EXPECT_EQ(User().Flower(), INT_MAX);
+    BrekDataManager::Instance()->HydrateFromStore();
     EXPECT_EQ(User().Flower(), INT_MAX);
 }
 

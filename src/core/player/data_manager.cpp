@@ -171,11 +171,14 @@ void BrekDataManager::UpdateProperty(const std::optional<UserProperty>& property
 
 void BrekDataManager::AddStoredCreditToMemory(int flower, int nectar, int genes, int amber, int energy,
                                               bool removeAds) {
-    _userData->UpdateFlower(flower);
-    _userData->UpdateNectar(nectar);
-    _userData->UpdateGenes(genes);
-    _userData->UpdateAmber(amber);
-    _userData->UpdateEnergy(energy);
+    UserProperty property = _userData->GetProperty();
+    const auto add = [](int& balance, std::int64_t credit) { balance = base::ClampToInt(balance + credit); };
+    add(property.flower, flower);
+    add(property.nectar, nectar);
+    add(property.genes, genes);
+    add(property.amber, amber);
+    add(property.energy, energy);
+    _userData->UpdateProperty(property);
     if (removeAds) _userData->SetRemovedAds(true);
     RaiseCurrencyEvents();
     Signal(kProperties);

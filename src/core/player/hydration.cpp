@@ -19,6 +19,7 @@
 #include "offline/towers/default_tower_seeder.h"
 #include "offline/towers/tower_type_healer.h"
 #include "store/device/app_meta_store.h"
+#include "store/logic/stored_balances.h"
 #include "store/user/new_user_singleton_seeder.h"
 #include "store/user/snapshot_store.h"
 
@@ -42,18 +43,7 @@ void HydrateProperty(BrekDataManager& player) {
         "towerBooster={} slots={}/{}",
         row->Flower, row->Nectar, row->Genes, row->Amber, row->Energy, row->TowerBooster, row->TowerSlots,
         row->TowerRentSlots);
-    player.GetUserData()->UpdateProperty({
-        .flower = static_cast<int>(row->Flower),
-        .nectar = static_cast<int>(row->Nectar),
-        .genes = static_cast<int>(row->Genes),
-        .amber = static_cast<int>(row->Amber),
-        .energy = static_cast<int>(row->Energy),
-        .towerBooster = row->TowerBooster,
-        .towerSlots = row->TowerSlots,
-        .towerRentSlots = row->TowerRentSlots,
-        .nextEnergyTime = row->NextEnergyTime ? base::IsoText(base::FromUnixMs(*row->NextEnergyTime)) : "",
-        .removeAds = row->IsRemoveAds == 1,
-    });
+    player.GetUserData()->UpdateProperty(ToUserProperty(*row));
     player.ClearEnergyCooldownIfFull();
     player.AnnounceBalances();
 }

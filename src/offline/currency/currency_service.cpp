@@ -1,6 +1,5 @@
 #include "offline/currency/currency_service.h"
 
-#include "base/calendar.h"
 #include "base/log.h"
 #include "core/config/system_config.h"
 #include "core/player/data_manager.h"
@@ -135,19 +134,7 @@ void ReloadHeaderFromSnapshot() {
     BrekDataManager* data = BrekDataManager::Instance();
     if (!OfflineAuthority::IsActive() || !data) return;
     const auto row = SnapshotStore::ReadSingleton<UserPropertyLocal>();
-    if (!row) return;
-    data->UpdateProperty(UserProperty{
-        .flower = base::ClampToInt(row->Flower),
-        .nectar = base::ClampToInt(row->Nectar),
-        .genes = base::ClampToInt(row->Genes),
-        .amber = base::ClampToInt(row->Amber),
-        .energy = base::ClampToInt(row->Energy),
-        .towerBooster = row->TowerBooster,
-        .towerSlots = row->TowerSlots,
-        .towerRentSlots = row->TowerRentSlots,
-        .nextEnergyTime = row->NextEnergyTime ? base::IsoText(base::FromUnixMs(*row->NextEnergyTime)) : "",
-        .removeAds = row->IsRemoveAds == 1,
-    });
+    if (row) data->UpdateProperty(ToUserProperty(*row));
 }
 
 void RevealToHeader(std::span<const CurrencyAmount> reward) {
