@@ -1,10 +1,12 @@
 #include "app/ports.h"
 
+#include "engine/time/timer.h"
 #include "platform/ads/desktop_ads.h"
 #include "platform/browser_port.h"
 #include "platform/http/curl_http.h"
 #include "platform/ports.h"
 #include "platform/review_port.h"
+#include "platform/sign_in/desktop_sign_in.h"
 #include "telemetry/desktop_telemetry.h"
 
 namespace game {
@@ -12,6 +14,7 @@ namespace game {
 void ProvideDesktopPorts() {
     ProvideDesktopTelemetry();
     platform::Provide<platform::HttpPort, platform::CurlHttp>();
+    platform::ProvideDesktopSignIn([](Action call) { engine::DelayedCall(Owner::WholeRun(), 0, std::move(call)); });
     platform::Provide<platform::AdNetworkPort, platform::CardAdNetwork>();
     platform::Provide<platform::AudienceNetworkPort, platform::AbsentAudienceNetwork>();
     platform::Provide<platform::BrowserPort, platform::DesktopBrowser>();

@@ -27,13 +27,21 @@ std::optional<std::string> FromHex(std::string_view text) {
     return bytes;
 }
 
-std::string Md5Hex(std::string_view bytes) {
+static std::string DigestHex(std::string_view bytes, const EVP_MD* kind) {
     std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
     unsigned size = 0;
-    if (EVP_Digest(bytes.data(), bytes.size(), digest.data(), &size, EVP_md5(), nullptr) != 1) {
-        throw std::runtime_error("the system offers no MD5 digest");
+    if (EVP_Digest(bytes.data(), bytes.size(), digest.data(), &size, kind, nullptr) != 1) {
+        throw std::runtime_error(fmt::format("the system offers no {} digest", EVP_MD_get0_name(kind)));
     }
     return ToHex(std::string(digest.begin(), digest.begin() + size));
+}
+
+std::string Md5Hex(std::string_view bytes) {
+    return DigestHex(bytes, EVP_md5());
+}
+
+std::string Sha256Hex(std::string_view bytes) {
+    return DigestHex(bytes, EVP_sha256());
 }
 
 }  // namespace platform

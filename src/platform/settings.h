@@ -16,9 +16,10 @@ NAMED_ENUM(AdSupply, Fill, NoFill, Fail);
 
 struct GameSettings {
     Environment environment = Environment::PRODUCTION;
-    std::string host;         // the back end's scheme and host, with no trailing slash; empty for none
-    std::string publicKey;    // the back end's RSA key, for the signature of requests
-    bool offlineMode = true;  // the device is the authority on the player's state
+    std::string host;               // the back end's scheme and host, with no trailing slash; empty for none
+    std::string publicKey;          // the back end's RSA key, for the signature of requests
+    std::string googleWebClientId;  // the game's registration with Google Sign-In
+    bool offlineMode = true;        // the device is the authority on the player's state
     bool referralConfigCacheFlow = true;
     bool prefetchVersionCheck = true;
 
@@ -31,8 +32,8 @@ struct GameSettings {
 
     std::map<std::string, std::string> links;  // web addresses by name; a link that is not here leads nowhere
 
-    FIELDS(environment, host, publicKey, offlineMode, referralConfigCacheFlow, prefetchVersionCheck, platform, device,
-           networkReachable, ads, adUnits, links);
+    FIELDS(environment, host, publicKey, googleWebClientId, offlineMode, referralConfigCacheFlow, prefetchVersionCheck,
+           platform, device, networkReachable, ads, adUnits, links);
 };
 
 // The settings of this run. The game only reads them.

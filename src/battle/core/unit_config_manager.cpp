@@ -5,6 +5,7 @@
 #include "backend/client/request_string.h"
 #include "backend/records/player_records.h"
 #include "backend/records/power_up_records.h"
+#include "backend/session/relogin_manager.h"
 #include "base/log.h"
 #include "battle/towers/tower.h"
 #include "core/player/data_manager.h"
@@ -96,7 +97,8 @@ void BrekUnitConfigManager::Start() {
 }
 
 engine::Routine BrekUnitConfigManager::FollowSignIn() {
-    // PENDING(BrekReloginManager): co_await engine::Until([] { return BrekReloginManager::IsInternetReachable(); });
+    co_await engine::Until(
+        [] { return !BrekReloginManager::Instance() || BrekReloginManager::Instance()->IsInternetReachable(); });
     EnsureTowerConfigsCloned();
     co_await engine::Until(APIUtils::IsLoggedIn);
     GetDataFromLogin();

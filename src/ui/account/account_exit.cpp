@@ -1,10 +1,15 @@
 #include "ui/account/account_exit.h"
 
+#include "backend/client/api_config.h"
 #include "backend/client/api_utils.h"
 #include "backend/client/offline_mode_gate.h"
 #include "backend/client/request_string.h"
-#include "backend/login/login_type.h"
+#include "backend/login/providers/identity_providers.h"
+#include "backend/login/saved_login.h"
+#include "backend/push/push_scheduler.h"
 #include "backend/records/account_records.h"
+#include "backend/session/guest_online_gate.h"
+#include "backend/session/keep_alive_manager.h"
 #include "battle/core/unit_config_manager.h"
 #include "core/audio/audio_manager.h"
 #include "core/player/cool_down_manager.h"
@@ -12,9 +17,11 @@
 #include "core/text/texts.h"
 #include "core/utils.h"
 #include "platform/device.h"
+#include "shop/promotions/shop_config_login_intake.h"
 #include "store/device/app_meta_store.h"
 #include "store/user/snapshot_store.h"
 #include "telemetry/analytics_manager.h"
+#include "telemetry/push/push_token_session.h"
 #include "tutorials/tutorial_track.h"
 #include "ui/messages.h"
 #include "ui/popups/popup_manager.h"
@@ -22,14 +29,8 @@
 namespace game::AccountExit {
 namespace {
 
-constexpr float kSignedOut = -2;
-
-LoginType SavedLoginKind() {
-    return static_cast<LoginType>(base::TruncateToInt(BrekUtils::GetFloatSave(BrekConstant::KEY_SAVE_LOGIN_BY)));
-}
-
 void SaveSignedOut() {
-    BrekUtils::SetFloatSave(BrekConstant::KEY_SAVE_LOGIN_BY, kSignedOut);
+    SavedLogin::MarkLoggedOut();
     BrekUtils::SetIntValue(BrekConstant::KEY_SAVE_TOWER_SLOT_REWARD_TO_PLAY_ANIM, 0);
     BrekUtils::SetIntValue(BrekConstant::KEY_SAVE_ALCHEMIST_SLOT_REWARD_TO_PLAY_ANIM, 0);
 }
@@ -38,12 +39,8 @@ void Report(Analytic event) {
     if (auto* analytics = BrekAnalyticsManager::Instance()) analytics->AnalyticWithCustomKey(event);
 }
 
-void SignOutOfProvider() {
-    // PENDING(SignInPort): log out of Facebook (when initialised) or Google, by SavedLoginKind()
-}
-
 void StopPushing() {
-    // PENDING(PushScheduler): when one exists, StopTicking()
+    if (auto* push = PushScheduler::Instance()) push->StopTicking();
 }
 
 void ReloadUnitConfigs() {
@@ -66,7 +63,7 @@ void ForgetPlayerAndTutorials() {
 }
 
 void CloseSave(const std::string& dbName) {
-    // PENDING(ShopConfigLoginIntake): ShopConfigLoginIntake::EndLoginSession()
+    ShopConfigLoginIntake::EndLoginSession();
     StopPushing();
     if (!dbName.empty()) AppMetaStore::ClearCachedTokenByDbName(dbName);
     SnapshotStore::Close();
@@ -80,9 +77,9 @@ void FinishDeletion() {
 }
 
 void WipeAndReload() {
-    // PENDING(ShopConfigLoginIntake): ShopConfigLoginIntake::EndLoginSession()
+    ShopConfigLoginIntake::EndLoginSession();
     const std::string dbName = SnapshotStore::OpenDbName();
-    // PENDING(PushTokenSession): PushTokenSession::AccountDeleted(dbName, "delete_account")
+    PushTokenSession::AccountDeleted(dbName, "delete_account");
     StopPushing();
     if (!dbName.empty()) {
         SnapshotStore::WipeUser(dbName);
@@ -111,8 +108,7 @@ void RequestDeletion(std::function<void(bool confirmed)> settle) {
 void DeleteFromBackEnd() {
     RequestDeletion([](bool confirmed) {
         if (!confirmed) return BrekPopupManager::Instance()->ShowMessage(Tr("NOTICE"), Tr("SERVER_NO_RESPONSE"));
-        // PENDING(PushTokenSession): PushTokenSession::AccountDeleted(SnapshotStore::OpenDbName(),
-        // "delete_account_legacy")
+        PushTokenSession::AccountDeleted(SnapshotStore::OpenDbName(), "delete_account_legacy");
         FinishDeletion();
         ForgetPlayerAndTutorials();
         ReloadUnitConfigs();
@@ -122,25 +118,24 @@ void DeleteFromBackEnd() {
 
 // The device holds the account, and forgets it whatever the back end answers.
 void DeleteFromDevice() {
-    if (SavedLoginKind() == LoginType::GUEST) return WipeAndReload();
+    if (SavedLogin::Kind() == LoginType::GUEST) return WipeAndReload();
     if (!platform::Device().isNetworkReachable)
         return BrekPopupManager::Instance()->ShowMessage({}, Tr("NETWORK_REQUIRED"));
-    // PENDING(GuestOnlineGate): wrap the next line in GuestOnlineGate::EnsureToken(...), with no abort step
-    RequestDeletion([](bool) { WipeAndReload(); });
+    GuestOnlineGate::EnsureToken([] { RequestDeletion([](bool) { WipeAndReload(); }); });
 }
 
 }  // namespace
 
 void LogOut() {
-    SignOutOfProvider();
+    IdentityProviders::SignOutOfSaved();
     BrekAudioManager::Instance()->StopMusic();
     const std::string dbName = SnapshotStore::OpenDbName();
-    // PENDING(PushTokenSession): PushTokenSession::LoggingOut(dbName, "logout")
+    PushTokenSession::LoggingOut(dbName, "logout");
 
     APIUtils::ResetApiToken();
     if (auto* coolDown = BrekCoolDownManager::Instance()) coolDown->ForceStopCoolDownEnergy();
     SaveSignedOut();
-    // PENDING(BrekKeepAliveManager): StopCheckingAlive()
+    BrekKeepAliveManager::Instance()->StopCheckingAlive();
     Report(Analytic::MM_SETTING_LOGOUT);
 
     if (BrekOfflineModeGate::IsEnabled()) CloseSave(dbName);

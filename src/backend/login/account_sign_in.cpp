@@ -1,0 +1,229 @@
+#include "backend/login/account_sign_in.h"
+
+#include <filesystem>
+
+#include "backend/client/api_utils.h"
+#include "backend/login/login_identity.h"
+#include "backend/login/login_language.h"
+#include "backend/login/saved_login.h"
+#include "backend/push/push_scheduler.h"
+#include "backend/push/user_state_appliers.h"
+#include "backend/session/token_adoption.h"
+#include "base/log.h"
+#include "core/player/data_manager.h"
+#include "offline/rewards/daily_checkin_service.h"
+#include "offline/towers/default_tower_seeder.h"
+#include "referral/referral_session.h"
+#include "shop/promotions/shop_config_login_intake.h"
+#include "store/device/app_meta_store.h"
+#include "store/exchange/user_state_records.h"
+#include "store/schema/schema_bootstrap.h"
+#include "store/user/snapshot_store.h"
+#include "telemetry/analytics_manager.h"
+#include "telemetry/push/push_token_session.h"
+#include "tutorials/tutorial_track.h"
+
+namespace game {
+namespace {
+
+bool IsAnotherSaveOpen(const UserAccountRow& account) {
+    return SnapshotStore::IsOpen() && SnapshotStore::OpenDbName() != account.DbName;
+}
+
+// What the previous player has not yet sent must leave under that player's token.
+void FlushPreviousAccount() {
+    base::Log("[LoginView/v2] step4a user-switch detected — flushing+closing previous {}", SnapshotStore::OpenDbName());
+    if (auto* push = PushScheduler::Instance()) push->ForceFlush();
+    APIUtils::ResetApiToken();
+}
+
+void OpenSave(const UserAccountRow& account, const std::string& userId,
+              const std::shared_ptr<ShopConfigDto>& shopConfig) {
+    if (IsAnotherSaveOpen(account)) SnapshotStore::Close();
+    SnapshotStore::OpenForUser(account.DbName);
+    AppMetaStore::SetActiveUser(userId);
+    ReferralSessionReset::ClearForNewLoginSession();
+    ShopConfigLoginIntake::BeginLoginSession();
+    ShopConfigLoginIntake::TakeIn(shopConfig, std::nullopt);
+    PushScheduler::EnsureInstance();
+}
+
+void RecordSession(const AccountSignIn& who, const LoginV2Response& answer, bool isNewAccount) {
+    TokenAdoption::Record(answer, who.externalId, UserTypeOf(who.kind));
+    base::Log("[LoginView/v2] step1 token cached (len={})", answer.Token.size());
+    base::Log("[LoginView/v2] step2 featureFlags applied={}", answer.FeatureFlags != nullptr);
+    const UserAccountRow row = AppMetaStore::Resolve(who.externalId, UserTypeOf(who.kind)).value();
+    base::Log(
+        "[LoginView/v2] step3 user_account written newAccount={} dbName={} verifyUserId={} verifyTokenCached={} "
+        "verifyTokenObtainedAt={} verifyLastLoginDate={}",
+        isNewAccount, row.DbName, row.UserId, !row.CachedToken.empty(), row.TokenObtainedAt.value_or(0),
+        row.LastLoginDate.value_or(0));
+}
+
+void StampThisDevice() {
+    SnapshotStore::UpdateSnapshotMeta([](auto& meta) { meta.LastUpdateByDeviceId = APIUtils::GetDeviceId(); });
+}
+
+// The save wins unless it is new here or another device has played the account since.
+void SettleSnapshot(const UserStateSnapshotResponse& snapshot, bool saveExisted, bool isNewAccount) {
+    const std::string& writer = snapshot.LastUpdateByDeviceId;
+    const bool seedOnly = SnapshotSentinel::IsServerSeedOnly(writer);
+    const bool keepLocal = saveExisted && (seedOnly || writer == APIUtils::GetDeviceId());
+    if (keepLocal) {
+        UserStateAppliers::ApplyIapReplayOnly(snapshot);
+    } else {
+        UserStateAppliers::ApplySnapshotResponse(snapshot);
+        StampThisDevice();
+    }
+    base::Log(
+        "[LoginView/v2] step5 {} (serverDevice={} myDeviceId={} serverSeedOnly={} localFileExisted={} wasCreated={}) "
+        "currentVersion={} towers={} powerups={} missions={} appliedIaps={}",
+        keepLocal ? "preserve-local → IAP-replay-only" : "take-server", writer, APIUtils::GetDeviceId(), seedOnly,
+        saveExisted, isNewAccount, SnapshotStore::LoadSnapshotMeta().CurrentVersion,
+        SnapshotStore::ReadAll<UserTowerLocal>().size(), SnapshotStore::ReadAll<UserPowerupLocal>().size(),
+        SnapshotStore::ReadAll<UserMissionLocal>().size(), SnapshotStore::ReadAppliedIapTxIds().size());
+}
+
+void KeepSaveAsItIs(bool saveExisted) {
+    if (saveExisted) StampThisDevice();
+    SnapshotStore::SetAppliedRewardGroupsHydrated(true);
+    base::Log("[LoginView/v2] step5 no embedded snapshot — local-only (localFileExisted={} stampedDevice={})",
+              saveExisted, saveExisted ? APIUtils::GetDeviceId() : "<none>");
+    BrekDataManager::Instance()->HydrateFromStore();
+}
+
+void RepairCompletedLevels(std::string_view step) {
+    try {
+        // PENDING(LevelCompletionRepairService): LevelCompletionRepairService::RunAtBoot();
+    } catch (const std::exception& error) {
+        base::LogError("[LoginView/v2] {} level-completion backfill FAILED (boot continues) — {}: {}", step,
+                       detail::ClassName(typeid(error)), error.what());
+    }
+}
+
+void EnsureFeatureFlags() {
+    if (BrekDataManager::Instance()->GetFeatureFlags()) return;
+    BrekDataManager::Instance()->SetFeatureFlags(
+        std::make_shared<FeatureFlags>(FeatureFlags{.autoShowAdsResultScreen = true, .enableAdmodAdsPlugin = true}));
+}
+
+void RestoreStoredToken(const UserAccountRow& account) {
+    const std::string token = AppMetaStore::UnprotectToken(account.CachedToken);
+    if (token.empty()) {
+        // A token that is still held is another account's.
+        APIUtils::ResetApiToken();
+        PushScheduler::Instance()->StopTicking();
+        return base::Log(
+            "[LoginView/v2] offline step4 no cached token — push gate closed; first online launch will mint via "
+            "/login/v2");
+    }
+    APIUtils::UpdateApiToken(token);
+    PushScheduler::Instance()->StartTicking();
+    base::Log("[LoginView/v2] offline step4 cached token restored — push ticking armed");
+}
+
+}  // namespace
+
+void AccountSignIn::WithAnswer(const LoginV2Response& answer) const {
+    const std::string userType = UserTypeOf(kind);
+    base::Log("[LoginView/v2] BEGIN loginType={} externalId={} hasToken={} userCode={} hasSnapshot={} hasFlags={}",
+              userType, externalId, !answer.Token.empty(), answer.UserCode, answer.Snapshot.has_value(),
+              answer.FeatureFlags != nullptr);
+
+    const auto [account, isNewAccount] = AppMetaStore::ResolveOrCreate(externalId, userType);
+    const bool switched = IsAnotherSaveOpen(account);
+    if (switched) FlushPreviousAccount();
+    RecordSession(*this, answer, isNewAccount);
+
+    const bool saveExisted = std::filesystem::exists(SchemaBootstrap::UsersDirPath() / account.DbName);
+    OpenSave(account, answer.UserCode, answer.ShopConfig);
+    base::Log(
+        "[LoginView/v2] step4 snapshotStore opened dbName={} activeSessionUserId={} resolveActiveDbName={} "
+        "pushSchedulerInstance=OK",
+        account.DbName, AppMetaStore::GetActiveUserId(), AppMetaStore::ResolveActiveDbName());
+
+    const LoginLanguage language(answer);
+    answer.Snapshot ? SettleSnapshot(*answer.Snapshot, saveExisted, isNewAccount) : KeepSaveAsItIs(saveExisted);
+    RepairCompletedLevels("step5a");
+    language.Settle(autoResumed);
+
+    RunBootstraps(switched);
+    BrekAnalyticsManager::Instance()->LogEventLogIn(kind);
+    PushTokenSession::Started(account.DbName, answer.UserCode, /*isGuest=*/false, "login_v2:" + userType);
+    base::Log("[LoginView/v2] step6 bookkeeping done (KEY_SAVE_LOGIN_BY={}, analytics+push token session dispatched)",
+              SavedLogin::Value());
+
+    PushScheduler::Instance()->StartTicking();
+    base::Log("[LoginView/v2] step7 PushScheduler ticking started — END login flow");
+    ShopConfigLoginIntake::CaptureLoginSnapshot();
+}
+
+void AccountSignIn::RecordGuestAnswer(const LoginV2Response& answer) const {
+    base::Log(
+        "[LoginView/v2] GUEST token-only success externalId={} hasToken={} userCode={} — NOT applying server snapshot "
+        "(local-only)",
+        externalId, !answer.Token.empty(), answer.UserCode);
+    AppMetaStore::ResolveOrCreate(externalId, UserTypeOf(kind));
+    if (!answer.Token.empty()) {
+        TokenAdoption::Record(answer, externalId, UserTypeOf(kind));
+    } else if (answer.FeatureFlags) {
+        BrekDataManager::Instance()->SetFeatureFlags(answer.FeatureFlags);
+    }
+}
+
+void AccountSignIn::ReplayGuestRewards(const LoginV2Response& answer) {
+    if (!SnapshotStore::IsOpen()) return;
+    if (answer.Snapshot) {
+        UserStateAppliers::ApplyPendingRewardReplayOnly(*answer.Snapshot);
+    } else {
+        SnapshotStore::SetAppliedRewardGroupsHydrated(true);
+    }
+    base::Log("[LoginView/v2] GUEST pending-reward replay done (hadSnapshot={} hydrated={})",
+              answer.Snapshot.has_value(), SnapshotStore::AppliedRewardGroupsHydrated());
+}
+
+bool AccountSignIn::CanPlayFromDevice() const {
+    return kind == LoginType::GUEST || AppMetaStore::Resolve(externalId, UserTypeOf(kind));
+}
+
+void AccountSignIn::FromDevice(bool backEndAnswered, const std::shared_ptr<ShopConfigDto>& shopConfig) const {
+    const bool isGuest = kind == LoginType::GUEST;
+    const auto [account, isNewAccount] = AppMetaStore::ResolveOrCreate(externalId, UserTypeOf(kind));
+    base::Log(
+        "[LoginView/v2] offline step1 user_account resolved isGuest={} newAccount={} dbName={} cachedTokenPresent={}",
+        isGuest, isNewAccount, account.DbName, !account.CachedToken.empty());
+
+    const bool switched = IsAnotherSaveOpen(account);
+    OpenSave(account, account.UserId.empty() ? externalId : account.UserId, shopConfig);
+    EnsureFeatureFlags();
+    if (isGuest) DefaultTowerSeeder::SeedIfEmpty();
+    RepairCompletedLevels("offline");
+    BrekDataManager::Instance()->HydrateFromStore();
+    base::Log("[LoginView/v2] offline step2-3 snapshotStore opened + hydrated isGuest={0} seedAttempted={0} dbName={1}",
+              isGuest, account.DbName);
+
+    RestoreStoredToken(account);
+    const std::string road = !isGuest ? "cached_resume" : backEndAnswered ? "guest_online" : "offline_fallback";
+    PushTokenSession::Started(account.DbName, account.UserCode, isGuest, road + ":" + account.UserType);
+    RunBootstraps(switched);
+    ShopConfigLoginIntake::CaptureLoginSnapshot();
+}
+
+void AccountSignIn::RunBootstraps(bool switched) const {
+    ReferralInstallReferrerFlow::RunOnce();
+    TutorialProgressBootstrap::RunAtLogin(/*mayBeAnotherAccount=*/switched || enteredManually);
+    DailyCheckinBootstrap::RunAtLogin();
+    SavedLogin::Save(kind);
+}
+
+std::optional<AccountSignIn> AccountSignIn::LastProviderAccount() {
+    const std::optional<UserAccountRow> account = AppMetaStore::GetActiveAccount();
+    if (!account || account->ExternalId.empty()) return std::nullopt;
+    const std::optional<LoginType> kind = base::ParseEnum<LoginType>(account->UserType);
+    if (!kind || kind == LoginType::GUEST) return std::nullopt;
+    base::Log("[LoginView] QVT-5650 auto-relogin from cached account (no SDK) userType={} dbName={}", account->UserType,
+              account->DbName);
+    return AccountSignIn{.kind = *kind, .externalId = account->ExternalId};
+}
+
+}  // namespace game

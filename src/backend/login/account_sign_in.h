@@ -1,0 +1,42 @@
+// Makes an account the one being played, while the device is the authority: records it on the device, opens its save,
+// loads the player's state and starts the push. It shows nothing; that is the login screen's part.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "backend/login/login_type.h"
+
+namespace game {
+
+struct LoginV2Response;
+struct ShopConfigDto;
+struct UserAccountRow;
+
+class AccountSignIn {
+public:
+    LoginType kind = LoginType::GUEST;
+    std::string externalId;
+    bool enteredManually = false;  // so it may be another player than last time
+    bool autoResumed = false;      // so the device's language stands
+
+    // A provider's account with the back end's answer, whose snapshot may replace the save.
+    void WithAnswer(const LoginV2Response& answer) const;
+
+    // A guest keeps only the token of an answer, and then plays from the device like anybody without one.
+    void RecordGuestAnswer(const LoginV2Response& answer) const;
+    static void ReplayGuestRewards(const LoginV2Response& answer);
+
+    // A provider's first sign-in on a device needs the back end.
+    bool CanPlayFromDevice() const;
+    void FromDevice(bool backEndAnswered, const std::shared_ptr<ShopConfigDto>& shopConfig) const;
+
+    // The provider's account that was played last, when there is one.
+    static std::optional<AccountSignIn> LastProviderAccount();
+
+private:
+    void RunBootstraps(bool switched) const;
+};
+
+}  // namespace game

@@ -1,0 +1,47 @@
+#include "backend/login/login_language.h"
+
+#include "base/log.h"
+#include "core/player/user_data.h"
+#include "core/text/localization_manager.h"
+#include "platform/device.h"
+#include "store/exchange/user_state_records.h"
+#include "store/logic/language_code_map.h"
+#include "store/user/snapshot_store.h"
+
+namespace game {
+
+static std::string SavedCode() {
+    return SnapshotStore::ReadSingleton<UserInfoLocal>().value_or(UserInfoLocal{.LanguageCode = ""}).LanguageCode;
+}
+
+LoginLanguage::LoginLanguage(const LoginV2Response& answer) : _localCode(SavedCode()) {
+    if (answer.Snapshot && answer.Snapshot->SnapshotJson && answer.Snapshot->SnapshotJson->UserInfo) {
+        _serverCode = answer.Snapshot->SnapshotJson->UserInfo->LanguageCode.value_or("");
+    }
+}
+
+void LoginLanguage::Settle(bool autoResumed) const {
+    const std::string chosen = BrekUserData::ResolveLoginLanguageCode(autoResumed, _localCode, _serverCode);
+    const Language effective = BrekUserData::ResolveEffectiveLanguage(chosen, platform::Device().locale);
+    if (auto* localization = LocalizationManager::Instance()) {
+        localization->ChangeLanguage(effective);
+    } else {
+        base::LogWarning(
+            "[LoginView/v2] step5b could not apply login language '{}': LocalizationManager.Instance is null (not yet "
+            "initialized).",
+            base::EnumName(effective));
+    }
+
+    const std::string saved = SavedCode();
+    const std::string facts =
+        fmt::format("isAutoResume={} localBefore='{}' localAfterStep5='{}' server='{}' chosen='{}'", autoResumed,
+                    _localCode, saved, _serverCode, chosen);
+    if (!BrekUserData::ShouldPersistLoginLanguage(chosen, saved)) {
+        return base::Log("[LoginView/v2] step5b login language unchanged {}", facts);
+    }
+    const std::string code = LanguageCodeMap::NormalizeToCode(chosen);
+    SnapshotStore::MutateUserInfo([&](auto& info) { info.LanguageCode = code; });
+    base::Log("[LoginView/v2] step5b login language persisted {} → stored='{}'", facts, code);
+}
+
+}  // namespace game

@@ -1,0 +1,27 @@
+// The five provider sign-ins behind one call, for whoever needs to know who the player is: the login screen, the login
+// service, the linking of an account. Each provider's component is put on this node when it is first needed.
+#pragma once
+
+#include <functional>
+
+#include "backend/login/login_identity.h"
+#include "engine/scene/component.h"
+
+namespace game {
+
+class IdentityProviders : public engine::Component {
+public:
+    using OnIdentity = std::function<void(const LoginIdentity&)>;
+
+    // Exactly one of the callbacks runs. A re-login makes Apple ask the player afresh.
+    void Acquire(LoginType provider, OnIdentity onIdentity, Action onFailure, bool isReLogin = false);
+
+    // Of the provider that the player last signed in with, where that one keeps a session.
+    static void SignOutOfSaved();
+
+private:
+    template <class Provider>
+    Provider* Ensure();
+};
+
+}  // namespace game

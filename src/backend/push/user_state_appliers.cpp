@@ -1,0 +1,105 @@
+#include "backend/push/user_state_appliers.h"
+
+#include "backend/client/offline_mode_gate.h"
+#include "base/log.h"
+#include "core/player/data_manager.h"
+#include "offline/logic/pending_reward_planner.h"
+#include "offline/shop/iap_service.h"
+#include "store/exchange/user_state_records.h"
+#include "store/user/snapshot_store.h"
+
+namespace game::UserStateAppliers {
+namespace {
+
+bool CanApply() {
+    return BrekOfflineModeGate::IsEnabled() && SnapshotStore::IsOpen();
+}
+
+AppliedRewardGroups EchoedRewards(const UserStateSnapshotResponse& answer) {
+    if (!answer.SnapshotJson) return {};
+    return answer.SnapshotJson->AppliedRewardGroups.value_or(AppliedRewardGroups());
+}
+
+// The ledgers describe the balances, so they are replaced with them or not at all.
+void OverwriteSave(const UserStateSnapshotResponse& answer) {
+    SnapshotStore::RunInTransaction([&] {
+        SnapshotStore::OverwriteFromServer(answer.CurrentVersion, ToSnapshotObject(*answer.SnapshotJson));
+        SnapshotStore::ReplaceAppliedRewardGroups(
+            PendingRewardSync::ReconcileTakeServer(SnapshotStore::ReadAppliedRewardGroups(), EchoedRewards(answer)));
+        SnapshotStore::ReplaceAppliedIapTx(answer.IapInSnapshot);
+    });
+    SnapshotStore::SetAppliedRewardGroupsHydrated(true);
+}
+
+// A purchase that was paid here but not yet pushed must stay in the ledger, or it would be paid again.
+void MergePurchaseLedger(const UserStateSnapshotResponse& answer) {
+    const std::vector<std::int64_t> local = SnapshotStore::ReadAppliedIapTxIds();
+    std::set<std::int64_t> all(local.begin(), local.end());
+    all.insert(answer.IapInSnapshot.begin(), answer.IapInSnapshot.end());
+    SnapshotStore::ReplaceAppliedIapTx({all.begin(), all.end()});
+}
+
+PendingRewardApplyResult PayRewards(const std::vector<PendingRewardDto>& pending, std::string_view operation) {
+    const PendingRewardApplyResult result =
+        PendingRewardApplier::Apply(PendingRewardPlanner::Plan(pending, SnapshotStore::ReadAppliedRewardGroups()));
+    if (result.AnyApplied()) {
+        base::Log("[PushScheduler] {} credited {} pending reward group(s)", operation, result.AppliedGroups.size());
+    }
+    if (!result.RefusedGroups.empty()) {
+        base::LogWarning(
+            "[PushScheduler] {} REFUSED {} pending reward group(s) — unknown item type/code; the server will re-offer "
+            "them",
+            operation, result.RefusedGroups.size());
+    }
+    return result;
+}
+
+}  // namespace
+
+void ApplySnapshotResponse(const UserStateSnapshotResponse& answer) {
+    if (!CanApply()) return;
+    answer.SnapshotJson ? OverwriteSave(answer) : MergePurchaseLedger(answer);
+    std::ranges::for_each(answer.PendingIapCredits, ApplyPendingIapCredit);
+    PayRewards(answer.PendingRewards, "ApplySnapshotResponse");
+    ReloadPlayer();
+}
+
+void ApplyIapReplayOnly(const UserStateSnapshotResponse& answer) {
+    if (!CanApply()) return;
+    MergePurchaseLedger(answer);
+    std::ranges::for_each(answer.PendingIapCredits, ApplyPendingIapCredit);
+    ApplyPendingRewardReplayOnly(answer);
+    ReloadPlayer();
+}
+
+void ApplyPendingRewardReplayOnly(const UserStateSnapshotResponse& answer) {
+    if (!CanApply()) return;
+    SnapshotStore::MergeAppliedRewardGroups(
+        PendingRewardSync::ReconcilePreserveLocal(SnapshotStore::ReadAppliedRewardGroups(), EchoedRewards(answer)));
+    SnapshotStore::SetAppliedRewardGroupsHydrated(true);
+    if (ApplyPendingRewards(answer.PendingRewards).AnyApplied()) ReloadPlayer();
+}
+
+PendingRewardApplyResult ApplyPendingRewards(const std::vector<PendingRewardDto>& pending) {
+    if (!CanApply() || pending.empty()) return {};
+    if (SnapshotStore::AppliedRewardGroupsHydrated()) return PayRewards(pending, "ApplyPendingRewardsSilently");
+    base::Log(
+        "[PushScheduler] ApplyPendingRewardsSilently skipped — applied-reward-group set not hydrated yet; the debt "
+        "replays on the next snapshot pull");
+    return {};
+}
+
+void ApplyPendingIapCredit(const PendingIapCredit& credit) {
+    if (!CanApply()) return;
+    const IapGrantOnceResult result =
+        SnapshotStore::ApplyIapGrantOnce(credit.TxId, IapService::ToGrantedList(credit.GrantedItems));
+    for (const std::string& key : result.Apply.UnknownKeys) {
+        base::LogWarning("[PushScheduler] unknown grantedItems key '{}' (tx {})", key, credit.TxId);
+    }
+}
+
+void ReloadPlayer() {
+    if (auto* player = BrekDataManager::Instance()) player->HydrateFromStore();
+}
+
+}  // namespace game::UserStateAppliers

@@ -1,0 +1,17 @@
+// What the accounts tell the machine that keeps the device's push token registered. An account's key is the name of its
+// database; the path says how it came about, for the log. With no push messages yet, nobody listens.
+#pragma once
+
+#include <string_view>
+
+namespace game::PushTokenSession {
+
+inline void Started(std::string_view /*accountKey*/, std::string_view /*userCode*/, bool /*isGuest*/,
+                    std::string_view /*path*/) {}
+inline void SessionTokenRefreshedFor(std::string_view /*externalId*/, std::string_view /*userType*/,
+                                     std::string_view /*path*/) {}
+inline void LoggingOut(std::string_view /*accountKey*/, std::string_view /*path*/) {}
+inline void AccountDeleted(std::string_view /*accountKey*/, std::string_view /*path*/) {}
+inline void EnvironmentReset(std::string_view /*path*/) {}
+
+}  // namespace game::PushTokenSession
