@@ -4,17 +4,13 @@
 
 #include <string>
 
+#include "core/units/power_up.h"
 #include "engine/scene/component.h"
 #include "engine/scene/layers.h"
 
 namespace game {
 
 class BrekTowerController;
-
-struct BrekDestroyTower {
-    float rechargeSpeed = 0;  // seconds until its button works again
-    FIELDS(rechargeSpeed);
-};
 
 class BrekDestroyTowerController : public engine::Component {
 public:

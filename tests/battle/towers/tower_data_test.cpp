@@ -1,0 +1,154 @@
+#include <cstring>
+
+#include "base/json.h"
+#include "battle/towers/skills/tower_branches.h"
+#include "core/player/tower_data.h"
+#include "engine/assets/content.h"
+#include "engine/rig/rig_data.h"
+#include "engine/scene/templates.h"
+#include "offline/logic/tower_catalog.h"
+#include "support/engine_test.h"
+
+namespace game {
+namespace {
+
+using Attack = TowerSkillTreeAbilityAttack;
+using Defense = TowerSkillTreeAbilityDefense;
+using Support = TowerSkillTreeAbilitySupport;
+
+class TowerDataTest : public support::EngineTest {
+protected:
+    static std::shared_ptr<BrekTower> Plain() {
+        BrekTower tower;
+        tower.cost = 100;
+        tower.hp = 100;
+        tower.damagePoint = 100;
+        tower.attackInterval = 2;
+        return tower.Copy();
+    }
+
+    static void Train(BrekTower& tower, int level, int rows) {
+        tower.SyncSkillTreeUnlockState(SkillTreeInfo{6, rows, rows, rows});
+        tower.ApplyBonusStatsSkillTreeAttack();
+        tower.ApplyBonusStatsSkillTreeDefense();
+        tower.ApplyBonusStatsSkillTreeSupport();
+        tower.UpdateLevel(level);
+        tower.RecomputeDisplayStats();
+    }
+};
+
+TEST_F(TowerDataTest, SkillsCompoundOnTheLevelAndTrainingTwiceChangesNothing) {
+    const auto tower = Plain();
+    tower->skillTreeAttack.abilities = {{.ability = Attack::IncreaseAttack, .percent = 10},
+                                        {.ability = Attack::ReflectDamageToMeleeAttacker, .percent = 25}};
+    tower->skillTreeDefense.abilities.assign(2, {.ability = Defense::IncreaseHp, .percent = 10});
+    tower->skillTreeSupport.abilities.assign(2, {.ability = Support::ReduceCost, .percent = 10});
+
+    for (int pass = 0; pass < 2; ++pass) {
+        Train(*tower, 2, 9);
+        EXPECT_FLOAT_EQ(tower->damagePoint, 114.4f);
+        EXPECT_FLOAT_EQ(tower->hp, 125);
+        EXPECT_EQ(tower->cost, 81);
+        EXPECT_FLOAT_EQ(tower->reflectDamageToMeleeAttacker, 0.25f);
+    }
+    EXPECT_TRUE(tower->IsActiveSkillTreeSupport(Support::ReduceCost));
+
+    Train(*tower, 1, -1);
+    EXPECT_FLOAT_EQ(tower->hp, 100);
+    EXPECT_EQ(tower->cost, 100);
+    EXPECT_FALSE(tower->IsActiveSkillTreeSupport(Support::ReduceCost));
+    EXPECT_FALSE(tower->SyncSkillTreeUnlockState(std::nullopt));
+}
+
+TEST_F(TowerDataTest, EachDamageTypeHasItsArmourToBeat) {
+    using Damage = TowerAttributes::DamageTypes;
+    using Armor = EnemyAttributes::ArmorTypes;
+    const std::map<Damage, std::array<int, 3>> lightMediumHeavy{{Damage::Normal, {200, 100, 50}},
+                                                                {Damage::Heavy, {50, 200, 100}},
+                                                                {Damage::Magic, {100, 50, 200}},
+                                                                {Damage::Pure, {100, 100, 100}}};
+    BrekTower tower;
+    for (const auto& [damage, percents] : lightMediumHeavy) {
+        tower.attributes.damageType = damage;
+        EXPECT_EQ(tower.GetDamagePercentOfEnemyArmorType(Armor::None), percents[0]);
+        EXPECT_EQ(tower.GetDamagePercentOfEnemyArmorType(Armor::Light), percents[0]);
+        EXPECT_EQ(tower.GetDamagePercentOfEnemyArmorType(Armor::Heavy), percents[2]);
+        EXPECT_EQ(tower.GetDamagePercentOfBossArmorType(BossAttributes::ArmorTypes::Medium), percents[1]);
+        EXPECT_EQ(tower.GetDamagePercentOfBossArmorType(BossAttributes::ArmorTypes::Pure), 100);
+    }
+}
+
+TEST_F(TowerDataTest, EveryTowerOfTheCatalogIsAuthoredInFull) {
+    const auto towers = BrekTower::LoadAll();
+    EXPECT_EQ(towers.size(), 49u);
+    std::set<TowerKind> kinds;
+    for (const auto& tower : towers) {
+        SCOPED_TRACE(tower->towerCode);
+        EXPECT_TRUE(kinds.insert(tower->type).second);
+        EXPECT_EQ(tower->towerNameUI, TowerCatalog::GetName(tower->towerCode));
+        const int rows = TowerCatalog::GetMaxSkillTreeLevel(tower->towerCode);
+        EXPECT_EQ(std::ssize(tower->skillTreeAttack.abilities), rows);
+        EXPECT_EQ(std::ssize(tower->skillTreeDefense.abilities), rows);
+        EXPECT_EQ(std::ssize(tower->skillTreeSupport.abilities), rows);
+        EXPECT_EQ(tower->scale, 0.25f);  // or its body reaches into the next lane
+        EXPECT_NE(engine::RigData::Find(tower->skeletonDataAsset), nullptr);
+        for (const std::string& sound : {tower->sfxSpawnPollen, tower->sfxAttack, tower->sfxAttackImpact,
+                                         tower->sfxUltimate, tower->sfxUltimateImpact, tower->sfxDead}) {
+            EXPECT_TRUE(sound.empty() || engine::FindContent("audio", sound)) << sound;
+        }
+        for (const auto& effect : tower->skillTreeVFX.VFXConfigs) EXPECT_TRUE(engine::HasTemplate(effect.vfxPrefab));
+
+        Train(*tower, 18, rows);
+        EXPECT_GT(tower->attackInterval, 0);
+        EXPECT_GE(tower->rechargeTime, 0);
+    }
+}
+
+// These write nothing ahead of time: they are rolled at each attack, or act at deployment or in the ultimate.
+bool ActsLater(Attack ability) {
+    using enum Attack;
+    return std::set{AddChanceToXDamageWhenAttacking, AddChanceToDealAoeAttack, AddToStunOnHit,
+                    AddChanceToAdd1MoreProjectile}
+        .contains(ability);
+}
+
+bool ActsLater(Defense ability) {
+    return ability == Defense::AddSteal20PercentHpOnDamage;
+}
+
+bool ActsLater(Support ability) {
+    using enum Support;
+    return std::set{GiveCostBackAfterDeploying,
+                    AddChanceToXDamageWhenAttacking,
+                    AddSquareAoeDamageWhenUsingPowerUpMedicine1x1AoeDamage,
+                    AddChanceToSpawnAPollenWhenKilledAnEnemy,
+                    Increase2SMedicineDurationWhenUsingPowerUpMedicine,
+                    AddMoreRocket}
+        .contains(ability);
+}
+
+// Each row must change the tower as the rows before it have left it.
+template <class Branch>
+void ExpectEveryRowToCount(BrekTower& tower, const Branch& branch) {
+    for (const auto& row : branch.abilities) {
+        const std::string stats = base::ToJsonText(tower);
+        std::array<std::byte, sizeof(TowerSkillFields)> skills;
+        const TowerSkillFields* fields = &tower;
+        std::memcpy(skills.data(), fields, skills.size());
+
+        if (!ApplyBeforeBattle(tower, row)) ApplyAtSetUp(tower, row);
+        const bool changed = stats != base::ToJsonText(tower) || std::memcmp(skills.data(), fields, skills.size()) != 0;
+        EXPECT_TRUE(changed || ActsLater(row.ability)) << tower.towerCode << " " << base::EnumName(row.ability);
+    }
+}
+
+TEST_F(TowerDataTest, EveryAuthoredSkillRowHasAnEffect) {
+    for (const auto& tower : BrekTower::LoadAll()) {
+        ExpectEveryRowToCount(*tower, tower->skillTreeAttack);
+        ExpectEveryRowToCount(*tower, tower->skillTreeDefense);
+        ExpectEveryRowToCount(*tower, tower->skillTreeSupport);
+    }
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,213 @@
+#include "battle/core/map/game_map_info.h"
+#include "battle/towers/destroy_tower_controller.h"
+#include "battle/towers/predator/predator_controller.h"
+#include "battle/towers/tower_attack_controller.h"
+#include "core/player/tower_data.h"
+#include "engine/scene/templates.h"
+#include "tower_test.h"
+
+namespace game {
+namespace {
+
+using Attack = TowerSkillTreeAbilityAttack;
+using Defense = TowerSkillTreeAbilityDefense;
+
+class TowerUnitTest : public TowerTest {
+protected:
+    TowerUnitTest() { StartBattle(); }
+
+    static BrekTower Kind(std::string_view code = "TOWER_CATERPILLAR") { return *BrekTower::Load(code); }
+
+    static BrekTower Skilled(TowerSkillTreeDefenseConfig row) {
+        BrekTower data = Kind();
+        row.isUnlocked = true;
+        data.skillTreeDefense.abilities = {row};
+        return data;
+    }
+
+    static void UseRemovalTool(Vec2 place) {
+        auto* tool = engine::Instantiate<BrekDestroyTowerController>("DestroyTowerTool");
+        tool->GetNode()->SetPosition(place);
+        tool->UseDestroyTowerItem();
+        tool->GetNode()->Destroy();
+    }
+};
+
+TEST_F(TowerUnitTest, CaterpillarShootsItsOwnLaneByTheArmourRule) {
+    Deploy("TOWER_CATERPILLAR", 1, 2);
+    const EnemyRef above = Dummy(4, 3);
+    const EnemyRef below = Dummy(4, 1);
+    Wait(3);
+    EXPECT_EQ(CountActive("CaterpillarProjectile"), 0);
+
+    const EnemyRef first = Dummy(6, 2);
+    const EnemyRef second = Dummy(6.3f, 2);
+    first->Data()->defensePoint = 5;
+    Until([&] { return Wounds(first) > 0; });
+    EXPECT_EQ(Wounds(first), 30);
+    Wait(3);
+    EXPECT_EQ(Wounds(above) + Wounds(below) + Wounds(second), 0);
+}
+
+TEST_F(TowerUnitTest, CaterpillarUltimateStunsEverythingInRange) {
+    const TowerRef tower = Deploy("TOWER_CATERPILLAR", 1, 2);
+    Dummy(4, 2);
+    const EnemyRef sheltered = Spawn("ENEMY_CABBAGE_LOOPER", 8, 2);
+    Wait(1);
+    tower->DoUltimate();
+    tower->TakeDamageFromEnemy(50);
+    Until([&] { return Wounds(sheltered) > 0; });
+    EXPECT_EQ(Wounds(sheltered),
+              tower->Data()->ultimateDamageCoefficient * 2 * (20 - sheltered->GetEnemyDefensePoint()));
+    EXPECT_TRUE(sheltered->IsStun());
+    EXPECT_EQ(tower->Data()->hp, tower->HpDefault);
+}
+
+TEST_F(TowerUnitTest, ARicochetDealsHalfToThePestBehind) {
+    BrekTower data = Kind();
+    data.skillTreeAttack.abilities = {{.ability = Attack::ProjectileBounceOneMoreEnemy, .isUnlocked = true}};
+    data.attackInterval = 99;
+    Deploy(data, 1, 2);
+    const EnemyRef first = Dummy(4, 2);
+    const EnemyRef second = Dummy(5.5f, 2);
+    Wait(3);
+    EXPECT_EQ(Wounds(first), 40);
+    EXPECT_EQ(Wounds(second), 20);
+}
+
+TEST_F(TowerUnitTest, ButterflySweepsEveryLaneAsFarAsTheEdgeIsAway) {
+    const TowerRef tower = Deploy("TOWER_BUTTERFLY", 6, 0);
+    const EnemyRef behind = Dummy(4, 1);
+    const EnemyRef beyond = Dummy(6, 4);
+    const EnemyRef nest = Dummy(7, 1, "ENEMY_FIRE_ANT_HIVE");
+    tower->DoUltimate();
+    Wait(3);
+    EXPECT_EQ(Wounds(behind), tower->Data()->damagePoint * tower->Data()->ultimateDamageCoefficient);
+    EXPECT_EQ(Wounds(beyond) + Wounds(nest), 0);
+}
+
+TEST_F(TowerUnitTest, MilkweedUltimateDoublesTheHarvestAndRoundsItsBonusUp) {
+    BrekTower data = Kind("TOWER_MILKWEED_X2");
+    data.increaseSpawnPollensWhenUsingPowerUpMedicine = true;
+    data.increaseSpawnPollensWhenUsingPowerUpMedicinePercent = 12.5f;
+    Deploy(data, 2, 2)->DoUltimate();
+    Wait(1.5f);
+    EXPECT_EQ(CountActive("PollenPrefab"), 5);
+}
+
+TEST_F(TowerUnitTest, ALevelUpCountsInBattle) {
+    BrekUnitConfigManager::Instance()->GetConfigTowerByTowerCode("TOWER_CATERPILLAR")->UpdateLevel(2);
+    const TowerRef tower = Deploy("TOWER_CATERPILLAR", 1, 2);
+    EXPECT_FLOAT_EQ(tower->Data()->damagePoint, 20 * 1.04f);
+    EXPECT_FLOAT_EQ(tower->HpDefault, Kind().hp * 1.04f);
+}
+
+TEST_F(TowerUnitTest, AHitOnANeighbourOfASharerIsSplitAmongItsGroup) {
+    const std::array group{Deploy(Skilled({.ability = Defense::ShareDamageWith4TowersNextToIt}), 3, 2),
+                           Deploy(Kind(), 4, 2), Deploy(Kind(), 3, 3), Deploy(Kind(), 3, 1)};
+    group[1]->TakeDamageFromEnemy(10);
+    for (const TowerRef& tower : group) EXPECT_EQ(tower->HpDefault - tower->Data()->hp, 2);
+}
+
+TEST_F(TowerUnitTest, DefenseStacksEndWithoutEatingARunningBuff) {
+    BrekTower data = Skilled({.ability = Defense::IncreaseDefenseOnHitStacksUp5Times, .percent = 10});
+    data.defensePoint = 100;
+    const TowerRef tower = Deploy(data, 3, 2);
+    for (int hit = 0; hit < 6; ++hit) tower->TakeDamageFromEnemy(1);
+    EXPECT_NEAR(tower->Data()->defensePoint, 161.05f, 0.01f);
+
+    tower->TakeEffect(MakeEffect<IncreaseFlatDefense>(7.0f, 10.0f, "song"));
+    tower->ReduceArmor(3, 8, {});
+    Wait(6);
+    EXPECT_FLOAT_EQ(tower->Data()->defensePoint, 107);
+    Wait(3);
+    EXPECT_FLOAT_EQ(tower->Data()->defensePoint, 100);
+}
+
+TEST_F(TowerUnitTest, ItRevivesOnlyOnce) {
+    const TowerRef tower = Deploy(Kind(), 3, 2);
+    tower->TakeEffect(MakeEffect<Revive>(60.0f));
+    tower->TakeDamageFromEnemy(tower->HpDefault + 20);
+    tower->TakeDamageFromEnemy(50);  // within its grace
+    EXPECT_EQ(tower->Data()->hp, tower->HpDefault - 20);
+
+    Wait(3.5f);
+    tower->TakeDamageFromEnemy(tower->HpDefault);
+    EXPECT_TRUE(tower->IsDeadExactly());
+}
+
+TEST_F(TowerUnitTest, BurnsAndHoldsTakeTheirExactToll) {
+    const TowerRef burnt = Deploy(Kind(), 1, 0);
+    const TowerRef held = Deploy(Kind(), 1, 4);
+    burnt->ApplyPassiveBurnAttack(5, 2.5f);
+    held->TakeEffect(MakeEffect<Restricted>(3.0f, 2.0f));
+    const EnemyRef pest = Dummy(5, 4);
+    Wait(2.8f);
+    EXPECT_EQ(Wounds(pest), 0);
+    Wait(2);
+    EXPECT_EQ(burnt->HpDefault - burnt->Data()->hp, 15);
+    EXPECT_EQ(held->HpDefault - held->Data()->hp, held->HpDefault * 6 / 100);
+    EXPECT_GT(Wounds(pest), 0);
+}
+
+TEST_F(TowerUnitTest, NothingOfOneLifeReachesTheNextInTheSameBody) {
+    const TowerRef first = Deploy("TOWER_BUTTERFLY", 1, 2);
+    const EnemyRef pest = Dummy(4, 0);
+    first->DoUltimate();
+    Wait(1);  // the sweep is on its way
+    first->DoStun(1);
+    first->RecycleToPool();
+
+    const TowerRef second = Deploy("TOWER_MILKWEED", 1, 2);
+    ASSERT_EQ(second, first);
+    second->DoStun(5);
+    Wait(3);
+    EXPECT_TRUE(second->IsStun());
+    EXPECT_EQ(Wounds(pest), 0);
+}
+
+TEST_F(TowerUnitTest, RemovalFreesTheCellAndRefundsNothing) {
+    const TowerRef removed = Deploy(Kind(), 3, 2);
+    const TowerRef spared = Deploy(Kind(), 4, 2);
+    BrekGameMapInfo& map = *BrekGameMapInfo::Instance();
+    const int inLane = map.GetTowerInLane(2);
+    const int pollen = Pollen();
+    UseRemovalTool({6, 2});
+    UseRemovalTool({3, 2});
+    EXPECT_TRUE(Battle().IsTowerCellFree(3, 2));
+    EXPECT_EQ(Pollen(), pollen);
+
+    Deploy(Kind(), 3, 2);  // while the old one is still dissolving
+    Wait(2);
+    EXPECT_FALSE(removed->GetNode()->IsActive());
+    EXPECT_FALSE(spared->IsDeadExactly());
+    EXPECT_FALSE(Battle().IsTowerCellFree(3, 2));
+    EXPECT_EQ(map.GetTowerInLane(2), inLane);
+}
+
+TEST_F(TowerUnitTest, ThePlantBitesAndRunsItsOwnLaneOnly) {
+    const EnemyRef intruder = Spawn("ENEMY_JAPANESE_BEETLE", 0.5f, 2);
+    const EnemyRef follower = Dummy(6, 2);
+    follower->Data()->hp = 5000;
+    const EnemyRef above = Dummy(5, 3);
+    const EnemyRef below = Dummy(5, 1);
+    Until([&] { return IsGone(intruder); });
+    Until([&] { return engine::FindComponents<BrekPredatorController>().size() == 4; });
+    EXPECT_TRUE(IsGone(follower));
+    EXPECT_EQ(Wounds(above) + Wounds(below), 0);
+    EXPECT_EQ(BrekGameMapInfo::Instance()->GetCountLostPredator(), 1);
+}
+
+TEST_F(TowerUnitTest, ATrainedPlantBindsAPestAndMakesPollen) {
+    const auto plant = BrekUnitConfigManager::Instance()->GetConfigTowerByTowerCode(BrekConstant::TOWER_CODE_PREDATOR);
+    plant->SyncSkillTreeUnlockState(SkillTreeInfo{1, 1, 1, 1});
+    plant->ApplyBonusStatsSkillTreeAttack();
+    plant->ApplyBonusStatsSkillTreeDefense();
+    const int pollen = Pollen();
+    const EnemyRef pest = Dummy(5, 2);
+    Until([&] { return pest->Effects()->IsEffectWithTowerCodeActive(EffectType::Stun, ""); });
+    Until([&] { return Pollen() > pollen; });
+}
+
+}  // namespace
+}  // namespace game
