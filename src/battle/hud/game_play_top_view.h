@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 
+#include "core/units/power_up.h"
 #include "engine/scene/component.h"
 
 namespace game {
@@ -16,6 +17,10 @@ struct BrekEnemyWaveList;
 
 class GamePlayTopView : public engine::Component {
 public:
+    // False while a finger carries a tower, or a power-up.
+    bool GetTowerComplete = true;
+    bool GetPowerComplete = true;
+
     // ---- Setting up for a mode ----
     void StartInitUI();
     void BlockedBufferMilkweedTower();
@@ -36,6 +41,8 @@ public:
 
     // ---- The picked item ----
     std::optional<TowerTypeAnimationEspecial> GetSelectedTowerType() const;
+    std::optional<BrekPowerUp::Type> GetSelectedPowerUpType() const;
+    void ForceDeselectTower();
     void StartCoolDownForCurrentTower();
     void StartCoolDownForCurrentPowerUp();
     void StartCoolDownForCurrentDestroyTower();

@@ -7,6 +7,7 @@
 #include "battle/core/sensors/tower_overlap_box.h"
 #include "battle/enemies/effects/effect_manager.h"
 #include "battle/enemies/effects/icon_buff_controller.h"
+#include "battle/hud/game_play_top_view.h"
 #include "battle/prep_results/endgame_history_collector.h"
 #include "battle/towers/tower_attack_controller.h"
 #include "battle/towers/tower_vfx.h"
@@ -157,8 +158,7 @@ void BrekTowerController::Deselected() {
     _life.isAttacking = false;
     _life.isDeployed = true;
     _sensor->DeselectedDrag();
-    // PENDING(GamePlayTopView): if (auto* top = BrekGamePlayManager::Instance()->GamePlayTopUI()) top->GetTowerComplete
-    // = true;
+    if (GamePlayTopView* topBar = BrekGamePlayManager::Instance()->GamePlayTopUI()) topBar->GetTowerComplete = true;
     SetIdleAnimation();
     After(0, [this] { ShowTower(); });  // the input may hide it again as it lets go
 }

@@ -213,6 +213,21 @@ TEST_F(BattleFlow, ABossLevelRunsNoWavesAndIsWonOnceTheBossHasFallen) {
     }
 }
 
+TEST_F(BattleFlow, LosingTheScreenPausesUnlessAnAdIsOpenOrTheBattleIsOver) {
+    AddContent("tests/battle/core/content");
+    const auto pausesAfter = [this](const Action& arrange) {
+        StartBattle();
+        arrange();
+        Minimise();
+        Restore();
+        Wait(1);
+        return Shows("PopupPauseGame");
+    };
+    EXPECT_TRUE(pausesAfter([] {}));
+    EXPECT_FALSE(pausesAfter([] { Battle().isShowAds = true; }));
+    EXPECT_FALSE(pausesAfter([] { BrekEndGameManager::Instance()->ShowWinStatus(); }));
+}
+
 TEST_F(BattleFlow, TutorialsHearOfTheStart) {
     OpenBattleScene();
     int heard = 0;

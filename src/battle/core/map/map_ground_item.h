@@ -31,9 +31,6 @@ public:
 
     void UpdateSpawnedTransform(Vec2 position);  // the carried tower has moved
 
-    // PENDING(BrekSpawnWithFinger): the press and release handlers for a tower, a power-up and the removal tool (SetUp,
-    // OnFingerDown, OnFingerUp) and their clean-ups. The pressed cell is At(the finger in the world).
-
 private:
     Ref<engine::Sprite> _highlightColor;
 };

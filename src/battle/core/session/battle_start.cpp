@@ -8,6 +8,7 @@
 #include "battle/core/logic/difficulty/dda_runtime_state.h"
 #include "battle/core/logic/difficulty/elite_decider.h"
 #include "battle/core/logic/feedback/combat_popups.h"
+#include "battle/core/map/cell_finger_input.h"
 #include "battle/core/pool.h"
 #include "battle/core/preview/enemies_view_manager.h"
 #include "battle/core/session/battle_reports.h"
@@ -84,6 +85,7 @@ void BattleStart::LayOutGarden() {
     const int scale = _battle._localScale;
     _battle._grid.Generate(_battle._cellTemplate, _battle._initMap.Get(), _battle.MaxWidth(), _battle.MaxHeight(),
                            scale);
+    _battle._initMap->Get<CellFingerInput>()->SetUp();
     if (const engine::Camera* camera = engine::Camera::Main()) {
         camera->GetNode()->SetLocalPosition(camera->GetNode()->LocalPosition() * static_cast<float>(scale));
     }
