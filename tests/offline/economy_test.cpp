@@ -29,10 +29,9 @@ TEST_F(EconomyTest, ANewAccountGetsTheStarterPack) {
     EXPECT_EQ(SnapshotStore::ReadAll<UserAlchemyPotLocal>().size(), 12u);
 }
 
-TEST_F(EconomyTest, TheGivenStepLeavesWhatTheEarlierLevelsGrant) {
+TEST_F(EconomyTest, TheGivenStepsGuestSignsInWithWhatTheEarlierLevelsGrant) {
     Play("given level=26 flower=7 towerLevel=4");
-    StartOnStage();
-    Load(AppMetaStore::ResolveActiveDbName());
+    Until("MainMenu");
     EXPECT_EQ(std::tuple(User().CurrentLevel(), User().CurrentStage(), User().Flower(), User().TowerSlots()),
               std::tuple(26, 2, 7, 6));
     EXPECT_EQ(SnapshotStore::FindTower("TOWER_PUPA")->CurrentLevel, 4);

@@ -1,14 +1,12 @@
 #include "play/given_save.h"
 
-#include "backend/client/api_config.h"
 #include "backend/client/offline_mode_gate.h"
-#include "backend/login/login_type.h"
+#include "backend/login/saved_login.h"
+#include "backend/session/env_switch_guard.h"
 #include "base/json.h"
 #include "base/strings.h"
 #include "core/config/level_tables.h"
 #include "core/config/system_config.h"
-#include "core/constants.h"
-#include "core/utils.h"
 #include "offline/alchemy/alchemy_pot_seeder.h"
 #include "offline/logic/level_win_commit_planner.h"
 #include "offline/logic/tower_catalog.h"
@@ -16,9 +14,9 @@
 #include "offline/rewards/level_slot_reward_service.h"
 #include "offline/rewards/level_unlock_grants.h"
 #include "offline/towers/default_tower_seeder.h"
+#include "platform/device.h"
 #include "play/script.h"
 #include "store/device/app_meta_store.h"
-#include "store/logic/boot_policies.h"
 #include "store/user/new_user_singleton_seeder.h"
 #include "store/user/snapshot_store.h"
 
@@ -31,11 +29,10 @@ constexpr int kUsesOfAWonPowerup = 10;
 
 void SignInGuest() {
     const std::string& deviceId = platform::Device().uniqueId;
-    const APIConfig config;
-    AppMetaStore::SetPreviousEnvBuild(EnvBuildIdentity::Resolve(base::EnumName(config.Server), config.Host));
+    AppMetaStore::SetPreviousEnvBuild(EnvSwitchGuard::CurrentEnvironment());
     const auto account = AppMetaStore::ResolveOrCreate(deviceId, std::string(base::EnumName(LoginType::GUEST)));
     AppMetaStore::SetActiveUser(deviceId);
-    BrekUtils::SetFloatSave(BrekConstant::KEY_SAVE_LOGIN_BY, static_cast<float>(LoginType::GUEST));
+    SavedLogin::Save(LoginType::GUEST);
     SnapshotStore::OpenForUser(account.row.DbName);
 }
 
@@ -116,8 +113,8 @@ const Step kGiven("given", Step::kAnyNumber, [](Driver& driver, const Arguments&
 }  // namespace
 
 void GivenSave::Write() const {
-    const bool gateWasOn = BrekOfflineModeGate::IsEnabled();
     SignInGuest();
+    const bool gateWasOn = BrekOfflineModeGate::IsEnabled();
     BrekOfflineModeGate::SetIsEnabled(true);  // missions advance only in the offline game
     SnapshotStore::RunInTransaction([this] {
         SeedNewAccount();
