@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/game.h"
+#include "app/ports.h"
 #include "engine/host/window.h"
 
 namespace {
@@ -12,7 +13,7 @@ void Play(const game::LaunchOptions& options, bool fullscreen) {
     game::Game game(options);
     platform::ProbeMachine(platform::Device());
     game.Start();
-    window.RunUntilQuit();
+    window.RunUntilQuit(game::KeepRequestsMoving);
 }
 
 int Fail(const std::exception& error, int status) {

@@ -21,4 +21,11 @@ void ProvideDesktopPorts() {
     platform::Provide<platform::ReviewPort, platform::NoStoreReview>();
 }
 
+bool KeepRequestsMoving() {
+    auto* http = dynamic_cast<platform::CurlHttp*>(platform::TryUse<platform::HttpPort>());
+    if (!http || http->Unanswered().empty()) return false;
+    http->MoveBytes(/*waitMilliseconds=*/0);
+    return true;
+}
+
 }  // namespace game

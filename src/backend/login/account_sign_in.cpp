@@ -64,6 +64,21 @@ void StampThisDevice() {
     SnapshotStore::UpdateSnapshotMeta([](auto& meta) { meta.LastUpdateByDeviceId = APIUtils::GetDeviceId(); });
 }
 
+// A snapshot that cannot be stored ends the sign-in. Left open, the save that it was to replace would be pushed over
+// it; and a new, empty one would win the next time.
+void TakeSnapshot(const UserStateSnapshotResponse& snapshot, bool saveExisted) {
+    try {
+        UserStateAppliers::ApplySnapshotResponse(snapshot);
+    } catch (const std::exception&) {
+        const std::string dbName = SnapshotStore::OpenDbName();
+        APIUtils::ResetApiToken();
+        AppMetaStore::ClearCachedTokenByDbName(dbName);
+        saveExisted ? SnapshotStore::Close() : SnapshotStore::WipeUser(dbName);
+        throw;
+    }
+    StampThisDevice();
+}
+
 // The save wins unless it is new here or another device has played the account since.
 void SettleSnapshot(const UserStateSnapshotResponse& snapshot, bool saveExisted, bool isNewAccount) {
     const std::string& writer = snapshot.LastUpdateByDeviceId;
@@ -72,8 +87,7 @@ void SettleSnapshot(const UserStateSnapshotResponse& snapshot, bool saveExisted,
     if (keepLocal) {
         UserStateAppliers::ApplyIapReplayOnly(snapshot);
     } else {
-        UserStateAppliers::ApplySnapshotResponse(snapshot);
-        StampThisDevice();
+        TakeSnapshot(snapshot, saveExisted);
     }
     base::Log(
         "[LoginView/v2] step5 {} (serverDevice={} myDeviceId={} serverSeedOnly={} localFileExisted={} wasCreated={}) "

@@ -33,11 +33,8 @@ void BrekLoginService::AcquireAndLoginV2(LoginType provider, OnResponse onResp, 
 
 void BrekLoginService::PostLoginV2(Owner owner, const LoginIdentity& identity,
                                    std::function<void(const LoginV2Response&)> onResp, Action onFail) {
-    using Answer = std::optional<LoginV2Response>;
-    APIUtils::PostAPI<Answer>(
-        owner, BuildLoginRequest(identity), APIConfig::Instance()->GetURI(RequestString::LOGIN_V2),
-        [onResp, onFail](const Answer& answer) { answer ? onResp(*answer) : onFail(); }, onFail,
-        [onFail](const ErrorResponse&) { onFail(); });
+    APIUtils::PostAPI<LoginV2Response>(owner, BuildLoginRequest(identity),
+                                       APIConfig::Instance()->GetURI(RequestString::LOGIN_V2), onResp, onFail);
 }
 
 }  // namespace game

@@ -173,9 +173,8 @@ void PushScheduler::Send(UserStatePushV2Request request, std::int64_t revision) 
         "includeReferralData={} seq={}",
         url, request.SchemaVersion, request.DeviceId, request.AppliedIapTxIds.size(), request.Sections.Towers.size(),
         flight.askedForReferral, flight.referralSequence);
-    using Reply = std::optional<UserStatePushV2Response>;
-    APIUtils::PostAPI<Reply>(
-        &flight, request, url, [this](const Reply& answer) { OnPushSucceeded(answer); },
+    APIUtils::PostAPI<UserStatePushV2Response>(
+        &flight, request, url, [this](const UserStatePushV2Response& answer) { OnPushSucceeded(answer); },
         [this] { OnPushFailure("timeout"); }, [this](const ErrorResponse&) { OnPushFailure("error"); });
 }
 
@@ -190,24 +189,23 @@ std::unique_ptr<PushScheduler::Flight> PushScheduler::Land() {
     return flight;
 }
 
-void PushScheduler::OnPushSucceeded(const std::optional<UserStatePushV2Response>& answer) {
+void PushScheduler::OnPushSucceeded(const UserStatePushV2Response& answer) {
     const std::unique_ptr<Flight> flight = Land();
     if (!flight) return;
     _consecutiveFailures = 0;
-    base::Log("[PushScheduler] TickSnapshotPush SUCCESS — server currentVersion={}",
-              answer ? answer->CurrentVersion : 0);
+    base::Log("[PushScheduler] TickSnapshotPush SUCCESS — server currentVersion={}", answer.CurrentVersion);
     SnapshotStore::UpdateSnapshotMeta([&](SnapshotMetaLocal& meta) {
-        if (answer) meta.CurrentVersion = answer->CurrentVersion;
+        meta.CurrentVersion = answer.CurrentVersion;
         meta.LastSyncSuccessAt = base::UnixNowMs();
         meta.ConsecutiveSyncFailures = 0;
         meta.SyncedRev = flight->revAtSend;  // what has changed since goes with the next push
     });
     Answer(flight->claim, true);
 
-    if (!answer || !UsesVersion2()) return;
-    if (UserStateAppliers::ApplyPendingRewards(answer->PendingRewards).AnyApplied()) UserStateAppliers::ReloadPlayer();
-    if (answer->ReferralConfig)
-        ReferralConfigIngest::Accept(*answer->ReferralConfig, flight->referralEpoch, flight->referralSequence);
+    if (!UsesVersion2()) return;
+    if (UserStateAppliers::ApplyPendingRewards(answer.PendingRewards).AnyApplied()) UserStateAppliers::ReloadPlayer();
+    if (answer.ReferralConfig)
+        ReferralConfigIngest::Accept(*answer.ReferralConfig, flight->referralEpoch, flight->referralSequence);
 }
 
 void PushScheduler::OnPushFailure(std::string_view reason) {

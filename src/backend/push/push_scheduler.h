@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "backend/push/event_push.h"
@@ -58,7 +57,7 @@ private:
     void Send(UserStatePushV2Request request, std::int64_t revision);
     void TickForClaim();
     std::unique_ptr<Flight> Land();
-    void OnPushSucceeded(const std::optional<UserStatePushV2Response>& answer);
+    void OnPushSucceeded(const UserStatePushV2Response& answer);
     void OnPushFailure(std::string_view reason);
     ClaimCallback TakeClaimCallback() { return std::exchange(_pendingClaimCallback, {}); }
 

@@ -84,13 +84,16 @@ Window::Window(const WindowOptions& options) : _devices(std::make_unique<Devices
 
 Window::~Window() = default;
 
-void Window::RunUntilQuit() {
+void Window::RunUntilQuit(const std::function<bool()>& whilePaused) {
+    constexpr int kPausedWorkMilliseconds = 50;
+
     FramePacer pacer;
     double lastTime = Seconds();
     double lastDrawn = lastTime;
     while (!IsQuitRequested()) {
         if (IsApplicationPaused()) {
-            SDL_WaitEvent(nullptr);
+            whilePaused&& whilePaused() ? SDL_WaitEventTimeout(nullptr, kPausedWorkMilliseconds)
+                                        : SDL_WaitEvent(nullptr);
             lastTime = Seconds();
         }
         for (SDL_Event event; SDL_PollEvent(&event);) HandleDeviceEvent(event, _devices->window.get());

@@ -1,6 +1,7 @@
 // The game's window on the desktop, and the loop that runs the game in it. There is at most one.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -20,7 +21,8 @@ public:
     ~Window();
 
     // Steps and draws frames until the player closes the window or the game asks to quit.
-    void RunUntilQuit();
+    // No frames run while it is minimised; `whilePaused` is then called again and again, until it answers false.
+    void RunUntilQuit(const std::function<bool()>& whilePaused = {});
 
 private:
     struct Devices;

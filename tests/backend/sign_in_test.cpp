@@ -1,0 +1,256 @@
+#include "backend/login/login_signals.h"
+#include "backend/session_fixture.h"
+#include "base/files.h"
+#include "base/log.h"
+#include "base/strings.h"
+#include "core/utils.h"
+#include "store/device/app_meta_store.h"
+#include "ui/account/account_exit.h"
+
+namespace game {
+namespace {
+
+constexpr int kStarterFlower = 50;
+
+class SignIn : public AccountTest {
+protected:
+    void PlayAsGuest() {
+        TapLogin("Guest");
+        UntilMainMenu();
+    }
+
+    static std::string SnapshotBy(std::string device, std::string more = "") {
+        return R"({"currentVersion": 4, "lastUpdateByDeviceId": ")" + device + R"(", "snapshotJson": {
+            "userProperty": {"flower": 900}, "userInfo": {"languageCode": "ru_RU"}})" +
+               more + "}";
+    }
+};
+
+TEST_F(SignIn, AGuestKeepsOneSaveUntilTheAccountIsDeleted) {
+    PlayAsGuest();
+    EXPECT_EQ(Flower(), kStarterFlower);
+    EXPECT_FALSE(SnapshotStore::ReadActiveTowers().empty());
+    EXPECT_FALSE(Shows("PopupMessage"));
+    EXPECT_FALSE(Push().IsTicking());
+    SetFlower(777);
+
+    Relaunch();
+    EXPECT_EQ(Flower(), 777);
+
+    AccountExit::LogOut();
+    PlayAsGuest();
+    EXPECT_EQ(Flower(), 777);
+
+    AccountExit::DeleteAccount();
+    PlayAsGuest();
+    EXPECT_EQ(Flower(), kStarterFlower);
+}
+
+TEST_F(SignIn, NoHostThatMisbehavesKeepsAGuestOut) {
+    TestBackend& backend = SignInAsGuest();
+    SetFlower(777);
+    const TestBackend::Reply faults[] = {{.drop = true},     {.body = "{}", .delay = 60},
+                                         {.body = "<html>"}, {.body = "null"},
+                                         {.body = "[1]"},    {.status = 500, .body = R"({"error": "down"})"}};
+    for (const auto& fault : faults) {
+        SCOPED_TRACE(fault.body);
+        for (const char* path : {kUpdateCheck, kLogin}) backend.Answer(path, {fault});
+        Relaunch();
+        EXPECT_EQ(Flower(), 777);
+        EXPECT_EQ(APIUtils::Token(), "session-token-1") << "the stored token still pushes";
+        EXPECT_FALSE(Shows("PopupMessage"));
+    }
+}
+
+TEST_F(SignIn, RequestsAreSignedAndNoTokenCanBeReadOnTheDevice) {
+    std::string written;
+    BeforeEachStart(
+        [&] { base::OnLogLine().Subscribe(this, [&](base::LogLevel, std::string_view line) { written += line; }); });
+    TestBackend& backend = SignInWithGoogle();
+    Wait(61);
+
+    const base::Json login = backend.Received(kLogin).at(0).Json();
+    EXPECT_EQ(login.at("type"), 3);
+    EXPECT_EQ(login.at("firebase_token"), "");
+    EXPECT_FALSE(login.as_object().contains("deviceId"));
+    EXPECT_TRUE(Carries(backend.Received(kSnapshot).at(0), "session-token-1"));
+    for (const auto& request : backend.Received()) {
+        const std::string signature = backend.Decrypt(request.headers.at("stoken"));
+        EXPECT_TRUE(base::Contains(signature, request.headers.at("urid"))) << request.path;
+        EXPECT_TRUE(base::Contains(signature, APIUtils::GetDeviceId())) << request.path;
+    }
+
+    const std::filesystem::path folder = platform::Device().dataFolder;
+    Quit();
+    ASSERT_TRUE(base::Contains(written, "END login flow"));
+    for (const auto& file : std::filesystem::recursive_directory_iterator(folder)) {
+        if (file.is_regular_file()) written += base::ReadFile(file).value();
+    }
+    EXPECT_FALSE(base::Contains(written, "session-token"));
+    EXPECT_FALSE(base::Contains(written, "google-signature"));
+}
+
+TEST_F(SignIn, AnOutdatedVersionGetsNoFurtherThanTheStorePopup) {
+    TestBackend::Attach(*this, "guest").AnswerJson(kUpdateCheck, R"({"shouldAppUpdate": true})");
+    Until("PopupOpenStore");
+    Wait(5);
+    EXPECT_FALSE(Shows("Login/Guest"));
+}
+
+TEST_F(SignIn, ASavedLoginThatMeansNothingShowsTheButtons) {
+    BeforeFirstStart([] { BrekUtils::SetFloatSave(BrekConstant::KEY_SAVE_LOGIN_BY, 7.5f); });
+    Until("Login/Guest");
+}
+
+TEST_F(SignIn, ATappedProviderSaysWhatFailedAndBringsTheButtonsBack) {
+    TestBackend::Attach(*this, "guest").Answer(kLogin, {{.body = "null"}});
+    ScriptGoogle();
+    TapLogin("Google");
+    Dismiss(Tr("SERVER_NO_RESPONSE"));
+    Gone("PopupMessage");
+
+    platform::Device().isNetworkReachable = false;
+    TapLogin("Google");
+    Dismiss(Tr("NETWORK_REQUIRED_LOGIN", "Google"));
+    Gone("PopupMessage");
+    PlayAsGuest();
+}
+
+TEST_F(SignIn, AKnownProviderAccountPlaysOnWithoutItsProviderOrTheBackEnd) {
+    TestBackend& backend = SignInWithGoogle();
+    EXPECT_EQ(Flower(), kStarterFlower) << "an answer without a snapshot still loads the save";
+    SetFlower(777);
+    const auto expectResumed = [this] {
+        Relaunch();
+        EXPECT_EQ(Flower(), 777);
+        EXPECT_EQ(SavedLogin::Kind(), LoginType::GOOGLE);
+    };
+
+    backend.Answer(kLogin, {{.drop = true}});
+    expectResumed();
+
+    googleUser = "a-stranger";
+    Restart();
+    Until("PopupMessage");
+    EXPECT_FALSE(SnapshotStore::IsOpen());
+    EXPECT_TRUE(Shows("Login/Guest"));
+
+    googleUser.clear();
+    expectResumed();
+
+    const size_t requests = backend.Received(kLogin).size();
+    googleUser = "google-user-1";
+    options.settings.networkReachable = false;
+    expectResumed();
+    EXPECT_EQ(backend.Received(kLogin).size(), requests);
+}
+
+TEST_F(SignIn, TheBackEndsSnapshotWinsOnlyWhenTheSaveIsNewOrAnotherDeviceWroteIt) {
+    TestBackend& backend = TestBackend::Attach(*this, "guest");
+    backend.AnswerJson(kLogin, LoginAnswer("token", "USER0001", SnapshotBy("MIGRATION")));
+    ScriptGoogle();
+    TapLogin("Google");
+    UntilMainMenu();
+    EXPECT_EQ(Flower(), 900);
+    EXPECT_EQ(TextLanguage(), Language::Russian);
+
+    const std::pair<std::string, int> writers[] = {
+        {APIUtils::GetDeviceId(), 777}, {"LEGACY_MIRROR", 777}, {"tablet", 900}};
+    for (const auto& [writer, flower] : writers) {
+        SetFlower(777);
+        backend.AnswerJson(kLogin, LoginAnswer("token", "USER0001", SnapshotBy(writer)));
+        Relaunch();
+        EXPECT_EQ(Flower(), flower) << writer;
+    }
+}
+
+TEST_F(SignIn, ASnapshotThatCannotBeStoredLeavesNoEmptySaveInItsPlace) {
+    Allow("NOT NULL constraint failed");
+    const std::string broken = R"({"snapshotJson": {"towers": {"normal": [{"towerCode": "A"}]}}})";
+    TestBackend::Attach(*this, "guest")
+        .Answer(kLogin, {{.body = LoginAnswer("token", "USER0001", broken)},
+                         {.body = LoginAnswer("token", "USER0001", SnapshotBy("MIGRATION"))}});
+    ScriptGoogle();
+    TapLogin("Google");
+    Dismiss(Tr("SERVER_NO_RESPONSE"));
+    EXPECT_FALSE(SnapshotStore::IsOpen());
+    Gone("PopupMessage");
+    TapLogin("Google");
+    UntilMainMenu();
+    EXPECT_EQ(Flower(), 900);
+}
+
+TEST_F(SignIn, AnOwedPurchaseIsPaidOnceThoughTheBackEndNeverHearsOfIt) {
+    TestBackend& backend = SignInWithGoogle();
+    const std::string owed =
+        R"(, "iapInSnapshot": [3], "pendingIapCredits": [{"txId": 8, "grantedItems": {"flower": 100, "moons": 1}}])";
+    backend.AnswerJson(kLogin, LoginAnswer("token", "USER0001", SnapshotBy(APIUtils::GetDeviceId(), owed)));
+    Relaunch();
+    Relaunch();
+    EXPECT_EQ(Flower(), kStarterFlower + 100);
+    EXPECT_EQ(SnapshotStore::ReadAppliedIapTxIds(), (std::vector<std::int64_t>{3, 8}));
+}
+
+TEST_F(SignIn, AGuestTakesOnlyTheRewardsOfASnapshot) {
+    const std::string gift = R"(, "pendingRewards": [{"rewardSource": "GIFT", "rewardGroup": "SPRING",
+        "rewardItems": [{"itemType": "CURRENCY", "itemCode": "FLOWER", "quantity": 5}]}])";
+    TestBackend::Attach(*this, "guest")
+        .AnswerJson(kLogin, LoginAnswer("token", "USER0001", SnapshotBy("tablet", gift)));
+    PlayAsGuest();
+    EXPECT_EQ(Flower(), kStarterFlower + 5);
+    Relaunch();
+    EXPECT_EQ(Flower(), kStarterFlower + 5);
+}
+
+TEST_F(SignIn, OneAccountsSaveNeverTravelsUnderAnothersToken) {
+    TestBackend& backend = SignInWithGoogle();
+    SetFlower(777);
+    googleUser = "google-user-2";
+    backend.AnswerJson(kLogin, LoginAnswer("second-token", "USER0002"));
+    Signals::ReloadGame.Send();
+    Gone("MainMenu");
+    UntilMainMenu();
+    const auto flush = backend.Received(kSnapshot).at(0);
+    EXPECT_EQ(flush.Json().at_pointer("/sections/userProperty/flower"), 777);
+    EXPECT_TRUE(Carries(flush, "session-token-1"));
+    EXPECT_EQ(SnapshotStore::LoadSnapshotMeta().CurrentVersion, 0) << "that push's answer is not this save's";
+
+    SavedLogin::Save(LoginType::GUEST);
+    platform::Device().isNetworkReachable = false;
+    Signals::ReloadGame.Send();
+    Gone("MainMenu");
+    UntilMainMenu();
+    EXPECT_FALSE(APIUtils::IsLoggedIn());
+    EXPECT_FALSE(Push().IsTicking());
+}
+
+TEST_F(SignIn, AnotherEnvironmentWipesTheSavesAndAnUnrecordedOneOnlyTheTokens) {
+    SignInAsGuest();
+    SetFlower(777);
+    AppMetaStore::SetPreviousEnvBuild("");
+    Restart();
+    Until("Login/Guest");
+    EXPECT_EQ(AppMetaStore::GetAccounts().at(0).CachedToken, "");
+    PlayAsGuest();
+    EXPECT_EQ(Flower(), 777);
+
+    AppMetaStore::SetPreviousEnvBuild("QAT");
+    Restart();
+    PlayAsGuest();
+    EXPECT_EQ(Flower(), kStarterFlower);
+}
+
+TEST_F(SignIn, AnOpeningStoryThatNeverAppearsDoesNotStrandANewPlayer) {
+    BeforeFirstStart(
+        [] { base::ReplaceFile(platform::Device().dataFolder / "remote_config.json", R"({"enable_intro": "true"})"); });
+    TestBackend::Attach(*this, "guest");
+    Until("Login/Guest");
+    int stories = 0;
+    LoginSignals::ShowStory.Stream().Subscribe(this, [&] { ++stories; });
+    if (Node* story = engine::FindNode("Login")->Parent()->Find("Story")) story->Destroy();
+    PlayAsGuest();
+    EXPECT_EQ(stories, 1);
+}
+
+}  // namespace
+}  // namespace game
