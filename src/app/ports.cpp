@@ -2,7 +2,9 @@
 
 #include "engine/time/timer.h"
 #include "platform/ads/desktop_ads.h"
+#include "platform/boot_ports.h"
 #include "platform/browser_port.h"
+#include "platform/bundle_port.h"
 #include "platform/http/curl_http.h"
 #include "platform/ports.h"
 #include "platform/review_port.h"
@@ -14,6 +16,10 @@ namespace game {
 void ProvideDesktopPorts() {
     ProvideDesktopTelemetry();
     platform::Provide<platform::HttpPort, platform::CurlHttp>();
+    platform::Provide<platform::BundlePort, platform::LocalBundles>();
+    platform::Provide(std::make_shared<platform::LaunchCoverPort>());
+    platform::Provide(std::make_shared<platform::NotificationPermissionPort>());
+    platform::Provide(std::make_shared<platform::ShaderWarmupPort>());
     platform::ProvideDesktopSignIn([](Action call) { engine::DelayedCall(Owner::WholeRun(), 0, std::move(call)); });
     platform::Provide<platform::AdNetworkPort, platform::CardAdNetwork>();
     platform::Provide<platform::AudienceNetworkPort, platform::AbsentAudienceNetwork>();

@@ -10,14 +10,16 @@ namespace game::NextFrameDriver {
 namespace {
 
 const engine::FrameSystem kDrain(engine::Phase::Input, [] {
-    base::Global<NextFrameQueue>().Drain(
-        engine::FrameCount(), [](const std::exception& error) { base::ReportFailure("NextFrameDriver", error.what()); });
+    base::Global<NextFrameQueue>().Drain(engine::FrameCount(), [](const std::exception& error) {
+        base::ReportFailure("NextFrameDriver", error.what());
+    });
 });
 
 }  // namespace
 
 bool Post(base::Action callback) {
-    return !engine::IsQuitRequested() && base::Global<NextFrameQueue>().Enqueue(std::move(callback), engine::FrameCount());
+    return !engine::IsQuitRequested() &&
+           base::Global<NextFrameQueue>().Enqueue(std::move(callback), engine::FrameCount());
 }
 
 }  // namespace game::NextFrameDriver

@@ -31,6 +31,8 @@ struct ApiCall {
     Action timeoutEvent;
     Reader onError;  // may be empty
     platform::HttpHeaders headers;
+    std::string replyType;  // the names of the two records
+    std::string errorType;
 
     // Each settles the call. When the text cannot be read, or the callback throws, a time-out follows.
     void Respond(std::string_view verb, std::string_view text) const;

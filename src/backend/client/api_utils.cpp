@@ -6,6 +6,7 @@
 #include "base/calendar.h"
 #include "base/log.h"
 #include "base/random.h"
+#include "boot/version_check/boot_version_prefetch.h"
 #include "engine/scene/frame.h"
 #include "engine/time/timer.h"
 #include "platform/ports.h"
@@ -170,7 +171,7 @@ std::string EscapeQueryValue(std::string_view value) {
 
 void Get(ApiCall call) {
     if (!OfflineModeApiAllowlist::ShouldProceed(call.url, "GET")) return call.TimeOut();
-    // PENDING(BootVersionPrefetchSeam): if (BootVersionPrefetchSeam::TryServe(call)) return;
+    if (BootVersionPrefetchSeam::TryServe(call)) return;
     Send("GET", std::move(call), &SettleGet);
 }
 

@@ -60,17 +60,31 @@ ApiCall::Reader Reading(Callback<Record> callback) {
     return [callback = std::move(callback)](const base::Json& json) { callback(base::FromJson<Record>(json)); };
 }
 
+template <class Reply, class Error>
+ApiCall MakeCall(Owner owner, RequestBody request, std::string url, Callback<Reply> onResponse, Action timeoutEvent,
+                 Callback<Error> onError, platform::HttpHeaders headers) {
+    return {owner,
+            url,
+            request,
+            Reading<Reply>(onResponse),
+            timeoutEvent,
+            Reading<Error>(onError),
+            headers,
+            typeid(Reply).name(),
+            typeid(Error).name()};
+}
+
 // `Reply` and `Error` are records, lists of them, or base::Json.
 template <class Reply, class Error = ErrorResponse>
 void GetAPI(Owner owner, RequestBody request, std::string url, Callback<Reply> onResponse, Action timeoutEvent = {},
             Callback<Error> onError = {}, platform::HttpHeaders headers = {}) {
-    Get({owner, url, request, Reading<Reply>(onResponse), timeoutEvent, Reading<Error>(onError), headers});
+    Get(MakeCall<Reply, Error>(owner, request, url, onResponse, timeoutEvent, onError, headers));
 }
 
 template <class Reply, class Error = ErrorResponse>
 void PostAPI(Owner owner, RequestBody request, std::string url, Callback<Reply> onResponse, Action timeoutEvent = {},
              Callback<Error> onError = {}, platform::HttpHeaders headers = {}) {
-    Post({owner, url, request, Reading<Reply>(onResponse), timeoutEvent, Reading<Error>(onError), headers});
+    Post(MakeCall<Reply, Error>(owner, request, url, onResponse, timeoutEvent, onError, headers));
 }
 
 // These two know neither the allow-list nor the 401 rule, and every failure is a time-out.

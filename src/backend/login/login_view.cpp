@@ -8,6 +8,8 @@
 #include "backend/login/online_login.h"
 #include "backend/login/saved_login.h"
 #include "base/log.h"
+#include "boot/login_notification_prompt.h"
+#include "boot/timing/boot_timing.h"
 #include "core/text/texts.h"
 #include "core/utils.h"
 #include "engine/scene/register.h"
@@ -59,7 +61,7 @@ void LoginView::OnDestroy() {
 }
 
 void LoginView::Start() {
-    // PENDING(BootTiming): BootTiming::Mark("loginViewStart");
+    BootTiming::Mark("loginViewStart");
     BrekUtils::EnableLandscapeAutoRotation();
     APIUtils::UpdateVersionCode();
 
@@ -80,13 +82,13 @@ void LoginView::SetActiveButton() {
     for (const LoginType kind : base::EnumValues<LoginType>()) {
         ButtonOf(kind).GetNode()->SetActive(kind != LoginType::APPLE && kind != LoginType::GAME_CENTER);
     }
-    // PENDING(BootTiming): BootTiming::MarkAndLog("loginButtons");
-    // PENDING(LoginNotificationPrompt): LoginNotificationPrompt::Request(_savedLoginAutoRun);
+    BootTiming::MarkAndLog("loginButtons");
+    LoginNotificationPrompt::Request(_savedLoginAutoRun);
 }
 
 void LoginView::RestoreLoginButtons() {
     BrekPopupManager::Instance()->HideLoading();
-    // PENDING(BootTiming): BootTiming::MarkAndLog("restoredButtons");
+    BootTiming::MarkAndLog("restoredButtons");
     SetActiveButton();
     _autoReloginInFlight = false;  // whatever follows is the player's own tap
     _loginEnteredManually = true;

@@ -8,6 +8,7 @@
 #include "backend/session/relogin_manager.h"
 #include "base/log.h"
 #include "battle/towers/tower.h"
+#include "boot/timing/boot_timing.h"
 #include "core/player/data_manager.h"
 #include "core/units/enemy.h"
 #include "core/units/enemy_wave_list.h"
@@ -105,7 +106,7 @@ engine::Routine BrekUnitConfigManager::FollowSignIn() {
 }
 
 void BrekUnitConfigManager::CloneTowersAndPowerUpsConfig() {
-    // PENDING(BootTiming): AddDurationOnce("cfg:clone", the real time that this function takes)
+    const BootTiming::Stopwatch stopwatch("cfg:clone");
     _cloneConfigTowers.clear();
     _cloneConfigPowerUps.clear();
     for (const auto& tower : Shipped().towers) _cloneConfigTowers.push_back(tower->Copy());

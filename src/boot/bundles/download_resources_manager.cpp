@@ -19,7 +19,7 @@ std::string CurrentAppVersion() {
 }
 
 engine::Routine CleanStaleBundleCacheAsync(std::string version) {
-    const double start = BootTiming::Now();
+    const BootTiming::Stopwatch stopwatch("purge");
     try {
         co_await OutcomeOf(Bundles().Initialize());
         if ((co_await OutcomeOf(Bundles().CleanCache())).succeeded) {
@@ -37,7 +37,6 @@ engine::Routine CleanStaleBundleCacheAsync(std::string version) {
     } catch (const std::exception& error) {
         base::Log("[QVT-5988] Bundle cache clean failed; will retry next launch: {}", error.what());
     }
-    BootTiming::AddDuration("purge", BootTiming::Now() - start);
 }
 
 }  // namespace

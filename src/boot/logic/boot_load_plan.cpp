@@ -8,9 +8,9 @@ namespace game {
 BootLoadConfig BootLoadConfig::OrDefaults() const {
     using Config = BootLoadConfig;
     Config sound;
-    for (const auto field : {&Config::ShowThresholdMs, &Config::ShowAfterDelayMs, &Config::MinVisibleMs,
-                             &Config::ManagersLoadMs, &Config::LoginSceneLoadMs, &Config::VersionCheckMs,
-                             &Config::CompletionMs, &Config::WarmupHoldCapMs}) {
+    for (const auto field :
+         {&Config::ShowThresholdMs, &Config::ShowAfterDelayMs, &Config::MinVisibleMs, &Config::ManagersLoadMs,
+          &Config::LoginSceneLoadMs, &Config::VersionCheckMs, &Config::CompletionMs, &Config::WarmupHoldCapMs}) {
         sound.*field = BootNumbers::OrDefault(this->*field, sound.*field);
     }
     return sound;

@@ -98,7 +98,8 @@ void BootOverlayFlow::CatchUp() {
 }
 
 void BootOverlayFlow::EstimateStage() {
-    const double expectedMs = Stage() == BootLoadStage::ManagersLoad ? _config.ManagersLoadMs : _config.LoginSceneLoadMs;
+    const double expectedMs =
+        Stage() == BootLoadStage::ManagersLoad ? _config.ManagersLoadMs : _config.LoginSceneLoadMs;
     _progress->ReportProgress(Stage(), std::min(ElapsedMs(_stageEnteredAt) / expectedMs, kMostEstimated));
 }
 

@@ -8,7 +8,8 @@ BootProgressCalculator::BootProgressCalculator(const std::vector<BootLoadStage>&
     double total = 0;
     for (const BootLoadStage& stage : stages) {
         if (stage.Name.empty() || std::ranges::count(_slices, stage.Name, &Slice::name) > 0) continue;
-        total += _slices.emplace_back(Slice{stage.Name, stage.Indeterminate, BootNumbers::OrDefault(stage.Weight, 0)}).width;
+        total +=
+            _slices.emplace_back(Slice{stage.Name, stage.Indeterminate, BootNumbers::OrDefault(stage.Weight, 0)}).width;
     }
     double start = 0;
     for (Slice& slice : _slices) {

@@ -20,7 +20,8 @@ NAMED_ENUM(BootVersionPrefetchMiss, None, InvalidInput, Empty, OwnCall, KeyMisma
 NAMED_ENUM(BootVersionPrefetchArrival, Ignored, Stored, Discarded, Deliver);
 
 namespace BootVersionPrefetchRule {
-BootVersionPrefetchDecision Decide(bool switchOn, bool firstBoot, bool networkReachable, bool hasToken, bool alreadySent);
+BootVersionPrefetchDecision Decide(bool switchOn, bool firstBoot, bool networkReachable, bool hasToken,
+                                   bool alreadySent);
 }
 
 struct BootVersionPrefetchAnswer {

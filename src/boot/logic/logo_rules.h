@@ -67,7 +67,8 @@ public:
     }
     // True once: when the logo has been on screen for the whole hold.
     bool TryRelease(double nowSeconds) {
-        return _flowStarted && BootLogoHold::IsDone(_onScreenAt, nowSeconds, _holdSeconds) && !std::exchange(_released, true);
+        return _flowStarted && BootLogoHold::IsDone(_onScreenAt, nowSeconds, _holdSeconds) &&
+               !std::exchange(_released, true);
     }
 
 private:

@@ -17,7 +17,8 @@ constexpr NotificationAskDecision Decide(NotificationAskPlatform system, int api
                                          bool askedThisProcess, bool autoLoginRunning) {
     using enum NotificationAskDecision;
     if (system == NotificationAskPlatform::Other) return SkipOtherPlatform;
-    if (system == NotificationAskPlatform::Android && apiLevel < FirstRuntimePermissionApiLevel) return SkipBelowAndroid13;
+    if (system == NotificationAskPlatform::Android && apiLevel < FirstRuntimePermissionApiLevel)
+        return SkipBelowAndroid13;
     if (autoLoginRunning) return SkipAutoLoginRunning;
     if (askedThisProcess) return SkipAlreadyAsked;
     return alreadyAuthorized ? SkipAlreadyAuthorized : Ask;

@@ -92,7 +92,8 @@ void ShaderWarmupBar::Take(double calculatorValue, double warmupFraction, bool w
 }
 
 double ShaderWarmupBar::Show() {
-    const double blended = std::min(BootProgressCalculator::MaxBeforeDone, std::lerp(_calculatorValue, _share, _weight));
+    const double blended =
+        std::min(BootProgressCalculator::MaxBeforeDone, std::lerp(_calculatorValue, _share, _weight));
     return _value = std::max(_value, _weight > 0 ? blended : _calculatorValue);
 }
 

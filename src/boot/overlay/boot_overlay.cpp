@@ -68,7 +68,8 @@ Event<>& BootOverlay::Gone() {
 void BootOverlay::Spawn(bool firstBoot) {
     RemoveCurrent();
     if (!engine::HasTemplate(kTemplate)) {
-        return BootDiagnostics::Log("[BootOverlay] Resources/Boot/BootOverlay not found; boot goes on without the overlay.");
+        return BootDiagnostics::Log(
+            "[BootOverlay] Resources/Boot/BootOverlay not found; boot goes on without the overlay.");
     }
     auto* overlay = engine::Instantiate<BootOverlay>(kTemplate);
     overlay->GetNode()->SetName(kTemplate);
@@ -97,8 +98,8 @@ void BootOverlay::HandOff(std::string_view trigger) {
     if (_flow.HasBegun()) return;
     BootTiming::Mark("handOff");
     const BootLoadInputs inputs = BootOverlayInputs::Gather(
-        _firstBoot, BootTiming::FirstLaunch(), BrekUtils::GetStringSave(BootVersionMemory::StorageKey), CurrentVersion(),
-        BrekOfflineModeGate::IsEnabled(), platform::Device().isNetworkReachable);
+        _firstBoot, BootTiming::FirstLaunch(), BrekUtils::GetStringSave(BootVersionMemory::StorageKey),
+        CurrentVersion(), BrekOfflineModeGate::IsEnabled(), platform::Device().isNetworkReachable);
     ShaderWarmupInstaller::OnHandOff();
     _flow.Begin(inputs, engine::RealTime());
     BootDiagnostics::Log("[BootOverlay] handOff={} face={} fresh={} versionChanged={} gate={} reachable={}", trigger,

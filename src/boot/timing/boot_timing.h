@@ -33,12 +33,15 @@ bool Survive(F&& step) {
     }
 }
 
-// Runs the work and adds its duration, the first time.
-template <class F>
-void Measure(std::string_view name, F&& work) {
-    const double start = Now();
-    work();
-    AddDurationOnce(name, Now() - start);
-}
+// Adds the time for which it lives as a duration, the first time.
+class Stopwatch {
+public:
+    explicit Stopwatch(const char* name) : _name(name) {}
+    ~Stopwatch() { AddDurationOnce(_name, Now() - _start); }
+
+private:
+    const char* _name;
+    double _start = Now();
+};
 
 }  // namespace game::BootTiming

@@ -84,7 +84,8 @@ private:
     void Arrive(const Answer& answer) {
         const BootVersionPrefetchArrival arrival = _slot.Complete(_ticket, answer, engine::RealTime());
         if (arrival == BootVersionPrefetchArrival::Ignored) return;
-        if (const auto adopter = std::exchange(_adopter, std::nullopt); adopter && !DeliverNextFrame(*adopter, answer)) {
+        if (const auto adopter = std::exchange(_adopter, std::nullopt);
+            adopter && !DeliverNextFrame(*adopter, answer)) {
             APIUtils::Get(*adopter);
         }
         BootTiming::Mark("prefetchAnswered");
@@ -92,10 +93,12 @@ private:
 
     Outcome Claim(const ApiCall& call) {
         // It would carry other headers than the early one did.
-        if (call.body.text || APIUtils::IsLoggedIn() || APIUtils::BuildNumber() != _sentBuildNumber) return Outcome::Miss;
+        if (call.body.text || APIUtils::IsLoggedIn() || APIUtils::BuildNumber() != _sentBuildNumber)
+            return Outcome::Miss;
         const BootVersionPrefetchClaim claim = _slot.TryConsume(KeyOf(call), engine::RealTime());
         if (claim.Outcome == Outcome::Adopt) _adopter = call;
-        return claim.Outcome == Outcome::Replay && !DeliverNextFrame(call, claim.Answer) ? Outcome::Miss : claim.Outcome;
+        return claim.Outcome == Outcome::Replay && !DeliverNextFrame(call, claim.Answer) ? Outcome::Miss
+                                                                                         : claim.Outcome;
     }
 
     BootVersionPrefetchSlot _slot;

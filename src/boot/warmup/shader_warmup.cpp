@@ -116,7 +116,8 @@ private:
     void WarmFrame(double previousFrameMs) {
         const double start = NowMs();
         for (int warmed = 0;
-             !_tracker.Settled() && ShaderWarmupBudget::Allow(_phase, warmed, NowMs() - start, previousFrameMs); ++warmed) {
+             !_tracker.Settled() && ShaderWarmupBudget::Allow(_phase, warmed, NowMs() - start, previousFrameMs);
+             ++warmed) {
             Shaders().WarmOneVariant();
             _tracker.Report(Shaders().Current().warmedCount, Shaders().Current().isWarmedUp, NowMs());
         }
@@ -153,7 +154,8 @@ Warmup& State() {
 
 engine::Routine BeginAfterTheLogoFrameAsync() {
     for (int frame = 0; frame < kFramesBeforeStart; ++frame) co_await engine::NextFrame();
-    const auto paceAfterTheHandOff = BootOverlay::IsShowing() ? ShaderWarmupPhase::LoadingBar : ShaderWarmupPhase::Background;
+    const auto paceAfterTheHandOff =
+        BootOverlay::IsShowing() ? ShaderWarmupPhase::LoadingBar : ShaderWarmupPhase::Background;
     State().Begin(State().handedOff ? paceAfterTheHandOff : ShaderWarmupPhase::LogoHold);
 }
 

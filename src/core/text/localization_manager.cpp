@@ -2,6 +2,7 @@
 
 #include "base/log.h"
 #include "base/strings.h"
+#include "boot/timing/boot_timing.h"
 #include "engine/input/input.h"
 #include "engine/preferences/preferences.h"
 #include "engine/scene/register.h"
@@ -14,7 +15,7 @@ constexpr float kStartDelaySeconds = 3;
 REGISTER_COMPONENT(LocalizationManager);
 
 void LocalizationManager::OnCreate() {
-    // PENDING(BootTimeline): add the time that InstallTexts takes under "loc:csv"
+    const BootTiming::Stopwatch stopwatch("loc:csv");
     if (Register(Duplicate::DestroyComponent)) InstallTexts();
 }
 

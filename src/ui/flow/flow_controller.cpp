@@ -30,9 +30,15 @@ void FlowController::OnCreate() {
 
 void FlowController::Start() {
     for (const FlowRoute& route : _routes) {
-        if (route.after) After(*route.after, [this, route] { Follow(route); });
+        if (route.after) Run(FollowInTime(route));
     }
     onStarted.Raise();
+}
+
+engine::Routine FlowController::FollowInTime(FlowRoute route) {
+    co_await engine::RealSeconds(*route.after);
+    while (timersHeld) co_await engine::NextFrame();
+    Follow(route);
 }
 
 void FlowController::Follow(const FlowRoute& route) {

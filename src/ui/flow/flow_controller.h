@@ -32,6 +32,7 @@ public:
     FIELDS(_screens, _routes);
 
     Event<> onStarted;
+    bool timersHeld = false;  // a route whose time has come waits while this is set
 
     const std::vector<FlowRoute>& Routes() const { return _routes; }
 
@@ -39,6 +40,7 @@ public:
     void Start() override;
 
 private:
+    engine::Routine FollowInTime(FlowRoute route);
     void Follow(const FlowRoute& route);
     void Show(engine::View& view);
     void HideScreensBut(const engine::View* screen);

@@ -1,6 +1,7 @@
 #include "ui/sprites/sprite_manager.h"
 
 #include "base/log.h"
+#include "boot/timing/boot_timing.h"
 #include "engine/assets/content.h"
 #include "engine/scene/register.h"
 
@@ -25,7 +26,7 @@ engine::Picture SpriteManager::FindSprite(std::string_view sprName) {
 
 void SpriteManager::ReadNames() {
     if (!_names.empty()) return;
-    // PENDING(BootTiming): time this listing, then BootTiming::AddDuration("sprites", seconds)
+    const BootTiming::Stopwatch stopwatch("sprites");
     for (std::string& name : engine::ListContent("art")) _names.insert(std::move(name));
 }
 
