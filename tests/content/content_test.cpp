@@ -108,8 +108,10 @@ TEST_F(ContentTest, EveryTextIsThereOnceInEveryLanguageWithTheSamePlaceholdersAn
             SCOPED_TRACE(file.filename().string() + ": " + cells.front());
             EXPECT_TRUE(keys.insert(cells.front()).second) << "the key is given twice";
             EXPECT_EQ(cells.size(), 1 + kLanguageCount);
+            // The screens know a tower that has no ultimate by its empty text.
+            const bool isAbsent = line.starts_with("ULT_") && cells[1].empty();
             for (const std::string& text : std::span(cells).subspan(1)) {
-                EXPECT_FALSE(base::IsBlank(text));
+                EXPECT_EQ(base::IsBlank(text), isAbsent);
                 EXPECT_EQ(Matches(text, placeholder), Matches(cells[1], placeholder));
                 EXPECT_TRUE(engine::Fonts::Instance().MissingGlyphs(text).empty()) << text;
             }

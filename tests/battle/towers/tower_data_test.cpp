@@ -3,6 +3,7 @@
 #include "base/json.h"
 #include "battle/towers/skills/tower_branches.h"
 #include "core/player/tower_data.h"
+#include "core/text/texts.h"
 #include "engine/assets/content.h"
 #include "engine/rig/rig_data.h"
 #include "engine/scene/templates.h"
@@ -101,6 +102,21 @@ TEST_F(TowerDataTest, EveryTowerOfTheCatalogIsAuthoredInFull) {
         Train(*tower, 18, rows);
         EXPECT_GT(tower->attackInterval, 0);
         EXPECT_GE(tower->rechargeTime, 0);
+    }
+}
+
+// The texts are generated from the data, and fall behind when only that is changed.
+TEST_F(TowerDataTest, TheTextsTellTheNumbersOfTheData) {
+    for (const auto& tower : BrekTower::LoadAll()) {
+        const std::string& code = tower->towerCode;
+        EXPECT_EQ(Tr("NAME_" + code), tower->towerNameUI);
+        EXPECT_EQ(Tr("ULT_" + code).empty(), IsNestEater(tower->type) || tower->type == TowerKind::PredatorPlant)
+            << code;
+        for (const auto& row : tower->skillTreeAttack.abilities) {
+            const std::string text = Tr(fmt::format("ATK_{}_{}", code, static_cast<int>(row.skillTreeLevel) + 1));
+            if (row.percent > 0)
+                EXPECT_NE(text.find(fmt::format("{}", row.percent)), text.npos) << code << ": " << text;
+        }
     }
 }
 

@@ -1,8 +1,10 @@
+#include "battle/bosses/boss_adapter.h"
 #include "battle/core/map/game_map_info.h"
 #include "battle/towers/destroy_tower_controller.h"
 #include "battle/towers/predator/predator_controller.h"
 #include "battle/towers/tower_attack_controller.h"
 #include "core/player/tower_data.h"
+#include "engine/scene/register.h"
 #include "engine/scene/templates.h"
 #include "tower_test.h"
 
@@ -12,9 +14,24 @@ namespace {
 using Attack = TowerSkillTreeAbilityAttack;
 using Defense = TowerSkillTreeAbilityDefense;
 
+class StrawBoss : public engine::Component, public BossSideTarget {
+public:
+    float wounds = 0;
+    std::vector<EffectPtr> effects;
+
+    void TakeDamage(float damage) override { wounds += damage; }
+    void TakeEffect(EffectPtr effect) override { effects.push_back(std::move(effect)); }
+    bool IsAlive() const override { return true; }
+    bool IsBossEntity() const override { return true; }
+};
+REGISTER_COMPONENT(StrawBoss);
+
 class TowerUnitTest : public TowerTest {
 protected:
-    TowerUnitTest() { StartBattle(); }
+    TowerUnitTest() {
+        AddContent("tests/battle/towers/content");
+        StartBattle();
+    }
 
     static BrekTower Kind(std::string_view code = "TOWER_CATERPILLAR") { return *BrekTower::Load(code); }
 
@@ -84,6 +101,17 @@ TEST_F(TowerUnitTest, ButterflySweepsEveryLaneAsFarAsTheEdgeIsAway) {
     Wait(3);
     EXPECT_EQ(Wounds(behind), tower->Data()->damagePoint * tower->Data()->ultimateDamageCoefficient);
     EXPECT_EQ(Wounds(beyond) + Wounds(nest), 0);
+}
+
+TEST_F(TowerUnitTest, AShotHitsABossThatStandsAcrossItsLane) {
+    auto* boss = engine::Instantiate<StrawBoss>("StrawBoss");
+    boss->GetNode()->SetPosition({7, 3});
+    boss->Get<BossAdapter>()->SetMoreDamageTakePercent(0.5f);
+    const TowerRef tower = Deploy("TOWER_BUTTERFLY", 1, 2);
+    Until([&] { return boss->wounds > 0; });
+    EXPECT_EQ(boss->wounds, 1.5f * tower->Data()->damagePoint);
+    ASSERT_EQ(boss->effects.size(), 1u);
+    EXPECT_EQ(boss->effects[0]->As<DecreaseMovementSpeed>()->Percent, 75);
 }
 
 TEST_F(TowerUnitTest, MilkweedUltimateDoublesTheHarvestAndRoundsItsBonusUp) {
