@@ -10,6 +10,7 @@
 #include "backend/push/user_state_appliers.h"
 #include "backend/session/token_adoption.h"
 #include "base/log.h"
+#include "battle/prep_results/services/level_completion_repair_service.h"
 #include "core/player/data_manager.h"
 #include "offline/rewards/daily_checkin_service.h"
 #include "offline/towers/default_tower_seeder.h"
@@ -108,7 +109,7 @@ void KeepSaveAsItIs(bool saveExisted) {
 
 void RepairCompletedLevels(std::string_view step) {
     try {
-        // PENDING(LevelCompletionRepairService): LevelCompletionRepairService::RunAtBoot();
+        LevelCompletionRepairService::RunAtBoot();
     } catch (const std::exception& error) {
         base::LogError("[LoginView/v2] {} level-completion backfill FAILED (boot continues) — {}: {}", step,
                        detail::ClassName(typeid(error)), error.what());

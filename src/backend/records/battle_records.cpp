@@ -37,7 +37,8 @@ std::string LeaveGameRequest::ToString() const {
 }
 
 std::string EndGameRequest::ToString() const {
-    return fmt::format("{}\nPassedMissions:{}{}", Heading(*this), fmt::join(passedMissions, ","), UnitLines(*this));
+    return fmt::format("{}\nPassedMissions:{}{}", Heading(*this),
+                       fmt::join(passedMissions.value_or(std::vector<int>()), ","), UnitLines(*this));
 }
 
 }  // namespace game

@@ -61,7 +61,7 @@ struct EndGameRequest {
     std::int64_t gameplayHistoryId = 0;
     int pollen = 0;
     int levelId = 0;
-    std::vector<int> passedMissions;
+    std::optional<std::vector<int>> passedMissions;  // none after a defeat
     std::vector<GamePlayHistoryTower> towers;
     std::vector<GamePlayHistoryPowerup> powerups;
     FIELDS(gameplayHistoryId, pollen, levelId, passedMissions, towers, powerups);

@@ -5,6 +5,7 @@
 #include "backend/client/offline_mode_gate.h"
 #include "backend/client/request_string.h"
 #include "backend/records/player_records.h"
+#include "battle/prep_results/services/level_service.h"
 #include "core/player/data_manager.h"
 #include "engine/scene/signals.h"
 #include "ui/popups/popup_manager.h"
@@ -23,8 +24,7 @@ public:
     }
 
     void GetLevelInfo() {
-        if (BrekOfflineModeGate::IsEnabled())
-            return;  // PENDING(LevelService): TakeLevelMap(the locally built level map)
+        if (BrekOfflineModeGate::IsEnabled()) return TakeLevelMap(*LevelService::GetLocalLevelMapInfo());
         const std::string path = RequestString::LEVEL_INFO_V2 + std::to_string(APIUtils::BuildNumber());
         APIUtils::GetAPI<BrekLevelMapInfo>(this, nullptr, APIConfig::Instance()->GetURI(path),
                                            [this](const BrekLevelMapInfo& map) { TakeLevelMap(map); });

@@ -6,6 +6,8 @@
 #include "base/log.h"
 #include "base/strings.h"
 #include "battle/core/unit_config_manager.h"
+#include "battle/prep_results/services/enemy_service.h"
+#include "battle/prep_results/services/level_service.h"
 #include "core/config/system_config.h"
 #include "core/player/alchemist_pot_data.h"
 #include "core/units/power_up.h"
@@ -191,8 +193,11 @@ void BrekDataManager::HydrateFromStore() {
     SafeHydrate("Property", [&] { HydrateProperty(*this); });
     SafeHydrate("UserInfo", [&] { HydrateUserInfo(*this); });
     SafeHydrate("LevelProgression", [&] { HydrateLevelProgression(*_userData); });
-    // PENDING(LevelService): SafeHydrate("LevelMapInfo", [&] { SetLevelMapInfo(the locally built level map); });
-    // PENDING(EnemyService): SafeHydrate("Enemies", ...) the local list into _brekEnemyData and galleryInfo.enemys
+    SafeHydrate("LevelMapInfo", [&] { SetLevelMapInfo(LevelService::GetLocalLevelMapInfo()); });
+    SafeHydrate("Enemies", [&] {
+        _gameData->galleryInfo.enemys = EnemyService::GetLocalEnemyConfigs();
+        _brekEnemyData->UpdateData(_gameData->galleryInfo.enemys);
+    });
     SafeHydrate("DailyReward", [&] {
         if (const auto row = ReadSingleton<UserDailyRewardLocal>())
             _userData->DailyReward().rewardOfDay = row->CurrentLadderIndex + 1;

@@ -1,0 +1,26 @@
+// The end of a battle in the offline game, where the device decides what was earned. It takes the request that the
+// result panels would post, and answers as the back end would.
+#pragma once
+
+#include "backend/records/battle_records.h"
+#include "base/named_enum.h"
+
+namespace game::GameplaySessionService {
+
+// Every battle ends its rents and boosts. A win is then saved in one transaction: the missions, their rewards, the
+// unlocks and the next level. None when that could not be done, and the level is then still to be won.
+std::optional<EndGameResponse> EndGameLocal(const EndGameRequest& request);
+
+NAMED_ENUM(ExtraRewardResultCode, OK, ALREADY_CLAIMED, INVALID_PAYLOAD);
+
+struct ExtraRewardResult {
+    ExtraRewardResultCode Code = ExtraRewardResultCode::OK;
+    std::optional<UserProperty> Property{};
+
+    bool IsOk() const { return Code == ExtraRewardResultCode::OK; }
+};
+
+// Pays the missions again after an ad, once a battle.
+ExtraRewardResult ExtraRewardLocal(std::int64_t gameplayHistoryId, int levelId, const std::vector<int>& missionIds);
+
+}  // namespace game::GameplaySessionService
