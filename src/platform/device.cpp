@@ -51,7 +51,9 @@ float DeviceFacts::Dpi() const {
     return kPhoneDpi;
 }
 
-DeviceFacts& Device() { return base::Global<DeviceFacts>(); }
+DeviceFacts& Device() {
+    return base::Global<DeviceFacts>();
+}
 
 void ProbeMachine(DeviceFacts& facts) {
     ProbeLanguage(facts);

@@ -4,6 +4,8 @@
 
 namespace platform {
 
-GameSettings& Settings() { return base::Global<GameSettings>(); }
+GameSettings& Settings() {
+    return base::Global<GameSettings>();
+}
 
 }  // namespace platform

@@ -19,9 +19,13 @@ void AudioSource::Play() {
     Begin(clip, 1, true);
 }
 
-void AudioSource::Pause() { SetPaused(true); }
+void AudioSource::Pause() {
+    SetPaused(true);
+}
 
-void AudioSource::Resume() { SetPaused(false); }
+void AudioSource::Resume() {
+    SetPaused(false);
+}
 
 void AudioSource::Stop() {
     for (const Voice& voice : _voices) Speakers::Instance().Stop(voice.ticket);
@@ -29,13 +33,18 @@ void AudioSource::Stop() {
     _paused = false;
 }
 
-void AudioSource::PlayOneShot(std::string_view sound, float volumeScale) { Begin(sound, volumeScale, false); }
-
-bool AudioSource::IsPlaying() const {
-    return std::any_of(_voices.begin(), _voices.end(), [this](const Voice& voice) { return !voice.isClip || !_paused; });
+void AudioSource::PlayOneShot(std::string_view sound, float volumeScale) {
+    Begin(sound, volumeScale, false);
 }
 
-float AudioSource::Position() const { return ClipVoice() ? ClipVoice()->position : 0; }
+bool AudioSource::IsPlaying() const {
+    return std::any_of(_voices.begin(), _voices.end(),
+                       [this](const Voice& voice) { return !voice.isClip || !_paused; });
+}
+
+float AudioSource::Position() const {
+    return ClipVoice() ? ClipVoice()->position : 0;
+}
 
 void AudioSource::OnEnable() {
     if (playOnEnable) Play();

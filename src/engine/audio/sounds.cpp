@@ -48,7 +48,9 @@ float Measure(std::string_view name) {
 
 }  // namespace
 
-bool HasSound(std::string_view name) { return FindContent(kFolder, name).has_value(); }
+bool HasSound(std::string_view name) {
+    return FindContent(kFolder, name).has_value();
+}
 
 float SoundSeconds(std::string_view name) {
     auto& known = base::Global<Sounds>().seconds;
@@ -60,6 +62,8 @@ void PreloadSound(std::string_view name) {
     if (SoundSeconds(name) > 0) Speakers::Instance().Preload(std::string(name));
 }
 
-Event<const std::string&, float>& OnSoundStarted() { return base::Global<Sounds>().onStarted; }
+Event<const std::string&, float>& OnSoundStarted() {
+    return base::Global<Sounds>().onStarted;
+}
 
 }  // namespace engine

@@ -21,13 +21,17 @@ constexpr int kMostCopies = 4;  // a row of towers firing together must not drow
 using Chunk = std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)>;
 using Stream = std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)>;
 
-std::string FileOf(const std::string& sound) { return FindContent("audio", sound).value_or("").string(); }
+std::string FileOf(const std::string& sound) {
+    return FindContent("audio", sound).value_or("").string();
+}
 
 void ReportUndecodable(const std::string& sound) {
     base::ReportFailure("Audio", fmt::format("cannot decode sound \"{}\": {}", sound, Mix_GetError()));
 }
 
-bool IsBusy(int channel) { return channel == kStream ? Mix_PlayingMusic() : Mix_Playing(channel); }
+bool IsBusy(int channel) {
+    return channel == kStream ? Mix_PlayingMusic() : Mix_Playing(channel);
+}
 
 void SetChannelVolume(int channel, float volume) {
     const int level = base::RoundHalfAway(volume * MIX_MAX_VOLUME);
@@ -102,7 +106,9 @@ struct Speakers::Device {
     Ticket lastTicket = 0;
 };
 
-Speakers& Speakers::Instance() { return base::Global<Speakers>(); }
+Speakers& Speakers::Instance() {
+    return base::Global<Speakers>();
+}
 
 Speakers::Speakers() = default;
 
@@ -110,7 +116,8 @@ Speakers::~Speakers() = default;
 
 bool Speakers::Open() {
     if (_device) return true;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) != 0) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
+        Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) != 0) {
         base::LogWarning("[Audio] No sound device, so the game will be silent: {}", SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
@@ -133,7 +140,8 @@ void Speakers::Preload(const std::string& sound) {
 Speakers::Ticket Speakers::Play(const std::string& sound, float volume, bool loop) {
     if (!_device) return 0;
     const bool streams = SoundSeconds(sound) >= kStreamFromSeconds && !IsBusy(kStream);
-    const auto channel = streams ? _device->StartStream(sound, volume, loop) : _device->StartEffect(sound, volume, loop);
+    const auto channel =
+        streams ? _device->StartStream(sound, volume, loop) : _device->StartEffect(sound, volume, loop);
     if (!channel) return 0;
 
     _device->channels[*channel] = {.ticket = ++_device->lastTicket, .loop = loop};

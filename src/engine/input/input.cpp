@@ -18,7 +18,9 @@ constexpr float kStickDeadZone = 0.2f;
 
 using KeySet = std::bitset<static_cast<size_t>(Key::PadDown) + 1>;
 
-size_t Bit(Key key) { return static_cast<size_t>(key); }
+size_t Bit(Key key) {
+    return static_cast<size_t>(key);
+}
 
 struct State {
     // A change that returns false must wait for the next frame, and so must all behind it.
@@ -45,9 +47,13 @@ struct State {
     }
 };
 
-State& Current() { return base::Global<State>(); }
+State& Current() {
+    return base::Global<State>();
+}
 
-void FeedWhenReady(std::function<bool(State&)> change) { Current().pending.push_back(std::move(change)); }
+void FeedWhenReady(std::function<bool(State&)> change) {
+    Current().pending.push_back(std::move(change));
+}
 
 template <class Change>
 void Feed(Change change) {
@@ -105,7 +111,9 @@ void StepInput() {
 
 const FrameSystem kInputSystem(Phase::Input, &StepInput, -100);
 
-const Finger* Pointer() { return Current().touches.empty() ? nullptr : Current().touches.front().get(); }
+const Finger* Pointer() {
+    return Current().touches.empty() ? nullptr : Current().touches.front().get();
+}
 
 // Without a display the clipboard stays the run's own, so that tests never touch the developer's.
 bool HasSystemClipboard() {
@@ -214,21 +222,37 @@ void InputFeed::ReleaseAll() {
 
 // ---- Asking ----
 
-const std::vector<FingerPtr>& Input::Touches() { return Current().touches; }
+const std::vector<FingerPtr>& Input::Touches() {
+    return Current().touches;
+}
 
-int Input::TouchCount() { return static_cast<int>(Touches().size()); }
+int Input::TouchCount() {
+    return static_cast<int>(Touches().size());
+}
 
-bool Input::PointerPressed() { return Pointer() && Pointer()->phase == TouchPhase::Began; }
+bool Input::PointerPressed() {
+    return Pointer() && Pointer()->phase == TouchPhase::Began;
+}
 
-bool Input::PointerHeld() { return Pointer() && Pointer()->IsTouching(); }
+bool Input::PointerHeld() {
+    return Pointer() && Pointer()->IsTouching();
+}
 
-bool Input::PointerReleased() { return Pointer() && !Pointer()->IsTouching(); }
+bool Input::PointerReleased() {
+    return Pointer() && !Pointer()->IsTouching();
+}
 
-Vec2 Input::PointerPosition() { return Current().hover; }
+Vec2 Input::PointerPosition() {
+    return Current().hover;
+}
 
-Input::FingerEvents& Input::Fingers() { return Current().events; }
+Input::FingerEvents& Input::Fingers() {
+    return Current().events;
+}
 
-Vec2 Input::Wheel() { return Current().wheel; }
+Vec2 Input::Wheel() {
+    return Current().wheel;
+}
 
 float Input::PinchScale() {
     const float byWheel = std::pow(kPinchPerNotch, Wheel().y);
@@ -244,28 +268,46 @@ Vec2 Input::PinchCenter() {
     return TouchCount() == 2 ? (Touches()[0]->position + Touches()[1]->position) / 2.0f : PointerPosition();
 }
 
-bool Input::KeyPressed(Key key) { return Current().pressed[Bit(key)]; }
+bool Input::KeyPressed(Key key) {
+    return Current().pressed[Bit(key)];
+}
 
-bool Input::KeyHeld(Key key) { return Current().held[Bit(key)]; }
+bool Input::KeyHeld(Key key) {
+    return Current().held[Bit(key)];
+}
 
-bool Input::KeyReleased(Key key) { return Current().released[Bit(key)]; }
+bool Input::KeyReleased(Key key) {
+    return Current().released[Bit(key)];
+}
 
-bool Input::IsGamepadConnected() { return Current().gamepadConnected; }
+bool Input::IsGamepadConnected() {
+    return Current().gamepadConnected;
+}
 
-Vec2 Input::StickPosition(Stick stick) { return Current().sticks.at(static_cast<size_t>(stick)); }
+Vec2 Input::StickPosition(Stick stick) {
+    return Current().sticks.at(static_cast<size_t>(stick));
+}
 
-const std::vector<Input::Keystroke>& Input::Keystrokes() { return Current().keystrokes; }
+const std::vector<Input::Keystroke>& Input::Keystrokes() {
+    return Current().keystrokes;
+}
 
-const std::string& Input::Composition() { return Current().composition; }
+const std::string& Input::Composition() {
+    return Current().composition;
+}
 
-void Input::StartTextInput(Rect fieldOnScreen) { Current().textField = fieldOnScreen; }
+void Input::StartTextInput(Rect fieldOnScreen) {
+    Current().textField = fieldOnScreen;
+}
 
 void Input::StopTextInput() {
     Current().textField.reset();
     Current().composition.clear();
 }
 
-std::optional<Rect> Input::TextInputField() { return Current().textField; }
+std::optional<Rect> Input::TextInputField() {
+    return Current().textField;
+}
 
 std::string Input::Clipboard() {
     if (!HasSystemClipboard()) return Current().clipboard;

@@ -37,8 +37,12 @@ void Body::AddVelocity(Vec2 change) {
     if (!isKinematic) velocity += change;
 }
 
-void Body::OnEnable() { base::Global<Bodies>().active.push_back(this); }
+void Body::OnEnable() {
+    base::Global<Bodies>().active.push_back(this);
+}
 
-void Body::OnDisable() { std::erase(base::Global<Bodies>().active, this); }
+void Body::OnDisable() {
+    std::erase(base::Global<Bodies>().active, this);
+}
 
 }  // namespace engine

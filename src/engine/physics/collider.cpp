@@ -22,7 +22,9 @@ void Collider::OnEnable() {
     colliders.active.push_back(this);
 }
 
-void Collider::OnDisable() { std::erase(base::Global<Colliders>().active, this); }
+void Collider::OnDisable() {
+    std::erase(base::Global<Colliders>().active, this);
+}
 
 Shape BoxCollider::WorldShape() const {
     return Shape::Box(GetNode()->ToWorld(center), size * GetNode()->WorldScale() / 2.0f);
@@ -33,6 +35,8 @@ Shape CircleCollider::WorldShape() const {
     return Shape::Circle(GetNode()->ToWorld(center), radius * std::max(scale.x, scale.y));
 }
 
-const std::vector<Collider*>& ActiveColliders() { return base::Global<Colliders>().active; }
+const std::vector<Collider*>& ActiveColliders() {
+    return base::Global<Colliders>().active;
+}
 
 }  // namespace engine

@@ -54,7 +54,8 @@ std::vector<Contact> FindContacts() {
         const Shape shape = collider->WorldShape();
         if (!std::isnan(shape.Bounds().min.x)) placed.push_back({collider, shape, shape.Bounds()});
     }
-    std::sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) { return a.bounds.min.x < b.bounds.min.x; });
+    std::sort(placed.begin(), placed.end(),
+              [](const Placed& a, const Placed& b) { return a.bounds.min.x < b.bounds.min.x; });
 
     std::vector<Contact> contacts;
     for (auto a = placed.begin(); a != placed.end(); ++a) {

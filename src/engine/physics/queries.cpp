@@ -51,7 +51,8 @@ std::vector<RayHit> RaycastAll(Vec2 origin, Vec2 direction, float maxDistance, L
         const std::optional<float> distance = collider->WorldShape().RayDistance(origin, heading);
         if (distance && *distance <= maxDistance) hits.push_back({collider, origin + heading * *distance, *distance});
     }
-    std::stable_sort(hits.begin(), hits.end(), [](const RayHit& a, const RayHit& b) { return a.distance < b.distance; });
+    std::stable_sort(hits.begin(), hits.end(),
+                     [](const RayHit& a, const RayHit& b) { return a.distance < b.distance; });
     return hits;
 }
 

@@ -1,4 +1,5 @@
-// A point, an upright box or a circle in the world. All three are a box grown by a radius, so one test serves every pair.
+// A point, an upright box or a circle in the world. All three are a box grown by a radius, so one test serves every
+// pair.
 #pragma once
 
 #include <optional>

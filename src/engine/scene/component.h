@@ -92,16 +92,26 @@ private:
     bool _destroyed = false;
 };
 
+namespace detail {
+
+// A callback that a type does not override is still Component's. One that cannot be named is private: an override.
+using InheritedCallback = void (Component::*)();
+template <class T>
+concept InheritsFixedUpdate = std::same_as<decltype(&T::FixedUpdate), InheritedCallback>;
+template <class T>
+concept InheritsUpdate = std::same_as<decltype(&T::Update), InheritedCallback>;
+template <class T>
+concept InheritsLateUpdate = std::same_as<decltype(&T::LateUpdate), InheritedCallback>;
+
+}  // namespace detail
+
 template <class T>
 Component* MakeComponent() {
-    using Inherited = void (Component::*)();
     Component* component = new T();
-    component->_callbacks = {.fixedUpdate = !requires {requires std::same_as<decltype(&T::FixedUpdate), Inherited>;
-}
-, .update = !requires { requires std::same_as<decltype(&T::Update), Inherited>; },
-    .lateUpdate = !requires { requires std::same_as<decltype(&T::LateUpdate), Inherited>; },
-};  // namespace engine
-return component;
+    component->_callbacks = {.fixedUpdate = !detail::InheritsFixedUpdate<T>,
+                             .update = !detail::InheritsUpdate<T>,
+                             .lateUpdate = !detail::InheritsLateUpdate<T>};
+    return component;
 }
 
 template <class T>

@@ -9,7 +9,9 @@ using base::Vec2;
 
 constexpr int kSamplesPerSegment = 10;
 
-int SwingCount(float swings) { return std::max(base::TruncateToInt(swings), 2); }
+int SwingCount(float swings) {
+    return std::max(base::TruncateToInt(swings), 2);
+}
 
 }  // namespace
 
@@ -33,7 +35,8 @@ Vec2 SmoothPath::PointAt(float shareOfLength) const {
     const auto next = std::upper_bound(_lengths.begin(), _lengths.end(), length);
     if (next == _lengths.end()) return _controls[_controls.size() - 2];
 
-    const float sample = static_cast<float>(next - 1 - _lengths.begin()) + base::InverseLerp(*(next - 1), *next, length);
+    const float sample =
+        static_cast<float>(next - 1 - _lengths.begin()) + base::InverseLerp(*(next - 1), *next, length);
     return Evaluate(sample / kSamplesPerSegment);
 }
 

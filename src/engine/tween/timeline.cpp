@@ -25,7 +25,9 @@ const FrameSystem kTweenSystem(Phase::Tweens, &StepTimelines);
 
 }  // namespace
 
-std::vector<std::shared_ptr<Timeline>>& RunningTimelines() { return base::Global<Timelines>().running; }
+std::vector<std::shared_ptr<Timeline>>& RunningTimelines() {
+    return base::Global<Timelines>().running;
+}
 
 Timeline::Timeline(Owner target, float seconds, std::function<TweenStep()> begin, std::source_location place)
     : target(target), _begin(std::move(begin)), _place(place), _duration(seconds > 0 ? seconds : 0) {}

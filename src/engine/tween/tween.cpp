@@ -10,7 +10,9 @@ std::shared_ptr<Timeline> Launch(Owner target, float seconds, std::function<Twee
     return RunningTimelines().emplace_back(std::make_shared<Timeline>(target, seconds, std::move(begin), place));
 }
 
-bool RunsByItself(const Timeline& timeline) { return timeline.IsActive() && !timeline.IsAdopted(); }
+bool RunsByItself(const Timeline& timeline) {
+    return timeline.IsActive() && !timeline.IsAdopted();
+}
 
 // Tweens that the callbacks make meanwhile are left alone.
 template <class Operation>
@@ -120,7 +122,9 @@ bool Tween::IsActive() const {
     return timeline && timeline->IsActive();
 }
 
-bool Tween::IsPlaying() const { return IsActive() && !_timeline.lock()->paused; }
+bool Tween::IsPlaying() const {
+    return IsActive() && !_timeline.lock()->paused;
+}
 
 float Tween::Elapsed() const {
     const auto timeline = _timeline.lock();

@@ -74,33 +74,61 @@ std::vector<size_t> TypingStops(std::string_view text) {
 
 }  // namespace
 
-Tween TweenMove(Ref<Node> node, Vec2 to, float seconds) { return TweenPair(node, kPosition, to, seconds); }
+Tween TweenMove(Ref<Node> node, Vec2 to, float seconds) {
+    return TweenPair(node, kPosition, to, seconds);
+}
 
-Tween TweenMoveX(Ref<Node> node, float to, float seconds) { return TweenAxis(node, kPosition, kX, to, seconds); }
+Tween TweenMoveX(Ref<Node> node, float to, float seconds) {
+    return TweenAxis(node, kPosition, kX, to, seconds);
+}
 
-Tween TweenMoveY(Ref<Node> node, float to, float seconds) { return TweenAxis(node, kPosition, kY, to, seconds); }
+Tween TweenMoveY(Ref<Node> node, float to, float seconds) {
+    return TweenAxis(node, kPosition, kY, to, seconds);
+}
 
-Tween TweenLocalMove(Ref<Node> node, Vec2 to, float seconds) { return TweenPair(node, kLocalPosition, to, seconds); }
+Tween TweenLocalMove(Ref<Node> node, Vec2 to, float seconds) {
+    return TweenPair(node, kLocalPosition, to, seconds);
+}
 
-Tween TweenLocalMoveX(Ref<Node> node, float to, float seconds) { return TweenAxis(node, kLocalPosition, kX, to, seconds); }
+Tween TweenLocalMoveX(Ref<Node> node, float to, float seconds) {
+    return TweenAxis(node, kLocalPosition, kX, to, seconds);
+}
 
-Tween TweenLocalMoveY(Ref<Node> node, float to, float seconds) { return TweenAxis(node, kLocalPosition, kY, to, seconds); }
+Tween TweenLocalMoveY(Ref<Node> node, float to, float seconds) {
+    return TweenAxis(node, kLocalPosition, kY, to, seconds);
+}
 
-Tween TweenAnchoredMove(Ref<Node> node, Vec2 to, float seconds) { return TweenPair(node, kAnchoredPosition, to, seconds); }
+Tween TweenAnchoredMove(Ref<Node> node, Vec2 to, float seconds) {
+    return TweenPair(node, kAnchoredPosition, to, seconds);
+}
 
-Tween TweenAnchoredMoveX(Ref<Node> node, float to, float seconds) { return TweenAxis(node, kAnchoredPosition, kX, to, seconds); }
+Tween TweenAnchoredMoveX(Ref<Node> node, float to, float seconds) {
+    return TweenAxis(node, kAnchoredPosition, kX, to, seconds);
+}
 
-Tween TweenAnchoredMoveY(Ref<Node> node, float to, float seconds) { return TweenAxis(node, kAnchoredPosition, kY, to, seconds); }
+Tween TweenAnchoredMoveY(Ref<Node> node, float to, float seconds) {
+    return TweenAxis(node, kAnchoredPosition, kY, to, seconds);
+}
 
-Tween TweenScale(Ref<Node> node, Vec2 to, float seconds) { return TweenPair(node, kScale, to, seconds); }
+Tween TweenScale(Ref<Node> node, Vec2 to, float seconds) {
+    return TweenPair(node, kScale, to, seconds);
+}
 
-Tween TweenScale(Ref<Node> node, float to, float seconds) { return TweenScale(node, Vec2(to), seconds); }
+Tween TweenScale(Ref<Node> node, float to, float seconds) {
+    return TweenScale(node, Vec2(to), seconds);
+}
 
-Tween TweenScaleX(Ref<Node> node, float to, float seconds) { return TweenAxis(node, kScale, kX, to, seconds); }
+Tween TweenScaleX(Ref<Node> node, float to, float seconds) {
+    return TweenAxis(node, kScale, kX, to, seconds);
+}
 
-Tween TweenScaleY(Ref<Node> node, float to, float seconds) { return TweenAxis(node, kScale, kY, to, seconds); }
+Tween TweenScaleY(Ref<Node> node, float to, float seconds) {
+    return TweenAxis(node, kScale, kY, to, seconds);
+}
 
-Tween TweenSize(Ref<Node> node, Vec2 toSizeDelta, float seconds) { return TweenPair(node, kSizeDelta, toSizeDelta, seconds); }
+Tween TweenSize(Ref<Node> node, Vec2 toSizeDelta, float seconds) {
+    return TweenPair(node, kSizeDelta, toSizeDelta, seconds);
+}
 
 Tween TweenRotate(Ref<Node> node, float toDegrees, float seconds) {
     return TweenProperty(node, toDegrees, seconds, &Node::Rotation, &Node::SetRotation);
@@ -160,21 +188,22 @@ Tween ShakeRotation(Ref<Node> node, float degrees, float seconds, Shake shake) {
 }
 
 Tween TweenFloat(Owner owner, float from, float to, float seconds, std::function<void(float)> show) {
-    return MakeTween(owner, seconds, [=]() -> TweenStep {
-        return [=](float progress) { show(std::lerp(from, to, progress)); };
-    });
+    return MakeTween(owner, seconds,
+                     [=]() -> TweenStep { return [=](float progress) { show(std::lerp(from, to, progress)); }; });
 }
 
 Tween TweenInt(Owner owner, int from, int to, float seconds, std::function<void(int)> show) {
     return MakeTween(owner, seconds, [=]() -> TweenStep {
-        return [=](float progress) { show(base::RoundHalfEven(std::lerp(double(from), double(to), double(progress)))); };
+        return
+            [=](float progress) { show(base::RoundHalfEven(std::lerp(double(from), double(to), double(progress)))); };
     });
 }
 
 Tween TweenTyping(Owner owner, std::string text, float seconds, std::function<void(const std::string&)> show) {
     const std::vector<size_t> stops = TypingStops(text);
     const int count = static_cast<int>(stops.size()) - 1;
-    return TweenInt(owner, 0, count, seconds, [=](int typed) { show(text.substr(0, stops[std::clamp(typed, 0, count)])); });
+    return TweenInt(owner, 0, count, seconds,
+                    [=](int typed) { show(text.substr(0, stops[std::clamp(typed, 0, count)])); });
 }
 
 }  // namespace engine

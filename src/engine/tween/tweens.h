@@ -91,7 +91,8 @@ Tween TweenFade(const Target& target, float to, float seconds) {
             return object.color.a;
         }
     };
-    return TweenProperty(Ref(target), to, seconds, alphaOf, [=](auto& object, float alpha) { alphaOf(object) = alpha; });
+    return TweenProperty(Ref(target), to, seconds, alphaOf,
+                         [=](auto& object, float alpha) { alphaOf(object) = alpha; });
 }
 
 // An image's `fillAmount`.
