@@ -8,6 +8,7 @@
 #include "core/player/data_manager.h"
 #include "core/utils.h"
 #include "engine/preferences/preferences.h"
+#include "rewards/leaderboard/leaderboard_service.h"
 #include "store/device/app_meta_store.h"
 #include "store/logic/boot_policies.h"
 #include "store/user/snapshot_store.h"
@@ -77,7 +78,7 @@ void ApplyFullWipe() {
     BrekUtils::SetIntValue(BrekConstant::KEY_SAVE_ALCHEMIST_SLOT_REWARD_TO_PLAY_ANIM, 0);
     TutorialV2Cache::ClearPersisted();
     TutorialTrack::ClearFallback();
-    // PENDING(LeaderboardService): LeaderboardService::ClearRamCache();
+    LeaderboardService::ClearRamCache();
     if (auto* player = BrekDataManager::Instance()) player->ClearCurrentUserGameCache();
     engine::Preferences::Save();
     base::Log(

@@ -17,6 +17,7 @@
 #include "core/text/texts.h"
 #include "core/utils.h"
 #include "platform/device.h"
+#include "rewards/leaderboard/leaderboard_service.h"
 #include "shop/promotions/shop_config_login_intake.h"
 #include "store/device/app_meta_store.h"
 #include "store/user/snapshot_store.h"
@@ -51,7 +52,7 @@ void ReloadUnitConfigs() {
 }
 
 void ForgetPlayer() {
-    // PENDING(LeaderboardService): LeaderboardService::ClearRamCache()
+    LeaderboardService::ClearRamCache();
     BrekDataManager::Instance()->InitData();
 }
 

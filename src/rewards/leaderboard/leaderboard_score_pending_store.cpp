@@ -1,0 +1,54 @@
+#include "rewards/leaderboard/leaderboard_score_pending_store.h"
+
+#include "base/calendar.h"
+#include "store/logic/int_csv.h"
+#include "store/user/snapshot_store.h"
+
+namespace game::LeaderboardScorePendingStore {
+namespace {
+
+struct PendingRow {
+    std::string uuid;
+    std::string date;
+    int LevelId = 0;
+    std::string MissionIdsCsv;
+    FIELDS(uuid, date, LevelId, MissionIdsCsv);
+};
+
+void Execute(const std::string& sql, const SqlValues& parameters = {}) {
+    if (SqlConnection* connection = SnapshotStore::Connection()) connection->Execute(sql, parameters);
+}
+
+}  // namespace
+
+void Insert(const LeaderboardScoreEntry& entry) {
+    if (entry.uuid.empty()) return;
+    Execute(
+        "INSERT OR REPLACE INTO leaderboard_score_pending (uuid, date, level_id, mission_ids_csv, created_at) "
+        "VALUES (?,?,?,?,?)",
+        {entry.uuid, entry.date, entry.levelId, JoinIntCsv(entry.missionIds), base::UnixNowMs()});
+}
+
+std::vector<LeaderboardScoreEntry> LoadAll() {
+    if (!SnapshotStore::IsOpen()) return {};
+    std::vector<LeaderboardScoreEntry> entries;
+    for (const PendingRow& row : SelectRows<PendingRow>(
+             SnapshotStore::RequireOpen(), "SELECT * FROM leaderboard_score_pending ORDER BY created_at, rowid")) {
+        entries.push_back({row.uuid, row.date, row.LevelId, ParseIntCsv(row.MissionIdsCsv)});
+    }
+    return entries;
+}
+
+void RemoveByUuid(const std::string& uuid) {
+    Execute("DELETE FROM leaderboard_score_pending WHERE uuid = ?", {uuid});
+}
+
+void RemoveAccepted(const std::vector<std::string>& uuids) {
+    for (const std::string& uuid : uuids) RemoveByUuid(uuid);
+}
+
+void ClearAll() {
+    Execute("DELETE FROM leaderboard_score_pending");
+}
+
+}  // namespace game::LeaderboardScorePendingStore

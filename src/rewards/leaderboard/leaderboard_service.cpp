@@ -1,0 +1,242 @@
+#include "rewards/leaderboard/leaderboard_service.h"
+
+#include "backend/client/api_config.h"
+#include "backend/client/api_utils.h"
+#include "backend/client/offline_mode_gate.h"
+#include "base/calendar.h"
+#include "base/log.h"
+#include "base/random.h"
+#include "core/player/data_manager.h"
+#include "platform/device.h"
+#include "rewards/leaderboard/leaderboard_notice_service.h"
+#include "rewards/leaderboard/leaderboard_score_pending_store.h"
+#include "rewards/leaderboard/request_in_flight.h"
+#include "ui/popups/popup_manager.h"
+
+namespace game::LeaderboardService {
+namespace {
+
+namespace Pending = LeaderboardScorePendingStore;
+
+constexpr float RETRY_INTERVAL_SEC = 5;
+constexpr float RETRY_BACKOFF_MID_SEC = 15;
+constexpr float RETRY_BACKOFF_MAX_SEC = 30;
+constexpr float EXPIRED_REFETCH_BACKOFF_SEC = 30;
+constexpr int MAX_FETCH_RETRIES = 6;
+
+// The service's state for one account. It owns the timers and requests: they outlive scenes, but not the account.
+struct Host : base::Tracked {
+    std::optional<CacheState> cache;
+    RequestInFlight fetch;
+    int consecutiveFetchFailures = 0;
+    engine::Job retryTick;
+    engine::Job expiry;
+};
+
+struct State {
+    std::unique_ptr<Host> host = std::make_unique<Host>();
+    base::Event<> onCacheUpdated;
+};
+
+Host& TheHost() {
+    return *base::Global<State>().host;
+}
+
+void TryFetchInfoMap();
+
+void StartRetryTick(float intervalSec) {
+    Host& host = TheHost();
+    host.retryTick.Stop();
+    host.retryTick = engine::RepeatingCall(&host, intervalSec, intervalSec, &TryFetchInfoMap, engine::Clock::Real);
+}
+
+// Scores belong to the week of the cache, and go with it.
+void InvalidateCache() {
+    const bool hadCache = std::exchange(TheHost().cache, std::nullopt).has_value();
+    TheHost().expiry.Stop();
+    Pending::ClearAll();
+    if (hadCache) OnCacheUpdated().Raise();
+}
+
+void DropCacheAndPopup() {
+    InvalidateCache();
+    BrekPopupManager& popups = *BrekPopupManager::Instance();
+    constexpr auto kPopup = BrekConstant::Popup::BrekPopupLeaderboard;
+    if (popups.IsShowPopup(kPopup)) popups.HidePopup(kPopup);
+}
+
+void AwaitExpiry() {
+    Host& host = TheHost();
+    host.expiry.Stop();
+    const std::int64_t leftMs = host.cache->rankResetTime - base::UnixNowMs();
+    if (leftMs <= 0) {
+        InvalidateCache();
+        return StartRetryTick(EXPIRED_REFETCH_BACKOFF_SEC);
+    }
+    host.expiry = engine::DelayedCall(&host, static_cast<float>(leftMs) / 1000, [] {
+        DropCacheAndPopup();
+        TryFetchInfoMap();
+    });
+}
+
+void OnFetched(LeaderboardInfoMapResponse reply) {
+    Host& host = TheHost();
+    host.fetch.End();
+    host.cache = CacheState{reply.rankResetTime, std::move(reply.me), std::move(reply.scoreLevelMissionAvailable)};
+    Pending::RemoveAccepted(reply.acceptedUuids);
+    host.consecutiveFetchFailures = 0;
+    host.retryTick.Stop();
+    AwaitExpiry();
+    OnCacheUpdated().Raise();
+}
+
+void OnFetchFailed() {
+    Host& host = TheHost();
+    host.fetch.End();
+    if (!HasCache()) DropCacheAndPopup();
+    const int failures = ++host.consecutiveFetchFailures;
+    if (failures < MAX_FETCH_RETRIES)
+        return StartRetryTick(failures == 1   ? RETRY_INTERVAL_SEC
+                              : failures == 2 ? RETRY_BACKOFF_MID_SEC
+                                              : RETRY_BACKOFF_MAX_SEC);
+    host.retryTick.Stop();
+    base::LogWarning(
+        "[LeaderboardService] info-map fetch failed {}x — stopping retry tick (cache preserved; re-fires on next view "
+        "entry).",
+        failures);
+}
+
+void TryFetchInfoMap() {
+    Host& host = TheHost();
+    if (host.fetch || !platform::Device().isNetworkReachable) return;
+    host.fetch.Begin();
+    APIUtils::PostAPI<LeaderboardInfoMapResponse>(
+        &host, LeaderboardInfoMapRequest{Pending::LoadAll()},
+        APIConfig::Instance()->GetURI(RequestString::POST_LEADERBOARD_INFO_MAP), &OnFetched, &OnFetchFailed);
+}
+
+void FetchIfBehind() {
+    if (!HasCache() || !Pending::LoadAll().empty()) TryFetchInfoMap();
+}
+
+const ScoreLevelMissionAvailable* FindScoreRow(int levelId, int missionId) {
+    if (!Cache()) return nullptr;
+    for (const ScoreLevelMissionAvailable& row : Cache()->scoreLevelMissionAvailable) {
+        if (row.levelId == levelId && row.missionId == missionId) return &row;
+    }
+    return nullptr;
+}
+
+int ComputeLocalScoreDelta(int levelId, const std::vector<int>& missionIds) {
+    int points = 0;
+    for (const int missionId : missionIds) {
+        const ScoreLevelMissionAvailable* row = FindScoreRow(levelId, missionId);
+        if (row && WouldCreditAtEndGame(levelId, missionId)) points += row->score;
+    }
+    return points;
+}
+
+void MarkScoredAfterCredit(int levelId, const std::vector<int>& missionIds) {
+    for (ScoreLevelMissionAvailable& row : TheHost().cache->scoreLevelMissionAvailable) {
+        if (row.levelId == levelId && row.oneTimeReward && std::ranges::count(missionIds, row.missionId) > 0)
+            row.scored = true;
+    }
+}
+
+UserScoreInfo& EnsureOwnEntry() {
+    std::optional<UserScoreInfo>& me = TheHost().cache->me;
+    const auto user = BrekDataManager::Instance()->GetUserData();
+    if (!me) me = UserScoreInfo{user->NickName(), user->GetUserInfo().avatarName};
+    return *me;
+}
+
+void Report(const SubmitCallback& onDone) {
+    if (onDone) onDone(EndGameSubmitOutcome{Cache() ? Cache()->me : std::nullopt});
+}
+
+void SubmitPending(SubmitCallback onDone) {
+    const LeaderboardSubmitMissionRequest request{Pending::LoadAll()};
+    if (request.scores.empty()) return;
+    APIUtils::PostAPI<LeaderboardSubmitMissionResponse>(
+        &TheHost(), request, APIConfig::Instance()->GetURI(RequestString::POST_LEADERBOARD_SUBMIT_MISSION),
+        [onDone](const LeaderboardSubmitMissionResponse& reply) {
+            Pending::RemoveAccepted(reply.acceptedUuids);
+            if (Cache() && reply.me) {
+                TheHost().cache->me = reply.me;
+                OnCacheUpdated().Raise();
+            }
+            Report(onDone);
+        },
+        [onDone] { Report(onDone); });
+}
+
+}  // namespace
+
+base::Event<>& OnCacheUpdated() {
+    return base::Global<State>().onCacheUpdated;
+}
+
+const std::optional<CacheState>& Cache() {
+    return TheHost().cache;
+}
+
+bool HasCache() {
+    return Cache() && base::UnixNowMs() < Cache()->rankResetTime;
+}
+
+void SyncMeRankFromInfoV2(int rank) {
+    std::optional<CacheState>& cache = TheHost().cache;
+    if (rank < 1 || !cache || !cache->me || cache->me->rank == rank) return;
+    cache->me->rank = rank;
+    OnCacheUpdated().Raise();
+}
+
+void ClearRamCache() {
+    base::Global<State>().host = std::make_unique<Host>();
+    LeaderboardNoticeService::ClearRamCache();
+}
+
+bool WouldCreditAtEndGame(int levelId, int missionId) {
+    const ScoreLevelMissionAvailable* row = FindScoreRow(levelId, missionId);
+    return !row || !(row->oneTimeReward && row->scored);
+}
+
+void SubmitMissionAtEndGame(int levelId, const std::vector<int>& missionIds, SubmitCallback onDone) {
+    if (!BrekOfflineModeGate::IsEnabled() || !HasCache()) {
+        if (BrekOfflineModeGate::IsEnabled()) Pending::ClearAll();
+        if (onDone) onDone(std::nullopt);
+        return;
+    }
+    UserScoreInfo& me = EnsureOwnEntry();
+    if (!missionIds.empty()) {
+        Pending::Insert({base::NewGuid(), base::DateText(base::UtcNow()), levelId, missionIds});
+        me.score += ComputeLocalScoreDelta(levelId, missionIds);
+        MarkScoredAfterCredit(levelId, missionIds);
+        OnCacheUpdated().Raise();
+    }
+    Report(onDone);
+    SubmitPending(std::move(onDone));
+}
+
+void OnEndGameButtonPressed() {
+    if (BrekOfflineModeGate::IsEnabled() && Cache()) FetchIfBehind();
+}
+
+void OnSelectLevelViewEnter() {
+    if (!BrekOfflineModeGate::IsEnabled()) return;
+    TheHost().retryTick.Stop();
+    FetchIfBehind();
+}
+
+void OnSelectLevelViewExit() {
+    TheHost().retryTick.Stop();
+    TheHost().expiry.Stop();
+}
+
+void OnApplicationResumeWhileViewActive() {
+    if (!Cache() || HasCache()) return;
+    InvalidateCache();
+    TryFetchInfoMap();
+}
+
+}  // namespace game::LeaderboardService

@@ -1,0 +1,21 @@
+// The small things that all the reward screens do alike.
+#pragma once
+
+#include <string_view>
+
+namespace game::RewardScreens {
+
+// Light haptic feedback and the reward's jingle.
+void Celebrate();
+
+// A message with one button. Both are text keys.
+void ShowMessage(std::string_view titleKey, std::string_view messageKey);
+// Lifts the loading veil and says that the back end did not answer.
+void ReportNoResponse();
+
+// A screen that covers the main menu stills the figures on it.
+void SetMenuDecorations(bool on);
+// What the back button of such a screen does besides closing it.
+void ReturnToMenu();
+
+}  // namespace game::RewardScreens
