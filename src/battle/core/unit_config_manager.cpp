@@ -7,6 +7,7 @@
 #include "backend/records/power_up_records.h"
 #include "backend/session/relogin_manager.h"
 #include "base/log.h"
+#include "battle/hud/power_ups/skills/power_up_skill_tree_level.h"
 #include "battle/towers/tower.h"
 #include "boot/timing/boot_timing.h"
 #include "core/player/data_manager.h"
@@ -142,9 +143,8 @@ void BrekUnitConfigManager::ForceUpdatePowerUpCooldown() {
     for (const auto& powerUp : _cloneConfigPowerUps) {
         const auto tree = player->GetPowerUpSkillTreeData()->GetSkillTreeInfoByCode(powerUp->powerUpCode);
         if (!tree) continue;
-        powerUp->TotalReduceCooldown = 0;
-        // PENDING(BrekPowerUpSkillTreeLevelContainer): add the percent of every BrekPUReduceBaseCooldown in
-        // GetAllAvailableSkillTreeLevel(code, tree->currentAttack, tree->currentDefense, tree->currentSupport)
+        powerUp->TotalReduceCooldown =
+            SumOfBoughtModifiers(powerUp->powerUpCode, BrekPowerUpModifier::Kind::BrekPUReduceBaseCooldown);
     }
 }
 

@@ -17,6 +17,7 @@
 #include "battle/enemies/unit/enemy_look.h"
 #include "battle/enemies/unit/enemy_reactions.h"
 #include "battle/enemies/unit/enemy_walk.h"
+#include "battle/hud/power_ups/chain/linking_chain_component.h"
 #include "battle/towers/tower_controller.h"
 #include "core/utils.h"
 #include "engine/physics/queries.h"
@@ -119,7 +120,7 @@ void BrekEnemyController::ResetForPoolReuse() {
     StopRoutines();
     engine::CancelCalls(this);
     ReturnAttachments();
-    // PENDING(LinkingChainComponent): ForceRemove() this node's chain and ForceDetach() its LinkingChainChild
+    LinkingChainComponent::Forget(*GetNode());
     _reactions->Reset();
     _walk->Reset();
     _elite->Demote();

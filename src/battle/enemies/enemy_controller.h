@@ -111,6 +111,7 @@ public:
     void TakeDamage(float damage) override { TakeDamage(damage, false); }
     void TakeDamage(float damage, bool isRangeAttack, bool isCritical = false, bool damageShare = false,
                     bool skipDodge = false, bool doLink = true);
+    void TakeDameAndShowUI(float damage, bool isCritical, bool skipDodge);  // shared with no group or chain
     void TakeEffect(EffectPtr effect, bool addCount = false, bool isTower = false) override;
     void RemoveEffect(EffectType type, std::string_view towerCode);
     void SetMoreDamageTakePercent(float value);  // a fraction: 0.2 adds a fifth
@@ -172,7 +173,6 @@ private:
     void ReturnAttachments();
 
     // enemy_controller_health.cpp
-    void TakeDameAndShowUI(float damage, bool isCritical, bool skipDodge);
     engine::Routine Poison(float damage, int times);
     void PlayDeadAnimation();
     void RunDeathPassive();

@@ -4,6 +4,7 @@
 #include "battle/enemies/effects/effect_manager.h"
 #include "battle/enemies/unit/enemy_look.h"
 #include "battle/enemies/unit/enemy_walk.h"
+#include "battle/hud/power_ups/chain/linking_chain_component.h"
 #include "battle/towers/unit/unit_dot_controller.h"
 #include "engine/scene/register.h"
 
@@ -55,9 +56,9 @@ void EnemyReactions::OnReceived(const EffectPtr& effect) {
         _dotController->TriggerDOT(*dot);
     } else if (const auto* slow = effect->As<DecreaseMovementSpeed>()) {
         Unit().Walk().ApplySlow(*slow);
-    } else if (effect->As<ShareDamage>()) {
+    } else if (const auto* share = effect->As<ShareDamage>()) {
         if (!_shareVfx) _shareVfx = AttachEffect("ShareDamageVFX", *GetNode(), {}, kShareVfxScale);
-        // PENDING(LinkingChainComponent): get or add it on this node, then Init(share->Id, share->AOE)
+        LinkingChainComponent::Begin(*GetNode(), *share);
     }
 }
 
@@ -78,9 +79,9 @@ void EnemyReactions::OnExpired(const EffectPtr& effect) {
         Unit().Walk().SetSpeed(1);
     } else if (const auto* heal = effect->As<Heal>()) {
         HealIfHurt(*heal);
-    } else if (effect->As<ShareDamage>()) {
+    } else if (const auto* share = effect->As<ShareDamage>()) {
         ReleaseEffect(_shareVfx);
-        // PENDING(LinkingChainComponent): if this node has one, Remove(share->Id)
+        LinkingChainComponent::End(*GetNode(), *share);
     }
 }
 

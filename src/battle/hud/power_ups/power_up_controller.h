@@ -17,6 +17,10 @@ class Sprite;
 
 namespace game {
 
+// The levels whose tutorials teach a power-up.
+inline constexpr int kMedicineTutorialLevel = 6;
+inline constexpr int kPoppingSeedTutorialLevel = 7;
+
 class BrekPowerUpController : public engine::Component {
 public:
     static constexpr float HIT_EFFECT_LIFETIME = 1;  // seconds

@@ -2,6 +2,7 @@
 // them. Modifiers of one kind simply add up; percentages are whole numbers.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,7 @@
 namespace game {
 
 class BrekPowerUpController;
+class BrekPowerUpSkillTreeInfo;
 
 struct BrekPowerUpModifier {
     NESTED_ENUM(Kind, BrekPUIncreaseAttack, BrekPUIncreaseBaseDuration, BrekPUReduceBaseCooldown,
@@ -51,6 +53,7 @@ struct BrekPowerUpSkillTreeLevelContainer {
                                          const std::vector<int>& defenses, const std::vector<int>& supports) const;
 };
 
+std::shared_ptr<BrekPowerUpSkillTreeInfo> PlayersPowerUpSkillTree(std::string_view code);  // null without a record
 // The nodes of that power-up that the player has bought.
 BrekPowerUpSkillTreeLevelContainer::Levels BoughtPowerUpSkills(std::string_view code);
 // The percentages (or sizes) of their modifiers of that kind, without looking into composites.
