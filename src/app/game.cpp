@@ -40,7 +40,7 @@ void OpenPreferences() {
 
 }  // namespace
 
-Game::Game(const LaunchOptions& options) try {
+Game::Game(const LaunchOptions& options) try : _dataFolderLock(MakeDataFolder(options)) {
     platform::Settings() = options.settings;
     DescribeDevice(options);
     OpenPreferences();

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "app/options.h"
+#include "platform/folder_lock.h"
 
 namespace game {
 
@@ -18,6 +19,9 @@ public:
 
     void Start();  // at the logo
     void Start(std::string_view firstScene);
+
+private:
+    platform::FolderLock _dataFolderLock;
 };
 
 }  // namespace game

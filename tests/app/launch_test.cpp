@@ -6,6 +6,7 @@
 #include "engine/preferences/preferences.h"
 #include "engine/scene/scenes.h"
 #include "engine/tween/tweens.h"
+#include "platform/folder_lock.h"
 #include "support/game_test.h"
 #include "ui/messages.h"
 #include "ui/popups/popup_manager.h"
@@ -35,6 +36,14 @@ TEST_F(LaunchTest, AFolderThatCannotBeMadeStopsTheLaunch) {
     base::ReplaceFile(options.dataFolder / "file", "");
     options.dataFolder /= "file/saves";
     EXPECT_THAT([&] { Start(); }, ThrowsMessage<std::runtime_error>(HasSubstr("cannot keep saves there")));
+}
+
+TEST_F(LaunchTest, ASecondCopyIsKeptOutOfTheFolderUntilTheFirstHasGone) {
+    std::optional<platform::FolderLock> firstCopy(options.dataFolder);
+    EXPECT_THAT([&] { Start(); }, ThrowsMessage<std::runtime_error>(HasSubstr("another copy of the game")));
+    firstCopy.reset();
+    Start();
+    EXPECT_THROW(firstCopy.emplace(options.dataFolder), std::runtime_error);
 }
 
 TEST_F(LaunchTest, PreferencesAndTheDevicesIdOutlastARestart) {
