@@ -10,6 +10,7 @@ public:
     static TutorialMenu* Instance() { return &base::Global<TutorialMenu>(); }
 
     bool IsTutorialActive() const { return false; }
+    bool IsFirstLaunchChainAvailable(int /*level*/) const { return false; }
     // True when it has started the tutorial of that level.
     bool CheckAvailableTutorial(int /*level*/, bool /*ignoreActiveData*/, bool /*replayOnly*/) { return false; }
 };

@@ -1,0 +1,53 @@
+#include "menus/main_menu/daily_board_opener.h"
+
+#include "backend/client/api_config.h"
+#include "backend/client/api_utils.h"
+#include "backend/client/offline_mode_gate.h"
+#include "base/log.h"
+#include "core/player/user_data.h"
+#include "engine/time/timer.h"
+#include "menus/menu_common.h"
+#include "ui/views/ui_view_loader_manager.h"
+
+namespace game::DailyBoardOpener {
+namespace {
+
+void ShowNextFrame(Owner owner, Action onNotShown) {
+    engine::DelayedCall(owner, 0, [onNotShown] {
+        if (!IsPending()) return onNotShown();
+        auto* views = BrekUIViewLoaderManager::Instance();
+        if (views->IsUIViewOnScreen(BrekConstant::UIView::DailyRewards)) return;
+        views->ShowView(BrekConstant::UIView::DailyRewards);
+        MenuSignals::DailyRewards.Send();
+    });
+}
+
+}  // namespace
+
+bool IsPending() {
+    const auto player = Menus::Player();
+    return !player->DailyReward().detailReward.empty() &&
+           (BrekOfflineModeGate::IsEnabled() || player->CurrentLevel() > 1);
+}
+
+void Open(Owner owner, Action onNotShown, Action onFetched) {
+    if (BrekOfflineModeGate::IsEnabled()) return ShowNextFrame(owner, onNotShown);
+    const auto giveUp = [=] {
+        if (onFetched) onFetched();
+        onNotShown();
+    };
+    APIUtils::GetAPI<DailyRewardConfigResponse>(
+        owner, nullptr, APIConfig::Instance()->GetURI(RequestString::GET_DAILY_REWARD_CONFIG),
+        [=](DailyRewardConfigResponse reply) {
+            if (reply.dailyRewardData.empty()) {
+                base::LogError("DailyRewardConfigResponse NULL");
+                return giveUp();
+            }
+            if (onFetched) onFetched();
+            Menus::Player()->UpdateDailyRewardConfig(std::move(reply.dailyRewardData));
+            ShowNextFrame(owner, onNotShown);
+        },
+        giveUp);
+}
+
+}  // namespace game::DailyBoardOpener

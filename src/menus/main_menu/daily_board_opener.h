@@ -1,0 +1,15 @@
+// The way to the daily reward board, which the main menu and the welcome-back popup both take.
+#pragma once
+
+#include "base/event.h"
+#include "engine/types.h"
+
+namespace game::DailyBoardOpener {
+
+bool IsPending();  // online, a player still at the first level is not shown one
+
+// Shows the board on a later frame, online after its ladder has been fetched. `onFetched` runs when that wait ends,
+// however it ends; `onNotShown` when there is nothing to show after all.
+void Open(Owner owner, Action onNotShown, Action onFetched = {});
+
+}  // namespace game::DailyBoardOpener

@@ -1,0 +1,99 @@
+// The marks on the main menu's buttons that say something waits behind them.
+#include "backend/client/offline_mode_gate.h"
+#include "core/player/data_manager.h"
+#include "core/player/leaderboard_data.h"
+#include "core/player/power_up_skill_tree_data.h"
+#include "core/player/tower_data.h"
+#include "core/player/upgrade_tower_data.h"
+#include "engine/scene/register.h"
+#include "menus/menu_common.h"
+#include "referral/referral_menu.h"
+#include "rewards/leaderboard/leaderboard_notice_service.h"
+#include "rewards/missions/noti_controller.h"
+
+namespace game {
+namespace {
+
+BrekDataManager& PlayerData() {
+    return *BrekDataManager::Instance();
+}
+
+void Light(const Ref<Node>& badge, bool lit) {
+    if (badge) badge->SetActive(lit);
+}
+
+// Missing prices cost 0, and mean that nothing can be bought.
+bool CanUpgradePredatorPlant() {
+    const auto plant = PlayerData().GetTowerData()->GetTowerDataByCode(BrekConstant::TOWER_CODE_PREDATOR);
+    if (!plant || !plant->skillTreeInfo || plant->skillTreeInfo->IsMaxUpgradeSkillTreeAttack()) return false;
+    const int cost = PlayerData().GetUpgradeTowerData()->GetCostUpgradePredatorPlant();
+    return cost > 0 && Menus::Player()->Flower() >= cost;
+}
+
+bool CanUpgradeAnything() {
+    return PlayerData().GetTowerData()->IsEnoughtAnyResouceToUpgradeOneTower() ||
+           PlayerData().GetPowerUpSkillTreeData()->IsEnoughtResourceToUpgradeSkillTreeOfOnePowerUp() ||
+           (!BrekOfflineModeGate::IsEnabled() && CanUpgradePredatorPlant());
+}
+
+bool CanPlayMiniGame() {
+    return std::ranges::any_of(PlayerData().GetMiniGameData(),
+                               [](const MiniGame& game) { return !game.blocked && game.availablePlayTimes >= 1; });
+}
+
+bool HasLeaderboardReward() {
+    return BrekOfflineModeGate::IsEnabled() ? LeaderboardNoticeService::HasPendingReward()
+                                            : PlayerData().GetBrekLeaderboardData()->IsRewardAvailable();
+}
+
+}  // namespace
+
+class MenuBadges : public engine::Component {
+public:
+    FIELDS(_notiMission, _notiAlchemist, _notiFreeSpin, _notiGallery, _notiMinigame, goNotiLeaderboard, _notiReferral);
+
+    void OnCreate() override {
+        PlayerData().RefreshUpgradeNoti();
+        PlayerData().GetBrekLeaderboardData()->OnRewardChanged.Subscribe(this, &MenuBadges::ShowLeaderboard);
+    }
+
+    void OnEnable() override {
+        const Owner owner = &_listening.emplace();
+        BrekNotiController::OnUpdateEventNoti().Subscribe(owner, [this](bool lit) { Light(_notiMission, lit); });
+        BrekNotiController::OnUpdateEventNotiAlchemist().Subscribe(owner,
+                                                                   [this](bool lit) { Light(_notiAlchemist, lit); });
+        BrekNotiController::OnUpdateEventNotiFreeSpin().Subscribe(owner,
+                                                                  [this](bool lit) { Light(_notiFreeSpin, lit); });
+        PlayerData().OnUpdateNotiItemGenesChange.Subscribe(owner, [this] { ShowGallery(); });
+        PlayerData().OnUpdateNotiItemFlowerChange.Subscribe(owner, [this] { ShowGallery(); });
+        LeaderboardNoticeService::OnNoticeChanged().Subscribe(owner, [this] {
+            if (BrekOfflineModeGate::IsEnabled()) ShowLeaderboard();
+        });
+        ReferralBadgeState::Instance().OnChanged.Subscribe(owner, [this] { ShowReferral(); });
+
+        ShowGallery();
+        Light(_notiMinigame, CanPlayMiniGame());
+        if (Menus::IsLeaderboardEnabled()) ShowLeaderboard();
+        ShowReferral();
+    }
+
+    void OnDisable() override { _listening.reset(); }
+
+private:
+    void ShowGallery() { Light(_notiGallery, CanUpgradeAnything()); }
+    void ShowLeaderboard() { Light(goNotiLeaderboard, HasLeaderboardReward()); }
+    void ShowReferral() { Light(_notiReferral, ReferralBadgeState::Instance().Flags.MedallionDot); }
+
+    Ref<Node> _notiMission;
+    Ref<Node> _notiAlchemist;
+    Ref<Node> _notiFreeSpin;
+    Ref<Node> _notiGallery;
+    Ref<Node> _notiMinigame;
+    Ref<Node> goNotiLeaderboard;
+    Ref<Node> _notiReferral;
+    std::optional<base::Tracked> _listening;  // owns the subscriptions, while it is enabled
+};
+
+REGISTER_COMPONENT(MenuBadges);
+
+}  // namespace game

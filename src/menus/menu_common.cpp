@@ -1,0 +1,48 @@
+#include "menus/menu_common.h"
+
+#include "core/config/config_events.h"
+#include "core/config/config_manager.h"
+#include "core/player/data_manager.h"
+#include "core/utils.h"
+#include "ui/popups/popup_manager.h"
+
+namespace game::Menus {
+namespace {
+
+constexpr int kLastLevel = 100;
+
+}  // namespace
+
+std::shared_ptr<BrekUserData> Player() {
+    return BrekDataManager::Instance()->GetUserData();
+}
+
+bool IsLeaderboardEnabled() {
+    const auto flags = BrekDataManager::Instance()->GetFeatureFlags();
+    return flags && flags->enableLeaderboard;
+}
+
+bool IsChristmas() {
+    return ConfigManager::Instance()->ConfigEvents().IsEventActive(EventType::CHRISTMAS);
+}
+
+void OpenShop(int tab) {
+    BrekPopupManager::Instance()->ShowPopup(BrekConstant::Popup::PopupShop);
+    Signals::OpenShop.Send(tab);
+}
+
+void ShowLevelDetail([[maybe_unused]] int level, [[maybe_unused]] bool isLocked) {
+    // PENDING(PopupLevelProperties): BrekPopupManager::Instance()->ShowPopup(BrekConstant::Popup::PopupLevelDetail,
+    // PopupLevelProperties{level, isLocked});
+}
+
+void ShowRequestedLevelDetail() {
+    if (BrekUtils::IsShowLevelDetail()) {
+        const int current = Player()->CurrentLevel();
+        const int next = Player()->CurrentPlayLevel() >= current ? current + 1 : current;
+        ShowLevelDetail(std::min(next, kLastLevel), false);
+    }
+    BrekUtils::SetShowLevelMap(false, false);
+}
+
+}  // namespace game::Menus
