@@ -36,12 +36,8 @@ bool RegisterTowerKind(TowerKind kind, TowerBehaviourFactory factory) {
     return Factories().emplace(kind, factory).second;
 }
 
-bool HasTowerBehaviour(TowerKind kind) {
-    return Factories().contains(kind);
-}
-
 BrekTowerAttackController* AddTowerAttackComponentByData(Node& node, TowerKind kind) {
-    if (HasTowerBehaviour(kind)) return Factories().at(kind)(node);
+    if (Factories().contains(kind)) return Factories().at(kind)(node);
     base::LogError("Don't have logic component!!!!! - {0}", base::EnumName(kind));
     return nullptr;
 }
@@ -126,10 +122,13 @@ void BrekTowerAttackController::AddChanceToBlockDame() {
     _skills->AddChanceToBlockDame();
 }
 
-const SkillTreeInfo* BrekTowerAttackController::PlayerSkillTree() const {
+int BrekTowerAttackController::SkillLevel(SkillTreeType branch) const {
     const BrekDataManager* player = BrekDataManager::Instance();
     const auto record = player ? player->GetTowerData()->GetTowerDataByCode(_data->towerCode) : nullptr;
-    return record && record->skillTreeInfo ? &*record->skillTreeInfo : nullptr;
+    if (!record || !record->skillTreeInfo) return 0;
+    const SkillTreeInfo& levels = *record->skillTreeInfo;
+    if (branch == SkillTreeType::Attack) return levels.currentSkillTreeAttack;
+    return branch == SkillTreeType::Defense ? levels.currentSkillTreeDefense : levels.currentSkillTreeSupport;
 }
 
 std::string BrekTowerAttackController::SkillTreeEffect(SkillTreeType type, int level) const {
@@ -158,6 +157,16 @@ RolledDamage BrekTowerAttackController::GetDamageWithCriticalHitChance(float dam
         if (base::Random().Value() < effect->Percent / 100) return {effect->Modifier * damage, true};
     }
     return {damage, false};
+}
+
+RolledDamage BrekTowerAttackController::PreparedCritical(float damage) const {
+    const int prepared = _data->newDamagePointAfterXDamageWhenAttacking;
+    return prepared >= 1 ? RolledDamage{static_cast<float>(prepared), true} : RolledDamage{damage, false};
+}
+
+RolledDamage BrekTowerAttackController::PreparedOrRolledCritical(float damage) {
+    const RolledDamage prepared = PreparedCritical(damage);
+    return prepared.isCritical ? prepared : GetDamageWithCriticalHitChance(damage);
 }
 
 // ---- The ultimate ----

@@ -28,7 +28,6 @@ namespace game {
 class BrekDynamicAnimation;
 class BrekTowerController;
 class BrekTowerSkillTreeAbilities;
-struct SkillTreeInfo;
 
 struct RolledDamage {
     float damage = 0;
@@ -111,6 +110,11 @@ protected:
     // A repeating call on game time that, unlike Repeat, ends as soon as the tower dies.
     engine::Job InvokeRepeating(float firstSeconds, float intervalSeconds, Action call);
 
+    // The critical hit that a skill has prepared, which stays prepared. Without one, the first leaves the damage as it
+    // is and the second rolls for it.
+    RolledDamage PreparedCritical(float damage) const;
+    RolledDamage PreparedOrRolledCritical(float damage);
+
     void ApplyHapticFeedback() const;
     void EndUltimate();  // leaves it, and has the tower return to idle
     // Runs a step of the ultimate; a failure is reported under `place` and leaves the ultimate.
@@ -119,10 +123,10 @@ protected:
     void RefreshUltimateTargets();       // to what is in range now, if anything is
     float DistanceToMapEdge() const;
 
-    // The player's skill-tree levels of this kind; null without a record.
-    const SkillTreeInfo* PlayerSkillTree() const;
+    int SkillLevel(SkillTreeType branch) const;  // the player's, for this kind; 0 without a record
     // The last of the data's effects of that branch and level; empty when there is none.
     std::string SkillTreeEffect(SkillTreeType type, int level) const;
+    std::string SkillTreeEffect(SkillTreeType type) const { return SkillTreeEffect(type, SkillLevel(type)); }
 
     Ref<Node> attackGameObject;  // hidden until a kind shows it
     Ref<BrekDynamicAnimation> _attackAnimation;
@@ -144,7 +148,6 @@ private:
 
 using TowerBehaviourFactory = BrekTowerAttackController* (*)(Node&);
 bool RegisterTowerKind(TowerKind kind, TowerBehaviourFactory factory);
-bool HasTowerBehaviour(TowerKind kind);
 BrekTowerAttackController* AddTowerAttackComponentByData(Node& node, TowerKind kind);  // null for a kind without one
 
 }  // namespace game

@@ -21,6 +21,8 @@ namespace {
 constexpr float kRangeSlack = 0.25f;
 constexpr float kLobHeight = 1;
 constexpr float kLobSeconds = 0.35f;
+constexpr float kStrayLandingX = 8;  // at least
+constexpr float kBlastDrop = 0.5f;
 constexpr float kRicochetShortfall = 0.35f;  // it comes down on the next pest's face
 constexpr float kRicochetHeight = 0.75f;
 constexpr float kRicochetSeconds = 0.75f;
@@ -181,6 +183,18 @@ void BrekTowerProjectileController::Lob(Vec2 landing, Action onLanded) {
 float BrekTowerProjectileController::RandomLandingX(float nearest) const {
     const auto [low, high] = std::minmax(nearest, BrekTowerAttackController::maxRangeMapToAttack);
     return base::Random().Float(low, high);
+}
+
+Vec2 BrekTowerProjectileController::LandingOn(const engine::Collider* target) const {
+    if (target) return target->GetNode()->Position();
+    return {RandomLandingX(std::max(kStrayLandingX, Position().x + 1)), Position().y - kBlastDrop};
+}
+
+void BrekTowerProjectileController::Blast(float radius) {
+    PlaySfxAt(_data->sfxUltimateImpact, GetNode());
+    const Victims victims = VictimsInCircle(Position() - Vec2(0, kBlastDrop), radius);
+    Retire();  // first, so that a hit that fails does not leave it hanging there
+    for (const Victim& victim : victims) victim.TakeRangedHit(victim.UltimateDamageFrom(*_data));
 }
 
 // On its way down it passes through the next pest, which is its second contact.

@@ -94,6 +94,9 @@ protected:
     // The ultimate hit on this target, to be made later; it is skipped if the target has gone by then.
     Action AimedUltimateHit(engine::Collider* target);
     float RandomLandingX(float nearest) const;  // between that and the map's edge
+    // Where an ultimate shot comes down: on its target, or without one somewhere at the far end of its lane.
+    Vec2 LandingOn(const engine::Collider* target) const;
+    void Blast(float radius);  // the ultimate's damage on all around it; then it retires
     void RetireAfter(float seconds);
 
     Ref<BrekDynamicAnimation> _attackAnimation;  // a shot may do without

@@ -4,6 +4,8 @@
 #include "battle/core/game_play_manager.h"
 #include "battle/core/wave_manager.h"
 #include "battle/enemies/enemy_controller.h"
+#include "core/units/enemy.h"
+#include "core/utils.h"
 #include "engine/physics/queries.h"
 
 namespace game {
@@ -24,6 +26,54 @@ BrekEnemyController* KnownEnemy::Get() const {
 
 BrekEnemyController& KnownEnemy::operator*() const {
     return *Ref<BrekEnemyController>(Get());
+}
+
+Victim::Victim(BossAdapter* boss) : _boss(boss) {}
+
+BossAdapter* Victim::Boss() const {
+    return _boss && _boss->GetNode()->IsActive() ? _boss.Get() : nullptr;
+}
+
+bool Victim::IsDead() const {
+    if (Pest()) return _pest->IsDead() || _pest->Data()->hp <= 0;
+    return Boss() && _boss->IsDead();
+}
+
+Vec2 Victim::Position() const {
+    return _boss ? _boss->GetNode()->Position() : _pest->Position();
+}
+
+float Victim::DamageFrom(const BrekTower& tower) const {
+    return Pest() ? BrekUtils::GetDamageFromTowerToEnemy(tower, Pest())
+                  : BrekUtils::GetDamageFromTowerToBoss(tower, Boss());
+}
+
+float Victim::UltimateDamageFrom(const BrekTower& tower) const {
+    return Pest() ? BrekUtils::GetUltimateDamageFromTower(tower, Pest())
+                  : BrekUtils::GetUltimateDamageFromTowerToBoss(tower, Boss());
+}
+
+void Victim::TakeDamage(float damage) const {
+    if (Pest()) _pest->TakeDamage(damage);
+    if (Boss()) _boss->TakeDamage(damage);
+}
+
+void Victim::TakeMeleeHit(float damage, bool isCritical) const {
+    if (Pest()) _pest->TakeDamage(damage, false, isCritical);
+    if (Boss()) _boss->TakeDamage(damage, false, isCritical);
+}
+
+void Victim::TakeRangedHit(float damage) const {
+    if (Pest()) _pest->TakeDamage(damage, true);
+    if (Boss()) _boss->TakeDamage(damage, true, false);
+}
+
+void Victim::TakeEffect(EffectPtr effect) const {
+    if (Pest()) {
+        _pest->TakeEffect(std::move(effect));
+    } else if (Boss()) {
+        _boss->TakeEffect(std::move(effect));
+    }
 }
 
 engine::LayerMask EnemyLayer() {
@@ -73,6 +123,26 @@ std::vector<BrekEnemyController*> AllPests() {
         if (enemy && enemy->GetNode()->IsActive() && !IsNest(*enemy)) pests.push_back(enemy.Get());
     }
     return pests;
+}
+
+Victims VictimsOf(const ColliderRefs& colliders) {
+    Victims victims;
+    for (const auto& collider : colliders) {
+        if (BrekEnemyController* pest = PestOf(collider.Get())) {
+            victims.emplace_back(pest);
+        } else if (BossAdapter* boss = BossOf(collider.Get())) {
+            victims.emplace_back(boss);
+        }
+    }
+    return victims;
+}
+
+Victims VictimsAround(Vec2 position, float halfSide) {
+    return VictimsOf(Remember(engine::OverlapBox(position - Vec2(0, kBodyDrop), Vec2(halfSide), EnemyAndBossLayers())));
+}
+
+Victims VictimsInCircle(Vec2 center, float radius) {
+    return VictimsOf(Remember(engine::OverlapCircle(center, radius, EnemyAndBossLayers())));
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 // nest eaters have any business with them.
 #pragma once
 
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -16,6 +17,8 @@ namespace game {
 
 class BossAdapter;
 class BrekEnemyController;
+class BrekTower;
+class CharacterEffect;
 
 using ColliderRefs = std::vector<Ref<engine::Collider>>;
 
@@ -35,6 +38,34 @@ private:
     int _spawnGeneration = 0;
 };
 
+// A pest or something on a boss's side, for the attacks that treat the two alike. Hits on one that has gone are lost.
+class Victim {
+public:
+    Victim() = default;
+    Victim(BrekEnemyController* pest) : _pest(pest) {}
+    Victim(BossAdapter* boss);
+
+    BrekEnemyController* Pest() const { return _pest.Get(); }
+    BossAdapter* Boss() const;
+    explicit operator bool() const { return Pest() || Boss(); }
+    bool IsDead() const;    // it is still there, with no health left
+    Vec2 Position() const;  // throws when it is gone
+
+    float DamageFrom(const BrekTower& tower) const;
+    float UltimateDamageFrom(const BrekTower& tower) const;
+
+    void TakeDamage(float damage) const;  // plain: a boss's weakness does not add to it
+    void TakeMeleeHit(float damage, bool isCritical = false) const;
+    void TakeRangedHit(float damage) const;
+    void TakeEffect(std::shared_ptr<CharacterEffect> effect) const;
+
+private:
+    KnownEnemy _pest;
+    Ref<BossAdapter> _boss;
+};
+
+using Victims = std::vector<Victim>;
+
 engine::LayerMask EnemyLayer();
 engine::LayerMask BossLayer();
 engine::LayerMask EnemyAndBossLayers();
@@ -51,5 +82,9 @@ std::vector<BrekEnemyController*> PestsInBox(Vec2 center, Vec2 halfExtents);
 // The square of a burst around something that stands at `position`; bodies sit a little below their nodes.
 std::vector<BrekEnemyController*> PestsAround(Vec2 position, float halfSide = 0.5f);
 std::vector<BrekEnemyController*> AllPests();  // in the spawner's order
+
+Victims VictimsOf(const ColliderRefs& colliders);
+Victims VictimsAround(Vec2 position, float halfSide = 0.5f);  // in the square of PestsAround
+Victims VictimsInCircle(Vec2 center, float radius);
 
 }  // namespace game

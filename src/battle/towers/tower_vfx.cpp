@@ -14,7 +14,7 @@ bool AllowsCosmeticVfx() {
 
 Node* SpawnEffect(std::string_view name, Vec2 position, float scale) {
     BrekPool* pool = BrekPool::Instance();
-    return pool ? pool->Spawn(name, position, 0, scale) : nullptr;
+    return pool && !name.empty() ? pool->Spawn(name, position, 0, scale) : nullptr;
 }
 
 Node* SpawnEffectById(int id, Vec2 position, float scale, float seconds) {

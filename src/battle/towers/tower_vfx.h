@@ -9,7 +9,7 @@ namespace game {
 
 bool AllowsCosmeticVfx();
 
-// By template name. One-shot effects return to the pool by themselves.
+// By template name; nothing for an empty one. One-shot effects return to the pool by themselves.
 Node* SpawnEffect(std::string_view name, Vec2 position, float scale);
 
 // One of the effects that a tower's data names by id, hidden after so many real seconds. Cosmetic.

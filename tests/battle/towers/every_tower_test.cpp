@@ -119,7 +119,6 @@ protected:
 
 TEST_P(EveryTowerTest, LivesItsWholeLife) {
     StartBattle();
-    if (!HasTowerBehaviour(BrekTower::Load(code)->type)) GTEST_SKIP() << "no behaviour is registered for " << code;
     BrekUtils::SetFloatSave(BrekConstant::KEY_SAVE_ACTIVE_X2_SPEED, static_cast<float>(std::get<1>(GetParam())));
     Battle().OnX2Speed();
 

@@ -1,10 +1,6 @@
 // The butterfly, whose dust slows whatever it hits. Its ultimate gathers a whirlwind that bursts over every lane.
-#include "battle/bosses/boss_adapter.h"
-#include "battle/enemies/enemy_controller.h"
 #include "battle/towers/kinds/lane_shooter.h"
-#include "core/utils.h"
 #include "engine/scene/register.h"
-#include "engine/scene/scenes.h"
 
 namespace game {
 
@@ -65,13 +61,9 @@ private:
     void DoAttack(float damage) override {
         PlayAttack(false, [this, damage] {
             PlaySfx(Data().sfxAttack);
-            InstantiateProjectile(damage);
-            if (Data().addMoreProjectileOnAttack)
-                After(kSecondShotDelay, [this, damage] { InstantiateProjectile(damage); });
+            FireOnceOrTwice(kWings, {.damage = damage, .force = kShotSpeed}, kSecondShotDelay);
         });
     }
-
-    void InstantiateProjectile(float damage) { Fire(kWings, {.damage = damage, .force = kShotSpeed}); }
 
     void RaiseWhirlwind() {
         PlaySfx(Data().sfxUltimate);
@@ -80,22 +72,16 @@ private:
         PlayIdle();
     }
 
-    // It reaches as far in every direction as the edge of the map is away.
     void Sweep() {
-        for (BrekEnemyController* pest : AllPests()) {
-            if (!Blast(*pest->GetNode())) continue;
-            pest->TakeDamage(BrekUtils::GetUltimateDamageFromTower(Data(), pest), true);
+        for (const Victim& victim : VictimsAsFarAsTheEdge()) {
+            SpawnEffectById(Data().explosionPrefabID, victim.Position(), 0.25f, kBlastSeconds);
+            const float damage = victim.UltimateDamageFrom(Data());
+            if (victim.Pest()) {
+                victim.TakeRangedHit(damage);
+            } else {
+                victim.TakeDamage(damage);
+            }
         }
-        for (BossAdapter* boss : engine::FindComponents<BossAdapter>()) {
-            if (Blast(*boss->GetNode())) boss->TakeDamage(BrekUtils::GetUltimateDamageFromTowerToBoss(Data(), boss));
-        }
-    }
-
-    // Shows the blast on a target within reach; false for one beyond it.
-    bool Blast(const Node& target) const {
-        if (glm::distance(target.Position(), Position()) > DistanceToMapEdge()) return false;
-        SpawnEffectById(Data().explosionPrefabID, target.Position(), 0.25f, kBlastSeconds);
-        return true;
     }
 };
 

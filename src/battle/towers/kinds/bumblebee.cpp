@@ -1,0 +1,55 @@
+// The bumblebee, a tank that dodges; the tower unit rolls for that. In its ultimate it dodges more and heals every
+// second.
+#include "battle/towers/tower_attack_controller.h"
+#include "battle/towers/tower_controller.h"
+#include "ui/animation/dynamic_animation.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kHealSeconds = 1.2f;
+
+}  // namespace
+
+class BrekBumblebeeController final : public BrekTowerAttackController {
+public:
+    void DoUltimate(const ColliderRefs& enemies, float damageEnemy, float damageBoss) override {
+        BrekTowerAttackController::DoUltimate(enemies, damageEnemy, damageBoss);
+        Animation().SetAnimation(Clip::Ultimate, true);
+
+        const bool isTrained = Data().addHpRegenDodgeAnAttackWhenUsingPowerUpMedicine;
+        const int trainedDodge = base::TruncateToInt(Data().addHpRegenDodgeAnAttackWhenUsingPowerUpMedicinePercent);
+        const float seconds = Data().ultimateTime + std::max(ExtraUltimateSeconds(), 0.0f);
+        SetDodgeBonus(Data().percentUltimateDodgeAnAttack + (isTrained ? trainedDodge : 0));
+        Regenerate(Data().percentRestoreHpDodgeAnAttack + (isTrained ? 1 : 0), base::TruncateToInt(seconds) + 1);
+        _end.Stop();
+        _end = After(seconds, [this] {
+            SetDodgeBonus(0);
+            EndUltimate();
+        });
+    }
+
+private:
+    void SetDodgeBonus(int percent) { Data().percentDodgeAnAttack += percent - std::exchange(_dodgeBonus, percent); }
+
+    void Regenerate(int percent, int heals) {
+        Tower().RemoveEffect(EffectType::Heal, Data().towerCode);
+        _healsLeft = heals;
+        _regeneration.Stop();
+        _regeneration = InvokeRepeating(0, 1, [this, percent] {
+            Tower().TakeEffect(MakeEffect<Heal>(kHealSeconds, static_cast<float>(percent) * Tower().HpDefault / 100,
+                                                Data().towerCode));
+            if (--_healsLeft == 0) _regeneration.Stop();
+        });
+    }
+
+    int _dodgeBonus = 0;
+    int _healsLeft = 0;
+    engine::Job _regeneration;
+    engine::Job _end;
+};
+
+REGISTER_TOWER_KIND(Bumblebee, BrekBumblebeeController);
+
+}  // namespace game
