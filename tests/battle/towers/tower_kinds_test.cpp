@@ -1,0 +1,163 @@
+// The tricks that set the kinds apart. That each does its plain job is in every_tower_test.cpp.
+#include "battle/towers/tower_attack_controller.h"
+#include "core/utils.h"
+#include "tower_test.h"
+
+namespace game {
+namespace {
+
+class TowerKindsTest : public TowerTest {
+protected:
+    TowerKindsTest() { StartBattle(); }
+
+    // One that leaves the pests alone unless it is given its ultimate.
+    static TowerRef DeployResting(std::string_view code, int x, int y) {
+        BrekTower data = *BrekTower::Load(code);
+        data.readyInterval = 999;
+        return Deploy(data, x, y);
+    }
+
+    static float UltimateDamage(const TowerRef& tower, const EnemyRef& pest) {
+        return BrekUtils::GetUltimateDamageFromTower(*tower->Data(), pest);
+    }
+
+    static void ClearTheLawn() {
+        for (const EnemyRef& pest : Enemies()) pest->RecycleToPool();
+        for (const TowerRef& tower : TowerRefs(Battle().Towers())) tower->RecycleToPool();
+    }
+};
+
+TEST_F(TowerKindsTest, UltimatesReachTheirOwnGroundAndSpareNests) {
+    struct Case {
+        std::string_view code;
+        float x;  // of the pest that is hit; the tower stands on (2, 2)
+        int lane;
+        float times = 1;  // its ultimate damage
+    };
+    const Case cases[] = {
+        {"TOWER_EUROPEAN_EARWIG", 6, 2},    {"TOWER_DUNG_BEETLE", 6, 2},    {"TOWER_GREEN_LACEWING", 6, 3},
+        {"TOWER_MOTH_LACEWINGS", 5, 4},     {"TOWER_APHID_MIDGE", 8, 2},    {"TOWER_LADY_BUG", 1, 0},
+        {"TOWER_MANTIS", 5, 2, 2},          {"TOWER_BRACONID_WASPS", 3, 2}, {"TOWER_SOLDIER_BEETLES", 3, 2},
+        {"TOWER_STAG_BEETLE", 3, 2},        {"TOWER_ASSASSIN_BUG", 3, 2},   {"TOWER_ROBBER_FLIES", 3, 2},
+        {"TOWER_MINUTE_PIRATE_BUGS", 3, 2},
+    };
+    for (const Case& tested : cases) {
+        SCOPED_TRACE(tested.code);
+        const TowerRef tower = DeployResting(tested.code, 2, 2);
+        const EnemyRef pest = Dummy(tested.x, tested.lane);
+        const EnemyRef nest = Dummy(tested.x + 0.2f, tested.lane, "ENEMY_FIRE_ANT_HIVE");
+        const float expected = tested.times * UltimateDamage(tower, pest);
+        Wait(0.5f);
+        tower->DoUltimate();
+        Wait(5);
+        EXPECT_NEAR(Wounds(pest), expected, 5);  // hits are whole numbers
+        EXPECT_EQ(Wounds(nest), 0);
+        EXPECT_FALSE(tower->IsUltimate());
+        ClearTheLawn();
+    }
+}
+
+TEST_F(TowerKindsTest, ACricketSingerGivesItsFourNeighboursAFifthAndTwoDoNotStack) {
+    Deploy("TOWER_CRICKET_SINGER", 2, 2);
+    Deploy("TOWER_CRICKET_SINGER", 4, 2);
+    TowerRefs neighbours;
+    for (const auto [x, y] : {std::pair{3, 2}, {1, 2}, {2, 3}, {2, 1}})
+        neighbours.push_back(Deploy("TOWER_CATERPILLAR", x, y));
+    const TowerRef diagonal = Deploy("TOWER_CATERPILLAR", 1, 1);
+    Wait(8);
+    for (const TowerRef& tower : neighbours) EXPECT_FLOAT_EQ(tower->Data()->damagePoint, 24);
+    EXPECT_FLOAT_EQ(diagonal->Data()->damagePoint, 20);
+}
+
+TEST_F(TowerKindsTest, ASecondUltimateLeavesNothingBehind) {
+    for (const char* code :
+         {"TOWER_PILL_BUG", "TOWER_BUMBLEBEE", "TOWER_GROUND_BEETLE", "TOWER_DRAGON_FLY", "TOWER_MANTIS"}) {
+        SCOPED_TRACE(code);
+        const TowerRef tower = Deploy(code, 2, 2);
+        const BrekTower fresh = *tower->Data();
+        tower->DoUltimate();
+        Wait(1);
+        tower->DoUltimate();
+        Wait(12);
+        EXPECT_EQ(tower->GetNode()->Position(), Vec2(2, 2));
+        EXPECT_NEAR(tower->Data()->defensePoint, fresh.defensePoint, 0.001f);
+        EXPECT_EQ(tower->Data()->percentDodgeAnAttack, fresh.percentDodgeAnAttack);
+        EXPECT_EQ(tower->Data()->attackRange, fresh.attackRange);
+        EXPECT_EQ(CountActive("Ultimate"), 0);
+        ClearTheLawn();
+    }
+}
+
+TEST_F(TowerKindsTest, AKillByTheBurstingKindsHurtsThePestBeside) {
+    for (const char* code : {"TOWER_BRACONID_WASPS", "TOWER_GROUND_BEETLE"}) {
+        SCOPED_TRACE(code);
+        const TowerRef tower = Deploy(code, 2, 2);
+        const EnemyRef doomed = Dummy(3, 2);
+        const EnemyRef beside = Dummy(3.3f, 2);
+        doomed->Data()->hp = 1;
+        beside->Data()->defensePoint = 0;
+        Until([&] { return IsGone(doomed); });
+        EXPECT_NEAR(Wounds(beside), 2 * BrekUtils::GetDamageFromTowerToEnemy(*tower->Data(), beside), 1);
+        ClearTheLawn();
+    }
+}
+
+TEST_F(TowerKindsTest, HitsStackAMealybugDestroyersDefenceAndADragonflysRegeneration) {
+    const TowerRef tank = Deploy("TOWER_MEALYBUG_DESTROYER", 2, 2);
+    const TowerRef dragonfly = Deploy("TOWER_DRAGON_FLY", 2, 0);
+    dragonfly->Data()->increaseXHpRegenRateWhenBeingHitStacksUp5TimesValue = 4;
+    const float defense = tank->Data()->defensePoint;
+    for (int hit = 0; hit < 6; ++hit) {
+        tank->TakeDamageFromEnemy(1);
+        dragonfly->TakeDamageFromEnemy(1);
+    }
+    EXPECT_EQ(tank->Data()->defensePoint, defense + 30);
+    EXPECT_EQ(dragonfly->Effects()->GetEffectsByType<Heal>().at(0)->Value, 20);
+    Wait(3.5f);
+    EXPECT_EQ(tank->Data()->defensePoint, defense);
+}
+
+TEST_F(TowerKindsTest, ARollingPillBugDoesNothingWhileTheGameIsPaused) {
+    const TowerRef tower = Deploy("TOWER_PILL_BUG", 2, 2);
+    const EnemyRef pest = Dummy(5, 2);
+    tower->DoUltimate();
+    Until([&] { return Wounds(pest) > 0; });
+    const float wounds = Wounds(pest);
+    engine::SetTimeScale(0);
+    Wait(1);
+    EXPECT_EQ(Wounds(pest), wounds);
+}
+
+TEST_F(TowerKindsTest, APestThatBitesIsAnswered) {
+    struct Case {
+        std::string_view code;
+        bool inUltimate;
+        EffectType answer;  // none for damage
+    };
+    const Case cases[] = {
+        {"TOWER_PUPA", true, EffectType::DecreaseAttackSpeed},
+        {"TOWER_TANSY_BEETLE", true, EffectType::Stun},
+        {"TOWER_STAG_BEETLE", true, EffectType::None},
+        {"TOWER_PILL_BUG", false, EffectType::Stun},
+        {"TOWER_MANTIS", false, EffectType::DecreaseAttackSpeed},
+    };
+    for (const Case& tested : cases) {
+        SCOPED_TRACE(tested.code);
+        const TowerRef tower = DeployResting(tested.code, 2, 2);
+        tower->Data()->addChanceToStunMeleeAttackerPercent = 100;
+        tower->Data()->firstEnemyHitItWillBeReduceItAttackSpeedFor5Second = true;
+        tower->Data()->firstEnemyHitItWillBeReduceItAttackSpeedFor5SecondDuration = 5;
+        if (tested.inUltimate) tower->DoUltimate();
+        const EnemyRef pest = Spawn("ENEMY_APHID", 2.9f, 2);
+        pest->HpDefault = pest->Data()->hp = 100'000;
+        pest->Data()->damagePoint = 60;  // enough for a quarter of it to count
+        EXPECT_NO_THROW(Until([&] {
+            return tested.answer == EffectType::None ? Wounds(pest) > 0
+                                                     : pest->Effects()->HasActiveEffect(tested.answer);
+        }));
+        ClearTheLawn();
+    }
+}
+
+}  // namespace
+}  // namespace game
