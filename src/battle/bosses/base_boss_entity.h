@@ -40,6 +40,7 @@ public:
 
     // Chosen while idle, and cleared at the moment the action takes effect, so that a stun only puts it off.
     BossState CachedDecision = BossState::None;
+    float AttackSpeed = 1;  // of the attack's clip; a slow lowers it
 
     void Start() override;
     void Update() override;

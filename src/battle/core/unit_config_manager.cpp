@@ -233,7 +233,8 @@ std::shared_ptr<BrekPowerUp> BrekUnitConfigManager::GetConfigPowerUpByCode(std::
 
 std::shared_ptr<BrekEnemyWaveList> BrekUnitConfigManager::GetConfigLevelWaveLists(int level) const {
     const std::vector<std::string>& levels = Shipped().levels;
-    return LoadAsset<BrekEnemyWaveList>(levels.at(std::min<int>(level, std::ssize(levels)) - 1));
+    const auto after = std::ranges::upper_bound(levels, fmt::format("Level{:03}", level));
+    return LoadAsset<BrekEnemyWaveList>(levels.at(after - levels.begin() - 1));
 }
 
 const Manager::Towers& BrekUnitConfigManager::GetAllRentTowers() const {

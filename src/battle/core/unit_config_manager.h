@@ -45,7 +45,7 @@ public:
     std::shared_ptr<BrekTower> GetConfigAllKindsOfTower(std::string_view code) const;
     std::shared_ptr<BrekEnemy> GetConfigEnemyByCode(std::string_view code) const;
     std::shared_ptr<BrekPowerUp> GetConfigPowerUpByCode(std::string_view code) const;
-    std::shared_ptr<BrekEnemyWaveList> GetConfigLevelWaveLists(int level) const;  // from 1; past the end, the last
+    std::shared_ptr<BrekEnemyWaveList> GetConfigLevelWaveLists(int level) const;  // from 1; else the last before it
     const Towers& GetAllTowers() const { return _cloneConfigTowers; }
     const Towers& GetAllRentTowers() const;
     const Enemies& GetAllEnemies() const;

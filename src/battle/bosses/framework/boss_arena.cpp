@@ -58,13 +58,14 @@ bool HasTowers() {
 std::vector<BrekTowerController*> Towers() {
     std::vector<BrekTowerController*> towers;
     for (const auto& tower : Battle().Towers()) {
-        if (tower) towers.push_back(tower.Get());
+        if (KnownTower(tower.Get())) towers.push_back(tower.Get());
     }
     return towers;
 }
 
 BrekTowerController* RandomTower() {
-    return Battle().GetRandomTower();
+    const std::vector<BrekTowerController*> towers = Towers();
+    return towers.empty() ? nullptr : base::Random().Pick(towers);
 }
 
 BrekTowerController* TowerOf(const engine::Collider& other) {

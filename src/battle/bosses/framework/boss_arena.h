@@ -44,7 +44,7 @@ std::vector<int> ShuffledLanes();
 
 // ---- Towers ----
 bool HasTowers();
-std::vector<BrekTowerController*> Towers();
+std::vector<BrekTowerController*> Towers();                   // but those that are dying
 BrekTowerController* RandomTower();                           // null when there is none
 BrekTowerController* TowerOf(const engine::Collider& other);  // null for anything else
 void Strike(BrekTowerController& tower, float damage);

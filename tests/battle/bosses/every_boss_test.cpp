@@ -1,0 +1,165 @@
+#include <set>
+
+#include "battle/bosses/logic/boss_decisions.h"
+#include "battle/core/boss_flow/boss_manager.h"
+#include "boss_test.h"
+
+namespace game {
+namespace {
+
+struct BossRow {
+    int level;
+    const char* name;
+    bool leavesHome;        // and so has a state for coming back
+    bool resumesAfterStun;  // what it was doing
+};
+
+constexpr BossRow kBosses[] = {{25, "BossWorm", false, true},
+                               {50, "BossBeetleKing", true, true},
+                               {75, "BossScorpionKing", true, true},
+                               {100, "BossHornetQueen", false, false}};
+
+class EveryBoss : public BossTest, public testing::WithParamInterface<BossRow> {
+protected:
+    void StartItsLevel() {
+        level = GetParam().level;
+        StartBattle("");
+    }
+    void AwaitBoss() {
+        Until([] { return BrekBossManager::Instance()->Boss() != nullptr; });
+        boss = BrekBossManager::Instance()->Boss()->GetNode()->GetInParents<BaseBoss>();
+        body = boss->Entity;
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(, EveryBoss, testing::ValuesIn(kBosses), [](const auto& row) { return row.param.name; });
+
+TEST_P(EveryBoss, WalksInAfterTheBannerAndItsDeathByFractionalDamageWinsTheLevel) {
+    StartItsLevel();
+    Wait(5.8f);
+    EXPECT_FALSE(Shows("WaveStatus"));
+    Wait(2);
+    EXPECT_TRUE(Shows("WaveStatus"));
+    EXPECT_FALSE(BrekBossManager::Instance()->Boss());
+    AwaitBoss();
+    EXPECT_EQ(boss->GetNode()->Name(), GetParam().name + std::string("(Clone)"));
+
+    engine::SetTimeScale(0);
+    Frames(2);
+    const Vec2 pausedAt = body->Position();
+    Wait(1);
+    EXPECT_EQ(body->Position(), pausedAt);
+    EXPECT_GT(pausedAt.x, 9);
+    engine::SetTimeScale(1);
+    UntilIn(Idle);
+    EXPECT_TRUE(body->IsNear({8, 2}, 0.2f));
+
+    body->TakeDamage(body->Statistic->GetHP() - 0.5f);
+    UntilIn(Die);
+    Until([] { return Result() == Outcome::Won; }, 8);
+    Until([&] { return !boss; }, 5);
+}
+
+TEST_P(EveryBoss, LeavingDuringTheEntranceLeavesNothingRunning) {
+    for (const float seconds : {3.0f, 7.0f, 8.15f}) {
+        StartItsLevel();
+        Wait(seconds);
+        level = 1;
+        StartBattle();
+        Wait(10);
+        EXPECT_TRUE(engine::FindComponents<BossAdapter>().empty()) << seconds;
+        EXPECT_FALSE(Shows("WaveStatus"));
+    }
+}
+
+TEST_P(EveryBoss, ReachesEveryStateInALongFight) {
+    StartItsLevel();
+    AwaitBoss();
+    body->TakeDamage(body->Statistic->GetMaxHP() * 0.8f);
+    for (Decision& band : body->Statistic->Data().Decisions) band.IntervalRange = {0.2f, 0.4f};
+    std::set<BossState> expected{Appear, Idle,    Move, Summon,      Attack,     Disable,
+                                 Defend, Special, CC,   CCWithBreak, BreakFromCC};
+    if (GetParam().leavesHome) expected.insert(ReturnToAppearPos);
+
+    std::set<BossState> seen;
+    for (int frame = 0; seen != expected && frame < 60 * 600; ++frame) {
+        seen.insert(boss->CurrentState());
+        if (frame % 60 == 0) {
+            for (const auto& pest : Enemies()) pest->TakeDamage(1e6f);
+            if (Battle().Towers().empty() && !Battle().CheckDuplicatePosition(2, 1)) Dummy(2, 1);
+        }
+        if (frame % 600 == 300 && !seen.contains(CC)) body->TakeEffect(MakeEffect<Stun>(1.0f));
+        if (frame % 600 == 599 && !seen.contains(BreakFromCC)) body->TakeEffect(MakeEffect<Frozen>(1.0f));
+        Frames();
+    }
+    EXPECT_EQ(seen, expected);
+}
+
+TEST_P(EveryBoss, AStunPutsOffOrCancelsWhatItWasDoing) {
+    Meet(GetParam().name);
+    Begin(Summon);
+    body->TakeEffect(MakeEffect<Stun>(1.0f));
+    UntilIn(CC);
+    Wait(1.3f);
+    EXPECT_EQ(boss->CurrentState(), GetParam().resumesAfterStun ? Summon : Idle);
+}
+
+TEST_P(EveryBoss, ItsTableCoversAllHealthAndChoosesOnlyActions) {
+    Meet(GetParam().name);
+    const std::vector<Decision>& table = body->Statistic->OriginalData().Decisions;
+    if (GetParam().level == 25) return;  // the worm's is in its code
+    for (float percent = 0; percent <= 100; percent += 0.25f) ASSERT_TRUE(FindDecision(table, percent)) << percent;
+    for (const Decision& band : table) {
+        for (const WeightedChoice& choice : band.Choices) EXPECT_TRUE(choice.State >= Move && choice.State <= Special);
+    }
+}
+
+TEST_F(BossTest, TheFirstFreezeLandsLaterOnesMayBeResistedAndATowersNever) {
+    Meet("BossHornetQueen");
+    const auto freezes = [&](std::string_view source) {
+        body->EffectManager->ResetEffects();
+        body->Get<BossAdapter>()->TakeEffect(MakeEffect<Frozen>(1.0f, source));
+        return body->EffectManager->HasActiveEffect(EffectType::Frozen);
+    };
+    EXPECT_FALSE(freezes("TOWER_CATERPILLAR"));
+    EXPECT_TRUE(freezes(""));
+    EXPECT_FALSE(Shows("Resistance"));
+
+    int landed = 0;
+    for (int i = 0; i < 200; ++i) landed += freezes("");
+    EXPECT_NEAR(landed, 100, 25);
+    EXPECT_TRUE(Shows("Resistance"));
+    Wait(1.1f);
+    EXPECT_FALSE(Shows("Resistance"));
+}
+
+TEST_F(BossTest, WeakeningEffectsStackAndWearOff) {
+    Meet("BossScorpionKing");
+    const BrekBoss& data = body->Statistic->Data();
+    const BrekBoss before = data;
+    for (const char* source : {"A", "B"}) body->TakeEffect(MakeEffect<DecreaseDamageDealt>(1.0f, 20.0f, source));
+    body->TakeEffect(MakeEffect<DecreaseDefenseFlat>(1.0f, 3.9f, "A"));
+    body->TakeEffect(MakeEffect<DecreaseMovementSpeed>(1.0f, 50.0f, "A"));
+    body->TakeEffect(MakeEffect<DamageOverTime>(1.0f, 10.0f, 0.4f, "A"));
+    EXPECT_EQ(data.attackPoint, before.attackPoint * 6 / 10);
+    EXPECT_EQ(data.defensePoint, before.defensePoint - 3);
+    EXPECT_EQ(data.rangeToMove, before.rangeToMove / 2);
+    Wait(3);
+    EXPECT_EQ(std::tie(data.attackPoint, data.defensePoint, data.rangeToMove),
+              std::tie(before.attackPoint, before.defensePoint, before.rangeToMove));
+    EXPECT_EQ(Wounds(), 30);
+}
+
+TEST(BossDecisions, AvoidRepeatingWhileThereIsAnAlternative) {
+    using enum BossState;
+    using Policy = BossDecisionNoRepeatPolicy;
+    const WeightedChoice lopsided[] = {{Attack, 1000}, {Move, 0.001f}};
+    for (int i = 0; i < 50; ++i) EXPECT_EQ(Policy::RollWithoutRepeating(lopsided, Attack), Move);
+    EXPECT_EQ(Policy::RollWithoutRepeating(std::span(lopsided).first(1), Attack), Attack);
+    const BossState states[] = {Idle, Attack, Move};
+    EXPECT_EQ(Policy::FirstAlternative(states, -1, Idle), Move);
+    EXPECT_EQ(Policy::FirstAlternative(states, 6, Idle), Attack);
+}
+
+}  // namespace
+}  // namespace game
