@@ -48,9 +48,18 @@ void PanelRewardAdsBeginGame::CoreGameplay(BrekCoreGamePlay mode) {
     _rewardAmount = offer->amount;
 }
 
-void PanelRewardAdsBeginGame::Start() {
+void PanelRewardAdsBeginGame::GrantReward() {
+    engine::DelayedCall(Owner::WholeRun(), kCheerDelaySeconds, &Cheer);
+    BrekGamePlayManager::Instance()->rewardAdsBegin = true;
+}
+
+void PanelRewardAdsBeginGame::OnCreate() {
     _btnOverlay->onClick.Subscribe(this, &PanelRewardAdsBeginGame::OnClickOverPlay);
     _btnShowReward->onClick.Subscribe(this, &PanelRewardAdsBeginGame::OnClickShowReward);
+}
+
+void PanelRewardAdsBeginGame::OnEnable() {
+    _showRewardBegin = false;
     _countDown = Run(CountDown());
 }
 
@@ -77,10 +86,7 @@ void PanelRewardAdsBeginGame::OnClickShowReward() {
 
 void PanelRewardAdsBeginGame::OnAdAnswered(bool watched) {
     BrekAdsManager::Instance()->ReportAnswer(watched);
-    if (watched) {
-        engine::DelayedCall(Owner::WholeRun(), kCheerDelaySeconds, &Cheer);
-        BrekGamePlayManager::Instance()->rewardAdsBegin = true;
-    }
+    if (watched) GrantReward();
     BrekAudioManager::Instance()->PlaySfx(AudioName::Button);
     BeginBattle();
 }

@@ -24,7 +24,10 @@ public:
     // Call it, and set CallBack, before activating the panel.
     void CoreGameplay(BrekCoreGamePlay mode);
 
-    void Start() override;
+    static void GrantReward();  // also for a player who has paid to see no ads
+
+    void OnCreate() override;
+    void OnEnable() override;
 
 private:
     engine::Routine CountDown();

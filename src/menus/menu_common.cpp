@@ -1,5 +1,6 @@
 #include "menus/menu_common.h"
 
+#include "battle/prep_results/level_detail/popup_level_detail.h"
 #include "core/config/config_events.h"
 #include "core/config/config_manager.h"
 #include "core/player/data_manager.h"
@@ -31,9 +32,9 @@ void OpenShop(int tab) {
     Signals::OpenShop.Send(tab);
 }
 
-void ShowLevelDetail([[maybe_unused]] int level, [[maybe_unused]] bool isLocked) {
-    // PENDING(PopupLevelProperties): BrekPopupManager::Instance()->ShowPopup(BrekConstant::Popup::PopupLevelDetail,
-    // PopupLevelProperties{level, isLocked});
+void ShowLevelDetail(int level, bool isLocked) {
+    BrekPopupManager::Instance()->ShowPopup(BrekConstant::Popup::PopupLevelDetail,
+                                            PopupLevelProperties{level, isLocked});
 }
 
 void ShowRequestedLevelDetail() {

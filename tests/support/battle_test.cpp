@@ -71,8 +71,11 @@ void BattleTest::OpenBattleScene(std::string_view waveList) {
     for (const auto& code : powerUps) items.push_back(Required(Units().GetConfigPowerUpByCode(code), code));
     Units().SetDataPowerUp(items);
 
-    engine::LoadScene(BrekConstant::SCENE_GAME_PLAY);
-    Frames(2);
+    // The choice is made, so the loadout goes before it has started.
+    const auto load = engine::LoadSceneAsync(BrekConstant::SCENE_GAME_PLAY);
+    load->onCompleted.Subscribe(base::Owner::WholeRun(), [] { engine::FindNode("Canvas Loadout")->SetActive(false); });
+    while (!load->isDone) Frames();
+    Frames();
 }
 
 BrekGamePlayManager& BattleTest::Battle() {

@@ -10,7 +10,14 @@
 #include "tutorials/logic/tutorial_codes.h"
 #include "tutorials/tutorial_event_bus.h"
 
+namespace engine {
+class Popup;
+}
+
 namespace game {
+
+class BrekPopupSelectTowerPowerUp;
+class PowerUpInfoView;
 
 // Lives in the battle scene. Instance() is null elsewhere, which also means "no tutorial".
 class TutorialV2Manager : public RunLongManager<TutorialV2Manager> {
@@ -35,6 +42,10 @@ public:
     }
 
     // ---- What the steps point at ----
+    Ref<BrekPopupSelectTowerPowerUp> SelectTowerPopup;
+    Ref<PowerUpInfoView> PowerUpInfoView_;
+    void SetPopupTowerSkillTree(engine::Popup* /*popup*/) {}
+    void SetPopupPowerUpSkillTree(engine::Popup* /*popup*/) {}
     void RegisterTarget(std::string_view /*key*/, Node* /*target*/) {}
     void ArmInputCooldown(float /*seconds*/) {}
 

@@ -1,0 +1,54 @@
+// The loadout's Play button: the checks, the offer of an ad, and the commit that pays the energy and starts the battle.
+#pragma once
+
+#include "ui/motion/select_tower_polish_animator.h"
+
+namespace engine {
+class Button;
+}
+
+namespace game {
+
+class PanelRewardAdsBeginGame;
+
+class LoadoutPlay : public engine::Component {
+public:
+    FIELDS(btnPlay, _topViewUI);
+
+    Ref<engine::Button> btnPlay;
+
+    // The loadout's own panel, and the offer that takes its place.
+    void SetPanels(Node* selectTower, PanelRewardAdsBeginGame* rewardBegin);
+
+    void OnClickedPlay();
+    void CallBackPlaygame();  // the commit; a second call does nothing
+
+    void SetPlayEnabled(bool enabled);
+    void RefreshPlayButtonPulse();
+
+    void OnCreate() override;
+    void Update() override;
+    void OnDisable() override;
+
+private:
+    bool PassesChecks();
+    void ReportChoice() const;
+    void OfferReward();
+    void PayEnergy();
+    void ShowLoadoutAgain();
+    bool IsPlayReadyForPulse() const;
+    void PlayPressAnimation();
+
+    Ref<Node> _topViewUI;
+    Ref<Node> _objSelectTower;
+    Ref<PanelRewardAdsBeginGame> _objRewardBegin;
+
+    bool _playCommitted = false;
+    bool _energyPaid = false;  // outlasts a commit that failed
+    bool _playBlockedByTutorial = false;
+    bool _isPulsing = false;
+    engine::Tween _press;
+    BrekSelectTowerPolishAnimator::Part _motion;
+};
+
+}  // namespace game

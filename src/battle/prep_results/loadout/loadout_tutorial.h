@@ -1,0 +1,56 @@
+// What the loadout does for the first levels' tutorials: it brings their towers, tells them what to point at, and
+// covers the parts of the screen that a lesson does not use. Without a tutorial manager nothing is ever covered.
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/component.h"
+
+namespace game {
+
+struct BrekPowerUp;
+
+bool IsLevelBeingTaught();  // it has a tutorial, and that is not done
+bool IsPlayBlockedByTutorialStep();
+bool HasTutorialFreeUse(const BrekPowerUp& powerUp);  // its lesson needs one, even of a player who has none
+
+class LoadoutTutorial : public engine::Component {
+public:
+    FIELDS(_blockTowerUIForGamePlay, _blockTowerUIForTutorial, _blockPowerUpUIForTutorial,
+           _blockPowerUpViewUIForTutorial, _blockOwnerTowerUIForTutorial, _blockOwnerPowerUpUIForTutorial,
+           _blockTowerInfoViewUIForTutorial, _blockTopUIForTutorial);
+
+    // ---- While the loadout is built ----
+    void PrepareLevel();
+    void SelectRequiredTowers();
+    std::vector<int> PreparePowerUpLesson();  // the cards that it needs in the slots
+    void BeginLevel();
+
+    // ---- While it is used ----
+    bool IsTutorialTowerRowLocked() const;
+    void RefreshTowerRowLock();
+    void OnTowerChanged();
+    void RegisterL30TutorialTarget();
+
+    // ---- For the tutorials' steps ----
+    void UnblockedAllButtons();
+    void BlockAllButtonsExpectBackPlay();
+    void SetBlockedTowerUIForTutorial(bool isOn) { _blockTowerUIForTutorial->SetActive(isOn); }
+    void SetBlockedPowerUIForTutorial(bool isOn) { _blockPowerUpUIForTutorial->SetActive(isOn); }
+
+private:
+    void RegisterTargets();
+    void ApplyGating();
+    void ShowOverlays(bool shown);
+
+    Ref<Node> _blockTowerUIForGamePlay;  // over the tower slots of a level that hands out its own
+    Ref<Node> _blockTowerUIForTutorial;
+    Ref<Node> _blockPowerUpUIForTutorial;
+    Ref<Node> _blockPowerUpViewUIForTutorial;
+    Ref<Node> _blockOwnerTowerUIForTutorial;
+    Ref<Node> _blockOwnerPowerUpUIForTutorial;
+    Ref<Node> _blockTowerInfoViewUIForTutorial;
+    Ref<Node> _blockTopUIForTutorial;
+};
+
+}  // namespace game

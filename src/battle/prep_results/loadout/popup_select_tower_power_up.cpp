@@ -1,0 +1,173 @@
+#include "battle/prep_results/loadout/popup_select_tower_power_up.h"
+
+#include "backend/client/api_config.h"
+#include "backend/client/api_utils.h"
+#include "backend/client/offline_mode_gate.h"
+#include "backend/records/player_records.h"
+#include "base/log.h"
+#include "battle/core/preview/enemies_view_manager.h"
+#include "battle/core/unit_config_manager.h"
+#include "battle/prep_results/loadout/loadout_level.h"
+#include "battle/prep_results/loadout/loadout_play.h"
+#include "battle/prep_results/loadout/loadout_signals.h"
+#include "battle/prep_results/loadout/loadout_tabs.h"
+#include "battle/prep_results/loadout/loadout_tutorial.h"
+#include "battle/prep_results/loadout/power_ups/loadout_power_ups.h"
+#include "battle/prep_results/loadout/rent/loadout_rent.h"
+#include "battle/prep_results/loadout/towers/loadout_towers.h"
+#include "core/audio/audio_manager.h"
+#include "core/player/data_manager.h"
+#include "core/player/slot_tower_data.h"
+#include "engine/render/canvas.h"
+#include "engine/scene/register.h"
+#include "engine/scene/signals.h"
+#include "engine/widgets/button.h"
+#include "telemetry/analytics_manager.h"
+#include "telemetry/crash_report.h"
+#include "tutorials/battle/tutorial_v2_manager.h"
+#include "ui/popups/popup_manager.h"
+
+namespace game {
+namespace {
+
+// Real time.
+constexpr float kAskAgainSeconds = 2;
+constexpr float kSettleSeconds = 0.5f;
+constexpr float kTutorialCooldownSeconds = 0.5f;
+
+BrekDataManager& Player() {
+    return *BrekDataManager::Instance();
+}
+
+bool HasSlotData() {
+    return Player().GetUserData()->IsDoneGetSlotData();
+}
+
+void ApplySlotTowerInfo(BrekGamePlayDataConfig config) {
+    Player().GetGameData()->gamePlayDataConfig = config;
+    Player().UpdateSlotData(config);
+    const auto user = Player().GetUserData();
+    user->UpdateTowerSlot(config.bougthSlotsTower);
+    user->UpdateRentSlot(config.hiredSlotsTower);
+    user->UpdateDoneGetSlotData(true);
+}
+
+// A record that never came from the back end has no prices.
+bool IsFilledIn(const BrekGamePlayDataConfig& config) {
+    return config.buyTowerSlotsByFlower > 0 || config.rentTowerSlotsByNectar > 0;
+}
+
+void ViewEnemies() {
+    auto* preview = BrekEnemiesViewManager::Instance();
+    if (preview && !preview->creatEnemy) preview->StartCreatEnemy();
+    BrekAnalyticsManager::Instance()->AnalyticWithOneParam(Analytic::ENEMY_PREVIEW, AnalyticParam::LEVEL_NUMBER,
+                                                           LevelBeingPlayed());
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(BrekPopupSelectTowerPowerUp);
+
+void BrekPopupSelectTowerPowerUp::Start() {
+    for (const char* signal : {LoadoutSignal::kTowerChanged, LoadoutSignal::kPowerUpChanged}) {
+        engine::SignalStream(LoadoutSignal::kCategory, signal).Subscribe(this, &BrekPopupSelectTowerPowerUp::Reload);
+    }
+    _btnViewEnemies->onClick.Subscribe(
+        this, [] { BrekPopupManager::Instance()->ShowPopup(BrekConstant::Popup::PopupViewEnemies); });
+    Get<LoadoutTabs>()->Begin();
+    ViewEnemies();
+    BrekAudioManager::Instance()->PlaySfx(AudioName::Popup);
+    BrekAudioManager::Instance()->PlayMusic(AudioName::SellectMapAndTower);
+
+    auto& popups = *BrekPopupManager::Instance();
+    if (!popups.IsShowPopup(BrekConstant::Popup::PopupLoading)) popups.ShowLoading();
+    SetInputBlocked(true);
+    _started = true;
+    Run(Initialize());
+}
+
+void BrekPopupSelectTowerPowerUp::OnEnable() {
+    if (!_started) return;
+    if (!_initDone) {
+        Run(Initialize());  // being hidden stopped it
+        return;
+    }
+    Get<LoadoutTutorial>()->RefreshTowerRowLock();
+    Get<LoadoutPlay>()->RefreshPlayButtonPulse();
+}
+
+engine::Routine BrekPopupSelectTowerPowerUp::Initialize() {
+    if (!_initDataApplied) {
+        do {
+            if (!Reported("BrekPopupSelectTowerPowerUp/GetSlotTowerInfo", [this] { GetSlotTowerInfo(); })) break;
+            const double askAgainAt = engine::RealTime() + kAskAgainSeconds;
+            co_await engine::Until([askAgainAt] { return HasSlotData() || engine::RealTime() >= askAgainAt; });
+        } while (!HasSlotData());
+        co_await engine::RealSeconds(kSettleSeconds);
+        Reported("BrekPopupSelectTowerPowerUp/ContinueInitData", [this] { Build(); });
+        _initDataApplied = true;
+    }
+    co_await engine::RealSeconds(kSettleSeconds);
+    Finish();
+}
+
+void BrekPopupSelectTowerPowerUp::GetSlotTowerInfo() {
+    Player().GetUserData()->UpdateDoneGetSlotData(false);
+    if (BrekOfflineModeGate::IsEnabled()) return ApplySlotTowerInfo(BrekGamePlayDataConfig::BuildLocal());
+    if (const auto& cached = Player().GetGameData()->gamePlayDataConfig; IsFilledIn(cached)) {
+        return ApplySlotTowerInfo(cached);
+    }
+    if (std::exchange(_isFetchingSlotTowerInfo, true)) return;
+
+    const Action settled = base::Owned(this, [this] { _isFetchingSlotTowerInfo = false; });
+    APIUtils::GetAPI<std::optional<BrekGamePlayDataConfig>>(
+        Owner::WholeRun(), nullptr, APIConfig::Instance()->GetURI(RequestString::GET_PURCHASE_SLOT_TOWET_INFO),
+        [settled](std::optional<BrekGamePlayDataConfig> config) {
+            settled();
+            if (config) ApplySlotTowerInfo(*config);
+        },
+        settled,
+        [settled](ErrorResponse error) {
+            settled();
+            base::LogError("BrekPopupSelectTowerPowerUp/GetSlotTowerInfo/{}", error.error);
+        });
+}
+
+void BrekPopupSelectTowerPowerUp::Build() {
+    auto& towers = *Get<LoadoutTowers>();
+    auto& powerUps = *Get<LoadoutPowerUps>();
+    BrekUnitConfigManager::Instance()->ClearSelectedPowerUps();
+    BrekUnitConfigManager::Instance()->ClearSelectedTowers();
+    Get<LoadoutTutorial>()->PrepareLevel();
+
+    towers.SetupDefaultTowerSlot();
+    towers.SetupOwnedTower();
+    powerUps.SetupOwnedPowerUp();
+    towers.SetupDefaultSelectedTower();
+    powerUps.SetupDefaultSelectedPowerUp();
+    powerUps.SetupUnlockPowerUp();
+    Get<LoadoutRent>()->SetUpRentTower();
+
+    Get<LoadoutPlay>()->RefreshPlayButtonPulse();
+    Get<LoadoutTutorial>()->BeginLevel();
+}
+
+void BrekPopupSelectTowerPowerUp::Finish() {
+    _initDone = true;
+    SetInputBlocked(false);
+    if (auto* tutorials = TutorialV2Manager::Instance()) tutorials->ArmInputCooldown(kTutorialCooldownSeconds);
+    BrekPopupManager::Instance()->HideLoading();
+}
+
+void BrekPopupSelectTowerPowerUp::Reload() {
+    if (!_initDone) return;
+    Get<LoadoutTowers>()->Reload();
+    Get<LoadoutTutorial>()->RegisterL30TutorialTarget();
+    Get<LoadoutPowerUps>()->Reload();
+}
+
+void BrekPopupSelectTowerPowerUp::SetInputBlocked(bool blocked) {
+    Get<engine::CanvasGroup>()->blocksRaycasts = !blocked;
+}
+
+}  // namespace game

@@ -1,0 +1,61 @@
+// The first view of the battle scene. It holds the loadout in the form that suits the device, and the way back.
+#include "ads/panel_reward_ads_begin_game.h"
+#include "base/log.h"
+#include "battle/prep_results/loadout/loadout_level.h"
+#include "battle/prep_results/loadout/loadout_play.h"
+#include "core/audio/audio_manager.h"
+#include "core/text/texts.h"
+#include "core/utils.h"
+#include "engine/scene/register.h"
+#include "engine/scene/templates.h"
+#include "engine/text/label.h"
+#include "engine/widgets/button.h"
+#include "tutorials/battle/tutorial_v2_manager.h"
+#include "ui/scenes/scene_manager.h"
+#include "ui/widgets/canvas_scaler.h"
+
+namespace game {
+namespace {
+
+constexpr float kPhoneMatch = 0;
+constexpr float kTabletMatch = 0.8f;
+
+void BackToMap() {
+    if (auto* tutorials = TutorialV2Manager::Instance()) tutorials->ResetContentTutorial();
+    engine::SetTimeScale(1);
+    BrekAudioManager::Instance()->PlaySfx(AudioName::Button);
+    BrekUtils::SetShowLevelMap(true, false);
+    BrekSceneManager::Instance()->BackToSelectLevel([] { base::Log("Back to World Map"); });
+}
+
+class SelectTowerPowerUpUIView : public engine::Component {
+public:
+    FIELDS(_tsPhone, _tsTablet, _content, _objRewardBegin, _txtLevel, _backBtn);
+
+    void OnCreate() override {
+        const bool isTablet = BrekUtils::GetDeviceType() == DeviceType::Tablet;
+        if (auto* scaler = GetNode()->Root()->Get<CanvasScaler>())
+            scaler->match = isTablet ? kTabletMatch : kPhoneMatch;
+
+        Node* loadout = engine::Instantiate(isTablet ? _tsTablet : _tsPhone, _content.Get());
+        loadout->SetAsFirstSibling();
+        loadout->Get<LoadoutPlay>()->SetPanels(_content.Get(), _objRewardBegin.Get());
+        _backBtn->onClick.Subscribe(this, &BackToMap);
+    }
+
+    void OnEnable() override { _txtLevel->SetText(fmt::format("{} {}", Tr("LEVEL_IN_GAME"), LevelBeingPlayed())); }
+
+private:
+    std::string _tsPhone;  // templates
+    std::string _tsTablet;
+    Ref<Node> _content;
+    Ref<PanelRewardAdsBeginGame> _objRewardBegin;
+    Ref<engine::Label> _txtLevel;
+    Ref<engine::Button> _backBtn;
+};
+
+}  // namespace
+
+REGISTER_COMPONENT(SelectTowerPowerUpUIView);
+
+}  // namespace game
