@@ -8,6 +8,7 @@
 #include "platform/http/curl_http.h"
 #include "platform/ports.h"
 #include "platform/review_port.h"
+#include "platform/share_port.h"
 #include "platform/sign_in/desktop_sign_in.h"
 #include "telemetry/desktop_telemetry.h"
 
@@ -24,6 +25,7 @@ void ProvideDesktopPorts() {
     platform::Provide<platform::AdNetworkPort, platform::CardAdNetwork>();
     platform::Provide<platform::AudienceNetworkPort, platform::AbsentAudienceNetwork>();
     platform::Provide<platform::BrowserPort, platform::DesktopBrowser>();
+    platform::Provide<platform::SharePort, platform::DesktopShare>();
     platform::Provide<platform::ReviewPort, platform::NoStoreReview>();
 }
 

@@ -61,15 +61,29 @@ void Bitmap::Desaturate() {
     }
 }
 
-void Bitmap::SavePng(const std::filesystem::path& file) const {
+namespace {
+
+constexpr int kJpegQuality = 75;
+
+template <class Write>
+void Save(const Bitmap& bitmap, const std::filesystem::path& file, Write write) {
     // The surface only borrows the pixels, and saving only reads them.
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(pixels.data()), width, height, 32,
-                                                              width * int{sizeof(Pixel)}, SDL_PIXELFORMAT_RGBA32);
-    const bool saved = surface != nullptr && IMG_SavePNG(surface, file.c_str()) == 0;
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(bitmap.pixels.data()), bitmap.width, bitmap.height, 32,
+                                           bitmap.width * int{sizeof(Pixel)}, SDL_PIXELFORMAT_RGBA32);
+    const bool saved = surface != nullptr && write(surface, file.c_str()) == 0;
     SDL_FreeSurface(surface);
-    if (!saved) {
-        throw std::runtime_error(fmt::format("cannot write {}: {}", file.string(), SDL_GetError()));
-    }
+    if (!saved) throw std::runtime_error(fmt::format("cannot write {}: {}", file.string(), SDL_GetError()));
+}
+
+}  // namespace
+
+void Bitmap::SavePng(const std::filesystem::path& file) const {
+    Save(*this, file, IMG_SavePNG);
+}
+
+void Bitmap::SaveJpeg(const std::filesystem::path& file) const {
+    Save(*this, file, [](SDL_Surface* surface, const char* path) { return IMG_SaveJPG(surface, path, kJpegQuality); });
 }
 
 }  // namespace engine

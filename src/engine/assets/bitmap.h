@@ -47,8 +47,9 @@ struct Bitmap {
     Bitmap Cropped(PixelBox box) const;
     void Desaturate();
 
-    // Throws when the file cannot be written.
+    // Both throw when the file cannot be written.
     void SavePng(const std::filesystem::path& file) const;
+    void SaveJpeg(const std::filesystem::path& file) const;
 
 private:
     std::size_t Index(int x, int y) const { return static_cast<std::size_t>(y * width + x); }

@@ -1,0 +1,125 @@
+#include "battle/prep_results/results/popup_result_defeat.h"
+
+#include "backend/client/api_config.h"
+#include "backend/client/api_utils.h"
+#include "backend/client/offline_mode_gate.h"
+#include "backend/client/request_string.h"
+#include "base/log.h"
+#include "battle/core/unit_config_manager.h"
+#include "core/player/data_manager.h"
+#include "core/utils.h"
+#include "engine/scene/register.h"
+#include "engine/scene/signals.h"
+#include "engine/tween/tweens.h"
+#include "telemetry/crash_report.h"
+#include "ui/popups/popup_manager.h"
+#include "ui/popups/system_popup.h"
+#include "ui/scenes/scene_manager.h"
+
+namespace game {
+namespace {
+
+constexpr int kCountDownSeconds = 3;
+constexpr float kMenuSettleSeconds = 1;
+constexpr float kGallerySettleSeconds = 0.5f;
+
+// Runs in the main menu, after the panel has gone with its scene.
+engine::Routine OpenGallery(bool onPowerUpTab) {
+    co_await engine::RealSeconds(kMenuSettleSeconds);
+    engine::SetTimeScale(1);
+    engine::SendSignal("MainMenu", "PortalGallery");
+    if (!onPowerUpTab) co_return;
+    co_await engine::RealSeconds(kGallerySettleSeconds);
+    // PENDING(GalleryView): ForceOpenPowerUpTab() on the gallery of the Gallery view's GalleryResolution, if there is
+    // one
+    if (auto* popups = BrekPopupManager::Instance()) popups->HideLoading();
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(PopupResultDefeat);
+
+PopupResultDefeat::PopupResultDefeat()
+    : ResultPanel({"LOSE", "Animation", AudioName::Lose, Placement::ZQ_LOSE_BACK_TO_MAIN_MENU,
+                   Placement::ZQ_LOSE_CLICK_RETRY}) {}
+
+void PopupResultDefeat::Start() {
+    ResultPanel::Start();
+    _worldMapButton->onClick.Subscribe(this, &PopupResultDefeat::OnClickDefeatWorldMapButton);
+    _btnUpgradeTower->onClick.Subscribe(this, [this] { GoToGallery(/*onPowerUpTab=*/false); });
+    _btnUpgradePowerUp->onClick.Subscribe(this, [this] { GoToGallery(/*onPowerUpTab=*/true); });
+    _btnBoostTower->onClick.Subscribe(this, &PopupResultDefeat::OnClickBoostTower);
+}
+
+void PopupResultDefeat::SendDefeatData(Action callback) {
+    if (std::exchange(_isSendData, true)) return;
+    _currentPlayLevel = BrekDataManager::Instance()->GetUserData()->CurrentPlayLevel();
+    try {
+        Send(callback);
+    } catch (const std::exception& error) {
+        ReportException("PopupResultDefeat/SendDefeatData", error);
+        base::LogError(
+            "[PopupResultDefeat] QVT-5973 — SendDefeatData FAILED. levelId: {}, offlineGate: {}. Exception: {}",
+            _currentPlayLevel, BrekOfflineModeGate::IsEnabled() ? "True" : "False", error.what());
+        callback();
+    }
+}
+
+void PopupResultDefeat::Send(const Action& callback) {
+    const EndGameRequest request = BuildRequest(_currentPlayLevel, std::nullopt);
+    if (BrekOfflineModeGate::IsEnabled()) {
+        if (const auto response = CommitOnDevice(request))
+            BrekDataManager::Instance()->UpdateProperty(response->userProperty);
+        return callback();
+    }
+    APIUtils::PostAPI<EndGameResponse>(
+        this, request, APIConfig::Instance()->GetURI(RequestString::END_GAME_V3),
+        [callback](const EndGameResponse& reply) {
+            BrekDataManager::Instance()->UpdateProperty(reply.userProperty);
+            callback();
+            BrekUnitConfigManager::Instance()->GetDataFromServer();
+        },
+        [callback] {
+            callback();
+            RecoverFromTimeOut();
+        });
+}
+
+void PopupResultDefeat::SetData() {
+    BeginShow();
+    const auto showSeconds = [this](int seconds) {
+        _tapToContinueText->SetKey("RESULT_TAP_COUNT_DOWN", {std::to_string(seconds)});
+    };
+    showSeconds(kCountDownSeconds);
+    engine::TweenInt(this, kCountDownSeconds, 1, kCountDownSeconds, showSeconds)
+        .SetEase(engine::Ease::Linear)
+        .OnRealTime()
+        .OnComplete(this, [this] { ShowButtons(); });
+}
+
+void PopupResultDefeat::OnClickDefeatWorldMapButton() {
+    Leave(Placement::ZQ_LOSE_BACK_TO_MAP, /*refreshLeaderboard=*/true, [this] {
+        Track(Analytic::GAMEPLAY_RESULT_HOME);
+        BrekUtils::SetShowLevelMap(true, false);
+        BrekSceneManager::Instance()->BackToSelectLevel([] {
+            BrekUtils::SetShowLevelMap(true, false);
+            base::LogError("Back to World Map");
+        });
+    });
+}
+
+void PopupResultDefeat::GoToGallery(bool onPowerUpTab) {
+    PromoteEndgameHistoryOnExit();
+    PlayButtonSound();
+    BrekSceneManager::Instance()->BackToMainMenu(
+        [onPowerUpTab] { engine::Spawn(Owner::WholeRun(), OpenGallery(onPowerUpTab)); });
+}
+
+void PopupResultDefeat::OnClickBoostTower() {
+    PromoteEndgameHistoryOnExit();
+    PlayButtonSound();
+    engine::SetTimeScale(1);
+    ReloadBattle();
+}
+
+}  // namespace game

@@ -1,0 +1,225 @@
+#include "battle/prep_results/results/popup_result_victory.h"
+
+#include "backend/client/api_config.h"
+#include "backend/client/api_utils.h"
+#include "backend/client/offline_mode_gate.h"
+#include "backend/client/request_string.h"
+#include "base/log.h"
+#include "battle/core/game_play_manager.h"
+#include "battle/core/unit_config_manager.h"
+#include "battle/prep_results/logic/mission_requirements.h"
+#include "battle/prep_results/results/doubled_reward_offer.h"
+#include "battle/prep_results/results/first_victory_hint.h"
+#include "battle/prep_results/results/popup_result_leaderboard.h"
+#include "battle/prep_results/results/popup_result_mission_reward.h"
+#include "battle/prep_results/results/slot_unlock_show.h"
+#include "battle/prep_results/services/level_service.h"
+#include "core/audio/audio_manager.h"
+#include "core/player/alchemist_pot_data.h"
+#include "core/player/data_manager.h"
+#include "core/player/slot_tower_data.h"
+#include "core/utils.h"
+#include "engine/scene/register.h"
+#include "rewards/leaderboard/leaderboard_service.h"
+#include "telemetry/crash_report.h"
+#include "tutorials/menu/tutorial_menu.h"
+#include "ui/popups/popup_manager.h"
+#include "ui/scenes/scene_manager.h"
+
+namespace game {
+namespace {
+
+constexpr float kAutoContinueSeconds = 4.25f;
+constexpr int kLevelsThatOpenWithAMiniGame[] = {31, 52};  // the highest reached, after the win
+constexpr int kLevelsWithAMenuTutorial[] = {15, 18};      // the one just won
+
+bool IsPassed(int missionId, const LevelDetail& level, int playedLevel) {
+    const BrekGamePlayManager& battle = *BrekGamePlayManager::Instance();
+    switch (missionId) {
+        case LevelMission::kComplete:
+        case LevelMission::kFirstWin: return true;
+        case LevelMission::kKeepPredators: return battle.IsDontLostAnyPredator();
+        case LevelMission::kKeepTowers:
+            return !level.bossLevel && battle.IsDontLoseTowerLessThan(GetRequirementBasedOnLevel(playedLevel));
+        case LevelMission::kKeepTowersAgainstBoss:
+            return level.bossLevel && battle.IsDontLoseTowerLessThan(GetRequirementBasedOnLevelBoss(playedLevel));
+        default: return false;
+    }
+}
+
+void TakeLevelMap(std::shared_ptr<BrekLevelMapInfo> map) {
+    BrekDataManager::Instance()->GetUserData()->UpdateCurrentProgress(map->stage, map->currentLevel);
+    BrekDataManager::Instance()->SetLevelMapInfo(std::move(map));
+}
+
+void GetLevelInfo() {
+    if (BrekOfflineModeGate::IsEnabled()) {
+        Reported("PopupResultVictory/GetLevelInfo[Offline]",
+                 [] { TakeLevelMap(LevelService::GetLocalLevelMapInfo()); });
+        return;
+    }
+    const std::string path = RequestString::LEVEL_INFO_V2 + std::to_string(APIUtils::BuildNumber());
+    APIUtils::GetAPI<BrekLevelMapInfo>(
+        Owner::WholeRun(), nullptr, APIConfig::Instance()->GetURI(path), [](const BrekLevelMapInfo& map) {
+            Reported("PopupResultVictory/GetLevelInfo", [&] { TakeLevelMap(std::make_shared<BrekLevelMapInfo>(map)); });
+        });
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(PopupResultVictory);
+
+PopupResultVictory::PopupResultVictory()
+    : ResultPanel({"WIN", "Win", AudioName::Win, Placement::ZQ_WIN_BACK_TO_MAIN_MENU, Placement::ZQ_WIN_CLICK_RETRY}) {}
+
+// ---- Reporting the win ----
+
+void PopupResultVictory::SendWinData(std::shared_ptr<LevelDetail> levelDetail, Action callback) {
+    const BrekGamePlayManager* battle = BrekGamePlayManager::Instance();
+    const std::int64_t historyId = battle ? battle->gameplayHistoryId : -1;
+    _currentPlayLevel = BrekDataManager::Instance()->GetUserData()->CurrentPlayLevel();
+    try {
+        if (!levelDetail || !battle) throw std::logic_error("there is no level to report");
+        base::Log("SendWinData - _currentPlayLevel: {} - gamePlayHistoryId: {}", _currentPlayLevel, historyId);
+        const auto request = BuildRequest(levelDetail->levelId, SetMissionDataAndCheckPassMissions(*levelDetail));
+        base::Log("Send win data: {}", base::ToJsonText(request));
+        BrekOfflineModeGate::IsEnabled() ? Commit(request, callback) : Post(request, callback);
+    } catch (const std::exception& error) {
+        ReportException("PopupResultVictory/SendWinData", error);
+        base::LogError(
+            "[PopupResultVictory] QVT-5973 — SendWinData FAILED. levelId: {}, _currentPlayLevel: {}, "
+            "gameplayHistoryId: {}, offlineGate: {}. The run's reward was NOT committed. Exception: {}",
+            levelDetail ? levelDetail->levelId : -1, _currentPlayLevel, historyId,
+            BrekOfflineModeGate::IsEnabled() ? "True" : "False", error.what());
+        callback();
+    }
+}
+
+// A mission is marked done last, so that its row and the doubled reward see it as it was before this battle.
+std::vector<int> PopupResultVictory::SetMissionDataAndCheckPassMissions(LevelDetail& level) {
+    std::vector<int> passedMissions = {LevelMission::kComplete, LevelMission::kFirstWin};
+    for (std::size_t row = 0; MissionDetail & mission : level.missions) {
+        const bool passed = IsPassed(mission.missionId, level, _currentPlayLevel);
+        if (row < _missionReward.size()) _missionReward[row++]->SetData(mission, passed);
+        if (!passed) continue;
+        if (mission.missionId > LevelMission::kFirstWin) passedMissions.push_back(mission.missionId);
+        if (mission.taskToComplete) _btnX2Reward->Add(mission);
+        if (mission.missionId != LevelMission::kComplete) mission.taskToComplete = false;
+    }
+    return passedMissions;
+}
+
+void PopupResultVictory::Commit(const EndGameRequest& request, const Action& callback) {
+    const auto response = CommitOnDevice(request);
+    if (!response) {
+        base::LogError("[PopupResultVictory][Offline] EndGameLocal returned null — abort.");
+        return callback();
+    }
+    ApplySlotReward(response->levelSlotReward);
+    callback();
+    GetLevelInfo();
+    BrekDataManager::Instance()->UpdateProperty(response->userProperty);
+    const auto showRank = [this](const std::optional<LeaderboardService::EndGameSubmitOutcome>& outcome) {
+        if (outcome && outcome->Me) _popupResultLeaderboard->SetData(CurrentLeaderBoard{{*outcome->Me}, outcome->Me});
+    };
+    LeaderboardService::SubmitMissionAtEndGame(request.levelId, *request.passedMissions, base::Owned(this, showRank));
+}
+
+void PopupResultVictory::Post(const EndGameRequest& request, const Action& callback) {
+    const auto onReply = [this, callback](const EndGameResponse& reply) {
+        ApplySlotReward(reply.levelSlotReward);
+        callback();
+        GetLevelInfo();
+        BrekUnitConfigManager::Instance()->GetDataFromServer();
+        BrekDataManager::Instance()->UpdateProperty(reply.userProperty);
+        if (IsResultLeaderboardOn()) _popupResultLeaderboard->SetData(reply.currentLeaderBoard);
+    };
+    const auto onTimeOut = [callback] {
+        base::LogError("Send Win time out !!!!");
+        callback();
+        RecoverFromTimeOut();
+    };
+    const auto onError = [this, request, callback](const ErrorResponse& error) {
+        base::LogError(
+            "[PopupResultVictory] QVT-5973 — Send Win Data Error. levelId: {}, _currentPlayLevel: {}, "
+            "gameplayHistoryId: {}. Error: {}",
+            request.levelId, _currentPlayLevel, request.gameplayHistoryId, base::ToJsonText(error));
+        callback();
+    };
+    APIUtils::PostAPI<EndGameResponse>(this, request, APIConfig::Instance()->GetURI(RequestString::END_GAME_V3),
+                                       onReply, onTimeOut, onError);
+}
+
+void PopupResultVictory::ApplySlotReward(const std::optional<LevelSlotReward>& reward) {
+    if (!reward || (reward->towerSlotAmount < 1 && reward->alchemySlotAmount < 1)) return;
+    _levelSlotReward = reward;
+    // The loadout and the alchemist play their own unlock animations from these.
+    BrekUtils::SetIntValue(BrekConstant::KEY_SAVE_TOWER_SLOT_REWARD_TO_PLAY_ANIM, reward->towerSlotAmount);
+    BrekUtils::SetIntValue(BrekConstant::KEY_SAVE_ALCHEMIST_SLOT_REWARD_TO_PLAY_ANIM, reward->alchemySlotAmount);
+    BrekDataManager::Instance()->GetSlotTowerData()->UpdateOwnedSlot(reward->towerSlotAmount);
+    BrekDataManager::Instance()->GetAlchemistPotData()->UpdateAlchemistSlot(reward->alchemySlotAmount);
+}
+
+const std::vector<LevelReward>& PopupResultVictory::GetItemShare() const {
+    return _btnX2Reward->Rewards();
+}
+
+// ---- The screen ----
+
+void PopupResultVictory::SetData() {
+    BeginShow();
+    After(kAutoContinueSeconds, [this] { OnTapToContinue(); });
+}
+
+void PopupResultVictory::Start() {
+    ResultPanel::Start();
+    _victoryContinueButton->onClick.Subscribe(this, &PopupResultVictory::OnClickVictoryNextButton);
+    _btnX2Reward->onClaimed.Subscribe(this, [this] { Track(Analytic::GAMEPLAY_RESULT_CLAIM_X2); });
+    _popupResultLeaderboard->GetNode()->SetActive(IsResultLeaderboardOn());
+    _tutorialLevel1->ShowIfDue(_currentPlayLevel);
+    BrekPopupManager::Instance()->OnPopupUnlockMiniGameClose.Subscribe(this, [this] {
+        if (!std::exchange(_isShowUnlockMiniGame, false)) return;
+        _banner->SetActive(true);
+        OnTapToContinue();
+    });
+}
+
+void PopupResultVictory::OnTapToContinue() {
+    if (_isShowUnlockMiniGame || StartMiniGameUnlock()) return;
+    _levelSlotReward ? ShowNewSlots() : ShowButtons();
+}
+
+bool PopupResultVictory::StartMiniGameUnlock() {
+    const int reached = BrekDataManager::Instance()->GetUserData()->CurrentLevel();
+    if (BrekDataManager::IsReplayOldLevel() || std::ranges::count(kLevelsThatOpenWithAMiniGame, reached) == 0)
+        return false;
+    if (!TutorialMenu::Instance()->CheckAvailableTutorial(reached, false, false)) return false;
+    BrekAudioManager::Instance()->PlaySfx(AudioName::Reward);
+    _isShowUnlockMiniGame = true;
+    _banner->SetActive(false);
+    return true;
+}
+
+void PopupResultVictory::ShowNewSlots() {
+    _banner->SetActive(false);
+    _tapToContinueButton->GetNode()->SetActive(false);
+    _unlockSlot->Play(*_levelSlotReward, [this] {
+        _levelSlotReward.reset();
+        _banner->SetActive(true);
+        OnTapToContinue();
+    });
+}
+
+bool PopupResultVictory::ShouldReturnToMainMenuForUnlockTutorial() const {
+    return !BrekDataManager::IsReplayOldLevel() && std::ranges::count(kLevelsWithAMenuTutorial, _currentPlayLevel) > 0;
+}
+
+void PopupResultVictory::OnClickVictoryNextButton() {
+    Leave(Placement::ZQ_WIN_CLICK_NEXT, /*refreshLeaderboard=*/true, [this] {
+        Track(Analytic::GAMEPLAY_RESULT_CONTINUE);
+        if (ShouldReturnToMainMenuForUnlockTutorial()) return GoToMainMenu();
+        BrekSceneManager::Instance()->BackToSelectLevel([] { BrekUtils::SetShowLevelMap(true, true); });
+    });
+}
+
+}  // namespace game

@@ -1,0 +1,154 @@
+#include "battle/prep_results/results/result_panel.h"
+
+#include "ads/ads_manager.h"
+#include "backend/client/offline_mode_gate.h"
+#include "backend/records/player_records.h"
+#include "battle/core/game_play_manager.h"
+#include "battle/core/unit_config_manager.h"
+#include "battle/prep_results/endgame_history_collector.h"
+#include "battle/prep_results/services/gameplay_session_service.h"
+#include "core/audio/audio_manager.h"
+#include "core/audio/haptic_feedback_controller.h"
+#include "core/player/data_manager.h"
+#include "core/util/lists.h"
+#include "engine/tween/tweens.h"
+#include "referral/referral_results.h"
+#include "rewards/leaderboard/leaderboard_service.h"
+#include "store/user/endgame_history_store.h"
+#include "telemetry/analytics_manager.h"
+#include "telemetry/crash_report.h"
+#include "tutorials/battle/tutorial_v2_manager.h"
+#include "ui/popups/popup_manager.h"
+#include "ui/popups/system_popup.h"
+#include "ui/scenes/scene_manager.h"
+
+namespace game {
+namespace {
+
+constexpr float kStepAsideSeconds = 0.35f;
+constexpr float kDetailsStartScale = 0.7f;
+
+// Towers that were brought but never placed are listed too, unless none was placed at all.
+void ListUnplacedTowers(std::vector<GamePlayHistoryTower>& rows) {
+    const auto codes = BrekUnitConfigManager::Instance()->GetTowerCodes();
+    if (!codes || rows.empty()) return;
+    for (const std::string& code : *codes) {
+        if (std::ranges::count(rows, code, &GamePlayHistoryTower::towerCode) == 0) rows.emplace_back(code, 0, 0);
+    }
+}
+
+}  // namespace
+
+void CelebrateReward() {
+    HapticFeedbackController::Instance()->PlayLightVibration();
+    BrekAudioManager::Instance()->PlaySfx(AudioName::Reward);
+}
+
+void ResultPanel::Start() {
+    _tapToContinueButton->onClick.Subscribe(this, &ResultPanel::OnTapToContinue);
+    _backToMainMenuButton->onClick.Subscribe(this, &ResultPanel::OnClickBackToMainMenuButton);
+    _replayButton->onClick.Subscribe(this, &ResultPanel::OnClickRetryButton);
+}
+
+EndGameRequest ResultPanel::BuildRequest(int levelId, std::optional<std::vector<int>> passedMissions) {
+    BrekGamePlayManager& battle = *BrekGamePlayManager::Instance();
+    ListUnplacedTowers(battle.historyTowers);
+    BrekDataManager::Instance()->GetGameData()->UpdateRentSlot(0);
+    return {battle.gameplayHistoryId,  battle.GetPollenValue(), levelId,
+            std::move(passedMissions), battle.historyTowers,    battle.historyPowerups};
+}
+
+std::optional<EndGameResponse> ResultPanel::CommitOnDevice(const EndGameRequest& request) const {
+    const BrekGamePlayManager& battle = *BrekGamePlayManager::Instance();
+    EndgameHistoryCollector& history = battle.EndgameHistory();
+    history.SetTimePlay(battle.GetTimePlaySeconds());
+    history.SetRemainingPollen(battle.GetRemainingPollen());
+    history.SetPredatorRemaining(battle.GetPredatorRemaining());
+    history.SetStatus(_outcome.name);
+    return GameplaySessionService::EndGameLocal(request);
+}
+
+void ResultPanel::RecoverFromTimeOut() {
+    BrekPopupManager& popups = *BrekPopupManager::Instance();
+    if (popups.IsShowPopup(BrekConstant::Popup::PopupPauseGame)) {
+        popups.HidePopup(BrekConstant::Popup::PopupPauseGame);
+        engine::SetTimeScale(1);
+    }
+    BrekUnitConfigManager::Instance()->GetDataFromServer();
+}
+
+void ResultPanel::BeginShow() {
+    engine::SetTimeScale(0);
+    _currentPlayLevel = BrekDataManager::Instance()->GetUserData()->CurrentPlayLevel();
+    _animation->Play(_outcome.clip);
+    _animation->Queue("Idle", true);
+    BrekAudioManager& audio = *BrekAudioManager::Instance();
+    audio.StopMusic();
+    audio.StopSfx();
+    audio.CheckStopAndRemoveAudioSource();
+    audio.PlaySfx(_outcome.jingle);
+}
+
+void ResultPanel::ShowButtons() {
+    _tapToContinueButton->GetNode()->SetActive(false);
+    if (_buttons->IsActiveSelf()) return;
+    _buttons->SetActive(true);
+    _details->SetActive(true);
+    _details->SetScale(kDetailsStartScale);
+    engine::TweenScale(_details, 1, kStepAsideSeconds).SetEase(engine::Ease::OutBack).OnRealTime();
+    engine::TweenAnchoredMove(_banner, _bannerSeat->AnchoredPosition(), kStepAsideSeconds).OnRealTime();
+    engine::TweenScale(_banner, _bannerSeat->Scale(), kStepAsideSeconds).OnRealTime();
+}
+
+void ResultPanel::Leave(Placement placement, bool refreshLeaderboard, Action go) {
+    if (_isLeaving) return;
+    const Action resume = base::Owned(this, [=, this] { Leave(placement, refreshLeaderboard, go); });
+    if (ReferralStreakInviteGate::TryIntercept(resume)) return;
+    if (refreshLeaderboard) Reported("ResultPanel/Leave", LeaderboardService::OnEndGameButtonPressed);
+    PromoteEndgameHistoryOnExit();
+    _isLeaving = true;
+    const auto afterAd = [go](bool shown) {
+        BrekAdsManager::Instance()->ReportAnswer(shown);
+        engine::SetTimeScale(1);
+        PlayButtonSound();
+        go();
+    };
+    BrekAdsManager::Instance()->ShowInterstitialAds(base::Owned(this, afterAd), placement);
+}
+
+// A store that refuses must not hold the player here: what it keeps is promoted at the next start.
+void ResultPanel::PromoteEndgameHistoryOnExit() {
+    if (!BrekOfflineModeGate::IsEnabled()) return;
+    Reported("ResultPanel/PromoteEndgameHistoryOnExit", [] { EndgameHistoryStore::PromoteAllToQueue(); });
+}
+
+void ResultPanel::GoToMainMenu() {
+    BrekDataManager::SetIsShowLoading(true);
+    BrekSceneManager::Instance()->BackToMainMenu();
+}
+
+void ResultPanel::ReloadBattle() {
+    if (auto* tutorials = TutorialV2Manager::Instance()) tutorials->ResetContentTutorial();
+    BrekSceneManager::Instance()->LoadScene(BrekConstant::SCENE_GAME_PLAY);
+}
+
+void ResultPanel::Track(Analytic event) const {
+    BrekAnalyticsManager::Instance()->AnalyticWithTwoParam(event, AnalyticParam::LEVEL_NUMBER, _currentPlayLevel,
+                                                           AnalyticParam::RESULT_POP_UP, _outcome.name);
+}
+
+void ResultPanel::OnClickBackToMainMenuButton() {
+    Leave(_outcome.mainMenuAd, /*refreshLeaderboard=*/false, [this] {
+        Track(Analytic::GAMEPLAY_RESULT_HOME);
+        GoToMainMenu();
+    });
+}
+
+void ResultPanel::OnClickRetryButton() {
+    Leave(_outcome.replayAd, /*refreshLeaderboard=*/true, [this] {
+        Track(Analytic::GAMEPLAY_RESULT_REPLAY);
+        ReloadBattle();
+    });
+}
+
+}  // namespace game

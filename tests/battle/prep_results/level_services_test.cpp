@@ -1,0 +1,57 @@
+#include "battle/prep_results/logic/mission_requirements.h"
+#include "battle/prep_results/services/gameplay_session_service.h"
+#include "battle/prep_results/services/level_completion_repair_service.h"
+#include "offline/offline_test.h"
+
+namespace game {
+namespace {
+
+using LevelServicesTest = OfflineTest;
+
+TEST(MissionRequirements, GrowWithTheStage) {
+    for (const auto [level, most] : {std::pair{1, 5}, {24, 5}, {26, 10}, {49, 10}, {51, 15}, {99, 20}, {101, 5}})
+        EXPECT_EQ(GetRequirementBasedOnLevel(level), most) << level;
+    for (const auto [level, most] : {std::pair{25, 10}, {50, 15}, {75, 20}, {100, 25}, {30, 10}})
+        EXPECT_EQ(GetRequirementBasedOnLevelBoss(level), most) << level;
+}
+
+TEST_F(LevelServicesTest, TheRepairPaysAMissingLevelOnceAndResumesAfterAFailure) {
+    Given({.level = 5});
+    auto& store = SnapshotStore::RequireOpen();
+    const auto forget = [&] { store.Execute("DELETE FROM user_level_completed_local WHERE level_id IN (2, 4)"); };
+    const int nectar = User().Nectar();
+    forget();
+    store.Execute(
+        "CREATE TEMP TRIGGER broken BEFORE INSERT ON user_level_compensated_local WHEN NEW.level_id = 4 "
+        "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    const auto first = LevelCompletionRepairService::RunAtBoot();
+    EXPECT_EQ(first.Code, LevelCompletionRepairCode::WRITE_FAILED);
+    EXPECT_EQ(first.LevelsRepaired, 1);
+    EXPECT_GT(first.Credited.Nectar, 0);
+    EXPECT_EQ(User().Nectar(), nectar + first.Credited.Nectar);
+
+    store.Execute("DROP TRIGGER broken");
+    EXPECT_EQ(LevelCompletionRepairService::RunAtBoot().LevelsCredited, 1);
+    EXPECT_EQ(SnapshotStore::GetAllLevelCompleted()[4], "1,2,3,4");
+    EXPECT_EQ(LevelCompletionRepairService::RunAtBoot().Code, LevelCompletionRepairCode::NO_WORK);
+
+    const Balances paid = Stored();
+    forget();
+    EXPECT_EQ(LevelCompletionRepairService::RunAtBoot().LevelsRepaired, 2);
+    EXPECT_EQ(Stored(), paid);
+}
+
+TEST_F(LevelServicesTest, TheExtraRewardIsPaidOnceABattle) {
+    using namespace GameplaySessionService;
+    using enum ExtraRewardResultCode;
+    Given({.level = 11});
+    const int energy = User().Energy();
+    EXPECT_EQ(ExtraRewardLocal(0, 10, {3}).Code, INVALID_PAYLOAD);
+    EXPECT_EQ(ExtraRewardLocal(7, 10, {}).Code, INVALID_PAYLOAD);
+    EXPECT_EQ(ExtraRewardLocal(7, 10, {3}).Code, OK);
+    EXPECT_EQ(ExtraRewardLocal(7, 10, {3}).Code, ALREADY_CLAIMED);
+    EXPECT_EQ(Property().Energy, energy + 1);  // past the cap
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,56 @@
+// The end of a battle while the back end is the authority.
+#include "battle/core/end_game_manager.h"
+#include "core/constants.h"
+#include "core/player/data_manager.h"
+#include "core/player/level_map_info.h"
+#include "engine/scene/scenes.h"
+#include "support/session_test.h"
+#include "support/test_backend.h"
+
+namespace game {
+namespace {
+
+constexpr char kEndGame[] = "/brek/game-play/end-game/v3";
+
+class OnlineResultTest : public support::SessionTest {
+protected:
+    static BrekUserData& User() { return *BrekDataManager::Instance()->GetUserData(); }
+
+    support::TestBackend& OpenLevelThree() {
+        support::TestBackend& backend = SignInAsGuest("online");
+        BrekDataManager::Instance()->GetBrekLevelMapInfo()->UpdateLevelMapInfo({});  // the shipped map stands in
+        Gone("PopupLoading");
+        User().UpdateCurrentPlayLevel(3);
+        engine::LoadScene(BrekConstant::SCENE_GAME_PLAY);
+        Frames(2);
+        return backend;
+    }
+};
+
+TEST_F(OnlineResultTest, AWinTakesTheBackEndsBalancesTowersAndRank) {
+    auto& backend = OpenLevelThree();
+    backend.Load("won_level_3");
+    BrekEndGameManager::Instance()->ShowWinStatus();
+    Until("Reveal/Continue");
+    Tap("Reveal/Continue");
+    Until("Ranking");
+    Expect("Ranking/Rank", "12");
+    Shot("/tmp/result_online.png");
+    EXPECT_EQ(User().Nectar(), 4100);
+    EXPECT_EQ(User().CurrentLevel(), 4);
+    ASSERT_EQ(backend.Received(kEndGame).size(), 1u);
+    EXPECT_EQ(base::JsonText(backend.Received(kEndGame)[0].Json().at("passedMissions")), "[1,2,3,4]");
+}
+
+TEST_F(OnlineResultTest, ADefeatIsSentOnceWithoutMissionsAndSurvivesADeadBackEnd) {
+    auto& backend = OpenLevelThree();
+    backend.Answer(kEndGame, {{.drop = true}});
+    BrekEndGameManager::Instance()->ShowDefeatStatus();
+    Until("Defeat/Home");
+    ASSERT_EQ(backend.Received(kEndGame).size(), 1u);
+    EXPECT_FALSE(backend.Received(kEndGame)[0].Json().as_object().contains("passedMissions"));
+    EXPECT_EQ(User().Nectar(), 4000);
+}
+
+}  // namespace
+}  // namespace game

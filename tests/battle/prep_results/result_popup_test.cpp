@@ -1,0 +1,217 @@
+// The end of a battle, from the moment that it is decided to the next scene.
+#include "backend/client/offline_mode_gate.h"
+#include "battle/prep_results/reveals/popup_unlock_minigame.h"
+#include "core/player/data_manager.h"
+#include "core/player/power_up_data.h"
+#include "engine/scene/signals.h"
+#include "platform/device.h"
+#include "platform/ports.h"
+#include "platform/share_port.h"
+#include "store/user/offline_event_queue.h"
+#include "store/user/snapshot_store.h"
+#include "support/battle_test.h"
+#include "ui/popups/popup_manager.h"
+
+namespace game {
+namespace {
+
+class ResultTest : public support::BattleTest {
+protected:
+    static BrekUserData& User() { return *BrekDataManager::Instance()->GetUserData(); }
+    static std::string MissionsPaid(int level) { return SnapshotStore::GetAllLevelCompleted()[level]; }
+    static void BreakTable(const std::string& table) {
+        for (const char* write : {"INSERT", "UPDATE"}) {
+            SnapshotStore::RequireOpen().Execute(fmt::format(
+                "CREATE TEMP TRIGGER broken_{0} BEFORE {0} ON {1} BEGIN SELECT RAISE(ABORT, 'disk full'); END", write,
+                table));
+        }
+    }
+
+    void Fight(int levelToPlay, const std::string& save = "") {
+        level = levelToPlay;
+        if (!IsRunning()) {
+            Play("given away=0 level=" + std::to_string(level) + " " + save);
+            Until("MainMenu");
+            Gone("PopupLoading");
+        }
+        StartBattle();
+    }
+    static void Win() { BrekEndGameManager::Instance()->ShowWinStatus(); }
+    static void Lose() { BrekEndGameManager::Instance()->ShowDefeatStatus(); }
+    void Pass(std::string_view screen) {
+        Until(std::string(screen) + "/TapToContinue");
+        Wait(0.5f);
+        Tap(std::string(screen) + "/TapToContinue/Prompt");
+        Wait(0.5f);
+    }
+    void Look(const std::string& name) { Shot("/tmp/result_" + name + ".png"); }
+};
+
+TEST_F(ResultTest, AFirstWinRevealsPaysAndAReplayPaysOnlyWhatIsLeft) {
+    Fight(1, "flower=0 nectar=0 genes=0");
+    for (int lost = 0; lost < 6; ++lost) Battle().UpdateTotalTowerDestroyed();
+    Win();
+    Until("Reveal/Continue");
+    Expect("Reveal/Name", "Pollenizer");
+    Expect("Reveal/Description", "Ability: Makes 1 pollen every 18 s.");
+    Look("reveal");
+    Tap("Reveal/Continue");
+    Wait(1.5f);
+    Look("victory");
+    Until("Next");  // without a tap
+    EXPECT_EQ(MissionsPaid(1), "2,3");
+    EXPECT_EQ(std::tuple(User().Flower(), User().Nectar(), User().Genes()), std::tuple(10, 22, 21));
+    EXPECT_EQ(User().CurrentLevel(), 2);
+
+    Fight(1);
+    for (int lost = 0; lost < 5; ++lost) Battle().UpdateTotalTowerDestroyed();
+    Win();
+    Pass("Victory");
+    Look("rewards");
+    EXPECT_EQ(MissionsPaid(1), "2,3,4");
+    EXPECT_EQ(std::tuple(User().Flower(), User().Nectar(), User().Genes()), std::tuple(10, 88, 26));
+    EXPECT_EQ(User().CurrentLevel(), 2);
+}
+
+TEST_F(ResultTest, AnAdDoublesTheRewardsOnce) {
+    Fight(8, "nectar=0");
+    Win();
+    Pass("Victory");
+    const int paid = User().Nectar();
+    Tap("Double");
+    Wait(6);
+    Play("tap CloseAd");
+    Until("Doubled/Ok");
+    Look("doubled");
+    EXPECT_EQ(User().Nectar(), 2 * paid);
+    Until("\"X" + std::to_string(2 * paid) + "\"");
+    Tap("Doubled/Ok");
+    EXPECT_FALSE(engine::Popup::Topmost()->GetNode()->Find("Double")->Get<engine::Button>()->IsInteractable());
+}
+
+TEST_F(ResultTest, TheMedicineIsRevealedOnceEvenWhenItsUsesAreSpent) {
+    Fight(5);
+    Win();
+    Until("Reveal/Continue");
+    Expect("Reveal/Name", "Medicine");
+    Look("power_up");
+    EXPECT_EQ(BrekDataManager::Instance()->GetPowerUpData()->GetPowerUpInfoByCode("POWERUP_MEDICINE")->quantity, 10);
+
+    SnapshotStore::MutatePowerup("POWERUP_MEDICINE", [](auto& row) { row.Quantity = 0; });
+    BrekDataManager::Instance()->HydrateFromStore();
+    Fight(5);
+    Win();
+    Until("Victory", 1);
+}
+
+TEST_F(ResultTest, ANewSlotIsShownBeforeTheRewards) {
+    Fight(38);
+    Win();
+    Pass("Victory");
+    Until("SlotContinue");
+    Look("slot");
+    Gone("Next", 0);
+    Tap("SlotContinue/Prompt");
+    Until("Next");
+}
+
+TEST_F(ResultTest, ADefeatEndsBoostsAndQueuesItsHistory) {
+    Fight(8);
+    SnapshotStore::MutateTower("TOWER_MANTIS", [](auto& row) { row.BoostingStats = "ATTACK"; });
+    SnapshotStore::MutateTower("TOWER_BEE_NURSE", [](auto& row) { row.Status = "RENTED"; });
+    Lose();
+    Until("\"Tap to continue (1s)\"");
+    Look("defeat");
+    Until("WorldMap");
+    Wait(0.5f);
+    Look("defeat_buttons");
+    Tap("WorldMap");
+    Until("SelectLevel");
+    EXPECT_EQ(engine::TimeScale(), 1);
+    EXPECT_EQ(User().CurrentLevel(), 8);
+    EXPECT_EQ(SnapshotStore::FindTower("TOWER_MANTIS")->BoostingStats, "NONE");
+    EXPECT_EQ(SnapshotStore::FindTower("TOWER_BEE_NURSE")->Status, "UNBLOCKED");
+    const auto events = OfflineEventQueue::ReadBatch();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].EventType, "ENDGAME_HISTORY");
+    EXPECT_NE(events[0].EventPayload.find("\"LOSE\""), std::string::npos);
+}
+
+TEST_F(ResultTest, AFailedCommitKeepsNothingAndStillShowsAWayOut) {
+    Fight(5, "nectar=0");
+    BreakTable("user_powerup_local");
+    Win();
+    Pass("Victory");
+    EXPECT_EQ(User().Nectar(), 0);
+    EXPECT_EQ(SnapshotStore::ReadCurrentLevel(), 5);
+    Tap("Home");
+    Until("MainMenu");
+}
+
+TEST_F(ResultTest, ADefeatWithoutAStoreStillShowsAWayOut) {
+    Fight(8);
+    Allow("disk full");
+    BreakTable("user_property_local");
+    Lose();
+    Pass("Defeat");
+    Tap("Defeat/Home");
+    Until("MainMenu");
+}
+
+TEST_F(ResultTest, SharingSavesThePictureAndComesBackEvenWhenItFails) {
+    Fight(8);
+    Win();
+    Pass("Victory");
+    Tap("Share");
+    Wait(0.5f);
+    Look("share");
+    Until("PopupMessage");
+    Tap("\"OK\"");
+    Gone("PopupMessage");
+    EXPECT_FALSE(std::filesystem::is_empty(platform::Device().dataFolder / "pictures"));
+
+    platform::Provide<platform::SharePort>(nullptr);
+    Tap("Share");
+    Until("Next");
+}
+
+TEST_F(ResultTest, TheFeatureUnlockSaysOnceThatItHasClosed) {
+    Play("given away=0 level=19");
+    Until("MainMenu");
+    int closed = 0;
+    BrekPopupManager& popups = *BrekPopupManager::Instance();
+    popups.OnPopupUnlockMiniGameClose.Subscribe(&popups, [&] { ++closed; });
+    const auto show = [&](UnlockMinigameParam param) {
+        popups.ShowPopup(BrekConstant::Popup::PopupUnlockMinigame, param);
+        Wait(1.5f);
+    };
+
+    show({.unlockType = UnlockType::MINI_HOOPGRUB, .timeBlockClicked = 3});
+    Look("feature");
+    Tap("Go");
+    EXPECT_EQ(closed, 0);
+    Wait(10);
+    Tap("Go");
+    EXPECT_EQ(closed, 1);
+
+    Gone("PopupUnlockMinigame");
+    show({.unlockType = UnlockType::ALCHEMIST, .isMoveToTarget = true});
+    Gone("PopupUnlockMinigame");
+    EXPECT_EQ(closed, 2);
+
+    show({});
+    for (int twice = 0; twice < 2; ++twice) engine::SendMessage("MainMenuSkipTutorial");
+    Gone("PopupUnlockMinigame");
+    EXPECT_EQ(closed, 3);
+}
+
+TEST_F(ResultTest, ThePreviewListsTheLevelsPests) {
+    level = 4;
+    OpenBattleScene("");
+    BrekPopupManager::Instance()->ShowPopup(BrekConstant::Popup::PopupViewEnemies);
+    Until("PestPreviewCard");
+    Look("preview");
+}
+
+}  // namespace
+}  // namespace game
