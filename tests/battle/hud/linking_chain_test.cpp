@@ -1,3 +1,4 @@
+#include "../bosses/boss_test.h"
 #include "../towers/tower_test.h"
 #include "battle/hud/power_ups/chain/linking_chain_component.h"
 #include "battle/hud/power_ups/chain/linking_chain_vfx.h"
@@ -66,6 +67,17 @@ TEST_F(LinkingChainTest, EndsWithItsHead) {
     const float before = Wounds(other);
     near->TakeDamage(100);
     EXPECT_EQ(Wounds(other), before);
+}
+
+class ChainedBossTest : public BossTest {};
+
+TEST_F(ChainedBossTest, PassesItsWoundsOnButNotToItself) {
+    Meet("BossBeetleKing");
+    const EnemyRef pest = Spawn("ENEMY_APHID", 7, 2);
+    body->TakeEffect(MakeEffect<ShareDamage>(5.0f, "", "chain", 3.0f));
+    body->TakeDamage(80);
+    EXPECT_EQ(Wounds(), 80);
+    EXPECT_EQ(pest->HpDefault - pest->Data()->hp, 20);
 }
 
 }  // namespace

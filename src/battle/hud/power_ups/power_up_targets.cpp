@@ -1,6 +1,7 @@
 #include "battle/hud/power_ups/power_up_targets.h"
 
 #include "battle/bosses/boss_adapter.h"
+#include "battle/enemies/enemy_controller.h"
 #include "battle/towers/tower_controller.h"
 #include "battle/towers/tower_targets.h"
 
@@ -13,7 +14,7 @@ PowerUpTarget::PowerUpTarget(const engine::Collider& collider)
       _effectTarget(collider.Get<IEffectTarget>()) {}
 
 bool PowerUpTarget::IsNest() const {
-    const BrekEnemyController* pest = PestOf(&_collider);
+    const auto* pest = _collider.Get<BrekEnemyController>();
     return pest && game::IsNest(*pest);
 }
 
