@@ -11,6 +11,7 @@
 #include "engine/render/camera.h"
 #include "store/user/new_user_singleton_seeder.h"
 #include "store/user/snapshot_store.h"
+#include "ui/views/ui_view_loader_manager.h"
 
 namespace support {
 namespace {
@@ -75,6 +76,8 @@ void BattleTest::OpenBattleScene(std::string_view waveList) {
     const auto load = engine::LoadSceneAsync(BrekConstant::SCENE_GAME_PLAY);
     load->onCompleted.Subscribe(base::Owner::WholeRun(), [] { engine::FindNode("Canvas Loadout")->SetActive(false); });
     while (!load->isDone) Frames();
+    Frames();
+    BrekUIViewLoaderManager::Instance()->ShowView(BrekConstant::UIView::GamePlayTopUI, true);
     Frames();
 }
 

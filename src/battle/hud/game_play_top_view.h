@@ -152,7 +152,7 @@ private:
     void EnablePowerUp(int index, bool enabled);
 
     std::vector<Ref<TopUITowerItem>> _towerItems;
-    std::string _towerItemTemplate;
+    std::string _towerItemTemplate;  // of a dealt card
     Ref<Node> _leftPanelTowerUI;
     Ref<Node> _leftPanel;  // the part that slides away
     Ref<engine::Image> imgTowerBox;

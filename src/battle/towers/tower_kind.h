@@ -43,6 +43,11 @@ constexpr bool IsMilkweed(TowerKind kind) {
     return IsOneOf(kind, ButterflyMilkweed, ButterflyMilkweedx2, WhiteMilkweed, PurpleMilkweed);
 }
 
+// The milkweeds that the tutorials teach with.
+constexpr bool IsPollenizer(TowerKind kind) {
+    return IsOneOf(kind, TowerKind::ButterflyMilkweed, TowerKind::ButterflyMilkweedx2);
+}
+
 constexpr bool IsTrap(TowerKind kind) {
     using enum TowerKind;
     return IsOneOf(kind, ClickBeetle, ExplodingBee, Antlion, LeafMimic);

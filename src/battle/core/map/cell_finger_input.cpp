@@ -7,12 +7,10 @@
 #include "battle/hud/input/spawn_with_finger.h"
 #include "battle/towers/tower_controller.h"
 #include "core/units/enemy_wave_list.h"
-#include "core/utils.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/scene/register.h"
 #include "engine/widgets/hit_test.h"
-#include "telemetry/crash_report.h"
 #include "tutorials/battle/tutorial_v2_manager.h"
 
 namespace game {
@@ -84,7 +82,7 @@ void CellFingerInput::PressWithPowerUp() {
     const bool areDealt = _battle->EnemyWaveList()->coreGamePlay == BrekCoreGamePlay::CORE_GAMEPLAY_4;
     if (!areDealt && !_battle->IsClickPowerUp()) return;
     _powerUps->Spawn(_finger);
-    _topBar->GetPowerComplete = false;
+    _topBar->GetPowerComplete = !_powerUps->transformAfterInit;
 }
 
 void CellFingerInput::ReleasePowerUp() {
@@ -113,43 +111,6 @@ void CellFingerInput::ClearTemplates() {
     for (const auto& spawner : {_towers, _powerUps, _removal}) {
         if (spawner) spawner->spawnTemplate.clear();
     }
-}
-
-void CellFingerInput::DespawnSpawnedTower(Node* tower) {
-    if (!tower) return;
-    if (auto* body = tower->Get<BrekTowerController>()) return body->RecycleToPool();
-    tower->Destroy();
-}
-
-void CellFingerInput::DestroyAndCheckLogicTutorial() {
-    if (_towers) DespawnSpawnedTower(_towers->transformAfterInit.Get());
-    engine::SetTimeScale(BrekUtils::GetGameSpeed());
-}
-
-void CellFingerInput::ResetTowerSpawnAfterFailedDeploy(MapGroundItem& cell) {
-    _topBar->GetTowerComplete = true;
-    _battle->OnDeSelectedTower();
-    _topBar->ForceDeselectTower();
-    _battle->TurnOffMapItemSameEnemyPosition();
-    LetGoOfTower(cell);
-}
-
-void CellFingerInput::CleanupPlacementUiAfterAcceptedDeploy(MapGroundItem& cell) {
-    Reported("MapGroundItem/CleanupPlacementUiAfterAcceptedDeploy", [&] {
-        LetGoOfTower(cell);
-        _battle->OnDeSelectTower();
-    });
-}
-
-void CellFingerInput::LetGoOfTower(MapGroundItem& cell) {
-    cell.spawnTransform = nullptr;
-    _battle->BlockSelectItem = _battle->IsSpawningItem = false;
-    _battle->TurnOffAllMapHighLight();
-    ClearTemplates();
-    if (!_towers) return;
-    _towers->OnUpdateSpawnedTransform.Unsubscribe(&cell);
-    _towers->towerDataToSpawn = nullptr;
-    _towers->transformAfterInit = nullptr;
 }
 
 }  // namespace game

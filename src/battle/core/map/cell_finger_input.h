@@ -17,12 +17,6 @@ public:
     // Once the top bar stands, so that its spawners hear of a lifted finger first.
     void SetUp();
 
-    // ---- What the drop rules do with the pressed cell ----
-    static void DespawnSpawnedTower(Node* tower);
-    void DestroyAndCheckLogicTutorial();
-    void ResetTowerSpawnAfterFailedDeploy(MapGroundItem& cell);
-    void CleanupPlacementUiAfterAcceptedDeploy(MapGroundItem& cell);
-
 private:
     void OnFingerDown(const engine::FingerPtr& finger);
     void OnFingerUp(const engine::FingerPtr& finger);
@@ -30,7 +24,6 @@ private:
     void PressWithPowerUp();
     void ReleasePowerUp();
     void ReleaseRemovalTool();
-    void LetGoOfTower(MapGroundItem& cell);
     void ClearTemplates();
 
     Ref<BrekGamePlayManager> _battle;

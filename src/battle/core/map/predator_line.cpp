@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "battle/core/map/game_map_info.h"
+#include "battle/hud/popups/ads_revive_predator.h"
 #include "battle/towers/predator/predator_controller.h"
 #include "engine/scene/templates.h"
 
@@ -48,7 +49,8 @@ void PredatorLine::OfferRevive(int lane) {
     button.SetScale(button.Scale().x * kReviveScale);
     button.SetLocalPosition(kReviveOffset);
     button.SetName(fmt::format("AdsReviverPredator {}, {}", -_scale, lane * _scale));
-    // PENDING(AdsRevivePredator): on button.Get<AdsRevivePredator>() set Id = lane and call SetSortingLayer(lane)
+    button.Get<AdsRevivePredator>()->Id = lane;
+    button.Get<AdsRevivePredator>()->SetSortingLayer(lane);
 }
 
 int PredatorLine::CountUntriggered() const {

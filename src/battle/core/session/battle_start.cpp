@@ -1,5 +1,6 @@
 #include "battle/core/session/battle_start.h"
 
+#include "ads/ads_flying_goblin_view.h"
 #include "backend/client/offline_mode_gate.h"
 #include "base/calendar.h"
 #include "base/log.h"
@@ -26,6 +27,7 @@
 #include "core/units/enemy_wave_list.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
+#include "engine/widgets/view.h"
 #include "telemetry/crash_report.h"
 #include "tutorials/battle/tutorial_v2_manager.h"
 #include "tutorials/tutorial_event_bus.h"
@@ -39,6 +41,11 @@ constexpr char kTowerParentTag[] = "TowerInit";
 constexpr int kModeTutorialLevel = 6;
 constexpr int kFirstColumnOrder = 10;  // towers further out are drawn behind
 constexpr int kSandboxPowerUpUses = 20;
+
+void OfferFlyingGoblin(const BrekEnemyWaveList* level) {
+    const engine::View* view = BrekUIViewLoaderManager::Instance()->GetView(BrekConstant::UIView::AdsFlyingGoblin);
+    if (view && level && level->isShowAdsFlyingGoblin) view->Get<AdsFlyingGoblinView>()->DoShowAdsFlyingGoblin();
+}
 
 }  // namespace
 
@@ -68,8 +75,7 @@ void BattleStart::Begin(bool withTutorial) {
     if (withTutorial) return;
 
     _battle.StartSkyPollen();
-    // PENDING(AdsFlyingGoblinView): if the wave list's isShowAdsFlyingGoblin, call DoShowAdsFlyingGoblin() on the
-    // AdsFlyingGoblinView inside the view AdsFlyingGoblin
+    OfferFlyingGoblin(_battle.EnemyWaveList().get());
     if (GamePlayTopView* topBar = _battle.GamePlayTopUI()) topBar->SetActiveButtonX2SpeedAfterTutorial();
 }
 

@@ -1,10 +1,12 @@
 #include "battle/enemies/unit/enemy_elite.h"
 
 #include "battle/core/bounty/elite_bounty_presenter.h"
+#include "battle/core/game_play_manager.h"
 #include "battle/core/logic/difficulty/elite_bounty.h"
 #include "battle/enemies/battlefield.h"
 #include "battle/enemies/unit/enemy_look.h"
 #include "battle/enemies/unit/hit_stop.h"
+#include "battle/hud/game_play_top_view.h"
 #include "core/config/tuning_assets.h"
 #include "core/config/tuning_loaders.h"
 #include "engine/render/camera.h"
@@ -113,8 +115,8 @@ void EnemyElite::ReturnAura() {
 void EnemyElite::DropBounty() const {
     const float outcomeRoll = EliteRuntimeState::Session().RollSource();
     const float pickRoll = EliteRuntimeState::Session().RollSource();
-    // PENDING(GamePlayTopView): the top bar's equipped power-up codes, when BrekGamePlayManager::GamePlayTopUI() exists
-    const std::vector<std::string> equipped;
+    const GamePlayTopView* topBar = BrekGamePlayManager::Instance()->GamePlayTopUI();
+    const auto equipped = topBar ? topBar->GetEquippedPowerUpCodes() : std::vector<std::string>();
     const EliteBountyResult bounty = EliteBountyDecider::Decide(EliteBountyTuning::Active().Enabled, outcomeRoll,
                                                                 pickRoll, EliteBountyPool::BuildBuyablePool(equipped));
     if (!EliteBountyService::WouldMutate(bounty)) return;

@@ -98,7 +98,7 @@ private:
 
     // tower_drop.cpp
     void HandleFingerUpTower(const engine::FingerPtr& finger);
-    void DropTower(BrekTowerController& tower, bool isOnMap, std::string_view afterAcceptContext);
+    void DropTower(const engine::Finger& finger, std::string_view afterAcceptContext);
     bool CanStandThere(const BrekTowerController& tower) const;
     void CleanupPlacementUiAfterAcceptedDeploy();
 

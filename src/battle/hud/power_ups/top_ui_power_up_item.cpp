@@ -29,7 +29,7 @@ namespace game {
 namespace {
 
 constexpr Vec2 kAvatarSeat{8.22f, 5.65f};
-constexpr float kFlyInFromY = -1500;
+constexpr float kFlyInFromX = 1200;  // the length of the box
 
 constexpr float kRemindEverySeconds = 10;  // real time
 constexpr int kRemindPulses = 3;
@@ -264,8 +264,8 @@ void TopUIPowerUpItem::OnRemindUsePowerUp() {
 }
 
 void TopUIPowerUpItem::DoMoveAnimation(float time) {
-    _content->SetLocalPosition({_content->LocalPosition().x, kFlyInFromY});
-    engine::TweenLocalMoveY(_content, 0, time);
+    _content->SetLocalPosition({kFlyInFromX, _content->LocalPosition().y});
+    engine::TweenLocalMoveX(_content, 0, time).SetEase(engine::Ease::OutExpo);
 }
 
 }  // namespace game

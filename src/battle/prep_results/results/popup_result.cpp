@@ -7,6 +7,7 @@
 #include "backend/records/gallery_records.h"
 #include "base/log.h"
 #include "battle/core/unit_config_manager.h"
+#include "battle/hud/toast_gameplay_view.h"
 #include "battle/prep_results/results/popup_result_defeat.h"
 #include "battle/prep_results/results/popup_result_victory.h"
 #include "battle/prep_results/results/popup_share.h"
@@ -177,7 +178,7 @@ bool BrekPopupResult::Reveal(const Prize& prize) {
 
 void BrekPopupResult::OnpopupResult(bool isVictory) {
     _unlockNewTower->GetNode()->SetActive(false);
-    // PENDING(ToastGameplayView): HideToast() on its current instance, when there is one
+    if (auto* toast = ToastGameplayView::Instance()) toast->HideToast();
     engine::SendSignal("InGame", "PopupResult");
     isVictory ? _resultVictory->SetData() : _resultDefeat->SetData();
     _resultVictory->GetNode()->SetActive(isVictory);

@@ -1,0 +1,172 @@
+#include "battle/core/map/map_ground_item.h"
+#include "battle/hud/battle_speed.h"
+#include "battle/hud/input/destroy_with_finger.h"
+#include "battle/hud/input/spawn_context.h"
+#include "battle/hud/input/spawn_with_finger.h"
+#include "battle/hud/power_ups/power_up_controller.h"
+#include "battle/towers/destroy_tower_controller.h"
+#include "battle/towers/tower_controller.h"
+#include "engine/input/input.h"
+#include "engine/widgets/hit_test.h"
+#include "telemetry/crash_report.h"
+#include "tutorials/battle/tutorial_v2_manager.h"
+
+namespace game {
+
+using namespace spawning;
+
+// ---- Fingers ----
+
+// A nest's cell is hidden and takes no press, so the refusal is said here.
+void BrekSpawnWithFinger::HandleFingerDownForObstacleTap(const engine::FingerPtr& finger) {
+    if (itemType != GamePlayItemType::Tower || !Battle().IsClickTower() || _isDragToSpawn) return;
+    if (Battle().BlockSelectItem || Battle().IsSpawningItem || engine::IsPointerOverUi(finger->position)) return;
+    if (!Battle().IsBlockedObstacleAt(WorldPointOf(*finger))) return;
+    if (towerDataToSpawn) ShowDeployToast(towerDataToSpawn->type);
+    CleanupTowerSpawn();
+}
+
+// Every spawner hears of every finger, and before the cell that it pressed does.
+void BrekSpawnWithFinger::HandleFingerUp(const engine::FingerPtr& finger) {
+    if (finger != cacheFinger && engine::Input::TouchCount() > 1) return;
+    Battle().IsSpawningItem = false;
+    const bool wasDrag = _isDragToSpawn;
+    ResetDrag();
+    if (finger->phase == engine::TouchPhase::Canceled && transformAfterInit) return HandleDeselect();
+    if (itemType == GamePlayItemType::PowerUp) return HandleFingerUpPowerUp(wasDrag);
+    if (itemType == GamePlayItemType::DestroyTower) return HandleFingerUpRemoval(wasDrag);
+    if (wasDrag) return HandleFingerUpTower(finger);
+
+    const Vec2 point = WorldPointOf(*finger);
+    const bool missed = point.x > kLawnRightEdge || Battle().IsOverMapCell(point);
+    if (Battle().IsClickTower() && !transformAfterInit && missed) GiveUpTower();
+}
+
+// After a press on a cell, the cell puts the card back.
+void BrekSpawnWithFinger::HandleFingerUpPowerUp(bool wasDrag) {
+    if (!transformAfterInit) return;
+    transformAfterInit->Get<BrekPowerUpController>()->UsePowerUpItem();
+    if (!wasDrag) return;
+    transformAfterInit = nullptr;
+    Battle().BlockSelectItem = false;
+    if (Battle().IsClickPowerUp() && KeepsPowerUpInHand(TopBar().GetSelectedPowerUpType())) return;
+    spawnTemplate.clear();
+    Battle().OnDeSelectPowerUp();
+}
+
+void BrekSpawnWithFinger::HandleFingerUpRemoval(bool wasDrag) {
+    if (!transformAfterInit) return;
+    transformAfterInit->Get<BrekDestroyTowerController>()->UseDestroyTowerItem();
+    transformAfterInit->Get<BrekDestroyWithFinger>()->DestroyNow();
+    if (!wasDrag) return;
+    transformAfterInit = nullptr;
+    spawnTemplate.clear();
+    Battle().OnDeSelectDestroyTower();
+}
+
+// ---- Putting back ----
+
+void BrekSpawnWithFinger::HandleDeselect() {
+    if (itemType == GamePlayItemType::Tower) return GiveUpTower();
+    const auto powerUp = Battle().IsClickPowerUp() ? TopBar().GetSelectedPowerUpType() : std::nullopt;
+    if (powerUp && KeepsPowerUpInHand(powerUp)) return KeepPowerUpInHand();
+
+    KeepPowerUpInHand();
+    spawnTemplate.clear();
+    Battle().TurnOffAllMapHighLight();
+    if (itemType == GamePlayItemType::DestroyTower) return Battle().OnDeSelectDestroyTower();
+    TopBar().ForceDeselectPowerUp();
+    Battle().OnDeSelectedPowerUp();
+    if (powerUp) TutorialEventBus::Publish(TutorialEventType::PowerUpReturned, *powerUp);
+}
+
+void BrekSpawnWithFinger::GiveUpTower() {
+    const auto kind = GetActiveTowerType();
+    if (KeepsTowerInHand(kind)) return KeepTowerInHand();
+    CleanupTowerSpawn();
+    NotifyL11PhoridMissed(kind);
+}
+
+void BrekSpawnWithFinger::KeepTowerInHand() {
+    DespawnActiveSpawn();
+    ResetDrag();
+    OnUpdateSpawnedTransform.Clear();
+    FreeInput();
+    TopBar().GetTowerComplete = true;
+    Battle().TurnOnMapHighlight();
+}
+
+void BrekSpawnWithFinger::KeepPowerUpInHand() {
+    DespawnActiveSpawn();
+    ResetDrag();
+    FreeInput();
+    TopBar().GetPowerComplete = true;
+}
+
+void BrekSpawnWithFinger::DespawnActiveSpawn() {
+    DespawnSpawnedObject(std::exchange(transformAfterInit, nullptr).Get());
+}
+
+void BrekSpawnWithFinger::ResetDrag() {
+    _spawnWait.Stop();
+    _distanceCheck.Stop();
+    _isDragToSpawn = _isInside = false;
+    cacheFinger = nullptr;
+}
+
+void BrekSpawnWithFinger::DestroyAndCheckLogicTutorial() {
+    DespawnActiveSpawn();
+    ResumeGameSpeedUnlessHeld();
+}
+
+void BrekSpawnWithFinger::ForceCancelTowerSpawn(std::string_view context, const std::exception& error) {
+    ReportException(context, error);
+    CleanupTowerSpawn();
+}
+
+// Each step runs whatever became of the one before, so that the input is never left blocked.
+void BrekSpawnWithFinger::CleanupTowerSpawn() {
+    const Ref<Node> clone = transformAfterInit;
+    if (!Reported("BrekSpawnWithFinger/CleanupTowerSpawn/DespawnActiveSpawn", [this] { DespawnActiveSpawn(); })) {
+        if (clone) clone->SetActive(false);
+    }
+    ResetDrag();
+    OnUpdateSpawnedTransform.Clear();
+    spawnTemplate.clear();
+    towerDataToSpawn = nullptr;
+    FreeInput();
+    Reported("BrekSpawnWithFinger/CleanupTowerSpawn/MapHighlight", [] {
+        Battle().TurnOffAllMapHighLight();
+        Battle().TurnOffMapItemSameEnemyPosition();
+    });
+    Reported("BrekSpawnWithFinger/CleanupTowerSpawn/TopUI", [] {
+        TopBar().GetTowerComplete = true;
+        TopBar().ForceDeselectTower();
+    });
+    Reported("BrekSpawnWithFinger/CleanupTowerSpawn/Selection", [] { Battle().OnDeSelectedTower(); });
+}
+
+// ---- What the tutorials ask and hear ----
+
+std::optional<TowerKind> BrekSpawnWithFinger::GetActiveTowerType() const {
+    if (towerDataToSpawn) return towerDataToSpawn->type;
+    if (auto* tower = transformAfterInit ? transformAfterInit->Get<BrekTowerController>() : nullptr)
+        return tower->Kind();
+    return TopBar().GetSelectedTowerType();
+}
+
+bool BrekSpawnWithFinger::KeepsTowerInHand(std::optional<TowerKind> kind) {
+    const TutorialV2Manager* tutorials = TutorialV2Manager::Instance();
+    return tutorials && tutorials->ShouldKeepTowerInHandOnRefusedDrop(kind);
+}
+
+bool BrekSpawnWithFinger::KeepsPowerUpInHand(std::optional<BrekPowerUp::Type> kind) {
+    const TutorialV2Manager* tutorials = TutorialV2Manager::Instance();
+    return tutorials && tutorials->ShouldKeepPowerUpInHandOnRefusedDrop(kind);
+}
+
+void BrekSpawnWithFinger::NotifyL11PhoridMissed(std::optional<TowerKind> kind) {
+    if (kind == TowerKind::PhoridFly) TutorialEventBus::Publish(TutorialEventType::PhoridMissed);
+}
+
+}  // namespace game

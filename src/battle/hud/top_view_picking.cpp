@@ -1,0 +1,168 @@
+#include "base/log.h"
+#include "battle/core/game_play_manager.h"
+#include "battle/core/pollen_counter.h"
+#include "battle/core/pool.h"
+#include "battle/core/unit_config_manager.h"
+#include "battle/hud/bar/pollen_box.h"
+#include "battle/hud/bar/top_ui_destroy_item.h"
+#include "battle/hud/bar/top_ui_tower_item.h"
+#include "battle/hud/bar/tower_drag_icon.h"
+#include "battle/hud/game_play_top_view.h"
+#include "battle/hud/input/spawn_with_finger.h"
+#include "battle/hud/power_ups/top_ui_power_up_item.h"
+#include "battle/towers/tower.h"
+#include "engine/input/input.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/hit_test.h"
+#include "tutorials/tutorial_event_bus.h"
+
+namespace game {
+namespace {
+
+BrekGamePlayManager& Battle() {
+    return *BrekGamePlayManager::Instance();
+}
+
+template <class Card>
+bool IsPicked(const Ref<Card>& card) {
+    return card && card->IsOn();
+}
+
+}  // namespace
+
+// The cards have heard of a new finger by now. One that came down on the picked card may drag it out.
+void GamePlayTopView::Update() {
+    if (!engine::Input::PointerPressed()) return;
+    const engine::FingerPtr finger = engine::Input::Touches().front();
+    const Node* pressed = engine::HitTest(finger->position);
+    const auto isPressed = [pressed](const auto& card) {
+        return IsPicked(card) && pressed && pressed->IsInside(card->GetNode());
+    };
+    if (isPressed(_cacheTowerItem)) _brekSpawnTowerWithFinger->WaitAndSpawn(finger);
+    if (isPressed(_cachePowerUpItem)) _brekSpawnPowerUpWithFinger->SpawnPowerUp(finger);
+    if (isPressed(_cacheDestroyTowerItem)) _brekSpawnDestroyTowerWithFinger->WaitAndSpawn(finger);
+    if (isPressed(_cacheTowerItem) || (IsPicked(_cacheTowerItem) && !pressed)) _dragIcon->TakeUp(*_cacheTowerItem);
+}
+
+// ---- Picking ----
+
+void GamePlayTopView::PutBackAllBut(const engine::Component* picked) {
+    const auto isOther = [picked](const auto& card) { return IsPicked(card) && card.Get() != picked; };
+    if (isOther(_cacheTowerItem)) {
+        ForceDeselectTower();
+        Battle().TurnOffAllMapHighLight();
+        Battle().TurnOffMapItemSameEnemyPosition();
+    }
+    if (isOther(_cachePowerUpItem)) ForceDeselectPowerUp();
+    if (isOther(_cacheDestroyTowerItem)) OnDeSelectDestroyTower();
+    for (const auto& spawner :
+         {_brekSpawnTowerWithFinger, _brekSpawnPowerUpWithFinger, _brekSpawnDestroyTowerWithFinger}) {
+        spawner->spawnTemplate.clear();
+        spawner->towerDataToSpawn = nullptr;
+    }
+}
+
+void GamePlayTopView::UpdateTowerDataForSpawn(TopUITowerItem* item) {
+    PutBackAllBut(item);
+    _cacheTowerItem = item;
+    const int pollen = CollectedPollen().Value();
+    if (pollen < 1 || pollen < item->Data()->cost) {
+        base::Log("Not enough Pollen!!!!");
+        ForceDeselectTower();
+        _cacheTowerItem = nullptr;
+        Battle().OnDeSelectedTower();
+        return _pollen->ShowNotEnough();
+    }
+    Battle().OnSelectedTower();
+    _brekSpawnTowerWithFinger->towerDataToSpawn =
+        BrekUnitConfigManager::Instance()->GetConfigTowerByTowerCode(item->Data()->towerCode);
+    _brekSpawnTowerWithFinger->spawnTemplate = BrekPool::Instance()->TowerTemplate();
+    TutorialEventBus::Publish(TutorialEventType::TowerPickedForDeploy);
+}
+
+void GamePlayTopView::UpdatePowerUpDataForSpawn(TopUIPowerUpItem* item) {
+    PutBackAllBut(item);
+    _cachePowerUpItem = item;
+    // Putting another card back has undone these two.
+    Battle().OnSelectedPowerUp();
+    Battle().TurnOnMapItemSameEnemyPosition();
+    _brekSpawnPowerUpWithFinger->spawnTemplate = item->Data()->controller;
+    _brekSpawnPowerUpWithFinger->powerUpDataToSpawn =
+        BrekUnitConfigManager::Instance()->GetConfigPowerUpByCode(item->Data()->powerUpCode);
+}
+
+void GamePlayTopView::UpdateDestroyTowerDataForSpawn(TopUIDestroyItem* item) {
+    PutBackAllBut(item);
+    _cacheDestroyTowerItem = item;
+    _brekSpawnDestroyTowerWithFinger->spawnTemplate = _destroyTowerTool;
+    _brekSpawnDestroyTowerWithFinger->destroyDataToSpawn = item->data;
+}
+
+std::optional<TowerKind> GamePlayTopView::GetSelectedTowerType() const {
+    if (!_cacheTowerItem || !_cacheTowerItem->Data()) return std::nullopt;
+    return _cacheTowerItem->Data()->type;
+}
+
+std::optional<BrekPowerUp::Type> GamePlayTopView::GetSelectedPowerUpType() const {
+    if (!_cachePowerUpItem || !_cachePowerUpItem->Data()) return std::nullopt;
+    return _cachePowerUpItem->Data()->type;
+}
+
+bool GamePlayTopView::IsPowerUpSelected(BrekPowerUp::Type type) const {
+    return Battle().IsClickPowerUp() && GetSelectedPowerUpType() == type;
+}
+
+// ---- After a use ----
+
+void GamePlayTopView::StartCoolDownForCurrentTower() {
+    const auto card = std::exchange(_cacheTowerItem, nullptr);
+    if (!card) return;
+    card->StartCoolDownAnimation([cost = card->Data()->cost] {
+        if (CollectedPollen().Value() >= 1) CollectedPollen().Add(-cost);
+    });
+}
+
+void GamePlayTopView::StartCoolDownForCurrentPowerUp() {
+    if (const auto card = _cachePowerUpItem) {
+        BrekAnalyticsManager::Instance()->AnalyticWithOneParam(Analytic::GAMEPLAY_POWER_UP_USE,
+                                                               AnalyticParam::POWERUP_CODE, card->Data()->powerUpCode);
+        card->StartCoolDownAnimation([this] { _cachePowerUpItem = nullptr; });
+    }
+    _cachePowerUpItem = nullptr;
+}
+
+void GamePlayTopView::StartCoolDownForCurrentDestroyTower() {
+    if (const auto card = _cacheDestroyTowerItem) {
+        card->StartCoolDownAnimation([this] { _cacheDestroyTowerItem = nullptr; });
+    }
+}
+
+// ---- Putting back ----
+
+void GamePlayTopView::HideTowerUI() {
+    _dragIcon->Hide();
+}
+
+void GamePlayTopView::OnDeSelectTower() {
+    HideTowerUI();
+    if (_cacheTowerItem) _cacheTowerItem->OnDeSelectTower();
+}
+
+void GamePlayTopView::ForceDeselectTower() {
+    HideTowerUI();
+    if (_cacheTowerItem) _cacheTowerItem->ForceDeselectTower();
+}
+
+void GamePlayTopView::OnDeSelectPowerUp() {
+    if (_cachePowerUpItem) _cachePowerUpItem->OnDeSelectPowerUp();
+}
+
+void GamePlayTopView::ForceDeselectPowerUp() {
+    if (_cachePowerUpItem) _cachePowerUpItem->ForceDeselectPowerUp();
+}
+
+void GamePlayTopView::OnDeSelectDestroyTower() {
+    if (_cacheDestroyTowerItem) _cacheDestroyTowerItem->OnDeSelectDestroyTower();
+}
+
+}  // namespace game

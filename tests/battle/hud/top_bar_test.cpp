@@ -1,0 +1,200 @@
+#include "ads/ads_flying_goblin_view.h"
+#include "ads/ads_manager.h"
+#include "battle/core/pollen_counter.h"
+#include "battle/hud/bar/top_ui_tower_item.h"
+#include "battle/hud/game_play_top_view.h"
+#include "battle/hud/random/random_grants.h"
+#include "battle/towers/tower_controller.h"
+#include "core/player/data_manager.h"
+#include "core/player/tower_data.h"
+#include "engine/render/camera.h"
+#include "engine/scene/signals.h"
+#include "support/battle_test.h"
+#include "ui/views/ui_view_loader_manager.h"
+
+namespace game {
+namespace {
+
+class TopBarTest : public support::BattleTest {
+protected:
+    TopBarTest() { loadout = {"TOWER_CATERPILLAR", "TOWER_MILKWEED", "TOWER_PILL_BUG", "TOWER_PHORID_FLY"}; }
+
+    static GamePlayTopView& Bar() { return *Battle().GamePlayTopUI(); }
+    static Vec2 OnScreen(Vec2 world) { return engine::Camera::Main()->WorldToScreen(world); }
+    static bool IsInputFree() {
+        return !Battle().IsSpawningItem && !Battle().BlockSelectItem && Bar().GetTowerComplete &&
+               Bar().GetPowerComplete;
+    }
+
+    void Begin(int pollen, std::string_view waveList = "{}") {
+        StartBattle(waveList);
+        CollectedPollen().Set(pollen);
+        Wait(0.5f);
+    }
+    void DragCard(TowerKind kind, Vec2 world) {
+        DragBetween(Bar().GetTowerUIPosition(kind)->Position(), OnScreen(world));
+        Wait(0.3f);
+    }
+    void Own(std::string code) {
+        auto record = std::make_shared<TowerData>();
+        record->towerCode = std::move(code);
+        record->status = TowerStatus::kOwning;
+        record->currentTowerlevel = 1;
+        BrekDataManager::Instance()->GetTowerData()->AddNormalTowerData(record);
+    }
+};
+
+TEST_F(TopBarTest, ADragPaysAndRechargesAndTapsDoNotEndTheRecharge) {
+    Begin(150);
+    DragCard(TowerKind::Caterpillar, {2.3f, 1.8f});
+    ASSERT_EQ(Battle().PlacedTowerCount(), 1);
+    EXPECT_EQ(Battle().Towers()[0]->GetNode()->Position(), Vec2(2, 2));
+    EXPECT_TRUE(Battle().Towers()[0]->IsDeploy());
+    Expect("PollenBox", "50");
+
+    CollectedPollen().Set(500);
+    for (int tap = 0; tap < 3; ++tap) {
+        Tap("TowerBox/Caterpillar");
+        Wait(0.3f);
+    }
+    Tap("cell:4,4");
+    EXPECT_TRUE(Bar().IsTowerItemRecharging(TowerKind::Caterpillar));
+    EXPECT_EQ(Pollen(), 500);
+    Until([] { return !Bar().IsTowerItemRecharging(TowerKind::Caterpillar); }, 6);
+}
+
+TEST_F(TopBarTest, ATapPicksASecondPutsBackAndTheLastPickIsPlanted) {
+    Begin(100);
+    const auto tap = [this](std::string_view target) {
+        Tap(target);
+        Wait(0.3f);
+    };
+    tap("TowerBox/Caterpillar");
+    tap("TowerBox/Caterpillar");
+    tap("cell:1,1");
+    EXPECT_EQ(Battle().PlacedTowerCount(), 0);
+
+    tap("RemovalTool");
+    tap("TowerBox/Caterpillar");
+    tap("cell:8,0");
+    EXPECT_EQ(Battle().PlacedTowerCount(), 1);
+    EXPECT_EQ(Pollen(), 0);
+
+    tap("RemovalTool");
+    tap("cell:8,0");
+    EXPECT_EQ(Battle().PlacedTowerCount(), 0);
+    EXPECT_EQ(Pollen(), 0);
+    EXPECT_TRUE(IsInputFree());
+}
+
+TEST_F(TopBarTest, ARefusedDropCostsNothingAndLeavesTheInputFree) {
+    Begin(1000, R"({"blockedLane1": true})");
+    Deploy("TOWER_PILL_BUG", 3, 2);
+    const std::pair<TowerKind, Vec2> drops[] = {
+        {TowerKind::Caterpillar, {3, 2}},     {TowerKind::Caterpillar, {8.7f, 2}}, {TowerKind::Caterpillar, {-0.8f, 2}},
+        {TowerKind::Caterpillar, {4, 4.45f}}, {TowerKind::Caterpillar, {4, 0}},    {TowerKind::PhoridFly, {5, 3}},
+    };
+    for (const auto& [kind, place] : drops) {
+        SCOPED_TRACE(fmt::format("{}, {}", place.x, place.y));
+        DragCard(kind, place);
+        TapAt(Bar().GetTowerUIPosition(kind)->Position());
+        DragBetween(OnScreen({6, 2}), OnScreen(place));
+        Wait(0.3f);
+        EXPECT_EQ(Battle().PlacedTowerCount(), 1);
+        EXPECT_EQ(Pollen(), 1000);
+        EXPECT_TRUE(IsInputFree());
+    }
+    EXPECT_TRUE(Shows("Toast"));
+    DragCard(TowerKind::Caterpillar, {4, 2});
+    EXPECT_EQ(Battle().PlacedTowerCount(), 2);
+}
+
+TEST_F(TopBarTest, ThePauseKeepsTheSpeedAndARestartForgetsIt) {
+    Begin(0);
+    Tap("Speed");
+    Tap("Pause");
+    Until("PopupPauseGame");
+    EXPECT_EQ(engine::TimeScale(), 0);
+    Tap("Resume");
+    Gone("PopupPauseGame");
+    EXPECT_EQ(engine::TimeScale(), 2);
+
+    Minimise();
+    Restore();
+    Until("PopupPauseGame");
+    Tap("Restart");
+    Wait(1);
+    EXPECT_FALSE(Shows("PopupPauseGame"));
+    EXPECT_FALSE(Battle().IsStarted());
+    EXPECT_EQ(engine::TimeScale(), 1);
+}
+
+TEST_F(TopBarTest, TheCountDownStartsTheBattleByItselfOrAtTheSecondTap) {
+    OpenBattleScene();
+    engine::SendSignal("InGame", "GamePlay");
+    Wait(5.5f);
+    EXPECT_FALSE(Battle().IsStarted());
+    Until([] { return Battle().IsStarted(); }, 0.5f);
+
+    OpenBattleScene();
+    engine::SendSignal("InGame", "GamePlay");
+    Wait(0.5f);
+    TapAt({900, 500});
+    EXPECT_FALSE(Battle().IsStarted());
+    TapAt({900, 500});
+    EXPECT_TRUE(Battle().IsStarted());
+}
+
+TEST_F(TopBarTest, TowersAreDealtFromThreeSecondsUntilTheBarIsFull) {
+    SignIn();
+    for (const char* code : {"TOWER_CATERPILLAR", "TOWER_PILL_BUG", "TOWER_LADY_BUG", "TOWER_MANTIS"}) Own(code);
+    Own("TOWER_PHORID_FLY");  // there is no hive for it
+    StartBattle(R"({"coreGamePlay": "CORE_GAMEPLAY_3", "towerUseRandomLogic": "RandomTowers"})");
+    const RandomGrants& grants = *Bar().Get<RandomGrants>();
+    Wait(2.8f);
+    EXPECT_EQ(grants.CardCount(), 0);
+    Wait(0.4f);
+    EXPECT_EQ(grants.CardCount(), 1);
+    Wait(120);
+    EXPECT_EQ(grants.CardCount(), 10);
+    EXPECT_FALSE(Shows("DealtCards/PhoridFly"));
+
+    DragBetween(Bar().GetNode()->Find("DealtCards")->Child(0)->Position(), OnScreen({2, 2}));
+    Frames(2);
+    EXPECT_EQ(Battle().PlacedTowerCount(), 1);
+    EXPECT_EQ(grants.CardCount(), 10);
+}
+
+TEST_F(TopBarTest, AnAdRevivesAPlant) {
+    Begin(0);
+    Until([] { return BrekAdsManager::Instance()->HaveAdsToShow(); });
+    Battle().CreateAdsRevivePredator(2);
+    const int plants = Battle().GetPredatorRemaining();
+    TapWorld({-1, 2});
+    Until("PopupRevivePredator");
+    EXPECT_EQ(engine::TimeScale(), 0);
+    Tap("Watch");
+    Wait(6);
+    Gone("PopupRevivePredator");
+    EXPECT_EQ(Battle().GetPredatorRemaining(), plants + 1);
+    EXPECT_EQ(engine::TimeScale(), 1);
+}
+
+TEST_F(TopBarTest, TheFireflyPaysWhatItOfferedWhateverTheGardenHasBecome) {
+    Begin(0);
+    LoadAsset<BrekAdsFlyingGoblinData>("AdsFlyingGoblinData")->appearRatePollen = 100;
+    Until([this] { return Shows("Firefly"); }, 40);
+    Wait(2);
+    for (int x = 0; x < 6; ++x) Deploy("TOWER_PILL_BUG", x, 0);
+    TapAt(Bar().GetNode()->Parent()->Find("Firefly")->Position());
+    Wait(6);
+    Until("Gift");
+    EXPECT_EQ(engine::TimeScale(), 0);
+    Tap("TapToClose");
+    Wait(1);
+    EXPECT_EQ(Pollen(), 150);
+    EXPECT_EQ(engine::TimeScale(), 1);
+}
+
+}  // namespace
+}  // namespace game
