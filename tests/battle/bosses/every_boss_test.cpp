@@ -150,6 +150,35 @@ TEST_F(BossTest, WeakeningEffectsStackAndWearOff) {
     EXPECT_EQ(Wounds(), 30);
 }
 
+TEST_F(BossTest, AChainOnABossPassesAQuarterToThePestsAroundItsBody) {
+    Meet("BossHornetQueen");
+    const EnemyRef pest = Spawn("ENEMY_APHID", 7, 2);
+    Frames();
+    const float before = pest->Data()->hp;
+    body->TakeEffect(MakeEffect<ShareDamage>(1.0f, "", "chain", 2.0f));
+    Frames(2);
+    body->TakeDamage(80);
+    EXPECT_EQ(pest->Data()->hp, before - 20);
+    Wait(1.2f);
+    body->TakeDamage(80);
+    EXPECT_EQ(pest->Data()->hp, before - 20);
+}
+
+TEST_F(BossTest, EveryTowerThatFightsCanWoundABossAndAllSurviveTheirUltimateAgainstOne) {
+    SignIn();
+    for (const auto& kind : BrekTower::LoadAll()) {
+        SCOPED_TRACE(kind->towerCode);
+        StartBattle();
+        Meet("BossBeetleKing");
+        const TowerRef tower = Deploy(*kind, 7, 2);
+        Wait(8);
+        if (kind->attackType == TowerAttackType::Range || kind->attackType == TowerAttackType::Melee)
+            EXPECT_GT(Wounds(), 0);
+        if (Stands(tower)) tower->DoUltimate();
+        Wait(5);
+    }
+}
+
 TEST(BossDecisions, AvoidRepeatingWhileThereIsAnAlternative) {
     using enum BossState;
     using Policy = BossDecisionNoRepeatPolicy;
