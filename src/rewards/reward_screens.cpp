@@ -3,6 +3,8 @@
 #include "core/audio/audio_manager.h"
 #include "core/audio/haptic_feedback_controller.h"
 #include "core/text/texts.h"
+#include "engine/text/label.h"
+#include "menus/main_menu/main_menu_view.h"
 #include "rewards/missions/noti_controller.h"
 #include "ui/messages.h"
 #include "ui/popups/popup_manager.h"
@@ -15,6 +17,17 @@ void Celebrate() {
     BrekAudioManager::Instance()->PlaySfx(AudioName::Reward);
 }
 
+void ShowCurrencyName(engine::Label& label, std::string_view currencyName) {
+    const auto currency = base::ParseEnum<BrekConstant::CurrencyType>(currencyName, true);
+    currency ? label.SetKey(base::EnumName(*currency)) : label.SetPlainText(currencyName);
+}
+
+// The shop's first tabs are the currencies, in their order.
+void OpenShop(BrekConstant::CurrencyType currency) {
+    BrekPopupManager::Instance()->ShowPopup(BrekConstant::Popup::PopupShop);
+    Signals::OpenShop.Send(static_cast<int>(currency));
+}
+
 void ShowMessage(std::string_view titleKey, std::string_view messageKey) {
     BrekPopupManager::Instance()->ShowMessage(Tr(titleKey), Tr(messageKey));
 }
@@ -25,7 +38,7 @@ void ReportNoResponse() {
 }
 
 void SetMenuDecorations(bool on) {
-    (void)on;  // PENDING(MainMenuView): on ? OnAllDecorMenu() : OffAllDecorMenu(), when the scene has one
+    if (MainMenuView* menu = MainMenuView::Find()) on ? menu->OnAllDecorMenu() : menu->OffAllDecorMenu();
 }
 
 void ReturnToMenu() {

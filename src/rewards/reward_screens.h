@@ -3,10 +3,21 @@
 
 #include <string_view>
 
+#include "core/constants.h"
+
+namespace engine {
+class Label;
+}
+
 namespace game::RewardScreens {
 
 // Light haptic feedback and the reward's jingle.
 void Celebrate();
+inline constexpr float kCelebrationDelaySeconds = 0.1f;  // for a panel to have appeared
+
+// A currency by the name that the back end gives it, in the player's language when the game knows it.
+void ShowCurrencyName(engine::Label& label, std::string_view currencyName);
+void OpenShop(BrekConstant::CurrencyType currency);
 
 // A message with one button. Both are text keys.
 void ShowMessage(std::string_view titleKey, std::string_view messageKey);

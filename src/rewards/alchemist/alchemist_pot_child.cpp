@@ -1,0 +1,124 @@
+#include "rewards/alchemist/alchemist_pot_child.h"
+
+#include "base/calendar.h"
+#include "core/utils.h"
+#include "engine/scene/register.h"
+#include "engine/tween/tweens.h"
+#include "rewards/alchemist/alchemist_view.h"
+#include "tutorials/logic/alchemist_brew_clock.h"
+
+namespace game {
+namespace {
+
+using enum AlchemistStatusPot;
+using enum BrekConstant::AlchemistAnimation;
+
+constexpr float kNewPotEffectSeconds = 3.4f;
+constexpr float kSpeedUpSeconds = 1;
+constexpr float kSpeedUpJarSpeed = 5;
+
+BrekConstant::AlchemistAnimation JarOf(AlchemistStatusPot status) {
+    switch (status) {
+        case ALCHEMIZED: return Jar_Done;
+        case ALCHEMIZING: return Jar_Skip;
+        case BLOCKED: return Jar_Lock;
+        default: return Jar;
+    }
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(AlchemistPotChild);
+
+void AlchemistPotChild::Init(AlchemistView& view, int index, const BrekAlchemistPotData& costs) {
+    _view = &view;
+    _index = index;
+    _durationMins = costs.alchemizeDurationInMins;
+    _txtCostUnlock->SetNumber(costs.unblockCostByFlower);
+    _txtCostSkip->SetNumber(costs.skipAlchemizingCostByFlower);
+    _txtCostAlchemize->SetNumber(costs.startAlchemizingCostByAmber);
+
+    _btnCollect->onClick.Subscribe(this, [this] { _view->OnClickCollect(_index); });
+    _btnUnlock->onClick.Subscribe(this, [this] { _view->OnClickUnlock(_index); });
+    _btnSkip->onClick.Subscribe(this, [this] { _view->OnClickSkip(_index); });
+    _btnDeletePot->onClick.Subscribe(this, [this] { _view->OnClickDeletePot(_index); });
+    _btnAlchemize->onClick.Subscribe(this, [this] {
+        ForceStopAnimUnlock();
+        _view->OnClickAlchemize(_index);
+    });
+}
+
+void AlchemistPotChild::Show(const Pot& pot) {
+    _startedAt = pot.startAlchemizingTime;
+    _txtNumReward->SetNumber(pot.rewardAmount);
+    _imaReceive->picture = BrekUtils::GetIconFromRewardList(pot.rewardEnum);
+    InitPotChild(pot.statusEnum);
+}
+
+void AlchemistPotChild::InitPotChild(AlchemistStatusPot status) {
+    _status = status;
+    _newPotEffect->SetActive(false);
+    _receive->SetActive(status == ALCHEMIZED || status == ALCHEMIZING);
+    _btnCollect->GetNode()->SetActive(status == ALCHEMIZED);
+    _btnAlchemize->GetNode()->SetActive(status == UNBLOCKED);
+    _btnUnlock->GetNode()->SetActive(status == BLOCKED);
+    for (Node* part : {_btnSkip->GetNode(), _btnDeletePot->GetNode(), _txtTime->GetNode()})
+        part->SetActive(status == ALCHEMIZING);
+    ShowTime(MsLeft() / 1000);
+    UpdateImaJar(JarOf(status), 1);
+}
+
+bool AlchemistPotChild::IsBrewDone(std::int64_t nowUnixMs) const {
+    return _status == ALCHEMIZING && AlchemistBrewClock::IsDone(_startedAt, _durationMins, nowUnixMs);
+}
+
+engine::Button* AlchemistPotChild::GetActiveButton() const {
+    for (const auto& button : {_btnAlchemize, _btnCollect, _btnSkip, _btnUnlock}) {
+        if (button->GetNode()->IsActiveSelf()) return button.Get();
+    }
+    return _btnDeletePot.Get();
+}
+
+void AlchemistPotChild::Update() {
+    if (_status != ALCHEMIZING) return;
+    ShowTime(MsLeft() / 1000);
+    if (MsLeft() == 0) _view->ChangePotToCollect(_index);
+}
+
+std::int64_t AlchemistPotChild::MsLeft() const {
+    return std::max<std::int64_t>(AlchemistBrewClock::EndUnixMs(_startedAt, _durationMins) - base::UnixNowMs(), 0);
+}
+
+void AlchemistPotChild::ShowTime(std::int64_t seconds) {
+    _txtTime->SetText(fmt::format("{}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60));
+}
+
+void AlchemistPotChild::UpdateImaJar(BrekConstant::AlchemistAnimation animation, float speed) {
+    _jar->Play(base::EnumName(animation), true).timeScale = speed;
+}
+
+void AlchemistPotChild::PlayAnimNewSlotUnlock() {
+    _newPotEffect->SetActive(true);
+    _unlockEffectTimer = After(kNewPotEffectSeconds, [this] { _newPotEffect->SetActive(false); });
+}
+
+void AlchemistPotChild::ForceStopAnimUnlock() {
+    _unlockEffectTimer.Stop();
+    _newPotEffect->SetActive(false);
+}
+
+// The clock races down to nothing, and only then can the reward be collected.
+void AlchemistPotChild::PlayAnimSkipAlchemist() {
+    UpdateImaJar(Jar_Skip, kSpeedUpJarSpeed);
+    if (MsLeft() == 0) return;
+    _txtTime->GetNode()->SetActive(true);
+    _btnCollect->SetInteractable(false);
+    engine::TweenInt(this, base::ClampToInt(MsLeft() / 1000), 0, kSpeedUpSeconds, [this](int left) {
+        ShowTime(left);
+    }).OnComplete(this, [this] {
+        _btnCollect->SetInteractable(true);
+        InitPotChild(_status);
+    });
+}
+
+}  // namespace game

@@ -1,0 +1,242 @@
+#include "rewards/alchemist/alchemist_view.h"
+
+#include "backend/client/api_config.h"
+#include "backend/client/api_utils.h"
+#include "backend/client/offline_mode_gate.h"
+#include "base/calendar.h"
+#include "core/player/data_manager.h"
+#include "core/utils.h"
+#include "engine/scene/register.h"
+#include "engine/widgets/view.h"
+#include "offline/currency/currency_service.h"
+#include "rewards/reward_screens.h"
+#include "telemetry/analytics_manager.h"
+#include "ui/popups/popup_manager.h"
+#include "ui/popups/system_popup.h"
+
+namespace game {
+
+using enum AlchemistStatusPot;
+using BrekConstant::CurrencyType;
+
+REGISTER_COMPONENT(AlchemistView);
+
+void AlchemistView::OnCreate() {
+    _guideRunner.emplace(*this);
+    _dialogs->onNoticeClosed.Subscribe(this, [this] { RewardNoticeClosed.Raise(); });
+    _btnClaimAll->onClick.Subscribe(this, &AlchemistView::OnClickClaimAll);
+    _btnStartAll->onClick.Subscribe(this, &AlchemistView::OnClickStartAll);
+    _btnBack->onClick.Subscribe(this, [this] {
+        OnOffPots(0);
+        RewardScreens::ReturnToMenu();
+    });
+}
+
+void AlchemistView::OnEnable() {
+    PlayPopupSound();
+    OnOffPots(1);
+    RewardScreens::SetMenuDecorations(false);
+    if (!_isDoneIsInit) return Load();
+    RefreshBatchButtonsState();
+    _row->RequestLayout();
+    _guideRunner->RequestResolve();
+}
+
+void AlchemistView::OnDisable() {
+    _guideRunner->Stop();
+    _row->RestoreRollRectAfterTutorial();
+    RewardScreens::SetMenuDecorations(true);
+}
+
+void AlchemistView::OnOffPots(float opacity) {
+    for (const auto& cell : ListPotChild()) cell->SetJarOpacity(opacity);
+}
+
+// ---- Loading, once ----
+
+void AlchemistView::Load() {
+    if (BrekOfflineModeGate::IsEnabled()) {
+        BrekDataManager::Instance()->HydrateFromStore();
+        return BuildCells(*BrekDataManager::Instance()->GetAlchemistPotData());
+    }
+    BrekPopupManager::Instance()->ShowLoading();
+    APIUtils::GetAPI<BrekAlchemistPotData>(
+        this, nullptr, APIConfig::Instance()->GetURI(RequestString::ALCHEMY_DATA),
+        [this](BrekAlchemistPotData reply) {
+            BrekPopupManager::Instance()->HideLoading();
+            if (!_isDoneIsInit) BuildCells(std::move(reply));
+        },
+        [this] {
+            GetNode()->GetInParents<engine::View>()->Hide();  // the next visit asks again
+            RewardScreens::ReportNoResponse();
+        });
+}
+
+void AlchemistView::BuildCells(BrekAlchemistPotData data) {
+    _data = std::move(data);
+    std::ranges::for_each(_data.pots, ParsePot);
+    BrekDataManager::Instance()->SetAlchemistPotData(std::make_shared<BrekAlchemistPotData>(_data));
+    for (int index = 0; index < std::min<int>(_numberPot, std::ssize(_data.pots)); ++index) {
+        AlchemistPotChild& cell = _row->AddCell();
+        cell.Init(*this, index, _data);
+        cell.Show(_data.pots[index]);
+    }
+    ShowNewlyWonPots();
+    _isDoneIsInit = true;
+    RefreshBatchButtonsState();
+    _row->RequestLayout();
+    _guideRunner->RequestResolve();
+}
+
+// The result screen leaves the number of pots that a win has unlocked.
+void AlchemistView::ShowNewlyWonPots() {
+    const int won = BrekUtils::GetIntValue(BrekConstant::KEY_SAVE_ALCHEMIST_SLOT_REWARD_TO_PLAY_ANIM);
+    if (won <= 0) return;
+    BrekUtils::SetIntValue(BrekConstant::KEY_SAVE_ALCHEMIST_SLOT_REWARD_TO_PLAY_ANIM, 0);
+    std::vector<int> empty = IndexesOf(UNBLOCKED);
+    for (int shown = 0; shown < won && !empty.empty(); ++shown, empty.pop_back()) {
+        ListPotChild()[empty.back()]->PlayAnimNewSlotUnlock();
+        _row->ScrollTo(empty.back());
+    }
+}
+
+// ---- One pot ----
+
+void AlchemistView::BeginTap() {
+    PlayButtonSound();
+    for (const int index : IndexesOf(ALCHEMIZING))
+        ListPotChild()[index]->UpdateImaJar(BrekConstant::AlchemistAnimation::Jar_Skip, 1);
+}
+
+// Offers the shop when the player cannot.
+bool AlchemistView::CanPay(CurrencyType currency, int cost) {
+    if (CurrencyService::GetCurrent(currency) >= cost) return true;
+    BrekPopupManager::Instance()->ShowPopUpOfferBuyResource(currency);
+    return false;
+}
+
+void AlchemistView::OnClickUnlock(int index) {
+    BeginTap();
+    _dialogs->AskUnlock(_data.unblockCostByFlower, [this, index] {
+        if (CanPay(CurrencyType::FLOWER, _data.unblockCostByFlower)) Send(index, PotAction::UNBLOCK);
+    });
+}
+
+void AlchemistView::OnClickAlchemize(int index) {
+    BeginTap();
+    if (!CanPay(CurrencyType::AMBER, StartAlchemizingCostByAmber())) return PotActionRefused.Raise(index);
+    Send(index, PotAction::START_ALCHEMIZING);
+}
+
+void AlchemistView::OnClickSkip(int index) {
+    BeginTap();
+    if (!CanPay(CurrencyType::FLOWER, SkipAlchemizingCostByFlower())) return PotActionRefused.Raise(index);
+    Send(index, PotAction::SKIP_ALCHEMIZING_BY_RESOURCE);
+}
+
+void AlchemistView::OnClickDeletePot(int index) {
+    PlayButtonSound();
+    _dialogs->AskStop([this, index] { Send(index, PotAction::STOP_ALCHEMIZING); });
+}
+
+// The notice does not wait for the answer.
+void AlchemistView::OnClickCollect(int index) {
+    BeginTap();
+    Send(index, PotAction::COLLECT_REWARD);
+    _dialogs->ShowReward(_data.pots.at(index).rewardEnum, _data.pots.at(index).rewardAmount);
+}
+
+// False when it was refused at once.
+bool AlchemistView::Send(int index, PotAction action) {
+    const auto onDone = [=, this](Pot pot) { OnActionDone(index, action, std::move(pot)); };
+    if (RequestPotAction(this, action, _data.pots.at(index), onDone)) return true;
+    PotActionRefused.Raise(index);
+    After(0, [this, index] {
+        const auto stored = BrekDataManager::Instance()->GetAlchemistPotData();
+        if (index < std::ssize(stored->pots)) UpdatePotChild(index, stored->pots[index]);
+    });
+    return false;
+}
+
+void AlchemistView::OnActionDone(int index, PotAction action, Pot pot) {
+    UpdatePotChild(index, std::move(pot));
+    AlchemistPotChild& cell = *ListPotChild().at(index);
+    if (action == PotAction::COLLECT_REWARD) {
+        PotCollected.Raise(index);
+    } else if (action == PotAction::SKIP_ALCHEMIZING_BY_RESOURCE) {
+        PotSpedUp.Raise(index);
+        cell.PlayAnimSkipAlchemist();
+    } else if (action == PotAction::UNBLOCK) {
+        BrekAnalyticsManager::Instance()->LogPurchaseEvent(PurchaseStatus::START, "unlockAlchemistSlot");
+        cell.PlayAnimNewSlotUnlock();
+    }
+}
+
+void AlchemistView::UpdatePotChild(int index, Pot pot) {
+    ParsePot(pot);
+    _data.pots.at(index) = pot;
+    BrekDataManager::Instance()->UpdatePotChild(pot, index);
+    AlchemistPotChild& cell = *ListPotChild().at(index);
+    const AlchemistStatusPot previous = cell.Status();
+    cell.Show(pot);
+    AnnounceStatus(index, previous);
+}
+
+void AlchemistView::ChangePotToCollect(int index) {
+    ListPotChild().at(index)->InitPotChild(ALCHEMIZED);
+    AnnounceStatus(index, ALCHEMIZING);
+}
+
+void AlchemistView::AnnounceStatus(int index, AlchemistStatusPot previous) {
+    const AlchemistStatusPot current = ListPotChild()[index]->Status();
+    RefreshBatchButtonsState();
+    if (current != previous) PotStatusChanged.Raise(index, previous, current);
+}
+
+// ---- All pots ----
+
+std::vector<int> AlchemistView::IndexesOf(AlchemistStatusPot status) const {
+    std::vector<int> indexes;
+    for (const auto& cell : ListPotChild()) {
+        if (cell->Status() == status) indexes.push_back(cell->Index());
+    }
+    return indexes;
+}
+
+// All are flipped before any is announced, so a listener that calls this again finds nothing left to do.
+void AlchemistView::FlipElapsedPots() {
+    std::vector<int> done = IndexesOf(ALCHEMIZING);
+    std::erase_if(done, [&, now = base::UnixNowMs()](int index) { return !ListPotChild()[index]->IsBrewDone(now); });
+    for (const int index : done) ListPotChild()[index]->InitPotChild(ALCHEMIZED);
+    for (const int index : done) AnnounceStatus(index, ALCHEMIZING);
+}
+
+void AlchemistView::RefreshBatchButtonsState() {
+    FlipElapsedPots();
+    _btnClaimAll->SetInteractable(!IndexesOf(ALCHEMIZED).empty());
+    _btnStartAll->SetInteractable(!IndexesOf(UNBLOCKED).empty());
+}
+
+void AlchemistView::OnClickClaimAll() {
+    BeginTap();
+    RefreshBatchButtonsState();
+    std::vector<ClaimedReward> rewards;
+    for (const int index : IndexesOf(ALCHEMIZED)) {
+        const ClaimedReward reward{static_cast<int>(_data.pots[index].rewardEnum), _data.pots[index].rewardAmount};
+        if (Send(index, PotAction::COLLECT_REWARD)) rewards.push_back(reward);
+    }
+    if (!rewards.empty()) _dialogs->ShowRewards(AlchemyBatchPlanner::BuildClaimedRewards(rewards, true));
+}
+
+void AlchemistView::OnClickStartAll() {
+    BeginTap();
+    const std::vector<int> empty = IndexesOf(UNBLOCKED);
+    if (empty.empty() || !CanPay(CurrencyType::AMBER, StartAlchemizingCostByAmber())) return;
+    const int affordable =
+        AlchemyBatchPlanner::AffordableCount(static_cast<int>(empty.size()), StartAlchemizingCostByAmber(),
+                                             CurrencyService::GetCurrent(CurrencyType::AMBER));
+    for (int i = 0; i < affordable; ++i) Send(empty[i], PotAction::START_ALCHEMIZING);
+    if (affordable < std::ssize(empty)) BrekPopupManager::Instance()->ShowPopUpAmberRanOutBuyMore();
+}
+
+}  // namespace game

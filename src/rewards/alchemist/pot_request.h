@@ -1,0 +1,20 @@
+// Gets something done to one of the alchemist's pots, by the back end or by the offline service.
+#pragma once
+
+#include "core/player/alchemist_pot_data.h"
+#include "engine/types.h"
+
+namespace game {
+
+// The names travel in the request.
+NAMED_ENUM(AlchemistViewActionList, UNBLOCK, START_ALCHEMIZING, STOP_ALCHEMIZING, SKIP_ALCHEMIZING_BY_RESOURCE,
+           COLLECT_REWARD);
+
+// Sets a pot's two enumerations from its texts.
+void ParsePot(Pot& pot);
+
+// False when the offline service has refused. Otherwise `onDone` gets the pot as it has become, on a later frame and
+// with the balances up to date, unless the back end fails to answer.
+bool RequestPotAction(Owner owner, AlchemistViewActionList action, const Pot& pot, std::function<void(Pot)> onDone);
+
+}  // namespace game
