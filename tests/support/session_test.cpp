@@ -51,6 +51,7 @@ void SessionTest::TapLogin(std::string_view button) {
     const std::string target = "Login/" + std::string(button);
     Until(target);
     Gone("PopupLoading");
+    Gone("BootOverlay");
     Tap(target);
 }
 

@@ -15,21 +15,14 @@
 #include "engine/scene/register.h"
 #include "engine/scene/templates.h"
 #include "engine/tween/tweens.h"
-#include "engine/widgets/image.h"
 #include "offline/rewards/elite_bounty_service.h"
+#include "ui/motion/select_tower_polish_animator.h"
 
 namespace game {
 namespace {
 
 constexpr char kTemplate[] = "EliteBountyPresenter";
 constexpr float kGroundDropScale = 0.5f;
-
-// The direct flight, in canvas units and real seconds.
-constexpr float kHopHeight = 85;
-constexpr Vec2 kHopLanding{0, -26};
-constexpr float kHopSeconds = 0.4f;
-constexpr float kFlightArc = 140;
-constexpr float kFlightSeconds = 0.55f;
 
 GamePlayTopView* TopBar() {
     BrekGamePlayManager* battle = BrekGamePlayManager::Instance();
@@ -140,26 +133,14 @@ void BrekEliteBountyPresenter::FlyDirectly(const Pending& pending, Vec2 deathPos
     const Ref<Node> target = picture.empty() ? nullptr : OpenTarget(*pending);
     if (!target) return Settle(pending);
 
-    const base::Rect goal = engine::ScreenRect(*target);
     const Vec2 start = engine::Camera::MainView().Apply(deathPosition);
-    const Ref<Node> icon = Node::Create("BountyDropIcon", GetNode());
-    auto* image = icon->Add<engine::Image>();
-    image->picture = picture;
-    image->blocks = false;
-    icon->SetSize(goal.Size() * (pending->bounty.IsFlower() ? _flowerDropScale : 1));
-    icon->SetPosition(start);
-    icon->SetScale(0);
-    engine::Sequence(this)
-        .Append(engine::TweenJump(icon, start + kHopLanding, kHopHeight, 1, kHopSeconds))
-        .Join(engine::TweenScale(icon, 1, kHopSeconds / 2).SetEase(engine::Ease::OutBack))
-        .AppendInterval(_dropLingerSeconds)
-        .Append(engine::TweenJump(icon, goal.Center(), kFlightArc, 1, kFlightSeconds).SetEase(engine::Ease::InOutCubic))
-        .OnRealTime()
-        .OnComplete(this, [this, pending, icon, target] {
-            icon->Destroy();
-            Arrive(pending);
-            if (target) Punch(*target);
-        });
+    const Vec2 size = engine::ScreenRect(*target).Size() * (pending->bounty.IsFlower() ? _flowerDropScale : 1);
+    const auto onArrive = [this, pending, target] {
+        Arrive(pending);
+        if (target) Punch(*target);
+    };
+    BrekSelectTowerPolishAnimator::PlayDropThenFlyToSlot(GetNode(), start, target.Get(), picture, size,
+                                                         _dropLingerSeconds, base::Owned(this, onArrive));
 }
 
 Node* BrekEliteBountyPresenter::OpenTarget(const PendingGrant& pending) {

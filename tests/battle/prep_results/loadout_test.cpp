@@ -1,0 +1,188 @@
+#include "backend/records/player_records.h"
+#include "battle/core/game_play_manager.h"
+#include "battle/core/unit_config_manager.h"
+#include "battle/prep_results/level_detail/popup_level_detail.h"
+#include "battle/prep_results/loadout/loadout_play.h"
+#include "core/player/data_manager.h"
+#include "core/player/tower_data.h"
+#include "core/units/enemy_wave_list.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/signals.h"
+#include "support/session_test.h"
+#include "ui/popups/popup_manager.h"
+
+namespace game {
+namespace {
+
+using Codes = std::vector<std::string>;
+
+constexpr char kCaterpillar[] = "TOWER_CATERPILLAR";
+constexpr char kMilkweed[] = "TOWER_MILKWEED";
+constexpr char kLevelUpPath[] = "/brek/user/gallery/tower/normal/level-up";
+
+class LoadoutTest : public support::SessionTest {
+protected:
+    static BrekDataManager& Player() { return *BrekDataManager::Instance(); }
+    static BrekUserData& User() { return *Player().GetUserData(); }
+    static BrekUnitConfigManager& Units() { return *BrekUnitConfigManager::Instance(); }
+    static TowerData& Record(std::string_view code) { return *Player().GetTowerData()->GetTowerDataByCode(code); }
+
+    void Given(const std::string& save) { Play("given away=0 " + save + "\nuntil MainMenu\ngone PopupLoading"); }
+
+    void ShowDetail(int level) {
+        BrekPopupManager::Instance()->ShowPopup(BrekConstant::Popup::PopupLevelDetail, PopupLevelProperties{level});
+        Wait(1);
+    }
+
+    void OpenLoadout(int level) {
+        ShowDetail(level);
+        Tap("PopupLevelDetail/Play");
+        Until("OwnedTowers/Name");
+        Gone("PopupLoading");
+        engine::SignalStream("InGame", "GamePlay").Subscribe(this, [this] { ++battlesStarted; });
+    }
+
+    void Pick(const std::string& code, const std::string& page = "OwnedTowers") {
+        Tap(page + "/" + code);
+        Wait(0.6f);
+    }
+
+    support::TestBackend& SignInOnline() {
+        support::TestBackend& backend = SignInAsGuest("online");
+        backend.AnswerJson(
+            "/brek/user/gallery/tower/price-upgrade",
+            R"({"LEVEL": [{"level": 2, "price": 5}, {"level": 3, "price": 10}, {"level": 4, "price": 20}]})");
+        return backend;
+    }
+
+    int battlesStarted = 0;
+};
+
+TEST_F(LoadoutTest, TheDetailRefusesWithoutEnergyAndClosesOnAnUnknownLevel) {
+    Given("level=2 energy=0");
+    ShowDetail(999);
+    Gone("PopupLevelDetail");
+    ShowDetail(2);
+    Tap("PopupLevelDetail/Play");
+    Until("PopupMessage");
+    Wait(2);
+    EXPECT_EQ(engine::FindComponent<LoadoutPlay>(), nullptr);
+}
+
+TEST_F(LoadoutTest, PlayNeedsATowerAndPaysTheEnergyOnce) {
+    Given("level=1 energy=1");
+    OpenLoadout(1);
+    Play("tap SelectTowerPowerUp/Play\nuntil \"Pick at least one tower first.\"\ntap \"OK\"\ngone PopupMessage");
+    EXPECT_EQ(User().Energy(), 1);
+
+    Pick(kCaterpillar);
+    const Ref<LoadoutPlay> play = engine::FindComponent<LoadoutPlay>();
+    Play("tap SelectTowerPowerUp/Play\nuntil WatchAd\ngone WatchAd");  // the offer runs out
+    play->CallBackPlaygame();
+    EXPECT_EQ(battlesStarted, 1);
+    EXPECT_EQ(User().Energy(), 0);
+    EXPECT_EQ(Units().GetSelectTowerCode(), Codes{kCaterpillar});
+    EXPECT_FALSE(BrekGamePlayManager::Instance()->rewardAdsBegin);
+}
+
+TEST_F(LoadoutTest, ALevelThatDealsItsTowersTakesNoneAndAPlayerWithoutAdsStartsAtOnceWithTheReward) {
+    Given("level=2");
+    Units().GetConfigLevelWaveLists(2)->coreGamePlay = BrekCoreGamePlay::CORE_GAMEPLAY_3;
+    OpenLoadout(2);
+    User().SetRemovedAds(true);
+    Pick(kCaterpillar);
+    EXPECT_TRUE(Units().GetSelectedTowers().empty());
+    Tap("SelectTowerPowerUp/Play");
+    EXPECT_EQ(battlesStarted, 1);
+    EXPECT_TRUE(BrekGamePlayManager::Instance()->rewardAdsBegin);
+}
+
+TEST_F(LoadoutTest, TheRowClosesUpAndAHiredTowerCanBePutBackAfterAReload) {
+    Given("level=4");
+    OpenLoadout(4);
+    Pick(kCaterpillar);
+    Pick(kCaterpillar);
+    Pick(kMilkweed);
+    Player().HydrateFromStore();
+    const std::string hired = Player().GetTowerData()->RentTowers().at(1)->towerCode;  // the first is a gift
+    Tap("TabRent");
+    Wait(0.5f);
+    Pick(hired, "RentTowers");
+    Play("tap RentForAd\nuntil AdCard\nuntil IsRented\nwait 1");
+    EXPECT_EQ(Units().GetSelectTowerCode(), (Codes{kCaterpillar, kMilkweed, hired}));
+
+    Play("tap TowerSlot1/Tap\nuntil OwnedTowers\nwait 0.5\ntap TowerSlot2/Tap\nuntil IsRented");
+    EXPECT_EQ(Units().GetSelectTowerCode(), Codes{kMilkweed});
+    Pick(hired, "RentTowers");
+    EXPECT_EQ(Units().GetSelectTowerCode(), (Codes{kMilkweed, hired}));
+}
+
+TEST_F(LoadoutTest, LevellingAndBoostingArePaidForAndShown) {
+    Given("level=1 genes=500 nectar=2000 boosters=0");
+    OpenLoadout(1);
+    Player().HydrateFromStore();
+    const int level = Record(kCaterpillar).currentTowerlevel;
+    Play("tap LevelUp\nwait 0.5\ntap OwnedTowers/Boost\nuntil Buttons/Boosted");
+    Play(fmt::format("expect TowerLevel \"Lv. {}\"", level + 1));
+    EXPECT_TRUE(Record(kCaterpillar).IsBoosted());
+    EXPECT_LT(User().Genes(), 500);
+    EXPECT_LT(User().Nectar(), 2000);
+}
+
+TEST_F(LoadoutTest, ThreePowerUpsAreRememberedForTheNextBattle) {
+    Given("level=60");
+    OpenLoadout(1);
+    const Codes before = Units().GetPowerUpCodes().value();
+    ASSERT_EQ(before.size(), 3);
+    Pick(engine::FindNode("OwnedTowers/List/Cards/Viewport/Content")->Child(0)->Name());
+    Play("tap PowerUpSlot1/Tap\nwait 0.5");
+    Pick(before[0], "OwnedPowerUps");
+    Play("tap SelectTowerPowerUp/Play\nuntil SkipHint\ntap SkipHint\nrestart\nuntil MainMenu\ngone PopupLoading");
+    OpenLoadout(1);
+    EXPECT_EQ(Units().GetPowerUpCodes(), (Codes{before[1], before[2], before[0]}));
+}
+
+TEST_F(LoadoutTest, OnlineItAsksForTheSlotsUntilTheyComeAndPaysInMemory) {
+    support::TestBackend& backend = SignInOnline();
+    Player().GetGameData()->gamePlayDataConfig = {};
+    backend.Answer(
+        "/brek/game-play/data-config",
+        {{.status = 500}, {.drop = true}, {.body = R"({"buyTowerSlotsByFlower": 77, "bougthSlotsTower": 1})"}});
+    OpenLoadout(1);
+    EXPECT_EQ(backend.Received("/brek/game-play/data-config").size(), 3);
+    Play("expect TowerSlot3 \"77\"");
+    Pick(kMilkweed);
+    Pick(kCaterpillar);
+    EXPECT_EQ(Units().GetSelectTowerCode(), Codes{kMilkweed});
+    Play("tap SelectTowerPowerUp/Play\nuntil SkipHint\ntap SkipHint");
+    EXPECT_EQ(User().Energy(), 19);
+}
+
+TEST_F(LoadoutTest, OnlineALevelUpCountsOnlyWhenTheLevelRoseAndForTheTowerThatWasTapped) {
+    support::TestBackend& backend = SignInOnline();
+    backend.Answer(kLevelUpPath, {{.status = 500}, {.body = R"({"currentTowerLevel": 3})", .delay = 2}});
+    backend.Answer("/brek/gallery/info", {{.drop = true}});
+    OpenLoadout(1);
+    int successes = 0;
+    engine::SignalStream("InGame", "UpdateTowerInfo").Subscribe(this, [&] { ++successes; });
+    Pick(kCaterpillar);
+    Play("tap LevelUp\nwait 4");
+    EXPECT_EQ(successes, 0);
+
+    Tap("LevelUp");
+    Pick(kMilkweed);
+    Wait(3);
+    EXPECT_EQ(successes, 1);
+    EXPECT_EQ(Record(kCaterpillar).currentTowerlevel, 3);
+    EXPECT_EQ(Record(kMilkweed).currentTowerlevel, 1);
+}
+
+TEST_F(LoadoutTest, BackLeavesForTheMapEvenWhileAnIconFlies) {
+    Given("level=1");
+    OpenLoadout(1);
+    Play("tap OwnedTowers/TOWER_CATERPILLAR\ntap SelectTowerPowerUp/Back\nuntil SelectLevel\nwait 1");
+    EXPECT_EQ(battlesStarted, 0);
+}
+
+}  // namespace
+}  // namespace game
