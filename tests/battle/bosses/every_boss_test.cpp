@@ -2,7 +2,9 @@
 
 #include "battle/bosses/logic/boss_decisions.h"
 #include "battle/core/boss_flow/boss_manager.h"
+#include "battle/hud/game_play_top_view.h"
 #include "boss_test.h"
+#include "engine/widgets/image.h"
 
 namespace game {
 namespace {
@@ -53,6 +55,11 @@ TEST_P(EveryBoss, WalksInAfterTheBannerAndItsDeathByFractionalDamageWinsTheLevel
     engine::SetTimeScale(1);
     UntilIn(Idle);
     EXPECT_TRUE(body->IsNear({8, 2}, 0.2f));
+
+    Until("BossBar");
+    body->TakeDamage(body->Statistic->GetMaxHP() / 4);
+    EXPECT_EQ(Battle().GamePlayTopUI()->GetNode()->Find("BossBar")->Find("Health")->Get<engine::Image>()->fillAmount,
+              0.75f);
 
     body->TakeDamage(body->Statistic->GetHP() - 0.5f);
     UntilIn(Die);
