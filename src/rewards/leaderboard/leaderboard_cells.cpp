@@ -12,14 +12,12 @@
 namespace game {
 namespace {
 
-constexpr char kDefaultAvatar[] = "img_Bee_Nurse";
+constexpr char kDefaultPortrait[] = "img_Bee_Nurse_lb";
 
 // Another player's avatar may be one that this build does not have.
 engine::Picture PortraitOf(const std::string& avatarName) {
-    for (const std::string& name : {avatarName + "_lb", avatarName, std::string(kDefaultAvatar)}) {
-        if (const engine::Picture picture = SpriteManager::Instance()->FindSprite(name)) return picture;
-    }
-    return "ic_user";
+    const engine::Picture portrait = SpriteManager::Instance()->FindSprite(avatarName + "_lb");
+    return portrait ? portrait : kDefaultPortrait;
 }
 
 }  // namespace

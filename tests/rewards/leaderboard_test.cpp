@@ -1,0 +1,128 @@
+#include "offline/missions/mission_service.h"
+#include "rewards/leaderboard/leaderboard_notice_service.h"
+#include "rewards/leaderboard/leaderboard_score_pending_store.h"
+#include "rewards/leaderboard/leaderboard_service.h"
+#include "rewards/leaderboard/popup_leaderboard.h"
+#include "rewards_test.h"
+
+namespace game {
+namespace {
+
+constexpr char kInfoMap[] = "/brek/leaderboard/info-map";
+constexpr char kPush[] = "/brek/user-state/save-snapshot/v2";
+
+class LeaderboardTest : public RewardsTest {
+protected:
+    support::TestBackend& SignIn() {
+        support::TestBackend& backend = support::TestBackend::Attach(*this, "leaderboard");
+        StartOffline("level=12 flower=0 energy=10");
+        return backend;
+    }
+
+    void Open() {
+        BrekPopupLeaderboard::TryShow();
+        Until("BrekPopupLeaderboard/Claim");
+    }
+};
+
+TEST_F(LeaderboardTest, RewardIsTakenBackWhenThePushFailsAndThenPaysOnce) {
+    support::TestBackend& backend = SignIn();
+    Open();
+    Expect("List", "<color=red>Moss");
+
+    backend.Answer(kPush, {{.status = 500}});
+    Tap("BrekPopupLeaderboard/Claim");
+    Wait(1);
+    DismissMessage();
+    EXPECT_EQ(Balances().flower, 0);
+    EXPECT_EQ(Balances().energy, 10);
+    EXPECT_FALSE(MissionService::CheckClaimable().dailyClaimable) << "no energy was used";
+
+    backend.AnswerJson(kPush, R"({"currentVersion": 8})");
+    Tap("BrekPopupLeaderboard/Claim");
+    Until("BrekPopupLeaderboard/Reward");
+    Expect("PrizeAmount", "X150");
+    Wait(1);
+    Tap("BrekPopupLeaderboard/Reward");
+    Tap("BrekPopupLeaderboard/Claim");
+    Until("NoReward");
+    EXPECT_EQ(Balances().flower, 150);
+    EXPECT_FALSE(LeaderboardNoticeService::HasPendingReward());
+}
+
+TEST_F(LeaderboardTest, TabletShowsPastWeeks) {
+    options.settings.device = platform::DeviceKind::Tablet;
+    options.width = 1024;
+    options.height = 768;
+    SignIn();
+    Open();
+    Tap("Tablet/Week1");
+    Expect("List", "Bramble");
+    Expect("Me/Rank", "----");
+    EXPECT_FALSE(Shows("Reset"));
+}
+
+TEST_F(LeaderboardTest, WithoutABackEndItOnlySaysSo) {
+    StartOffline("level=12");
+    BrekPopupLeaderboard::TryShow();
+    Until("PopupMessage");
+    EXPECT_FALSE(Shows("BrekPopupLeaderboard"));
+}
+
+TEST_F(LeaderboardTest, WeekThatHasEndedIsAskedForEveryFiveSeconds) {
+    support::TestBackend& backend = SignIn();
+    backend.AnswerJson("/brek/leaderboard/info/v3", R"({"rankResetTime": 1})");
+    Open();
+    Wait(11);
+    EXPECT_EQ(backend.Received("/brek/leaderboard/info/v3").size(), 4);  // the opening, at once, and two more
+}
+
+TEST_F(LeaderboardTest, WinsScoreAtOnceAndWaitUntilTheyAreAccepted) {
+    support::TestBackend& backend = SignIn();
+    LeaderboardService::OnSelectLevelViewEnter();
+    Until(&LeaderboardService::HasCache);
+
+    for (const int score : {14, 18}) {
+        LeaderboardService::SubmitMissionAtEndGame(5, {2, 3}, {});
+        Wait(1);
+        EXPECT_EQ(LeaderboardService::Cache()->me->score, score);
+    }
+    const auto waiting = LeaderboardScorePendingStore::LoadAll();
+    ASSERT_EQ(waiting.size(), 2);
+
+    backend.AnswerJson("/brek/leaderboard/submit-mission",
+                       R"({"me": {"score": 20, "rank": 9}, "acceptedUuids": [")" + waiting[0].uuid + "\"]}");
+    std::vector<int> ranks;
+    LeaderboardService::SubmitMissionAtEndGame(5, {}, [&](const auto& outcome) { ranks.push_back(outcome->Me->rank); });
+    Wait(1);
+    EXPECT_EQ(ranks, (std::vector{0, 9}));
+    ASSERT_EQ(LeaderboardScorePendingStore::LoadAll().size(), 1);
+    EXPECT_EQ(LeaderboardScorePendingStore::LoadAll()[0].missionIds, (std::vector{2, 3}));
+}
+
+TEST_F(LeaderboardTest, FailedFetchesBackOffAndStopAtTheSixth) {
+    support::TestBackend& backend = SignIn();
+    backend.Answer(kInfoMap, {{.status = 500}});
+    LeaderboardService::OnSelectLevelViewEnter();
+    Wait(1);
+    for (const auto& [seconds, requests] : {std::pair{3, 1}, {2, 2}, {13, 2}, {2, 3}, {28, 3}, {2, 4}, {150, 6}}) {
+        Wait(static_cast<float>(seconds));
+        EXPECT_EQ(backend.Received(kInfoMap).size(), requests);
+    }
+}
+
+TEST_F(LeaderboardTest, OnlineRewardComesFromTheBackEnd) {
+    support::TestBackend& backend = StartOnline();
+    backend.AnswerJson("/brek/leaderboard", R"({"rankResetTime": 4102444800000, "rewardAvailable": true})");
+    backend.AnswerJson("/brek/leaderboard/collect-reward",
+                       R"({"success": true, "reward": {"flower": 30}, "userProperty": {"flower": 330}})");
+    Open();
+    Wait(1);
+    Tap("BrekPopupLeaderboard/Claim");
+    Until("BrekPopupLeaderboard/Reward");
+    Expect("PrizeAmount", "X30");
+    EXPECT_EQ(Balances().flower, 330);
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,120 @@
+// The daily board, the alchemist and the missions. tests/journeys/rewards.play walks their main paths.
+#include "core/config/config_manager.h"
+#include "core/config/menu_tables.h"
+#include "core/player/power_up_data.h"
+#include "core/text/texts.h"
+#include "engine/scene/signals.h"
+#include "offline/logic/daily_reward_catalog.h"
+#include "offline/logic/lucky_spin_catalog.h"
+#include "offline/logic/mission_catalog.h"
+#include "offline/missions/mission_service.h"
+#include "rewards/missions/noti_controller.h"
+#include "rewards_test.h"
+
+namespace game {
+namespace {
+
+TEST_F(RewardsTest, TablesAndTextsAgreeWithTheCatalogs) {
+    StartOnStage();
+    const auto& ladder = ConfigManager::Instance()->ConfigDailyReward().GetAllData();
+    ASSERT_EQ(ladder.size(), DailyRewardCatalog::Count());
+    for (const auto& row : ladder) EXPECT_EQ(row.bonusValue, DailyRewardCatalog::Get(row.id)->Amount);
+
+    const auto wheel = ConfigManager::Instance()->ConfigLuckWheel().GetLuckWheelData().value();
+    for (const auto& slot : LuckySpinCatalog::BySlotAsc())
+        EXPECT_EQ(wheel.spinConfig.at(slot.Slot - 1).rewardAmount, slot.RewardAmount);
+
+    const auto numbersOf = [](std::string text) {
+        std::erase_if(text, [](char letter) { return !std::isdigit(letter); });
+        return text;
+    };
+    for (const auto& mission : MissionCatalog::All()) {
+        const std::string title = numbersOf(Tr(fmt::format("MISS_{}", mission.MissionId)));
+        EXPECT_TRUE(title.ends_with(numbersOf(mission.Title))) << mission.ToString();
+    }
+}
+
+TEST_F(RewardsTest, DailyRewardReachesTheTopBarByTheBackButtonToo) {
+    Play("given level=3 nectar=0 energy=0 away=1");
+    Until("DailyRewards/Preview");
+    Wait(1);
+    const std::string prize = TextOf("PrizeAmount");
+    Tap("DailyRewards/Close");
+    Gone("DailyRewards");
+    EXPECT_EQ(fmt::format("x{}", Balances().nectar + Balances().energy), prize);
+}
+
+TEST_F(RewardsTest, PotsCostWhatTheySayAndStartAllStopsWithTheAmber) {
+    StartOffline("level=19 flower=55 amber=2");
+    Play("tap BtnAlchemist\nuntil Pot0/Brew\ntap StartAll\nuntil PopupMessage\ntap \"No\"\ngone PopupMessage");
+    EXPECT_TRUE(Shows("Pot1/Skip") && Shows("Pot2/Brew"));
+    Play(
+        "tap Pot1/Stop\ntap AskStop/Yes\nuntil Pot1/Brew\ntap Pot0/Skip\ntap Pot3/Unlock\ntap AskUnlock/Yes\nuntil "
+        "Pot3/Brew");
+    EXPECT_EQ(Balances().amber, 0);
+    EXPECT_EQ(Balances().flower, 0);
+}
+
+TEST_F(RewardsTest, OnlinePotPaysItsPowerUpOnlyWhenTheBackEndAgrees) {
+    support::TestBackend& backend = StartOnline();
+    const auto heal = std::make_shared<PowerUpInfo>(PowerUpInfo{.powerUpCode = "POWERUP_HEAL"});
+    BrekDataManager::Instance()->GetPowerUpData()->UpdateData(1, {heal});
+    backend.Answer("/brek/alchemy/list", {{.status = 500}, {.body = R"({"pots": [
+        {"id": 1, "status": "ALCHEMIZED", "reward": "POWERUP_HEAL", "rewardAmount": 2}]})"}});
+    backend.Answer("/brek/alchemy/update", {{.status = 500}, {.body = R"({"pot": {"id": 1, "status": "UNBLOCKED"}})"}});
+    engine::SendSignal("MainMenu", "PortalAlchemist");
+    Wait(1);
+    DismissMessage();
+    engine::SendSignal("MainMenu", "PortalAlchemist");
+    for (const int owned : {0, 2}) {
+        Play("wait 1\ntap Pot0/Collect\nwait 1\ntap Notice/Ok");
+        EXPECT_EQ(heal->quantity, owned);
+    }
+    EXPECT_EQ(backend.Received("/brek/alchemy/update").back().query.at("action"), "COLLECT_REWARD");
+}
+
+TEST_F(RewardsTest, WonLevelLightsTheBadgeAndItsMissionPaysOnceAndGoesLast) {
+    StartOffline("level=2 nectar=0");
+    EXPECT_FALSE(Shows("BtnMission/Badge"));
+    MissionService::IncrementCounter(MissionCatalog::ActionCode::LEVEL_COMPLETION, 1);
+    BrekNotiController::Instance()->GetUserData();
+    Play(
+        "until BtnMission/Badge\ntap BtnMission\nuntil Mission1/Claim\ntap Mission1/Claim\ntap Summary/Ok\ntap "
+        "ClaimAllDaily");
+    EXPECT_EQ(Balances().nectar, 100);
+    EXPECT_FALSE(Shows("Summary"));
+    Play("scroll List -30\nuntil Mission1/Got\ntap Mission/Back\ngone Mission\ngone BtnMission/Badge");
+}
+
+TEST_F(RewardsTest, OnlineMissionsAreClaimedAndEveryGoLeadsOn) {
+    support::TestBackend& backend = StartOnline();
+    const auto openWith = [&](std::string_view status, std::string_view action) {
+        backend.AnswerJson("/brek/user/mission/config", fmt::format(R"({{"daily": {{"missions": [
+            {{"missionId": 9, "title": "New", "status": "{}", "action": "{}", "rewards": {{"nectar": 12345}}}}]}}}})",
+                                                                    status, action));
+        Play("wait 1\ntap BtnMission\nuntil Mission9\nwait 1");
+    };
+    backend.AnswerJson("/brek/user/mission/claim-reward", R"({"success": true, "userProperty": {"nectar": 12346}})");
+    openWith("COMPLETED", "NONE");
+    Play("expect Mission9 \"12.3K\"\ntap Mission9/Claim\nwait 1\ntap Summary/Ok\nuntil Mission9/Got\ntap Mission/Back");
+    EXPECT_EQ(Balances().nectar, 12346);
+
+    backend.AnswerJson("/brek/alchemy/list", "{}");
+    std::string opened;
+    for (const char* portal : {"PortalGallery", "PortalAlchemist", "PortalMiniGame"})
+        engine::SignalStream("MainMenu", portal).Subscribe(this, [&opened, portal] { opened = portal; });
+    for (const auto& [action, portal] : {std::pair{"GO_UI_GALLERY_TOWER", "PortalGallery"},
+                                         {"GO_UI_ALCHEMY", "PortalAlchemist"},
+                                         {"GO_UI_GALLERY_POWERUP", "PortalGallery"},
+                                         {"GO_UI_MINI_GAME", "PortalMiniGame"}}) {
+        openWith("ACTION", action);
+        Play("tap Mission9/Go\ngone Mission");
+        EXPECT_EQ(opened, portal);
+        engine::SendSignal("MainMenu", "MainMenu");
+    }
+    openWith("ACTION", "GO_UI_LEVEL_MAPS");
+    Play("tap Mission9/Go\nuntil SelectLevel");
+}
+
+}  // namespace
+}  // namespace game

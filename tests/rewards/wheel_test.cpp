@@ -1,0 +1,123 @@
+#include "base/calendar.h"
+#include "engine/scene/scenes.h"
+#include "offline/logic/lucky_spin_catalog.h"
+#include "rewards/wheel/lucky_spin_service.h"
+#include "rewards/wheel/picker_wheel.h"
+#include "rewards_test.h"
+
+namespace game {
+namespace {
+
+class WheelTest : public RewardsTest {
+protected:
+    void Open(std::string_view button) {
+        Tap("BtnWheel");
+        Until(button);
+        Wait(1);
+    }
+
+    support::TestBackend& OpenOnline() {
+        support::TestBackend& backend = StartOnline();
+        backend.AnswerJson("/brek/lucky-spin/config", R"({"freeSpin": true, "spinCost": {"amount": 400}, "spinConfig": [
+            {"slot": 1, "currencyType": "GENES", "rewardAmount": 5}, {"slot": 2, "currencyType": "AMBER", "rewardAmount": 7}]})");
+        Open("SpinFree");
+        return backend;
+    }
+
+    static const LuckySpinCatalog::Entry& UnderPointer() {
+        const float turned = engine::FindComponent<PickerWheel>()->GetNode()->Find("Circle")->Rotation();
+        return LuckySpinCatalog::BySlotAsc()[(base::RoundHalfEven(turned / 36) % 10 + 10) % 10];
+    }
+
+    static int Total() {
+        const UserProperty all = Balances();
+        return all.flower + all.nectar + all.genes + all.amber + all.energy;
+    }
+};
+
+TEST_F(WheelTest, StopsOnWhatWasGrantedAndPaysAsTheRewardIsClosed) {
+    StartOffline("level=3 nectar=400");
+    Open("SpinFree");
+    for (const auto& [button, price] : {std::pair{"SpinFree", 0}, {"SpinNectar", 400}}) {
+        const int before = Total();
+        Tap(button);
+        Wait(7);
+        EXPECT_FALSE(Shows("PopupLuckyWheel/Reward"));
+        Until("PopupLuckyWheel/Reward", 2);
+        EXPECT_EQ(Total(), before - price);
+        Wait(1);
+        Expect("PrizeAmount", std::to_string(UnderPointer().RewardAmount));
+        Tap("PopupLuckyWheel/Reward");
+        EXPECT_EQ(Total(), before - price + UnderPointer().RewardAmount);
+    }
+}
+
+TEST_F(WheelTest, ClosingInMidSpinLosesNothing) {
+    StartOffline("level=3");
+    Open("SpinFree");
+    const int before = Total();
+    Tap("SpinFree");
+    Wait(2);
+    Tap("PopupLuckyWheel/Close");
+    Until("PopupLuckyWheel/Reward", 0.5f);
+    const int prize = UnderPointer().RewardAmount;
+    BrekDataManager::Instance()->UpdateGenes(1000);  // a purchase from the top bar
+    BrekPopupManager::Instance()->HidePopup(BrekConstant::Popup::PopupLuckyWheel);
+    Gone("PopupLuckyWheel");
+    EXPECT_EQ(Total(), before + prize + 1000);
+}
+
+TEST_F(WheelTest, EachKindOfSpinKeepsItsRule) {
+    using namespace LuckySpinService;
+    StartOffline("level=3 nectar=399 spins=1");
+    EXPECT_EQ(TrySpinByNectar().code, ERR_INSUFFICIENT);
+    EXPECT_EQ(TrySpinFree().source, FreeSpinSource::Daily);
+    EXPECT_EQ(TrySpinFree().source, FreeSpinSource::Ticket);
+
+    now = base::DateOf(now) + std::chrono::days(1) - base::Milliseconds(1);
+    EXPECT_EQ(TrySpinFree().code, ERR_FREE_NOT_AVAILABLE);
+    now += base::Milliseconds(1);
+    EXPECT_EQ(TrySpinFree().source, FreeSpinSource::Daily);
+
+    EXPECT_EQ(TrySpinByAds().code, SUCCESS);
+    now += base::Milliseconds(59'999);
+    EXPECT_EQ(TrySpinByAds().code, ERR_ADS_COOLDOWN);
+    now += base::Milliseconds(1);
+    EXPECT_EQ(TrySpinByAds().code, SUCCESS);
+}
+
+TEST_F(WheelTest, OnlineSurvivesATimeOutAndASlotThatIsNotThere) {
+    OpenOnline().Answer("/brek/lucky-spin/free",
+                        {{.drop = true}, {.body = R"({"slot": 3, "property": {"nectar": 777}})"}});
+    support::TestBackend::Current().AnswerJson("/brek/lucky-spin/buy",
+                                               R"({"slot": 2, "property": {"nectar": 377, "amber": 7}})");
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        Tap("SpinFree");
+        Wait(4);
+    }
+    EXPECT_EQ(Balances().nectar, 777);
+    Tap("SpinNectar");
+    Until("PopupLuckyWheel/Reward", 10);
+    Wait(1);
+    Expect("PrizeAmount", "7");
+    EXPECT_EQ(Balances().amber, 7);
+}
+
+TEST_F(WheelTest, OnlineAnswerPaysAfterThePopupHasGone) {
+    OpenOnline().Answer("/brek/lucky-spin/free", {{.body = R"({"slot": 1, "property": {"genes": 555}})", .delay = 2}});
+    Tap("SpinFree");
+    Tap("PopupLuckyWheel/Close");
+    Wait(3);
+    EXPECT_EQ(Balances().genes, 555);
+}
+
+TEST_F(WheelTest, OnlineWheelWithoutSlotsClosesWithAMessage) {
+    StartOnline().AnswerJson("/brek/lucky-spin/config", R"({"spinConfig": []})");
+    Tap("BtnWheel");
+    Wait(1);
+    DismissMessage();
+    EXPECT_FALSE(Shows("PopupLuckyWheel"));
+}
+
+}  // namespace
+}  // namespace game
