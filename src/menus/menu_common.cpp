@@ -27,6 +27,10 @@ bool IsChristmas() {
     return ConfigManager::Instance()->ConfigEvents().IsEventActive(EventType::CHRISTMAS);
 }
 
+void ShowMessage(std::string title, std::string text) {
+    BrekPopupManager::Instance()->ShowMessage(std::move(title), std::move(text));
+}
+
 void OpenShop(int tab) {
     BrekPopupManager::Instance()->ShowPopup(BrekConstant::Popup::PopupShop);
     Signals::OpenShop.Send(tab);

@@ -26,6 +26,7 @@ namespace Menus {
 std::shared_ptr<BrekUserData> Player();
 bool IsLeaderboardEnabled();
 bool IsChristmas();
+void ShowMessage(std::string title, std::string text);  // both already translated
 void OpenShop(int tab);
 void ShowLevelDetail(int level, bool isLocked);
 // Opens the level that a battle's "next" button asked for, if it did, and forgets the request.

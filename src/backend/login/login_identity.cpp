@@ -38,12 +38,12 @@ LoginIdentity LoginIdentity::Guest() {
 
 LoginIdentity LoginIdentity::Of(const FbData& facebook) {
     return {LoginType::FACEBOOK, base::ToJson(FacebookRequestData{facebook.FbToken, facebook.NickName}),
-            KeyOrDigest(facebook.UserId, facebook.FbToken)};
+            KeyOrDigest(facebook.UserId, facebook.FbToken), !facebook.UserId.empty()};
 }
 
 LoginIdentity LoginIdentity::Of(const GoogleRequestData& google) {
-    return {LoginType::GOOGLE, base::ToJson(google),
-            KeyOrDigest(ExtractGoogleSubFromIdToken(google.idToken).value_or(""), google.idToken)};
+    const std::string subject = ExtractGoogleSubFromIdToken(google.idToken).value_or("");
+    return {LoginType::GOOGLE, base::ToJson(google), KeyOrDigest(subject, google.idToken), !subject.empty()};
 }
 
 LoginIdentity LoginIdentity::Of(const AppleRequestData& apple) {

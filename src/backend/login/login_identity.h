@@ -65,8 +65,9 @@ struct LoginIdentity {
     static LoginIdentity Of(const PlayServiceRequestData& playGames);
 
     LoginType kind = LoginType::GUEST;
-    base::Json data;         // the kind's request data; it may hold a credential
-    std::string externalId;  // never a credential
+    base::Json data;            // the kind's request data; it may hold a credential
+    std::string externalId;     // never a credential
+    bool hasProviderId = true;  // else the external id is only a digest, which the next sign-in will not give again
 };
 
 std::string UserTypeOf(LoginType kind);  // its name in the device's registry of accounts

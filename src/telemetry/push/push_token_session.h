@@ -10,6 +10,7 @@ inline void Started(std::string_view /*accountKey*/, std::string_view /*userCode
                     std::string_view /*path*/) {}
 inline void SessionTokenRefreshedFor(std::string_view /*externalId*/, std::string_view /*userType*/,
                                      std::string_view /*path*/) {}
+inline void AccountRekeyed(std::string_view /*oldAccountKey*/, std::string_view /*newAccountKey*/) {}
 inline void LoggingOut(std::string_view /*accountKey*/, std::string_view /*path*/) {}
 inline void AccountDeleted(std::string_view /*accountKey*/, std::string_view /*path*/) {}
 inline void EnvironmentReset(std::string_view /*path*/) {}

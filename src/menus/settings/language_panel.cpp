@@ -1,0 +1,83 @@
+// The choice of language. Its title and its button speak the one that is ticked; the game follows on confirmation.
+#include "backend/client/api_config.h"
+#include "backend/client/api_utils.h"
+#include "backend/client/offline_mode_gate.h"
+#include "backend/records/account_records.h"
+#include "base/log.h"
+#include "base/strings.h"
+#include "core/text/localization_manager.h"
+#include "engine/scene/register.h"
+#include "engine/text/label.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/toggle.h"
+#include "store/logic/language_code_map.h"
+#include "store/user/snapshot_store.h"
+
+namespace game {
+namespace {
+
+void SaveWithAccount(Language language) {
+    const std::string name(base::EnumName(language));
+    if (BrekOfflineModeGate::IsEnabled()) {
+        return SnapshotStore::MutateUserInfo(
+            [&](UserInfoLocal& row) { row.LanguageCode = LanguageCodeMap::GetLanguageCodeFromName(name); });
+    }
+    APIUtils::PostAPIParameter<ChangeLanguageResponse>(
+        Owner::WholeRun(),
+        APIConfig::Instance()->GetURI(FormatText(RequestString::POST_CHANGE_LANGUAGE, base::ToUpper(name))),
+        [](ChangeLanguageResponse reply) {
+            base::Log("Change language status: {} - message: {}", reply.success, reply.messageText);
+        });
+}
+
+}  // namespace
+
+class LanguagePanel : public engine::Component {
+public:
+    FIELDS(_txtChooseLanguageTitle, _txtConfirmLanguage, _confirm, _close, _languageToggles);
+
+    void OnCreate() override {
+        _confirm->onClick.Subscribe(this, &LanguagePanel::OnClickConfirmChooseLanguage);
+        _close->onClick.Subscribe(this, [this] { GetNode()->SetActive(false); });
+        for (const LanguageToggle& choice : _languageToggles) {
+            choice.Toggle->onValueChanged.Subscribe(this, [this, language = choice.Language](bool on) {
+                if (on) Preview(language);
+            });
+        }
+    }
+
+    void OnEnable() override {
+        for (const LanguageToggle& choice : _languageToggles) {
+            if (choice.Language == TextLanguage()) choice.Toggle->SetIsOn(true);
+        }
+        Preview(TextLanguage());
+    }
+
+private:
+    void Preview(Language language) {
+        _chosen = language;
+        _txtChooseLanguageTitle->SetText(TrIn(language, "CHOOSE_YOUR_LANGUAGE"));
+        _txtConfirmLanguage->SetText(TrIn(language, "CONFIRM"));
+    }
+
+    void OnClickConfirmChooseLanguage() {
+        const Language chosen = _chosen;
+        [[maybe_unused]] const bool isNew = chosen != TextLanguage();
+        GetNode()->SetActive(false);
+        base::Log("Toggle {} is ON", base::EnumName(chosen));
+        LocalizationManager::Instance()->ChangeLanguage(chosen);
+        SaveWithAccount(chosen);
+        // PENDING(BrekLocalNotificationManager): if (isNew) EnsureRemindersScheduled(true);
+    }
+
+    Ref<engine::Label> _txtChooseLanguageTitle;
+    Ref<engine::Label> _txtConfirmLanguage;
+    Ref<engine::Button> _confirm;
+    Ref<engine::Button> _close;
+    std::vector<LanguageToggle> _languageToggles;
+    Language _chosen{};
+};
+
+REGISTER_COMPONENT(LanguagePanel);
+
+}  // namespace game

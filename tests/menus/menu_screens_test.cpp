@@ -1,0 +1,199 @@
+#include <SQLiteCpp/Database.h>
+#include <sqlite3.h>
+
+#include "core/player/data_manager.h"
+#include "core/utils.h"
+#include "engine/render/canvas.h"
+#include "engine/render/screen.h"
+#include "engine/scene/scenes.h"
+#include "menus/menu_common.h"
+#include "menus/world_map/select_level_view.h"
+#include "store/device/app_meta_store.h"
+#include "store/schema/schema_bootstrap.h"
+#include "store/sql/sql_connection.h"
+#include "store/user/snapshot_store.h"
+#include "support/session_test.h"
+#include "ui/graphics/graphics_manager.h"
+
+namespace game {
+namespace {
+
+using support::TestBackend;
+
+class MenuTest : public support::SessionTest {
+protected:
+    void Arrive() {
+        Until("MainMenu");
+        Wait(1);
+        Gone("PopupLoading");
+    }
+    void ArriveAt(int level) {
+        Play(fmt::format("given level={} away=0", level));
+        Arrive();
+    }
+    void Open(std::string_view button, std::string_view screen) {
+        Tap(button);
+        Until(screen);
+    }
+    void LinkGoogle() {
+        Open("BtnSettings", "Settings");
+        Open("LinkGoogle", "PopupMessage");
+        Expect("PopupMessage", "Your account is now linked to Google.");
+    }
+    void ArriveAsGuestWithSavings() {
+        ScriptGoogle();
+        TestBackend::Attach(*this, "guest").AnswerJson("/brek/link-account", R"({"success": true})");
+        Play("given level=7 nectar=4321 away=0");
+        Arrive();
+    }
+};
+
+TEST_F(MenuTest, ANewPlayerSeesTheStartingBalancesAndIsOwedOneDaysReward) {
+    SignInAsGuest();
+    Until("DailyRewards");
+    for (auto [chip, text] :
+         {std::pair{"Flower", "50"}, {"Nectar", "1000"}, {"Genes", "50"}, {"Amber", "0"}, {"Energy", "20/10"}}) {
+        Expect(fmt::format("MainMenu/{}/Amount", chip), text);
+    }
+    Restart();
+    Arrive();
+    EXPECT_FALSE(Shows("DailyRewards"));
+    Expect("MainMenu/Nectar/Amount", "1200");
+}
+
+TEST_F(MenuTest, TheAlchemistOpensAtLevel19) {
+    ArriveAt(19);
+    Open("BtnAlchemist", "Alchemy");
+}
+
+TEST_F(MenuTest, TheMapOpensOnTheCurrentLevelInEveryShapeOfWindow) {
+    ArriveAt(1);
+    Open("BtnPlay", "SelectLevel");
+    for (auto [width, height] : {std::pair{1920, 1080}, {1024, 768}, {2560, 1080}}) {
+        engine::Screen::SetPixelSize(width, height);
+        Frames(2);
+        for (int level = 1; level <= 100; ++level) {
+            Menus::Player()->UpdateCurrentProgress(1, level);
+            engine::FindComponent<SelectLevelView>()->OnUpdateLevelMapInfo();
+            const Node* stone = engine::FindNode(fmt::format("Level{}_{}", level % 25 ? "Normal" : "Boss", level));
+            const Vec2 place = stone->Position() / engine::Screen::CanvasSize();
+            EXPECT_TRUE(place.x > 0.05f && place.x < 0.95f && place.y > 0.05f && place.y < 0.9f)
+                << level << " at " << width;
+        }
+    }
+}
+
+TEST_F(MenuTest, TheTreeGrowsFromTheStageBefore) {
+    ArriveAt(51);
+    MenuSignals::SetUpTree.Send();
+    MenuSignals::GrowTree.Send();
+    EXPECT_TRUE(engine::FindNode("Tree/Stage1") && !engine::FindNode("Tree/Stage2"));
+    Wait(3.2f);
+    EXPECT_TRUE(engine::FindNode("Tree/Stage2") && !engine::FindNode("Tree/Stage1"));
+}
+
+TEST_F(MenuTest, VolumeAndGraphicsOutlastARestart) {
+    ArriveAt(3);
+    Open("BtnSettings", "Settings");
+    Tap("Music/Slider");
+    Tap("Sound/Disc");
+    Tap("Graphics/Switch");
+    Restart();
+    Arrive();
+    EXPECT_NEAR(BrekUtils::GetFloatSave(BrekConstant::KEY_SAVE_VOLUME_MUSIC), 0.5f, 0.05f);
+    EXPECT_EQ(BrekUtils::GetFloatSave(BrekConstant::KEY_SAVE_ACTIVE_SOUND), 0);
+    EXPECT_FALSE(BrekGraphicsManager::IsCurrentOrSavedHigh());
+}
+
+TEST_F(MenuTest, NickNameAndAvatarOutlastARestart) {
+    ArriveAt(3);
+    Open("Profile", "PopupPlayerInfo");
+    const std::string nickName = Menus::Player()->NickName() + "_2";
+    Play("tap PopupPlayerInfo/Name\nkey End\ntype _2\nkey Enter\ntap img_Moth");
+    Expect("Profile", nickName);
+    Restart();
+    Arrive();
+    EXPECT_EQ(Menus::Player()->GetUserInfo().avatarName, "img_Moth");
+    Expect("Profile", nickName);
+}
+
+TEST_F(MenuTest, AGiftCodePaysAndAFailedOneLiftsTheVeil) {
+    TestBackend& backend = SignInAsGuest("online");
+    backend.Answer(
+        "/brek/user/gift-code",
+        {{.drop = true}, {.body = R"({"resourceReward": {"nectar": 50}, "userProperty": {"nectar": 4050}})"}});
+    Open("BtnSettings", "Settings");
+    Open("GiftCode", "PopupGiftCode");
+    Tap("Code");
+    Type("SPRING&BLOOM");
+    Tap("Redeem");
+    EXPECT_TRUE(backend.Received("/brek/user/gift-code").empty());
+    Tap("Code");
+    Press(engine::Key::End);
+    Type("1");
+    Tap("Redeem");
+    Gone("PopupLoading");
+    Open("Redeem", "Rewards");
+    Expect("Rewards", "X50");
+    EXPECT_EQ(Menus::Player()->Nectar(), 4050);
+    EXPECT_EQ(backend.Received("/brek/user/gift-code").back().query["code"], "SPRING&BLOOM1");
+}
+
+TEST_F(MenuTest, AnOnlineRatingIsSentOnceAndPaysOnlyAfterASuccess) {
+    TestBackend& backend = SignInAsGuest("online");
+    backend.Answer("/brek/rate-reward",
+                   {{.status = 500, .body = "{}"}, {.body = R"({"reward": {"nectar": 500}})", .delay = 1}});
+    Open("BtnRateUs", "PopupRateUs");
+    Tap("Star2");
+    Open("Submit", "PopupMessage");
+    Tap("\"OK\"");
+    Gone("PopupMessage");
+    EXPECT_FALSE(Shows("Thanks"));
+    Tap("Submit");
+    Open("Submit", "Thanks");
+    EXPECT_EQ(Menus::Player()->Nectar(), 4000);
+    Tap("Thanks/Continue");
+    EXPECT_EQ(Menus::Player()->Nectar(), 4500);
+    EXPECT_EQ(backend.Received("/brek/rate-reward").size(), 2);
+}
+
+TEST_F(MenuTest, LinkingMovesTheSaveToTheProvidersAccount) {
+    ArriveAsGuestWithSavings();
+    LinkGoogle();
+    EXPECT_TRUE(SnapshotStore::OpenDbName().starts_with("google_"));
+    EXPECT_EQ(AppMetaStore::Resolve(googleUser, "GOOGLE").value().DbName, SnapshotStore::OpenDbName());
+    EXPECT_FALSE(Shows("Linking"));
+    BrekDataManager::Instance()->HydrateFromStore();
+    EXPECT_EQ(Menus::Player()->Nectar(), 4321);
+}
+
+TEST_F(MenuTest, LinkingKeepsTheSaveWhenItsFileCannotBeMoved) {
+    ArriveAsGuestWithSavings();
+    const std::string dbName = SnapshotStore::OpenDbName();
+    // The new name is known only once the account has been pointed at it: a folder then takes its place.
+    SQLite::Database& device = AppMetaStore::Open().Database();
+    device.createFunction("obstruct", 1, false, nullptr, [](sqlite3_context*, int, sqlite3_value** name) {
+        std::error_code ignored;
+        const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(name[0]));
+        std::filesystem::create_directory(SchemaBootstrap::UserDbPath(text), ignored);
+    });
+    device.exec(
+        "CREATE TEMP TRIGGER obstruction AFTER UPDATE OF db_name ON user_account BEGIN SELECT obstruct(NEW.db_name); "
+        "END");
+    LinkGoogle();
+    EXPECT_EQ(SnapshotStore::OpenDbName(), dbName);
+    EXPECT_EQ(AppMetaStore::Resolve(googleUser, "GOOGLE").value().DbName, dbName);
+    BrekDataManager::Instance()->HydrateFromStore();
+    EXPECT_EQ(Menus::Player()->Nectar(), 4321);
+}
+
+TEST_F(MenuTest, LinkingAnIdentityThatTheDeviceKnowsLeavesTheSaveOpen) {
+    ArriveAsGuestWithSavings();
+    const std::string dbName = SnapshotStore::OpenDbName();
+    AppMetaStore::ResolveOrCreate(googleUser, "GOOGLE");
+    LinkGoogle();
+    EXPECT_EQ(SnapshotStore::OpenDbName(), dbName);
+}
+
+}  // namespace
+}  // namespace game
