@@ -98,7 +98,7 @@ def level_detail(row, rewards):
         "levelId": row["level_id"],
         "defaultPollen": row["default_pollen"],
         "gamePlayCostByEnergy": row["game_play_cost_by_energy"],
-        "unblockMiniGame": row["unblock_mini_game"],
+        "unblockMiniGame": row["unblock_mini_game"] or "NONE",  # in a cell, "" would read as one quote
         "missions": [mission_detail(reward) for reward in rewards if reward["level_id"] == row["level_id"]],
         "towerCodes": row["tower_codes"].split(","),
         "powerupCodes": row["powerup_codes"].split(","),

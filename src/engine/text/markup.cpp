@@ -3,6 +3,8 @@
 #include <array>
 #include <utility>
 
+#include "base/strings.h"
+
 namespace engine {
 namespace {
 
@@ -33,7 +35,7 @@ std::optional<base::Color> ReadColorTag(std::string_view tag) {
         tag = tag.substr(1, tag.size() - 2);
     }
     for (const auto& [name, code] : kNamedColors) {
-        if (tag == name) {
+        if (base::ToLower(tag) == name) {
             return base::Color::Parse(code);
         }
     }

@@ -35,7 +35,6 @@ TEST_F(OnlineResultTest, AWinTakesTheBackEndsBalancesTowersAndRank) {
     Tap("Reveal/Continue");
     Until("Ranking");
     Expect("Ranking/Rank", "12");
-    Shot("/tmp/result_online.png");
     EXPECT_EQ(User().Nectar(), 4100);
     EXPECT_EQ(User().CurrentLevel(), 4);
     ASSERT_EQ(backend.Received(kEndGame).size(), 1u);

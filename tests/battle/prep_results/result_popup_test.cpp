@@ -44,7 +44,6 @@ protected:
         Tap(std::string(screen) + "/TapToContinue/Prompt");
         Wait(0.5f);
     }
-    void Look(const std::string& name) { Shot("/tmp/result_" + name + ".png"); }
 };
 
 TEST_F(ResultTest, AFirstWinRevealsPaysAndAReplayPaysOnlyWhatIsLeft) {
@@ -54,10 +53,8 @@ TEST_F(ResultTest, AFirstWinRevealsPaysAndAReplayPaysOnlyWhatIsLeft) {
     Until("Reveal/Continue");
     Expect("Reveal/Name", "Pollenizer");
     Expect("Reveal/Description", "Ability: Makes 1 pollen every 18 s.");
-    Look("reveal");
     Tap("Reveal/Continue");
     Wait(1.5f);
-    Look("victory");
     Until("Next");  // without a tap
     EXPECT_EQ(MissionsPaid(1), "2,3");
     EXPECT_EQ(std::tuple(User().Flower(), User().Nectar(), User().Genes()), std::tuple(10, 22, 21));
@@ -67,7 +64,6 @@ TEST_F(ResultTest, AFirstWinRevealsPaysAndAReplayPaysOnlyWhatIsLeft) {
     for (int lost = 0; lost < 5; ++lost) Battle().UpdateTotalTowerDestroyed();
     Win();
     Pass("Victory");
-    Look("rewards");
     EXPECT_EQ(MissionsPaid(1), "2,3,4");
     EXPECT_EQ(std::tuple(User().Flower(), User().Nectar(), User().Genes()), std::tuple(10, 88, 26));
     EXPECT_EQ(User().CurrentLevel(), 2);
@@ -79,10 +75,7 @@ TEST_F(ResultTest, AnAdDoublesTheRewardsOnce) {
     Pass("Victory");
     const int paid = User().Nectar();
     Tap("Double");
-    Wait(6);
-    Play("tap CloseAd");
     Until("Doubled/Ok");
-    Look("doubled");
     EXPECT_EQ(User().Nectar(), 2 * paid);
     Until("\"X" + std::to_string(2 * paid) + "\"");
     Tap("Doubled/Ok");
@@ -94,7 +87,6 @@ TEST_F(ResultTest, TheMedicineIsRevealedOnceEvenWhenItsUsesAreSpent) {
     Win();
     Until("Reveal/Continue");
     Expect("Reveal/Name", "Medicine");
-    Look("power_up");
     EXPECT_EQ(BrekDataManager::Instance()->GetPowerUpData()->GetPowerUpInfoByCode("POWERUP_MEDICINE")->quantity, 10);
 
     SnapshotStore::MutatePowerup("POWERUP_MEDICINE", [](auto& row) { row.Quantity = 0; });
@@ -109,7 +101,6 @@ TEST_F(ResultTest, ANewSlotIsShownBeforeTheRewards) {
     Win();
     Pass("Victory");
     Until("SlotContinue");
-    Look("slot");
     Gone("Next", 0);
     Tap("SlotContinue/Prompt");
     Until("Next");
@@ -121,10 +112,8 @@ TEST_F(ResultTest, ADefeatEndsBoostsAndQueuesItsHistory) {
     SnapshotStore::MutateTower("TOWER_BEE_NURSE", [](auto& row) { row.Status = "RENTED"; });
     Lose();
     Until("\"Tap to continue (1s)\"");
-    Look("defeat");
     Until("WorldMap");
     Wait(0.5f);
-    Look("defeat_buttons");
     Tap("WorldMap");
     Until("SelectLevel");
     EXPECT_EQ(engine::TimeScale(), 1);
@@ -164,7 +153,6 @@ TEST_F(ResultTest, SharingSavesThePictureAndComesBackEvenWhenItFails) {
     Pass("Victory");
     Tap("Share");
     Wait(0.5f);
-    Look("share");
     Until("PopupMessage");
     Tap("\"OK\"");
     Gone("PopupMessage");
@@ -187,7 +175,6 @@ TEST_F(ResultTest, TheFeatureUnlockSaysOnceThatItHasClosed) {
     };
 
     show({.unlockType = UnlockType::MINI_HOOPGRUB, .timeBlockClicked = 3});
-    Look("feature");
     Tap("Go");
     EXPECT_EQ(closed, 0);
     Wait(10);
@@ -210,7 +197,6 @@ TEST_F(ResultTest, ThePreviewListsTheLevelsPests) {
     OpenBattleScene("");
     BrekPopupManager::Instance()->ShowPopup(BrekConstant::Popup::PopupViewEnemies);
     Until("PestPreviewCard");
-    Look("preview");
 }
 
 }  // namespace

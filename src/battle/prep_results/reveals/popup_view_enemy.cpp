@@ -51,7 +51,10 @@ private:
         const auto level = WaveListOf(LevelBeingPlayed());
         if (!level) return;
         _cards->DestroyChildren();
-        for (const auto& pest : LevelRoster::Of(*level).all) {
+        const LevelRoster roster = LevelRoster::Of(*level);
+        LevelRoster::Kinds pests = roster.byFrequency;
+        pests.insert(pests.end(), roster.obstacles.begin(), roster.obstacles.end());
+        for (const auto& pest : pests) {
             engine::Instantiate<RewardChildMission>("PestPreviewCard", _cards.Get())
                 ->UpdateReward(0, Tr(pest->enemyCode + "_NAME"), base::ToLower(pest->enemyCode), false);
         }
