@@ -1,5 +1,6 @@
 // The end of a battle while the back end is the authority.
 #include "battle/core/end_game_manager.h"
+#include "battle/core/game_play_manager.h"
 #include "core/constants.h"
 #include "core/player/data_manager.h"
 #include "core/player/level_map_info.h"
@@ -23,6 +24,8 @@ protected:
         User().UpdateCurrentPlayLevel(3);
         engine::LoadScene(BrekConstant::SCENE_GAME_PLAY);
         Frames(2);
+        BrekGamePlayManager::Instance()->StartGamePlay();
+        Frames();
         return backend;
     }
 };
