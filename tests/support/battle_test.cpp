@@ -7,6 +7,7 @@
 #include "battle/enemies/enemy_controller.h"
 #include "battle/towers/tower_controller.h"
 #include "core/player/data_manager.h"
+#include "core/player/level_map_info.h"
 #include "core/units/enemy_wave_list.h"
 #include "engine/render/camera.h"
 #include "store/user/new_user_singleton_seeder.h"
@@ -64,6 +65,9 @@ void BattleTest::OpenBattleScene(std::string_view waveList) {
     user->UpdateCurrentProgress(user->CurrentStage(), std::max(level, user->CurrentLevel()));
     user->UpdateCurrentPlayLevel(level);
     if (!waveList.empty()) *Units().GetConfigLevelWaveLists(level) = ParseLevel(waveList);
+    if (const auto detail = BrekDataManager::Instance()->GetBrekLevelMapInfo()->GetLevelInfoById(level)) {
+        detail->defaultPollen = Units().GetConfigLevelWaveLists(level)->startPollen;
+    }
 
     BrekUnitConfigManager::Towers towers;
     for (const auto& code : loadout) towers.push_back(Required(Units().GetConfigAllKindsOfTower(code), code));
@@ -77,6 +81,7 @@ void BattleTest::OpenBattleScene(std::string_view waveList) {
     load->onCompleted.Subscribe(base::Owner::WholeRun(), [] { engine::FindNode("Canvas Loadout")->SetActive(false); });
     while (!load->isDone) Frames();
     Frames();
+    BrekUIViewLoaderManager::Instance()->HideView(BrekConstant::UIView::SelectTowerPowerUp, true);
     BrekUIViewLoaderManager::Instance()->ShowView(BrekConstant::UIView::GamePlayTopUI, true);
     Frames();
 }

@@ -103,7 +103,7 @@ TEST_F(Bounty, IsGrantedWhenTheBattleIsLeftFirst) {
 }
 
 TEST_F(Bounty, FliesStraightInARandomModeAndSurvivesAFlushOnTheWay) {
-    DropAFlower(R"({"coreGamePlay": "CORE_GAMEPLAY_3"})");
+    DropAFlower(R"({"coreGamePlay": "CORE_GAMEPLAY_3", "towerUseRandomLogic": "RandomTowers"})");
     EXPECT_EQ(Drop(), nullptr);
     EXPECT_TRUE(Shows("BountyDropIcon") || Shows("FlowerWidget"));
     BrekEliteBountyPresenter::Instance()->FlushPending();

@@ -6,6 +6,7 @@
 #include "battle/hud/random/random_grants.h"
 #include "battle/towers/tower_controller.h"
 #include "core/player/data_manager.h"
+#include "core/player/power_up_skill_tree_data.h"
 #include "core/player/tower_data.h"
 #include "engine/render/camera.h"
 #include "engine/scene/signals.h"
@@ -28,6 +29,8 @@ protected:
 
     void Begin(int pollen, std::string_view waveList = "{}") {
         StartBattle(waveList);
+        BrekDataManager::Instance()->SetFeatureFlags(
+            std::make_shared<FeatureFlags>(FeatureFlags{.enableAdmodAdsPlugin = true}));
         CollectedPollen().Set(pollen);
         Wait(0.5f);
     }
@@ -163,6 +166,23 @@ TEST_F(TopBarTest, TowersAreDealtFromThreeSecondsUntilTheBarIsFull) {
     Frames(2);
     EXPECT_EQ(Battle().PlacedTowerCount(), 1);
     EXPECT_EQ(grants.CardCount(), 10);
+}
+
+TEST_F(TopBarTest, OnlyOwnedPowerUpsAreDealtEvenAfterTheBarWasFull) {
+    StartBattle(R"({"coreGamePlay": "CORE_GAMEPLAY_4", "powerUpUseRandomLogic": "RandomPowerUps"})");
+    auto& trees = BrekDataManager::Instance()->GetPowerUpSkillTreeData()->DictData;
+    trees = {{"POWERUP_POPPING_SEED", std::make_shared<BrekPowerUpSkillTreeInfo>()}};
+    Bar().SetPowerUpRandomData(*Battle().EnemyWaveList());
+    Wait(70);
+    const Node& cards = *Bar().GetNode()->Find("DealtCards");
+    for (int use = 0; use < 4; ++use) {
+        const Ref<Node> first = cards.Child(0);
+        DragBetween(first->Position(), OnScreen({4, 2}));
+        Wait(7);
+        EXPECT_FALSE(first);
+        ASSERT_EQ(cards.ChildCount(), 10);
+        EXPECT_EQ(cards.Child(9)->Name(), cards.Child(0)->Name());
+    }
 }
 
 TEST_F(TopBarTest, AnAdRevivesAPlant) {
