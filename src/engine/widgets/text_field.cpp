@@ -91,8 +91,9 @@ void TextField::Handle(const Input::Keystroke& stroke) {
         case Key::End: return _editor.MoveTo(Text().size(), stroke.shift);
         case Key::Enter:
             if (multiline) return _editor.Insert("\n", *this);
-            ClearFocus();
-            return onSubmit.Raise(std::string(Text()));
+            onSubmit.Raise(std::string(Text()));  // first: the end of an edit may take back what was not submitted
+            if (IsFocused()) ClearFocus();
+            return;
         default: return;
     }
 }
