@@ -32,9 +32,9 @@ SKY_POLLEN = {"isDropPollen": True, "timeToDropPollen": 9}
 MODES = {
     "classic": Mode((1, 2.1, 3.6, 5.6, 7.5), 1, SKY_POLLEN),
     "no_milkweed": Mode((1.8, 2.8, 3.8, 5), 5, {"coreGamePlay": "CORE_GAMEPLAY_2", **SKY_POLLEN}),
-    "dealt_towers": Mode((1, 2, 3.2, 4.6), 0, {"coreGamePlay": "CORE_GAMEPLAY_3", "towerUseRandomLogic": "DealtTowers"}),
+    "dealt_towers": Mode((1, 2, 3.2, 4.6), 0, {"coreGamePlay": "CORE_GAMEPLAY_3", "towerUseRandomLogic": "RandomTowers"}),
     "dealt_power_ups": Mode((2.4, 3.2, 4, 4.8), 0,
-                            {"coreGamePlay": "CORE_GAMEPLAY_4", "powerUpUseRandomLogic": "DealtPowerUps"}),
+                            {"coreGamePlay": "CORE_GAMEPLAY_4", "powerUpUseRandomLogic": "RandomPowerUps"}),
 }
 PRESSURE_BY_OPEN_LANES = {5: 1, 3: 0.9, 1: 0.5}
 

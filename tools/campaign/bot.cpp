@@ -1,0 +1,164 @@
+#include "campaign/bot.h"
+
+#include "base/log.h"
+#include "battle/core/end_game_manager.h"
+#include "battle/core/game_play_manager.h"
+#include "battle/core/unit_config_manager.h"
+#include "battle/core/wave_manager.h"
+#include "battle/enemies/enemy_controller.h"
+#include "campaign/tactics.h"
+#include "campaign/team.h"
+#include "core/config/system_config.h"
+#include "core/player/data_manager.h"
+#include "core/player/user_data.h"
+#include "engine/render/camera.h"
+#include "engine/scene/frame.h"
+#include "engine/scene/scenes.h"
+#include "play/given_save.h"
+#include "ui/scenes/scene_manager.h"
+#include "ui/units/owned_tower_comp.h"
+
+namespace campaign {
+namespace {
+
+using namespace game;
+
+constexpr float kSecondsPerAction = 0.5f;
+constexpr float kLongestBattleSeconds = 900;
+constexpr float kLongestStorySeconds = 120;
+constexpr float kShotSeconds = 150;
+
+BrekUserData& User() {
+    return *BrekDataManager::Instance()->GetUserData();
+}
+
+engine::Vec2 OnScreen(engine::Vec2 worldPoint) {
+    return engine::Camera::Main()->WorldToScreen(worldPoint);
+}
+
+bool IsOver() {
+    return BrekEndGameManager::Instance()->IsShowResult();
+}
+
+std::string DescribeStalemate(const BrekGamePlayManager& manager) {
+    std::string text = fmt::format("the battle does not end, at speed {}", engine::TimeScale());
+    for (const auto& pest : manager.WaveManager()->EnemiesInstance()) {
+        text += fmt::format("\n  {} at {:.2f},{:.2f} with {} health", pest->Data()->enemyCode, pest->Position().x,
+                            pest->Position().y, pest->Data()->hp);
+    }
+    return text;
+}
+
+}  // namespace
+
+Bot::Bot(Style style, std::uint64_t seed, const std::filesystem::path& dataFolder, int firstLevel) : _style(style) {
+    _driver.seed = seed;
+    if (!dataFolder.empty()) _driver.options.dataFolder = dataFolder;
+    const std::filesystem::path& folder = _driver.options.dataFolder;
+    const bool hasSave = std::filesystem::exists(folder) && !std::filesystem::is_empty(folder);
+    if (!hasSave && firstLevel > 1) _driver.BeforeFirstStart([=] { play::GivenSave{.level = firstLevel}.Write(); });
+    _driver.BeforeEachStart([] { base::SetConsoleLogEnabled(false); });
+
+    if (!hasSave && firstLevel == 1) {
+        _driver.Until("Login/Guest", kLongestStorySeconds);
+        _driver.Gone("BootOverlay/LoadingFace");
+        _driver.Tap("Login/Guest");
+    }
+    _driver.Until("MainMenu", kLongestStorySeconds);
+    _driver.Gone("PopupLoading");
+}
+
+int Bot::NextLevel() const {
+    return User().CurrentLevel();
+}
+
+Battle Bot::Play(int level) {
+    const BrekEnemyWaveList& waves = *BrekUnitConfigManager::Instance()->GetConfigLevelWaveLists(level);
+    if (_style == Style::Normal) BuyUpgrades(ChooseTeam(waves), level);
+    if (_style != Style::Idle) RestockPowerUps();
+    WaitForEnergy();
+
+    const bool hasChoice = waves.coreGamePlay == BrekCoreGamePlay::CORE_GAMEPLAY_1 ||
+                           waves.coreGamePlay == BrekCoreGamePlay::CORE_GAMEPLAY_2;
+    EnterBattle(level, hasChoice ? ChooseTeam(waves) : Team());
+    const Battle battle = Fight(level);
+    LeaveBattle();
+    if (battle.isWon && NextLevel() <= level && level < SystemConfig().MaximumLevel)
+        throw play::StepFailed("the win did not open the next level");
+    return battle;
+}
+
+void Bot::WaitForEnergy() {
+    if (User().Energy() > 0) return;
+    _driver.AdvanceClock(60.0 * SystemConfig().EnergyRegenIntervalMinutes * SystemConfig().MaxEnergyCap);
+    _driver.Until([] { return User().Energy() > 0; }, play::Driver::kPatienceSeconds, "energy");
+}
+
+void Bot::EnterBattle(int level, const Team& team) {
+    User().UpdateCurrentPlayLevel(level);
+    BrekSceneManager::Instance()->LoadSceneSingle(BrekConstant::SCENE_GAME_PLAY);
+    _driver.Until("SelectTowerPowerUp/Play", kLongestStorySeconds);
+    _driver.Gone("PopupLoading");
+    _driver.Wait(1);
+
+    // Most cards are scrolled out of sight, so they are picked by their own handler.
+    for (const std::string& code : team) {
+        for (auto* card : engine::FindComponents<OwnedTowerComp>()) {
+            if (card->TowerCode() == code) card->DefaultSelectedTutorial();
+        }
+    }
+    _driver.Wait(1);
+    _driver.Tap("SelectTowerPowerUp/Play");
+    const auto hasStarted = [this] {
+        if (_driver.Shows("SkipHint")) _driver.Tap("SkipHint");
+        return BrekGamePlayManager::Instance()->IsStarted();
+    };
+    _driver.Until(hasStarted, kLongestStorySeconds, "the battle to start");
+}
+
+Battle Bot::Fight(int level) {
+    BrekGamePlayManager& manager = *BrekGamePlayManager::Instance();
+    const Tactics tactics(*manager.EnemyWaveList());
+    const double start = engine::GameTime();
+    const int plants = manager.GetPredatorRemaining();
+    bool wantsShot = !shotFolder.empty();
+
+    Battle battle{.nearestPest = kColumns};
+    for (int turn = 0; !IsOver(); ++turn) {
+        if (turn * kSecondsPerAction > kLongestBattleSeconds) throw play::StepFailed(DescribeStalemate(manager));
+        const double turnEnd = engine::RealTime() + kSecondsPerAction;
+        battle.seconds = static_cast<float>(engine::GameTime() - start);
+        if (battle.seconds > kShotSeconds && std::exchange(wantsShot, false))
+            _driver.Shot(shotFolder / fmt::format("level{:03}.png", level));
+
+        const Board board = Board::Look();
+        for (const Lane& lane : board.lanes) battle.nearestPest = std::min(battle.nearestPest, lane.Front());
+        battle.pollenLeft = board.pollen;
+        if (_style != Style::Idle) {
+            if (const auto move = AimPowerUp(board)) {
+                _driver.DragBetween(move->card, OnScreen(move->target));
+                ++battle.powerUpsUsed;
+            } else if (const auto planting = tactics.Choose(board, battle.seconds)) {
+                _driver.DragBetween(planting->card, OnScreen(planting->target));
+                ++battle.towersPlanted;
+            } else if (board.loosePollen) {
+                _driver.TapAt(*board.loosePollen);
+            }
+        }
+        while (engine::RealTime() < turnEnd) _driver.Frames();
+    }
+    battle.isWon = BrekEndGameManager::Instance()->GetOutcome() == BrekEndGameManager::Outcome::Won;
+    battle.plantsLost = plants - manager.GetPredatorRemaining();
+    return battle;
+}
+
+void Bot::LeaveBattle() {
+    _driver.Until("PopupResult", kLongestStorySeconds);
+    _driver.Wait(2);
+    engine::SetTimeScale(1);
+    BrekSceneManager::Instance()->BackToSelectLevel();
+    _driver.Until([] { return !BrekGamePlayManager::Instance(); }, play::Driver::kPatienceSeconds, "the map");
+    _driver.Gone("PopupLoading");
+}
+
+}  // namespace campaign
