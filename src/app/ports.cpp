@@ -10,6 +10,7 @@
 #include "platform/review_port.h"
 #include "platform/share_port.h"
 #include "platform/sign_in/desktop_sign_in.h"
+#include "platform/video/staged_videos.h"
 #include "telemetry/desktop_telemetry.h"
 
 namespace game {
@@ -24,6 +25,7 @@ void ProvideDesktopPorts() {
     platform::ProvideDesktopSignIn([](Action call) { engine::DelayedCall(Owner::WholeRun(), 0, std::move(call)); });
     platform::Provide<platform::AdNetworkPort, platform::CardAdNetwork>();
     platform::Provide<platform::AudienceNetworkPort, platform::AbsentAudienceNetwork>();
+    platform::Provide<platform::VideoPort, platform::StagedVideos>();
     platform::Provide<platform::BrowserPort, platform::DesktopBrowser>();
     platform::Provide<platform::SharePort, platform::DesktopShare>();
     platform::Provide<platform::ReviewPort, platform::NoStoreReview>();

@@ -4,7 +4,10 @@
 #include "core/config/config_events.h"
 #include "core/config/config_manager.h"
 #include "core/player/data_manager.h"
+#include "core/player/level_map_info.h"
+#include "core/util/lists.h"
 #include "core/utils.h"
+#include "menus/logic/tree_stages.h"
 #include "ui/popups/popup_manager.h"
 
 namespace game::Menus {
@@ -21,6 +24,12 @@ std::shared_ptr<BrekUserData> Player() {
 bool IsLeaderboardEnabled() {
     const auto flags = BrekDataManager::Instance()->GetFeatureFlags();
     return flags && flags->enableLeaderboard;
+}
+
+bool IsGameFinished() {
+    const auto last = FindBy(BrekDataManager::Instance()->GetBrekLevelMapInfo()->levelInfo, &LevelDetail::levelId,
+                             TreeStages::kLastLevel);
+    return last && last->missions.size() >= 2 && !last->missions[1].taskToComplete;
 }
 
 bool IsChristmas() {

@@ -25,6 +25,7 @@ namespace Menus {
 
 std::shared_ptr<BrekUserData> Player();
 bool IsLeaderboardEnabled();
+bool IsGameFinished();  // the last level has been won
 bool IsChristmas();
 void ShowMessage(std::string title, std::string text);  // both already translated
 void OpenShop(int tab);

@@ -2,11 +2,9 @@
 #pragma once
 
 #include "base/event.h"
-#include "base/named_enum.h"
+#include "core/config/screen_assets.h"
 
 namespace game {
-
-NAMED_ENUM(CinematicType, Opening, Boss1, Boss2, Boss3, Ending);
 
 struct CutSceneProperties {
     CutSceneProperties() = default;

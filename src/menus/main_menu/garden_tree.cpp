@@ -2,8 +2,6 @@
 
 #include "core/audio/audio_manager.h"
 #include "core/player/data_manager.h"
-#include "core/player/level_map_info.h"
-#include "core/util/lists.h"
 #include "engine/scene/register.h"
 #include "engine/tween/tweens.h"
 #include "engine/widgets/image.h"
@@ -17,12 +15,6 @@ constexpr float kGlowAlpha = 0.7f;
 constexpr float kGlowSeconds = 2.5f;
 constexpr float kHoldSeconds = 0.5f;
 constexpr float kDimSeconds = 1;
-
-bool IsGameFinished() {
-    const auto last = FindBy(BrekDataManager::Instance()->GetBrekLevelMapInfo()->levelInfo, &LevelDetail::levelId,
-                             TreeStages::kLastLevel);
-    return last && last->missions.size() >= 2 && !last->missions[1].taskToComplete;
-}
 
 }  // namespace
 
@@ -39,7 +31,7 @@ void GardenTree::OnDisable() {
 }
 
 void GardenTree::OnCheckTreeGrown(int level) {
-    if (!_forceStopCheckTreeGround) ShowOnly(TreeStages::AtRest(level, IsGameFinished()));
+    if (!_forceStopCheckTreeGround) ShowOnly(TreeStages::AtRest(level, Menus::IsGameFinished()));
 }
 
 void GardenTree::ShowOnly(int stage) {

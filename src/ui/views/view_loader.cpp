@@ -9,6 +9,10 @@ namespace game {
 
 REGISTER_COMPONENT(BrekViewLoader);
 
+void BrekViewLoader::OnEnable() {
+    if (showOnEnable) ShowView();
+}
+
 void BrekViewLoader::ShowView() {
     if (IsLoadByBundle) DestroyView();
     if (_view) return SetShown(true);

@@ -11,13 +11,16 @@ class BrekViewLoader : public engine::Component {
 public:
     static constexpr char ViewHostName[] = "ViewHost";
 
-    FIELDS(IsLoadByBundle, bundleKey, contentTemplate, isBlockRaycast, isFirstSibling);
+    FIELDS(IsLoadByBundle, bundleKey, contentTemplate, isBlockRaycast, isFirstSibling, showOnEnable);
 
     bool IsLoadByBundle = false;  // then the content comes a frame later, and is built afresh for every show
     std::string bundleKey;        // both name a template
     std::string contentTemplate;
     bool isBlockRaycast = true;
     bool isFirstSibling = false;
+    bool showOnEnable = false;  // for a view that a flow shows, with no code to ask for its content
+
+    void OnEnable() override;
 
     void ShowView();
     void HideView();
