@@ -35,6 +35,19 @@ struct BrekPopupRentTowerProperties {
     std::function<bool()> haveFreeSlot;
 };
 
+// PopupLevelUpTower
+struct LevelUpTowerParam {
+    std::shared_ptr<BrekTower> Config;
+    Action OnLevelUpSuccess;  // after every level bought
+};
+
+// PopupBoostTower
+struct BoostTowerParam {
+    std::shared_ptr<BrekTower> Config;
+    int nectarRequired = 0;
+    Action OnBoostSuccess;
+};
+
 // PopupTowerSkillTree
 struct TowerSkillTreeParam {
     std::shared_ptr<BrekTower> configData;

@@ -41,18 +41,14 @@ void ApplyLevel(BrekTower& tower, int level) {
     tower.RecomputeDisplayStats();
 }
 
-bool LevelUpLocally(BrekTower& tower) {
+bool LevelUpLocally(BrekTower& tower, std::string_view screen) {
     const TowerUpgradeResult result = TowerService::TryUpgradeLevel(tower.towerCode);
     if (!result.IsOk()) {
-        base::LogWarning("[TowerInfoView] offline level-up failed: {}", result.ToString());
+        base::LogWarning("[{}] offline level-up failed: {}", screen, result.ToString());
         return false;
     }
     ApplyLevel(tower, result.NewLevel);
-    Player().GetTowerData()->UpdateValueUpgradeTowerLevel();
-    Player().GetTowerData()->UpdateValueUpgradeTowerSkillTree();
-    Player().GetPowerUpSkillTreeData()->UpdateValueUpgradePowerUpSkillTree();
-    Player().OnUpdateNotiItemGenesChange.Raise();
-    Player().OnUpdateNotiItemFlowerChange.Raise();
+    RefreshUpgradeBadges();
     return true;
 }
 
@@ -68,17 +64,46 @@ void AskWhetherLevelRose(std::shared_ptr<BrekTower> tower, int levelBefore, Spen
         [answer] { answer(false); }, [answer](ErrorResponse) { answer(false); });
 }
 
-bool BoostLocally(const std::string& towerCode) {
+bool BoostLocally(const std::string& towerCode, std::string_view screen) {
     const TowerBoostResult result = TowerService::TryBoost(towerCode);
-    if (!result.IsOk()) base::Log("[TowerInfoView][Offline boost] rejected — {}", base::EnumName(result.Code));
+    if (!result.IsOk()) base::Log("[{}][Offline boost] rejected — {}", screen, base::EnumName(result.Code));
     return result.IsOk();
 }
 
-// A failure of the local store is reported, and counts as a refusal.
-void AnswerLocally(std::string_view place, const std::function<bool()>& spend, const SpendAnswer& answer) {
-    bool succeeded = false;
-    Reported(place, [&] { succeeded = spend(); });
-    answer(succeeded);
+std::optional<SkillTreeInfo> SkillsOf(std::string_view towerCode) {
+    const auto record = Player().GetTowerData()->GetTowerDataByCode(towerCode);
+    return record ? record->skillTreeInfo : std::nullopt;
+}
+
+void ApplySkillTreeUpgrade(BrekTower& tower, SkillBranch branch, const TowerUpgradeResponse& outcome) {
+    if (const auto record = Player().GetTowerData()->GetTowerDataByCode(tower.towerCode)) {
+        record->skillTreeInfo = outcome.skillTreeInfo;
+    }
+    tower.UpdateLevel(outcome.currentTowerLevel);
+    tower.SyncSkillTreeUnlockState(outcome.skillTreeInfo);
+    switch (branch) {
+        case SkillBranch::ATTACK: tower.ApplyBonusStatsSkillTreeAttack(); break;
+        case SkillBranch::DEFENSE: tower.ApplyBonusStatsSkillTreeDefense(); break;
+        case SkillBranch::SUPPORT: tower.ApplyBonusStatsSkillTreeSupport(); break;
+    }
+    tower.RecomputeDisplayStats();
+    Player().UpdateProperty(outcome.property);
+    RefreshUpgradeBadges();
+}
+
+bool TrainLocally(BrekTower& tower, SkillBranch branch) {
+    constexpr int kUsualSteps = 6;
+    const auto before = SkillsOf(tower.towerCode);
+    const TowerUpgradeResult result = TowerService::TryUpgradeSkillTree(
+        tower.towerCode, BranchAs<TowerStatsType>(branch), before ? before->maxLevelSkillTree : 0);
+    if (!result.IsOk()) {
+        base::LogWarning("[BrekPopupTowerSkillTree] offline skill-tree-up failed: {}", result.ToString());
+        return false;
+    }
+    const SkillTreeInfo after{before ? before->maxLevelSkillTree : kUsualSteps, result.NewSkillTreeAttack,
+                              result.NewSkillTreeDefense, result.NewSkillTreeSupport};
+    ApplySkillTreeUpgrade(tower, branch, {result.NewLevel, std::nullopt, after});
+    return true;
 }
 
 void Hire(const std::string& towerCode, const Action& onHired) {
@@ -97,6 +122,12 @@ void Hire(const std::string& towerCode, const Action& onHired) {
 
 }  // namespace
 
+void AnswerLocally(std::string_view place, const std::function<bool()>& spend, const SpendAnswer& answer) {
+    bool succeeded = false;
+    Reported(place, [&] { succeeded = spend(); });
+    answer(succeeded);
+}
+
 void CheckForUpgradePrice(Action callback) {
     const auto prices = Player().GetUpgradeTowerData();
     if (!prices->IsAvailable() && BrekOfflineModeGate::IsEnabled()) {
@@ -110,9 +141,30 @@ void CheckForUpgradePrice(Action callback) {
                                        });
 }
 
-void LevelUpTower(std::shared_ptr<BrekTower> tower, SpendAnswer answer) {
+int NextLevelPrice(const std::string& towerCode) {
+    const auto record = Player().GetTowerData()->GetTowerDataByCode(towerCode);
+    return record ? Player().GetUpgradeTowerData()->GetCostUpgradeTowerLevelByLevel(record->currentTowerlevel + 1) : 0;
+}
+
+bool CanAffordPredatorSkill() {
+    const auto skills = SkillsOf(BrekConstant::TOWER_CODE_PREDATOR);
+    const auto prices = Player().GetUpgradeTowerData();
+    if (!skills || skills->IsMaxSkillTreeLevel() || !prices->IsAvailable()) return false;
+    return Player().GetUserData()->Flower() >= prices->GetCostUpgradePredatorPlant();
+}
+
+void RefreshUpgradeBadges() {
+    Player().GetTowerData()->UpdateValueUpgradeTowerLevel();
+    Player().GetTowerData()->UpdateValueUpgradeTowerSkillTree();
+    Player().GetPowerUpSkillTreeData()->UpdateValueUpgradePowerUpSkillTree();
+    Player().OnUpdateNotiItemGenesChange.Raise();
+    Player().OnUpdateNotiItemFlowerChange.Raise();
+}
+
+void LevelUpTower(std::shared_ptr<BrekTower> tower, SpendAnswer answer, std::string_view screen) {
     if (BrekOfflineModeGate::IsEnabled()) {
-        return AnswerLocally("TowerInfoView/OnClickedUpgradeTower", [&] { return LevelUpLocally(*tower); }, answer);
+        return AnswerLocally(
+            fmt::format("{}/OnClickedUpgradeTower", screen), [&] { return LevelUpLocally(*tower, screen); }, answer);
     }
     const Action askAgain = [tower, before = LevelOf(*tower), answer] { AskWhetherLevelRose(tower, before, answer); };
     APIUtils::PostAPI<UpgradeTowerResponse>(
@@ -125,10 +177,11 @@ void LevelUpTower(std::shared_ptr<BrekTower> tower, SpendAnswer answer) {
         askAgain, [askAgain](ErrorResponse) { askAgain(); });
 }
 
-void BoostTower(const std::string& towerCode, SpendAnswer answer) {
+void BoostTower(const std::string& towerCode, SpendAnswer answer, std::string_view screen) {
     using enum BrekConstant::BoostCurrency;
     if (BrekOfflineModeGate::IsEnabled()) {
-        return AnswerLocally("TowerInfoView/OnClickedBoost", [&] { return BoostLocally(towerCode); }, answer);
+        return AnswerLocally(
+            fmt::format("{}/OnClickedBoost", screen), [&] { return BoostLocally(towerCode, screen); }, answer);
     }
     const BoostTowerRequest request{towerCode, Player().GetUserData()->TowerBooster() > 0 ? ITEM : CURRENCY};
     APIUtils::PostAPI<BoostTowerResponse>(
@@ -145,6 +198,28 @@ void BoostTower(const std::string& towerCode, SpendAnswer answer) {
         [answer] { answer(false); },
         [answer](ErrorResponse error) {
             base::LogError("Error: {}", error.error);
+            answer(false);
+        });
+}
+
+void TrainTower(std::shared_ptr<BrekTower> tower, SkillBranch branch, SpendAnswer answer) {
+    if (BrekOfflineModeGate::IsEnabled()) {
+        return AnswerLocally(
+            "BrekPopupTowerSkillTree/OnClickUpgradeSkillTree", [&] { return TrainLocally(*tower, branch); }, answer);
+    }
+    APIUtils::PostAPI<TowerUpgradeResponse>(
+        Owner::WholeRun(), TowerUpgradeRequest{tower->towerCode, std::string(base::EnumName(branch))},
+        Url(RequestString::POST_TOWER_NORMAL_UPGRADE_SKILL_TREE),
+        [=](TowerUpgradeResponse reply) {
+            if (reply.skillTreeInfo) ApplySkillTreeUpgrade(*tower, branch, reply);
+            answer(reply.skillTreeInfo.has_value());
+        },
+        [answer] {
+            base::Log("Tower Upgrade skill time out!!!");
+            answer(false);
+        },
+        [answer](ErrorResponse error) {
+            base::Log("Tower Upgrade skill tree error:{}", error.error);
             answer(false);
         });
 }

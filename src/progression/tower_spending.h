@@ -1,6 +1,6 @@
-// Levelling, boosting and hiring a tower, through the back end or the local services as the mode has it. The outcome
-// reaches the player's state whatever is on screen by then, so wrap the callbacks in base::Owned. They may run before
-// the call returns.
+// Levelling, training, boosting and hiring a tower, through the back end or the local services as the mode has it. The
+// outcome reaches the player's state whatever is on screen by then, so wrap the callbacks in base::Owned. They may run
+// before the call returns.
 #pragma once
 
 #include <functional>
@@ -8,6 +8,7 @@
 #include <string>
 
 #include "base/event.h"
+#include "progression/logic/skill_picks.h"
 
 namespace game {
 
@@ -15,12 +16,20 @@ class BrekTower;
 
 using SpendAnswer = std::function<void(bool succeeded)>;
 
+// Answers with what `spend` says. A failure of the local store is reported, and counts as a refusal.
+void AnswerLocally(std::string_view place, const std::function<bool()>& spend, const SpendAnswer& answer);
+
 // Makes sure of the table of upgrade prices. The callback does not run when the back end fails to send it.
 void CheckForUpgradePrice(base::Action callback);
 
-// These two always answer. Check first that the player can pay.
-void LevelUpTower(std::shared_ptr<BrekTower> tower, SpendAnswer answer);
-void BoostTower(const std::string& towerCode, SpendAnswer answer);
+int NextLevelPrice(const std::string& towerCode);  // genes; 0 at the top level, and for a tower that is not owned
+bool CanAffordPredatorSkill();
+void RefreshUpgradeBadges();  // after the local store has been paid
+
+// These always answer. Check first that the player can pay. A refusal is logged under the screen's name.
+void LevelUpTower(std::shared_ptr<BrekTower> tower, SpendAnswer answer, std::string_view screen = "TowerInfoView");
+void BoostTower(const std::string& towerCode, SpendAnswer answer, std::string_view screen = "TowerInfoView");
+void TrainTower(std::shared_ptr<BrekTower> tower, SkillBranch branch, SpendAnswer answer);  // its next step there
 
 // Shows a rewarded ad and hires the tower for it. Does nothing while another such ad is up.
 void RentTowerForAd(const std::string& towerCode, base::Action onHired);

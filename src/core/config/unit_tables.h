@@ -7,7 +7,7 @@
 
 namespace game {
 
-NAMED_ENUM(TowerStatsType, ATTACK, SUPPORT, DEFENSE);
+NAMED_ENUM(TowerSkillStatsType, ATTACK, SUPPORT, DEFENSE);
 
 struct SkillTree {
     int level = 0;
@@ -59,7 +59,7 @@ public:
     const ConfigTowerInfoRecord* GetTowerInfoByCode(const std::string& towerCode) const {
         return GetRecordByIndex("towerCode", towerCode);
     }
-    const SkillTree* GetTowerSkillTreeDesc(const std::string& code, TowerStatsType branch, int level) const {
+    const SkillTree* GetTowerSkillTreeDesc(const std::string& code, TowerSkillStatsType branch, int level) const {
         const auto* row = GetRecordByIndex("towerCode", code);
         return row ? row->Step(branch, level) : nullptr;
     }

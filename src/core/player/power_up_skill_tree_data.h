@@ -13,7 +13,7 @@
 
 namespace game {
 
-// A branch of a power-up's skill tree. Towers order theirs differently: see TowerStatsType.
+// A branch of a power-up's skill tree.
 NAMED_ENUM(UpgradePowerUpType, ATTACK, DEFENSE, SUPPORT);
 
 struct PowerUpSkillTreePriceUpgrade {

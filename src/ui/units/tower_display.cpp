@@ -26,12 +26,6 @@ std::string TextOrEmpty(const std::string& key) {
     return HasText(key) ? Tr(key) : "";
 }
 
-std::string RangeText(float range) {
-    const Language language = TextLanguage();
-    if (BrekRangeUnitRule::HideRangeUnit(static_cast<int>(language))) return fmt::format("({})", range);
-    return fmt::format("({} {}{})", range, Tr("SQUARE"), language == Language::English && range > 1 ? "s" : "");
-}
-
 engine::Picture AttackTypeIcon(TowerAttackType type) {
     const auto icon = SpriteManager::Instance()->FindSprite("img_attack_" + base::ToLower(base::EnumName(type)));
     return icon ? icon : "img_attack_counter";
@@ -47,6 +41,16 @@ bool IsObstacleConsumer(const BrekTower& tower) {
     return tower.attackType == TowerAttackType::ObstacleConsumer;
 }
 
+bool IsPredatorPlant(const BrekTower& tower) {
+    return tower.towerCode == BrekConstant::TOWER_CODE_PREDATOR;
+}
+
+std::string RangeText(float range) {
+    const Language language = TextLanguage();
+    if (BrekRangeUnitRule::HideRangeUnit(static_cast<int>(language))) return fmt::format("({})", range);
+    return fmt::format("({} {}{})", range, Tr("SQUARE"), language == Language::English && range > 1 ? "s" : "");
+}
+
 std::string AttackTypeText(const BrekTower& tower) {
     using enum TowerAttackType;
     if (IsObstacleConsumer(tower)) return Tr("COUNTER");
@@ -55,11 +59,12 @@ std::string AttackTypeText(const BrekTower& tower) {
     return hasRange ? name + " " + RangeText(tower.attackRange) : name;
 }
 
-std::string TowerDescription(const std::string& towerCode) {
+std::string TowerDescription(const std::string& towerCode, std::string_view headingColor,
+                             std::string_view abilityColor) {
     const std::string passive = TextOrEmpty("PAS_" + towerCode);
     const std::string ultimate = TextOrEmpty("ULT_" + towerCode);
     const char* between = passive.empty() || ultimate.empty() ? "" : "\n";
-    return DressAbilities(passive + between + ultimate + "\n\n" + Tr("DESC_" + towerCode), "#FDC959", "#FFFFFF");
+    return DressAbilities(passive + between + ultimate + "\n\n" + Tr("DESC_" + towerCode), headingColor, abilityColor);
 }
 
 std::string DressAbilities(std::string text, std::string_view headingColor, std::string_view abilityColor) {

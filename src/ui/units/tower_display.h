@@ -17,9 +17,12 @@ class BrekTower;
 
 int TowerTier(const BrekTower& tower);  // 1 to 6, one for every third level
 bool IsObstacleConsumer(const BrekTower& tower);
+bool IsPredatorPlant(const BrekTower& tower);
+std::string RangeText(float range);                  // "(9 squares)"
 std::string AttackTypeText(const BrekTower& tower);  // "Ranged (9 squares)"
 // Its abilities and then its description, coloured for a dark ground.
-std::string TowerDescription(const std::string& towerCode);
+std::string TowerDescription(const std::string& towerCode, std::string_view headingColor = "#FDC959",
+                             std::string_view abilityColor = "#FFFFFF");
 // Translates the headings in a tower's texts, and gives headings and abilities these colours ("#RRGGBB").
 std::string DressAbilities(std::string text, std::string_view headingColor, std::string_view abilityColor);
 

@@ -70,8 +70,8 @@ void PowerUpInfoView::OnClickedBuyUsage() {
     };
     BrekPopupManager::Instance()->ShowPopup(
         BrekConstant::Popup::PopupBuyPowerUpUsage,
-        BuyPowerUpUsageParam{info->powerUpCode, info->name, _config->avatar, info->quantity, info->itemPrice.nectar,
-                             base::Owned(this, onBought)});
+        BuyPowerUpUsageParam{info->powerUpCode, Tr(info->powerUpCode + "_NAME"), _config->avatar, info->quantity,
+                             info->itemPrice.nectar, base::Owned(this, onBought)});
 }
 
 void PowerUpInfoView::OnClickedSkillTree() {
