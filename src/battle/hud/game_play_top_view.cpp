@@ -72,7 +72,7 @@ void GamePlayTopView::SetTowerBoxSprite(int level) {
     const bool dealsTowers = waves->coreGamePlay == BrekCoreGamePlay::CORE_GAMEPLAY_3;
     imgTowerBox->picture = dealsTowers ? "tower_spawn_box" : "powerup_spawn_box";
     imgTowerBox->GetNode()->SetAnchoredPosition(kDealtBoxPosition);
-    _towerUIContent->SetActive(true);
+    _dealtTray->SetActive(true);
 }
 
 bool GamePlayTopView::ShowGraphicsAdjustmentRecommendation() {
@@ -97,7 +97,7 @@ void GamePlayTopView::StartInitUI() {
 void GamePlayTopView::StartInitRandomModeUI() {
     ResetTowerUI();
     HidePollenUI();
-    _towerUIContent->SetActive(true);
+    _dealtTray->SetActive(true);
     InitPowerUps();
 }
 

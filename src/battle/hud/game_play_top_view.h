@@ -37,10 +37,10 @@ enum class TowerTypeAnimationEspecial;
 
 class GamePlayTopView : public engine::Component, public GraphicsToastHost {
 public:
-    FIELDS(_towerItems, _towerItemTemplate, _leftPanelTowerUI, _leftPanel, imgTowerBox, _towerUIContent, _content,
-           _initPowerUpTransfrom, _powerUpTemplateForUI, _powerUpTemplateCoreGamePlay4, _brekSpawnTowerWithFinger,
-           _brekSpawnPowerUpWithFinger, _brekSpawnDestroyTowerWithFinger, _destroyTowerTool, _topUIDestroyItem, _pollen,
-           txtLevel, txtLevelBoss, ProgressBar, BossHealthBar, _buttons, _dragIcon, _grants,
+    FIELDS(_towerItems, _towerItemTemplate, _leftPanelTowerUI, _leftPanel, imgTowerBox, _dealtTray, _towerUIContent,
+           _content, _initPowerUpTransfrom, _powerUpTemplateForUI, _powerUpTemplateCoreGamePlay4,
+           _brekSpawnTowerWithFinger, _brekSpawnPowerUpWithFinger, _brekSpawnDestroyTowerWithFinger, _destroyTowerTool,
+           _topUIDestroyItem, _pollen, txtLevel, txtLevelBoss, ProgressBar, BossHealthBar, _buttons, _dragIcon, _grants,
            _graphicsAdjustRecommendationUI);
 
     // False while a finger carries a tower, or a power-up.
@@ -87,6 +87,7 @@ public:
     void UpdateDestroyTowerDataForSpawn(TopUIDestroyItem* item);
     std::optional<TowerTypeAnimationEspecial> GetSelectedTowerType() const;
     std::optional<BrekPowerUp::Type> GetSelectedPowerUpType() const;
+    TopUIPowerUpItem* GetSelectedPowerUpItem() const;  // the loadout's or a dealt one
     bool IsPowerUpSelected(BrekPowerUp::Type type) const;
     void StartCoolDownForCurrentTower();
     void StartCoolDownForCurrentPowerUp();
@@ -156,6 +157,7 @@ private:
     Ref<Node> _leftPanelTowerUI;
     Ref<Node> _leftPanel;  // the part that slides away
     Ref<engine::Image> imgTowerBox;
+    Ref<Node> _dealtTray;
     Ref<Node> _towerUIContent;  // holds the dealt cards
     Ref<Node> _content;
     Ref<Node> _initPowerUpTransfrom;

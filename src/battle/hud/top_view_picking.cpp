@@ -108,6 +108,10 @@ std::optional<BrekPowerUp::Type> GamePlayTopView::GetSelectedPowerUpType() const
     return _cachePowerUpItem->Data()->type;
 }
 
+TopUIPowerUpItem* GamePlayTopView::GetSelectedPowerUpItem() const {
+    return _cachePowerUpItem.Get();
+}
+
 bool GamePlayTopView::IsPowerUpSelected(BrekPowerUp::Type type) const {
     return Battle().IsClickPowerUp() && GetSelectedPowerUpType() == type;
 }

@@ -25,6 +25,7 @@ public:
 
 private:
     void OnSetProperties() override;
+    void KeepOnScreen();
 
     Ref<engine::Label> _message;
     Ref<Node> _content;

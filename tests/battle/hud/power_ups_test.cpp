@@ -4,6 +4,7 @@
 #include "../towers/tower_test.h"
 #include "backend/client/offline_mode_gate.h"
 #include "backend/client/request_string.h"
+#include "battle/bosses/framework/base_boss.h"
 #include "battle/hud/game_play_top_view.h"
 #include "battle/hud/power_ups/skills/power_up_skill_tree_level.h"
 #include "battle/hud/power_ups/top_ui_power_up_item.h"
@@ -11,6 +12,9 @@
 #include "core/player/power_up_data.h"
 #include "core/player/power_up_skill_tree_data.h"
 #include "core/text/localization_manager.h"
+#include "engine/input/input_feed.h"
+#include "engine/render/camera.h"
+#include "engine/scene/templates.h"
 #include "offline/logic/powerup_catalog.h"
 #include "offline/powerups/powerup_service.h"
 #include "store/user/snapshot_store.h"
@@ -33,7 +37,7 @@ protected:
         code = powerUp;
         level = 8;
         loadout = {"TOWER_CATERPILLAR"};
-        powerUps = {code};
+        powerUps.assign(buttons, code);
         SignIn();
         SnapshotStore::MutatePowerup(code, [&](UserPowerupLocal& row) {
             row.Quantity = kStock;
@@ -56,6 +60,7 @@ protected:
     }
 
     std::string code;
+    size_t buttons = 1;
 };
 
 // ---- Those aimed at pests ----
@@ -135,6 +140,16 @@ TEST_F(PowerUpTest, TheChainNeedsAPestAndLinksThoseAround) {
     EXPECT_EQ(Stock(), kStock - 1);
 }
 
+TEST_F(PowerUpTest, ABossIsHitLikeAPest) {
+    StartWith("POWERUP_POPPING_SEED");
+    const Ref<BaseBoss> boss = engine::Instantiate<BaseBoss>("BossBeetleKing");
+    Until([&] { return boss->CurrentState() == BossState::Idle; });
+    const float before = boss->Entity->Statistic->GetHP();
+    DropOn(8, 2);
+    EXPECT_LT(boss->Entity->Statistic->GetHP(), before);
+    EXPECT_EQ(Stock(), kStock - 1);
+}
+
 // ---- Those aimed at towers ----
 
 TEST_F(PowerUpTest, TheHealNeedsATowerAndHealsItOnce) {
@@ -197,6 +212,36 @@ TEST_F(PowerUpTest, ASecondTapPutsItBack) {
     Tap("Freeze");
     Tap("cell:4,2");
     EXPECT_EQ(Stock(), kStock);
+}
+
+TEST_F(PowerUpTest, CarriedBackToTheBarItCostsNothing) {
+    StartWith("POWERUP_FREEZE");
+    const Vec2 button = Item().GetNode()->Position();
+    const Vec2 lawn = engine::Camera::Main()->WorldToScreen({4, 3});
+    engine::InputFeed::FingerDown(button);
+    for (const Vec2 place : {button, lawn, button}) {
+        engine::InputFeed::FingerMove(place);
+        Wait(0.3f);
+    }
+    ASSERT_TRUE(Battle().IsSpawningItem);
+    engine::InputFeed::FingerUp(button);
+    Wait(0.3f);
+    EXPECT_EQ(Stock(), kStock);
+
+    DropOn(4, 2);
+    EXPECT_EQ(Stock(), kStock - 1);
+}
+
+TEST_F(PowerUpTest, AnEmptyButtonLeavesThePickedTowerInHand) {
+    buttons = 3;  // the first is then above the lawn: any tap to the right of it puts a tower back
+    StartWith("POWERUP_FREEZE");
+    Item().UpdateNumberOfUse(0);
+    Battle().GamePlayTopUI()->SetStartMoney(100);
+    for (const char* target : {"TowerBox/Caterpillar", "Freeze", "cell:1,1"}) {
+        Tap(target);
+        Wait(0.3f);
+    }
+    EXPECT_EQ(Battle().PlacedTowerCount(), 1);
 }
 
 TEST_F(PowerUpTest, AUseIsStillGoneAfterARestart) {

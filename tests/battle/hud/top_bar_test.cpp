@@ -8,6 +8,8 @@
 #include "core/player/data_manager.h"
 #include "core/player/power_up_skill_tree_data.h"
 #include "core/player/tower_data.h"
+#include "core/text/localization_manager.h"
+#include "engine/input/input_feed.h"
 #include "engine/render/camera.h"
 #include "engine/scene/signals.h"
 #include "support/battle_test.h"
@@ -36,6 +38,16 @@ protected:
     }
     void DragCard(TowerKind kind, Vec2 world) {
         DragBetween(Bar().GetTowerUIPosition(kind)->Position(), OnScreen(world));
+        Wait(0.3f);
+    }
+    void CarryCard(TowerKind kind, Vec2 world) {  // the finger stays down
+        engine::InputFeed::FingerDown(Bar().GetTowerUIPosition(kind)->Position());
+        Frames();
+        engine::InputFeed::FingerMove(OnScreen(world));
+        Wait(0.3f);
+    }
+    void LetGoAt(Vec2 world) {
+        engine::InputFeed::FingerUp(OnScreen(world));
         Wait(0.3f);
     }
     void Own(std::string code) {
@@ -110,6 +122,55 @@ TEST_F(TopBarTest, ARefusedDropCostsNothingAndLeavesTheInputFree) {
     EXPECT_TRUE(Shows("Toast"));
     DragCard(TowerKind::Caterpillar, {4, 2});
     EXPECT_EQ(Battle().PlacedTowerCount(), 2);
+}
+
+TEST_F(TopBarTest, AnInterruptedDragLeavesTheInputFreeAndThePauseInForce) {
+    Begin(1000);
+    CarryCard(TowerKind::Caterpillar, {2, 2});
+    engine::InputFeed::ReleaseAll();
+    Wait(0.3f);
+    EXPECT_EQ(Pollen(), 1000);
+    EXPECT_TRUE(IsInputFree());
+
+    // A second finger comes and goes.
+    CarryCard(TowerKind::Caterpillar, {2, 2});
+    engine::InputFeed::FingerDown(OnScreen({5, 1}), 1);
+    Frames(2);
+    engine::InputFeed::FingerUp(OnScreen({5, 1}), 1);
+    Frames(2);
+    LetGoAt({2, 2});
+    ASSERT_EQ(Battle().PlacedTowerCount(), 1);
+    EXPECT_EQ(Battle().Towers()[0]->GetNode()->Position(), Vec2(2, 2));
+
+    // Refused behind the pause popup.
+    CarryCard(TowerKind::PillBug, {2, 2});
+    Press(engine::Key::Escape);
+    Until("PopupPauseGame");
+    LetGoAt({2, 2});
+    EXPECT_EQ(engine::TimeScale(), 0);
+    EXPECT_EQ(Pollen(), 900);
+    EXPECT_TRUE(IsInputFree());
+}
+
+TEST_F(TopBarTest, ANestTakesOnlyItsOwnEater) {
+    Begin(1000, R"({"enemyFromSettings": [{"position": [5, 2], "enemy": "ENEMY_FIRE_ANT_HIVE"},
+                                          {"position": [5, 0], "enemy": "ENEMY_WASP_NEST"}]})");
+    DragCard(TowerKind::Caterpillar, {5, 2});
+    Expect("Toast", Tr("YOU_CANT_DEPLOY_THERE"));
+    DragCard(TowerKind::PhoridFly, {5, 0});
+    Expect("Toast", Tr("DRILLPHOR_CANT_DEPLOY_THERE"));
+    EXPECT_EQ(Pollen(), 1000);
+
+    DragCard(TowerKind::PhoridFly, {5, 2});
+    EXPECT_EQ(Battle().PlacedTowerCount(), 1);
+    EXPECT_LT(Pollen(), 1000);
+}
+
+TEST_F(TopBarTest, TheSecondModeTakesTheMilkweedOffTheBar) {
+    Begin(100, R"({"coreGamePlay": "CORE_GAMEPLAY_2"})");
+    EXPECT_EQ(Bar().GetTowerUIPosition(TowerKind::ButterflyMilkweed), nullptr);
+    DragCard(TowerKind::Caterpillar, {1, 1});
+    EXPECT_EQ(Battle().PlacedTowerCount(), 1);
 }
 
 TEST_F(TopBarTest, ThePauseKeepsTheSpeedAndARestartForgetsIt) {

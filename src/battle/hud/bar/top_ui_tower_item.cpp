@@ -20,6 +20,7 @@ namespace {
 
 constexpr float kClickLockSeconds = 0.2f;
 constexpr Color kCostTooHigh{1, 0, 0, 1};
+constexpr Color kPlum{0.17f, 0.11f, 0.18f, 1};
 constexpr float kSlideInDistance = 1200;  // the length of the box
 constexpr float kReadyPunch = 0.14f;
 constexpr float kReadyPunchSeconds = 0.3f;
@@ -100,6 +101,7 @@ void TopUITowerItem::ShowAffordable(bool affordable) {
     _isAffordable = affordable;
     frameLevel->color = frameBoxLevel->color = avatar->color = affordable && !_lockBtn ? base::kWhite : _colorDisable;
     costText->color = affordable ? base::kWhite : kCostTooHigh;
+    costText->outlineColor = affordable ? kPlum : base::kWhite;  // red does not read against plum
 }
 
 void TopUITowerItem::DoMoveAnimation(float time) {

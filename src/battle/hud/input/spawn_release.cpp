@@ -15,6 +15,17 @@ namespace game {
 
 using namespace spawning;
 
+namespace {
+
+// The bar is within a power-up's reach of the top lane, but whoever lets go there has thought better of it.
+bool IsTakenBack(const engine::Finger& finger) {
+    if (finger.phase == engine::TouchPhase::Canceled) return true;
+    const Node* under = engine::HitTest(finger.position);
+    return under && under->IsInside(TopBar().GetNode());
+}
+
+}  // namespace
+
 // ---- Fingers ----
 
 // A nest's cell is hidden and takes no press, so the refusal is said here.
@@ -32,7 +43,7 @@ void BrekSpawnWithFinger::HandleFingerUp(const engine::FingerPtr& finger) {
     Battle().IsSpawningItem = false;
     const bool wasDrag = _isDragToSpawn;
     ResetDrag();
-    if (finger->phase == engine::TouchPhase::Canceled && transformAfterInit) return HandleDeselect();
+    if (transformAfterInit && IsTakenBack(*finger)) return HandleDeselect();
     if (itemType == GamePlayItemType::PowerUp) return HandleFingerUpPowerUp(wasDrag);
     if (itemType == GamePlayItemType::DestroyTower) return HandleFingerUpRemoval(wasDrag);
     if (wasDrag) return HandleFingerUpTower(finger);

@@ -6,7 +6,9 @@
 #include "battle/core/pool.h"
 #include "battle/hud/game_play_top_view.h"
 #include "battle/hud/power_ups/skills/power_up_skill_tree.h"
+#include "battle/hud/power_ups/top_ui_power_up_item.h"
 #include "battle/towers/tower_vfx.h"
+#include "core/audio/audio_manager.h"
 #include "core/audio/haptic_feedback_controller.h"
 #include "core/text/localization_manager.h"
 #include "engine/physics/collider.h"
@@ -150,8 +152,10 @@ void BrekPowerUpController::StartRecharge() {
 }
 
 void BrekPowerUpController::ShowRefusal(std::string_view key) const {
-    BrekPopupManager::Instance()->ShowMessageText(LocalizationManager::Instance()->GetTranslationText(key),
-                                                  TopBar()->GetPowerUpPosition(_dataForReference.type));
+    const TopUIPowerUpItem* button = TopBar()->GetSelectedPowerUpItem();
+    const Vec2 place = button ? button->GetNode()->Position() : TopBar()->GetPowerUpPosition(_dataForReference.type);
+    BrekAudioManager::Instance()->PlaySfx("ui_denied");
+    BrekPopupManager::Instance()->ShowMessageText(LocalizationManager::Instance()->GetTranslationText(key), place);
 }
 
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "battle/hud/game_play_top_view.h"
 #include "battle/hud/power_ups/power_up_controller.h"
 #include "battle/prep_results/endgame_history_collector.h"
+#include "core/audio/audio_manager.h"
 #include "core/constants.h"
 #include "core/player/data_manager.h"
 #include "core/units/enemy_wave_list.h"
@@ -132,8 +133,10 @@ engine::Button& TopUIPowerUpItem::UiButton() const {
 }
 
 void TopUIPowerUpItem::OnClickedButton() {
-    if (!_data || _isRecharging || !AcceptsSelection()) return;
-    if (!HasUses()) return OnDeSelectPowerUp();
+    _isPressTaken = false;
+    if (!_data || !AcceptsSelection()) return;
+    if (_isRecharging || !HasUses()) return BrekAudioManager::Instance()->PlaySfx("ui_denied");
+    _isPressTaken = true;
     _isOn = !_isOn;
     if (!_isOn) return;  // the finger's lifting puts it back
 
@@ -153,7 +156,7 @@ void TopUIPowerUpItem::OnSelectPowerUp() {
 }
 
 void TopUIPowerUpItem::OnPointerUp() {
-    if (_isOn || _isRecharging) return;
+    if (!_isPressTaken || _isOn || _isRecharging) return;
     const GamePlayTopView* topBar = Battle().GamePlayTopUI();
     const bool isStillHeld =
         _data && topBar && Battle().IsClickPowerUp() && topBar->GetSelectedPowerUpType() == _data->type;

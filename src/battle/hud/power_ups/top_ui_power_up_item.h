@@ -76,6 +76,7 @@ private:
     bool _isDestroyUI = false;  // it goes with its one use
     bool _isOn = false;
     bool _isRecharging = false;
+    bool _isPressTaken = false;  // a refused press must leave whatever else is picked alone
     bool _pointerOver = false;
     bool _blockRemind = false;
 };
