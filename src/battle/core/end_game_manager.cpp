@@ -37,6 +37,7 @@ bool BrekEndGameManager::End(Outcome outcome) {
     if (IsShowResult()) return false;
     _outcome = outcome;
     engine::SetTimeScale(0);
+    BrekGamePlayManager::Instance()->WaveManager()->StopProgressBar();
     return true;
 }
 

@@ -110,7 +110,7 @@ bool BrekWaveManager::WaitBetweenWaves() {
 
 void BrekWaveManager::SpawnWave() {
     DdaRuntimeState::Session().CurrentWaveIndex = _waveIndex;
-    if (!std::exchange(_isProgressStarted, true)) Run(StartProgressBarWithSpawnEnemy());
+    if (!std::exchange(_isProgressStarted, true)) _progress = Run(StartProgressBarWithSpawnEnemy());
 
     const std::vector<WaveConfig>& groups = _enemyWaveList->enemyWaves[_waveIndex].waveConfigs;
     if (_indexWaveConfig < std::ssize(groups)) {
@@ -260,6 +260,10 @@ bool BrekWaveManager::EnemyIsAlive() {
     if (_searchCountdown > 0) return true;
     _searchCountdown = kAliveCheckSeconds;
     return _enemies.HasAnyButNests();
+}
+
+bool BrekWaveManager::IsObstacleEnemyType(EnemyTypeAnimationEspecial type) {
+    return NestKindOf(type).has_value();
 }
 
 int BrekWaveManager::FireAntHiveObstacleCount() const {

@@ -31,6 +31,7 @@ public:
     // ---- Waves ----
     void SetDataStartWave(std::shared_ptr<BrekEnemyWaveList> enemyWave);
     void StartWave(bool start);  // false holds the waves where they are
+    void StopProgressBar() { _progress.Stop(); }
     bool IsWaveStarted() const { return _isStartWave; }
     bool IsFinalWave() const { return _isFinalWave; }
     bool IsEndWave();  // all have come, the bar is full and nothing but nests is left
@@ -59,7 +60,7 @@ public:
     const EnemyRefs& EnemiesObstacles() const { return _enemies.Nests(); }
     bool EnemyIsAlive();  // nests aside. Ask once a frame: it really looks only once a second
 
-    static bool IsObstacleEnemyType(EnemyTypeAnimationEspecial type) { return EnemyRegister::IsNest(type); }
+    static bool IsObstacleEnemyType(EnemyTypeAnimationEspecial type);
     int ActiveObstacleCount() const { return std::ssize(_enemies.Nests()); }
     int FireAntHiveObstacleCount() const;
     int WeaverAntNestObstacleCount() const;
@@ -105,6 +106,7 @@ private:
     EnemyRegister _enemies;
     WaveAnnouncer _announcer;
     Ref<Node> _cameraView;
+    engine::Job _progress;
 
     SpawnState _state = SpawnState::COUNTING;
     int _waveIndex = 0;

@@ -3,6 +3,7 @@
 
 #include "battle/core/game_play_manager.h"
 #include "battle/core/logic/difficulty/dda_runtime_state.h"
+#include "battle/core/logic/grid/obstacle_cells.h"
 #include "battle/core/pool.h"
 #include "battle/core/sensors/enemy_overlap_box.h"
 #include "battle/core/wave_manager.h"
@@ -140,11 +141,14 @@ void BrekEnemyController::ReturnAttachments() {
     ReleaseEffect(_life.carriedPollen);
 }
 
-void BrekEnemyController::StopSummon(float consumingTimeSeconds) {
+void BrekEnemyController::StopSummon(std::optional<float> consumingTimeSeconds) {
     if (std::exchange(_life.summonStopped, true)) return;
     if (_attack) _attack->StopSummon();
     const float gameSpeed = BrekUtils::GetGameSpeed();
-    After(std::max(consumingTimeSeconds, 0.0f) / (gameSpeed > 0 ? gameSpeed : 1), [this] {
+    const float seconds = consumingTimeSeconds
+                              ? ObstacleConsumeTiming::ResolveDeathDelaySeconds(*consumingTimeSeconds, gameSpeed)
+                              : ObstacleConsumeTiming::ResolveFallbackDeathDelaySeconds(gameSpeed);
+    After(seconds, [this] {
         if (!_life.isDead) PlayDeadAnimation();
     });
 }

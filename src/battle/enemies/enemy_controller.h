@@ -104,7 +104,7 @@ public:
     void HitEnemyWillSlowMovingSpeed(float percent, float duration);
     void IncreaseMovementSpeed(float percent, float duration);
     void GetPushBack(float force);
-    void StopSummon(float consumingTimeSeconds = 3);  // a tower has begun to eat this nest
+    void StopSummon(std::optional<float> consumingTimeSeconds = {});  // a tower has begun to eat this nest
     void SetImpactAnimation();
 
     // ---- Being hit ----

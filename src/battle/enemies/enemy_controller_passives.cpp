@@ -13,7 +13,6 @@ namespace {
 constexpr float kAilmentSeconds = 3;  // of a slow, a burn or a poison
 constexpr float kStunSeconds = 2;
 constexpr int kBlisterStunPercent = 20;
-constexpr float kPillBugStunPercent = 20;
 constexpr float kPupaUltimateSeconds = 7.5f;
 constexpr float kPupaUltimateSlow = 0.3f;
 constexpr float kPupaPoisonStepsASecond = 10;
@@ -37,11 +36,11 @@ void RetaliateWithUltimate(BrekEnemyController& enemy, const BrekTowerController
 }
 
 void RollPillBugStun(BrekEnemyController& enemy, const BrekTower& data) {
-    const float chance =
-        BrekMeleeStunProc::ResolveChancePercent(kPillBugStunPercent, data.addChanceToStunMeleeAttackerPercent);
+    const float chance = BrekMeleeStunProc::ResolveChancePercent(BrekMeleeStunProc::PillBugBaseChancePercent,
+                                                                 data.addChanceToStunMeleeAttackerPercent);
     if (chance <= base::Random().Float(0, 100)) return;
-    const float seconds =
-        BrekMeleeStunProc::ResolveStunDurationSeconds(kStunSeconds, data.increaseDefaultStunDurationValue);
+    const float seconds = BrekMeleeStunProc::ResolveStunDurationSeconds(BrekMeleeStunProc::DefaultStunDurationSeconds,
+                                                                        data.increaseDefaultStunDurationValue);
     enemy.TakeEffect(MakeEffect<Stun>(seconds));
     enemy.SetMoreDamageTakePercent(data.enemyTakeMoreDamageDuringStunDurationPercent);
     enemy.After(seconds, [&enemy] { enemy.SetMoreDamageTakePercent(0); });

@@ -2,6 +2,7 @@
 
 #include "backend/client/offline_mode_gate.h"
 #include "base/log.h"
+#include "battle/core/logic/towers/tower_roster_merge.h"
 #include "battle/core/unit_config_manager.h"
 #include "battle/towers/tower.h"
 #include "core/player/data_manager.h"
@@ -115,12 +116,8 @@ void BrekTowerData::UpdateRentTowerData(TowerList towers) {
 }
 
 void BrekTowerData::AddNormalTowerData(std::shared_ptr<TowerData> tower) {
-    if (!tower) return;
-    if (const auto listed = GetTowerDataByCode(tower->towerCode)) {
-        listed->status = tower->status;
-    } else {
-        _normalTowers.push_back(std::move(tower));
-    }
+    TowerRosterMerge::AddOrMergeByCode(_normalTowers, tower, &TowerData::towerCode,
+                                       [](auto& listed, const auto& granted) { listed->status = granted->status; });
 }
 
 std::shared_ptr<TowerData> BrekTowerData::FindOrLog(std::string_view code) const {

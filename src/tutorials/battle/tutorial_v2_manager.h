@@ -29,6 +29,7 @@ public:
     bool IsDoneGamePlayTutorial() const { return true; }
     bool IsDoneTutorialByLevel(int /*level*/) const { return false; }
     bool CheckLevelTutorialExists(int /*level*/) const { return false; }
+    bool HasGameplayStartBridge(int /*level*/) const { return false; }  // a step that holds the waves back
     ETutorialV2Code ActiveCode() const { return ETutorialV2Code::NONE; }
     bool IsStepActive(ETutorialV2Code code) const { return code != ETutorialV2Code::NONE && code == ActiveCode(); }
 

@@ -19,9 +19,11 @@
 #include "battle/towers/tower_controller.h"
 #include "core/player/data_manager.h"
 #include "core/player/level_map_info.h"
+#include "core/text/texts.h"
 #include "core/units/enemy.h"
 #include "core/utils.h"
 #include "engine/render/screen.h"
+#include "engine/widgets/slider.h"
 #include "store/user/endgame_history_store.h"
 #include "store/user/offline_event_queue.h"
 #include "support/battle_test.h"
@@ -60,6 +62,20 @@ TEST_F(BattleFlow, OneLaneIsFoughtAndWon) {
     Until([] { return Result() == Outcome::Won; }, 5, "the win");
     EXPECT_TRUE(Battle().IsDontLostAnyPredator());
     EXPECT_EQ(engine::TimeScale(), 0);
+}
+
+TEST_F(BattleFlow, TheBarFollowsTheWavesAndStopsAtTheEnd) {
+    StartBattle(R"({"timeCountDownFirstWave": 0, "timeBetweenWave": 5, "enemyWaves": [["APHID"], ["APHID"]]})");
+    const engine::Slider& bar = *engine::FindNodeWithTag("ProgressBar")->Get<engine::Slider>();
+    Wait(6);
+    EXPECT_NEAR(bar.Value(), 0.6f, 0.02f);
+    EXPECT_EQ(engine::FindNodeWithTag("WaveText")->Scale(), Vec2(1));
+    Expect("Wave", Tr("WAVE") + " 2");
+
+    BrekEndGameManager::Instance()->ShowDefeatStatus();
+    engine::SetTimeScale(1);
+    Wait(2);
+    EXPECT_NEAR(bar.Value(), 0.6f, 0.02f);
 }
 
 TEST_F(BattleFlow, APlantTakesTheFirstPestAndTheNextLosesTheBattle) {

@@ -132,6 +132,48 @@ TEST_F(BattleMap, ChangesMadeDuringATickWaitForItsEnd) {
     EXPECT_EQ(Battle().Towers(), (TowerRefs{watcher, newcomer}));
 }
 
+TEST_F(BattleMap, ABodyPutDownAgainWithinOneTickHoldsItsNewCell) {
+    StartBattle();
+    const TowerRef watcher = Deploy("TOWER_CATERPILLAR", 1, 2);
+    const TowerRef body = Deploy("TOWER_CATERPILLAR", 1, 0);
+    Spawn("ENEMY_APHID", 4, 2);
+    TowerRef reused;
+    watcher->Sensor().OnHitEnemies.Subscribe(this, [&] {
+        if (reused) return;
+        body->RecycleToPool();
+        reused = Deploy("TOWER_CATERPILLAR", 2, 4);
+    });
+    Until([&] { return reused == body; });
+    EXPECT_TRUE(Battle().CheckDuplicatePosition(2, 4));
+    EXPECT_EQ(Battle().PlacedTowerCount(), 2);
+    EXPECT_EQ(BrekGameMapInfo::Instance()->GetTowerInLane(4), 1);
+}
+
+TEST_F(BattleMap, ATrapWhoseSkillArmsItSoonerAlsoLooksSooner) {
+    StartBattle();
+    auto data = BrekUnitConfigManager::Instance()->GetConfigAllKindsOfTower("TOWER_CLICKER_BEETLE")->Copy();
+    for (auto& row : data->skillTreeDefense.abilities) {
+        row.isUnlocked = row.ability == TowerSkillTreeAbilityDefense::InstantReadyWhenDeploying;
+    }
+    const TowerRef trap = Deploy(*data, 3, 2);
+    ASSERT_LT(trap->Data()->readyInterval + 5, data->readyInterval);
+    Wait(trap->Data()->readyInterval + 0.5f);
+    const EnemyRef aphid = Spawn("ENEMY_APHID", 3.6f, 2);
+    Until([&] { return IsGone(aphid); }, 3);
+}
+
+TEST_F(BattleMap, AWeakLaneOrAThirdWaveWithoutPowerUpsRemindsOfThem) {
+    StartBattle(R"({"timeCountDownFirstWave": 0, "timeBetweenWave": 1,
+                    "enemyWaves": [["APHID; lane 1"], ["APHID; lane 3", "at 1; APHID; lane 5"], ["APHID; lane 3"]]})");
+    for (int x = 0; x < 3; ++x) Deploy("TOWER_PUPA", x, 2);
+    int reminders = 0;
+    BrekGameMapInfo::Instance()->OnRemindUsePowerUp.Subscribe(this, [&] { ++reminders; });
+    for (const auto [pests, expected] : {std::pair{2u, 0}, {3u, 1}, {4u, 2}}) {
+        Until([=] { return Enemies().size() == pests; });
+        EXPECT_EQ(reminders, expected) << pests;
+    }
+}
+
 TEST_F(BattleMap, ATowerThatThrowsIsReportedAndTheOthersFightOn) {
     StartBattle();
     Deploy("TOWER_CATERPILLAR", 1, 0)->Sensor().DestroyComponent();

@@ -1,13 +1,18 @@
 #include "battle/core/bounty/elite_bounty_drop_item.h"
 #include "battle/core/bounty/elite_bounty_presenter.h"
+#include "battle/core/logic/difficulty/dda_runtime_state.h"
 #include "battle/core/logic/difficulty/elite_bounty.h"
 #include "battle/core/logic/difficulty/elite_decider.h"
 #include "battle/core/session/run_initializers.h"
 #include "battle/core/unit_config_manager.h"
 #include "battle/enemies/enemy_controller.h"
+#include "battle/hud/game_play_top_view.h"
+#include "battle/hud/power_ups/top_ui_power_up_item.h"
 #include "battle/towers/tower.h"
 #include "core/player/data_manager.h"
+#include "core/player/power_up_data.h"
 #include "core/units/enemy.h"
+#include "store/user/snapshot_store.h"
 #include "support/battle_test.h"
 
 namespace game {
@@ -100,6 +105,42 @@ TEST_F(Bounty, IsGrantedWhenTheBattleIsLeftFirst) {
     DropAFlower();
     LeaveBattle();
     EXPECT_EQ(Granted(), 1);
+}
+
+TEST_F(Bounty, IsGrantedOnceWhenTheBattleIsLeftDuringItsFlight) {
+    DropAFlower();
+    Wait(2);
+    TapWorld(Drop()->GetNode()->Position());
+    LeaveBattle();
+    Wait(2);
+    EXPECT_EQ(Granted(), 1);
+}
+
+TEST_F(Bounty, AFallenEliteGivesBackItsSlotAndDropsOneUseOfAnEquippedPowerUp) {
+    constexpr char kCode[] = "POWERUP_FREEZE";
+    level = 20;
+    powerUps = {kCode};
+    SignIn();
+    SnapshotStore::MutatePowerup(kCode, [](UserPowerupLocal& row) { row.Quantity = 3; });
+    BrekDataManager::Instance()->HydrateFromStore();
+    BrekUnitConfigManager::Instance()->GetConfigPowerUpByCode(kCode)->numberOfUse = 3;
+    StartBattle();
+    const BrekPowerUp& card = *Battle().GamePlayTopUI()->GetPowerUpItemByCode(kCode)->Data();
+    DdaRuntimeState::Session().CurrentWaveIndex = 1;
+    EliteRuntimeState::Session().Arm(1, 1);
+    EliteRuntimeState::Session().RollSource = [] { return 0.2f; };
+
+    const EnemyRef elite = Spawn("ENEMY_APHID", 5, 2);
+    EXPECT_EQ(elite->HpDefault, 2 * Spawn("ENEMY_APHID", 9, 0)->HpDefault);
+    elite->TakeDamage(1e6f);
+    Wait(4);
+    EXPECT_EQ(EliteRuntimeState::Session().ActiveEliteCount, 0);
+    EXPECT_EQ(engine::TimeScale(), 1);
+    ASSERT_NE(Drop(), nullptr);
+    TapWorld(Drop()->GetNode()->Position());
+    Wait(1);
+    EXPECT_EQ(card.numberOfUse, 4);
+    EXPECT_EQ(BrekDataManager::Instance()->GetPowerUpData()->GetPowerUpInfoByCode(kCode)->quantity, 4);
 }
 
 TEST_F(Bounty, FliesStraightInARandomModeAndSurvivesAFlushOnTheWay) {

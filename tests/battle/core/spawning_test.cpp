@@ -68,6 +68,35 @@ TEST_F(Spawning, ThePoolReusesACopyFreeOfItsPastLife) {
     EXPECT_EQ(pool->Spawn("NoSuchThing", {}), nullptr);
 }
 
+TEST_F(Spawning, ThePoolHasATemplateForEveryName) {
+    for (const auto name : base::EnumValues<PrefabName>()) EXPECT_TRUE(pool->Spawn(name, {})) << base::EnumName(name);
+    for (const auto name : base::EnumValues<EnemyProjectile>()) {
+        EXPECT_TRUE(pool->SpawnEnemyProjectile(name, {})) << base::EnumName(name);
+    }
+    for (const auto name : base::EnumValues<TowerProjectile>()) {
+        EXPECT_TRUE(pool->SpawnTowerProjectile(name, {})) << base::EnumName(name);
+    }
+}
+
+TEST_F(Spawning, QueriesFindThePestsBehindAndTheNearestThatCanShareDamage) {
+    const auto spawn = [this](const char* code, float x, int lane) {
+        return Ref(waves->SpawnPooledEnemy(LoadAsset<BrekEnemy>(code), lane, {x, lane}));
+    };
+    const auto far = spawn("ENEMY_APHID", 1, 0);
+    const auto self = spawn("ENEMY_APHID", 5, 2);
+    const auto near = spawn("ENEMY_APHID", 5.5f, 3);
+    spawn("ENEMY_MOTH", 4.9f, 2);
+    const auto nest = spawn("ENEMY_FIRE_ANT_HIVE", 6, 2);
+
+    EnemyRefs found;
+    waves->GetClosestEnemies({5, 2}, 4, self.Get(), found);
+    EXPECT_EQ(found, (EnemyRefs{self, near, far}));
+    waves->GetClosestEnemies({5, 2}, 2, self.Get(), found);
+    EXPECT_EQ(found, (EnemyRefs{self, near}));
+    EXPECT_EQ(waves->GetEnemyBehind({5, 2}), nest.Get());
+    EXPECT_EQ(waves->GetEnemyBehind({5.5f, 2}), nullptr);
+}
+
 TEST_F(Spawning, TappedPollenTakesItsNeighbourAndIsCreditedOnceOnArrival) {
     engine::Instantiate("ItemCard", BrekCollectFlightLayer::Canvas())->SetTag("PollenIcon");
     PollenCollectableItem* tapped = DropPollen({3, 2});

@@ -1,9 +1,12 @@
+#include "backend/client/offline_mode_gate.h"
 #include "backend/records/player_records.h"
 #include "battle/core/unit_config_manager.h"
 #include "battle/towers/tower.h"
 #include "core/player/data_manager.h"
+#include "core/player/tower_data.h"
 #include "core/units/enemy_wave_list.h"
 #include "support/game_test.h"
+#include "support/test_backend.h"
 
 namespace game {
 namespace {
@@ -28,6 +31,38 @@ TEST_F(UnitConfig, TheLoginLevelsTheRunsCopiesAndSkipsWhatItLacks) {
 
     units.CloneTowersAndPowerUpsConfig();
     EXPECT_EQ(units.GetConfigTowerByTowerCode("TOWER_CATERPILLAR")->hp, shippedHp);
+}
+
+TEST_F(UnitConfig, TheGalleryBringsLevelsStockAndOwnershipAndABadReplyLosesNothing) {
+    constexpr char kGallery[] = "/brek/gallery/info";
+    options.settings.offlineMode = false;
+    support::TestBackend& backend = support::TestBackend::Attach(*this);
+    backend.Answer(kGallery, {{.body = R"({
+        "towers": {"normalTowers": [{"towerCode": "TOWER_CATERPILLAR", "currentTowerlevel": 5}]},
+        "powerups": [{"powerUpCode": "POWERUP_HEAL", "quantity": 3, "userLevelUnblock": 12}]})"},
+                              {.body = R"({"towers": null})"}});
+    backend.AnswerJson("/brek/user/gallery/tower/rent", R"([{"towerCode": "TOWER_MANTIS"}])");
+    StartOnStage();
+    BrekOfflineModeGate::SetIsEnabled(false);
+    BrekUnitConfigManager& units = *BrekUnitConfigManager::Instance();
+    BrekDataManager& player = *BrekDataManager::Instance();
+    units.EnsureTowerConfigsCloned();
+
+    for (int reply = 0; reply < 2; ++reply) {
+        units.GetGalleryDataFromServer();
+        units.GetRentTowerFromServer();
+        Wait(1);
+        EXPECT_EQ(units.GetConfigTowerByTowerCode("TOWER_CATERPILLAR")->level, 5);
+        EXPECT_TRUE(player.GetTowerData()->GetTowerDataByCode("TOWER_CATERPILLAR"));
+        EXPECT_TRUE(player.GetTowerData()->GetRentTowerDataByCode("TOWER_MANTIS"));
+        EXPECT_EQ(units.GetConfigPowerUpByCode("POWERUP_HEAL")->numberOfUse, 3);
+        EXPECT_EQ(units.GetConfigPowerUpByCode("POWERUP_WIND")->numberOfUse, 100);
+    }
+    EXPECT_EQ(backend.Received("/brek/gallery/powerup/skilltree-info").size(), 2u);
+    for (const int level : {11, 12}) {
+        player.GetUserData()->UpdateCurrentProgress(1, level);
+        EXPECT_EQ(BrekPowerUpOwnership::IsUnlocked("POWERUP_HEAL"), level == 12);
+    }
 }
 
 TEST_F(UnitConfig, FindsPestsByCodeAndLevelsByNumber) {

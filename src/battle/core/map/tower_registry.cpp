@@ -40,10 +40,12 @@ void ReportTickFailure(std::string_view tick, const TowerRef& tower, const std::
 
 }  // namespace
 
+// A body may leave and be put down again within one tick. Its removal is kept, and goes first, so that it takes its
+// new cell and is counted in its new lane.
 void TowerRegistry::Add(BrekTowerController& tower) {
     const TowerRef added = &tower;
-    std::erase(_pendingRemovals, added);
-    if (!Holds(_pendingAdds, added) && !Holds(_towers, added)) _pendingAdds.push_back(added);
+    const bool isStaying = Holds(_towers, added) && !Holds(_pendingRemovals, added);
+    if (!isStaying && !Holds(_pendingAdds, added)) _pendingAdds.push_back(added);
     if (!_isTicking) ApplyPendingChanges();
 }
 

@@ -23,7 +23,6 @@ void BrekTowerOverlapBox::OnCreate() {
 void BrekTowerOverlapBox::SetTowerData(std::shared_ptr<BrekTower> data) {
     _data = std::move(data);
     _attackInterval = _data ? _data->attackInterval : 0;
-    _readyInterval = _data ? _data->readyInterval : 0;
     _isFirstHit = false;
     _isDeselectedDrag = false;
     _hitColliders.clear();
@@ -40,6 +39,7 @@ Vec2 BrekTowerOverlapBox::GetOverlapCenter() const {
 
 void BrekTowerOverlapBox::DeselectedDrag() {
     _isDeselectedDrag = true;
+    _readyInterval = _data ? _data->readyInterval : 0;  // only now, because the tower's skills may have shortened it
     ShapeBody(kFacingRight);
     SwitchBody(true);
 }

@@ -14,6 +14,7 @@
 #include "core/utils.h"
 #include "store/user/endgame_history_store.h"
 #include "telemetry/analytics_manager.h"
+#include "telemetry/meta/meta_level_win_hook.h"
 
 namespace game {
 namespace {
@@ -95,7 +96,7 @@ void BattleReports::Ended(BrekGamePlayManager& battle, bool isWin, float seconds
     LogLevelEvent(battle, isWin ? LevelParam::LEVEL_WIN : LevelParam::LEVEL_FAIL, isWin, time);
     const bool isFirstClear = isWin && LevelBeingPlayed() == battle.CurrentLevel();
     if (!isFirstClear) return;
-    // PENDING(MetaLevelWinHook): MetaLevelWinHook::OnFirstClear(LevelBeingPlayed());
+    MetaLevelWinHook::OnFirstClear(LevelBeingPlayed());
     LogLevelEvent(battle, LevelParam::LEVEL_UP, true, time);
 }
 

@@ -154,7 +154,7 @@ void BattleStart::UpdateWaveDataAndGameLogic() {
 void BattleStart::HandleTutorial() {
     TutorialV2Manager* tutorials = TutorialV2Manager::Instance();
     if (tutorials) tutorials->BeginLevel(_level);
-    const bool wavesWait = IsTutorialPending(_level) && tutorials->CheckLevelTutorialExists(_level);
+    const bool wavesWait = IsTutorialPending(_level) && tutorials->HasGameplayStartBridge(_level);
     _battle.WaveManager()->StartWave(!wavesWait);
 }
 

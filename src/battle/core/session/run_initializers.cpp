@@ -1,5 +1,6 @@
 #include "battle/core/session/run_initializers.h"
 
+#include <cmath>
 #include <set>
 
 #include "base/log.h"
@@ -20,6 +21,12 @@ namespace game {
 namespace {
 
 using TowerInputs = std::vector<TowerPowerInput>;
+
+// For the log, which then prints no trailing zeros.
+double Rounded(double value, int decimals = 2) {
+    const double scale = std::pow(10, decimals);
+    return base::RoundHalfAway(value * scale) / scale;
+}
 
 DdaGameMode ModeOf(const BrekEnemyWaveList* level) {
     switch (level ? level->coreGamePlay : BrekCoreGamePlay::NONE) {
@@ -126,10 +133,11 @@ DdaStepResult BrekDdaRunInitializer::ResolveForRun(int level) {
     const DdaRunBreakdown run = Compute(level, result);
     DdaRuntimeState::Session().SetTargetHpPercent(result.HpPercent);
     base::Log(
-        "[DDA] level={} mode={} power={:.4g} (tower={:.4g} + predator={:.4g} + powerup={:.4g}) budget={:.4g} "
-        "ratio={:.4g} step={} hp+{:.3g}% thr+10%={:.4g} thr+20%={:.4g}",
-        level, base::EnumName(run.Mode), run.TotalPower, run.TowerTerm, run.PredatorTerm, run.PowerupTerm, run.Budget,
-        result.Ratio, run.Step, run.HpPercent * 100, run.Threshold1Power, run.Threshold2Power);
+        "[DDA] level={} mode={} power={} (tower={} + predator={} + powerup={}) budget={} ratio={} step={} hp+{}% "
+        "thr+10%={} thr+20%={}",
+        level, base::EnumName(run.Mode), Rounded(run.TotalPower), Rounded(run.TowerTerm), Rounded(run.PredatorTerm),
+        Rounded(run.PowerupTerm), Rounded(run.Budget), Rounded(result.Ratio, 3), run.Step,
+        Rounded(run.HpPercent * 100, 1), Rounded(run.Threshold1Power), Rounded(run.Threshold2Power));
     return result;
 }
 
@@ -169,8 +177,9 @@ void BrekEliteRunInitializer::ResolveForRun(int level) {
     session.Reset();
     session.Arm(tuning.ChanceForLevel(level), tuning.MaxConcurrentForBand(level));
     session.ArmedLevel = level;
-    base::Log("[Elite] level={} chance={:.3g} maxConcurrent={} startLevel={} isBoss={}", level, session.ResolvedChance,
-              session.ResolvedMaxConcurrent, tuning.StartLevel, tuning.IsBossLevel(level) ? "True" : "False");
+    base::Log("[Elite] level={} chance={} maxConcurrent={} startLevel={} isBoss={}", level,
+              Rounded(session.ResolvedChance, 3), session.ResolvedMaxConcurrent, tuning.StartLevel,
+              tuning.IsBossLevel(level) ? "True" : "False");
 }
 
 }  // namespace game

@@ -20,7 +20,7 @@ bool IsOnMap(const EnemyRef& enemy) {
 }
 
 bool IsNestUnit(const BrekEnemyController& enemy) {
-    return enemy.Data() && EnemyRegister::IsNest(enemy.Data()->type);
+    return enemy.Data() && NestKindOf(enemy.Data()->type);
 }
 
 bool AppendOnce(EnemyRefs& list, const EnemyRef& enemy) {
@@ -43,11 +43,6 @@ bool CanShareDamage(const BrekEnemyController& enemy, const BrekEnemyController*
 }
 
 }  // namespace
-
-bool EnemyRegister::IsNest(EnemyTypeAnimationEspecial type) {
-    using enum EnemyTypeAnimationEspecial;
-    return type == FireAntHive || type == WeaverAntNest || type == WaspNest || type == TermiteMount;
-}
 
 // A body may leave and come back as another pest within one pass. Its removal is kept, and goes first, so that a
 // nest's cell is given back and the new pest is registered as what it is now.

@@ -18,8 +18,6 @@ using EnemyRefs = std::vector<Ref<BrekEnemyController>>;
 
 class EnemyRegister {
 public:
-    static bool IsNest(EnemyTypeAnimationEspecial type);
-
     void Add(BrekEnemyController* enemy);
     void Remove(BrekEnemyController* enemy);
     // A pest that throws is reported under the pass's name, and the others still get their turn.

@@ -102,9 +102,12 @@ void BrekEnemyProjectileController::OnTriggerEnter(engine::Collider& other) {
     }
 }
 
-BrekEnemyController* BrekEnemyProjectileController::LivingFirer() const {
-    const bool isSameLife = _firer && _firer->SpawnGeneration() == _flight.firerGeneration;
-    return isSameLife && _firer->IsAlive() ? _firer.Get() : nullptr;
+bool BrekEnemyProjectileController::IsFirerTheSameSpawn() const {
+    return _firer && _firer->SpawnGeneration() == _flight.firerGeneration;
+}
+
+bool BrekEnemyProjectileController::IsFirerAlive() const {
+    return _firer && _firer->Data() && _firer->IsAlive();
 }
 
 void BrekEnemyProjectileController::PlayHitSound() const {
@@ -115,20 +118,25 @@ void BrekEnemyProjectileController::Hit(BrekTowerController& tower) {
     PlayHitSound();
     tower.TakeDamageFromEnemy(_damage, false, nullptr, _isCritical);
     HealFirer(tower);
-    ApplyProjectileTowerDebuff(tower, _flight.Kind(), _flight.extras.EnemyCode);
+    if (const auto debuff = _flight.extras.TryReadTowerDebuff()) {
+        ApplyProjectileTowerDebuff(tower, _flight.Kind(), debuff->EnemyCode);
+    }
     if (_flight.onHit.TryConsume()) {
         BrekEnemyController::ApplyEnemyAttackPassive(&tower, _damage, _flight.Kind(), GetNode());
     }
-    BrekEnemyController::ApplyTowerRetaliation(LivingFirer(), &tower);
+    if (BrekTowerRetaliationRule::MayLand(!tower.IsDead(), IsFirerAlive(), IsFirerTheSameSpawn(), false)) {
+        BrekEnemyController::ApplyTowerRetaliation(_firer.Get(), &tower);
+    }
     TrySpawnHitEffectVFX(*tower.GetNode());
 }
 
 void BrekEnemyProjectileController::HealFirer(const BrekTowerController& tower) {
-    BrekEnemyController* firer = LivingFirer();
-    if (!HealsFirer(_flight.Kind()) || !firer || firer->Data()->hp >= firer->HpDefault) return;
-    if (!_flight.extras.TrySpendSelfHeal()) return;
-    const float amount = kSelfHealShare * static_cast<float>(firer->GetDamageToTower(&tower));
-    firer->TakeEffect(MakeEffect<Heal>(kSelfHealSeconds, amount, _flight.extras.EnemyCode));
+    const bool isHurt = IsFirerAlive() && _firer->Data()->hp < _firer->HpDefault;
+    const bool mayHeal = BrekProjectileSelfHealRule::IsAllowed(IsFirerTheSameSpawn(), IsFirerAlive(), isHurt,
+                                                               _flight.extras.SelfHealSpent);
+    if (!HealsFirer(_flight.Kind()) || !mayHeal || !_flight.extras.TrySpendSelfHeal()) return;
+    const float amount = kSelfHealShare * static_cast<float>(_firer->GetDamageToTower(&tower));
+    _firer->TakeEffect(MakeEffect<Heal>(kSelfHealSeconds, amount, _flight.extras.EnemyCode));
 }
 
 void BrekEnemyProjectileController::BounceToNearTower(Vec2 from) {

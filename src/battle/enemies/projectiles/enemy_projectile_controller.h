@@ -42,7 +42,8 @@ private:
         EnemyKind Kind() const { return static_cast<EnemyKind>(extras.EnemyTypeOrdinal); }
     };
 
-    BrekEnemyController* LivingFirer() const;
+    bool IsFirerTheSameSpawn() const;
+    bool IsFirerAlive() const;
     void PlayHitSound() const;
     void Hit(BrekTowerController& tower);
     void HealFirer(const BrekTowerController& tower);
