@@ -15,7 +15,7 @@ BUDS = {
     "img_active_upgrade_avai_skill_orange": ("#ffd9b0", "#ff9f4a", "#fffaf0"),
     "img_final_upgrade_skill": ("#ffe066", "#f7921b", "#fff3c0"),
 }
-MEDALS = {"ic__lowlv_sup_skill": ("#46a82c", 1), "ic_medium_lv_sup_skill": ("#8f56d0", 2), "ic_highest_lv_sup_skill": ("#f7921b", 3)}
+MEDALS = {"ic__lowlv_sup_skill": ("#b86e0e", 1), "ic_medium_lv_sup_skill": ("#8f56d0", 2), "ic_highest_lv_sup_skill": ("#f7921b", 3)}
 
 
 def write(name, width, height, *shapes):

@@ -36,7 +36,7 @@ void TowerStatRows::Show(const BrekTower& tower) {
         engine::KillTweens(_values[i]);
         _shown[i] = base::CeilToInt(tower.*kStats[i].value);
         _values[i]->SetNumber(_shown[i]);
-        _gains[i]->SetText("");
+        if (!engine::IsTweening(_gains[i])) _gains[i]->SetText("");
     }
 }
 

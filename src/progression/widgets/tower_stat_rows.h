@@ -18,7 +18,7 @@ class TowerStatRows : public engine::Component {
 public:
     FIELDS(_values, _gains);
 
-    void Show(const BrekTower& tower);  // without gains
+    void Show(const BrekTower& tower);  // without gains, but for those in flight
     void ShowLevelGains(const BrekTower& tower);
     // With a record, only for the stats that its boost covers.
     void ShowBoostGains(const BrekTower& tower, const TowerData* record = nullptr);

@@ -7,6 +7,7 @@
 #include "engine/scene/register.h"
 #include "engine/scene/signals.h"
 #include "engine/tween/tweens.h"
+#include "progression/gallery/gallery_view.h"
 #include "rewards/missions/mission_cell.h"
 #include "rewards/missions/mission_controller.h"
 #include "rewards/missions/mission_reward_summary.h"
@@ -189,7 +190,7 @@ void MissionView::Go(int missionId) {
         case GO_UI_GALLERY_POWERUP:
             OpenPortal(Signal::PortalGallery);
             After(kGalleryOpeningSeconds, [] {
-                // PENDING(GalleryView): ForceOpenPowerUpTab() on the GalleryView of the view "Gallery"
+                if (GalleryView* gallery = GalleryView::Find()) gallery->ForceOpenPowerUpTab();
                 BrekPopupManager::Instance()->HideLoading();
             });
             return;

@@ -20,7 +20,7 @@ void OwnedTowerComp::Setup(std::shared_ptr<BrekTower> config, Callback callBack,
     if (!config) return base::LogError("Null config cmnr!!!!!");
     _config = std::move(config);
     _callBack = std::move(callBack);
-    if (BrekDataManager::Instance()->GetTowerData()->GetTowerDataByCode(TowerCode())) {
+    if (!IsPredatorPlant(*_config) && BrekDataManager::Instance()->GetTowerData()->GetTowerDataByCode(TowerCode())) {
         _config->towerType = BrekConstant::TowerType::Normal;
     }
     const auto record = Record();
@@ -60,14 +60,16 @@ void OwnedTowerComp::ShowStats(const TowerData* record) {
         const bool hasBoost = record && record->IsContainedBoostType(attribute);
         return base::CeilToInt(value) + (hasBoost ? base::CeilToInt(value * _config->boostCoefficient) : 0);
     };
-    _contentInfo->SetActive(!IsObstacleConsumer(*_config));
+    _contentInfo->SetActive(!IsObstacleConsumer(*_config) && !IsPredatorPlant(*_config));
     _txtHP->SetNumber(boosted(_config->hp, SUPPORT));
     _txtAt->SetNumber(boosted(_config->damagePoint, ATTACK));
 }
 
 void OwnedTowerComp::ShowUpgradeBadge() {
     const auto record = Record();
-    _iconNoti->SetActive(record && record->IsEnoughtAnyResouceToUpgrade() && _btn->IsInteractable());
+    const bool canAfford =
+        IsPredatorPlant(*_config) ? CanAffordPredatorSkill() : record && record->IsEnoughtAnyResouceToUpgrade();
+    _iconNoti->SetActive(canAfford && _btn->IsInteractable());
 }
 
 std::shared_ptr<TowerData> OwnedTowerComp::Record() const {

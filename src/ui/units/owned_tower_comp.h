@@ -28,6 +28,8 @@ public:
     void Setup(std::shared_ptr<BrekTower> config, Callback callBack = {}, bool isRecommed = false);
     void SetBanned(bool banned);  // after Setup
 
+    void ShowUpgradeBadge();
+
     void DefaultSelected() { Report(false); }
     void DefaultSelectedTutorial() { Report(true); }
 
@@ -38,7 +40,6 @@ private:
     void OnClicked() override;
     void Report(bool equip);
     void ShowStats(const TowerData* record);
-    void ShowUpgradeBadge();
     std::shared_ptr<TowerData> Record() const;
 
     Ref<TowerPortrait> _portrait;

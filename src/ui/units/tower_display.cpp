@@ -80,7 +80,10 @@ void TowerPortrait::Show(const BrekTower& tower) {
     if (_imgBackgroundLevel) _imgBackgroundLevel->picture = fmt::format("bg_square_tire{}", tier);
     if (_imgForgroundLevel) _imgForgroundLevel->picture = fmt::format("img_square_tire{}_frame", tier);
     if (_imgAttackRange) _imgAttackRange->picture = AttackTypeIcon(tower.attackType);
-    if (_txtPollen) _txtPollen->SetNumber(tower.cost);
+    if (_txtPollen) {
+        _txtPollen->SetNumber(tower.cost);
+        _txtPollen->GetNode()->SetActive(!IsPredatorPlant(tower));
+    }
     if (_txtAttackType) _txtAttackType->SetText(AttackTypeText(tower));
     if (_imgAvatarEnemy) ShowCounteredNest(tower);
 

@@ -1,32 +1,21 @@
-// A pest on show: it idles, and every few seconds attacks the air or dances. The "EnemyPreview" template carries one.
+// A pest on show on the lawn before a battle. The "EnemyPreview" template carries one.
 #pragma once
 
-#include "engine/scene/component.h"
 #include "engine/tween/tween.h"
-
-namespace engine {
-class Rig;
-}
+#include "ui/units/unit_figure.h"
 
 namespace game {
 
 struct BrekEnemy;
 
-class BrekEnemyPreviewView : public engine::Component {
+class BrekEnemyPreviewView : public UnitFigure {
 public:
-    FIELDS(_mainSkeleton, _backSkeleton);
-
     void SetData(const BrekEnemy& enemy, float scale);
     void PlaySlideIn(Vec2 target, float offsetX, float seconds, engine::Ease ease);  // real time
 
-    void OnEnable() override { Run(ShowOff()); }
     void OnDisable() override { _slide.Kill(); }
 
 private:
-    engine::Routine ShowOff();
-
-    Ref<engine::Rig> _mainSkeleton;
-    Ref<engine::Rig> _backSkeleton;
     engine::Tween _slide;
 };
 

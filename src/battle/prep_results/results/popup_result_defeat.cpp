@@ -11,6 +11,7 @@
 #include "engine/scene/register.h"
 #include "engine/scene/signals.h"
 #include "engine/tween/tweens.h"
+#include "progression/gallery/gallery_view.h"
 #include "telemetry/crash_report.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/system_popup.h"
@@ -30,8 +31,7 @@ engine::Routine OpenGallery(bool onPowerUpTab) {
     engine::SendSignal("MainMenu", "PortalGallery");
     if (!onPowerUpTab) co_return;
     co_await engine::RealSeconds(kGallerySettleSeconds);
-    // PENDING(GalleryView): ForceOpenPowerUpTab() on the gallery of the Gallery view's GalleryResolution, if there is
-    // one
+    if (GalleryView* gallery = GalleryView::Find()) gallery->ForceOpenPowerUpTab();
     if (auto* popups = BrekPopupManager::Instance()) popups->HideLoading();
 }
 

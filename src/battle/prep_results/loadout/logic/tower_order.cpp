@@ -43,8 +43,12 @@ auto Group(std::vector<TowerCandidate>& towers, TowerAttackType type) {
 
 }  // namespace
 
-TowerOrder SortTowerUp(std::vector<TowerCandidate> towers, std::span<const std::string> obstacleCodes) {
+void SortByRole(std::vector<TowerCandidate>& towers) {
     std::ranges::stable_sort(towers, {}, SortKey);
+}
+
+TowerOrder SortTowerUp(std::vector<TowerCandidate> towers, std::span<const std::string> obstacleCodes) {
+    SortByRole(towers);
 
     TowerOrder order;
     const auto recommend = [&](std::vector<TowerCandidate>::iterator tower) {

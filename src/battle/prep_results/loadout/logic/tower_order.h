@@ -37,6 +37,7 @@ struct TowerOrder {
     int countRecommendTower = 0;  // at the head of the list
 };
 
+void SortByRole(std::vector<TowerCandidate>& towers);
 TowerOrder SortTowerUp(std::vector<TowerCandidate> towers, std::span<const std::string> obstacleCodes);
 
 }  // namespace game
