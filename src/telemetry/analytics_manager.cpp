@@ -10,6 +10,7 @@
 #include "engine/scene/register.h"
 #include "platform/ports.h"
 #include "platform/version_code.h"
+#include "telemetry/push/push_token_session.h"
 #include "telemetry/remote_config_manager.h"
 
 namespace game {
@@ -90,17 +91,18 @@ void BrekAnalyticsManager::OnDependenciesChecked(platform::DependencyStatus stat
 
 void BrekAnalyticsManager::HookMessaging() {
     if (auto* messaging = platform::TryUse<platform::MessagingPort>()) {
-        // PENDING(PushTokenSession): messaging->onTokenReceived.Subscribe(this, &PushTokenSession::TokenReceived);
+        messaging->onTokenReceived.Subscribe(this,
+                                             [](const std::string& token) { PushTokenSession::TokenReceived(token); });
         messaging->onMessageReceived.Subscribe(
             this, [](const std::string& sender) { base::Log("Received a new message from: {}", sender); });
     } else {
         base::LogWarning("[BrekAnalyticsManager] messaging subscription failed (no service)");
     }
-    // PENDING(PushTokenSession): PushTokenSession::NotifyFirebaseReady();
+    PushTokenSession::NotifyFirebaseReady();
 }
 
 std::string BrekAnalyticsManager::GetFirebaseToken() const {
-    return {};  // PENDING(PushTokenSession): return PushTokenSession::LastFetchedToken();
+    return PushTokenSession::LastFetchedToken();
 }
 
 engine::Routine BrekAnalyticsManager::Initialize() {

@@ -19,6 +19,7 @@ using namespace platform;
 
 constexpr std::uintmax_t kMaxLogBytes = 1 << 20;
 constexpr char kInstanceIdKey[] = "AnalyticsInstanceId";
+constexpr char kActivatedValuesKey[] = "RemoteConfigActivated";
 
 void Later(Action answer) {
     engine::DelayedCall(Owner::WholeRun(), 0, std::move(answer));
@@ -43,6 +44,7 @@ class FileAnalytics final : public AnalyticsPort {
     void FetchInstanceId(std::function<void(InstanceIdAnswer)> answer) override {
         const std::string id = engine::Preferences::GetString(kInstanceIdKey, base::NewGuid());
         engine::Preferences::SetString(kInstanceIdKey, id);
+        engine::Preferences::Save();
         Later([=] { answer({.text = id}); });
     }
 
@@ -71,6 +73,14 @@ class FileCrashReports final : public CrashReportPort, public base::Tracked {
     void Log(std::string_view text) override { AppendLine("crash_reports.jsonl", {{"text", text}}); }
 };
 
+// Throws JsonError unless the text is an object.
+RemoteValues ParseRemoteValues(std::string_view text) {
+    RemoteValues values;
+    for (const auto& [key, value] : base::FromJsonText<std::map<std::string, base::Json>>(text))
+        values[key] = value.is_string() ? std::string(value.get_string()) : base::JsonText(value);
+    return values;
+}
+
 class FileRemoteConfig final : public RemoteConfigPort {
     void SetDefaults(RemoteValues defaults, Action done) override {
         _defaults = std::move(defaults);
@@ -80,9 +90,7 @@ class FileRemoteConfig final : public RemoteConfigPort {
     void Fetch(std::function<void(RemoteFetchInfo)> answer) override {
         RemoteFetchInfo info{.time = base::UtcNow()};
         try {
-            const auto text = base::ReadFile(Device().dataFolder / "remote_config.json").value_or("{}");
-            for (const auto& [key, value] : base::FromJsonText<std::map<std::string, base::Json>>(text))
-                _fetched[key] = value.is_string() ? std::string(value.get_string()) : base::JsonText(value);
+            _fetched = ParseRemoteValues(base::ReadFile(Device().dataFolder / "remote_config.json").value_or("{}"));
         } catch (const base::JsonError&) {
             info.status = RemoteFetchInfo::Status::Error;
         }
@@ -90,20 +98,35 @@ class FileRemoteConfig final : public RemoteConfigPort {
     }
 
     void Activate(Action done) override {
-        _active = _fetched;
+        if (_fetched && *_fetched != Active()) {
+            _active = _fetched;
+            engine::Preferences::SetString(kActivatedValuesKey, base::ToJsonText(std::map<std::string, std::string>(
+                                                                    _active->begin(), _active->end())));
+            engine::Preferences::Save();
+        }
         Later(done);
     }
 
     std::optional<std::string> Value(std::string_view key) const override {
-        for (const RemoteValues* values : {&_active, &_defaults}) {
+        for (const RemoteValues* values : {&Active(), &_defaults}) {
             if (const auto found = values->find(key); found != values->end()) return found->second;
         }
         return std::nullopt;
     }
 
+    // At first, those that an earlier run activated.
+    const RemoteValues& Active() const {
+        try {
+            if (!_active) _active = ParseRemoteValues(engine::Preferences::GetString(kActivatedValuesKey, "{}"));
+        } catch (const base::JsonError&) {
+            _active.emplace();
+        }
+        return *_active;
+    }
+
     RemoteValues _defaults;
-    RemoteValues _fetched;
-    RemoteValues _active;
+    std::optional<RemoteValues> _fetched;
+    mutable std::optional<RemoteValues> _active;
 };
 
 }  // namespace

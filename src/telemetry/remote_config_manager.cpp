@@ -8,6 +8,7 @@
 #include "platform/settings.h"
 #include "store/device/app_meta_store.h"
 #include "telemetry/analytics_manager.h"
+#include "telemetry/reminders/local_notification_manager.h"
 
 namespace game {
 
@@ -41,8 +42,16 @@ const std::pair<std::string, std::string> kDefaults[] = {
     {Manager::CONFIG_ENABLE_INTRO, fmt::to_string(Manager::ENABLE_INTRO_DEFAULT)},
 };
 
+// The first four switches are read from the very first frame, when the service holds only what an earlier run
+// activated.
+bool MayAskService(std::string_view key) {
+    return Manager::IsInit() || key == Manager::CONFIG_ENABLE_TUTORIAL || key == Manager::CONFIG_ENABLE_ADS ||
+           key == Manager::CONFIG_ENABLE_INTERSTITIAL_ADS || key == Manager::CONFIG_ENABLE_SKIP_DOWNLOAD_OPEN_STORY;
+}
+
 std::string Text(std::string_view key) {
-    const auto remote = Manager::IsInit() ? Use<RemoteConfigPort>().Value(key) : std::nullopt;
+    const auto* service = platform::TryUse<RemoteConfigPort>();
+    const auto remote = service && MayAskService(key) ? service->Value(key) : std::nullopt;
     return remote.value_or(std::ranges::find(kDefaults, key, &std::pair<std::string, std::string>::first)->second);
 }
 
@@ -153,7 +162,7 @@ void BrekRemoteConfigManager::LogActivatedRemoteConfigValues(std::string_view so
 }
 
 void BrekRemoteConfigManager::ApplyLocalPushGate() {
-    // PENDING(BrekLocalNotificationManager): BrekLocalNotificationManager::EnsureRemindersScheduled(false);
+    BrekLocalNotificationManager::EnsureRemindersScheduled(false);
 }
 
 bool BrekRemoteConfigManager::IsTutorialEnabled() const {

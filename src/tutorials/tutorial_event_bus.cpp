@@ -25,6 +25,7 @@ struct Bus {
 base::SubscriptionId TutorialEventBus::Subscribe(TutorialEventType type, base::Owner owner, Handler handler) {
     if (!handler) return 0;
     Bus& bus = base::Global<Bus>();
+    std::erase_if(bus.events[type], [](const Subscription& s) { return !s.owner.IsAlive(); });
     bus.events[type].push_back({++bus.lastId, owner, std::move(handler)});
     return bus.lastId;
 }

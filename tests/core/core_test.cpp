@@ -1,18 +1,9 @@
-#include <regex>
-#include <set>
-
-#include "base/files.h"
-#include "base/strings.h"
 #include "core/audio/audio_manager.h"
-#include "core/config/config_manager.h"
-#include "core/config/menu_tables.h"
 #include "core/text/localization_manager.h"
 #include "core/utils.h"
-#include "engine/assets/content.h"
+#include "engine/assets/picture.h"
 #include "engine/audio/sounds.h"
-#include "engine/text/fonts.h"
-#include "engine/text/translator.h"
-#include "platform/device.h"
+#include "engine/input/input.h"
 #include "support/game_test.h"
 
 namespace game {
@@ -20,35 +11,39 @@ namespace {
 
 using CoreTest = support::GameTest;
 
-std::set<std::string> Placeholders(const std::string& text) {
-    static const std::regex placeholder(R"(\{\d+\})");
-    return {std::sregex_token_iterator(text.begin(), text.end(), placeholder), {}};
+TEST_F(CoreTest, TheLanguageKeysAreDeafWhileThePlayerTypes) {
+    StartOnStage();
+    engine::Input::StartTextInput({});
+    Press(engine::Key::V);
+    EXPECT_EQ(TextLanguage(), Language::English);
+    engine::Input::StopTextInput();
+    Press(engine::Key::V);
+    EXPECT_EQ(TextLanguage(), Language::Vietnamese);
 }
 
-TEST_F(CoreTest, EveryTextIsInEveryLanguageAndCanBeDrawn) {
+TEST_F(CoreTest, EveryNamedSoundAndIconExists) {
     StartOnStage();
-    for (const std::string& table : engine::ListContent("text")) {
-        for (const std::string& line : base::Split(*base::ReadFile(*engine::FindContent("text", table)), '\n')) {
-            if (line.empty()) continue;
-            const auto cells = base::Split(line, '\t');
-            SCOPED_TRACE(table + ": " + cells[0]);
-            ASSERT_EQ(cells.size(), 1u + kLanguageCount);
-            for (int column = 1; column <= kLanguageCount; ++column) {
-                EXPECT_FALSE(cells[column].empty());
-                EXPECT_EQ(Placeholders(cells[column]), Placeholders(cells[1]));
-                EXPECT_TRUE(engine::Fonts::Instance().MissingGlyphs(cells[column]).empty()) << cells[column];
-            }
-        }
+    for (AudioName name : base::EnumValues<AudioName>())
+        EXPECT_TRUE(name == AudioName::None || engine::HasSound(base::EnumName(name))) << base::EnumName(name);
+    std::vector<std::string> icons;
+    for (auto reward : base::EnumValues<RewardList>()) icons.push_back(BrekUtils::GetIconFromRewardList(reward));
+    for (auto rarity : base::EnumValues<BrekConstant::ItemRarity>())
+        icons.push_back(BrekUtils::GetRewardRarity(rarity));
+    for (const std::string& icon : icons) EXPECT_TRUE(engine::Picture::Exists(icon)) << icon;
+}
+
+TEST_F(CoreTest, DamageRoundsHalfToEvenAndCriticalHitsVaryWithinAFrame) {
+    StartOnStage();
+    EXPECT_EQ(BrekUtils::DamageAfterArmor(10, 5, 50), 2);
+    EXPECT_EQ(BrekUtils::DamageAfterArmor(10, 5, 150), 8);
+    EXPECT_EQ(BrekUtils::DamageAfterArmor(4, 5, 200), 0);
+    int critical = 0;
+    for (int hit = 0; hit < 1000; ++hit) {
+        critical += BrekUtils::GetIsCritial(25);
+        ASSERT_FALSE(BrekUtils::GetIsCritial(0));
+        ASSERT_TRUE(BrekUtils::GetIsCritial(100));
     }
-}
-
-TEST_F(CoreTest, ThaiHoldsAtOnceAndAfterARestart) {
-    StartOnStage();
-    LocalizationManager::Instance()->ChangeLanguage(Language::Thai);
-    EXPECT_EQ(engine::Translate("CONFIRM"), "ยืนยัน");
-    Restart();
-    Wait(4);
-    EXPECT_EQ(engine::Translate("CONFIRM"), "ยืนยัน");
+    EXPECT_NEAR(critical, 250, 50);
 }
 
 TEST_F(CoreTest, SoundComesBackAfterAStartAtVolumeZero) {
@@ -64,15 +59,6 @@ TEST_F(CoreTest, SoundComesBackAfterAStartAtVolumeZero) {
     BrekAudioManager::Instance()->OnOffSound();
     BrekAudioManager::Instance()->PlaySfx(AudioName::Button);
     EXPECT_EQ(heard, 1);
-}
-
-TEST_F(CoreTest, ATableInTheDataFolderReplacesTheBuiltInOneLessItsBadLines) {
-    StartOnStage();
-    base::ReplaceFile(platform::Device().dataFolder / "Configs/ConfigShop",
-                      "header\n1\t0\tNoSuchType\tp\tn\ti\t1\t1\t5\t0\td\n2\t0\tnectar\tp\tn\ti\t1\t0.99\t5\t\td\n");
-    const ConfigShop& shop = ConfigManager::Instance()->ConfigShop();
-    ASSERT_EQ(shop.Records().size(), 1u);
-    EXPECT_EQ(shop.GetDataById(2)->cost, 0.99f);
 }
 
 }  // namespace

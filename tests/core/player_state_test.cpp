@@ -1,9 +1,14 @@
 #include "backend/client/offline_mode_gate.h"
+#include "base/log.h"
+#include "base/strings.h"
+#include "core/player/alchemist_pot_data.h"
 #include "core/player/cool_down_manager.h"
 #include "core/player/data_manager.h"
+#include "core/player/tower_data.h"
 #include "offline/currency/energy_service.h"
 #include "store/user/snapshot_store.h"
 #include "support/game_test.h"
+#include "support/session_test.h"
 
 namespace game {
 namespace {
@@ -34,6 +39,135 @@ TEST_F(PlayerStateTest, EnergyComesBackAcrossARestart) {
     Wait(3);
     EXPECT_EQ(user->Energy(), 10);
     EXPECT_EQ(BrekCoolDownManager::Instance()->CountDownText(), "");
+}
+
+TEST_F(PlayerStateTest, TheStoreGetsDeltasAndMemoryNothingThatTheStoreRefused) {
+    StartOnStage();
+    BrekDataManager& player = SignIn();
+    const int genes = player.GetUserData()->Genes();
+    const auto stored = [] { return SnapshotStore::ReadSingleton<UserPropertyLocal>()->Genes; };
+    std::vector<int> heard;
+    player.OnGenesChanged.Subscribe(this, [&](int balance) { heard.push_back(balance); });
+
+    SnapshotStore::MutateProperty(
+        [](UserPropertyLocal& row) { row.Genes += 100; });  // a credit that memory has not seen
+    player.UpdateGenes(-genes - 10);
+    EXPECT_EQ(player.GetUserData()->Genes(), -10);
+    EXPECT_EQ(stored(), 90);
+
+    SnapshotStore::RequireOpen().Execute(
+        "CREATE TRIGGER refuse BEFORE UPDATE ON user_property_local BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    EXPECT_ANY_THROW(player.UpdateGenes(5));
+    EXPECT_EQ(player.GetUserData()->Genes(), -10);
+    EXPECT_EQ(stored(), 90);
+    EXPECT_EQ(heard, std::vector{-10});
+}
+
+TEST_F(PlayerStateTest, ABrokenTableCostsOnlyItsOwnSection) {
+    StartOnStage();
+    BrekDataManager& player = SignIn();
+    const int nectar = player.GetUserData()->Nectar();
+    SnapshotStore::RequireOpen().Execute("DROP TABLE user_tower_local");
+    std::vector<std::string> warnings;
+    base::OnLogLine().Subscribe(this, [&](base::LogLevel, std::string_view line) {
+        if (base::Contains(line, "HydrateFromStore: '")) warnings.emplace_back(line);
+    });
+
+    player.InitData();
+    player.HydrateFromStore();
+    base::OnLogLine().Unsubscribe(this);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_TRUE(base::Contains(warnings[0], "'Towers' failed")) << warnings[0];
+    EXPECT_EQ(player.GetUserData()->Nectar(), nectar);
+    EXPECT_EQ(player.GetAlchemistPotData()->pots.size(), 12u);
+    EXPECT_EQ(player.GetMiniGameData().size(), 3u);
+}
+
+TEST_F(PlayerStateTest, AnOwnedRentTowerIsOneRecordInBothLists) {
+    StartOnStage();
+    BrekDataManager& player = SignIn();
+    const auto towers = player.GetTowerData();
+    ASSERT_FALSE(towers->RentTowers().empty());
+    const std::string code = towers->RentTowers().front()->towerCode;
+    EXPECT_FALSE(towers->GetTowerDataByCode(code));
+
+    SnapshotStore::RequireOpen().Execute("UPDATE user_tower_local SET status = 'OWNING' WHERE type = 'RENT'");
+    player.HydrateFromStore();
+    ASSERT_TRUE(towers->GetTowerDataByCode(code));
+    EXPECT_EQ(towers->GetTowerDataByCode(code), towers->GetRentTowerDataByCode(code));
+}
+
+TEST_F(PlayerStateTest, BadgesShowWhatCanBeAfforded) {
+    StartOnStage();
+    BrekDataManager::Instance()->GetUserData()->UpdateProperty({.flower = 15, .genes = 35});
+    const struct {
+        const char* code;
+        int level;
+        SkillTreeInfo tree;
+        bool canLevel;
+        bool canLearn;
+    } cases[] = {
+        {"TOWER_CATERPILLAR", 2, {6, 0, 0, 0}, true, false},    // a branch opens at level 3
+        {"TOWER_CATERPILLAR", 6, {6, 1, 1, 2}, true, true},     // 35 genes, 15 flower
+        {"TOWER_CATERPILLAR", 9, {6, 2, 2, 2}, false, false},   // 50 genes, 20 flower
+        {"TOWER_CATERPILLAR", 18, {6, 6, 6, 6}, false, false},  // nothing left to buy
+        {"TOWER_ARMY_ANT", 3, {6, 0, 0, 0}, false, false},      // a counter tower
+    };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.level);
+        TowerData tower;
+        tower.towerCode = expected.code;
+        tower.currentTowerlevel = expected.level;
+        tower.skillTreeInfo = expected.tree;
+        tower.UpdateValueUpgradeTowerLevel();
+        tower.UpdateValueUpgradeTowerSkillTree();
+        EXPECT_EQ(tower.IsEnoughtResourceToUpgradeTowerLevel(), expected.canLevel);
+        EXPECT_EQ(tower.IsEnoughtResourceToUpgradeTowerSkillTree(), expected.canLearn);
+    }
+}
+
+TEST_F(PlayerStateTest, TutorialProgressBelongsToItsAccountAndOnlyMovesOn) {
+    using enum TutorialProgressType;
+    StartOnStage();
+    BrekGameCache cache;
+    cache.SetUserCode("ann");
+    cache.SaveTutorialProgress(GAME_PLAY, 5);
+    EXPECT_EQ(cache.SaveTutorialProgress(GAME_PLAY, 3).tutorialGamePlayIndex, 5);
+    cache.MarkMissionMenuTutorialDone();
+
+    Restart();
+    cache.SetUserCode("bob");
+    EXPECT_EQ(cache.GetTutorialIndex(GAME_PLAY), -1);
+    EXPECT_FALSE(cache.IsMissionMenuTutorialDone());
+    cache.SetUserCode("ann");
+    EXPECT_TRUE(cache.IsMissionMenuTutorialDone());
+    cache.ResetTutorialProgress(MAIN_MENU);
+    EXPECT_FALSE(cache.IsMissionMenuTutorialDone());
+    EXPECT_EQ(cache.GetTutorialIndex(GAME_PLAY), 5);
+}
+
+using OnlineEnergyTest = support::SessionTest;
+
+TEST_F(OnlineEnergyTest, TheBackEndIsAskedWhenThePointIsDue) {
+    support::TestBackend& backend = SignInAsGuest("online");
+    backend.Answer("/brek/home/reload-property",
+                   {{.body = R"({"energy": 4})"}, {.status = 500, .body = R"({"error": "Out of pollen"})"}});
+    BrekDataManager& player = *BrekDataManager::Instance();
+    const auto dueIn = [&](int seconds) {
+        player.UpdateProperty(
+            UserProperty{.energy = 3, .nextEnergyTime = base::IsoText(now + std::chrono::seconds(seconds))});
+    };
+
+    dueIn(5);
+    Wait(3);
+    EXPECT_TRUE(backend.Received("/brek/home/reload-property").empty());
+    Wait(4);
+    EXPECT_EQ(player.GetUserData()->Energy(), 4);
+
+    dueIn(0);
+    Until("\"Out of pollen\"");
+    Wait(5);
+    EXPECT_EQ(backend.Received("/brek/home/reload-property").size(), 2u);
 }
 
 }  // namespace

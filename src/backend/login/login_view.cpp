@@ -17,6 +17,7 @@
 #include "platform/device.h"
 #include "platform/version_code.h"
 #include "store/exchange/user_state_records.h"
+#include "telemetry/reminders/local_notification_manager.h"
 #include "ui/popups/popup_loading.h"
 #include "ui/popups/popup_manager.h"
 
@@ -67,7 +68,7 @@ void LoginView::Start() {
 
     const std::optional<LoginType> saved = SavedLogin::Kind();
     _savedLoginAutoRun = saved.has_value();
-    // PENDING(BrekLocalNotificationManager): if (!saved) BrekLocalNotificationManager::ClearScheduledReminders();
+    if (!saved) BrekLocalNotificationManager::ClearScheduledReminders();
 
     const bool resumes = ShouldTreatLoginAsAutoResume(SavedLogin::Value(), BrekOfflineModeGate::IsEnabled());
     if (resumes && !IsNetworkReachable() && TryResumeNonGuestFromCache()) return;

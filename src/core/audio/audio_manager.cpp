@@ -1,6 +1,7 @@
 #include "core/audio/audio_manager.h"
 
 #include "base/log.h"
+#include "boot/timing/boot_timing.h"
 #include "core/utils.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/sounds.h"
@@ -191,8 +192,7 @@ bool BrekAudioManager::TryPlaySfxOn(AudioSource* source, AudioName name, float& 
 }
 
 void BrekAudioManager::PrepareSfx(AudioName name) {
-    if (!ClipOf(name).empty())
-        base::Guarded("BrekAudioManager/PrepareSfx", [&] { engine::PreloadSound(ClipOf(name)); });
+    if (!ClipOf(name).empty()) BootTiming::Survive([&] { engine::PreloadSound(ClipOf(name)); });
 }
 
 void BrekAudioManager::StopSfx() {

@@ -3,6 +3,9 @@
 namespace game {
 namespace {
 
+// What a date that cannot be read stands for.
+constexpr base::DateTime kEarliest = std::chrono::sys_days(std::chrono::year(1) / 1 / 1);
+
 std::chrono::month_day DayOfYear(base::DateTime time) {
     const std::chrono::year_month_day date(base::DateOf(time));
     return date.month() / date.day();
@@ -11,14 +14,14 @@ std::chrono::month_day DayOfYear(base::DateTime time) {
 }  // namespace
 
 bool ConfigEventsRecord::IsActive() const {
-    const auto start = base::ParseTime(StartDate);
-    const auto end = base::ParseTime(EndDate);
-    if (!InUse || !start || !end) return false;
+    if (!InUse) return false;
+    const base::DateTime start = base::ParseTime(StartDate).value_or(kEarliest);
+    const base::DateTime end = base::ParseTime(EndDate).value_or(kEarliest);
     const base::DateTime now = base::LocalNow();
-    if (!Repeat) return *start <= now && now <= *end;
+    if (!Repeat) return start <= now && now <= end;
 
-    const auto first = DayOfYear(*start + base::LocalTimeZone().offset);
-    const auto last = DayOfYear(*end + base::LocalTimeZone().offset);
+    const auto first = DayOfYear(start + base::LocalTimeZone().offset);
+    const auto last = DayOfYear(end + base::LocalTimeZone().offset);
     const auto today = DayOfYear(now);
     const bool crossesNewYear = last < first;
     return crossesNewYear ? today >= first || today <= last : today >= first && today <= last;

@@ -1,46 +1,60 @@
-#include "engine/scene/register.h"
+#include "core/util/curved_text.h"
 
+#include <algorithm>
+
+#include "engine/scene/register.h"
 #include "engine/text/label.h"
 
 namespace game {
+namespace {
 
-// Bends its label's line along an arc, with the same length of arc for every character.
-class CurvedText : public engine::Component {
-public:
-    float curve = 30;  // more bends more; the sign chooses the side
-    float spacing = 30;
-    float flatnessThreshold = 4000;
-    float angularOffset = 0;
-    bool spacingFollowsFontSize = false;
-    FIELDS(curve, spacing, flatnessThreshold, angularOffset, spacingFollowsFontSize);
+constexpr float kAlmostStraight = 0.001f;
 
-    void OnEnable() override {
-        Get<engine::Label>()->onQuadsRebuilt.Subscribe(this, &CurvedText::Bend);
-        Get<engine::Label>()->RebuildQuads();
-    }
-    void OnDisable() override {
-        if (auto* label = Get<engine::Label>()) label->onQuadsRebuilt.Unsubscribe(this);
-    }
+// The middle of a letter's quad, on the baseline.
+Vec2 PivotOf(const engine::GlyphQuad& quad, const engine::TextLayout& layout) {
+    const auto placed = std::ranges::find(layout.glyphs, quad.character, [](auto& at) { return at.glyph.character; });
+    const auto& shape = placed->glyph.shape;
+    const float height = shape.top - shape.bottom;
+    const float baseline = height > 0 ? -(shape.bottom + shape.offsetY) / height : 0;
+    const Vec2 low = quad.corners[0];
+    const Vec2 high = quad.corners[2];
+    return {(low.x + high.x) / 2, low.y + (high.y - low.y) * baseline};
+}
 
-private:
-    void Bend() {
-        engine::Label& label = *Get<engine::Label>();
-        const float radius = flatnessThreshold / (curve == 0 ? 0.001f : curve);
-        const float gap =
-            spacingFollowsFontSize && label.size > 0 ? spacing * label.Layout().size / label.size : spacing;
-        const float total = gap * static_cast<float>(label.CharacterCount() - 1);
-        int character = -1;
-        Vec2 pivot{0, label.TextBounds().Center().y};
-        for (engine::GlyphQuad& quad : label.Quads()) {
-            if (std::exchange(character, quad.character) != quad.character)
-                pivot.x = (quad.corners[0].x + quad.corners[2].x) / 2;
-            const float angle = (static_cast<float>(character) * gap + angularOffset - total / 2) / radius;
-            const Vec2 place(radius * std::sin(angle), radius * std::cos(angle) - radius);
-            for (Vec2& corner : quad.corners) corner = place + base::Rotated(corner - pivot, -angle * base::kRadToDeg);
-        }
-    }
-};
+}  // namespace
 
 REGISTER_COMPONENT(CurvedText);
+
+void CurvedText::OnEnable() {
+    Get<engine::Label>()->onQuadsRebuilt.Subscribe(this, &CurvedText::Bend);
+    Get<engine::Label>()->RebuildQuads();
+}
+
+void CurvedText::OnDisable() {
+    if (auto* label = Get<engine::Label>()) label->onQuadsRebuilt.Unsubscribe(this);
+}
+
+// A new text rebuilds the quads by itself.
+void CurvedText::Update() {
+    if (_bentFor != Current()) Get<engine::Label>()->RebuildQuads();
+}
+
+void CurvedText::Bend() {
+    _bentFor = Current();
+    engine::Label& label = *Get<engine::Label>();
+    const engine::TextLayout& layout = label.Layout();
+    const float radius = flatnessThreshold / (curve == 0 ? kAlmostStraight : curve);
+    const float gap = spacingFollowsFontSize && label.size > 0 ? spacing * layout.size / label.size : spacing;
+    const float total = gap * static_cast<float>(label.CharacterCount() - 1);
+
+    int character = -1;
+    Vec2 pivot{};
+    for (engine::GlyphQuad& quad : label.Quads()) {
+        if (std::exchange(character, quad.character) != quad.character) pivot = PivotOf(quad, layout);
+        const float angle = (static_cast<float>(character) * gap + angularOffset - total / 2) / radius;
+        const Vec2 place(radius * std::sin(angle), radius * std::cos(angle) - radius);
+        for (Vec2& corner : quad.corners) corner = place + base::Rotated(corner - pivot, -angle * base::kRadToDeg);
+    }
+}
 
 }  // namespace game

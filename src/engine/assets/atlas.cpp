@@ -51,6 +51,10 @@ public:
         return AtlasSlot(region);
     }
 
+    bool IsUsedSince(std::int64_t frame) const {
+        return std::ranges::any_of(_entries, [frame](const Entry& entry) { return entry.region->lastDrawn >= frame; });
+    }
+
     // The pixels not drawn since `frame`, each counted once for every frame that it has waited.
     double Staleness(std::int64_t frame) const {
         double area = 0;
@@ -149,6 +153,10 @@ void Atlas::NextFrame(std::size_t budgetBytes) {
         }
         _pages.erase(stalest);
     }
+}
+
+void Atlas::DropPagesUnusedSince(std::int64_t frame) {
+    std::erase_if(_pages, [frame](const auto& page) { return !page->IsUsedSince(frame); });
 }
 
 void Atlas::Clear() {

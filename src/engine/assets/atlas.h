@@ -72,6 +72,7 @@ public:
     std::int64_t Frame() const { return _frame; }
     // Call between frames: regions stay live throughout one.
     void NextFrame(std::size_t budgetBytes);
+    void DropPagesUnusedSince(std::int64_t frame);  // those of which nothing has been added or drawn since
     void Clear();
 
     std::size_t Bytes() const;

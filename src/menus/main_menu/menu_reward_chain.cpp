@@ -12,6 +12,7 @@
 #include "offline/missions/mission_service.h"
 #include "referral/referral_menu.h"
 #include "shop/promotions/login_promotion_presenter.h"
+#include "telemetry/reminders/local_notification_manager.h"
 #include "tutorials/menu/tutorial_menu.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/views/ui_view_loader_manager.h"
@@ -38,8 +39,7 @@ ClaimResult ClaimIfPresentable(const DailyCheckinService::RunResult& checkin) {
 
 ClaimResult CheckIn() {
     const auto checkin = DailyCheckinService::Run(PendingCheckinTrigger::MainMenuArrival);
-    // PENDING(BrekLocalNotificationManager):
-    // BrekLocalNotificationManager::EnsureRemindersScheduled(checkin.DayGateRanCheckin);
+    BrekLocalNotificationManager::EnsureRemindersScheduled(checkin.DayGateRanCheckin);
     return ClaimIfPresentable(checkin);
 }
 

@@ -12,6 +12,7 @@
 #include "engine/widgets/toggle.h"
 #include "store/logic/language_code_map.h"
 #include "store/user/snapshot_store.h"
+#include "telemetry/reminders/local_notification_manager.h"
 
 namespace game {
 namespace {
@@ -62,12 +63,12 @@ private:
 
     void OnClickConfirmChooseLanguage() {
         const Language chosen = _chosen;
-        [[maybe_unused]] const bool isNew = chosen != TextLanguage();
+        const bool isNew = chosen != TextLanguage();
         GetNode()->SetActive(false);
         base::Log("Toggle {} is ON", base::EnumName(chosen));
         LocalizationManager::Instance()->ChangeLanguage(chosen);
         SaveWithAccount(chosen);
-        // PENDING(BrekLocalNotificationManager): if (isNew) EnsureRemindersScheduled(true);
+        if (isNew) BrekLocalNotificationManager::EnsureRemindersScheduled(true);
     }
 
     Ref<engine::Label> _txtChooseLanguageTitle;

@@ -2,9 +2,16 @@
 // database; the path says how it came about, for the log. With no push messages yet, nobody listens.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace game::PushTokenSession {
+
+inline void NotifyFirebaseReady() {}
+inline void TokenReceived(std::string_view /*token*/) {}
+inline std::string LastFetchedToken() {
+    return {};
+}
 
 inline void Started(std::string_view /*accountKey*/, std::string_view /*userCode*/, bool /*isGuest*/,
                     std::string_view /*path*/) {}

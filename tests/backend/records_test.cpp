@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include "backend/records/ads_records.h"
+#include "backend/records/flexible_time.h"
+#include "backend/records/player_records.h"
+#include "backend/records/power_up_records.h"
+#include "backend/records/tower_records.h"
+
+namespace game {
+namespace {
+
+TEST(Records, RequestsLeaveOutOnlyWhatIsMissing) {
+    EXPECT_EQ(base::ToJsonText(AdsTrackingFirstRequest{"u", "ADMOB", "REWARD", "X2_REWARD"}),
+              R"({"userId":"u","adsNetworkType":"ADMOB","adsType":"REWARD","function":"X2_REWARD","rewardAmount":0})");
+    EXPECT_EQ(base::ToJsonText(BoostTowerRequest{"T", BrekConstant::BoostCurrency::ITEM}),
+              R"({"towerCode":"T","boostBy":1})");
+    EXPECT_EQ(base::ToJsonText(EmptyRecord{}), "{}");
+}
+
+TEST(Records, ASparseSignInReplyKeepsTheDefaults) {
+    const auto reply = base::FromJsonText<LoginResponse>(R"({
+        "ISLOGIN": true, "unknown": [1], "refreshToken": null, "dailyReward": {"detailReward": null},
+        "featureFlags": {"brek-giftcode-xxx-enable": true, "enableTestAccountMode": true},
+        "data": {"userData": {"userInfo": {"nickName": "Bee"}, "tutorialProgress": {"tutorialMainMenuIndex": 2}},
+                 "gameData": {"priceUpgrade": {"SKILL_TREE": [{"level": 1, "price": 10}]}}}})");
+    EXPECT_TRUE(reply.isLogin);
+    EXPECT_EQ(reply.dailyReward.rewardOfDay, 1);
+    EXPECT_TRUE(reply.featureFlags->giftCodeEnable);
+    EXPECT_FALSE(reply.featureFlags->enableTestAccountMode);  // only its wire name counts
+    EXPECT_EQ(reply.data->GetNickName(), "Bee");
+    EXPECT_EQ(reply.data->userData.tutorialProgress.tutorialGamePlayIndex, -1);
+    EXPECT_EQ(reply.data->gameData->priceUpgrade->towerSkillTreePrice.at(0).price, 10);
+}
+
+TEST(Records, ATimeMayComeInManyForms) {
+    const std::pair<const char*, std::optional<std::int64_t>> forms[] = {
+        {"1500", 1500},
+        {"1500.9", 1500},
+        {R"(" 1500 ")", 1500},
+        {R"("1970-01-01 00:00:01.5")", 1500},
+        {R"("1970-01-01T00:00:01.500Z")", 1500},
+        {R"("1970-01-01T07:00:01+07:00")", 1000},
+        {"null", {}},
+        {R"("  ")", {}},
+        {R"("soon")", {}},
+        {"[1]", {}},
+    };
+    for (const auto& [json, unixMs] : forms)
+        EXPECT_EQ(EpochMillisFlexibleConverter::Read(base::ParseJson(json)), unixMs) << json;
+    EXPECT_EQ(base::ToJsonText(FlexibleTime(1500)), R"("1970-01-01 00:00:01.500")");
+}
+
+TEST(Records, AStatusIsANameOrANumber) {
+    EXPECT_EQ(BuyPowerUpResponse{"1"}.Status(), BuyPowerUpStatus::FAILURE);
+    EXPECT_EQ(BuyPowerUpResponse{"failure"}.Status(), BuyPowerUpStatus::SUCCESS);
+    EXPECT_EQ(UpgradePowerUpResponse{"FAILURE"}.Status(), UpgradePowerUpStatus::FAILURE);
+    EXPECT_ANY_THROW(UpgradePowerUpResponse{"failure"}.Status());
+}
+
+TEST(Records, PointsOfABranchCountUpToTheFirstGap) {
+    const std::pair<std::vector<int>, int> branches[] = {
+        {{2}, 0}, {{1, 2, 6}, 1}, {{1, 2, 3, 4}, 2}, {{1, 2, 3, 4, 5}, 3}};
+    for (const auto& [owned, points] : branches) {
+        BrekPowerUpSkillTreeInfo tree;
+        tree.currentDefense = owned;
+        EXPECT_EQ(tree.GetLowestSkillTreeLevel(UpgradePowerUpType::DEFENSE), points);
+    }
+}
+
+}  // namespace
+}  // namespace game
