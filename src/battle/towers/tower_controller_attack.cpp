@@ -130,6 +130,12 @@ void BrekTowerController::DoUltimate() {
 void BrekTowerController::StartUltimate() {
     _behaviour->ApplyPassiveSkillTreeMedicineSupportAbilities();
     const float clipSeconds = TowerDynamicAnimation()->GetDurationAnimation(Clip::Ultimate);
+    // Some kinds hit everything with what their target would take. Between a kill and the next attack there is none.
+    if (!_life.targetEnemy && !_life.targetBoss) {
+        const engine::Collider* next = CheckTheNearestEnemy(Remember(_sensor->OverlapCollisionsHotUpdate()));
+        _life.targetEnemy = PestOf(next);
+        _life.targetBoss = BossOf(next);
+    }
     const float damageEnemy = BrekUtils::GetUltimateDamageFromTower(*_data, _life.targetEnemy.Get());
     const float damageBoss = BrekUtils::GetUltimateDamageFromTowerToBoss(*_data, _life.targetBoss.Get());
     if (_data->attackType == TowerAttackType::Melee || _data->attackType == TowerAttackType::Tank)

@@ -167,9 +167,7 @@ void BrekTowerProjectileController::StrikeAtEvent(Action strike) {
 }
 
 Action BrekTowerProjectileController::AimedUltimateHit(engine::Collider* target) {
-    return [this, collider = Ref(target), pest = KnownEnemy(PestOf(target))] {
-        if (pest || BossOf(collider.Get())) UltimateHitEnemyAndTakeDamage(collider.Get());
-    };
+    return [this, aimedAt = KnownCollider(target)] { UltimateHitEnemyAndTakeDamage(aimedAt.Get()); };
 }
 
 void BrekTowerProjectileController::Lob(Vec2 landing, Action onLanded) {

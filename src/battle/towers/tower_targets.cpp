@@ -28,6 +28,13 @@ BrekEnemyController& KnownEnemy::operator*() const {
     return *Ref<BrekEnemyController>(Get());
 }
 
+KnownCollider::KnownCollider(engine::Collider* collider)
+    : _collider(collider), _pest(PestOf(collider)), _isPest(_pest.Get() != nullptr) {}
+
+engine::Collider* KnownCollider::Get() const {
+    return !_isPest || _pest ? _collider.Get() : nullptr;
+}
+
 Victim::Victim(BossAdapter* boss) : _boss(boss) {}
 
 BossAdapter* Victim::Boss() const {

@@ -20,8 +20,6 @@ class BrekEnemyController;
 class BrekTower;
 class CharacterEffect;
 
-using ColliderRefs = std::vector<Ref<engine::Collider>>;
-
 // A pest to be hit later. It is gone once its body is back in the pool, even if that body walks again as another.
 class KnownEnemy {
 public:
@@ -37,6 +35,20 @@ private:
     Ref<BrekEnemyController> _enemy;
     int _spawnGeneration = 0;
 };
+
+// Something that a tower has seen in its range. A pest's is gone with the pest.
+class KnownCollider {
+public:
+    KnownCollider(engine::Collider* collider);
+
+    engine::Collider* Get() const;
+
+private:
+    Ref<engine::Collider> _collider;
+    KnownEnemy _pest;
+    bool _isPest = false;
+};
+using ColliderRefs = std::vector<KnownCollider>;
 
 // A pest or something on a boss's side, for the attacks that treat the two alike. Hits on one that has gone are lost.
 class Victim {

@@ -78,11 +78,7 @@ protected:
     const Case& tested = std::get<0>(GetParam());
     const std::string code = "TOWER_" + std::string(tested.code);
 
-    EnemyRef SendPest() {
-        const EnemyRef pest = Spawn(tested.pest, kColumn + 2.5f, kLane);
-        pest->HpDefault = pest->Data()->hp = 100'000;
-        return pest;
-    }
+    EnemyRef SendPest() { return Sturdy(kColumn + 2.5f, kLane, tested.pest); }
 
     void SeeItsJob(const TowerRef& tower) {
         if (IsTrap(tower->Kind())) Until([&] { return tower->IsTrapReady(); });
@@ -109,11 +105,6 @@ protected:
                 Until([&, pest = SendPest()] { return pest->Effects()->HasActiveEffect(tested.effect); });
                 break;
         }
-    }
-
-    static void ClearTheLawn() {
-        for (const EnemyRef& pest : Enemies()) pest->RecycleToPool();
-        for (const TowerRef& tower : TowerRefs(Battle().Towers())) tower->RecycleToPool();
     }
 };
 

@@ -10,20 +10,8 @@ class TowerKindsTest : public TowerTest {
 protected:
     TowerKindsTest() { StartBattle(); }
 
-    // One that leaves the pests alone unless it is given its ultimate.
-    static TowerRef DeployResting(std::string_view code, int x, int y) {
-        BrekTower data = *BrekTower::Load(code);
-        data.readyInterval = 999;
-        return Deploy(data, x, y);
-    }
-
     static float UltimateDamage(const TowerRef& tower, const EnemyRef& pest) {
         return BrekUtils::GetUltimateDamageFromTower(*tower->Data(), pest);
-    }
-
-    static void ClearTheLawn() {
-        for (const EnemyRef& pest : Enemies()) pest->RecycleToPool();
-        for (const TowerRef& tower : TowerRefs(Battle().Towers())) tower->RecycleToPool();
     }
 };
 
@@ -57,6 +45,35 @@ TEST_F(TowerKindsTest, UltimatesReachTheirOwnGroundAndSpareNests) {
     }
 }
 
+TEST_F(TowerKindsTest, AnUltimateJustAfterAKillStillHurtsTheNextPest) {
+    for (const char* code : {"TOWER_EARTHWORM", "TOWER_GROUND_BEETLE"}) {
+        SCOPED_TRACE(code);
+        BrekTower data = *BrekTower::Load(code);
+        data.attackInterval = 99;
+        const TowerRef tower = Deploy(data, 2, 2);
+        const EnemyRef first = Dummy(3, 2);
+        const EnemyRef next = Dummy(3.4f, 2);
+        Until([&] { return Wounds(first) > 0; });
+        first->RecycleToPool();
+        tower->DoUltimate();
+        Wait(4);
+        EXPECT_GT(Wounds(next), UltimateDamage(tower, next) / 2);
+        ClearTheLawn();
+    }
+}
+
+TEST_F(TowerKindsTest, AnUltimateSparesANewPestInTheBodyOfOneThatWasInRange) {
+    const TowerRef tower = Deploy("TOWER_SHIELD_BUG", 2, 2);
+    const EnemyRef seen = Dummy(3, 2);
+    Wait(1);
+    seen->RecycleToPool();
+    const EnemyRef stranger = Spawn("ENEMY_APHID", 8, 0);
+    ASSERT_EQ(stranger, seen);
+    tower->DoUltimate();
+    Until([&] { return !tower->IsUltimate(); });
+    EXPECT_FALSE(stranger->IsStun());
+}
+
 TEST_F(TowerKindsTest, ACricketSingerGivesItsFourNeighboursAFifthAndTwoDoNotStack) {
     Deploy("TOWER_CRICKET_SINGER", 2, 2);
     Deploy("TOWER_CRICKET_SINGER", 4, 2);
@@ -65,8 +82,9 @@ TEST_F(TowerKindsTest, ACricketSingerGivesItsFourNeighboursAFifthAndTwoDoNotStac
         neighbours.push_back(Deploy("TOWER_CATERPILLAR", x, y));
     const TowerRef diagonal = Deploy("TOWER_CATERPILLAR", 1, 1);
     Wait(8);
-    for (const TowerRef& tower : neighbours) EXPECT_FLOAT_EQ(tower->Data()->damagePoint, 24);
-    EXPECT_FLOAT_EQ(diagonal->Data()->damagePoint, 20);
+    const float plain = BrekTower::Load("TOWER_CATERPILLAR")->damagePoint;
+    for (const TowerRef& tower : neighbours) EXPECT_FLOAT_EQ(tower->Data()->damagePoint, 1.2f * plain);
+    EXPECT_FLOAT_EQ(diagonal->Data()->damagePoint, plain);
 }
 
 TEST_F(TowerKindsTest, ASecondUltimateLeavesNothingBehind) {

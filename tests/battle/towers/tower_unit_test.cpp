@@ -1,5 +1,6 @@
 #include "battle/bosses/boss_adapter.h"
 #include "battle/core/map/game_map_info.h"
+#include "battle/hud/popups/ads_revive_predator.h"
 #include "battle/towers/destroy_tower_controller.h"
 #include "battle/towers/predator/predator_controller.h"
 #include "battle/towers/tower_attack_controller.h"
@@ -33,7 +34,15 @@ protected:
         StartBattle();
     }
 
-    static BrekTower Kind(std::string_view code = "TOWER_CATERPILLAR") { return *BrekTower::Load(code); }
+    // With round numbers, whatever the campaign's tuning has made of them.
+    static BrekTower Kind(std::string_view code = "TOWER_CATERPILLAR") {
+        BrekTower data = *BrekTower::Load(code);
+        data.hp = 300;
+        data.damagePoint = 20;
+        data.ultimateDamageCoefficient = 5;
+        data.pollenNumber = 2;
+        return data;
+    }
 
     static BrekTower Skilled(TowerSkillTreeDefenseConfig row) {
         BrekTower data = Kind();
@@ -51,7 +60,7 @@ protected:
 };
 
 TEST_F(TowerUnitTest, CaterpillarShootsItsOwnLaneByTheArmourRule) {
-    Deploy("TOWER_CATERPILLAR", 1, 2);
+    Deploy(Kind(), 1, 2);
     const EnemyRef above = Dummy(4, 3);
     const EnemyRef below = Dummy(4, 1);
     Wait(3);
@@ -67,15 +76,14 @@ TEST_F(TowerUnitTest, CaterpillarShootsItsOwnLaneByTheArmourRule) {
 }
 
 TEST_F(TowerUnitTest, CaterpillarUltimateStunsEverythingInRange) {
-    const TowerRef tower = Deploy("TOWER_CATERPILLAR", 1, 2);
+    const TowerRef tower = Deploy(Kind(), 1, 2);
     Dummy(4, 2);
-    const EnemyRef sheltered = Spawn("ENEMY_CABBAGE_LOOPER", 8, 2);
+    const EnemyRef sheltered = Sturdy(8, 2);
     Wait(1);
     tower->DoUltimate();
     tower->TakeDamageFromEnemy(50);
     Until([&] { return Wounds(sheltered) > 0; });
-    EXPECT_EQ(Wounds(sheltered),
-              tower->Data()->ultimateDamageCoefficient * 2 * (20 - sheltered->GetEnemyDefensePoint()));
+    EXPECT_EQ(Wounds(sheltered), 5 * 2 * 20);
     EXPECT_TRUE(sheltered->IsStun());
     EXPECT_EQ(tower->Data()->hp, tower->HpDefault);
 }
@@ -93,7 +101,7 @@ TEST_F(TowerUnitTest, ARicochetDealsHalfToThePestBehind) {
 }
 
 TEST_F(TowerUnitTest, ButterflySweepsEveryLaneAsFarAsTheEdgeIsAway) {
-    const TowerRef tower = Deploy("TOWER_BUTTERFLY", 6, 0);
+    const TowerRef tower = Deploy(Kind("TOWER_BUTTERFLY"), 6, 0);
     const EnemyRef behind = Dummy(4, 1);
     const EnemyRef beyond = Dummy(6, 4);
     const EnemyRef nest = Dummy(7, 1, "ENEMY_FIRE_ANT_HIVE");
@@ -107,7 +115,7 @@ TEST_F(TowerUnitTest, AShotHitsABossThatStandsAcrossItsLane) {
     auto* boss = engine::Instantiate<StrawBoss>("StrawBoss");
     boss->GetNode()->SetPosition({7, 3});
     boss->Get<BossAdapter>()->SetMoreDamageTakePercent(0.5f);
-    const TowerRef tower = Deploy("TOWER_BUTTERFLY", 1, 2);
+    const TowerRef tower = Deploy(Kind("TOWER_BUTTERFLY"), 1, 2);
     Until([&] { return boss->wounds > 0; });
     EXPECT_EQ(boss->wounds, 1.5f * tower->Data()->damagePoint);
     ASSERT_EQ(boss->effects.size(), 1u);
@@ -126,8 +134,9 @@ TEST_F(TowerUnitTest, MilkweedUltimateDoublesTheHarvestAndRoundsItsBonusUp) {
 TEST_F(TowerUnitTest, ALevelUpCountsInBattle) {
     BrekUnitConfigManager::Instance()->GetConfigTowerByTowerCode("TOWER_CATERPILLAR")->UpdateLevel(2);
     const TowerRef tower = Deploy("TOWER_CATERPILLAR", 1, 2);
-    EXPECT_FLOAT_EQ(tower->Data()->damagePoint, 20 * 1.04f);
-    EXPECT_FLOAT_EQ(tower->HpDefault, Kind().hp * 1.04f);
+    const auto authored = BrekTower::Load("TOWER_CATERPILLAR");
+    EXPECT_FLOAT_EQ(tower->Data()->damagePoint, authored->damagePoint * 1.04f);
+    EXPECT_FLOAT_EQ(tower->HpDefault, authored->hp * 1.04f);
 }
 
 TEST_F(TowerUnitTest, AHitOnANeighbourOfASharerIsSplitAmongItsGroup) {
@@ -179,7 +188,7 @@ TEST_F(TowerUnitTest, BurnsAndHoldsTakeTheirExactToll) {
 }
 
 TEST_F(TowerUnitTest, NothingOfOneLifeReachesTheNextInTheSameBody) {
-    const TowerRef first = Deploy("TOWER_BUTTERFLY", 1, 2);
+    const TowerRef first = Deploy(Kind("TOWER_BUTTERFLY"), 1, 2);
     const EnemyRef pest = Dummy(4, 0);
     first->DoUltimate();
     Wait(1);  // the sweep is on its way
@@ -213,7 +222,7 @@ TEST_F(TowerUnitTest, RemovalFreesTheCellAndRefundsNothing) {
     EXPECT_EQ(map.GetTowerInLane(2), inLane);
 }
 
-TEST_F(TowerUnitTest, ThePlantBitesAndRunsItsOwnLaneOnly) {
+TEST_F(TowerUnitTest, ThePlantBitesRunsItsOwnLaneAndLeavesAnOfferOfRevival) {
     const EnemyRef intruder = Spawn("ENEMY_JAPANESE_BEETLE", 0.5f, 2);
     const EnemyRef follower = Dummy(6, 2);
     follower->Data()->hp = 5000;
@@ -224,6 +233,7 @@ TEST_F(TowerUnitTest, ThePlantBitesAndRunsItsOwnLaneOnly) {
     EXPECT_TRUE(IsGone(follower));
     EXPECT_EQ(Wounds(above) + Wounds(below), 0);
     EXPECT_EQ(BrekGameMapInfo::Instance()->GetCountLostPredator(), 1);
+    EXPECT_EQ(engine::FindComponents<AdsRevivePredator>().size(), 1u);
 }
 
 TEST_F(TowerUnitTest, ATrainedPlantBindsAPestAndMakesPollen) {
