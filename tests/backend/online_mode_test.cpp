@@ -32,8 +32,10 @@ TEST_F(OnlineMode, TakesThePlayerFromTheBackEndAndKeepsAliveUntilAnotherDeviceSi
 
 TEST_F(OnlineMode, EveryFailureOnTheWayInLeavesSomethingToTap) {
     TestBackend& backend = TestBackend::Attach(*this, "online");
-    backend.Answer(kUpdateCheck,
-                   {{.drop = true}, {.status = 503, .body = R"({"error": "Back soon"})"}, {.body = "{}"}});
+    // The first answer goes to the check sent early under the logo, whose failure the loading screen does not show.
+    backend.Answer(
+        kUpdateCheck,
+        {{.drop = true}, {.drop = true}, {.status = 503, .body = R"({"error": "Back soon"})"}, {.body = "{}"}});
     Until("PopupMessage");
     for (const std::string& message : {Tr("REQUEST_TIMEOUT_3"), std::string("Back soon")}) Dismiss(message);
 
