@@ -91,9 +91,11 @@ void Render(const std::vector<Cell>& cells, const std::string& skin, const fs::p
     for (std::size_t i = 0; i < cells.size(); ++i) {
         const Vec2 corner = Vec2(i % kColumns, i / kColumns) * side;
         ShowFigure(*AddBox(canvas, corner + side * Vec2(0.5f, 0.46f), Vec2(side * kFigureShare)), cells[i], skin);
-        auto* caption = AddBox(canvas, corner + side * Vec2(0.5f, 0.93f), side * Vec2(1, 0.14f))->Add<engine::Label>();
+        auto* caption =
+            AddBox(canvas, corner + side * Vec2(0.5f, 0.93f), side * Vec2(0.94f, 0.14f))->Add<engine::Label>();
         caption->SetText(cells[i].clip.empty() || i % kColumns == 0 ? cells[i].name : cells[i].clip);
         caption->size = side / 15;
+        caption->minSize = side / 28;  // long names shrink rather than run into their neighbours'
         caption->color = base::kBlack;
     }
     engine::CaptureScreen().SavePng(file);
