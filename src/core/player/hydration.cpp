@@ -13,13 +13,13 @@
 #include "core/units/power_up.h"
 #include "core/util/lists.h"
 #include "offline/alchemy/alchemy_pot_seeder.h"
-#include "offline/logic/lucky_spin_catalog.h"
 #include "offline/logic/powerup_catalog.h"
 #include "offline/logic/tower_catalog.h"
 #include "offline/minigames/mini_game_service.h"
 #include "offline/powerups/powerup_service.h"
 #include "offline/towers/default_tower_seeder.h"
 #include "offline/towers/tower_type_healer.h"
+#include "rewards/wheel/lucky_spin_service.h"
 #include "store/device/app_meta_store.h"
 #include "store/logic/stored_balances.h"
 #include "store/user/new_user_singleton_seeder.h"
@@ -79,8 +79,7 @@ void HydrateLuckySpin(BrekUserData& user) {
     wheel.freeSpin = !row.LastFreeSpinAt || *row.LastFreeSpinAt < base::ToUnixMs(base::DateOf(base::UtcNow()));
     wheel.spinCost = {system.LuckySpinBuyCurrency, system.LuckySpinBuyCost};
     if (row.LastAdsSpinAt) wheel.nextTimeSpinByAds = *row.LastAdsSpinAt + system.LuckySpinAdsCooldownSeconds * 1000LL;
-    for (const auto& slot : LuckySpinCatalog::BySlotAsc())
-        wheel.spinConfig.push_back({slot.Slot, std::string(slot.CurrencyType), slot.RewardAmount});
+    wheel.spinConfig = LuckySpinService::GetWheelConfig();
     user.UpdateLuckyWheelData(wheel);
     base::Log("[HydrateLuckySpinFromStore] freeAvail={} nextAds={} slots={} cost={} {}", wheel.freeSpin,
               wheel.nextTimeSpinByAds, wheel.spinConfig.size(), wheel.spinCost.amount, wheel.spinCost.currencyType);

@@ -46,6 +46,13 @@ Result Granted(const Entry& prize, FreeSpinSource source = FreeSpinSource::None)
 
 }  // namespace
 
+std::vector<SpinConfig> GetWheelConfig() {
+    std::vector<SpinConfig> slots;
+    for (const auto& slot : LuckySpinCatalog::BySlotAsc())
+        slots.push_back({slot.Slot, std::string(slot.CurrencyType), slot.RewardAmount});
+    return slots;
+}
+
 Result TrySpinFree() {
     const std::int64_t startOfToday = base::ToUnixMs(base::DateOf(base::UtcNow()));
     const bool daily = FreeSpinSourceResolver::IsDailyAvailable(ReadSpinTimes().LastFreeSpinAt, startOfToday);

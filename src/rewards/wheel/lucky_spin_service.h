@@ -3,7 +3,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "backend/records/reward_records.h"
 #include "rewards/logic/free_spin_source.h"
 
 namespace game::LuckySpinService {
@@ -23,5 +25,8 @@ struct Result {
 Result TrySpinFree();
 Result TrySpinByAds();
 Result TrySpinByNectar();
+
+// The wheel's slots as the offline game has them, in slot order.
+std::vector<SpinConfig> GetWheelConfig();
 
 }  // namespace game::LuckySpinService
