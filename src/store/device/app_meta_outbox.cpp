@@ -73,12 +73,13 @@ int DeleteAllMetaEvents() {
 
 int PruneMetaEvents(std::int64_t nowMs) {
     return TolerateOr(0, "[AppMetaStore] PruneMetaEvents failed: ", [&] {
-        const auto rows = SelectRows<MetaOutboxRow>(Open(), "SELECT seq, created_at_ms FROM meta_event_outbox;");
+        auto rows = SelectRows<MetaOutboxRow>(Open(), "SELECT seq, created_at_ms FROM meta_event_outbox;");
+        std::erase_if(rows,
+                      [&](const MetaOutboxRow& row) { return !MetaOutboxPolicy::IsExpired(row.CreatedAtMs, nowMs); });
         int deleted = 0;
+        if (rows.empty()) return deleted;
         Open().RunInTransaction([&] {
-            for (const MetaOutboxRow& row : rows) {
-                if (MetaOutboxPolicy::IsExpired(row.CreatedAtMs, nowMs)) deleted += DeleteOutboxRow(row.Seq);
-            }
+            for (const MetaOutboxRow& row : rows) deleted += DeleteOutboxRow(row.Seq);
         });
         return deleted;
     });
