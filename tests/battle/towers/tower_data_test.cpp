@@ -36,6 +36,19 @@ protected:
         tower.UpdateLevel(level);
         tower.RecomputeDisplayStats();
     }
+
+    // A clip's length is looked up by the first clip whose name holds the one asked for, so "Attack" must come before
+    // "Attack_Loop", or the kinds would wait for the wrong clip.
+    static void ExpectEachClipFoundByItsName(const std::string& rigName) {
+        const engine::RigData* rig = engine::RigData::Find(rigName);
+        if (!rig) return;
+        for (const engine::RigClip& clip : rig->clips) {
+            const auto first = std::ranges::find_if(rig->clips, [&](const engine::RigClip& other) {
+                return other.name.find(clip.name) != std::string::npos;
+            });
+            EXPECT_EQ(first->name, clip.name) << rigName;
+        }
+    }
 };
 
 TEST_F(TowerDataTest, SkillsCompoundOnTheLevelAndTrainingTwiceChangesNothing) {
@@ -93,6 +106,8 @@ TEST_F(TowerDataTest, EveryTowerOfTheCatalogIsAuthoredInFull) {
         EXPECT_EQ(std::ssize(tower->skillTreeSupport.abilities), rows);
         EXPECT_EQ(tower->scale, 0.25f);  // or its body reaches into the next lane
         EXPECT_NE(engine::RigData::Find(tower->skeletonDataAsset), nullptr);
+        ExpectEachClipFoundByItsName(tower->skeletonDataAsset);
+        if (!tower->skeletonUltimateAsset.empty()) ExpectEachClipFoundByItsName(tower->skeletonUltimateAsset);
         for (const std::string& sound : {tower->sfxSpawnPollen, tower->sfxAttack, tower->sfxAttackImpact,
                                          tower->sfxUltimate, tower->sfxUltimateImpact, tower->sfxDead}) {
             EXPECT_TRUE(sound.empty() || engine::FindContent("audio", sound)) << sound;
