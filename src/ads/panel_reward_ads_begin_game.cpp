@@ -72,7 +72,9 @@ engine::Routine PanelRewardAdsBeginGame::CountDown() {
 }
 
 void PanelRewardAdsBeginGame::OnClickOverPlay() {
-    if (!_showRewardBegin) BeginBattle();  // once asked for, the ad's answer decides
+    if (_showRewardBegin) return;  // once asked for, the ad's answer decides
+    BrekAudioManager::Instance()->PlaySfx(AudioName::Button);
+    BeginBattle();
 }
 
 void PanelRewardAdsBeginGame::OnClickShowReward() {
