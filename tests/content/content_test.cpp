@@ -48,6 +48,14 @@ void ForEachField(const base::Json& json, std::string_view component, std::strin
     }
 }
 
+// Characters that only the simplified script has, among those that a garden game's texts use. The zh column is read by
+// players of the traditional script.
+constexpr std::string_view kSimplifiedOnly =
+    "与 两 个 习 买 价 传 伤 体 关 军 冻 击 剂 务 动 励 单 卫 却 双 变 叶 吗 听 园 围 图 场 备 "
+    "复 奖 学 对 将 属 师 带 帮 广 应 开 强 战 扩 扫 护 拥 损 敌 数 无 时 晕 暂 条 来 柠 标 栏 "
+    "树 横 没 浓 满 灵 点 炼 烟 环 电 疗 礼 种 级 纯 织 绝 继 续 缠 缩 胜 药 获 萤 虫 蚁 袭 观 "
+    "让 设 请 败 购 赢 轻 辅 边 达 过 还 这 连 释 链 锁 锅 长 门 间 雾 领 额 风 黄";
+
 class ContentTest : public support::GameTest {
 protected:
     void SetUp() override { StartOnStage(); }
@@ -115,6 +123,8 @@ TEST_F(ContentTest, EveryTextIsThereOnceInEveryLanguageWithTheSamePlaceholdersAn
                 EXPECT_EQ(Matches(text, placeholder), Matches(cells[1], placeholder));
                 EXPECT_TRUE(engine::Fonts::Instance().MissingGlyphs(text).empty()) << text;
             }
+            for (const std::string& simplified : base::Split(kSimplifiedOnly, ' '))
+                EXPECT_FALSE(base::Contains(cells.at(6), simplified)) << "zh: " << cells[6];
         }
     }
 }
