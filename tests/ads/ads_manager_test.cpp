@@ -4,8 +4,11 @@
 
 #include "ads/logic/verification_data.h"
 #include "backend/client/request_string.h"
+#include "core/audio/audio_manager.h"
 #include "core/player/data_manager.h"
 #include "core/text/texts.h"
+#include "core/utils.h"
+#include "engine/audio/audio_source.h"
 #include "engine/time/timer.h"
 #include "platform/ads/ad_network_port.h"
 #include "platform/ports.h"
@@ -103,6 +106,35 @@ TEST_F(AdsTest, WithoutAnAdThePlayerIsToldAndTheGameGoesOn) {
     AskForReward();
     Wait(4);
     EXPECT_EQ(answers, "nono");
+}
+
+TEST_F(AdsTest, TheMusicComesBackHoweverTheAdEnds) {
+    StartWithAds();
+    BrekUtils::SetFloatSave(BrekConstant::KEY_SAVE_VOLUME_MUSIC, 0.6f);
+    const auto music = [] { return BrekAudioManager::Instance()->Get<engine::AudioSource>()->volume; };
+    Wait(6);
+
+    AskForReward();
+    Until("AdCard(Clone)");
+    EXPECT_EQ(music(), 0);
+    Wait(6);
+    EXPECT_EQ(music(), 0.6f);
+
+    platform::Settings().ads = platform::AdSupply::NoFill;
+    AskForReward();  // the ad that was waiting still comes
+    Until("AdCard(Clone)");
+    Tap("CloseAd");
+    Wait(1);
+    EXPECT_EQ(music(), 0.6f);
+    AskForReward();
+    Until("PopupMessage");
+    EXPECT_EQ(music(), 0.6f);
+
+    platform::Settings().ads = platform::AdSupply::Fail;
+    AskForReward();
+    Wait(6);
+    EXPECT_EQ(music(), 0.6f);
+    EXPECT_EQ(answers, "yesnonono");
 }
 
 TEST_F(AdsTest, AnInterstitialComesEveryThirdPlayUnlessAdsAreRemoved) {
