@@ -34,6 +34,12 @@ foreach(folder ${test_folders})
     endif()
 endforeach()
 
+# The campaign bot plays a sample of levels, each stage's boss among them; ./check --long plays all of them.
+foreach(levels 1-3 24-26 49-51 74-76 99-100)
+    add_test(NAME campaign.${levels} COMMAND verdimere-campaign --levels ${levels})
+    set_tests_properties(campaign.${levels} PROPERTIES FAIL_REGULAR_EXPRESSION " lost " TIMEOUT 600)
+endforeach()
+
 # Every journey is a test. Its screenshots land in <build>/journeys/<name>/.
 file(GLOB journeys CONFIGURE_DEPENDS tests/journeys/*.play)
 foreach(journey ${journeys})

@@ -3,9 +3,12 @@
 #include "base/log.h"
 #include "battle/core/end_game_manager.h"
 #include "battle/core/game_play_manager.h"
+#include "battle/core/pollen_collectable_item.h"
 #include "battle/core/unit_config_manager.h"
 #include "battle/core/wave_manager.h"
 #include "battle/enemies/enemy_controller.h"
+#include "battle/towers/tower.h"
+#include "battle/towers/tower_controller.h"
 #include "campaign/tactics.h"
 #include "campaign/team.h"
 #include "core/config/system_config.h"
@@ -40,12 +43,27 @@ bool IsOver() {
     return BrekEndGameManager::Instance()->IsShowResult();
 }
 
+// What is left on the lawn, and what the bot had to answer it with.
 std::string DescribeStalemate(const BrekGamePlayManager& manager) {
-    std::string text = fmt::format("the battle does not end, at speed {}", engine::TimeScale());
+    std::string text = fmt::format("the battle does not end, at speed {}, after {} s of play", engine::TimeScale(),
+                                   manager.GetTimePlaySeconds());
     for (const auto& pest : manager.WaveManager()->EnemiesInstance()) {
-        text += fmt::format("\n  {} at {:.2f},{:.2f} with {} health", pest->Data()->enemyCode, pest->Position().x,
-                            pest->Position().y, pest->Data()->hp);
+        text += fmt::format("\n  {} at {:.2f},{:.2f} with {} health{}{}", pest->Data()->enemyCode, pest->Position().x,
+                            pest->Position().y, pest->Data()->hp, pest->IsAttack() ? ", attacking" : "",
+                            pest->IsStun() ? ", stunned" : "");
     }
+    for (const auto& tower : manager.Towers()) {
+        if (!tower) continue;
+        text += fmt::format("\n  {} at {},{} with {:.0f} health", tower->Data()->towerCode, tower->PositionX,
+                            tower->PositionY, tower->Data()->hp);
+    }
+    for (const auto* clump : engine::FindComponents<PollenCollectableItem>()) {
+        text +=
+            fmt::format("\n  pollen at {:.2f},{:.2f}", clump->GetNode()->Position().x, clump->GetNode()->Position().y);
+    }
+    const Board board = Board::Look();
+    text += fmt::format("\n  {} pollen for the cards", board.pollen);
+    for (const TowerCard& card : board.towerCards) text += fmt::format(" {} {}", card.data->towerCode, card.data->cost);
     return text;
 }
 
