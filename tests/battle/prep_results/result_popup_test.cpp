@@ -126,6 +126,20 @@ TEST_F(ResultTest, ADefeatEndsBoostsAndQueuesItsHistory) {
     EXPECT_NE(events[0].EventPayload.find("\"LOSE\""), std::string::npos);
 }
 
+TEST_F(ResultTest, TheDefeatsUpgradeShortcutsOpenTheGalleryOnTheirTab) {
+    for (const auto& [shortcut, page, other] : {std::tuple("UpgradeTower", "Gallery/Towers", "Gallery/PowerUps"),
+                                                std::tuple("UpgradePowerUp", "Gallery/PowerUps", "Gallery/Towers")}) {
+        Fight(8);
+        Lose();
+        Pass("Defeat");
+        Tap(std::string("Defeat/") + shortcut);
+        Until(page);
+        Gone(other, 0);
+        Gone("PopupLoading");
+        EXPECT_EQ(engine::TimeScale(), 1);
+    }
+}
+
 TEST_F(ResultTest, AFailedCommitKeepsNothingAndStillShowsAWayOut) {
     Fight(5, "nectar=0");
     BreakTable("user_powerup_local");
