@@ -5,6 +5,7 @@
 #include "base/strings.h"
 #include "core/utils.h"
 #include "store/device/app_meta_store.h"
+#include "store/schema/schema_bootstrap.h"
 #include "ui/account/account_exit.h"
 
 namespace game {
@@ -178,6 +179,24 @@ TEST_F(SignIn, ASnapshotThatCannotBeStoredLeavesNoEmptySaveInItsPlace) {
     TapLogin("Google");
     UntilMainMenu();
     EXPECT_EQ(Flower(), 900);
+}
+
+TEST_F(SignIn, ADamagedSaveIsLeftAsItIsAndThePlayerIsToldSo) {
+    PlayAsGuest();
+    const std::filesystem::path save = SchemaBootstrap::UsersDirPath() / AppMetaStore::ResolveActiveDbName();
+    Quit();
+    std::string bytes = base::ReadFile(save).value();
+    for (std::size_t at = 100; at < bytes.size(); at += 7) bytes[at] = 'Z';
+    base::ReplaceFile(save, bytes);
+
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (attempt > 0) TapLogin("Guest");
+        Dismiss(Tr("SAVE_DAMAGED"));
+        Gone("PopupMessage");
+        EXPECT_FALSE(SnapshotStore::IsOpen());
+        EXPECT_EQ(base::ReadFile(save), bytes);
+    }
+    EXPECT_TRUE(Shows("Login/Guest"));
 }
 
 TEST_F(SignIn, AnOwedPurchaseIsPaidOnceThoughTheBackEndNeverHearsOfIt) {

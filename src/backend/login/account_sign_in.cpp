@@ -19,6 +19,7 @@
 #include "store/device/app_meta_store.h"
 #include "store/exchange/user_state_records.h"
 #include "store/schema/schema_bootstrap.h"
+#include "store/sql/sql_connection.h"
 #include "store/user/snapshot_store.h"
 #include "telemetry/analytics_manager.h"
 #include "telemetry/push/push_token_session.h"
@@ -41,7 +42,11 @@ void FlushPreviousAccount() {
 void OpenSave(const UserAccountRow& account, const std::string& userId,
               const std::shared_ptr<ShopConfigDto>& shopConfig) {
     if (IsAnotherSaveOpen(account)) SnapshotStore::Close();
-    SnapshotStore::OpenForUser(account.DbName);
+    try {
+        SnapshotStore::OpenForUser(account.DbName);
+    } catch (const StoreError& error) {
+        throw SaveUnreadable(error.what());
+    }
     AppMetaStore::SetActiveUser(userId);
     ReferralSessionReset::ClearForNewLoginSession();
     ShopConfigLoginIntake::BeginLoginSession();

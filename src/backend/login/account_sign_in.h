@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "backend/login/login_type.h"
@@ -13,6 +14,11 @@ namespace game {
 struct LoginV2Response;
 struct ShopConfigDto;
 struct UserAccountRow;
+
+// A save on this device that cannot be opened: it is damaged, and is left as it is.
+struct SaveUnreadable : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
 
 class AccountSignIn {
 public:

@@ -17,6 +17,7 @@
 #include "platform/device.h"
 #include "platform/version_code.h"
 #include "store/exchange/user_state_records.h"
+#include "store/user/snapshot_store.h"
 #include "telemetry/reminders/local_notification_manager.h"
 #include "ui/popups/popup_loading.h"
 #include "ui/popups/popup_manager.h"
@@ -133,8 +134,23 @@ AccountSignIn LoginView::SignInOf(LoginType kind, const std::string& externalId)
 void LoginView::OnLoginV2Success(const LoginV2Response& answer, LoginType kind, const std::string& externalId) {
     const AccountSignIn signIn = SignInOf(kind, externalId);
     _autoReloginInFlight = false;
-    signIn.WithAnswer(answer);
+    if (!OpensTheSave([&] { signIn.WithAnswer(answer); })) return;
     LoginFinish::SendSignal(this);
+}
+
+// A save that cannot be read is left as it is, and the player is told so instead of being let in without it.
+bool LoginView::OpensTheSave(const std::function<void()>& signIn) {
+    try {
+        signIn();
+        return true;
+    } catch (const SaveUnreadable& error) {
+        base::LogError("[LoginView] the save was not opened: {}", error.what());
+        if (SnapshotStore::IsOpen()) SnapshotStore::Close();
+        BrekPopupManager::Instance()->HideLoading();
+        ShowNotice(Tr("SAVE_DAMAGED"));
+        RestoreLoginButtons();
+        return false;
+    }
 }
 
 void LoginView::OnGuestLoginV2Success(const LoginV2Response& answer) {
@@ -157,7 +173,7 @@ void LoginView::OnLoginV2OfflineFallback(LoginType kind, const std::string& exte
         BrekPopupManager::Instance()->ShowMessage(kFirstLoginTitle, FormatText(kFirstLoginMessage, UserTypeOf(kind)));
         return RestoreLoginButtons();
     }
-    signIn.FromDevice(answer != nullptr, answer ? answer->ShopConfig : nullptr);
+    if (!OpensTheSave([&] { signIn.FromDevice(answer != nullptr, answer ? answer->ShopConfig : nullptr); })) return;
     LoginFinish::SendSignal(this);
     base::Log("[LoginView/v2] OFFLINE-FALLBACK END — boot advanced");
 }

@@ -2,6 +2,8 @@
 // device is the authority, a known account plays on even when neither its provider nor the back end answers.
 #pragma once
 
+#include <functional>
+
 #include <memory>
 #include <string>
 
@@ -54,6 +56,7 @@ private:
     void LoginProvider(LoginType kind);
     AccountSignIn SignInOf(LoginType kind, const std::string& externalId) const;
     void OnLoginV2Success(const LoginV2Response& answer, LoginType kind, const std::string& externalId);
+    bool OpensTheSave(const std::function<void()>& signIn);
     void OnGuestLoginV2Success(const LoginV2Response& answer);
     // `answer` is null when the back end has given none.
     void OnLoginV2OfflineFallback(LoginType kind, const std::string& externalId,
