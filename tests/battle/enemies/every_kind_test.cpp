@@ -4,6 +4,7 @@
 #include "battle/enemies/logic/enemy_kinds.h"
 #include "core/utils.h"
 #include "engine/rig/rig_data.h"
+#include "engine/scene/templates.h"
 #include "pest_test.h"
 
 namespace game {
@@ -141,6 +142,7 @@ TEST_F(PestTest, ContentFitsTheRules) {
         EXPECT_EQ(data->attributes.attackType == EnemyAttributes::AttackTypes::Range,
                   rules.pattern == AttackPattern::Shot);
         EXPECT_EQ(data->enemyForSummon && data->timeStartSummonEnemy > 0, isNest);
+        EXPECT_EQ(data->scale, 0.25f);
 
         const engine::RigData& rig = engine::RigData::Load(data->skeletonDataAsset);
         std::vector<std::string_view> clips{"Idle", "Appear", "Dead", "Dance", "Freezed"};
@@ -149,12 +151,17 @@ TEST_F(PestTest, ContentFitsTheRules) {
         if (rules.jumps) clips.insert(clips.end(), {"Jump_Start", "Jump_InAir", "Jump_End"});
         if (data->type == K::OilBeetle) clips.push_back("Absord");
         for (const std::string_view clip : clips) ASSERT_TRUE(rig.FindClip(clip)) << clip;
+        if (data->type == K::SeedBeetles) EXPECT_TRUE(rig.FindSkin("Full_HP") && rig.FindSkin("Half_HP"));
         if (isNest) continue;
         const engine::RigClip& attack = *rig.FindClip("Attack");
         EXPECT_EQ(std::ranges::count(attack.events, "Attack", &engine::RigEvent::name), AttackEventsOf(data->type));
         EXPECT_LT(attack.duration, data->attackInterval);
     }
     EXPECT_EQ(kinds.size(), 48u);
+
+    // Where a jumper lands, and where the oil beetle carries its loot.
+    EXPECT_TRUE(engine::Instantiate("Tower")->Find("JumpPosition"));
+    EXPECT_TRUE(engine::Instantiate("Enemy")->Find("MagnetPollenPosition"));
 }
 
 }  // namespace
