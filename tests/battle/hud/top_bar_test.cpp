@@ -9,6 +9,7 @@
 #include "core/player/power_up_skill_tree_data.h"
 #include "core/player/tower_data.h"
 #include "core/text/localization_manager.h"
+#include "core/utils.h"
 #include "engine/input/input_feed.h"
 #include "engine/render/camera.h"
 #include "engine/scene/signals.h"
@@ -267,6 +268,8 @@ TEST_F(TopBarTest, TheFireflyPaysWhatItOfferedWhateverTheGardenHasBecome) {
     Until([this] { return Shows("Firefly"); }, 40);
     Wait(2);
     for (int x = 0; x < 6; ++x) Deploy("TOWER_PILL_BUG", x, 0);
+    BrekUtils::SetFloatSave(BrekConstant::KEY_SAVE_ACTIVE_X2_SPEED, 2);
+    Battle().OnX2Speed();
     TapAt(Bar().GetNode()->Parent()->Find("Firefly")->Position());
     Wait(6);
     Until("Gift");
@@ -274,7 +277,22 @@ TEST_F(TopBarTest, TheFireflyPaysWhatItOfferedWhateverTheGardenHasBecome) {
     Tap("TapToClose");
     Wait(1);
     EXPECT_EQ(Pollen(), 150);
-    EXPECT_EQ(engine::TimeScale(), 1);
+    EXPECT_EQ(engine::TimeScale(), 2);
+}
+
+TEST_F(TopBarTest, AFireflyAdClosedEarlyPaysNothingAndLeavesTheBattlePaused) {
+    Begin(0);
+    LoadAsset<BrekAdsFlyingGoblinData>("AdsFlyingGoblinData")->appearRatePollen = 100;
+    Until([this] { return Shows("Firefly"); }, 40);
+    Wait(2);
+    TapAt(Bar().GetNode()->Parent()->Find("Firefly")->Position());
+    Until("AdCard(Clone)");
+    Tap("CloseAd");
+    Until("PopupPauseGame");
+    EXPECT_FALSE(Shows("Gift"));
+    EXPECT_FALSE(Shows("Firefly"));
+    EXPECT_EQ(Pollen(), 0);
+    EXPECT_EQ(engine::TimeScale(), 0);
 }
 
 }  // namespace
