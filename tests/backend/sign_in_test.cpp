@@ -61,6 +61,13 @@ TEST_F(SignIn, NoHostThatMisbehavesKeepsAGuestOut) {
         EXPECT_EQ(APIUtils::Token(), "session-token-1") << "the stored token still pushes";
         EXPECT_FALSE(Shows("PopupMessage"));
     }
+
+    const std::size_t received = backend.Received().size();
+    options.settings.host = "http://127.0.0.1:1";  // nobody listens there: every connection is refused
+    Relaunch();
+    EXPECT_EQ(Flower(), 777);
+    EXPECT_FALSE(Shows("PopupMessage"));
+    EXPECT_EQ(backend.Received().size(), received);
 }
 
 TEST_F(SignIn, RequestsAreSignedAndNoTokenCanBeReadOnTheDevice) {
