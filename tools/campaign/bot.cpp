@@ -64,6 +64,13 @@ std::string DescribeStalemate(const BrekGamePlayManager& manager) {
     const Board board = Board::Look();
     text += fmt::format("\n  {} pollen for the cards", board.pollen);
     for (const TowerCard& card : board.towerCards) text += fmt::format(" {} {}", card.data->towerCode, card.data->cost);
+    const auto describe = [](const std::optional<Move>& move) {
+        return move ? fmt::format("from {:.0f},{:.0f} to {:.1f},{:.1f}", move->card.x, move->card.y, move->target.x,
+                                  move->target.y)
+                    : std::string("nothing");
+    };
+    text += fmt::format("\n  it would use a power-up {}, plant {}", describe(AimPowerUp(board)),
+                        describe(Tactics(*manager.EnemyWaveList()).Choose(board, manager.GetTimePlaySeconds())));
     return text;
 }
 

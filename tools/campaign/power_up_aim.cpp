@@ -41,6 +41,11 @@ std::optional<Vec2> TargetFor(const BrekPowerUp& powerUp, const Lane& lane) {
     }
 }
 
+// Nothing in it can hurt its pests, however far off they are held.
+bool IsUnguarded(const Lane& lane) {
+    return lane.DamagePerSecond(lane.Foes()) <= 0;
+}
+
 }  // namespace
 
 std::optional<Move> AimPowerUp(const Board& board) {
@@ -50,9 +55,9 @@ std::optional<Move> AimPowerUp(const Board& board) {
     }
     if (!worst) return std::nullopt;
 
-    const bool isWorthIt = board.arePowerUpsDealt
-                               ? worst->Danger() > 1 || board.powerUpCards.size() > kCardsToHoldBack
-                               : worst->Danger() > kDangerWorthAUse && worst->Front() < kFrontWorthAUse;
+    const bool isWorthIt = board.arePowerUpsDealt ? worst->Danger() > 1 || board.powerUpCards.size() > kCardsToHoldBack
+                                                  : worst->Danger() > kDangerWorthAUse &&
+                                                        (worst->Front() < kFrontWorthAUse || IsUnguarded(*worst));
     if (!isWorthIt) return std::nullopt;
     for (const PowerUpCard& card : board.powerUpCards) {
         if (const auto target = TargetFor(*card.data, *worst)) return Move{card.place, *target};

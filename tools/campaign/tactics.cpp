@@ -126,7 +126,15 @@ std::optional<Move> Tactics::Rescue(const Board& board, const Lane& lane) const 
     const std::vector<Foe> foes = lane.Foes();
     const bool needsWall = !HasWall(lane) && lane.Count(IsAttacker) > 0;
     if (const auto move = needsWall ? PlantBest(board, lane, Sturdiness) : std::nullopt) return move;
-    if (const auto move = PlantBest(board, lane, Firepower(foes))) return move;
+    // A cheap shooter that the crowd would eat at once is no rescue: it is better to save for a strong one.
+    float strongest = 0;
+    for (const TowerCard& card : board.towerCards) {
+        if (Plant(card, lane)) strongest = std::max(strongest, DamagePerSecond(*card.data, foes));
+    }
+    const auto firepower = [&](const BrekTower& tower) {
+        return DamagePerSecond(tower, foes) * 2 < strongest ? 0 : Firepower(foes)(tower);
+    };
+    if (const auto move = PlantBest(board, lane, firepower)) return move;
     return PlantBest(board, lane, [](const BrekTower& tower) { return tower.attackType == Type::Trap ? 1.f : 0.f; });
 }
 
