@@ -82,20 +82,20 @@ TEST_F(BootTest, TheOneUpdateCheckGoesOutUnderTheLogo) {
 }
 
 TEST_F(BootTest, OnlyATestServerGetsTheTimingLine) {
-    int lines = 0;
-    BeforeEachStart([&] {
+    const auto lines = std::make_shared<int>(0);  // the log is written to after the test, while the game stops
+    BeforeEachStart([this, lines] {
         base::OnLogLine().Subscribe(
-            this, [&](base::LogLevel, std::string_view line) { lines += line.starts_with("[BootTiming]"); });
+            this, [lines](base::LogLevel, std::string_view line) { *lines += line.starts_with("[BootTiming]"); });
     });
     Until("\"Guest\"");
-    EXPECT_EQ(lines, 0);
+    EXPECT_EQ(*lines, 0);
     options.settings.environment = platform::Environment::DEV;
     Restart();
     Until("\"Guest\"");
     Gone("BootOverlay");
     Tap("\"Guest\"");
     Until("MainMenu");
-    EXPECT_EQ(lines, 1);
+    EXPECT_EQ(*lines, 1);
 }
 
 TEST_F(BootTest, APhoneIsUncoveredWarmedAndAskedOnce) {

@@ -6,6 +6,7 @@
 #include "engine/host/device_events.h"
 #include "engine/host/drawn_frame.h"
 #include "engine/host/frame_pacer.h"
+#include "engine/host/loaded_libraries.h"
 #include "engine/input/input.h"
 #include "engine/render/render_scale.h"
 #include "engine/render/renderer.h"
@@ -77,6 +78,7 @@ Window::Window(const WindowOptions& options) : _devices(std::make_unique<Devices
 
     _devices->device.reset(SDL_CreateRenderer(_devices->window.get(), -1, SDL_RENDERER_PRESENTVSYNC));
     if (!_devices->device) FailToOpen(SDL_GetError());
+    KeepLoadedLibraries();
     _devices->renderer.emplace(_devices->device.get());
     Speakers::Instance().Open();
     Draw();

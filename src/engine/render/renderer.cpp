@@ -4,6 +4,7 @@
 
 #include "base/global.h"
 #include "base/log.h"
+#include "engine/host/loaded_libraries.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/draw_order.h"
@@ -40,6 +41,7 @@ public:
         }
         _window = Required(SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_HIDDEN), "a hidden window");
         _device = Required(SDL_CreateRenderer(_window, -1, SDL_RENDERER_TARGETTEXTURE), "a renderer");
+        KeepLoadedLibraries();
         _renderer.emplace(_device);
     }
 
