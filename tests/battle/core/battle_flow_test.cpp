@@ -165,7 +165,10 @@ TEST_F(BattleFlow, ThePreviewKeepsToOpenLanesAndGoesWhenTheBattleStarts) {
 
     const auto figures = engine::FindComponents<BrekEnemyPreviewView>();
     EXPECT_EQ(figures.size(), 12u);
-    for (const auto* figure : figures) EXPECT_NEAR(figure->GetNode()->Position().y, 2, 1);
+    for (const auto* figure : figures) {
+        EXPECT_NEAR(figure->GetNode()->Position().y, 2, 1);
+        EXPECT_TRUE(figure->GetNode()->Name().starts_with("EnemyPreview_ENEMY_")) << figure->GetNode()->Name();
+    }
 
     Battle().StartGamePlay();
     EXPECT_TRUE(engine::FindComponents<BrekEnemyPreviewView>().empty());

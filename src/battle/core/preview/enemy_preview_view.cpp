@@ -20,7 +20,7 @@ void Place(engine::Rig& rig, const BrekEnemy& enemy) {
 REGISTER_COMPONENT(BrekEnemyPreviewView);
 
 void BrekEnemyPreviewView::SetData(const BrekEnemy& enemy, float scale) {
-    GetNode()->SetName(enemy.enemyName);
+    GetNode()->SetName("EnemyPreview_" + enemy.enemyCode);
     GetNode()->SetScale(scale);
     Show(enemy.skeletonDataAsset, enemy.backSkeletonDataAsset);
     Place(*_mainSkeleton, enemy);
