@@ -6,8 +6,10 @@
 #include "core/player/data_manager.h"
 #include "core/player/tower_data.h"
 #include "offline/towers/tower_service.h"
+#include "progression/purchase_popups.h"
 #include "support/battle_test.h"
 #include "support/session_test.h"
+#include "ui/popups/popup_manager.h"
 
 namespace game {
 namespace {
@@ -87,6 +89,60 @@ TEST_F(GalleryOnlineTest, ABoostIsPaidOnceHoweverOftenBuyIsTappedWhileTheBackEnd
     EXPECT_EQ(backend.Received(kBoostPath).size(), 1u);
     EXPECT_TRUE(Record(kCaterpillar).IsBoosted());
     Play("expect Balances/Nectar/Amount \"3500\"");
+}
+
+TEST_F(GalleryOnlineTest, ALevelUpAnsweredAfterThePlayerMovedOnRaisesItsOwnTower) {
+    support::TestBackend& backend = SignInOnline();
+    backend.Answer(kLevelUpPath, {{.body = R"({"currentTowerLevel": 3, "property": {"flower": 300, "nectar": 4000,
+                                              "genes": 110, "amber": 5, "energy": 20, "towerSlots": 5}})",
+                                   .delay = 2}});
+    Play("tap BtnGallery\nuntil Gallery\nwait 1.5\ntap TOWER_MILKWEED\nwait 0.5");
+    const std::string milkweed = TextOf("Pane/Info/Stats");
+    Play("tap TOWER_CATERPILLAR\nwait 0.5\ntap LevelUp\ntap TOWER_MILKWEED\nwait 3");
+
+    EXPECT_EQ(Record(kCaterpillar).currentTowerlevel, 3);
+    EXPECT_EQ(Record("TOWER_MILKWEED").currentTowerlevel, 1);
+    Play("expect Pane/Info/Picture/Level \"Lv. 1\"");
+    EXPECT_EQ(TextOf("Pane/Info/Stats"), milkweed);
+    Play("tap TOWER_CATERPILLAR\nwait 0.5\nexpect Pane/Info/Picture/Level \"Lv. 3\"");
+}
+
+// The popups that sell, opened as the loadout and the gallery open them, against a slow or silent back end.
+class PurchaseOnlineTest : public support::SessionTest {};
+
+TEST_F(PurchaseOnlineTest, UsesArePaidOnceWhileTheBackEndIsSlowerThanTheGuard) {
+    support::TestBackend& backend = SignInAsGuest("online");
+    constexpr char kBuyPath[] = "/brek/gallery/powerup/buy-item";
+    backend.Answer(kBuyPath, {{.body = R"({"status": "OK", "totalItem": 3,
+                                         "userProperty": {"flower": 300, "nectar": 3800, "genes": 120}})",
+                               .delay = 2.8f}});
+    int bought = 0;
+    BrekPopupManager::Instance()->ShowPopup(
+        BrekConstant::Popup::PopupBuyPowerUpUsage,
+        BuyPowerUpUsageParam{"POWERUP_MEDICINE", "Medicine", {}, 2, 200, [&bought](int amount) { bought += amount; }});
+    Play("until PopupBuyPowerUpUsage/Panel/Body/Buy\ntap PopupBuyPowerUpUsage/Panel/Body/Buy\nwait 2.3");
+    Play("tap PopupBuyPowerUpUsage/Panel/Body/Buy\nuntil PopupMessage 10");
+
+    EXPECT_EQ(backend.Received(kBuyPath).size(), 1u);
+    EXPECT_EQ(bought, 1);
+    EXPECT_EQ(Player().GetUserData()->Nectar(), 3800);
+}
+
+TEST_F(PurchaseOnlineTest, ASlotPurchaseThatTimesOutCanBeTriedAgain) {
+    support::TestBackend& backend = SignInAsGuest("online");
+    constexpr char kSlotPath[] = "/brek/game-play/tower-slots";
+    backend.Answer(kSlotPath, {{.drop = true}, {.body = R"({"flower": 200, "nectar": 4000, "towerSlots": 6})"}});
+    int bought = 0;
+    BrekPopupManager::Instance()->ShowPopup(
+        BrekConstant::Popup::PopupPurchaseSlot,
+        BrekPopupPurchaseSlotProperties{SlotType::Locked, 100, [&bought] { ++bought; }});
+    Play("until PopupPurchaseSlot/Panel/Body/Buy\ntap PopupPurchaseSlot/Panel/Body/Buy\nwait 4");
+    EXPECT_EQ(bought, 0);
+    Play("tap PopupPurchaseSlot/Panel/Body/Buy\ngone PopupPurchaseSlot 10");
+
+    EXPECT_EQ(backend.Received(kSlotPath).size(), 2u);
+    EXPECT_EQ(bought, 1);
+    EXPECT_EQ(Player().GetUserData()->TowerSlots(), 6);
 }
 
 }  // namespace
