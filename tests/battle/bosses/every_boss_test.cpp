@@ -4,6 +4,7 @@
 #include "battle/core/boss_flow/boss_manager.h"
 #include "battle/hud/game_play_top_view.h"
 #include "boss_test.h"
+#include "engine/rig/rig_data.h"
 #include "engine/widgets/image.h"
 
 namespace game {
@@ -183,6 +184,52 @@ TEST_F(BossTest, EveryTowerThatFightsCanWoundABossAndAllSurviveTheirUltimateAgai
             EXPECT_GT(Wounds(), 0);
         if (Stands(tower)) tower->DoUltimate();
         Wait(5);
+    }
+}
+
+// The clips that the states play and the events on which they act. A rig that lacks one plays nothing in its place,
+// and a state that waits for an event that never comes waits for good.
+TEST_F(BossTest, EachRigHasTheClipsAndEventsOfItsStates) {
+    struct Rig {
+        const char* name;
+        std::vector<std::string_view> clips;  // "CLIP" or "CLIP:EVENT"
+        std::vector<std::string_view> skins;
+    };
+    const std::vector<std::string_view> held{"Idle", "Move", "Stun", "Dance", "Freezed", "Escape", "Dead"};
+    const auto with = [&](std::initializer_list<std::string_view> own) {
+        std::vector<std::string_view> clips = held;
+        clips.insert(clips.end(), own);
+        return clips;
+    };
+    const Rig rigs[] = {
+        {"boss_worm", with({"Spits_Acid:shoot", "Spits_Silk:shoot", "Defense", "Summon"}), {}},
+        {"boss_worm_shield", {"In", "Idle", "Out"}, {}},
+        {"boss_beetle_king",
+         with({"Attack:Attack", "Fly_Back", "Defense:Change_Skin", "Crowd_Control:CC", "Ultimate:Ultimate",
+               "Summon:Summon"}),
+         {"Basic", "Shield"}},
+        {"boss_scorpion_king",
+         with({"Attack:Attack", "Minions:Minions", "Defense:Defense", "Disable:Disable", "Special:Specical"}),
+         {"Basic", "Shield"}},
+        {"boss_hornet_queen",
+         with({"Attack:Attack", "Disable:Disable", "Defense:Defense", "Minions:Minions", "Special:Special"}),
+         {"Basic", "Shield"}},
+        {"boss_hornet_shield", {"Appear", "Idle", "Open_Loop"}, {}},
+        {"boss_scorpion_pillar_front", {"Appear", "Idle", "Open", "Open_Loop", "Close"}, {}},
+    };
+    for (const Rig& expected : rigs) {
+        const engine::RigData* rig = engine::RigData::Find(expected.name);
+        ASSERT_NE(rig, nullptr) << expected.name;
+        for (const std::string_view beat : expected.clips) {
+            const std::string_view clipName = beat.substr(0, beat.find(':'));
+            const engine::RigClip* clip = rig->FindClip(clipName);
+            ASSERT_NE(clip, nullptr) << expected.name << " " << clipName;
+            if (clipName.size() == beat.size()) continue;
+            const std::string_view event = beat.substr(clipName.size() + 1);
+            EXPECT_TRUE(std::ranges::any_of(clip->events, [&](const auto& each) { return each.name == event; }))
+                << expected.name << " " << beat;
+        }
+        for (const std::string_view skin : expected.skins) EXPECT_NE(rig->FindSkin(skin), nullptr) << skin;
     }
 }
 

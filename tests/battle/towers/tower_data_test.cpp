@@ -120,6 +120,78 @@ TEST_F(TowerDataTest, EveryTowerOfTheCatalogIsAuthoredInFull) {
     }
 }
 
+// What each kind's code waits for in its rig: a clip that a rig lacks plays as nothing, and an event that a clip lacks
+// never comes, so a tower would stand idle without a word.
+struct Beat {
+    std::string_view clip;
+    std::string_view event = {};
+    int events = 1;       // at least
+    float before = 1e9f;  // seconds into the clip
+};
+
+std::vector<Beat> BeatsOf(const BrekTower& tower) {
+    using enum TowerKind;
+    using Role = TowerAttackType;
+    std::vector<Beat> beats{{"Idle"}};
+    const auto add = [&](std::initializer_list<Beat> more) { beats.insert(beats.end(), more); };
+    switch (tower.attackType) {
+        case Role::Range:
+        case Role::Melee: add({{"Attack", "Attack"}, {"Ultimate", "Ultimate"}}); break;
+        case Role::Buffer:
+        case Role::DeBuffer: add({{"Buff", "Buff", 1, 1}, {"Ultimate", "Ultimate"}}); break;
+        case Role::Resource: add({{"CreateProducts", "Hoa"}}); break;
+        case Role::ObstacleConsumer: add({{"Attack"}}); break;
+        case Role::Special: add({{"Attack"}, {"Move"}, {"Shoot", "Shoot"}}); break;
+        default: break;
+    }
+    switch (tower.type) {
+        case LadyBug: add({{"Ultimate", "Ultimate", 3}}); break;
+        case EuropeanEarwig: add({{"Ultimate_Lv6", "Ultimate", 2}}); break;
+        case MinutePirateBugs: add({{"Attack_SkillTree", "Attack"}}); break;
+        case PillBug:
+            add({{"Attack_Begin"}, {"Attack_Loop"}, {"Ultimate_Begin"}, {"Ultimate_Loop"}, {"Appear"}});
+            break;
+        case ShieldBug: add({{"Impact"}, {"Impact_lv6"}, {"Ultimate", "Ultimate"}}); break;
+        case Pupa:
+        case MealybugDestroyer:
+        case TansyBeetle:
+        case Bumblebee: add({{"Impact"}, {"Ultimate"}}); break;
+        case ClickBeetle: add({{"Attack", "Attack"}, {"Idle_Ready"}}); break;
+        case ExplodingBee: add({{"Attack", "Attack"}, {"Ready"}}); break;
+        case LeafMimic: add({{"TORNADO_IDLE"}, {"Idle_Ready"}}); break;
+        case Antlion:
+            add({{"Dig_Start"},
+                 {"Dig_Loop"},
+                 {"Dig_End"},
+                 {"Jump_In"},
+                 {"Jump_Out"},
+                 {"UnderGround_Idle"},
+                 {"UnderGround_Dead"},
+                 {"Attack", "Attack"}});
+            break;
+        default: break;
+    }
+    if (tower.type != Antlion && tower.type != PredatorPlant) add({{"Dead"}});
+    return beats;
+}
+
+TEST_F(TowerDataTest, EachKindsRigHasTheClipsAndEventsThatItWaitsFor) {
+    for (const auto& tower : BrekTower::LoadAll()) {
+        const engine::RigData* rig = engine::RigData::Find(tower->skeletonDataAsset);
+        ASSERT_NE(rig, nullptr) << tower->towerCode;
+        for (const Beat& beat : BeatsOf(*tower)) {
+            SCOPED_TRACE(fmt::format("{} {}", tower->towerCode, beat.clip));
+            const engine::RigClip* clip = rig->FindClip(beat.clip);
+            ASSERT_NE(clip, nullptr);
+            if (beat.event.empty()) continue;
+            const auto isBeat = [&](const engine::RigEvent& event) {
+                return event.name.starts_with(beat.event) && event.time < beat.before;
+            };
+            EXPECT_GE(std::ranges::count_if(clip->events, isBeat), beat.events);
+        }
+    }
+}
+
 // The texts are generated from the data, and fall behind when only that is changed.
 TEST_F(TowerDataTest, TheTextsTellTheNumbersOfTheData) {
     for (const auto& tower : BrekTower::LoadAll()) {
