@@ -108,8 +108,10 @@ TEST_F(RewardsTest, OnlineMissionsAreClaimedAndEveryGoLeadsOn) {
                                          {"GO_UI_GALLERY_POWERUP", "PortalGallery"},
                                          {"GO_UI_MINI_GAME", "PortalMiniGame"}}) {
         openWith("ACTION", action);
-        Play("tap Mission9/Go\ngone Mission");
+        Play("tap Mission9/Go\ngone Mission\nwait 1");
         EXPECT_EQ(opened, portal);
+        if (opened == "PortalGallery")
+            EXPECT_EQ(Shows("Gallery/Body/PowerUps"), std::string_view(action) == "GO_UI_GALLERY_POWERUP");
         engine::SendSignal("MainMenu", "MainMenu");
     }
     openWith("ACTION", "GO_UI_LEVEL_MAPS");
