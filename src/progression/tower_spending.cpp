@@ -59,7 +59,9 @@ void AskWhetherLevelRose(std::shared_ptr<BrekTower> tower, int levelBefore, Spen
         [=](BrekGalleryInfo gallery) {
             TowerList& towers = gallery.towers.normalTowers;
             if (!towers.empty()) Player().GetTowerData()->UpdateNormalTowerData(std::move(towers));
-            answer(LevelOf(*tower) > levelBefore);
+            const int level = LevelOf(*tower);
+            if (level > levelBefore) ApplyLevel(*tower, level);  // so that the stats count up to the new level
+            answer(level > levelBefore);
         },
         [answer] { answer(false); }, [answer](ErrorResponse) { answer(false); });
 }

@@ -57,6 +57,22 @@ protected:
     }
 
     void ShowCaterpillar() { Play("tap BtnGallery\nuntil Gallery\nwait 1.5\ntap TOWER_CATERPILLAR\nwait 0.5"); }
+
+    // A level-up whose answer is lost: the tower list read again tells whether it was carried out.
+    void LoseLevelUpAndFind(int levelBefore, int levelFound) {
+        support::TestBackend& backend = SignInOnline();
+        Record(kCaterpillar).currentTowerlevel = levelBefore;
+        backend.Answer(kLevelUpPath, {{.status = 500}});
+        backend.AnswerJson("/brek/gallery/info", fmt::format(R"({{"towers": {{"normalTowers": [
+            {{"towerCode": "TOWER_CATERPILLAR", "currentTowerlevel": {}, "status": "OWNING",
+              "skillTreeInfo": {{"maxLevelSkillTree": 3}}}}]}}}})",
+                                                             levelFound));
+        ShowCaterpillar();
+        Play("tap LevelUp\nwait 2");
+        Play(fmt::format("expect Pane/Info/Picture/Level \"Lv. {}\"", levelFound));
+        const auto shown = BrekUnitConfigManager::Instance()->GetConfigTowerByTowerCode(kCaterpillar);
+        Play(fmt::format("expect Stats/Attack/Value \"{}\"", static_cast<int>(std::ceil(shown->damagePoint))));
+    }
 };
 
 TEST_F(GalleryOnlineTest, ALevelUpThatFailsTwiceLeavesTheButtonToTryAgain) {
@@ -73,6 +89,16 @@ TEST_F(GalleryOnlineTest, ALevelUpThatFailsTwiceLeavesTheButtonToTryAgain) {
     Play("tap LevelUp\nwait 2\nexpect Pane/Info/Picture/Level \"Lv. 3\"\nexpect Balances/Genes/Amount \"110\"");
     EXPECT_EQ(Record(kCaterpillar).currentTowerlevel, 3);
     EXPECT_EQ(backend.Received(kLevelUpPath).size(), 2u);
+}
+
+TEST_F(GalleryOnlineTest, ALostLevelUpThatWasCarriedOutCountsAndAnnouncesTheNewSkills) {
+    LoseLevelUpAndFind(2, 3);
+    EXPECT_TRUE(Shows("NewSkills"));
+}
+
+TEST_F(GalleryOnlineTest, ALostLevelUpThatWasNotCarriedOutAnnouncesNothing) {
+    LoseLevelUpAndFind(3, 3);  // a level that has new skills, so that announcing them again would show
+    EXPECT_FALSE(Shows("NewSkills"));
 }
 
 TEST_F(GalleryOnlineTest, ABoostIsPaidOnceHoweverOftenBuyIsTappedWhileTheBackEndThinks) {
