@@ -5,6 +5,7 @@
 #include "core/config/config_manager.h"
 #include "core/config/level_tables.h"
 #include "core/config/menu_tables.h"
+#include "core/config/tuning_assets.h"
 #include "core/config/unit_tables.h"
 #include "platform/device.h"
 #include "support/game_test.h"
@@ -95,6 +96,21 @@ TEST_F(TablesTest, AnEventIsActiveInsideItsWindow) {
         EXPECT_EQ(yearly.IsActive(), isYearly) << day;
         EXPECT_FALSE(unused.IsActive() || endless.IsActive()) << day;
     }
+}
+
+// A tuning file may leave a member out; an empty list of exclusions is the designer clearing them.
+TEST_F(TablesTest, ATuningFileKeepsWhatItLeavesOutAndClearsAnExclusionListItEmpties) {
+    DdaTuning tuning;
+    tuning.BandMultipliers = {9};
+    base::FromJsonText<DdaConfig>(R"({"bandWidth": 0, "bandMultipliers": []})").Apply(tuning);
+    EXPECT_TRUE(tuning.IsExcluded("PREDATOR_PLANT"));
+    EXPECT_TRUE(tuning.IsExcludedLevel(100));
+    EXPECT_EQ(tuning.BandMultipliers, std::vector<float>{9});
+
+    base::FromJsonText<DdaConfig>(R"({"excludedTowerCodes": [""], "excludedLevels": []})").Apply(tuning);
+    EXPECT_FALSE(tuning.IsExcluded("PREDATOR_PLANT"));
+    EXPECT_TRUE(tuning.ExcludedTowerCodes.empty());
+    EXPECT_FALSE(tuning.IsExcludedLevel(100));
 }
 
 }  // namespace

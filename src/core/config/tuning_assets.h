@@ -2,6 +2,8 @@
 // rules' list in place, except a list of exclusions, which always replaces theirs.
 #pragma once
 
+#include <set>
+
 #include "base/fields.h"
 #include "battle/core/logic/difficulty/dda_tuning.h"
 #include "battle/core/logic/difficulty/elite_bounty.h"
@@ -19,15 +21,21 @@ struct EliteAffixStatsMirror : EliteAffixStats {
 };
 
 struct DdaConfig {
+    template <class T>
+    static std::vector<T> AsList(const std::set<T>& set) {
+        return {set.begin(), set.end()};
+    }
+
     float cLevel = DdaTuning().CLevel;
     float cAttack = DdaTuning().CAttack;
     float cDefense = DdaTuning().CDefense;
     float cSupport = DdaTuning().CSupport;
     float cPredator = DdaTuning().CPredator;
     float cPowerupSkill = DdaTuning().CPowerupSkill;
-    std::vector<std::string> excludedTowerCodes;
-    std::vector<int> excludedTowerAttackTypes;
-    std::vector<int> excludedLevels;
+    // A new file starts with the rules' own exclusions: one that leaves them out keeps them.
+    std::vector<std::string> excludedTowerCodes = AsList(DdaTuning().ExcludedTowerCodes);
+    std::vector<int> excludedTowerAttackTypes = AsList(DdaTuning().ExcludedTowerAttackTypes);
+    std::vector<int> excludedLevels = AsList(DdaTuning().ExcludedLevels);
     std::vector<bool> predatorAppliesByMode;
     std::vector<bool> powerupSkillAppliesByMode;
     float budgetBase = DdaTuning().BudgetBase;

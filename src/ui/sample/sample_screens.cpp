@@ -1,4 +1,5 @@
 // The sample's screens: buttons that drive its manager and the content bundles.
+#include "boot/bundles/bundle_manager.h"
 #include "engine/scene/register.h"
 #include "engine/text/label.h"
 #include "engine/widgets/button.h"
@@ -8,8 +9,9 @@
 namespace game {
 namespace {
 
+// Without the bundle manager (a sample started on its own) the scene is loaded as it is.
 void LoadSampleSceneFromBundles() {
-    // PENDING(BundleManager): BundleManager::Instance()->LoadScene("Scene1"), in place of the next line
+    if (BundleManager* bundles = BundleManager::Instance()) return bundles->LoadScene("Scene1");
     engine::LoadScene("Scene1");
 }
 
@@ -46,7 +48,12 @@ public:
         _download->onClick.Subscribe(this, &SampleUIView::Download);
         _loadView->onClick.Subscribe(this, [] { BrekDemoUIManager::Instance()->ShowView(Constant::ViewName::VIEW1); });
         _loadScene->onClick.Subscribe(this, [] { LoadSampleSceneFromBundles(); });
-        // PENDING(BundleManager): subscribe OnProgress to its OnProgressEvent and OnCompletion to its OnCompletionEvent
+        if (BundleManager* bundles = BundleManager::Instance()) {
+            bundles->OnProgressEvent.Subscribe(this, &SampleUIView::OnProgress);
+            bundles->OnCompletionEvent.Subscribe(this, [this](BundleManager::Type kind, bool succeeded) {
+                OnCompletion(static_cast<int>(kind), succeeded);
+            });
+        }
     }
 
     void OnProgress(float current, float percent) {
@@ -62,13 +69,13 @@ public:
 private:
     void CheckUpdate() {
         _progress->SetRange(0, 1);
-        // PENDING(BundleManager): BundleManager::Instance()->CheckUpdateBundle()
+        if (BundleManager* bundles = BundleManager::Instance()) bundles->CheckUpdateBundle();
     }
 
     void Download() {
         _progress->SetRange(0, _maxProgress);
         _progress->SetValue(0);
-        // PENDING(BundleManager): BundleManager::Instance()->DownloadBundle()
+        if (BundleManager* bundles = BundleManager::Instance()) bundles->DownloadBundle();
     }
 
     Ref<engine::Button> _checkUpdate;
