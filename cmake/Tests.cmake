@@ -49,3 +49,8 @@ foreach(journey ${journeys})
              WORKING_DIRECTORY ${PROJECT_BINARY_DIR}/journeys/${name})
     set_tests_properties(journey.${name} PROPERTIES TIMEOUT 600)
 endforeach()
+
+# The game killed at random moments while it buys, claims and ends battles; ./check --long kills it 200 times.
+add_test(NAME crash.kill COMMAND python3 ${PROJECT_SOURCE_DIR}/tools/crash/kill_test.py
+         --play $<TARGET_FILE:verdimere-play> --rounds 6)
+set_tests_properties(crash.kill PROPERTIES TIMEOUT 600)

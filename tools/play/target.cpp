@@ -100,6 +100,16 @@ std::vector<Spot> FindSpots(std::string_view target) {
     return FindNodes(target);
 }
 
+std::vector<Spot> ReachableControls() {
+    std::vector<Spot> spots;
+    VisitShown(engine::RootNodes(), [&](Node& node) {
+        if (!node.Get<engine::PointerListener>()) return;
+        const Spot spot{&node, engine::ScreenRect(node).Center()};
+        if (!spot.IsCovered()) spots.push_back(spot);
+    });
+    return spots;
+}
+
 std::vector<std::string> TextsIn(const Node& node) {
     std::vector<std::string> texts;
     for (const engine::VisibleText& shown : engine::VisibleTexts()) {

@@ -28,6 +28,9 @@ struct Spot {
 // Everything on screen that the target names, in tree or drawing order.
 std::vector<Spot> FindSpots(std::string_view target);
 
+// The shown nodes that take a finger, each at its centre, where a finger can reach it.
+std::vector<Spot> ReachableControls();
+
 // The texts that a node and its descendants show.
 std::vector<std::string> TextsIn(const engine::Node& node);
 

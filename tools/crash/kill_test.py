@@ -1,0 +1,206 @@
+#!/usr/bin/env python3
+"""Kills the game at random moments while it buys, claims and ends battles, and checks every save it leaves.
+
+Each round plays one action (a level-up in the gallery, the missions' claims, or a won battle) twice from the same
+save: once to its end on a copy, and once killed at a random moment. Each run ends with a relaunch to the main menu.
+The killed save must then be intact, open without a failure, and hold either all of the action or none of it: nothing
+paid twice, nothing paid for and missing. An action may also stop at a milestone ("# milestone" in its script): a
+battle cut short keeps the energy paid for it, and what that counts towards the missions, as a battle quit would.
+
+    tools/crash/kill_test.py --play build/release/verdimere-play --rounds 200 --seed 1
+"""
+import argparse
+import datetime
+import random
+import shutil
+import sqlite3
+import subprocess
+import sys
+import tempfile
+import time
+from pathlib import Path
+
+START = datetime.datetime(2026, 6, 10, 0, 10, tzinfo=datetime.timezone.utc)
+MINUTES_PER_ROUND = 4  # so that 200 rounds stay within a day, and no daily reward falls due on the way
+
+GIVEN = "given level=2 energy=900 genes=90000 flower=5000 nectar=5000 away=0\n"
+
+TO_MENU = """until MainMenu 60
+gone PopupLoading 30
+wait 1
+"""
+
+ACTIONS = {
+    "level-up": TO_MENU + """tap BtnGallery
+until Gallery
+wait 1.5
+tap TOWER_CATERPILLAR
+wait 1
+tap LevelUp
+wait 1
+""",
+    "claim": TO_MENU + """tap BtnMission
+until Mission
+wait 1
+tap ClaimAllDaily
+wait 2
+tap ClaimAllAchievements
+wait 2
+""",
+    "battle": TO_MENU + """tap BtnPlay
+until LevelNormal_1
+wait 1
+tap LevelNormal_1
+until PopupLevelDetail/Play
+tap PopupLevelDetail/Play
+until OwnedTowers/TOWER_CATERPILLAR
+gone PopupLoading
+tap OwnedTowers/TOWER_CATERPILLAR
+tap SelectTowerPowerUp/Play
+until SkipHint
+tap SkipHint
+gone SelectTowerPowerUp
+until TowerBox/Caterpillar
+# milestone
+wait 5
+drag TowerBox/Caterpillar cell:1,2
+tap Speed
+until Victory/Next 300
+wait 2
+tap Victory/Next
+wait 2
+""",
+}
+
+# What the player owns, without the times at which it changed.
+PROJECTION = {
+    "balances": "SELECT flower, nectar, genes, amber, energy, tower_booster, tower_slots, tower_rent_slots, free_spin"
+    " FROM user_property_local",
+    "towers": "SELECT * FROM user_tower_local ORDER BY tower_code",
+    "power-ups": "SELECT * FROM user_powerup_local ORDER BY powerup_code",
+    "levels won": "SELECT * FROM user_level_completed_local ORDER BY level_id",
+    "progress": "SELECT current_level, current_stage FROM user_level_progression_local",
+    "rewards paid": "SELECT reward_source, reward_group FROM applied_reward_group ORDER BY 1, 2",
+    "missions": "SELECT mission_id, kind, progress, status FROM user_mission_local ORDER BY 1, 2",
+}
+
+
+class Broken(Exception):
+    pass
+
+
+def databases(folder: Path):
+    return sorted(folder.glob("*.db")) + sorted((folder / "users").glob("*.db"))
+
+
+def check_intact(folder: Path):
+    found = databases(folder)
+    if not any(path.parent.name == "users" for path in found):
+        raise Broken("the player's save is gone")
+    for path in found:
+        try:
+            with sqlite3.connect(f"file:{path}?mode=ro", uri=True) as db:
+                verdict = db.execute("PRAGMA integrity_check").fetchall()
+        except sqlite3.DatabaseError as error:
+            verdict = str(error)
+        if verdict != [("ok",)]:
+            raise Broken(f"{path.name} is damaged: {verdict}")
+
+
+def holdings(folder: Path):
+    (save,) = sorted((folder / "users").glob("*.db"))
+    with sqlite3.connect(f"file:{save}?mode=ro", uri=True) as db:
+        return {name: db.execute(query).fetchall() for name, query in PROJECTION.items()}
+
+
+class Game:
+    def __init__(self, play: Path, work: Path):
+        self.play = play
+        self.work = work
+
+    def command(self, folder: Path, script: str, now: datetime.datetime, name: str):
+        path = self.work / f"{name}.play"
+        path.write_text(script)
+        return [str(self.play), "--data-dir", str(folder), "--now", now.strftime("%Y-%m-%dT%H:%M:%SZ"), str(path)]
+
+    def run(self, folder: Path, script: str, now: datetime.datetime, name: str):
+        """The seconds that it took. A step that fails is the game's failure only in a relaunch."""
+        started = time.monotonic()
+        done = subprocess.run(self.command(folder, script, now, name), capture_output=True, text=True, timeout=900)
+        return time.monotonic() - started, done
+
+    def run_killed(self, folder: Path, script: str, now: datetime.datetime, after: float):
+        process = subprocess.Popen(self.command(folder, script, now, "killed"), stdout=subprocess.DEVNULL,
+                                   stderr=subprocess.DEVNULL)
+        try:
+            process.wait(timeout=after)
+            return False
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
+            return True
+
+    def relaunch(self, folder: Path, now: datetime.datetime):
+        _, done = self.run(folder, TO_MENU, now + datetime.timedelta(minutes=1), "relaunch")
+        if done.returncode != 0:
+            raise Broken("the relaunch failed:\n" + done.stderr[-3000:])
+        check_intact(folder)
+
+
+def play_round(game: Game, save: Path, kind: str, now: datetime.datetime, chance: random.Random):
+    """Whether the game was killed before the action's end."""
+    script = ACTIONS[kind]
+    allowed = {"none of it": holdings(save)}
+    seconds = 0
+    milestones = [at for at in range(len(script)) if script.startswith("# milestone", at)]
+    for name, end in [(f"milestone {number + 1}", at) for number, at in enumerate(milestones)] + [("all of it", None)]:
+        copy = game.work / "whole"
+        shutil.rmtree(copy, ignore_errors=True)
+        shutil.copytree(save, copy)
+        seconds, _ = game.run(copy, script[:end], now, "whole")
+        game.relaunch(copy, now)
+        allowed[name] = holdings(copy)
+
+    moment = chance.uniform(0.05, seconds)
+    killed = game.run_killed(save, script, now, moment)
+    game.relaunch(save, now)
+    left = holdings(save)
+    if left in allowed.values():
+        return killed
+    differences = "\n".join(
+        f"  {part}: {left[part]}, where " + "; ".join(f"{name} gives {state[part]}" for name, state in allowed.items())
+        for part in left if any(state[part] != left[part] for state in allowed.values()))
+    raise Broken(f"killed after {moment:.2f} s of {seconds:.2f} s, the save holds a part of {kind}:\n{differences}")
+
+
+def main():
+    arguments = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    arguments.add_argument("--play", type=Path, default=Path("build/release/verdimere-play"))
+    arguments.add_argument("--rounds", type=int, default=3)
+    arguments.add_argument("--seed", type=int, default=1)
+    options = arguments.parse_args()
+
+    chance = random.Random(options.seed)
+    with tempfile.TemporaryDirectory(prefix="verdimere-kill-") as temporary:
+        work = Path(temporary)
+        game = Game(options.play.resolve(), work)
+        save = work / "save"
+        _, done = game.run(save, GIVEN + TO_MENU, START, "given")
+        if done.returncode != 0:
+            sys.exit("kill_test: the first launch failed:\n" + done.stderr[-3000:])
+        kills = 0
+        for round_number in range(options.rounds):
+            kind = list(ACTIONS)[round_number % len(ACTIONS)]
+            now = START + datetime.timedelta(minutes=MINUTES_PER_ROUND * (round_number + 1))
+            try:
+                kills += play_round(game, save, kind, now, chance)
+            except Broken as broken:
+                kept = Path(tempfile.mkdtemp(prefix="verdimere-kill-failed-"))
+                shutil.copytree(save, kept / "save")
+                sys.exit(f"kill_test: round {round_number + 1} ({kind}): {broken}\n  the save is kept in {kept}")
+        print(f"kill_test: {options.rounds} rounds, {kills} killed mid-way; every save intact, nothing lost or "
+              "paid twice")
+
+
+if __name__ == "__main__":
+    main()
