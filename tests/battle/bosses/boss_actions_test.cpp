@@ -159,10 +159,12 @@ TEST_F(ScorpionKing, TheFireBallSplashesAndCoolsDownAndTheChainBindsHisLane) {
     EXPECT_TRUE(IsUnder(left, EffectType::Restricted) && IsUnder(right, EffectType::Restricted));
 }
 
-TEST_F(ScorpionKing, RaisesOnePillarThatBreedsAndDropsADisableWithoutTowers) {
+TEST_F(ScorpionKing, RaisesOnePillarThatBreedsAndDropsADisableOrAFireBallWithoutTowers) {
     Meet("BossScorpionKing");
-    Perform(Disable);
-    EXPECT_EQ(body->CachedDecision, None);
+    for (const BossState action : {Disable, Special}) {
+        Perform(action);
+        EXPECT_EQ(body->CachedDecision, None);
+    }
 
     Perform(Defend);
     Wait(1);

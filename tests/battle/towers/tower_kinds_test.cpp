@@ -1,7 +1,10 @@
 // The tricks that set the kinds apart. That each does its plain job is in every_tower_test.cpp.
+#include "battle/enemies/unit/enemy_walk.h"
+#include "battle/towers/skills/on_hit_skills.h"
 #include "battle/towers/tower_attack_controller.h"
 #include "core/utils.h"
 #include "tower_test.h"
+#include "ui/animation/dynamic_animation.h"
 
 namespace game {
 namespace {
@@ -175,6 +178,48 @@ TEST_F(TowerKindsTest, APestThatBitesIsAnswered) {
         }));
         ClearTheLawn();
     }
+}
+
+// Those that land at random pick their cell between the tower's next column and the last, in either order, so the last
+// column is no trouble; and a rocket that sees only a nest flies off without a target.
+TEST_F(TowerKindsTest, UltimatesWithNothingToAimAtLandOnTheLawnEvenFromTheLastColumn) {
+    for (const char* code : {"TOWER_EUROPEAN_EARWIG", "TOWER_CATERPILLAR", "TOWER_BUTTERFLY", "TOWER_DRAGON_FLY"}) {
+        SCOPED_TRACE(code);
+        const TowerRef tower = DeployResting(code, 8, 2);
+        const EnemyRef nest = Dummy(8.6f, 2, "ENEMY_FIRE_ANT_HIVE");
+        Wait(0.5f);
+        tower->DoUltimate();
+        Until([&] { return !tower->IsUltimate(); }, 10);
+        Wait(2);
+        EXPECT_EQ(Wounds(nest), 0);
+        ClearTheLawn();
+    }
+}
+
+// The tower unit sends every kind back to idle when an attack ends or a pest leaves, also in the middle of a Buff.
+TEST_F(TowerKindsTest, ASupportSentBackToIdleInTheMiddleOfItsBuffGoesOnBuffing) {
+    const TowerRef singer = Deploy("TOWER_CRICKET_SINGER", 2, 2);
+    const TowerRef neighbour = Deploy("TOWER_SHIELD_BUG", 3, 2);
+    Until([&] { return singer->TowerDynamicAnimation()->currentAnimationName == "Buff"; });
+    singer->SetIdleAnimation();
+    neighbour->RemoveEffect(EffectType::IncreaseDamage);
+    ASSERT_FALSE(neighbour->Effects()->HasActiveEffect(EffectType::IncreaseDamage));
+    Until([&] { return neighbour->Effects()->HasActiveEffect(EffectType::IncreaseDamage); }, 5);
+}
+
+// Its own slow already holds the skill's, which must not then replace it with a weaker one.
+TEST_F(TowerKindsTest, TheMothLacewingsSlowSkillAddsToItsOwnSlow) {
+    BrekTower moth = *BrekTower::Load("TOWER_MOTH_LACEWINGS");
+    moth.percentSlowEnemyAttackSpeed = 20;
+    moth.increaseSlowEnemyWhenAttackingPercent = 0.1f;
+    const EnemyRef slowed = Sturdy(7, 1);
+    const EnemyRef free = Sturdy(7, 3);
+    Until([&] { return slowed->Walk().IsWalking() && free->Walk().IsWalking(); });
+    const float slowedFrom = slowed->Position().x;
+    const float freeFrom = free->Position().x;
+    ApplyOnHitSkills(moth, *slowed);
+    Wait(2);
+    EXPECT_NEAR((slowedFrom - slowed->Position().x) / (freeFrom - free->Position().x), 0.7f, 0.05f);
 }
 
 }  // namespace
