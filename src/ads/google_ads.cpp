@@ -143,24 +143,42 @@ void GoogleAds::ShowRewardedAds(AdCallback callBack, AdRequest request) {
     OpenRewarded();
 }
 
+// Whatever goes wrong here, the request is answered: the music and the offer that asked must not wait for ever.
 engine::Routine GoogleAds::RetryLoadRoutine() {
-    co_await engine::RealSeconds(kFirstCheckSeconds);
-    for (int check = 1; check < kMostChecks && !_rewarded.CanShow(); ++check) {
-        _rewarded.Load();
-        co_await engine::RealSeconds(kSecondsBetweenChecks);
-    }
-    if (_rewarded.CanShow()) {
-        BrekPopupManager::Instance()->HideLoading();
-        if (auto* ads = BrekAdsManager::Instance()) {
-            ads->AdsTrackingFirstRequest(AdsNetworkType::ADMOB, AdsType::REWARD, _rewardedRequest);
+    int check = 0;
+    try {
+        co_await engine::RealSeconds(kFirstCheckSeconds);
+        for (check = 1; check < kMostChecks && !_rewarded.CanShow(); ++check) {
+            _rewarded.Load();
+            co_await engine::RealSeconds(kSecondsBetweenChecks);
         }
-        co_return OpenRewarded();
+        if (_rewarded.CanShow()) {
+            BrekPopupManager::Instance()->HideLoading();
+            SendRewardedTracking();
+            co_return OpenRewarded();
+        }
+        _rewarded.fullScreenOpen = false;
+        InvokeRewardedOnce(false);
+        BrekPopupManager::Instance()->HideLoading();
+        BrekPopupManager::Instance()->ShowMessage(Tr("NOTICE"), Tr("AD_NOT_AVAILABLE"));
+        base::LogError("Rewarded ad is not ready yet");
+    } catch (const std::exception& error) {
+        base::LogError("RetryLoadRoutine failed (tick {}): {}", check, error.what());
+        _rewarded.fullScreenOpen = false;
+        _screenWatchdog.Disarm();
+        InvokeRewardedOnce(false);
+        if (auto* popups = BrekPopupManager::Existing()) popups->HideLoading();
     }
-    _rewarded.fullScreenOpen = false;
-    InvokeRewardedOnce(false);
-    BrekPopupManager::Instance()->HideLoading();
-    BrekPopupManager::Instance()->ShowMessage(Tr("NOTICE"), Tr("AD_NOT_AVAILABLE"));
-    base::LogError("Rewarded ad is not ready yet");
+}
+
+void GoogleAds::SendRewardedTracking() {
+    BrekAdsManager* ads = BrekAdsManager::Instance();
+    if (!ads) return;
+    try {
+        ads->AdsTrackingFirstRequest(AdsNetworkType::ADMOB, AdsType::REWARD, _rewardedRequest);
+    } catch (const std::exception& error) {
+        base::LogWarning("[GoogleAds] rewarded ad tracking not sent: {}", error.what());
+    }
 }
 
 void GoogleAds::OpenRewarded() {

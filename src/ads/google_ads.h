@@ -34,6 +34,7 @@ private:
 
     void ListenToRewarded(platform::Ad& ad);
     engine::Routine RetryLoadRoutine();
+    void SendRewardedTracking();
     void OpenRewarded();
     void InvokeRewardedOnce(bool success);
 

@@ -1,6 +1,7 @@
 #include "battle/core/logic/difficulty/elite_decider.h"
 #include "battle/core/pollen_collectable_item.h"
 #include "battle/core/pool.h"
+#include "engine/scene/scenes.h"
 #include "pest_test.h"
 
 namespace game {
@@ -59,6 +60,29 @@ TEST_F(PestTest, ASweepDrawsOnlyItsTargetsRetaliationAndBurnsOnlyIt) {
     Wait(4);
     EXPECT_EQ(Wounds(neighbour), blow);
     EXPECT_GT(Wounds(target), blow);
+}
+
+TEST_F(PestTest, SweepWavesStandUpAcrossTheirCellsAndTheSparkDoesNot) {
+    StartBattle();
+    const struct {
+        const char* code;
+        const char* effect;
+        float degrees;
+    } cases[] = {{"ENEMY_BIGHEAD_ANT", "SwordWaveRed", 90},
+                 {"ENEMY_SQUASH_VINE_BORER", "SwordWaveRed", 90},
+                 {"ENEMY_LONGHORN_BEETLE", "SwordWaveBlue", 90},
+                 {"ENEMY_COW_KILLER", "MeleeEnemyAttack", 0}};
+    for (const auto& [code, effect, degrees] : cases) {
+        const TowerRef tower = Dummy(4, 2);
+        const EnemyRef pest = Spawn(code, 6, 2);
+        Until([&] { return Wounds(tower) > 0; });
+        const Node* wave = engine::FindNode(std::string(effect) + "(Clone)");
+        ASSERT_TRUE(wave) << code;
+        EXPECT_FLOAT_EQ(wave->Rotation(), degrees) << code;
+        pest->RecycleToPool();
+        tower->RecycleToPool();
+        Frames();
+    }
 }
 
 TEST_F(PestTest, FleaBeetleJumpsOneTowerAndAttacksTheNext) {
@@ -121,6 +145,22 @@ TEST_F(PestTest, OilBeetleCarriesPollenOffButNotAPickUpHandedOutAgain) {
     Frames();
     beetle->TakeDamage(1e6f);
     EXPECT_TRUE(pollen->IsActive());
+}
+
+TEST_F(PestTest, OilBeetleBeatenToItsPollenStealsNoMore) {
+    StartBattle();
+    BrekPool& pool = *BrekPool::Instance();
+    const EnemyRef thief = Walker("ENEMY_OIL_BEETLE", 8, 1);
+    const Ref<Node> first = pool.Spawn(PrefabName::PollenPrefab, {2, 0});
+    Until([&] { return first->IsInside(thief->GetNode()); }, 5);
+
+    const EnemyRef late = Walker("ENEMY_OIL_BEETLE", 8, 3);
+    Wait(1.5f);  // its first look falls on the one pick-up, which is taken
+    thief->RecycleToPool();
+    const Ref<Node> second = pool.Spawn(PrefabName::PollenPrefab, {2, 4});
+    Wait(3);
+    EXPECT_FALSE(second->Get<PollenCollectableItem>()->isGetSuckedByMagnet);
+    EXPECT_FALSE(second->IsInside(late->GetNode()));
 }
 
 TEST_F(PestTest, GroupOfFourSharesEightyPercent) {

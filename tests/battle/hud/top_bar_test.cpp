@@ -4,6 +4,7 @@
 #include "battle/hud/bar/top_ui_tower_item.h"
 #include "battle/hud/game_play_top_view.h"
 #include "battle/hud/random/random_grants.h"
+#include "battle/hud/top_view_boss_health_bar.h"
 #include "battle/towers/tower_controller.h"
 #include "core/player/data_manager.h"
 #include "core/player/power_up_skill_tree_data.h"
@@ -13,6 +14,7 @@
 #include "engine/input/input_feed.h"
 #include "engine/render/camera.h"
 #include "engine/scene/signals.h"
+#include "engine/widgets/image.h"
 #include "support/battle_test.h"
 #include "ui/views/ui_view_loader_manager.h"
 
@@ -172,6 +174,16 @@ TEST_F(TopBarTest, TheSecondModeTakesTheMilkweedOffTheBar) {
     EXPECT_EQ(Bar().GetTowerUIPosition(TowerKind::ButterflyMilkweed), nullptr);
     DragCard(TowerKind::Caterpillar, {1, 1});
     EXPECT_EQ(Battle().PlacedTowerCount(), 1);
+}
+
+TEST_F(TopBarTest, TheBossBarFindsItsPortraitByTheLowerCaseName) {
+    StartBattle();
+    TopViewBossHealthBar& bar = *Bar().BossHealthBar;
+    const auto portrait = [&] { return bar.GetNode()->Find("Portrait")->Get<engine::Image>()->picture.Name(); };
+    bar.Setup("KingBeetle", nullptr, false);
+    EXPECT_EQ(portrait(), "boss_beetle_king");
+    bar.Setup("dragon", nullptr, false);
+    EXPECT_EQ(portrait(), "boss_worm");  // the first, for a name that none carries
 }
 
 TEST_F(TopBarTest, ThePauseKeepsTheSpeedAndARestartForgetsIt) {

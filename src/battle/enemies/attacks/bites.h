@@ -38,6 +38,7 @@ class BrekEnemyCucumberBeetleController : public BrekEnemyAttackController {
 protected:
     void OnAttackDamageToTower(float damage, BrekTowerController& tower) override;
     void OnAttackEnded() override { Unit().RecycleToPool(); }
+    bool ResumesAfterSwing() const override { return false; }  // it leaves instead
 };
 
 }  // namespace game

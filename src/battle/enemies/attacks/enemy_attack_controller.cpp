@@ -31,9 +31,11 @@ void BrekEnemyAttackController::DoAttackSkill(float damage, BrekTowerController&
 void BrekEnemyAttackController::OnAttackEvent() {
     if (!_swingHitPending || Unit().IsDead()) return;
     _swingHitPending = Rules().multiHit;
-    if (Rules().style == SwingStyle::SoundAtSwing) Unit().PlayAttackSoundFX();
+    // A sweeper sounds only once it has found its target still there.
+    const bool isSweep = Rules().pattern == AttackPattern::ColumnSweep || Rules().pattern == AttackPattern::LaneSweep;
+    if (Rules().style == SwingStyle::SoundAtSwing && !isSweep) Unit().PlayAttackSoundFX();
     Swing();
-    ActionAfterAttackHit.Raise();
+    if (ResumesAfterSwing()) ActionAfterAttackHit.Raise();
 }
 
 void BrekEnemyAttackController::OnAttackEnded() {

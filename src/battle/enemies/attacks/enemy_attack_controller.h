@@ -33,6 +33,7 @@ protected:
     virtual void Swing();  // one blow of the clip
     virtual void OnAttackDamageToTower(float damage, BrekTowerController& tower);
     virtual void OnAttackEnded();
+    virtual bool ResumesAfterSwing() const { return true; }  // tells the unit that it may walk on
 
     void AttackDamageToTower(float damage, BrekTowerController& tower);  // the landing, then its extras
     void Strike(BrekTowerController& tower, float damage, bool isCritical = false);

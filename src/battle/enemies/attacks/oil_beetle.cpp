@@ -27,10 +27,16 @@ void BrekEnemyOilBeetleController::OnDisable() {
 
 void BrekEnemyOilBeetleController::DoScanPollenByMagnet() {
     BrekPool* pool = BrekPool::Instance();
-    if (!pool || _pollen || Unit().IsDead() || Unit().IsAttack() || Unit().Position().x >= kMapEdgeX) return;
+    if (!pool || _pollen || _isOutbid || Unit().IsDead() || Unit().IsAttack() || Unit().Position().x >= kMapEdgeX)
+        return;
     Node* found = pool->GetRandomPollen();
     auto* pollen = found ? found->Get<PollenCollectableItem>() : nullptr;
-    if (!pollen || pollen->isGetSuckedByMagnet || pollen->isCollected) return;
+    if (!pollen || pollen->isCollected) return;
+    // Beaten to it by another beetle, it steals nothing more in this life.
+    if (pollen->isGetSuckedByMagnet) {
+        _isOutbid = true;
+        return;
+    }
 
     pollen->isGetSuckedByMagnet = true;
     pollen->StopAllTweens();

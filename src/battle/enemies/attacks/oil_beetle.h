@@ -28,6 +28,7 @@ private:
     Ref<PollenCollectableItem> _pollen;  // claimed, on its way, or carried
     engine::Job _theft;
     engine::Tween _pull;
+    bool _isOutbid = false;
 };
 
 }  // namespace game

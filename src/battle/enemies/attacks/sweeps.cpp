@@ -11,11 +11,11 @@ namespace {
 struct Area {
     Vec2 offset;  // from the target
     Vec2 halfExtents;
-    float waveDegrees;
 };
 
-constexpr Area kColumn{{0, 0}, {0.5f, 1.5f}, 90};
-constexpr Area kLane{{-0.5f, 0}, {1, 0.5f}, 0};
+constexpr Area kColumn{{0, 0}, {0.5f, 1.5f}};
+constexpr Area kLane{{-0.5f, 0}, {1, 0.5f}};
+constexpr float kWaveDegrees = 90;  // the waves are drawn lying down; the spark is round
 
 }  // namespace
 
@@ -23,11 +23,12 @@ void EnemySweep::Swing() {
     const BrekTowerController* target = Target();
     if (!target) return;
     const EnemyKindRules& rules = Rules();
+    if (rules.style == SwingStyle::SoundAtSwing) Unit().PlayAttackSoundFX();
     const Area& area = rules.pattern == AttackPattern::ColumnSweep ? kColumn : kLane;
     const Vec2 at = target->GetNode()->Position();
     if (Node* effect = SpawnEffect(rules.effect, at, kHitEffectScale);
         effect && rules.effect.starts_with("SwordWave")) {
-        effect->SetRotation(area.waveDegrees);
+        effect->SetRotation(kWaveDegrees);
     }
 
     const float factor = NextSweepFactor();

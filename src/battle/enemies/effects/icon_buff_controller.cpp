@@ -20,10 +20,12 @@ BrekIconBuffController::~BrekIconBuffController() = default;
 
 void BrekIconBuffController::OnEnable() {
     ApplyIconOpacity();
+    ApplyIconVisibility();
 }
 
 void BrekIconBuffController::Start() {
     _groupBuffIcon->SetActive(true);
+    ApplyIconOpacity();
     ApplyIconVisibility();
 }
 
@@ -148,6 +150,7 @@ const std::string& BrekIconBuffController::GetSpriteBottle(EffectType effect) co
 }
 
 void BrekIconBuffController::ApplyIconOpacity() {
+    if (!_groupBuffIcon) return;
     auto* group = _groupBuffIcon->Get<engine::CanvasGroup>();
     if (!group) group = _groupBuffIcon->Add<engine::CanvasGroup>();
     group->alpha = base::Clamp01(CombatPopupTuning::Active().CombatIconOpacity);

@@ -21,7 +21,7 @@ namespace {
 constexpr float kClickLockSeconds = 0.2f;
 constexpr Color kCostTooHigh{1, 0, 0, 1};
 constexpr Color kPlum{0.17f, 0.11f, 0.18f, 1};
-constexpr float kSlideInDistance = 1200;  // the length of the box
+constexpr float kSlideInFrom = -1500;  // below the screen
 constexpr float kReadyPunch = 0.14f;
 constexpr float kReadyPunchSeconds = 0.3f;
 constexpr int kLevelsPerTier = 3;
@@ -106,8 +106,8 @@ void TopUITowerItem::ShowAffordable(bool affordable) {
 
 void TopUITowerItem::DoMoveAnimation(float time) {
     Node* face = _uiButton->GetNode();
-    face->SetAnchoredPosition({kSlideInDistance, 0});
-    engine::TweenAnchoredMoveX(face, 0, time).SetEase(engine::Ease::OutExpo);
+    face->SetAnchoredPosition({0, kSlideInFrom});
+    engine::TweenAnchoredMoveY(face, 0, time).SetEase(engine::Ease::OutExpo);
 }
 
 // ---- Picking ----

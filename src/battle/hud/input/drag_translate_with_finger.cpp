@@ -14,6 +14,7 @@ void BrekDragTranslateWithFinger::AddFinger(const engine::FingerPtr& finger) {
 }
 
 void BrekDragTranslateWithFinger::Update() {
+    SnapPosition();
     UpdateTarget();
     if (targetSet) remainingDelta = engine::Camera::Main()->ScreenToWorld(targetScreenPoint) - Moved().Position();
     const float share = damping < 0 ? 1 : 1 - std::exp(-damping * engine::DeltaTime());
@@ -31,6 +32,23 @@ void BrekDragTranslateWithFinger::UpdateTarget() {
     if (!targetSet) return;
     if (!wasSet) targetScreenPoint = camera->WorldToScreen(Moved().Position());
     for (const auto& finger : _fingers) targetScreenPoint += finger->delta / static_cast<float>(_fingers.size());
+}
+
+void BrekDragTranslateWithFinger::SnapPosition() {
+    Vec2 position = Moved().Position();
+    if (TryGetSnappedWorldPosition(position)) Moved().SetPosition(position);
+}
+
+bool BrekDragTranslateWithFinger::TryGetSnappedWorldPosition(Vec2& position) const {
+    constexpr float kSlack = 1;  // world units
+    const engine::Camera* camera = engine::Camera::Main();
+    if (!camera) return false;
+    const Vec2 screen = camera->WorldToScreen(position);
+    const Vec2 onSurface = camera->ScreenToWorld(screen);
+    const float pixelWidth = glm::distance(onSurface, camera->ScreenToWorld(screen + Vec2(1, 0)));
+    if (glm::distance(position, onSurface) < pixelWidth + kSlack) return false;
+    position = onSurface;
+    return true;
 }
 
 }  // namespace game

@@ -19,11 +19,15 @@ public:
     void RemoveFinger(const engine::FingerPtr& finger) { std::erase(_fingers, finger); }
     void RemoveAllFingers() { _fingers.clear(); }
 
+    // Puts what it moves back on the drag surface when it has strayed more than a pixel's width and a cell from it.
+    virtual void SnapPosition();
+    bool TryGetSnappedWorldPosition(Vec2& position) const;
+    void UpdateTarget();
+
     void Update() override;
 
 private:
     Node& Moved() const { return target ? *target : *GetNode(); }
-    void UpdateTarget();
 
     std::vector<engine::FingerPtr> _fingers;
     bool targetSet = false;
