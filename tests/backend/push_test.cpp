@@ -2,6 +2,7 @@
 
 #include "app/ports.h"
 #include "backend/session/guest_online_gate.h"
+#include "backend/session/relogin_manager.h"
 #include "backend/session_fixture.h"
 #include "referral/logic/referral_config_refresh.h"
 #include "store/user/offline_event_queue.h"
@@ -184,6 +185,11 @@ TEST_F(StatePush, TheSilentMintAnswersOnceAndIgnoresAnAnswerFromBeforeALogout) {
 
 TEST_F(StatePush, OnlyAPauseOfAnHourRestartsTheGame) {
     SignInAsGuest();
+    AdvanceClock(7200);
+    BrekReloginManager::Instance()->OnApplicationPause(false);
+    Wait(1);
+    EXPECT_FALSE(Shows("Logo")) << "a resume with no pause before it";
+
     for (const auto& [seconds, restarts] : {std::pair{3599, false}, {3600, true}}) {
         Minimise();
         AdvanceClock(seconds);

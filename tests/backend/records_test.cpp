@@ -5,6 +5,9 @@
 #include "backend/records/player_records.h"
 #include "backend/records/power_up_records.h"
 #include "backend/records/tower_records.h"
+#include "core/player/data_manager.h"
+#include "core/player/power_up_data.h"
+#include "support/game_test.h"
 
 namespace game {
 namespace {
@@ -65,6 +68,57 @@ TEST(Records, PointsOfABranchCountUpToTheFirstGap) {
         tree.currentDefense = owned;
         EXPECT_EQ(tree.GetLowestSkillTreeLevel(UpgradePowerUpType::DEFENSE), points);
     }
+}
+
+class PowerUpHint : public support::GameTest {};
+
+// The hint lights when the cheapest next point of any branch can be paid; a branch without a price to read is no
+// candidate, and a tree with none left is never lit.
+TEST_F(PowerUpHint, LightsOnlyForANextPointThatCanBePaid) {
+    StartOnStage();
+    BrekDataManager& player = *BrekDataManager::Instance();
+    const auto point = [](std::optional<int> flower) {
+        PowerUpSkillTreePoint next;
+        if (flower) next.priceUpgrade = PowerUpSkillTreePriceUpgrade{*flower};
+        return next;
+    };
+    const struct {
+        const char* why;
+        int flower;
+        int totalSkillTree;
+        std::vector<PowerUpSkillTreePoint> attack, defense;
+        bool lit;
+    } cases[] = {
+        {"the cheaper branch is affordable", 15, 0, {point(20)}, {point(10)}, true},
+        {"no branch is affordable", 15, 0, {point(20)}, {point(16)}, false},
+        {"a missing price is skipped, not read", 15, 0, {point(std::nullopt)}, {point(15)}, true},
+        {"no branch has a price", 15, 0, {point(std::nullopt)}, {}, false},
+        {"an empty purse buys nothing, even for free", 0, 0, {point(0)}, {point(0)}, false},
+        {"the tree is complete", 99, 9, {point(1)}, {point(1)}, false},
+    };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.why);
+        auto owned = std::make_shared<PowerUpInfo>();
+        owned->powerUpCode = "POWERUP_MEDICINE";
+        owned->totalSkillTree = expected.totalSkillTree;
+        player.GetPowerUpData()->UpdateData(0, {owned});
+        player.GetUserData()->UpdateProperty({.flower = expected.flower});
+
+        BrekPowerUpSkillTreeInfo tree;
+        tree.powerupCode = owned->powerUpCode;
+        tree.attack = expected.attack;
+        tree.defense = expected.defense;
+        tree.UpdateValueUpgradePowerUpSkillTree();
+        EXPECT_EQ(tree.IsEnoughtResourceToUpgradePowerUpSkillTree(), expected.lit);
+    }
+
+    player.GetPowerUpData()->GetPowerUpInfoByCode("POWERUP_MEDICINE")->totalSkillTree = 0;
+    BrekPowerUpSkillTreeInfo complete;
+    complete.powerupCode = "POWERUP_MEDICINE";
+    complete.currentAttack = complete.currentDefense = complete.currentSupport = {1, 2, 3, 4, 5, 6};
+    complete.attack = complete.defense = complete.support = {point(0), point(0), point(0)};
+    complete.UpdateValueUpgradePowerUpSkillTree();
+    EXPECT_FALSE(complete.IsEnoughtResourceToUpgradePowerUpSkillTree()) << "every branch has all three points";
 }
 
 }  // namespace

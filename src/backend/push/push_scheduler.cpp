@@ -1,5 +1,7 @@
 #include "backend/push/push_scheduler.h"
 
+#include <fmt/format.h>
+
 #include "backend/client/api_config.h"
 #include "backend/client/api_utils.h"
 #include "backend/client/offline_mode_gate.h"
@@ -140,11 +142,12 @@ void PushScheduler::TickSnapshotPush() {
 
     UserStatePushV2Request request = CaptureRequest(meta);
     const bool hasPayload = HasPayload(request);
-    base::Log(
-        "[PushScheduler] TickSnapshotPush sections hasPayload={} towers={} powerups={} missions={} appliedIaps={}",
-        hasPayload, request.Sections.Towers.size(), request.Sections.Powerups.size(), request.Sections.Missions.size(),
-        request.AppliedIapTxIds.size());
+    base::Log("[PushScheduler] TickSnapshotPush sections {}={} towers={} powerups={} missions={} appliedIaps={}",
+              UsesVersion2() ? "hasPayload" : "allEmpty", UsesVersion2() ? hasPayload : !hasPayload,
+              request.Sections.Towers.size(), request.Sections.Powerups.size(), request.Sections.Missions.size(),
+              request.AppliedIapTxIds.size());
     if (ReferralPushSendRule::Decide(dirty, latch, hasPayload) == PushSendDecision::Skip) {
+        if (!UsesVersion2()) return base::Log("[PushScheduler] TickSnapshotPush nothing to push — skipping");
         return base::Log("[PushScheduler] TickSnapshotPush nothing to push — skipping dirty={} latch={}", dirty, latch);
     }
     Send(std::move(request), meta.LocalRev);
@@ -168,11 +171,12 @@ void PushScheduler::Send(UserStatePushV2Request request, std::int64_t revision) 
 
     const std::string url = APIConfig::Instance()->GetURI(UsesVersion2() ? RequestString::USER_STATE_SAVE_SNAPSHOT_V2
                                                                          : RequestString::USER_STATE_SAVE_SNAPSHOT);
-    base::Log(
-        "[PushScheduler] TickSnapshotPush POST {} schemaVer={} deviceId={} appliedIapIds={} towersInBody={} "
-        "includeReferralData={} seq={}",
-        url, request.SchemaVersion, request.DeviceId, request.AppliedIapTxIds.size(), request.Sections.Towers.size(),
-        flight.askedForReferral, flight.referralSequence);
+    const std::string referral =
+        UsesVersion2() ? fmt::format(" includeReferralData={} seq={}", flight.askedForReferral, flight.referralSequence)
+                       : "";
+    base::Log("[PushScheduler] TickSnapshotPush POST {} schemaVer={} deviceId={} appliedIapIds={} towersInBody={}{}",
+              url, request.SchemaVersion, request.DeviceId, request.AppliedIapTxIds.size(),
+              request.Sections.Towers.size(), referral);
     APIUtils::PostAPI<UserStatePushV2Response>(
         &flight, request, url, [this](const UserStatePushV2Response& answer) { OnPushSucceeded(answer); },
         [this] { OnPushFailure("timeout"); }, [this](const ErrorResponse&) { OnPushFailure("error"); });

@@ -39,11 +39,13 @@ void MergePurchaseLedger(const UserStateSnapshotResponse& answer) {
     SnapshotStore::ReplaceAppliedIapTx({all.begin(), all.end()});
 }
 
-PendingRewardApplyResult PayRewards(const std::vector<PendingRewardDto>& pending, std::string_view operation) {
+PendingRewardApplyResult PayRewards(const std::vector<PendingRewardDto>& pending, std::string_view operation,
+                                    std::string_view how = "") {
     const PendingRewardApplyResult result =
         PendingRewardApplier::Apply(PendingRewardPlanner::Plan(pending, SnapshotStore::ReadAppliedRewardGroups()));
     if (result.AnyApplied()) {
-        base::Log("[PushScheduler] {} credited {} pending reward group(s)", operation, result.AppliedGroups.size());
+        base::Log("[PushScheduler] {} credited {} pending reward group(s){}", operation, result.AppliedGroups.size(),
+                  how);
     }
     if (!result.RefusedGroups.empty()) {
         base::LogWarning(
@@ -60,7 +62,7 @@ void ApplySnapshotResponse(const UserStateSnapshotResponse& answer) {
     if (!CanApply()) return;
     answer.SnapshotJson ? OverwriteSave(answer) : MergePurchaseLedger(answer);
     std::ranges::for_each(answer.PendingIapCredits, ApplyPendingIapCredit);
-    PayRewards(answer.PendingRewards, "ApplySnapshotResponse");
+    PayRewards(answer.PendingRewards, "ApplySnapshotResponse", " silently");
     ReloadPlayer();
 }
 
