@@ -1,10 +1,16 @@
 #include <cmath>
+#include <optional>
 
+#include "base/files.h"
 #include "base/strings.h"
 #include "boot/cinematics/cinematic_player.h"
 #include "boot/cinematics/cut_scene_properties.h"
 #include "boot/story/logic/opening_story_gate.h"
+#include "core/player/data_manager.h"
+#include "core/player/user_data.h"
+#include "core/utils.h"
 #include "engine/scene/templates.h"
+#include "platform/device.h"
 #include "platform/ports.h"
 #include "support/game_test.h"
 #include "ui/popups/popup_manager.h"
@@ -171,6 +177,38 @@ TEST_F(Cinematics, TheSeedsFlightOutlivesItsSceneAndEndsOnTheNextLevel) {
     Gone("PopupCutSceneBoss", 1);
     Until("PopupLevelDetail", 3);
     EXPECT_TRUE(base::Contains(TextOf("PopupLevelDetail"), "26"));
+}
+
+TEST_F(Cinematics, TheOpeningGreetsANewPlayerOnceAndAlwaysGoesOnToTheMenu) {
+    BeforeFirstStart(
+        [] { base::ReplaceFile(platform::Device().dataFolder / "remote_config.json", R"({"enable_intro": "true"})"); });
+    // Real seconds from the film's first sight to the menu; none when it did not play.
+    const auto untilMenu = [this] {
+        std::optional<double> storyAt;
+        Until([&] {
+            if (!storyAt && Shows("Story/Skip")) storyAt = engine::RealTime();
+            return Shows("MainMenu");
+        });
+        return storyAt ? std::optional(engine::RealTime() - *storyAt) : std::nullopt;
+    };
+    Until("\"Guest\"");
+    Gone("BootOverlay");
+    Tap("\"Guest\"");
+    const std::optional<double> watched = untilMenu();
+    ASSERT_TRUE(watched);
+    EXPECT_NEAR(*watched, LoadConfigCinematic().GetConfigByType(CinematicType::Opening)->durationSeconds, 1.5);
+
+    Restart();  // signs the guest in again by itself
+    EXPECT_FALSE(untilMenu()) << "seen once is enough";
+
+    BrekUtils::SetStringSave(BrekConstant::KEY_SAVE_SKIP_STORY, "");
+    Restart();
+    Until("Story/Skip");
+    Wait(2);
+    Tap("Story/Skip");
+    Until("MainMenu", 3);
+    EXPECT_TRUE(OpeningStorySeenMarks::HasSeen(BrekUtils::GetStringSave(BrekConstant::KEY_SAVE_SKIP_STORY),
+                                               BrekDataManager::Instance()->GetUserData()->UserCode()));
 }
 
 TEST(OpeningStory, IsSeenOncePerUserWhateverTheirSignIn) {

@@ -32,7 +32,9 @@ public:
         _controller->onStarted.Subscribe(this, [this] { _release.FlowStart(); });
     }
 
-    void Start() override { _view->InstantShow(); }
+    void Start() override {
+        if (!BootTiming::Survive([this] { _view->InstantShow(); })) GiveUp();
+    }
 
     void Update() override {
         if (!_release.TryRelease(engine::RealTime())) return;
@@ -41,12 +43,16 @@ public:
     }
 
     void LateUpdate() override {
-        if (BootTiming::Survive([this] { WatchLogo(); })) return;
+        if (!BootTiming::Survive([this] { WatchLogo(); })) GiveUp();
+    }
+
+private:
+    // A gate that has failed never sends its signal, so the scene leaves by its own timer instead.
+    void GiveUp() {
         _controller->timersHeld = false;
         SetEnabled(false);
     }
 
-private:
     void WatchLogo() {
         if (!_onScreen && _view->IsVisible()) {
             _onScreen.emplace(engine::FrameCount());

@@ -84,6 +84,11 @@ void BootOverlay::OnCreate() {
     RemoveCurrent();
     State().current = this;
     GetNode()->KeepAcrossScenes();
+    if (!_raycaster || !_logoFace || !_loadingFace) {
+        BootDiagnostics::Log(
+            "[BootOverlay] the canvas, the raycaster or a face is not wired; boot goes on without the overlay.");
+        return Close();
+    }
     ShowFace(BootOverlayFace::None);
     BootScenes().onLoginLoading.Subscribe(this, [this] { Step([this] { HandOff("loadStart"); }); });
     BootScenes().onLoginLoaded.Subscribe(this, [this] { Step([this] { OnLoginSceneLoaded(); }); });

@@ -48,6 +48,7 @@ private:
 
     std::vector<Ref<engine::View>> _screens;  // in drawing order
     std::vector<FlowRoute> _routes;
+    Ref<engine::View> _wanted;  // the screen asked for last: one that was still coming in gives way to it
     bool _isLeaving = false;
 };
 
