@@ -33,7 +33,7 @@ void BrekSpawnWithFinger::HandleFingerDownForObstacleTap(const engine::FingerPtr
     if (itemType != GamePlayItemType::Tower || !Battle().IsClickTower() || _isDragToSpawn) return;
     if (Battle().BlockSelectItem || Battle().IsSpawningItem || engine::IsPointerOverUi(finger->position)) return;
     if (!Battle().IsBlockedObstacleAt(WorldPointOf(*finger))) return;
-    if (towerDataToSpawn) ShowDeployToast(towerDataToSpawn->type);
+    ShowDeployToast(towerDataToSpawn ? std::optional(towerDataToSpawn->type) : std::nullopt);
     CleanupTowerSpawn();
 }
 
