@@ -54,3 +54,8 @@ endforeach()
 add_test(NAME crash.kill COMMAND python3 ${PROJECT_SOURCE_DIR}/tools/crash/kill_test.py
          --play $<TARGET_FILE:verdimere-play> --rounds 6)
 set_tests_properties(crash.kill PROPERTIES TIMEOUT 600)
+
+# The game launched on damaged tables, preferences and saved rows; ./check --long tries 300 of them.
+add_test(NAME crash.mutate COMMAND python3 ${PROJECT_SOURCE_DIR}/tools/crash/mutate_test.py
+         --play $<TARGET_FILE:verdimere-play> --cases 8 --seconds 10)
+set_tests_properties(crash.mutate PROPERTIES TIMEOUT 600)

@@ -25,7 +25,7 @@ constexpr std::size_t kActionsRemembered = 60;
 
 // Words in the names of the controls that close, leave or accept, tried on the way home before anything else.
 constexpr std::string_view kWaysOut[] = {"close",  "back", "home",  "exit",  "ok",      "continue", "skip",
-                                         "cancel", "no",   "later", "claim", "collect", "confirm"};
+                                         "cancel", "no",   "later", "claim", "collect", "confirm",  "guest"};
 
 // "BtnClose_2" has the words "btn", "close" and "2".
 std::vector<std::string> WordsOf(std::string_view name) {

@@ -1,0 +1,176 @@
+#!/usr/bin/env python3
+"""Launches the game over and over on damaged files of its own, and checks that it never crashes or harms the save.
+
+Each case mutates one file at random (bytes flipped, cut short, lines doubled or dropped, cells that are too long,
+negative, not numbers or not text): a table that the data folder may replace ("Configs/ConfigShop" and the rest), the
+preferences, or the saved snapshot's rows. The game is then played at random for a while. A crash (a signal, an
+uncaught exception, a sanitizer's report) fails the case; so does a caught exception, which the scripted player
+reports. Once a damaged table is taken away again, the game must launch on an intact save.
+
+    tools/crash/mutate_test.py --play build/release/verdimere-play --cases 300 --seed 1
+"""
+import argparse
+import random
+import re
+import shutil
+import sqlite3
+import subprocess
+import sys
+import tempfile
+from contextlib import closing
+from pathlib import Path
+
+SOURCE = Path(__file__).resolve().parents[2]
+TABLES = sorted((SOURCE / "content" / "Configs").glob("*.tsv"))
+
+GIVEN = "given level=30 flower=500 nectar=5000 genes=500 amber=5 away=1\nuntil MainMenu 60\nwait 1\n"
+PLAY = "wait 3\ntapper {seconds} {seed}\n"  # damaged preferences may bring back the login screen
+LAUNCH = "until MainMenu 60\nwait 1\n"
+
+# Failures that a damaged table is expected to cause: what it names is missing, or a step that the game guards on
+# purpose gave up and sent its crash report ("LevelComp/CheckMissionCompleted: ..."). An exception that reached the
+# engine ("BrekGamePlayManager/Update on Battle: ...") is the game's fault.
+EXPECTED = re.compile(r"missing|not found|no such|unknown (picture|sound|text|key|rig|template)", re.IGNORECASE)
+GUARDED = re.compile(r": [A-Za-z]+/[A-Za-z\[\]]+: ")
+
+ODD_CELLS = ["", "-1", "-2147483648", "2147483647", "99999999999999999999", "1e39", "nan", "abc", "0x10", " 7 ",
+             "\u0e01\u0e32", "\"", "\\", "{", "[1,2", "null", "x" * 5000]
+
+HOLDINGS = {
+    "balances": "SELECT flower, nectar, genes, amber, energy FROM user_property_local",
+    "towers": "SELECT tower_code, current_level, status FROM user_tower_local ORDER BY tower_code",
+    "levels won": "SELECT level_id FROM user_level_completed_local ORDER BY level_id",
+}
+
+
+def mutate_text(text: str, chance: random.Random) -> str:
+    lines = text.split("\n")
+    kind = chance.randrange(7)
+    row = chance.randrange(len(lines))
+    if kind == 0:  # a cell replaced
+        cells = lines[row].split("\t")
+        cells[chance.randrange(len(cells))] = chance.choice(ODD_CELLS)
+        lines[row] = "\t".join(cells)
+    elif kind == 1:  # a line doubled
+        lines.insert(row, lines[row])
+    elif kind == 2:  # a line dropped
+        del lines[row]
+    elif kind == 3:  # cells lost or gained
+        lines[row] = "\t".join(lines[row].split("\t")[: chance.randrange(4)] + [""] * chance.randrange(3))
+    elif kind == 4:  # cut short
+        return text[: chance.randrange(len(text) + 1)]
+    elif kind == 5:  # a tab or a line break where none belongs
+        at = chance.randrange(len(lines[row]) + 1)
+        lines[row] = lines[row][:at] + chance.choice(["\t", "\r", "\n", "\x00", '"']) + lines[row][at:]
+    else:  # every number in a line made odd
+        lines[row] = re.sub(r"-?\d+(\.\d+)?", lambda _: chance.choice(ODD_CELLS[1:8]), lines[row])
+    return "\n".join(lines)
+
+
+def mutate_bytes(data: bytes, chance: random.Random) -> bytes:
+    data = bytearray(data)
+    for _ in range(chance.randint(1, 8)):
+        if data:
+            data[chance.randrange(len(data))] = chance.randrange(256)
+    if chance.random() < 0.3:
+        del data[chance.randrange(len(data) + 1):]
+    return bytes(data)
+
+
+def save_of(folder: Path) -> Path:
+    (save,) = sorted((folder / "users").glob("*.db"))
+    return save
+
+
+def holdings(folder: Path):
+    with closing(sqlite3.connect(f"file:{save_of(folder)}?mode=ro", uri=True)) as db:
+        if db.execute("PRAGMA integrity_check").fetchall() != [("ok",)]:
+            return "damaged"
+        return {name: db.execute(query).fetchall() for name, query in HOLDINGS.items()}
+
+
+def mutate_snapshot(folder: Path, chance: random.Random) -> str:
+    """Rewrites a cell of the snapshot with a value of the wrong kind or size, as a bad sync might leave it."""
+    with closing(sqlite3.connect(save_of(folder))) as db:
+        tables = [name for (name,) in db.execute("SELECT name FROM sqlite_master WHERE type = 'table'")
+                  if name.startswith("user_")]
+        table = chance.choice(tables)
+        columns = [row[1] for row in db.execute(f"PRAGMA table_info({table})")]
+        column = chance.choice(columns)
+        value = chance.choice([None, -1, -(2**31), 2**31 - 1, 2**62, "", "abc", "x" * 5000, 1.5, "1,2,,3", "[]"])
+        try:
+            db.execute(f"UPDATE {table} SET {column} = ?", (value,))
+            db.commit()
+        except sqlite3.DatabaseError:
+            return f"{table}.{column} refused {value!r:.20}"
+        return f"{table}.{column} = {value!r:.20}"
+
+
+def run(play: Path, folder: Path, script: str, work: Path):
+    path = work / "case.play"
+    path.write_text(script)
+    return subprocess.run([str(play), "--data-dir", str(folder), str(path)], capture_output=True, text=True,
+                          timeout=900)
+
+
+def verdict(done: subprocess.CompletedProcess) -> str:
+    """Empty when the game held up."""
+    if done.returncode < 0 or "terminate called" in done.stderr or "Sanitizer" in done.stderr:
+        return f"crashed ({done.returncode}):\n{done.stderr[-3000:]}"
+    lines = [line for line in done.stderr.splitlines() if line.startswith("verdimere-play:")]
+    if done.returncode != 0 and not all(EXPECTED.search(line) or GUARDED.search(line) for line in lines):
+        return "failed:\n" + done.stderr[done.stderr.find("verdimere-play:"):][:4000]
+    return ""
+
+
+def main():
+    arguments = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    arguments.add_argument("--play", type=Path, default=Path("build/release/verdimere-play"))
+    arguments.add_argument("--cases", type=int, default=6)
+    arguments.add_argument("--seconds", type=int, default=20, help="of random play in each case")
+    arguments.add_argument("--seed", type=int, default=1)
+    options = arguments.parse_args()
+    chance = random.Random(options.seed)
+
+    with tempfile.TemporaryDirectory(prefix="verdimere-mutate-") as temporary:
+        work = Path(temporary)
+        pristine = work / "pristine"
+        done = run(options.play, pristine, GIVEN, work)
+        if done.returncode != 0:
+            sys.exit("mutate_test: the first launch failed:\n" + done.stderr[-3000:])
+        faults = []
+        for case in range(options.cases):
+            folder = work / "case"
+            shutil.rmtree(folder, ignore_errors=True)
+            shutil.copytree(pristine, folder)
+            kind = ["table", "table", "preferences", "snapshot"][case % 4]
+            if kind == "table":
+                table = chance.choice(TABLES)
+                target = folder / "Configs" / table.stem
+                target.parent.mkdir(exist_ok=True)
+                target.write_text(mutate_text(table.read_text(encoding="utf-8"), chance), encoding="utf-8")
+                what = f"Configs/{table.stem}"
+            elif kind == "preferences":
+                target = folder / "preferences.json"
+                target.write_bytes(mutate_bytes(target.read_bytes(), chance))
+                what = "preferences.json"
+            else:
+                what = "snapshot " + mutate_snapshot(folder, chance)
+            done = run(options.play, folder, PLAY.format(seconds=options.seconds, seed=case + 1), work)
+            if problem := verdict(done):
+                faults.append(f"case {case + 1}, {what}: {problem}")
+                continue
+            if kind == "table":
+                shutil.rmtree(folder / "Configs")
+                done = run(options.play, folder, LAUNCH, work)
+                if done.returncode != 0:
+                    faults.append(f"case {case + 1}, {what}: the launch after it failed:\n{done.stderr[-2000:]}")
+                elif holdings(folder) == "damaged":
+                    faults.append(f"case {case + 1}, {what}: the save is damaged")
+        if faults:
+            sys.exit("mutate_test:\n" + "\n\n".join(faults))
+        print(f"mutate_test: {options.cases} damaged files, and the game held up against each")
+
+
+if __name__ == "__main__":
+    main()
