@@ -50,8 +50,9 @@ public:
 
     bool TryServe(const ApiCall& call) {
         if (_armedUrl.empty() || _slot.IsSending() || call.url != _armedUrl) return false;
-        _armedUrl.clear();  // only the first such request is considered
-        const Outcome outcome = Claim(call);
+        _armedUrl.clear();                // only the first such request is considered
+        Outcome outcome = Outcome::Miss;  // a claim that fails leaves the request to the network
+        BootTiming::Survive([&] { outcome = Claim(call); });
         BootTiming::Mark("prefetch" + std::string(base::EnumName(outcome)));
         return outcome != Outcome::Miss;
     }
