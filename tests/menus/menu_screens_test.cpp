@@ -1,6 +1,8 @@
 #include <SQLiteCpp/Database.h>
 #include <sqlite3.h>
 
+#include "base/build_info.h"
+#include "base/files.h"
 #include "core/player/data_manager.h"
 #include "core/utils.h"
 #include "engine/render/canvas.h"
@@ -81,6 +83,18 @@ TEST_F(MenuTest, TheMapOpensOnTheCurrentLevelInEveryShapeOfWindow) {
                 << level << " at " << width;
         }
     }
+}
+
+// A level table from the data folder may list more stages than the map has.
+TEST_F(MenuTest, AStageThatTheMapHasNoRoomForIsLeftOut) {
+    const std::string shipped =
+        *base::ReadFile(std::filesystem::path(base::SourceDir()) / "content/Configs/ConfigLevelPos.tsv");
+    base::ReplaceFile(options.dataFolder / "Configs/ConfigLevelPos",
+                      shipped + "STAGE_5\t[{\"Level\":101,\"X\":0,\"Y\":0,\"LevelType\":0}]\n");
+    ArriveAt(30);
+    Open("BtnPlay", "SelectLevel");
+    EXPECT_TRUE(engine::FindNode("LevelBoss_100"));
+    EXPECT_FALSE(engine::FindNode("LevelNormal_101"));
 }
 
 TEST_F(MenuTest, TheTreeGrowsFromTheStageBefore) {

@@ -162,7 +162,11 @@ void SelectLevelView::BuildLevels() {
     const ConfigLevelPos& table = ConfigManager::Instance()->ConfigLevelPos();
     size_t stageIndex = 0;
     for (const ConfigLevelPosRecord& record : table.GetAllData()) {
-        Node* stage = tsContentLevel.at(stageIndex++).Get();
+        if (stageIndex == tsContentLevel.size()) {
+            base::LogError("The map has no room for the levels of {} and of the stages after it", record.stage);
+            break;
+        }
+        Node* stage = tsContentLevel[stageIndex++].Get();
         for (const PosComp& place : table.GetListLevelPosByStage(record.stage)) {
             StoneSupply& supply = place.LevelType == LevelType::Boss ? bosses : normals;
             LevelComp& stone = supply.Take(stage);
