@@ -53,6 +53,25 @@ TEST_F(StatePush, SendsAChangeWithinAMinuteAndNothingWhileClean) {
     EXPECT_EQ(backend.Received(kSnapshot).size(), 3u) << "a pause sends it without a frame";
 }
 
+TEST_F(StatePush, WithoutTheReferralFlowTheEarlierCallCarriesTheSaveAlone) {
+    constexpr char kSnapshotV1[] = "/brek/user-state/save-snapshot";
+    options.settings.referralConfigCacheFlow = false;
+    TestBackend& backend = SignInAsGuest();
+    backend.AnswerJson(kSnapshotV1, R"({"currentVersion": 9})");
+    SetFlower(777);
+    ReferralConfigRefreshRequest::Arm();
+    Wait(60);
+    ASSERT_EQ(backend.Received(kSnapshotV1).size(), 1u);
+    const base::Json body = backend.Received(kSnapshotV1)[0].Json();
+    EXPECT_EQ(body.at_pointer("/sections/userProperty/flower"), 777);
+    EXPECT_FALSE(body.as_object().contains("includeReferralData"));
+    EXPECT_EQ(SnapshotStore::LoadSnapshotMeta().CurrentVersion, 9);
+
+    Flush();
+    EXPECT_EQ(backend.Received(kSnapshotV1).size(), 1u) << "a clean save is not sent for the referral programme";
+    EXPECT_TRUE(backend.Received(kSnapshot).empty());
+}
+
 TEST_F(StatePush, RequestsDuringAPushBecomeOneMoreThatCarriesTheLaterState) {
     TestBackend& backend = SignInAsGuest();
     backend.Answer(kSnapshot, {{.body = "{}", .delay = 1}});
