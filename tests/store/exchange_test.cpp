@@ -1,3 +1,5 @@
+#include <random>
+
 #include "base/strings.h"
 #include "offline/alchemy/alchemy_pot_seeder.h"
 #include "offline/towers/default_tower_seeder.h"
@@ -93,6 +95,57 @@ TEST_F(ExchangeTest, AMalformedSnapshotChangesNothing) {
         EXPECT_EQ(CaptureFullState(), before) << snapshot;
         EXPECT_EQ(LoadSnapshotMeta().CurrentVersion, 0);
     }
+}
+
+// Whatever a damaged reply holds, the save takes all of it or none of it, and stays readable.
+TEST_F(ExchangeTest, ASnapshotDamagedAtRandomIsTakenWholeOrNotAtAll) {
+    base::Json wire = base::ParseJson(base::ToJsonText(CapturePushSections()));
+    GroupAsTheBackEndDoes(wire.at("towers"), "type", "normal", "rent");
+    GroupAsTheBackEndDoes(wire.at("missions"), "kind", "daily", "achievement");
+    const base::Json odd[] = {nullptr, -1,  2147483648LL,          -9223372036854775807LL, 1.5,
+                              "",      "x", "1970-13-45 99:99:99", base::JsonArray(),      base::JsonObject(),
+                              true};
+    std::mt19937 chance(7);
+    const auto pick = [&](std::size_t count) {
+        return std::uniform_int_distribution<std::size_t>(0, count - 1)(chance);
+    };
+
+    for (int round = 0; round < 300; ++round) {
+        base::Json damaged = wire;
+        // Walk down to a random member or element and replace it, drop it or double it.
+        base::Json* at = &damaged;
+        while (true) {
+            if (at->is_object() && !at->as_object().empty() && pick(4) != 0) {
+                auto member =
+                    std::next(at->as_object().begin(), static_cast<std::ptrdiff_t>(pick(at->as_object().size())));
+                if (pick(3) == 0) {
+                    at->as_object().erase(member);
+                    break;
+                }
+                at = &member->value();
+            } else if (at->is_array() && !at->as_array().empty() && pick(4) != 0) {
+                base::JsonArray& list = at->as_array();
+                const std::size_t index = pick(list.size());
+                if (pick(4) == 0) {
+                    list.push_back(list[index]);
+                    break;
+                }
+                at = &list[index];
+            } else {
+                *at = odd[pick(std::size(odd))];
+                break;
+            }
+        }
+        const base::JsonObject before = CaptureFullState();
+        const std::string text = base::JsonText(damaged);
+        try {
+            OverwriteFromServer(7, ToSnapshotObject(base::FromJson<UserStateSectionsPull>(damaged)));
+        } catch (const std::exception&) {
+            EXPECT_EQ(CaptureFullState(), before) << text;
+        }
+        EXPECT_NO_THROW(CaptureFullState()) << text;
+    }
+    EXPECT_EQ(RequireOpen().Scalar("PRAGMA integrity_check;").AsText(), "ok");
 }
 
 TEST_F(ExchangeTest, WhatTheBackEndGotWrongIsRepairedAndPushedBack) {
