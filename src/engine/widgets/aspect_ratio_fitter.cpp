@@ -11,7 +11,7 @@ REGISTER_COMPONENT(AspectRatioFitter);
 void AspectRatioFitter::Update() {
     if (aspectRatio <= 0 || !GetNode()->Parent()) return;
     const Vec2 room = GetNode()->Parent()->Size();
-    const float height = std::max(room.y, room.x / aspectRatio);
+    const float height = inside ? std::min(room.y, room.x / aspectRatio) : std::max(room.y, room.x / aspectRatio);
     GetNode()->SetSize({height * aspectRatio, height});
 }
 

@@ -1,4 +1,4 @@
-// Gives its node a shape, and the least size at which that shape covers the parent.
+// Gives its node a shape, at the least size that covers the parent or the most that fits inside it.
 #pragma once
 
 #include "engine/scene/component.h"
@@ -7,9 +7,10 @@ namespace engine {
 
 class AspectRatioFitter : public Component {
 public:
-    FIELDS(aspectRatio);
+    FIELDS(aspectRatio, inside);
 
     float aspectRatio = 0;  // width over height; 0 leaves the node as it is
+    bool inside = false;    // fits within the parent instead of covering it
 
     void OnEnable() override { Update(); }
     void Update() override;

@@ -1,5 +1,6 @@
 #include "engine/input/input.h"
 #include "engine/text/label.h"
+#include "engine/widgets/aspect_ratio_fitter.h"
 #include "engine/widgets/back_key.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/hit_test.h"
@@ -109,6 +110,21 @@ TEST_F(Controls, AGridWrapsSkipsInactiveChildrenAndGrowsToFit) {
     content->Child(1)->Destroy();
     Frames();
     EXPECT_EQ(content->Size().y, 220 + 2 * 14);
+}
+
+TEST_F(Controls, AShapeCoversItsParentOrFitsInsideIt) {
+    Node* wide = Node::Create("Wide", canvas);
+    wide->SetSize({300, 100});
+    auto* fitter = Node::Create("Square", wide)->Add<AspectRatioFitter>();
+    fitter->aspectRatio = 1;
+    Frames();
+    EXPECT_EQ(fitter->GetNode()->Size(), Vec2(300, 300));
+    fitter->inside = true;
+    Frames();
+    EXPECT_EQ(fitter->GetNode()->Size(), Vec2(100, 100));
+    wide->SetSize({100, 300});
+    Frames();
+    EXPECT_EQ(fitter->GetNode()->Size(), Vec2(100, 100));
 }
 
 TEST_F(Controls, BackClosesTheTopPopupEvenWhileTheGameIsPaused) {
