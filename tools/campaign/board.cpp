@@ -23,6 +23,7 @@ using namespace game;
 
 constexpr float kSecondsPerCellAtSpeed1 = 0.677f;
 constexpr float kUnguardedDanger = 10;
+constexpr float kReachSlack = 0.25f;  // a pest's body reaches back from where it stands
 
 void LookAtLawn(BrekGamePlayManager& battle, Board& board) {
     for (int y = 0; y < kLanes; ++y) {
@@ -43,7 +44,8 @@ void LookAtLawn(BrekGamePlayManager& battle, Board& board) {
         if (!pest || pest->IsDead()) continue;
         const GridCell cell = GridCell::Of(pest->Position());
         if (!NestKindOf(pest->Kind())) {
-            board.lanes[std::clamp(cell.y, 0, kLanes - 1)].pests.push_back({pest->Data(), pest->Position().x});
+            board.lanes[std::clamp(cell.y, 0, kLanes - 1)].pests.push_back(
+                {pest->Data(), pest->Position().x, pest->IsAttack()});
         } else if (!battle.CheckDuplicatePosition(cell.x, cell.y)) {
             board.nests.push_back({cell, pest->Kind()});
         }
@@ -83,6 +85,11 @@ std::vector<Foe> Lane::Foes() const {
 
 int Lane::Count(bool (*matches)(const BrekTower&)) const {
     return std::ranges::count_if(towers, [=](const BrekTower* tower) { return tower && matches(*tower); });
+}
+
+bool Lane::Reaches(const BrekTower& tower, int x) const {
+    if (pests.empty() || !pests.front().isAttacking || !IsAttacker(tower)) return true;
+    return x + tower.attackRange + kReachSlack >= Front();
 }
 
 float Lane::DamagePerSecond(std::span<const Foe> foes) const {

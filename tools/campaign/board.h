@@ -16,6 +16,7 @@ inline constexpr int kColumns = 9;
 struct Pest {
     const game::BrekEnemy* data;
     float x;
+    bool isAttacking = false;  // it has stopped where it stands
 };
 
 struct Lane {
@@ -28,6 +29,8 @@ struct Lane {
     std::vector<Foe> Foes() const;
     float Front() const { return pests.empty() ? kColumns + 1.f : pests.front().x; }
     int Count(bool (*matches)(const game::BrekTower&)) const;
+    // An attacker at column x can hit the foremost pest: a pest that has stopped to shoot from afar comes no closer.
+    bool Reaches(const game::BrekTower& tower, int x) const;
     // Of the towers that the pests have not passed.
     float DamagePerSecond(std::span<const Foe> foes) const;
     // The time that its towers need for its pests, over the time that they have. Above 1 the lane is giving way.

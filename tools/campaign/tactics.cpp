@@ -39,7 +39,8 @@ std::optional<Move> Plant(const TowerCard& card, const Lane& lane) {
     // A trap must have time to arm itself.
     const float room = kRoomToPlant + (card.data->attackType == Type::Trap ? card.data->readyInterval / 3 : 0);
     for (const int x : ColumnsFor(*card.data)) {
-        if (lane.isFree[x] && x + room < lane.Front()) return Move{card.place, {x, lane.y}};
+        if (lane.isFree[x] && x + room < lane.Front() && lane.Reaches(*card.data, x))
+            return Move{card.place, {x, lane.y}};
     }
     return std::nullopt;
 }

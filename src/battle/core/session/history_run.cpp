@@ -105,11 +105,11 @@ void HistoryRun::Start(int levelId, const BrekEnemyWaveList& level, bool hasAdRe
 }
 
 void HistoryRun::RecordGranted(const BrekTower* tower) {
-    if (tower) _collector->EnsureTowerSeeded(_stored->SeedOf(*tower));
+    if (tower && !tower->towerCode.empty()) _collector->EnsureTowerSeeded(_stored->SeedOf(*tower));
 }
 
 void HistoryRun::RecordGranted(const BrekPowerUp* powerUp) {
-    if (powerUp) _collector->EnsurePowerupSeeded(_stored->SeedOf(*powerUp));
+    if (powerUp && !powerUp->powerUpCode.empty()) _collector->EnsurePowerupSeeded(_stored->SeedOf(*powerUp));
 }
 
 }  // namespace game
