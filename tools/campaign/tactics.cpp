@@ -89,6 +89,12 @@ std::vector<const Lane*> LanesBy(const Board& board, Measure measureOf) {
     return lanes;
 }
 
+int FreeCellsBefore(const Lane& lane) {
+    int cells = 0;
+    for (int x = 0; x < kColumns && x + kRoomToPlant < lane.Front(); ++x) cells += lane.isFree[x];
+    return cells;
+}
+
 std::optional<Move> EatNest(const Board& board) {
     for (const TowerCard& card : board.towerCards) {
         for (const Nest& nest : board.nests) {
@@ -136,6 +142,8 @@ std::optional<Move> Tactics::Rescue(const Board& board, const Lane& lane) const 
         return DamagePerSecond(tower, foes) * 2 < strongest ? 0 : Firepower(foes)(tower);
     };
     if (const auto move = PlantBest(board, lane, firepower)) return move;
+    // A trap must not take the last cell where a shooter could still go.
+    if (lane.Count(IsAttacker) == 0 && FreeCellsBefore(lane) < 2) return std::nullopt;
     return PlantBest(board, lane, [](const BrekTower& tower) { return tower.attackType == Type::Trap ? 1.f : 0.f; });
 }
 

@@ -92,6 +92,15 @@ TEST_F(BattleMap, ANestDoesNotHoldUpTheWin) {
     EXPECT_EQ(Nests().size(), 1u);
 }
 
+TEST_F(BattleMap, APresetThatNamesNoUnitIsSkippedAndTheRestArePlaced) {
+    StartBattle(R"({"towerFromSettings": [{"position": [2, 2]}, {"position": [4, 2], "tower": "TOWER_CATERPILLAR"}],
+                    "enemyFromSettings": [{"position": [6, 1]}, {"position": [6, 2], "enemy": "ENEMY_FIRE_ANT_HIVE"}]})");
+    ASSERT_EQ(Battle().Towers().size(), 1u);
+    EXPECT_EQ(Battle().Towers().at(0)->PositionX, 4);
+    EXPECT_EQ(Nests().size(), 1u);
+    EXPECT_TRUE(Battle().GetMapItem(6, 1)->GetNode()->IsActive());
+}
+
 TEST_F(BattleMap, TowersSnapToCellsAndFindTheirNeighbours) {
     StartBattle(R"({"towerFromSettings": [{"position": [4, 2], "tower": "TOWER_CATERPILLAR"}]})");
     const TowerRef middle = Battle().Towers().at(0);

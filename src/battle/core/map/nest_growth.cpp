@@ -17,6 +17,7 @@ void NestGrowth::PlacePresets() {
     _placed.clear();
     int nests = 0;
     for (const BrekEnemyLevelSetting& preset : _battle.EnemyWaveList()->enemyFromSettings) {
+        if (!preset.enemy) continue;
         _battle.WaveManager()->SpawnEnemy(preset.enemy, preset.position, false, false);
         Record(*preset.enemy, GridCell::Of(preset.position));
         if (NestKindOf(preset.enemy->type)) ++nests;

@@ -107,6 +107,7 @@ void BattleStart::CreateTowerFromConfigs() {
     Node* parent = engine::FindNodeWithTag(kTowerParentTag);
     if (!parent) return;
     for (const BrekTowerLevelSetting& preset : _battle.EnemyWaveList()->towerFromSettings) {
+        if (!preset.tower) continue;
         const auto data = BrekUnitConfigManager::Instance()->GetConfigTowerByTowerCode(preset.tower->towerCode);
         BrekTowerController* tower = data ? BrekPool::Instance()->SpawnTower(parent, preset.position) : nullptr;
         if (!tower) continue;
