@@ -1,3 +1,4 @@
+#include "battle/core/bounty/bounty_flower_widget.h"
 #include "battle/core/bounty/elite_bounty_drop_item.h"
 #include "battle/core/bounty/elite_bounty_presenter.h"
 #include "battle/core/logic/difficulty/dda_runtime_state.h"
@@ -151,6 +152,21 @@ TEST_F(Bounty, FliesStraightInARandomModeAndSurvivesAFlushOnTheWay) {
     Wait(3);
     EXPECT_EQ(Granted(), 1);
     EXPECT_FALSE(Shows("BountyDropIcon"));
+}
+
+TEST_F(Bounty, IsGrantedAtOnceWhenThePresenterHasNoFlowerCounter) {
+    for (const char* waveList :
+         {"{}", R"({"coreGamePlay": "CORE_GAMEPLAY_3", "towerUseRandomLogic": "RandomTowers"})"}) {
+        StartBattle(waveList);
+        BrekEliteBountyPresenter::Instance();
+        engine::FindComponent<BountyFlowerWidget>(true)->GetNode()->Destroy();
+        Frames(1);
+        const int before = BrekDataManager::Instance()->GetUserData()->Flower();
+        BrekEliteBountyPresenter::Instance()->PresentFlower(EliteBountyResult::Flower(1), {5, 2});
+        if (Drop()) TapWorld(Drop()->GetNode()->Position());
+        Wait(2);
+        EXPECT_EQ(BrekDataManager::Instance()->GetUserData()->Flower() - before, 1) << waveList;
+    }
 }
 
 }  // namespace

@@ -144,7 +144,7 @@ void BrekEliteBountyPresenter::FlyDirectly(const Pending& pending, Vec2 deathPos
 }
 
 Node* BrekEliteBountyPresenter::OpenTarget(const PendingGrant& pending) {
-    if (pending.bounty.IsFlower()) return _flowerWidget->ShowForIncomingFlower();
+    if (pending.bounty.IsFlower()) return _flowerWidget ? _flowerWidget->ShowForIncomingFlower() : nullptr;
     return TopBar() ? TopBar()->GetPowerUpFlyTarget(pending.bounty.PowerUpId) : nullptr;
 }
 
@@ -152,7 +152,7 @@ void BrekEliteBountyPresenter::Arrive(const Pending& pending) {
     const int flowersBefore = BountyFlowerWidget::PlayersFlowers();
     Settle(pending);
     if (pending->bounty.IsFlower()) {
-        _flowerWidget->Receive(flowersBefore);
+        if (_flowerWidget) _flowerWidget->Receive(flowersBefore);
     } else if (pending->Grant().Mutated() && TopBar()) {
         TopBar()->AddPowerUpUses(pending->bounty.PowerUpId, 1);
     }
