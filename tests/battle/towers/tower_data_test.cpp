@@ -1,4 +1,6 @@
 #include <cstring>
+#include <set>
+#include <string>
 
 #include "base/json.h"
 #include "battle/towers/skills/tower_branches.h"
@@ -96,6 +98,7 @@ TEST_F(TowerDataTest, EveryTowerOfTheCatalogIsAuthoredInFull) {
     const auto towers = BrekTower::LoadAll();
     EXPECT_EQ(towers.size(), 49u);
     std::set<TowerKind> kinds;
+    std::set<std::string> ultimateSounds;  // each kind is heard for its own
     for (const auto& tower : towers) {
         SCOPED_TRACE(tower->towerCode);
         EXPECT_TRUE(kinds.insert(tower->type).second);
@@ -112,6 +115,7 @@ TEST_F(TowerDataTest, EveryTowerOfTheCatalogIsAuthoredInFull) {
                                          tower->sfxUltimate, tower->sfxUltimateImpact, tower->sfxDead}) {
             EXPECT_TRUE(sound.empty() || engine::FindContent("audio", sound)) << sound;
         }
+        EXPECT_TRUE(tower->sfxUltimate.empty() || ultimateSounds.insert(tower->sfxUltimate).second);
         for (const auto& effect : tower->skillTreeVFX.VFXConfigs) EXPECT_TRUE(engine::HasTemplate(effect.vfxPrefab));
 
         Train(*tower, 18, rows);
