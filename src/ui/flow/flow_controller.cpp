@@ -23,6 +23,7 @@ void FlowController::OnCreate() {
         engine::SignalStream(address.at(0), address.at(1)).Subscribe(this, [this, route] { Follow(route); });
     }
     for (const Ref<engine::View>& screen : _screens) {
+        screen->onShow.Subscribe(this, [this, screen] { _wanted = screen; });
         screen->onVisible.Subscribe(this, [this, screen] {
             if (!_wanted || _wanted == screen) HideScreensBut(screen.Get());
         });
@@ -54,7 +55,6 @@ void FlowController::Follow(const FlowRoute& route) {
 void FlowController::Show(engine::View& view) {
     const auto place = std::ranges::find(_screens, Ref(&view));
     if (place == _screens.end()) return view.Show();
-    _wanted = &view;
     if (view.IsVisible()) return HideScreensBut(&view);
     std::any_of(place + 1, _screens.end(), IsOnScreen) ? view.InstantShow() : view.Show();
 }
@@ -67,9 +67,7 @@ void FlowController::HideScreensBut(const engine::View* screen) {
 
 void FlowController::FallBackToFirstScreen(const engine::View* closed) {
     const Ref<engine::View>& first = _screens.front();
-    if (!first || first.Get() == closed || std::ranges::any_of(_screens, IsOnScreen)) return;
-    _wanted = first;
-    first->InstantShow();
+    if (first && first.Get() != closed && std::ranges::none_of(_screens, IsOnScreen)) first->InstantShow();
 }
 
 }  // namespace game

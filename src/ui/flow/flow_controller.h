@@ -48,7 +48,7 @@ private:
 
     std::vector<Ref<engine::View>> _screens;  // in drawing order
     std::vector<FlowRoute> _routes;
-    Ref<engine::View> _wanted;  // the screen asked for last: one that was still coming in gives way to it
+    Ref<engine::View> _wanted;  // the screen that began to show last: one still coming in gives way to it
     bool _isLeaving = false;
 };
 
