@@ -122,13 +122,21 @@ TEST_F(TowerUnitTest, AShotHitsABossThatStandsAcrossItsLane) {
     EXPECT_EQ(boss->effects[0]->As<DecreaseMovementSpeed>()->Percent, 75);
 }
 
+// The butterfly milkweed's bloom loops, and still yields once.
 TEST_F(TowerUnitTest, MilkweedUltimateDoublesTheHarvestAndRoundsItsBonusUp) {
-    BrekTower data = Kind("TOWER_MILKWEED_X2");
-    data.increaseSpawnPollensWhenUsingPowerUpMedicine = true;
-    data.increaseSpawnPollensWhenUsingPowerUpMedicinePercent = 12.5f;
-    Deploy(data, 2, 2)->DoUltimate();
-    Wait(1.5f);
-    EXPECT_EQ(CountActive("PollenPrefab"), 5);
+    struct Row {
+        const char* code;
+        int lane;
+        int pollen;  // on the lawn so far: 4 and 0.5 more from each
+    };
+    for (const Row row : {Row{"TOWER_MILKWEED_X2", 2, 5}, Row{"TOWER_MILKWEED", 3, 10}}) {
+        BrekTower data = Kind(row.code);
+        data.increaseSpawnPollensWhenUsingPowerUpMedicine = true;
+        data.increaseSpawnPollensWhenUsingPowerUpMedicinePercent = 12.5f;
+        Deploy(data, 2, row.lane)->DoUltimate();
+        Wait(3);
+        EXPECT_EQ(CountActive("PollenPrefab"), row.pollen) << row.code;
+    }
 }
 
 TEST_F(TowerUnitTest, ALevelUpCountsInBattle) {

@@ -19,14 +19,15 @@ public:
             for (int i = 0; i < Data().instantSpawnPollenAfterDeployingValue; ++i) SpawnPollen(Data().pollenNumber);
         }
         InvokeRepeating(kFirstHarvestSeconds, Data().attackInterval,
-                        [this] { Bloom(Data().pollenNumber, engine::kDefaultMixSeconds); });
+                        [this] { Bloom(Data().pollenNumber, engine::kDefaultMixSeconds, false); });
     }
 
     void DoUltimate(const ColliderRefs& enemies, float damageEnemy, float damageBoss) override {
         BrekTowerAttackController::DoUltimate(enemies, damageEnemy, damageBoss);
         const float seconds = ClipSeconds(Clip::CreateProducts);
         PlaySfx(Data().sfxUltimate);
-        Bloom(UltimatePollen(), seconds);
+        // The butterfly milkweed's bloom loops; its idle on the first completion ends it all the same.
+        Bloom(UltimatePollen(), seconds, Data().type == TowerKind::ButterflyMilkweed);
         After(seconds, [this] { EndUltimate(); });
     }
 
@@ -40,9 +41,9 @@ private:
         return count + base::RoundHalfAway(bonus * static_cast<float>(count));
     }
 
-    void Bloom(int count, float mixSeconds) {
+    void Bloom(int count, float mixSeconds, bool loop) {
         Animation().SetAnimation(
-            Clip::CreateProducts, false, [this] { PlayIdle(); }, {}, {}, [this, count] { SpawnPollen(count); }, 1,
+            Clip::CreateProducts, loop, [this] { PlayIdle(); }, {}, {}, [this, count] { SpawnPollen(count); }, 1,
             mixSeconds);
     }
 
