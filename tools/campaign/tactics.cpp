@@ -9,10 +9,10 @@ using namespace game;
 using Type = TowerAttackType;
 using Columns = std::span<const int>;
 
-// In order of preference.
+// In order of preference. A shooter goes to the front only when nothing behind is free.
 constexpr int kFarmColumns[] = {0, 1};
-constexpr int kFarShooterColumns[] = {2, 3, 4, 1, 0, 5};
-constexpr int kNearShooterColumns[] = {4, 5, 3, 2, 1, 0};
+constexpr int kFarShooterColumns[] = {2, 3, 4, 1, 0, 5, 6, 7};
+constexpr int kNearShooterColumns[] = {4, 5, 3, 2, 1, 0, 6, 7};
 constexpr int kWallColumns[] = {6, 7, 5, 4, 3, 2, 1, 0};
 constexpr int kTrapColumns[] = {7, 8, 6, 5, 4, 3, 2, 1, 0};
 

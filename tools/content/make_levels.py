@@ -17,7 +17,7 @@ ROOT = Path(__file__).resolve().parents[2]
 # ---- The curve ----
 
 # By level, with straight lines between: the pests' health in a classic level's first wave, and the starting pollen.
-FIRST_WAVE_HEALTH = {8: 600, 24: 1050, 26: 1150, 49: 2200, 51: 2300, 74: 4000, 76: 4200, 99: 6500}
+FIRST_WAVE_HEALTH = {8: 600, 24: 1050, 26: 1150, 49: 2200, 51: 2300, 74: 4000, 76: 4200, 99: 6000}
 START_POLLEN = {8: 300, 24: 400, 49: 550, 74: 750, 99: 950}
 
 
