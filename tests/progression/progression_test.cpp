@@ -48,19 +48,11 @@ TEST_F(ProgressionInBattleTest, LevelsAndTheFirstSkillAreFieldedInTheNextBattle)
 
 class GalleryOnlineTest : public support::SessionTest {
 protected:
-    support::TestBackend& SignInOnline() {
-        support::TestBackend& backend = SignInAsGuest("online");
-        backend.AnswerJson(
-            "/brek/user/gallery/tower/price-upgrade",
-            R"({"LEVEL": [{"level": 2, "price": 5}, {"level": 3, "price": 10}, {"level": 4, "price": 20}]})");
-        return backend;
-    }
-
     void ShowCaterpillar() { Play("tap BtnGallery\nuntil Gallery\nwait 1.5\ntap TOWER_CATERPILLAR\nwait 0.5"); }
 
     // A level-up whose answer is lost: the tower list read again tells whether it was carried out.
     void LoseLevelUpAndFind(int levelBefore, int levelFound) {
-        support::TestBackend& backend = SignInOnline();
+        support::TestBackend& backend = SignInOnlineWithTowerPrices();
         Record(kCaterpillar).currentTowerlevel = levelBefore;
         backend.Answer(kLevelUpPath, {{.status = 500}});
         backend.AnswerJson("/brek/gallery/info", fmt::format(R"({{"towers": {{"normalTowers": [
@@ -76,7 +68,7 @@ protected:
 };
 
 TEST_F(GalleryOnlineTest, ALevelUpThatFailsTwiceLeavesTheButtonToTryAgain) {
-    support::TestBackend& backend = SignInOnline();
+    support::TestBackend& backend = SignInOnlineWithTowerPrices();
     backend.Answer(
         kLevelUpPath,
         {{.status = 500}, {.body = R"({"currentTowerLevel": 3, "property": {"flower": 300, "nectar": 4000, "genes": 110,
@@ -102,7 +94,7 @@ TEST_F(GalleryOnlineTest, ALostLevelUpThatWasNotCarriedOutAnnouncesNothing) {
 }
 
 TEST_F(GalleryOnlineTest, ABoostIsPaidOnceHoweverOftenBuyIsTappedWhileTheBackEndThinks) {
-    support::TestBackend& backend = SignInOnline();
+    support::TestBackend& backend = SignInOnlineWithTowerPrices();
     backend.Answer(kBoostPath, {{.body = R"({"towerCode": "TOWER_CATERPILLAR", "boostingStats": ["ATTACK", "SUPPORT"],
                                              "property": {"flower": 300, "nectar": 3500, "genes": 120, "amber": 5,
                                                           "energy": 20, "towerSlots": 5}})",
@@ -118,7 +110,7 @@ TEST_F(GalleryOnlineTest, ABoostIsPaidOnceHoweverOftenBuyIsTappedWhileTheBackEnd
 }
 
 TEST_F(GalleryOnlineTest, ALevelUpAnsweredAfterThePlayerMovedOnRaisesItsOwnTower) {
-    support::TestBackend& backend = SignInOnline();
+    support::TestBackend& backend = SignInOnlineWithTowerPrices();
     backend.Answer(kLevelUpPath, {{.body = R"({"currentTowerLevel": 3, "property": {"flower": 300, "nectar": 4000,
                                               "genes": 110, "amber": 5, "energy": 20, "towerSlots": 5}})",
                                    .delay = 2}});

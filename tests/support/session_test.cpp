@@ -43,6 +43,14 @@ TestBackend& SessionTest::SignInWithGoogle(std::string_view fixture) {
     return backend;
 }
 
+TestBackend& SessionTest::SignInOnlineWithTowerPrices() {
+    TestBackend& backend = SignInAsGuest("online");
+    backend.AnswerJson(
+        "/brek/user/gallery/tower/price-upgrade",
+        R"({"LEVEL": [{"level": 2, "price": 5}, {"level": 3, "price": 10}, {"level": 4, "price": 20}]})");
+    return backend;
+}
+
 void SessionTest::ScriptGoogle() {
     BeforeEachStart([this] { platform::Provide<platform::GoogleSignInPort, ScriptedGoogle>(googleUser); });
 }

@@ -20,6 +20,8 @@ protected:
     // Attaches a back end with that fixture, and plays a first launch up to the main menu.
     TestBackend& SignInAsGuest(std::string_view fixture = "guest");
     TestBackend& SignInWithGoogle(std::string_view fixture = "guest");
+    // An online guest whose back end also prices a gallery tower's next three levels (5, 10 and 20 genes).
+    TestBackend& SignInOnlineWithTowerPrices();
 
     // Before the start: Google answers with `googleUser`, and cancels while that is empty.
     void ScriptGoogle();

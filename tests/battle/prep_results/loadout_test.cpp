@@ -47,14 +47,6 @@ protected:
         Wait(0.6f);
     }
 
-    support::TestBackend& SignInOnline() {
-        support::TestBackend& backend = SignInAsGuest("online");
-        backend.AnswerJson(
-            "/brek/user/gallery/tower/price-upgrade",
-            R"({"LEVEL": [{"level": 2, "price": 5}, {"level": 3, "price": 10}, {"level": 4, "price": 20}]})");
-        return backend;
-    }
-
     int battlesStarted = 0;
 };
 
@@ -143,7 +135,7 @@ TEST_F(LoadoutTest, ThreePowerUpsAreRememberedForTheNextBattle) {
 }
 
 TEST_F(LoadoutTest, OnlineItAsksForTheSlotsUntilTheyComeAndPaysInMemory) {
-    support::TestBackend& backend = SignInOnline();
+    support::TestBackend& backend = SignInOnlineWithTowerPrices();
     Player().GetGameData()->gamePlayDataConfig = {};
     backend.Answer(
         "/brek/game-play/data-config",
@@ -159,7 +151,7 @@ TEST_F(LoadoutTest, OnlineItAsksForTheSlotsUntilTheyComeAndPaysInMemory) {
 }
 
 TEST_F(LoadoutTest, OnlineALevelUpCountsOnlyWhenTheLevelRoseAndForTheTowerThatWasTapped) {
-    support::TestBackend& backend = SignInOnline();
+    support::TestBackend& backend = SignInOnlineWithTowerPrices();
     backend.Answer(kLevelUpPath, {{.status = 500}, {.body = R"({"currentTowerLevel": 3})", .delay = 2}});
     backend.Answer("/brek/gallery/info", {{.drop = true}});
     OpenLoadout(1);

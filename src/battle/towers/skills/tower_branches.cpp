@@ -13,6 +13,22 @@ float Rounded(float value) {
     return static_cast<float>(base::RoundHalfEven(value));
 }
 
+// Skills that more than one branch grants, and that do the same to the tower whichever branch it is.
+void GrantPollenOnDeploy(BrekTower& tower) {
+    tower.instantSpawnAPollenAfterDeploying = true;
+    tower.instantSpawnPollenAfterDeployingValue += 1;
+}
+
+void AddDetonationDamage(BrekTower& tower, float percent) {
+    tower.addMoreOnDetonationDamageForDefaultAbility = true;
+    tower.addMoreOnDetonationDamageForDefaultAbilityPercent += percent;
+}
+
+void AddDetonationArea(BrekTower& tower, float value) {
+    tower.addDetonationAreaKillAnEnemyForDefaultAbility = true;
+    tower.addDetonationAreaKillAnEnemyForDefaultAbilityValue += value;
+}
+
 }  // namespace
 
 bool ApplyBeforeBattle(BrekTower& tower, const TowerSkillTreeAttackConfig& row) {
@@ -28,10 +44,7 @@ bool ApplyBeforeBattle(BrekTower& tower, const TowerSkillTreeAttackConfig& row) 
         case ReflectDamageToMeleeAttacker:
         case AddReflectDamageToMeleeAttacker: tower.reflectDamageToMeleeAttacker += row.Fraction(); break;
         case AddSquareAoeDamage: tower.attackRangeAoe += row.value; break;
-        case InstantSpawnAPollenAfterDeploying:
-            tower.instantSpawnAPollenAfterDeploying = true;
-            tower.instantSpawnPollenAfterDeployingValue += 1;
-            break;
+        case InstantSpawnAPollenAfterDeploying: GrantPollenOnDeploy(tower); break;
         case InstantRechargeAfterConsumingAnObstacle:
             if (!IsNestEater(tower.type)) return false;
             tower.rechargeTime = 0;
@@ -164,18 +177,9 @@ bool ApplyBeforeBattle(BrekTower& tower, const TowerSkillTreeDefenseConfig& row)
             tower.addChanceToBlockDamePercent = row.percent;
             tower.addChanceToBlockDameValue = row.value;
             break;
-        case InstantSpawnAPollenAfterDeploying:
-            tower.instantSpawnAPollenAfterDeploying = true;
-            tower.instantSpawnPollenAfterDeployingValue += 1;
-            break;
-        case AddMoreOnDetonationDamageForDefaultAbility:
-            tower.addMoreOnDetonationDamageForDefaultAbility = true;
-            tower.addMoreOnDetonationDamageForDefaultAbilityPercent += row.percent;
-            break;
-        case AddDetonationAreaKillAnEnemyForDefaultAbility:
-            tower.addDetonationAreaKillAnEnemyForDefaultAbility = true;
-            tower.addDetonationAreaKillAnEnemyForDefaultAbilityValue += row.value;
-            break;
+        case InstantSpawnAPollenAfterDeploying: GrantPollenOnDeploy(tower); break;
+        case AddMoreOnDetonationDamageForDefaultAbility: AddDetonationDamage(tower, row.percent); break;
+        case AddDetonationAreaKillAnEnemyForDefaultAbility: AddDetonationArea(tower, row.value); break;
         case IncreaseReduceEnemyAttackSpeed:
             tower.increaseReduceEnemyAttackSpeedPercent = true;
             tower.increaseReduceEnemyAttackSpeedPercentValue += row.percent;
@@ -205,14 +209,8 @@ bool ApplyBeforeBattle(BrekTower& tower, const TowerSkillTreeSupportConfig& row)
             tower.addHpRegenDodgeAnAttackWhenUsingPowerUpMedicine = true;
             tower.addHpRegenDodgeAnAttackWhenUsingPowerUpMedicinePercent += row.percent;
             break;
-        case AddMoreOnDetonationDamageForDefaultAbility:
-            tower.addMoreOnDetonationDamageForDefaultAbility = true;
-            tower.addMoreOnDetonationDamageForDefaultAbilityPercent += row.percent;
-            break;
-        case AddDetonationAreaKillAnEnemyForDefaultAbility:
-            tower.addDetonationAreaKillAnEnemyForDefaultAbility = true;
-            tower.addDetonationAreaKillAnEnemyForDefaultAbilityValue += row.value;
-            break;
+        case AddMoreOnDetonationDamageForDefaultAbility: AddDetonationDamage(tower, row.percent); break;
+        case AddDetonationAreaKillAnEnemyForDefaultAbility: AddDetonationArea(tower, row.value); break;
         case AddProjectilesMoreWhenUsingMedicineOnIt:
             tower.addProjectilesMoreWhenUsingMedicineOnIt = true;
             tower.addProjectilesMoreWhenUsingMedicineOnItValue += base::TruncateToInt(row.value);
