@@ -1,9 +1,12 @@
 #include "play/driver.h"
 
+#include <chrono>
+
 #include "app/game.h"
 #include "base/strings.h"
 #include "engine/input/input.h"
 #include "engine/input/input_feed.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 #include "engine/scene/frame.h"
@@ -64,6 +67,7 @@ void Driver::EnsureStarted() {
 
 void Driver::Quit() {
     _game.reset();
+    _drawList.reset();
     ThrowOnFailures();
 }
 
@@ -109,9 +113,20 @@ void Driver::Frames(int count) {
         AdvanceClock(engine::kFrameSeconds);
         if (engine::IsApplicationPaused() || engine::IsQuitRequested()) continue;
         onBeforeFrame.Raise();
-        engine::StepFrame();
+        onFrameTimed ? TimedFrame() : engine::StepFrame();
         ThrowOnFailures();
     }
+}
+
+void Driver::TimedFrame() {
+    using Clock = std::chrono::steady_clock;
+    if (!_drawList) _drawList = std::make_unique<engine::DrawList>();
+    using Milliseconds = std::chrono::duration<double, std::milli>;
+    const Clock::time_point start = Clock::now();
+    engine::StepFrame();
+    const Clock::time_point updated = Clock::now();
+    engine::BuildDrawList(*_drawList);
+    onFrameTimed(Milliseconds(updated - start).count(), Milliseconds(Clock::now() - updated).count());
 }
 
 void Driver::Wait(float seconds) {

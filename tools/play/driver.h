@@ -19,6 +19,10 @@
 #include "play/failure_watch.h"
 #include "play/temporary_folder.h"
 
+namespace engine {
+class DrawList;
+}
+
 namespace game {
 class Game;
 }
@@ -46,6 +50,9 @@ public:
     void BeforeEachStart(base::Action prepare);   // to replace a port or add a content folder
     // Time stands still while a handler waits, for a reply from the back end, say.
     base::Event<> onBeforeFrame;
+    // When set, every frame also builds its draw list, as a window does, and this is told what each of the two cost.
+    std::function<void(double updateMilliseconds, double drawListMilliseconds)> onFrameTimed;
+    std::string currentStep;  // the script's line being played, for reports
 
     // ---- The world around the game. A step that needs the game starts it. ----
     void Start(std::string_view firstScene = {});  // at the logo unless told
@@ -86,6 +93,7 @@ public:
 
 private:
     void EnsureStarted();
+    void TimedFrame();
     void ThrowOnFailures();
     engine::Vec2 PlaceOf(std::string_view target, bool mustBeReachable);
 
@@ -96,6 +104,7 @@ private:
     std::string _firstScene;
     double _spareMilliseconds = 0;
     std::unique_ptr<game::Game> _game;
+    std::unique_ptr<engine::DrawList> _drawList;  // only while frames are timed
 };
 
 }  // namespace play

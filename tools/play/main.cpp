@@ -4,6 +4,7 @@
 
 #include "base/files.h"
 #include "base/log.h"
+#include "play/frame_times.h"
 #include "play/script.h"
 
 namespace {
@@ -25,18 +26,24 @@ int main(int argc, char** argv) {
     play::Driver driver;
     std::string file;
     bool verbose = false;
+    bool timeFrames = false;
     CLI::App commandLine("Plays a script against Verdimere, without a display.", "verdimere-play");
     game::AddLaunchOptions(commandLine, driver.options);
     commandLine.add_option("--seed", driver.seed, "The seed of all chance");
     commandLine.add_option_function<std::string>(
         "--now", [&](const std::string& text) { driver.now = ReadTime(text); }, "The date and time at the start");
     commandLine.add_flag("--verbose", verbose, "Print the game's whole log");
+    commandLine.add_flag("--frame-times", timeFrames,
+                         "Build each frame's draw list as a window does, and report the slowest frames");
     commandLine.add_option("script", file, "The script, or - for standard input")->required();
     try {
         commandLine.parse(argc, argv);
         if (verbose) driver.BeforeEachStart([] { base::SetConsoleLogLevel(base::LogLevel::Info); });
+        std::optional<play::FrameTimes> frameTimes;
+        if (timeFrames) frameTimes.emplace(driver);
         play::RunScript(driver, ReadScript(file), file);
         driver.Finish();
+        if (frameTimes) fmt::print("{}", frameTimes->Report());
     } catch (const CLI::Success& helpOrVersion) {
         return commandLine.exit(helpOrVersion);
     } catch (const std::exception& error) {

@@ -76,6 +76,7 @@ void RunScript(Driver& driver, std::string_view script, const std::filesystem::p
     for (const std::string& line : base::Split(script, '\n')) {
         ++number;
         try {
+            driver.currentStep = fmt::format("{}:{}: {}", file.filename().string(), number, base::Trim(line));
             RunLine(driver, base::Trim(line), file.parent_path());
         } catch (const std::exception& error) {
             throw StepFailed(fmt::format("{}:{}: {}: {}", file.string(), number, base::Trim(line), error.what()));

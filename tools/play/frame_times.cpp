@@ -1,0 +1,82 @@
+#include "play/frame_times.h"
+
+#include <algorithm>
+#include <map>
+
+#include "base/strings.h"
+#include "engine/scene/scenes.h"
+
+namespace play {
+
+FrameTimes::FrameTimes(Driver& driver) {
+    driver.onFrameTimed = [this, &driver](double update, double drawList) {
+        std::string scene = base::Join(engine::LoadedScenes(), "+");
+        if (engine::IsLoadingScene()) scene += " (loading)";
+        _frames.push_back({update + drawList, drawList, NameIndex(scene), NameIndex(driver.currentStep)});
+    };
+}
+
+std::size_t FrameTimes::NameIndex(const std::string& name) {
+    const auto known = std::ranges::find(_names, name);
+    if (known != _names.end()) return static_cast<std::size_t>(known - _names.begin());
+    _names.push_back(name);
+    return _names.size() - 1;
+}
+
+std::string FrameTimes::Report(std::size_t slowest) const {
+    if (_frames.empty()) return "no frames were timed\n";
+    std::vector<Frame> sorted = _frames;
+    std::ranges::sort(sorted, std::ranges::greater{}, &Frame::milliseconds);
+    double total = 0;
+    for (const Frame& frame : _frames) total += frame.milliseconds;
+    const Frame& p99 = sorted[sorted.size() / 100];
+
+    std::string report =
+        fmt::format("{} frames: mean {:.2f} ms, 99th percentile {:.2f} ms, worst {:.2f} ms\n", _frames.size(),
+                    total / static_cast<double>(_frames.size()), p99.milliseconds, sorted.front().milliseconds);
+    report += "\nslowest frames:\n";
+    for (std::size_t index = 0; index < std::min(slowest, sorted.size()); ++index) {
+        const Frame& frame = sorted[index];
+        report += fmt::format("  {:7.2f} ms ({:7.2f} of it the draw list)  {:<28}  {}\n", frame.milliseconds,
+                              frame.drawList, _names[frame.scene], _names[frame.step]);
+    }
+
+    struct SceneFigures {
+        std::size_t frames = 0;
+        double worst = 0;
+        std::size_t worstStep = 0;
+    };
+    std::map<std::string, SceneFigures> scenes;
+    for (const Frame& frame : _frames) {
+        SceneFigures& figures = scenes[_names[frame.scene]];
+        ++figures.frames;
+        if (frame.milliseconds > figures.worst) {
+            figures.worst = frame.milliseconds;
+            figures.worstStep = frame.step;
+        }
+    }
+    report += "\nworst frame of each scene:\n";
+    for (const auto& [scene, figures] : scenes) {
+        report += fmt::format("  {:7.2f} ms  {:<40}  {} frames, worst at {}\n", figures.worst, scene, figures.frames,
+                              _names[figures.worstStep]);
+    }
+
+    // A scene change is a step or two of the script; the time its frames took is the most that it can add to its
+    // fixed waits.
+    std::map<std::size_t, std::pair<double, std::size_t>> steps;  // the step's total and its frames
+    for (const Frame& frame : _frames) {
+        auto& [milliseconds, frames] = steps[frame.step];
+        milliseconds += frame.milliseconds;
+        ++frames;
+    }
+    std::vector<std::pair<std::size_t, std::pair<double, std::size_t>>> costliest(steps.begin(), steps.end());
+    std::ranges::sort(costliest, std::ranges::greater{}, [](const auto& step) { return step.second.first; });
+    report += "\ncostliest steps, all their frames together:\n";
+    for (std::size_t index = 0; index < std::min(slowest, costliest.size()); ++index) {
+        const auto& [step, figures] = costliest[index];
+        report += fmt::format("  {:7.1f} ms  {:5} frames  {}\n", figures.first, figures.second, _names[step]);
+    }
+    return report;
+}
+
+}  // namespace play
