@@ -27,6 +27,11 @@ int CeilToInt(double value);
 int TruncateToInt(double value);
 int ClampToInt(std::int64_t value);
 
+// Half-to-even, kept as a float: health, damage and stats are floats that land on whole numbers.
+inline float RoundedHalfEven(float value) {
+    return static_cast<float>(RoundHalfEven(value));
+}
+
 inline float Clamp01(float value) {
     return std::clamp(value, 0.0f, 1.0f);
 }

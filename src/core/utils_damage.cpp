@@ -1,5 +1,6 @@
 #include "core/utils.h"
 
+#include "base/math.h"
 #include "base/random.h"
 #include "battle/bosses/boss_adapter.h"
 #include "battle/enemies/enemy_controller.h"
@@ -8,10 +9,6 @@
 
 namespace game {
 namespace {
-
-float Rounded(float value) {
-    return static_cast<float>(base::RoundHalfEven(value));
-}
 
 float NotNegative(float damage) {
     return std::isfinite(damage) && damage > 0 ? damage : 0;
@@ -26,7 +23,7 @@ int StolenHealth(float damage, float chance, float share) {
 namespace BrekUtils {
 
 float DamageAfterArmor(float attack, float defense, int armorPercent) {
-    return NotNegative(Rounded((attack - defense) * static_cast<float>(armorPercent) / 100));
+    return NotNegative(base::RoundedHalfEven((attack - defense) * static_cast<float>(armorPercent) / 100));
 }
 
 float GetDamageFromTowerToEnemy(const BrekTower& tower, const Ref<BrekEnemyController>& enemy) {
@@ -77,7 +74,7 @@ bool GetIsCritial(float percent) {
 }
 
 float GetDamageCritial(float damage, float multiplier) {
-    return Rounded(damage * multiplier);
+    return base::RoundedHalfEven(damage * multiplier);
 }
 
 int AddChanceToStealPercentHpOnDamage(const BrekTower&, float damage, const Ref<BrekEnemyController>& enemy,

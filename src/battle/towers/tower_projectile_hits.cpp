@@ -1,5 +1,6 @@
 // What a tower's shot does to the pest or boss that it meets.
 #include "base/log.h"
+#include "base/math.h"
 #include "base/random.h"
 #include "battle/bosses/boss_adapter.h"
 #include "battle/core/game_play_manager.h"
@@ -29,10 +30,6 @@ bool Bursts(TowerKind kind) {
 // The other ultimate shots strike where they land, or are only for show.
 bool UltimateHitsOnContact(TowerKind kind) {
     return IsOneOf(kind, TowerKind::GreenLacewing, TowerKind::AphidMidge);
-}
-
-float Rounded(float damage) {
-    return static_cast<float>(base::RoundHalfEven(damage));
 }
 
 }  // namespace
@@ -156,15 +153,15 @@ void BrekTowerProjectileController::HitBoss(BossAdapter& boss, engine::Collider&
 
 void BrekTowerProjectileController::DamageBoss(BossAdapter& boss) {
     if (Bursts(_data->type)) {
-        boss.TakeDamage(Rounded(WithPendingCritical(BossDamage(boss))), true, shot.isCritical);
+        boss.TakeDamage(base::RoundedHalfEven(WithPendingCritical(BossDamage(boss))), true, shot.isCritical);
         DamageArea(boss.GetNode()->Position());
     } else if (_data->type == TowerKind::Butterfly) {
         const float plain = BrekUtils::GetDamageFromTowerToBoss(*_data, &boss);
-        boss.TakeDamage(Rounded(AfterBounce(WithPendingCritical(plain))), true, shot.isCritical);
+        boss.TakeDamage(base::RoundedHalfEven(AfterBounce(WithPendingCritical(plain))), true, shot.isCritical);
         const float percent = 100 * (kButterflySpeed - _data->increaseSlowEnemyWhenAttackingPercent);
         boss.TakeEffect(MakeEffect<DecreaseMovementSpeed>(kShotDebuffSeconds, percent, _data->towerCode));
     } else {
-        boss.TakeDamage(Rounded(AfterBounce(BossDamage(boss))), true, shot.isCritical);
+        boss.TakeDamage(base::RoundedHalfEven(AfterBounce(BossDamage(boss))), true, shot.isCritical);
     }
 }
 
@@ -187,7 +184,7 @@ void BrekTowerProjectileController::UltimateHitEnemyAndTakeDamage(engine::Collid
         SpawnExplosion(place);
     } else if (BossAdapter* boss = BossOf(other)) {
         const float plain = BrekUtils::GetUltimateDamageFromTowerToBoss(*_data, boss);
-        boss->TakeDamage(Rounded(WithPendingCritical(plain)), true, shot.isCritical);
+        boss->TakeDamage(base::RoundedHalfEven(WithPendingCritical(plain)), true, shot.isCritical);
         CheckPassiveUltimateToBoss(*boss);
         SpawnExplosion(other->ClosestPoint(Position()));
     } else {

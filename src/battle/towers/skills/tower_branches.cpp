@@ -9,10 +9,6 @@ namespace game {
 
 namespace {
 
-float Rounded(float value) {
-    return static_cast<float>(base::RoundHalfEven(value));
-}
-
 // Skills that more than one branch grants, and that do the same to the tower whichever branch it is.
 void GrantPollenOnDeploy(BrekTower& tower) {
     tower.instantSpawnAPollenAfterDeploying = true;
@@ -161,8 +157,10 @@ bool ApplyBeforeBattle(BrekTower& tower, const TowerSkillTreeAttackConfig& row) 
 bool ApplyBeforeBattle(BrekTower& tower, const TowerSkillTreeDefenseConfig& row) {
     using enum TowerSkillTreeAbilityDefense;
     switch (row.ability) {
-        case IncreaseHp: tower.hp += Rounded(tower.hp * row.percent / 100); break;
-        case IncreaseDefense: tower.defensePoint += Rounded(tower.defensePoint * row.percent / 100); break;
+        case IncreaseHp: tower.hp += base::RoundedHalfEven(tower.hp * row.percent / 100); break;
+        case IncreaseDefense:
+            tower.defensePoint += base::RoundedHalfEven(tower.defensePoint * row.percent / 100);
+            break;
         case InstantReadyWhenDeploying: tower.readyInterval = row.value; break;
         case InstantSpawnANectarAfterDying: tower.instantSpawnANectarAfterDying = true; break;
         case IncreaseObstacleConsumingTime: tower.consumingTime += tower.consumingTime * row.percent / 100; break;
