@@ -39,6 +39,15 @@ protected:
         CollectedPollen().Set(pollen);
         Wait(0.5f);
     }
+    // A battle in which the firefly comes at once, offering pollen.
+    void BeginWithAFirefly() {
+        Begin(0);
+        LoadAsset<BrekAdsFlyingGoblinData>("AdsFlyingGoblinData")->appearRatePollen = 100;
+        Until([this] { return Shows("Firefly"); }, 40);
+        Wait(2);
+    }
+    void TapTheFirefly() { TapAt(Bar().GetNode()->Parent()->Find("Firefly")->Position()); }
+
     void DragCard(TowerKind kind, Vec2 world) {
         DragBetween(Bar().GetTowerUIPosition(kind)->Position(), OnScreen(world));
         Wait(0.3f);
@@ -275,14 +284,11 @@ TEST_F(TopBarTest, AnAdRevivesAPlant) {
 }
 
 TEST_F(TopBarTest, TheFireflyPaysWhatItOfferedWhateverTheGardenHasBecome) {
-    Begin(0);
-    LoadAsset<BrekAdsFlyingGoblinData>("AdsFlyingGoblinData")->appearRatePollen = 100;
-    Until([this] { return Shows("Firefly"); }, 40);
-    Wait(2);
+    BeginWithAFirefly();
     for (int x = 0; x < 6; ++x) Deploy("TOWER_PILL_BUG", x, 0);
     BrekUtils::SetFloatSave(BrekConstant::KEY_SAVE_ACTIVE_X2_SPEED, 2);
     Battle().OnX2Speed();
-    TapAt(Bar().GetNode()->Parent()->Find("Firefly")->Position());
+    TapTheFirefly();
     Wait(6);
     Until("Gift");
     EXPECT_EQ(engine::TimeScale(), 0);
@@ -293,11 +299,8 @@ TEST_F(TopBarTest, TheFireflyPaysWhatItOfferedWhateverTheGardenHasBecome) {
 }
 
 TEST_F(TopBarTest, AFireflyAdClosedEarlyPaysNothingAndLeavesTheBattlePaused) {
-    Begin(0);
-    LoadAsset<BrekAdsFlyingGoblinData>("AdsFlyingGoblinData")->appearRatePollen = 100;
-    Until([this] { return Shows("Firefly"); }, 40);
-    Wait(2);
-    TapAt(Bar().GetNode()->Parent()->Find("Firefly")->Position());
+    BeginWithAFirefly();
+    TapTheFirefly();
     Until("AdCard(Clone)");
     Tap("CloseAd");
     Until("PopupPauseGame");
