@@ -3,10 +3,10 @@
 #include "battle/prep_results/level_detail/popup_level_detail.h"
 #include "core/config/config_events.h"
 #include "core/config/config_manager.h"
+#include "core/menu_destination.h"
 #include "core/player/data_manager.h"
 #include "core/player/level_map_info.h"
 #include "core/util/lists.h"
-#include "core/utils.h"
 #include "menus/logic/tree_stages.h"
 #include "ui/popups/popup_manager.h"
 

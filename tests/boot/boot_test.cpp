@@ -4,7 +4,7 @@
 #include "boot/bundles/bundle_manager.h"
 #include "boot/logic/boot_rules.h"
 #include "boot/overlay/boot_overlay.h"
-#include "core/utils.h"
+#include "core/saved_values.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/scenes.h"
 #include "platform/boot_ports.h"

@@ -3,8 +3,9 @@
 
 #include "base/build_info.h"
 #include "base/files.h"
+#include "core/constants.h"
 #include "core/player/data_manager.h"
-#include "core/utils.h"
+#include "core/saved_values.h"
 #include "engine/render/canvas.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scenes.h"

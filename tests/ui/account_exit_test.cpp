@@ -1,6 +1,7 @@
 #include "backend/client/api_utils.h"
 #include "backend/client/offline_mode_gate.h"
-#include "core/utils.h"
+#include "core/constants.h"
+#include "core/saved_values.h"
 #include "store/device/app_meta_store.h"
 #include "store/user/snapshot_store.h"
 #include "support/game_test.h"

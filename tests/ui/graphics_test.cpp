@@ -1,4 +1,5 @@
-#include "core/utils.h"
+#include "core/constants.h"
+#include "core/saved_values.h"
 #include "engine/host/drawn_frame.h"
 #include "engine/render/render_scale.h"
 #include "engine/scene/templates.h"

@@ -1,4 +1,5 @@
-#include "core/utils.h"
+#include "core/constants.h"
+#include "core/saved_values.h"
 #include "engine/scene/frame.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/scroll_view.h"

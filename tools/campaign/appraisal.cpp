@@ -1,6 +1,6 @@
 #include "campaign/appraisal.h"
 
-#include "core/utils.h"
+#include "battle/core/damage_formulas.h"
 
 namespace campaign {
 namespace {

@@ -1,6 +1,7 @@
 #include "backend/login/saved_login.h"
 
-#include "core/utils.h"
+#include "core/constants.h"
+#include "core/saved_values.h"
 
 namespace game::SavedLogin {
 

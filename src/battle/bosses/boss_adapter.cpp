@@ -2,7 +2,7 @@
 
 #include "battle/core/feedback/damage_number_utility.h"
 #include "battle/core/logic/feedback/combat_popups.h"
-#include "core/utils.h"
+#include "core/saved_values.h"
 #include "engine/scene/register.h"
 
 namespace game {

@@ -1,7 +1,8 @@
 #include "battle/hud/audio_switch.h"
 
 #include "core/audio/audio_manager.h"
-#include "core/utils.h"
+#include "core/constants.h"
+#include "core/saved_values.h"
 
 namespace game {
 namespace {

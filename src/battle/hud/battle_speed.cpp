@@ -2,7 +2,8 @@
 
 #include "battle/core/game_play_manager.h"
 #include "core/audio/audio_manager.h"
-#include "core/utils.h"
+#include "core/constants.h"
+#include "core/saved_values.h"
 #include "ui/popups/popup_manager.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #include "battle/hud/wave_status_view.h"
 
 #include "core/constants.h"
-#include "core/utils.h"
+#include "core/saved_values.h"
 #include "engine/scene/register.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/label.h"

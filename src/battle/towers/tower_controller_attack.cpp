@@ -1,5 +1,6 @@
 // How a tower picks its target, attacks it and runs its ultimate.
 #include "battle/bosses/boss_adapter.h"
+#include "battle/core/damage_formulas.h"
 #include "battle/core/logic/grid/grid_rules.h"
 #include "battle/core/sensors/tower_overlap_box.h"
 #include "battle/enemies/effects/effect_manager.h"
@@ -7,7 +8,6 @@
 #include "battle/towers/tower_attack_controller.h"
 #include "battle/towers/tower_controller.h"
 #include "battle/towers/unit/tower_look.h"
-#include "core/utils.h"
 #include "telemetry/crash_report.h"
 #include "ui/animation/dynamic_animation.h"
 

@@ -1,11 +1,11 @@
 #include "battle/towers/tower_targets.h"
 
 #include "battle/bosses/boss_adapter.h"
+#include "battle/core/damage_formulas.h"
 #include "battle/core/game_play_manager.h"
 #include "battle/core/wave_manager.h"
 #include "battle/enemies/enemy_controller.h"
 #include "core/units/enemy.h"
-#include "core/utils.h"
 #include "engine/physics/queries.h"
 
 namespace game {

@@ -5,7 +5,8 @@
 #include "boot/bundles/bundle_requests.h"
 #include "boot/logic/boot_rules.h"
 #include "boot/timing/boot_timing.h"
-#include "core/utils.h"
+#include "core/constants.h"
+#include "core/saved_values.h"
 #include "engine/scene/register.h"
 #include "platform/version_code.h"
 

@@ -1,7 +1,7 @@
 #include "boot/overlay/boot_loading_screen.h"
 
 #include "backend/client/api_config.h"
-#include "core/utils.h"
+#include "core/screen_shape.h"
 #include "engine/scene/register.h"
 #include "engine/text/label.h"
 #include "platform/version_code.h"

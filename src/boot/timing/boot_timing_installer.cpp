@@ -4,7 +4,7 @@
 #include "boot/logic/boot_timeline.h"
 #include "boot/timing/boot_timing.h"
 #include "core/constants.h"
-#include "core/utils.h"
+#include "core/saved_values.h"
 #include "engine/scene/component.h"
 #include "engine/scene/frame.h"
 

@@ -2,7 +2,8 @@
 
 #include "base/log.h"
 #include "boot/timing/boot_timing.h"
-#include "core/utils.h"
+#include "core/constants.h"
+#include "core/saved_values.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/sounds.h"
 #include "engine/scene/register.h"

@@ -1,6 +1,7 @@
 #include "core/audio/haptic_feedback_controller.h"
 
-#include "core/utils.h"
+#include "core/constants.h"
+#include "core/saved_values.h"
 #include "engine/scene/register.h"
 #include "platform/haptics_port.h"
 #include "platform/ports.h"

@@ -10,7 +10,7 @@
 #include "core/config/system_config.h"
 #include "core/player/cool_down_manager.h"
 #include "core/player/data_manager.h"
-#include "core/utils.h"
+#include "core/screen_shape.h"
 #include "engine/render/canvas.h"
 #include "engine/rig/rig.h"
 #include "engine/scene/register.h"

@@ -3,7 +3,7 @@
 #include "core/audio/audio_manager.h"
 #include "core/config/config_events.h"
 #include "core/config/config_manager.h"
-#include "core/utils.h"
+#include "core/saved_values.h"
 #include "engine/render/screen.h"
 #include "engine/scene/register.h"
 #include "engine/text/label.h"

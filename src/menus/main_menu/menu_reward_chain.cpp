@@ -1,8 +1,8 @@
 #include "menus/main_menu/menu_reward_chain.h"
 
 #include "backend/client/offline_mode_gate.h"
+#include "core/menu_destination.h"
 #include "core/player/data_manager.h"
-#include "core/utils.h"
 #include "engine/scene/register.h"
 #include "menus/main_menu/daily_board_opener.h"
 #include "menus/main_menu/main_menu_view.h"

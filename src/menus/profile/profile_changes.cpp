@@ -5,9 +5,10 @@
 #include "backend/client/offline_mode_gate.h"
 #include "base/strings.h"
 #include "core/config/menu_tables.h"
+#include "core/constants.h"
 #include "core/player/user_data.h"
+#include "core/saved_values.h"
 #include "core/text/texts.h"
-#include "core/utils.h"
 #include "menus/menu_common.h"
 #include "store/user/snapshot_store.h"
 

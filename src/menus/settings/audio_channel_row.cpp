@@ -1,7 +1,8 @@
 // The settings' line for the music or for the sounds: a button that switches it, and a slider for its volume.
 #include "base/log.h"
 #include "core/audio/audio_manager.h"
-#include "core/utils.h"
+#include "core/constants.h"
+#include "core/saved_values.h"
 #include "engine/scene/register.h"
 #include "engine/tween/tweens.h"
 #include "engine/widgets/button.h"

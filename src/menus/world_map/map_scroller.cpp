@@ -2,7 +2,7 @@
 
 #include "base/log.h"
 #include "core/player/user_data.h"
-#include "core/utils.h"
+#include "core/screen_shape.h"
 #include "engine/render/screen.h"
 #include "engine/scene/register.h"
 #include "engine/tween/tweens.h"

@@ -5,7 +5,7 @@
 #include "core/player/data_manager.h"
 #include "core/player/power_up_skill_tree_data.h"
 #include "core/player/tower_data.h"
-#include "core/utils.h"
+#include "core/screen_shape.h"
 #include "engine/input/input.h"
 #include "engine/scene/register.h"
 #include "engine/scene/templates.h"

@@ -5,7 +5,7 @@
 #include "battle/towers/tower.h"
 #include "core/player/data_manager.h"
 #include "core/player/tower_data.h"
-#include "core/utils.h"
+#include "core/screen_shape.h"
 #include "engine/scene/register.h"
 #include "engine/text/label.h"
 #include "engine/widgets/button.h"

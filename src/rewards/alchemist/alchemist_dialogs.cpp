@@ -1,7 +1,7 @@
 #include "rewards/alchemist/alchemist_dialogs.h"
 
+#include "core/reward_icons.h"
 #include "core/text/texts.h"
-#include "core/utils.h"
 #include "engine/scene/register.h"
 #include "engine/scene/templates.h"
 #include "rewards/reward_screens.h"

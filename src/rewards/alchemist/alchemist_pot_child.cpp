@@ -1,7 +1,7 @@
 #include "rewards/alchemist/alchemist_pot_child.h"
 
 #include "base/calendar.h"
-#include "core/utils.h"
+#include "core/reward_icons.h"
 #include "engine/scene/register.h"
 #include "engine/tween/tweens.h"
 #include "rewards/alchemist/alchemist_view.h"

@@ -7,7 +7,7 @@
 #include "base/calendar.h"
 #include "core/player/data_manager.h"
 #include "core/player/leaderboard_data.h"
-#include "core/utils.h"
+#include "core/screen_shape.h"
 #include "engine/scene/register.h"
 #include "engine/widgets/toggle.h"
 #include "platform/device.h"

@@ -2,8 +2,8 @@
 
 #include "battle/core/unit_config_manager.h"
 #include "battle/towers/tower.h"
+#include "core/reward_icons.h"
 #include "core/text/texts.h"
-#include "core/utils.h"
 #include "engine/scene/register.h"
 
 namespace game {

@@ -1,8 +1,8 @@
 #include "rewards/missions/mission_reward_summary.h"
 
 #include "battle/prep_results/results/reward_child_mission.h"
+#include "core/reward_icons.h"
 #include "core/text/texts.h"
-#include "core/utils.h"
 #include "engine/scene/register.h"
 #include "engine/scene/templates.h"
 #include "engine/widgets/layout_groups.h"

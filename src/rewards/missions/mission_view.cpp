@@ -3,7 +3,7 @@
 #include "base/log.h"
 #include "core/player/data_manager.h"
 #include "core/player/tower_data.h"
-#include "core/utils.h"
+#include "core/screen_shape.h"
 #include "engine/scene/register.h"
 #include "engine/scene/signals.h"
 #include "engine/tween/tweens.h"

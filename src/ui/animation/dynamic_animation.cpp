@@ -1,6 +1,6 @@
 #include "ui/animation/dynamic_animation.h"
 
-#include "core/utils.h"
+#include "core/saved_values.h"
 #include "engine/scene/register.h"
 
 namespace game {

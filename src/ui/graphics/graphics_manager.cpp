@@ -1,6 +1,7 @@
 #include "ui/graphics/graphics_manager.h"
 
-#include "core/utils.h"
+#include "core/constants.h"
+#include "core/saved_values.h"
 #include "engine/render/render_scale.h"
 #include "engine/scene/register.h"
 

@@ -1,7 +1,7 @@
 #include "ui/review/in_app_review.h"
 
 #include "base/log.h"
-#include "core/utils.h"
+#include "core/saved_values.h"
 #include "platform/ports.h"
 #include "platform/review_port.h"
 

@@ -1,6 +1,6 @@
 #include "ui/widgets/resolution_scaler.h"
 
-#include "core/utils.h"
+#include "core/screen_shape.h"
 #include "engine/scene/register.h"
 
 namespace game {

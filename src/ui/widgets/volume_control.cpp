@@ -1,6 +1,7 @@
 // A slider for the music's or the sounds' volume. At 0 that kind is switched off.
 #include "core/audio/audio_manager.h"
-#include "core/utils.h"
+#include "core/constants.h"
+#include "core/saved_values.h"
 #include "engine/scene/register.h"
 #include "engine/widgets/slider.h"
 

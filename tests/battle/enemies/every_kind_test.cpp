@@ -2,7 +2,8 @@
 
 #include "base/strings.h"
 #include "battle/enemies/logic/enemy_kinds.h"
-#include "core/utils.h"
+#include "core/constants.h"
+#include "core/saved_values.h"
 #include "engine/rig/rig_data.h"
 #include "engine/scene/templates.h"
 #include "pest_test.h"

@@ -2,7 +2,8 @@
 // leaves a body that the next tower can use.
 #include "battle/core/map/game_map_info.h"
 #include "battle/towers/tower_attack_controller.h"
-#include "core/utils.h"
+#include "core/constants.h"
+#include "core/saved_values.h"
 #include "tower_test.h"
 
 namespace game {

@@ -1,8 +1,8 @@
 // The tricks that set the kinds apart. That each does its plain job is in every_tower_test.cpp.
+#include "battle/core/damage_formulas.h"
 #include "battle/enemies/unit/enemy_walk.h"
 #include "battle/towers/skills/on_hit_skills.h"
 #include "battle/towers/tower_attack_controller.h"
-#include "core/utils.h"
 #include "tower_test.h"
 #include "ui/animation/dynamic_animation.h"
 

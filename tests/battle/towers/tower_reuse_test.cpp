@@ -1,6 +1,6 @@
 // A tower's body goes back to the pool and comes out as another tower, and a shot goes back and is fired again: what
 // one life left running must neither act on the next nor be lost by it.
-#include "core/utils.h"
+#include "battle/core/damage_formulas.h"
 #include "tower_test.h"
 
 namespace game {

@@ -1,6 +1,7 @@
 #include "backend/login/providers/refresh_token_store.h"
 
-#include "core/utils.h"
+#include "core/constants.h"
+#include "core/saved_values.h"
 #include "store/device/app_meta_store.h"
 
 namespace game::RefreshTokenStore {

@@ -3,8 +3,8 @@
 #include "battle/core/boss_flow/boss_manager.h"
 #include "battle/core/game_play_manager.h"
 #include "battle/core/wave_manager.h"
+#include "core/saved_values.h"
 #include "core/units/enemy_wave_list.h"
-#include "core/utils.h"
 #include "engine/scene/register.h"
 
 namespace game {

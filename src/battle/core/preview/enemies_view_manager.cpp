@@ -4,8 +4,8 @@
 #include "battle/core/map/battle_grid.h"
 #include "battle/core/preview/enemy_preview_view.h"
 #include "battle/core/session/level_played.h"
+#include "core/screen_shape.h"
 #include "core/units/enemy_wave_list.h"
-#include "core/utils.h"
 #include "engine/scene/register.h"
 #include "engine/scene/templates.h"
 

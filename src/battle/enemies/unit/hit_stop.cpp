@@ -1,7 +1,7 @@
 #include "battle/enemies/unit/hit_stop.h"
 
 #include "base/global.h"
-#include "core/utils.h"
+#include "core/saved_values.h"
 #include "engine/time/timer.h"
 
 namespace game {

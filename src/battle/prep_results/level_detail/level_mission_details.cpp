@@ -3,7 +3,7 @@
 #include "backend/client/offline_mode_gate.h"
 #include "battle/prep_results/results/mission_text.h"
 #include "core/player/data_manager.h"
-#include "core/utils.h"
+#include "core/reward_icons.h"
 #include "engine/scene/register.h"
 #include "engine/text/label.h"
 #include "engine/widgets/image.h"

@@ -1,7 +1,7 @@
 #include "battle/prep_results/results/first_victory_hint.h"
 
 #include "core/player/data_manager.h"
-#include "core/utils.h"
+#include "core/screen_shape.h"
 #include "engine/scene/register.h"
 #include "engine/widgets/button.h"
 #include "tutorials/battle/tutorial_v2_manager.h"

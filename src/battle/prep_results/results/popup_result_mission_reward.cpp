@@ -5,7 +5,7 @@
 #include "battle/prep_results/results/mission_text.h"
 #include "battle/prep_results/results/popup_result_leaderboard.h"
 #include "core/player/data_manager.h"
-#include "core/utils.h"
+#include "core/reward_icons.h"
 #include "engine/scene/register.h"
 #include "rewards/leaderboard/leaderboard_service.h"
 

@@ -3,9 +3,9 @@
 #include "battle/core/preview/enemies_view_manager.h"
 #include "battle/core/session/level_played.h"
 #include "battle/prep_results/results/reward_child_mission.h"
+#include "core/screen_shape.h"
 #include "core/text/texts.h"
 #include "core/units/enemy.h"
-#include "core/utils.h"
 #include "engine/scene/register.h"
 #include "engine/scene/templates.h"
 

@@ -3,7 +3,8 @@
 #include "battle/towers/kinds/trap.h"
 #include "battle/towers/tower_controller.h"
 #include "battle/towers/unit/tower_status_effects.h"
-#include "core/utils.h"
+#include "core/constants.h"
+#include "core/saved_values.h"
 #include "ui/animation/dynamic_animation.h"
 
 namespace game {

@@ -1,11 +1,11 @@
 // The braconid wasps: whatever they sting to death bursts and hurts all around it. Their ultimate stings everything in
 // range five times.
+#include "battle/core/damage_formulas.h"
 #include "battle/enemies/enemy_controller.h"
 #include "battle/towers/kinds/growing_damage.h"
 #include "battle/towers/kinds/melee_fighter.h"
 #include "battle/towers/skills/tower_skill_tree_abilities.h"
 #include "battle/towers/tower_vfx.h"
-#include "core/utils.h"
 
 namespace game {
 

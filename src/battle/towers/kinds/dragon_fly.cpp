@@ -1,13 +1,13 @@
 // The dragonfly, whose fireballs burst over an area. Its ultimate sets the ground ahead alight, and it fights on while
 // that burns.
 #include "battle/bosses/boss_adapter.h"
+#include "battle/core/damage_formulas.h"
 #include "battle/enemies/effects/effect_manager.h"
 #include "battle/enemies/enemy_controller.h"
 #include "battle/towers/kinds/growing_damage.h"
 #include "battle/towers/kinds/lane_shooter.h"
 #include "battle/towers/tower_controller.h"
 #include "battle/towers/tower_vfx.h"
-#include "core/utils.h"
 #include "engine/physics/queries.h"
 #include "engine/scene/register.h"
 #include "engine/tween/tweens.h"

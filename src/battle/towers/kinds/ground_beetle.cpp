@@ -2,11 +2,11 @@
 // ultimate is five quick blows on everything in range.
 #include "base/random.h"
 #include "battle/bosses/boss_adapter.h"
+#include "battle/core/damage_formulas.h"
 #include "battle/core/pool.h"
 #include "battle/enemies/enemy_controller.h"
 #include "battle/towers/kinds/melee_fighter.h"
 #include "battle/towers/tower_vfx.h"
-#include "core/utils.h"
 #include "ui/animation/dynamic_animation.h"
 
 namespace game {

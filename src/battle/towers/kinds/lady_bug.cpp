@@ -2,6 +2,7 @@
 // picked at random, and when those run out on cells at the far end.
 #include "base/random.h"
 #include "battle/bosses/boss_adapter.h"
+#include "battle/core/damage_formulas.h"
 #include "battle/enemies/enemy_controller.h"
 #include "battle/towers/kinds/lane_shooter.h"
 #include "battle/towers/skills/tower_skill_tree_abilities.h"

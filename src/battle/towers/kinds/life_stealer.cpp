@@ -1,9 +1,9 @@
 #include "battle/towers/kinds/life_stealer.h"
 
+#include "battle/core/pollen_drops.h"
 #include "battle/towers/skills/tower_skill_tree_abilities.h"
 #include "battle/towers/tower_controller.h"
 #include "battle/towers/tower_vfx.h"
-#include "core/utils.h"
 #include "telemetry/crash_report.h"
 
 namespace game {

@@ -2,6 +2,7 @@
 // end of the lane and back, cutting whatever it meets both ways.
 #include "base/log.h"
 #include "battle/bosses/boss_adapter.h"
+#include "battle/core/damage_formulas.h"
 #include "battle/core/pool.h"
 #include "battle/enemies/enemy_controller.h"
 #include "battle/towers/kinds/lane_shooter.h"
@@ -9,7 +10,6 @@
 #include "battle/towers/tower_controller.h"
 #include "battle/towers/tower_vfx.h"
 #include "battle/towers/unit/tower_status_effects.h"
-#include "core/utils.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/register.h"
 #include "engine/tween/tweens.h"

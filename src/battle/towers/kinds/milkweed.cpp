@@ -1,6 +1,6 @@
 // The four milkweeds, which never attack but puff out pollen. They differ only in their data: how much, and how often.
+#include "battle/core/pollen_drops.h"
 #include "battle/towers/tower_attack_controller.h"
-#include "core/utils.h"
 #include "ui/animation/dynamic_animation.h"
 
 namespace game {

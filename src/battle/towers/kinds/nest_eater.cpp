@@ -2,11 +2,12 @@
 
 #include "battle/core/game_play_manager.h"
 #include "battle/core/logic/grid/obstacle_cells.h"
+#include "battle/core/pollen_drops.h"
 #include "battle/core/sensors/tower_overlap_box.h"
 #include "battle/enemies/enemy_controller.h"
 #include "battle/towers/tower_controller.h"
 #include "core/audio/audio_manager.h"
-#include "core/utils.h"
+#include "core/saved_values.h"
 #include "ui/animation/dynamic_animation.h"
 
 namespace game {

@@ -1,10 +1,10 @@
 #include "battle/towers/kinds/trap.h"
 
+#include "battle/core/pollen_drops.h"
 #include "battle/enemies/effects/icon_buff_controller.h"
 #include "battle/enemies/enemy_controller.h"
 #include "battle/towers/tower_controller.h"
 #include "battle/towers/tower_vfx.h"
-#include "core/utils.h"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 #include "battle/towers/tower_controller.h"
 #include "battle/towers/unit/tower_look.h"
 #include "core/player/data_manager.h"
-#include "core/utils.h"
+#include "core/saved_values.h"
 #include "engine/scene/register.h"
 #include "engine/widgets/image.h"
 

@@ -1,6 +1,6 @@
 #include "battle/prep_results/loadout/towers/info_frame.h"
 
-#include "core/utils.h"
+#include "core/screen_shape.h"
 #include "engine/scene/register.h"
 #include "engine/tween/tweens.h"
 #include "engine/widgets/button.h"

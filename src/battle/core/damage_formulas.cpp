@@ -1,4 +1,4 @@
-#include "core/utils.h"
+#include "battle/core/damage_formulas.h"
 
 #include "base/math.h"
 #include "base/random.h"

@@ -1,4 +1,4 @@
-#include "core/utils.h"
+#include "battle/core/pollen_drops.h"
 
 #include "base/random.h"
 #include "battle/core/game_play_manager.h"

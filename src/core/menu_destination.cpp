@@ -1,0 +1,28 @@
+#include "core/menu_destination.h"
+
+#include "base/global.h"
+
+namespace game::BrekUtils {
+
+namespace {
+
+struct Navigation {
+    bool isShowMap = false;
+    bool isShowLevelDetail = false;
+};
+
+}  // namespace
+
+void SetShowLevelMap(bool isShowMap, bool isShowLevelDetail) {
+    base::Global<Navigation>() = {isShowMap, isShowLevelDetail};
+}
+
+bool IsShowMap() {
+    return base::Global<Navigation>().isShowMap;
+}
+
+bool IsShowLevelDetail() {
+    return base::Global<Navigation>().isShowLevelDetail;
+}
+
+}  // namespace game::BrekUtils
