@@ -3,17 +3,24 @@
 #include "app/game.h"
 #include "app/ports.h"
 #include "engine/host/window.h"
+#include "platform/startup_error.h"
 
 namespace {
 
 constexpr int kBadUsage = 2;
 
-void Play(const game::LaunchOptions& options, bool fullscreen) {
+int Play(const game::LaunchOptions& options, bool fullscreen) {
     engine::Window window({"Verdimere", options.width, options.height, fullscreen});
-    game::Game game(options);
-    platform::ProbeMachine(platform::Device());
-    game.Start();
-    window.RunUntilQuit(game::KeepRequestsMoving);
+    try {
+        game::Game game(options);
+        platform::ProbeMachine(platform::Device());
+        game.Start();
+        window.RunUntilQuit(game::KeepRequestsMoving);
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        platform::TellStartupError(error.what());  // while the display is still open
+        return EXIT_FAILURE;
+    }
 }
 
 int Fail(const std::exception& error, int status) {
@@ -38,7 +45,7 @@ int main(int argc, char** argv) {
     }
 
     try {
-        Play(options, fullscreen);
+        return Play(options, fullscreen);
     } catch (const std::exception& error) {
         return Fail(error, EXIT_FAILURE);
     }

@@ -1,11 +1,9 @@
 // Fails each write of each paid action and claim in turn. What is left must be all of the action or none of it.
-#include <SQLiteCpp/Database.h>
-#include <sqlite3.h>
-
 #include "base/log.h"
 #include "base/random.h"
 #include "core/player/power_up_data.h"
 #include "core/player/tower_data.h"
+#include "failing_write.h"
 #include "offline/alchemy/alchemy_pot_seeder.h"
 #include "offline/alchemy/alchemy_service.h"
 #include "offline/currency/currency_service.h"
@@ -22,38 +20,9 @@
 #include "offline/towers/default_tower_seeder.h"
 #include "offline/towers/tower_service.h"
 #include "offline_test.h"
-#include "store/schema/schema_bootstrap.h"
 
 namespace game {
 namespace {
-
-// While it lives, makes the open store refuse one statement that writes or commits.
-class FailingWrite {
-public:
-    explicit FailingWrite(int writesBefore) : _writesLeft(writesBefore) {
-        sqlite3_set_authorizer(Handle(), Judge, this);
-    }
-    ~FailingWrite() { sqlite3_set_authorizer(Handle(), nullptr, nullptr); }
-
-    bool Happened() const { return _writesLeft < 0; }
-
-private:
-    static sqlite3* Handle() { return SnapshotStore::RequireOpen().Database().getHandle(); }
-
-    static int Judge(void* self, int action, const char* subject, const char*, const char*, const char*) {
-        auto& failure = *static_cast<FailingWrite*>(self);
-        if (action == SQLITE_READ) return SQLITE_OK;
-        // An update is judged once for each of its columns.
-        const bool isNextColumn =
-            std::exchange(failure._lastAction, action) == SQLITE_UPDATE && action == SQLITE_UPDATE;
-        const bool writes = action == SQLITE_INSERT || action == SQLITE_UPDATE || action == SQLITE_DELETE ||
-                            (action == SQLITE_SAVEPOINT && subject == std::string_view("RELEASE"));
-        return writes && !isNextColumn && failure._writesLeft-- == 0 ? SQLITE_DENY : SQLITE_OK;
-    }
-
-    int _writesLeft;
-    int _lastAction = 0;
-};
 
 struct Case {
     const char* name;
@@ -127,10 +96,7 @@ protected:
     }
 
     void StartOver() {
-        SnapshotStore::Close();
-        SnapshotStore::WipeUser("attempt.db");
-        std::filesystem::copy_file(_pristine, SchemaBootstrap::UserDbPath("attempt.db"));
-        Load("attempt.db");
+        OpenCopyOf(_pristine);
         // Loading seeds these, so they are emptied after it.
         if (GetParam().act == DefaultTowerSeeder::SeedIfEmpty)
             SnapshotStore::RequireOpen().Execute("DELETE FROM user_tower_local");
@@ -162,29 +128,12 @@ private:
 };
 
 TEST_P(AllOrNothingTest, WhicheverWriteFails) {
-    StartOver();
-    const std::string none = State();
-    Act();
-    const std::string all = State();
-    ASSERT_NE(all, none);
-
-    StartOver();
-    int undone = 0;
-    for (int write = 0;; ++write) {
-        bool threw = false;
-        {
-            const FailingWrite failure(write);
-            try {
-                Act();
-            } catch (const StoreError&) {
-                threw = true;
-            }
-            if (!failure.Happened()) break;
-        }
-        ASSERT_EQ(State(), threw ? none : all) << "write " << write;
-        if (threw) ++undone;
-        if (!threw) StartOver();
-    }
+    const int undone = FailEachWriteInTurn({[this] { StartOver(); },
+                                            [this] {
+                                                Act();
+                                                return true;
+                                            },
+                                            State});
     EXPECT_GT(undone, 1);
 }
 

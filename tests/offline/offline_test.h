@@ -5,6 +5,7 @@
 #include "core/player/data_manager.h"
 #include "play/given_save.h"
 #include "store/device/app_meta_store.h"
+#include "store/schema/schema_bootstrap.h"
 #include "store/user/snapshot_store.h"
 #include "support/game_test.h"
 
@@ -24,6 +25,14 @@ protected:
         BrekOfflineModeGate::SetIsEnabled(true);
         SnapshotStore::OpenForUser(dbName);
         BrekDataManager::Instance()->HydrateFromStore();
+    }
+
+    // Closes the save, and opens a new copy of the one at `pristine` in its place.
+    static void OpenCopyOf(const std::filesystem::path& pristine) {
+        SnapshotStore::Close();
+        SnapshotStore::WipeUser("attempt.db");
+        std::filesystem::copy_file(pristine, SchemaBootstrap::UserDbPath("attempt.db"));
+        Load("attempt.db");
     }
 
     static BrekUserData& User() { return *BrekDataManager::Instance()->GetUserData(); }

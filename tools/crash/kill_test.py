@@ -6,7 +6,6 @@ save: once to its end on a copy, and once killed at a random moment. Each run en
 The killed save must then be intact, open without a failure, and hold either all of the action or none of it: nothing
 paid twice, nothing paid for and missing. An action may also stop at a milestone ("# milestone" in its script): a
 battle cut short keeps the energy paid for it, and what that counts towards the missions, as a battle quit would.
-A won battle's missions are counted after its reward is paid, so a kill in between may leave the reward without them.
 
     tools/crash/kill_test.py --play build/release/verdimere-play --rounds 200 --seed 1
 """
@@ -149,9 +148,20 @@ class Game:
         check_intact(folder)
 
 
+def reopen_daily_win_mission(save: Path):
+    """So that every won battle has a mission to count towards, and a kill can fall between its reward and that."""
+    (path,) = sorted((save / "users").glob("*.db"))
+    with closing(sqlite3.connect(path)) as db:
+        db.execute("UPDATE user_mission_local SET progress = '0', status = 'ACTION' WHERE kind = 'DAILY' AND "
+                   "mission_id = 1")  # "Complete One Level"
+        db.commit()
+
+
 def play_round(game: Game, save: Path, kind: str, now: datetime.datetime, chance: random.Random):
     """Whether the game was killed before the action's end."""
     script = ACTIONS[kind]
+    if kind == "battle":
+        reopen_daily_win_mission(save)
     allowed = {"none of it": holdings(save)}
     seconds = 0
     milestones = [at for at in range(len(script)) if script.startswith("# milestone", at)]
@@ -162,10 +172,6 @@ def play_round(game: Game, save: Path, kind: str, now: datetime.datetime, chance
         seconds, _ = game.run(copy, script[:end], now, "whole")
         game.relaunch(copy, now)
         allowed[name] = holdings(copy)
-
-    if kind == "battle":
-        allowed["all of it, less the missions it counts"] = {**allowed["all of it"],
-                                                            "missions": allowed["milestone 1"]["missions"]}
 
     moment = chance.uniform(0.05, seconds)
     killed = game.run_killed(save, script, now, moment)

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include "base/global.h"
 #include "base/strings.h"
 #include "store/logic/clamped_math.h"
 
@@ -22,8 +23,24 @@ SqlValue ValueOfCell(const SQLite::Column& cell) {
     return cell.isFloat() ? SqlValue(cell.getDouble()) : SqlValue(cell.getString());
 }
 
+std::optional<DiskTrouble> TroubleOf(int code) {
+    switch (code & 0xff) {
+        case SQLITE_FULL: return DiskTrouble::Full;
+        case SQLITE_READONLY:
+        case SQLITE_PERM:
+        case SQLITE_CANTOPEN: return DiskTrouble::ReadOnly;
+        case SQLITE_IOERR: return DiskTrouble::Failing;
+        default: return std::nullopt;
+    }
+}
+
+struct DiskTroubleListeners {
+    base::Event<DiskTrouble> event;
+};
+
 [[noreturn]] void Fail(const std::string& file, const SQLite::Exception& error) {
     const int code = error.getErrorCode();
+    if (const auto trouble = TroubleOf(error.getExtendedErrorCode())) OnDiskTrouble().Raise(*trouble);
     if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB) {
         throw StoreError(
             fmt::format("The saved data in '{}' is damaged and was left as it is: {}", file, error.what()));
@@ -32,6 +49,10 @@ SqlValue ValueOfCell(const SQLite::Column& cell) {
 }
 
 }  // namespace
+
+base::Event<DiskTrouble>& OnDiskTrouble() {
+    return base::Global<DiskTroubleListeners>().event;
+}
 
 std::int64_t SqlValue::AsInt64() const {
     if (const auto* real = std::get_if<double>(&_value)) {

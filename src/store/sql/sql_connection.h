@@ -12,6 +12,8 @@
 #include <variant>
 #include <vector>
 
+#include "base/event.h"
+
 namespace SQLite {
 class Database;
 }
@@ -23,6 +25,13 @@ class StoreError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+// Why the disk would not keep what the game wrote.
+enum class DiskTrouble { Full, ReadOnly, Failing };
+
+// Raised as a statement fails for the disk's sake, before its StoreError goes on to whoever catches it. The player
+// is told there, whatever the caller does with the error.
+base::Event<DiskTrouble>& OnDiskTrouble();
 
 // A parameter or a cell: NULL, an integer, a real number or a text.
 class SqlValue {

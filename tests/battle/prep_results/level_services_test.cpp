@@ -1,6 +1,9 @@
+#include "base/json.h"
+#include "base/log.h"
 #include "battle/prep_results/logic/mission_requirements.h"
 #include "battle/prep_results/services/gameplay_session_service.h"
 #include "battle/prep_results/services/level_completion_repair_service.h"
+#include "offline/failing_write.h"
 #include "offline/offline_test.h"
 
 namespace game {
@@ -39,6 +42,32 @@ TEST_F(LevelServicesTest, TheRepairPaysAMissingLevelOnceAndResumesAfterAFailure)
     forget();
     EXPECT_EQ(LevelCompletionRepairService::RunAtBoot().LevelsRepaired, 2);
     EXPECT_EQ(Stored(), paid);
+}
+
+// Winning level 10 for the first time pays its missions, moves on to level 11, completes the daily "Complete One Level"
+// and advances "Reach Level 10". Whichever write fails, all of that is saved together or none of it is.
+TEST_F(LevelServicesTest, AWinIsSavedWithWhatItCountsTowardsOrNotAtAll) {
+    Given({.level = 10, .away = 0});
+    base::SetConsoleLogEnabled(false);
+    GameplaySessionService::EndGameLocal({.levelId = 10});  // a defeat ends the rents, which stand apart from the win
+    const auto pristine = SchemaBootstrap::UserDbPath(SnapshotStore::OpenDbName());
+    const EndGameRequest win{.gameplayHistoryId = 1, .levelId = 10, .passedMissions = std::vector{1, 2}};
+    const auto state = [] {
+        base::JsonObject saved = SnapshotStore::CaptureFullState();
+        saved["balances in memory"] = base::ToJson(User().GetProperty());
+        saved["level in memory"] = User().CurrentLevel();
+        return base::JsonText(saved);
+    };
+    const auto won = [&] { return GameplaySessionService::EndGameLocal(win).has_value(); };
+    ASSERT_EQ(Mission(1), "0 ACTION");
+    ASSERT_EQ(Mission(102), "none");
+    EXPECT_GT(FailEachWriteInTurn({[&] { OpenCopyOf(pristine); }, won, state}), 3);
+
+    OpenCopyOf(pristine);
+    ASSERT_TRUE(won());
+    EXPECT_EQ(Mission(1), "1 COMPLETED");
+    EXPECT_EQ(Mission(102), "1 COMPLETED");
+    EXPECT_EQ(SnapshotStore::ReadCurrentLevel(), 11);
 }
 
 TEST_F(LevelServicesTest, TheExtraRewardIsPaidOnceABattle) {

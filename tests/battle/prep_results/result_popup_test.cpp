@@ -10,6 +10,7 @@
 #include "store/user/offline_event_queue.h"
 #include "store/user/snapshot_store.h"
 #include "support/battle_test.h"
+#include "support/full_disk.h"
 #include "ui/popups/popup_manager.h"
 
 namespace game {
@@ -149,6 +150,29 @@ TEST_F(ResultTest, AFailedCommitKeepsNothingAndStillShowsAWayOut) {
     EXPECT_EQ(SnapshotStore::ReadCurrentLevel(), 5);
     Tap("Home");
     Until("MainMenu");
+}
+
+TEST_F(ResultTest, AWinOnAFullDiskIsToldKeepsNothingAndCanBeWonAgain) {
+    support::FullDisk disk;
+    Fight(5, "nectar=0");
+    disk.Fill();
+    Allow("database or disk is full");
+    Win();
+    Until("PopupMessage");
+    Expect("PopupMessage", "Not saved");
+    Tap("\"OK\"");
+    Pass("Victory");
+    EXPECT_EQ(SnapshotStore::ReadCurrentLevel(), 5);
+    EXPECT_EQ(SnapshotStore::ReadSingleton<UserPropertyLocal>()->Nectar, 0);
+    Tap("Home");
+    Until("MainMenu");
+
+    disk.Free();
+    Fight(5);
+    Win();
+    Until("Reveal/Continue");
+    EXPECT_EQ(SnapshotStore::ReadCurrentLevel(), 6);
+    EXPECT_GT(User().Nectar(), 0);
 }
 
 TEST_F(ResultTest, ADefeatWithoutAStoreStillShowsAWayOut) {

@@ -145,8 +145,13 @@ bool Commit(const LevelWinCommitPlan& plan) {
                 {plan.SumFlower, plan.SumNectar, plan.SumGenes, plan.SumEnergy, plan.SumAmber}, kLevelCompletion);
             AutoUnlockTowersForLevel(plan.LevelId);
             AutoGrantPowerupsForLevel(plan.LevelId);
-            if (plan.AdvancesCurrentLevel())
+            if (plan.AdvancesCurrentLevel()) {
                 SnapshotStore::MutateLevelProgression([&](auto& row) { row.CurrentLevel = plan.NewCurrentLevel; });
+                MissionService::UnblockByLevel(plan.NewCurrentLevel);
+            }
+            // The missions that the win counts towards are saved with it, so that no moment leaves one without the
+            // other.
+            MissionService::IncrementCounter(kLevelCompletion, 1);
         });
         return true;
     } catch (const std::exception& error) {
@@ -174,10 +179,7 @@ std::optional<LevelSlotReward> CatchUpWithWin(const LevelWinCommitPlan& plan) {
     if (plan.AdvancesCurrentLevel()) {
         if (const auto user = OfflineAuthority::UserInMemory())
             user->UpdateCurrentProgress(user->CurrentStage(), level);
-        AfterCommit(fmt::format("UnblockByLevel({})", level), "reward, completion row and level advance are",
-                    [&] { MissionService::UnblockByLevel(level); });
     }
-    AfterCommit("LEVEL_COMPLETION emit", "reward is", [] { MissionService::IncrementCounter(kLevelCompletion, 1); });
     std::optional<LevelSlotReward> slots;
     AfterCommit("slot-reward grant", "reward is", [&] { slots = LevelSlotRewardService::GrantIfEligible(level); });
     return slots;

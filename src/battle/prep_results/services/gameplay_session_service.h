@@ -8,7 +8,8 @@
 namespace game::GameplaySessionService {
 
 // Every battle ends its rents and boosts. A win is then saved in one transaction: the missions, their rewards, the
-// unlocks and the next level. None when that could not be done, and the level is then still to be won.
+// unlocks, the next level and what the win counts towards the daily missions and achievements. None when that could
+// not be done, and the level is then still to be won.
 std::optional<EndGameResponse> EndGameLocal(const EndGameRequest& request);
 
 NAMED_ENUM(ExtraRewardResultCode, OK, ALREADY_CLAIMED, INVALID_PAYLOAD);

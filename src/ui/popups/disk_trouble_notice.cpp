@@ -1,0 +1,42 @@
+#include "ui/popups/disk_trouble_notice.h"
+
+#include "core/text/texts.h"
+#include "engine/scene/register.h"
+#include "engine/time/clock.h"
+#include "engine/time/timer.h"
+#include "ui/popups/popup_manager.h"
+
+namespace game {
+namespace {
+
+std::string_view TextOf(DiskTrouble trouble) {
+    switch (trouble) {
+        case DiskTrouble::Full: return "DISK_FULL_TEXT";
+        case DiskTrouble::ReadOnly: return "DISK_READ_ONLY_TEXT";
+        case DiskTrouble::Failing: break;
+    }
+    return "DISK_FAILING_TEXT";
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(DiskTroubleNotice);
+
+void DiskTroubleNotice::OnCreate() {
+    if (!Register()) return;
+    OnDiskTrouble().Subscribe(this, &DiskTroubleNotice::Hear);
+}
+
+// The store is in the middle of giving its work up: the notice waits for the next frame.
+void DiskTroubleNotice::Hear(DiskTrouble trouble) {
+    if (engine::RealTime() - _lastToldAt < kQuietSeconds) return;
+    if (!std::exchange(_heard, trouble)) engine::DelayedCall(this, 0, [this] { Tell(); });
+}
+
+void DiskTroubleNotice::Tell() {
+    const DiskTrouble trouble = std::exchange(_heard, std::nullopt).value_or(DiskTrouble::Failing);
+    _lastToldAt = engine::RealTime();
+    BrekPopupManager::Instance()->ShowMessage(Tr("NOT_SAVED_TITLE"), Tr(TextOf(trouble)));
+}
+
+}  // namespace game

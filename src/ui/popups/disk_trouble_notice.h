@@ -1,0 +1,27 @@
+// Tells the player when the disk would not keep the game: it is full, read-only or failing. Whatever was being saved
+// was given up whole, so nothing that was kept before is lost, and the player may try again once the disk is mended.
+#pragma once
+
+#include <optional>
+
+#include "core/singleton.h"
+#include "store/sql/sql_connection.h"
+
+namespace game {
+
+class DiskTroubleNotice : public RunLongManager<DiskTroubleNotice> {
+public:
+    // A battle writes every few seconds; while the disk stays as it is, the player is told once in this long.
+    static constexpr double kQuietSeconds = 30;  // real time
+
+    void OnCreate() override;
+
+private:
+    void Hear(DiskTrouble trouble);
+    void Tell();
+
+    std::optional<DiskTrouble> _heard;  // since the last notice
+    double _lastToldAt = -kQuietSeconds;
+};
+
+}  // namespace game

@@ -1,0 +1,117 @@
+#include "support/full_disk.h"
+
+#include <sqlite3.h>
+
+#include <stdexcept>
+
+namespace support {
+namespace {
+
+// A file of the disk underneath, and the methods that pass everything on to it but the writes that grow nothing.
+struct File {
+    sqlite3_file base;
+    sqlite3_file* real;  // allocated just after this
+};
+
+bool isFull = false;
+bool isInPlace = false;
+sqlite3_vfs* underneath = nullptr;  // kept afterwards too, for the files that those opened through this still open
+sqlite3_vfs vfs;
+sqlite3_io_methods methods;
+
+sqlite3_file* Real(sqlite3_file* file) {
+    return reinterpret_cast<File*>(file)->real;
+}
+
+int Close(sqlite3_file* file) {
+    const int result = Real(file)->pMethods ? Real(file)->pMethods->xClose(Real(file)) : SQLITE_OK;
+    file->pMethods = nullptr;
+    return result;
+}
+
+int Write(sqlite3_file* file, const void* bytes, int amount, sqlite3_int64 offset) {
+    if (isFull) return SQLITE_FULL;
+    return Real(file)->pMethods->xWrite(Real(file), bytes, amount, offset);
+}
+
+// Each of the others calls the same method of the real file.
+template <auto Member, class... Args>
+int Pass(sqlite3_file* file, Args... args) {
+    return (Real(file)->pMethods->*Member)(Real(file), args...);
+}
+
+template <auto Member, class... Args>
+void PassVoid(sqlite3_file* file, Args... args) {
+    (Real(file)->pMethods->*Member)(Real(file), args...);
+}
+
+int Open(sqlite3_vfs* self, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags) {
+    auto* ours = reinterpret_cast<File*>(file);
+    ours->real = reinterpret_cast<sqlite3_file*>(ours + 1);
+    ours->base.pMethods = nullptr;
+    const int result = underneath->xOpen(underneath, name, ours->real, flags, outFlags);
+    if (result != SQLITE_OK) return result;
+    methods.iVersion = ours->real->pMethods->iVersion;
+    file->pMethods = &methods;
+    (void)self;
+    return SQLITE_OK;
+}
+
+void Describe() {
+    using M = sqlite3_io_methods;
+    methods = {};
+    methods.xClose = Close;
+    methods.xRead = Pass<&M::xRead, void*, int, sqlite3_int64>;
+    methods.xWrite = Write;
+    methods.xTruncate = Pass<&M::xTruncate, sqlite3_int64>;
+    methods.xSync = Pass<&M::xSync, int>;
+    methods.xFileSize = Pass<&M::xFileSize, sqlite3_int64*>;
+    methods.xLock = Pass<&M::xLock, int>;
+    methods.xUnlock = Pass<&M::xUnlock, int>;
+    methods.xCheckReservedLock = Pass<&M::xCheckReservedLock, int*>;
+    methods.xFileControl = Pass<&M::xFileControl, int, void*>;
+    methods.xSectorSize = Pass<&M::xSectorSize>;
+    methods.xDeviceCharacteristics = Pass<&M::xDeviceCharacteristics>;
+    methods.xShmMap = Pass<&M::xShmMap, int, int, int, void volatile**>;
+    methods.xShmLock = Pass<&M::xShmLock, int, int, int>;
+    methods.xShmBarrier = PassVoid<&M::xShmBarrier>;
+    methods.xShmUnmap = Pass<&M::xShmUnmap, int>;
+    methods.xFetch = Pass<&M::xFetch, sqlite3_int64, int, void**>;
+    methods.xUnfetch = Pass<&M::xUnfetch, sqlite3_int64, void*>;
+
+    vfs = *underneath;
+    vfs.zName = "full-disk";
+    vfs.szOsFile = static_cast<int>(sizeof(File)) + underneath->szOsFile;
+    vfs.xOpen = Open;
+    vfs.pAppData = nullptr;
+}
+
+}  // namespace
+
+FullDisk::FullDisk() {
+    if (isInPlace) throw std::logic_error("one full disk at a time");
+    isInPlace = true;
+    if (!underneath) {
+        underneath = sqlite3_vfs_find(nullptr);
+        Describe();
+    }
+    sqlite3_vfs_register(&vfs, 1);
+    isFull = false;
+}
+
+FullDisk::~FullDisk() {
+    sqlite3_vfs_unregister(&vfs);
+    sqlite3_vfs_register(underneath, 1);
+    isInPlace = false;
+    isFull = false;
+}
+
+void FullDisk::Fill() {
+    isFull = true;
+}
+
+void FullDisk::Free() {
+    isFull = false;
+}
+
+}  // namespace support

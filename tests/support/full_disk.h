@@ -1,0 +1,24 @@
+// A disk that fills up on demand. While a FullDisk lives, every database file that the game opens afterwards takes no
+// more bytes, and SQLite answers as it does on a real full disk: "database or disk is full". Reading still works.
+//
+//     support::FullDisk disk;   // before the start
+//     ...
+//     disk.Fill();
+//     Tap("LevelUp");           // refused, and nothing is kept
+//     disk.Free();
+#pragma once
+
+namespace support {
+
+class FullDisk {
+public:
+    FullDisk();  // empty to begin with
+    ~FullDisk();
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+
+    void Fill();
+    void Free();
+};
+
+}  // namespace support
