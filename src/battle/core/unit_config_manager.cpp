@@ -44,6 +44,7 @@ struct ShippedUnits {
     Manager::Towers towers;
     Manager::Towers rentTowers;
     Manager::Enemies enemies = LoadUnitsIn<BrekEnemy>("enemies");
+    Manager::Enemies bossCards = LoadUnitsIn<BrekEnemy>("boss_cards");  // the bosses as the gallery lists them
     Manager::PowerUps powerUps = LoadUnitsIn<BrekPowerUp>("power_ups");
     std::vector<std::string> levels = engine::ListContent("levels");  // Level001, Level002 ...
 };
@@ -224,7 +225,8 @@ std::shared_ptr<BrekTower> BrekUnitConfigManager::GetConfigAllKindsOfTower(std::
 }
 
 std::shared_ptr<BrekEnemy> BrekUnitConfigManager::GetConfigEnemyByCode(std::string_view code) const {
-    return FindBy(Shipped().enemies, &BrekEnemy::enemyCode, code);
+    const auto pest = FindBy(Shipped().enemies, &BrekEnemy::enemyCode, code);
+    return pest ? pest : FindBy(Shipped().bossCards, &BrekEnemy::enemyCode, code);
 }
 
 std::shared_ptr<BrekPowerUp> BrekUnitConfigManager::GetConfigPowerUpByCode(std::string_view code) const {

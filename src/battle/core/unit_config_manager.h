@@ -43,7 +43,7 @@ public:
     std::shared_ptr<BrekTower> GetConfigTowerByTowerCode(std::string_view code) const;
     std::shared_ptr<BrekTower> GetRentTowerByCode(std::string_view code) const;
     std::shared_ptr<BrekTower> GetConfigAllKindsOfTower(std::string_view code) const;
-    std::shared_ptr<BrekEnemy> GetConfigEnemyByCode(std::string_view code) const;
+    std::shared_ptr<BrekEnemy> GetConfigEnemyByCode(std::string_view code) const;  // a pest, or a boss's gallery card
     std::shared_ptr<BrekPowerUp> GetConfigPowerUpByCode(std::string_view code) const;
     std::shared_ptr<BrekEnemyWaveList> GetConfigLevelWaveLists(int level) const;  // from 1; else the last before it
     const Towers& GetAllTowers() const { return _cloneConfigTowers; }

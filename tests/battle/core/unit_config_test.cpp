@@ -1,9 +1,13 @@
 #include "backend/client/offline_mode_gate.h"
 #include "backend/records/player_records.h"
+#include "battle/bosses/boss_data.h"
 #include "battle/core/unit_config_manager.h"
 #include "battle/towers/tower.h"
+#include "core/config/config_manager.h"
+#include "core/config/unit_tables.h"
 #include "core/player/data_manager.h"
 #include "core/player/tower_data.h"
+#include "core/units/enemy.h"
 #include "core/units/enemy_wave_list.h"
 #include "support/game_test.h"
 #include "support/test_backend.h"
@@ -71,6 +75,35 @@ TEST_F(UnitConfig, FindsPestsByCodeAndLevelsByNumber) {
     EXPECT_TRUE(units.GetConfigEnemyByCode("ENEMY_APHID"));
     EXPECT_EQ(units.GetConfigLevelWaveLists(2), LoadAsset<BrekEnemyWaveList>("Level002"));
     EXPECT_EQ(units.GetConfigLevelWaveLists(999), units.GetConfigLevelWaveLists(100));
+}
+
+// The gallery lists bosses among the pests, from cards that must say what the bosses themselves are.
+TEST_F(UnitConfig, EveryListedPestHasDataAndABossCardAgreesWithItsBoss) {
+    StartOnStage();
+    const std::map<std::string, std::shared_ptr<BrekBoss>> bosses = {
+        {"ENEMY_WORM_KING", LoadAsset<BrekBoss>("BOSS_WORM")},
+        {"ENEMY_BEETLE_KING", LoadAsset<BrekBossBeetleKing>("BOSS_BEETLE_KING")},
+        {"ENEMY_SCORPION_KING", LoadAsset<BrekBossScorpionKing>("BOSS_SCORPION_KING")},
+        {"ENEMY_HORNET_QUEEN", LoadAsset<BrekBossHornetQueen>("BOSS_HORNET_QUEEN")}};
+    const BrekUnitConfigManager& units = *BrekUnitConfigManager::Instance();
+    int bossesListed = 0;
+    for (const auto& record : ConfigManager::Instance()->ConfigEnemyInfo().Records()) {
+        SCOPED_TRACE(record.enemyCode);
+        const auto pest = units.GetConfigEnemyByCode(record.enemyCode);
+        ASSERT_TRUE(pest);
+        const auto boss = bosses.find(record.enemyCode);
+        if (boss == bosses.end()) continue;
+        ++bossesListed;
+        EXPECT_EQ(pest->hp, boss->second->hp);
+        EXPECT_EQ(pest->damagePoint, boss->second->attackPoint);
+        EXPECT_EQ(pest->defensePoint, boss->second->defensePoint);
+        const auto& mine = pest->attributes;
+        const auto& its = boss->second->attributes;
+        EXPECT_EQ(base::EnumName(mine.attackType), base::EnumName(its.attackType));
+        EXPECT_EQ(base::EnumName(mine.damageType), base::EnumName(its.damageType));
+        EXPECT_EQ(base::EnumName(mine.armorType), base::EnumName(its.armorType));
+    }
+    EXPECT_EQ(bossesListed, 4);
 }
 
 }  // namespace
