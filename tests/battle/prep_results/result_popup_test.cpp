@@ -3,6 +3,7 @@
 #include "battle/prep_results/reveals/popup_unlock_minigame.h"
 #include "core/player/data_manager.h"
 #include "core/player/power_up_data.h"
+#include "core/text/texts.h"
 #include "engine/scene/signals.h"
 #include "platform/device.h"
 #include "platform/ports.h"
@@ -192,9 +193,12 @@ TEST_F(ResultTest, SharingSavesThePictureAndComesBackEvenWhenItFails) {
     Tap("Share");
     Wait(0.5f);
     Until("PopupMessage");
+    // The notice names the picture, not the folders of the data folder around it.
+    ASSERT_FALSE(std::filesystem::is_empty(platform::Device().dataFolder / "pictures"));
+    const auto saved = std::filesystem::directory_iterator(platform::Device().dataFolder / "pictures")->path();
+    Play(fmt::format("expect PopupMessage \"{}\"", Tr("RESULT_PICTURE_SAVED", saved.filename().string())));
     Tap("\"OK\"");
     Gone("PopupMessage");
-    EXPECT_FALSE(std::filesystem::is_empty(platform::Device().dataFolder / "pictures"));
 
     platform::Provide<platform::SharePort>(nullptr);
     Tap("Share");

@@ -26,7 +26,7 @@ constexpr float kSettleSeconds = 0.1f;  // for the card to be filled and laid ou
 constexpr char kPictureFile[] = "sharedimg.jpg";
 constexpr const char* kTargetApps[] = {"com.facebook.katana", "com.facebook.lite",     "com.facebook.orca",
                                        "com.facebook.mlite",  "com.instagram.android", "com.twitter.android"};
-constexpr float kPathTextSize = 36;
+constexpr float kNoticeTextSize = 36;
 
 int PlayedLevel() {
     return BrekDataManager::Instance()->GetUserData()->CurrentPlayLevel();
@@ -99,8 +99,10 @@ void BrekPopupShare::Finish(const platform::ShareAnswer& answer) {
     if (_properties.callBack) _properties.callBack();
     Popup()->Hide();
     if (answer.savedTo.empty()) return;
-    BrekPopupManager::Instance()->ShowMessage(Tr("RESULT_SHARE"), Tr("RESULT_PICTURE_SAVED", answer.savedTo.string()),
-                                              BrekConstant::ButtonMessage::Ok, {}, false, {}, kPathTextSize);
+    base::Log("The shared picture is saved at {}", answer.savedTo.string());
+    BrekPopupManager::Instance()->ShowMessage(Tr("RESULT_SHARE"),
+                                              Tr("RESULT_PICTURE_SAVED", answer.savedTo.filename().string()),
+                                              BrekConstant::ButtonMessage::Ok, {}, false, {}, kNoticeTextSize);
 }
 
 }  // namespace game
