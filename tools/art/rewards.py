@@ -90,13 +90,15 @@ def bottle(x, y):
 
 
 def workshop():
+    # The window keeps clear of the sides that a 4:3 screen crops, of the title that a 21:9 screen brings down onto it,
+    # and of the pots and the alchemist.
     planks = [line(f"M{x} 0q{dice.uniform(-24, 24):.0f} 540 0 1080", "#3f2a38", 4, stroke_opacity=0.5) for x in range(90, 1920, 150)]
     lanterns = [[glow(x, y + 30, 230, "#ffd98a", 0.5), line(f"M{x} 0V{y}"), ellipse(x, y + 30, 24, 32, GOLD), path(f"M{x - 28} {y + 14}q28-44 56 0z", FOREST)]
                 for x, y in ((420, 190), (1130, 150), (1830, 170))]
     shelves = [[[bottle(x, 270) for x in range(left + 40, left + 460, 76)], box(left, 270, 460, 22, 8, BARK)] for left in (540, 1240)]
     save("rewards/alchemist_workshop", 1920, 1080, box(0, 0, 1920, 1080, 0, ("#4c3350", "#8a5f48"), stroke=None), planks,
-         circle(200, 360, 140, WOOD), circle(200, 360, 116, ("#2c3a86", "#7a6ad0")), dot(236, 322, 36, "#fff3c0"),
-         [sparkle(x, y, 9) for x, y in ((140, 320), (160, 420), (256, 410))], line("M200 244V476M84 360H316", WOOD[1], 10),
+         circle(345, 340, 90, WOOD), circle(345, 340, 75, ("#2c3a86", "#7a6ad0")), dot(368, 316, 23, "#fff3c0"),
+         [sparkle(x, y, 7) for x, y in ((306, 314), (319, 379), (381, 372))], line("M345 265V415M270 340H420", WOOD[1], 8),
          shelves, lanterns, box(-10, 860, 1940, 230, 0, BARK), line("M0 930H1920M0 1010H1920", "#4a2c20", 4),
          [leaf(x, -10, dice.uniform(70, 130), 180 + dice.uniform(-30, 30), FOREST, "#1d4a30", 3) for x in range(0, 1960, 56)],
          outline="#3a2434", width=3)
