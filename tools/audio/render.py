@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Renders content/audio/ from scores/*.abc and effects.tsv; docs/art-and-sound.md describes both.
+"""Renders content/audio/ from scores/*.abc and effects.tsv, whose rows docs/content.md describes.
 
     tools/audio/render.py [NAME...]    the named tracks and effects, or all of them
 

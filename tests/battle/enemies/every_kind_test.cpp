@@ -158,7 +158,7 @@ TEST_F(PestTest, ContentFitsTheRules) {
         EXPECT_EQ(std::ranges::count(attack.events, "Attack", &engine::RigEvent::name), AttackEventsOf(data->type));
         EXPECT_LT(attack.duration, data->attackInterval);
     }
-    EXPECT_EQ(kinds.size(), 48u);
+    EXPECT_EQ(kinds.size(), base::EnumValues<K>().size() - 1);  // every kind but None has its pest
 
     // Where a jumper lands, and where the oil beetle carries its loot.
     EXPECT_TRUE(engine::Instantiate("Tower")->Find("JumpPosition"));

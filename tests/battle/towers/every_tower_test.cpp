@@ -1,9 +1,12 @@
 // Every deployable tower's whole life, at both speeds: it is deployed, does its own job, fires its ultimate, dies, and
 // leaves a body that the next tower can use.
+#include <set>
+
 #include "battle/core/map/game_map_info.h"
 #include "battle/towers/tower_attack_controller.h"
 #include "core/constants.h"
 #include "core/saved_values.h"
+#include "offline/logic/tower_catalog.h"
 #include "tower_test.h"
 
 namespace game {
@@ -69,7 +72,6 @@ constexpr Case kCases[] = {
     {"MOTH_ALCHEMIST", WeakensPest, EffectType::DecreaseDefense},
     {"HAIRY_CATERPILLAR", WeakensPest, EffectType::DecreaseDamage},
 };
-static_assert(std::size(kCases) == 48);
 
 constexpr int kColumn = 3;
 constexpr int kLane = 2;
@@ -151,6 +153,16 @@ INSTANTIATE_TEST_SUITE_P(All, EveryTowerTest, testing::Combine(testing::ValuesIn
                          [](const auto& info) {
                              return fmt::format("{}_x{}", std::get<0>(info.param).code, std::get<1>(info.param));
                          });
+
+// A tower added to the game without a line above would go untested.
+TEST(EveryTower, HasItsLineAbove) {
+    std::set<std::string, std::less<>> listed;
+    for (const Case& tested : kCases) listed.insert(fmt::format("TOWER_{}", tested.code));
+    for (const std::string& code : TowerCatalog::AllTowerCodes()) {
+        if (code != TowerCatalog::PredatorPlantCode) EXPECT_TRUE(listed.contains(code)) << code;
+    }
+    EXPECT_EQ(listed.size() + 1, TowerCatalog::AllTowerCodes().size());
+}
 
 }  // namespace
 }  // namespace game

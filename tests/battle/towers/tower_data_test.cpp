@@ -96,7 +96,7 @@ TEST_F(TowerDataTest, EachDamageTypeHasItsArmourToBeat) {
 
 TEST_F(TowerDataTest, EveryTowerOfTheCatalogIsAuthoredInFull) {
     const auto towers = BrekTower::LoadAll();
-    EXPECT_EQ(towers.size(), 49u);
+    EXPECT_EQ(towers.size(), base::EnumValues<TowerKind>().size() - 1);  // one a kind, but None
     std::set<TowerKind> kinds;
     std::set<std::string> ultimateSounds;  // each kind is heard for its own
     for (const auto& tower : towers) {
