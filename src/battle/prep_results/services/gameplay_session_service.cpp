@@ -208,16 +208,21 @@ std::optional<EndGameResponse> EndGameLocal(const EndGameRequest& request) {
             "the store before this fires).");
         return std::nullopt;
     }
-    const bool usedBoost = AnyDeployedTowerWasBoosted(request.towers);
-    ResetRentAndBoost();
-    if (usedBoost) MissionService::IncrementCounter(kBoostedTowerAction, 1);
+    const bool isWin = request.passedMissions && !request.passedMissions->empty();
+    std::optional<LevelWinCommitPlan> plan;
+    // The end of the battle is saved together with its win, so that no moment keeps the rents ended and the win lost.
+    // A win that cannot be committed still ends them.
+    OfflineAuthority::AllOrNothingWithReload([&] {
+        const bool usedBoost = AnyDeployedTowerWasBoosted(request.towers);
+        ResetRentAndBoost();
+        if (usedBoost) MissionService::IncrementCounter(kBoostedTowerAction, 1);
+        if (isWin) plan = PlanWin(request.levelId, *request.passedMissions);
+        if (plan && !Commit(*plan)) plan.reset();
+    });
+    if (isWin && !plan) return std::nullopt;
 
     EndGameResponse response;
-    if (request.passedMissions && !request.passedMissions->empty()) {
-        const auto plan = PlanWin(request.levelId, *request.passedMissions);
-        if (!plan || !Commit(*plan)) return std::nullopt;
-        response.levelSlotReward = CatchUpWithWin(*plan);
-    }
+    if (plan) response.levelSlotReward = CatchUpWithWin(*plan);
     EnqueueLeaderboardScore(request);
     response.userProperty = PropertyInMemory();
     return response;
