@@ -1,5 +1,8 @@
-// The disk fills up under the game: the player is told, nothing is kept of what was refused, and the game goes on.
+// The disk fills up under the game: the player is told, nothing is kept of what was refused, and the same button does
+// it, once, when there is room again.
 #include "core/player/data_manager.h"
+#include "core/text/texts.h"
+#include "offline/missions/mission_service.h"
 #include "store/user/snapshot_store.h"
 #include "support/full_disk.h"
 #include "support/game_test.h"
@@ -7,43 +10,67 @@
 namespace game {
 namespace {
 
-class DiskTroubleTest : public support::GameTest {
+struct Refused {
+    const char* name;
+    const char* given;
+    const char* open;  // up to the button
+    const char* tap;
+    const char* done;  // after a tap with room on the disk
+    std::string (*saved)();
+    void (*prepare)() = [] {};
+};
+
+void PrintTo(const Refused& action, std::ostream* out) {
+    *out << action.name;
+}
+
+UserPropertyLocal Balances() {
+    return SnapshotStore::ReadSingleton<UserPropertyLocal>().value();
+}
+
+const Refused kRefused[] = {
+    {"LevelUp", "level=2 genes=500", "tap BtnGallery\nuntil Gallery\nwait 1.5\ntap TOWER_CATERPILLAR\nwait 1",
+     "tap LevelUp", "wait 2\nexpect Pane/Info/Picture/Level \"Lv. 2\"",
+     [] {
+         return fmt::format("genes {}, level {}", Balances().Genes,
+                            SnapshotStore::FindTower("TOWER_CATERPILLAR")->CurrentLevel);
+     }},
+    {"Claim", "level=2 nectar=0", "tap BtnMission\nuntil Mission1/Claim\nwait 1", "tap Mission1/Claim",
+     "until Summary/Ok\ntap Summary/Ok",
+     [] { return fmt::format("nectar {}, {}", Balances().Nectar, SnapshotStore::FindMission(1, "DAILY")->Status); },
+     [] { MissionService::IncrementCounter(MissionCatalog::ActionCode::LEVEL_COMPLETION, 1); }},
+    {"Language", "level=2", "tap BtnSettings\nuntil Settings", "tap Language\ntap Thai\ntap LanguagePanel/Confirm",
+     "expect Settings/Language \"ภาษา\"", [] { return SnapshotStore::ReadSingleton<UserInfoLocal>()->LanguageCode; }},
+};
+
+class DiskTroubleTest : public support::GameTest, public testing::WithParamInterface<Refused> {
 protected:
     support::FullDisk disk;  // before the game opens its files
 };
 
-TEST_F(DiskTroubleTest, APurchaseOnAFullDiskIsRefusedAloudAndMadeOnceThereIsRoom) {
-    Play(R"(given level=2 genes=500 away=0
-until MainMenu
-gone PopupLoading
-wait 1
-tap BtnGallery
-until Gallery
-wait 1.5
-tap TOWER_CATERPILLAR
-wait 1)");
-    const auto genes = [] { return SnapshotStore::ReadSingleton<UserPropertyLocal>()->Genes; };
-    const auto level = [] { return SnapshotStore::FindTower("TOWER_CATERPILLAR")->CurrentLevel; };
-    ASSERT_EQ(genes(), 500);
+TEST_P(DiskTroubleTest, IsToldKeepsNothingAndLetsTheSameButtonTryAgain) {
+    const Refused& action = GetParam();
+    Play(fmt::format("given away=0 {}\nuntil MainMenu\ngone PopupLoading\nwait 1", action.given));
+    action.prepare();
+    Play(action.open);
+    const std::string before = action.saved();
 
     disk.Fill();
     Allow("database or disk is full");
-    Play(R"(tap LevelUp
-until PopupMessage
-expect PopupMessage "Not saved"
-shot disk_full.png
-tap "OK"
-gone PopupMessage)");
-    EXPECT_EQ(genes(), 500);
-    EXPECT_EQ(BrekDataManager::Instance()->GetUserData()->Genes(), 500);
-    EXPECT_EQ(level(), 1);
+    Play(fmt::format("{}\nuntil PopupMessage", action.tap));
+    Expect("PopupMessage/Title", Tr("NOT_SAVED_TITLE"));  // in the language that the game shows now
+    Play("tap PopupMessage/Confirm\ngone PopupMessage");
+    EXPECT_EQ(action.saved(), before);
+    const BrekUserData& memory = *BrekDataManager::Instance()->GetUserData();
+    EXPECT_EQ(fmt::format("{} {} {}", memory.Flower(), memory.Nectar(), memory.Genes()),
+              fmt::format("{} {} {}", Balances().Flower, Balances().Nectar, Balances().Genes));
 
     disk.Free();
-    Play("tap LevelUp\nwait 2\nexpect Pane/Info/Picture/Level \"Lv. 2\"");
-    EXPECT_LT(genes(), 500);
-    EXPECT_EQ(level(), 2);
-    Play("gone PopupMessage 0");
+    Play(fmt::format("{}\n{}\ngone PopupMessage 0", action.tap, action.done));
+    EXPECT_NE(action.saved(), before);
 }
+
+INSTANTIATE_TEST_SUITE_P(Actions, DiskTroubleTest, testing::ValuesIn(kRefused), testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace game
