@@ -6,6 +6,7 @@
 #include "store/user/snapshot_store.h"
 #include "support/full_disk.h"
 #include "support/game_test.h"
+#include "ui/popups/disk_trouble_notice.h"
 
 namespace game {
 namespace {
@@ -64,6 +65,12 @@ TEST_P(DiskTroubleTest, IsToldKeepsNothingAndLetsTheSameButtonTryAgain) {
     const BrekUserData& memory = *BrekDataManager::Instance()->GetUserData();
     EXPECT_EQ(fmt::format("{} {} {}", memory.Flower(), memory.Nectar(), memory.Genes()),
               fmt::format("{} {} {}", Balances().Flower, Balances().Nectar, Balances().Genes));
+
+    // A battle writes every few seconds: while the disk stays full, the player is not told again at once.
+    Play(fmt::format("{}\nwait 1\ngone PopupMessage 0", action.tap));
+    Play(fmt::format("wait {}\n{}\nuntil PopupMessage\ntap PopupMessage/Confirm\ngone PopupMessage",
+                     DiskTroubleNotice::kQuietSeconds, action.tap));
+    EXPECT_EQ(action.saved(), before);
 
     disk.Free();
     Play(fmt::format("{}\n{}\ngone PopupMessage 0", action.tap, action.done));
