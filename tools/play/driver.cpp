@@ -4,9 +4,9 @@
 
 #include "app/game.h"
 #include "base/strings.h"
+#include "engine/assets/atlas.h"
 #include "engine/input/input.h"
 #include "engine/input/input_feed.h"
-#include "engine/render/draw_list.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 #include "engine/scene/frame.h"
@@ -67,7 +67,6 @@ void Driver::EnsureStarted() {
 
 void Driver::Quit() {
     _game.reset();
-    _drawList.reset();
     ThrowOnFailures();
 }
 
@@ -118,15 +117,20 @@ void Driver::Frames(int count) {
     }
 }
 
+// As the window does, the frame's list is built with the raster workers and the wait that a frame allows them, and
+// its new pixels go on to a renderer, which here is the one that takes the screenshots.
 void Driver::TimedFrame() {
     using Clock = std::chrono::steady_clock;
-    if (!_drawList) _drawList = std::make_unique<engine::DrawList>();
     using Milliseconds = std::chrono::duration<double, std::milli>;
+    engine::Renderer& renderer = engine::CurrentOrOffscreenRenderer();
+    engine::Atlas::Instance().animating = true;
     const Clock::time_point start = Clock::now();
     engine::StepFrame();
     const Clock::time_point updated = Clock::now();
-    engine::BuildDrawList(*_drawList);
-    onFrameTimed(Milliseconds(updated - start).count(), Milliseconds(Clock::now() - updated).count());
+    renderer.Prepare(start + engine::kFrameWaitsForDrawingsUntil);
+    const Clock::time_point prepared = Clock::now();
+    renderer.SendTextures();
+    onFrameTimed(Milliseconds(updated - start).count(), Milliseconds(prepared - updated).count());
 }
 
 void Driver::Wait(float seconds) {

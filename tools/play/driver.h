@@ -19,10 +19,6 @@
 #include "play/failure_watch.h"
 #include "play/temporary_folder.h"
 
-namespace engine {
-class DrawList;
-}
-
 namespace game {
 class Game;
 }
@@ -50,7 +46,8 @@ public:
     void BeforeEachStart(base::Action prepare);   // to replace a port or add a content folder
     // Time stands still while a handler waits, for a reply from the back end, say.
     base::Event<> onBeforeFrame;
-    // When set, every frame also builds its draw list, as a window does, and this is told what each of the two cost.
+    // When set, every frame also builds its draw list as a window does, rasterising on worker threads, and this is told
+    // what each of the two cost.
     std::function<void(double updateMilliseconds, double drawListMilliseconds)> onFrameTimed;
     std::string currentStep;  // the script's line being played, for reports
 
@@ -104,7 +101,6 @@ private:
     std::string _firstScene;
     double _spareMilliseconds = 0;
     std::unique_ptr<game::Game> _game;
-    std::unique_ptr<engine::DrawList> _drawList;  // only while frames are timed
 };
 
 }  // namespace play

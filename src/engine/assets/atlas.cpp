@@ -8,7 +8,6 @@
 namespace engine {
 namespace {
 
-constexpr int kBorder = 1;  // pixels of repeated edge, so that filtering never reads a neighbour
 constexpr int kWhiteSide = 4;
 constexpr int kOwnPageArea = 640 * 640;  // anything larger gets a texture to itself and is released by itself
 constexpr std::int64_t kIdleFrames = 30;
@@ -33,9 +32,10 @@ public:
     const std::shared_ptr<Texture>& GetTexture() const { return _texture; }
     std::size_t Area() const { return static_cast<std::size_t>(_texture->width * _texture->height); }
 
-    std::optional<AtlasSlot> TryAdd(const Bitmap& bitmap, std::int64_t frame) {
-        const int width = bitmap.width + 2 * kBorder;
-        const int height = bitmap.height + 2 * kBorder;
+    // Takes the pixels when it has room for them.
+    std::optional<AtlasSlot> TryAdd(Bitmap& bordered, std::int64_t frame) {
+        const int width = bordered.width;
+        const int height = bordered.height;
         Shelf* shelf = FindShelf(width, height);
         if (shelf == nullptr) {
             return std::nullopt;
@@ -43,9 +43,9 @@ public:
         const auto u = [this](int x) { return static_cast<float>(x + kBorder) / static_cast<float>(_texture->width); };
         const auto v = [this](int y) { return static_cast<float>(y + kBorder) / static_cast<float>(_texture->height); };
         const auto region = std::make_shared<AtlasRegion>(AtlasRegion{_texture.get(), u(shelf->used), v(shelf->top),
-                                                                      u(shelf->used + bitmap.width),
-                                                                      v(shelf->top + bitmap.height), frame});
-        _texture->uploads.push_back({shelf->used, shelf->top, bitmap.Cropped({-kBorder, -kBorder, width, height})});
+                                                                      u(shelf->used + width - 2 * kBorder),
+                                                                      v(shelf->top + height - 2 * kBorder), frame});
+        _texture->uploads.push_back({shelf->used, shelf->top, std::move(bordered)});
         _entries.push_back({region, width * height});
         shelf->used += width;
         return AtlasSlot(region);
@@ -110,22 +110,30 @@ Atlas& Atlas::Instance() {
 Atlas::Atlas() = default;
 Atlas::~Atlas() = default;
 
-AtlasSlot Atlas::Add(const Bitmap& bitmap) {
+Bitmap Atlas::Bordered(const Bitmap& bitmap) {
     if (bitmap.IsEmpty()) {
-        return Add(Bitmap(1, 1));
+        return Bordered(Bitmap(1, 1));
     }
-    const int width = bitmap.width + 2 * kBorder;
-    const int height = bitmap.height + 2 * kBorder;
+    return bitmap.Cropped({-kBorder, -kBorder, bitmap.width + 2 * kBorder, bitmap.height + 2 * kBorder});
+}
+
+AtlasSlot Atlas::Add(const Bitmap& bitmap) {
+    return AddBordered(Bordered(bitmap));
+}
+
+AtlasSlot Atlas::AddBordered(Bitmap bordered) {
+    const int width = bordered.width;
+    const int height = bordered.height;
     if (width * height > kOwnPageArea || width > kPageSide || height > kPageSide / 2) {
-        return _pages.emplace_back(std::make_unique<Page>(width, height))->TryAdd(bitmap, _frame).value();
+        return _pages.emplace_back(std::make_unique<Page>(width, height))->TryAdd(bordered, _frame).value();
     }
     // The newest page first: what is added together is drawn together.
     for (auto page = _pages.rbegin(); page != _pages.rend(); ++page) {
-        if (std::optional<AtlasSlot> slot = (*page)->TryAdd(bitmap, _frame)) {
+        if (std::optional<AtlasSlot> slot = (*page)->TryAdd(bordered, _frame)) {
             return *slot;
         }
     }
-    return AddSharedPage().TryAdd(bitmap, _frame).value();
+    return AddSharedPage().TryAdd(bordered, _frame).value();
 }
 
 const Texture& Atlas::WhitePage() {
@@ -136,7 +144,8 @@ const Texture& Atlas::WhitePage() {
 
 Atlas::Page& Atlas::AddSharedPage() {
     Page& page = *_pages.emplace_back(std::make_unique<Page>(kPageSide, kPageSide));
-    page.TryAdd(Bitmap(kWhiteSide, kWhiteSide, {255, 255, 255, 255}), _frame);
+    Bitmap white = Bordered(Bitmap(kWhiteSide, kWhiteSide, {255, 255, 255, 255}));
+    page.TryAdd(white, _frame);
     page.GetTexture()->hasWhiteCorner = true;
     return page;
 }

@@ -53,6 +53,7 @@ class Atlas {
 public:
     static constexpr int kPageSide = 2048;  // pixels
     static constexpr int kLongestSide = 4094;
+    static constexpr int kBorder = 1;  // pixels of repeated edge, so that filtering never reads a neighbour
 
     static Atlas& Instance();
 
@@ -66,6 +67,9 @@ public:
     bool animating = false;
 
     AtlasSlot Add(const Bitmap& bitmap);
+    // The same for pixels that already have their border, which they can be given on any thread.
+    static Bitmap Bordered(const Bitmap& bitmap);
+    AtlasSlot AddBordered(Bitmap bordered);
     // A page that has a white corner.
     const Texture& WhitePage();
 

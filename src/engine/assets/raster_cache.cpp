@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 #include "engine/assets/svg_drawing.h"
 
@@ -25,45 +26,55 @@ float Bounded(const SvgDrawing& drawing, float scale) {
     return std::min(std::max(scale, 4 / drawing.Width()), (Atlas::kLongestSide - 4) / LongestSide(drawing));
 }
 
-bool Suits(const RasterCache::Copy& copy, float scale) {
-    return copy.scale <= scale * kMostShrunk && copy.scale * kMostStretched >= scale;
+bool Suits(float copyScale, float scale) {
+    return copyScale <= scale * kMostShrunk && copyScale * kMostStretched >= scale;
 }
 
 }  // namespace
 
-const RasterCache::Copy& RasterCache::Get(const SvgDrawing& drawing, Request request) {
+const RasterCache::Copy* RasterCache::Get(const SvgDrawing& drawing, Request request) {
+    TakeFinished();
     request.scale = Bounded(drawing, request.scale);
     const Copy* nearest = Nearest(request);
-    if (nearest != nullptr && Suits(*nearest, request.scale)) {
-        return *nearest;
+    if (nearest != nullptr && Suits(nearest->scale, request.scale)) {
+        return nearest;
     }
     const Atlas& atlas = Atlas::Instance();
     if (!atlas.animating) {
-        return Add(drawing, request.scale, request.grey);
+        RasterJob job{.drawing = &drawing, .layer = _layer, .scale = request.scale, .grey = request.grey};
+        job.Run();
+        if (!job.failure.empty()) {
+            throw std::runtime_error(job.failure);
+        }
+        return &Add(job);
     }
     if (nearest == nullptr) {
         const float guess = std::min(request.restingScale, kLargestGuess / LongestSide(drawing));
-        return Add(drawing, std::max(request.scale, guess), request.grey);
+        Ask(drawing, std::max(request.scale, guess), request, true);
+        return nullptr;
     }
     const bool blurred = nearest->scale < request.scale;
     if (CountMiss(atlas.Frame()) < (blurred ? kFramesBeforeSharper : kFramesBeforeSmaller)) {
-        return *nearest;
+        return nearest;
     }
     _missesInARow = 0;
-    return Add(drawing, Bounded(drawing, request.scale * (blurred ? kRoomToGrow : 1)), request.grey);
+    // A blurred copy shows; one that is a little too sharp hardly does.
+    Ask(drawing, Bounded(drawing, request.scale * (blurred ? kRoomToGrow : 1)), request, blurred);
+    return nearest;
 }
 
 void RasterCache::Preload(const SvgDrawing& drawing, float scale) {
-    const Atlas& atlas = Atlas::Instance();
-    if (!atlas.animating) {
+    if (!Atlas::Instance().animating) {
         return;
     }
     scale = Bounded(drawing, scale);
-    const Copy* copy = Nearest({.scale = scale});
-    if (copy == nullptr || !Suits(*copy, scale)) {
-        copy = &Add(drawing, scale, false);
+    const Request request{.scale = scale, .restingScale = scale};
+    const Copy* copy = Nearest(request);
+    if (copy != nullptr && Suits(copy->scale, scale)) {
+        copy->slot->lastDrawn = Atlas::Instance().Frame();
+        return;
     }
-    copy->slot->lastDrawn = atlas.Frame();
+    Ask(drawing, scale, request, false);
 }
 
 const RasterCache::Copy* RasterCache::Nearest(const Request& request) const {
@@ -81,24 +92,50 @@ const RasterCache::Copy* RasterCache::Nearest(const Request& request) const {
     return nearest;
 }
 
-const RasterCache::Copy& RasterCache::Add(const SvgDrawing& drawing, float scale, bool grey) {
-    const int columns = std::max(1, static_cast<int>(std::ceil(drawing.Width() * scale - 0.01f)));
-    Bitmap bitmap = _layer == kWholeDrawing ? drawing.Rasterize(columns) : drawing.RasterizeLayer(_layer, columns);
-    Rect area{{0, 0}, {drawing.Width(), drawing.Height()}};
-    if (_layer != kWholeDrawing) {
-        // One clear pixel stays all round, so that the edges are smooth when the layer turns.
-        const PixelBox ink = bitmap.InkedBox();
-        const PixelBox box{ink.x - 1, ink.y - 1, ink.width + 2, ink.height + 2};
-        const float unit = drawing.Width() / static_cast<float>(columns);
-        const Vec2 topLeft = Vec2(0, drawing.Height()) + Vec2(box.x, -box.y) * unit;
-        area = {topLeft - Vec2(0, box.height) * unit, topLeft + Vec2(box.width, 0) * unit};
-        bitmap = bitmap.Cropped(box);
-    }
-    if (grey) {
-        bitmap.Desaturate();
-    }
+const RasterCache::Copy& RasterCache::Add(RasterJob& job) {
     std::erase_if(_copies, [](const Copy& copy) { return !copy.slot.IsLive(); });
-    return _copies.emplace_back(Copy{Atlas::Instance().Add(bitmap), area, scale, grey});
+    return _copies.emplace_back(
+        Copy{Atlas::Instance().AddBordered(std::move(job.bitmap)), job.area, job.scale, job.grey});
+}
+
+void RasterCache::Ask(const SvgDrawing& drawing, float scale, const Request& request, bool urgent) {
+    RasterWorkers& workers = RasterWorkers::Instance();
+    for (const std::shared_ptr<RasterJob>& job : _jobs) {
+        const bool same = job->scale == scale || Suits(job->scale, request.scale);
+        if (job->grey == request.grey && same) {
+            if (urgent) {
+                workers.Hasten(job);
+            }
+            return;
+        }
+    }
+    const auto& job = _jobs.emplace_back(std::make_shared<RasterJob>());
+    job->drawing = &drawing;
+    job->layer = _layer;
+    job->scale = scale;
+    job->grey = request.grey;
+    job->urgent = urgent;
+    workers.Queue(job);
+}
+
+// A failure is the caller's, as it would have been had the copy been made in its frame.
+void RasterCache::TakeFinished() {
+    std::string failure;
+    for (auto job = _jobs.begin(); job != _jobs.end();) {
+        if (!(*job)->done) {
+            ++job;
+            continue;
+        }
+        if ((*job)->failure.empty()) {
+            Add(**job);
+        } else {
+            failure = (*job)->failure;
+        }
+        job = _jobs.erase(job);
+    }
+    if (!failure.empty()) {
+        throw std::runtime_error(failure);
+    }
 }
 
 int RasterCache::CountMiss(std::int64_t frame) {

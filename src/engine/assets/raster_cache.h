@@ -1,10 +1,14 @@
 // The rasterised copies of one drawing, or of one layer of it: a copy for each size at which it is being shown.
+// While frames follow each other on a display, a copy that is missing is made by the raster workers, and what is
+// nearest stands in for it until it comes; without a display it is made at once.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/assets/atlas.h"
+#include "engine/assets/raster_workers.h"
 #include "engine/types.h"
 
 namespace engine {
@@ -13,7 +17,7 @@ class SvgDrawing;
 
 class RasterCache {
 public:
-    static constexpr int kWholeDrawing = -1;
+    static constexpr int kWholeDrawing = RasterJob::kWholeDrawing;
 
     // Scales are in pixels to an SVG unit.
     struct Request {
@@ -31,18 +35,23 @@ public:
 
     explicit RasterCache(int layer = kWholeDrawing) : _layer(layer) {}
 
-    // Valid until the next call.
-    const Copy& Get(const SvgDrawing& drawing, Request request);
+    // Valid until the next call. Null while the first copy is being made. Throws when the drawing cannot be rasterised.
+    const Copy* Get(const SvgDrawing& drawing, Request request);
+    // Has a copy of that size made ahead of need. Does nothing without a display.
     void Preload(const SvgDrawing& drawing, float scale);
 
 private:
     const Copy* Nearest(const Request& request) const;
-    const Copy& Add(const SvgDrawing& drawing, float scale, bool grey);
+    const Copy& Add(RasterJob& job);
+    // Queues a job for that size unless one that would do is already on its way.
+    void Ask(const SvgDrawing& drawing, float scale, const Request& request, bool urgent);
+    void TakeFinished();
     int CountMiss(std::int64_t frame);
 
     int _layer;
     std::vector<Copy> _copies;
-    std::int64_t _lastMiss = -1;  // the atlas's frame
+    std::vector<std::shared_ptr<RasterJob>> _jobs;  // on their way
+    std::int64_t _lastMiss = -1;                    // the atlas's frame
     int _missesInARow = 0;
 };
 

@@ -81,7 +81,7 @@ Window::Window(const WindowOptions& options) : _devices(std::make_unique<Devices
     KeepLoadedLibraries();
     _devices->renderer.emplace(_devices->device.get());
     Speakers::Instance().Open();
-    Draw();
+    Draw(std::chrono::steady_clock::now());
 }
 
 Window::~Window() = default;
@@ -106,16 +106,17 @@ void Window::RunUntilQuit(const std::function<bool()>& whilePaused) {
             SDL_Delay(1);
             continue;
         }
+        const auto updatesBegan = std::chrono::steady_clock::now();
         for (int step = 0; step < steps; ++step) {
             DrawnFrame::Current().measured = static_cast<float>(now - std::exchange(lastDrawn, now));
             StepFrame();
         }
         FollowTextField();
-        Draw();
+        Draw(updatesBegan);
     }
 }
 
-void Window::Draw() {
+void Window::Draw(std::chrono::steady_clock::time_point updatesBegan) {
     SDL_Renderer* device = _devices->device.get();
     glm::ivec2 pixels{};
     SDL_GetRendererOutputSize(device, &pixels.x, &pixels.y);
@@ -125,7 +126,7 @@ void Window::Draw() {
     Screen::SetPixelSize(pixels.x, pixels.y);
 
     SDL_SetRenderTarget(device, smallPicture);
-    _devices->renderer->DrawFrame();
+    _devices->renderer->DrawFrame(updatesBegan);
     SDL_SetRenderTarget(device, nullptr);
     if (smallPicture) SDL_RenderCopy(device, smallPicture, nullptr, nullptr);
     SDL_RenderPresent(device);

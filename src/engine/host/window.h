@@ -1,6 +1,7 @@
 // The game's window on the desktop, and the loop that runs the game in it. There is at most one.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -27,7 +28,7 @@ public:
 private:
     struct Devices;
 
-    void Draw();
+    void Draw(std::chrono::steady_clock::time_point updatesBegan);
     void FollowTextField();
 
     std::unique_ptr<Devices> _devices;

@@ -120,7 +120,11 @@ const AtlasRegion* DrawList::RegionOf(const Picture& picture, Vec2 size) {
     const float limit = kMostEnlarged * _state.artScale * _state.restingPixelsPerUnit;
     request.scale = std::min(request.scale, limit);
     request.restingScale = std::min(request.restingScale, limit);
-    return &*picture.Rasters().Get(*drawing, request).slot;
+    if (const RasterCache::Copy* copy = picture.Rasters().Get(*drawing, request)) {
+        return &*copy->slot;
+    }
+    static const AtlasRegion kOnItsWay;
+    return &kOnItsWay;
 }
 
 void DrawList::Quad(const AtlasRegion* region, const Rect& rect, Color color, const Rect& part) {
@@ -138,7 +142,7 @@ void DrawList::Quad(const AtlasRegion* region, const std::array<Vertex, 4>& corn
 }
 
 void DrawList::Fan(const AtlasRegion* region, std::span<const Vertex> vertices) {
-    if (vertices.size() < 3) {
+    if (vertices.size() < 3 || (region != nullptr && region->texture == nullptr)) {
         return;
     }
     const AtlasRegion& source = region != nullptr ? *region : WhiteRegion();

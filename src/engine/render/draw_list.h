@@ -28,10 +28,11 @@ public:
     void Draw(const Picture& picture, const Rect& rect, Color color = {}, const Rect& part = kWholeRegion);
     // The borders keep their size times `borderScale`, and shrink only when the rectangle has no room for them.
     void DrawSliced(const Picture& picture, const Rect& rect, Color color = {}, float borderScale = 1);
-    // The picture's pixels for a mesh of one's own in which the whole of it would measure `size`. Null when empty.
+    // The picture's pixels for a mesh of one's own in which the whole of it would measure `size`. Null when empty; a
+    // region without a page while its copy is still being rasterised.
     const AtlasRegion* RegionOf(const Picture& picture, Vec2 size);
 
-    // ---- Shapes. A null region is plain colour. ----
+    // ---- Shapes. A null region is plain colour; one without a page draws nothing. ----
     void Fill(const Rect& rect, Color color) { Quad(nullptr, rect, color); }
     void Quad(const AtlasRegion* region, const Rect& rect, Color color, const Rect& part = kWholeRegion);
     void Quad(const AtlasRegion* region, const std::array<Vertex, 4>& corners);  // in order around it

@@ -4,6 +4,7 @@
 
 #include "base/global.h"
 #include "base/log.h"
+#include "engine/assets/raster_workers.h"
 #include "engine/host/loaded_libraries.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
@@ -16,6 +17,7 @@ namespace {
 // Texture memory that is kept although idle, in screens' worth of pixels: about 80 MB at 1920x1080.
 constexpr float kBudgetScreens = 10;
 constexpr float kLeastBudgetBytes = 48 << 20;
+constexpr int kMostRoundsForAPicture = 4;  // a second list can meet drawings that the first did not
 
 Ref<Renderer>& CurrentRenderer() {
     return base::Global<Ref<Renderer>>();
@@ -120,18 +122,41 @@ void BuildDrawList(DrawList& list) {
     }
 }
 
+void PrepareFrame(DrawList& list, std::chrono::steady_clock::time_point deadline) {
+    const float screenBytes = Screen::PixelSize().x * Screen::PixelSize().y * sizeof(Pixel);
+    Atlas::Instance().NextFrame(static_cast<std::size_t>(std::max(kLeastBudgetBytes, kBudgetScreens * screenBytes)));
+    RasterWorkers& workers = RasterWorkers::Instance();
+    std::int64_t finished = workers.Finished();
+    BuildDrawList(list);
+    // A picture of the screen waits for all of it, and lends a hand; a frame builds its list once more at most.
+    const bool whole = deadline == std::chrono::steady_clock::time_point::max();
+    for (int round = 0; round < (whole ? kMostRoundsForAPicture : 1) && workers.PendingUrgent() > 0; ++round) {
+        while (whole && workers.RunUrgentHere()) {
+        }
+        workers.WaitForUrgent(deadline);
+        if (workers.Finished() == finished) {
+            return;
+        }
+        finished = workers.Finished();
+        BuildDrawList(list);
+    }
+}
+
 Bitmap CaptureScreen() {
-    return (CurrentRenderer() ? *CurrentRenderer() : base::Global<OffscreenRenderer>().Get()).Capture();
+    return CurrentOrOffscreenRenderer().Capture();
+}
+
+Renderer& CurrentOrOffscreenRenderer() {
+    return CurrentRenderer() ? *CurrentRenderer() : base::Global<OffscreenRenderer>().Get();
 }
 
 Renderer::Renderer(SDL_Renderer* device) : _device(device), _list(std::make_unique<DrawList>()) {}
 
 Renderer::~Renderer() = default;
 
-void Renderer::DrawFrame() {
-    TakeOverAtlas();
+void Renderer::DrawFrame(std::chrono::steady_clock::time_point updatesBegan) {
     Atlas::Instance().animating = true;
-    Draw();
+    Draw(updatesBegan + kFrameWaitsForDrawingsUntil);
 }
 
 Bitmap Renderer::Capture() {
@@ -142,7 +167,8 @@ Bitmap Renderer::Capture() {
                  "a screenshot"),
         SDL_DestroyTexture);
     SDL_SetRenderTarget(_device, target.get());
-    Draw();
+    // A picture of the screen is taken whole.
+    Draw(std::chrono::steady_clock::time_point::max());
     const int result = SDL_RenderReadPixels(_device, nullptr, SDL_PIXELFORMAT_RGBA32, shot.pixels.data(),
                                             shot.width * int{sizeof(Pixel)});
     SDL_SetRenderTarget(_device, nullptr);
@@ -160,10 +186,13 @@ void Renderer::TakeOverAtlas() {
     }
 }
 
-void Renderer::Draw() {
-    const float screenBytes = Screen::PixelSize().x * Screen::PixelSize().y * sizeof(Pixel);
-    Atlas::Instance().NextFrame(static_cast<std::size_t>(std::max(kLeastBudgetBytes, kBudgetScreens * screenBytes)));
-    BuildDrawList(*_list);
+void Renderer::Prepare(std::chrono::steady_clock::time_point deadline) {
+    TakeOverAtlas();
+    PrepareFrame(*_list, deadline);
+}
+
+void Renderer::Draw(std::chrono::steady_clock::time_point deadline) {
+    Prepare(deadline);
     SendTextures();
     SDL_SetRenderDrawColor(_device, 0, 0, 0, 255);
     SDL_RenderClear(_device);

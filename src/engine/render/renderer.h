@@ -1,6 +1,7 @@
 // Turns the scene into pixels: in the host's window every frame, or off screen for a screenshot.
 #pragma once
 
+#include <chrono>
 #include <map>
 #include <memory>
 
@@ -18,9 +19,22 @@ struct Texture;
 // Replaces the list's contents with everything that shows now. Needs no renderer.
 void BuildDrawList(DrawList& list);
 
+// How long after the start of its updates a frame on a display may wait for drawings that it lacks.
+inline constexpr std::chrono::milliseconds kFrameWaitsForDrawingsUntil{12};
+
+// All that a window does to show a frame, short of the graphics card: the atlas moves on to a new frame, and the list
+// is built. When it lacked drawings that the raster workers are making, it waits for them until the deadline and is
+// built again with what has come. What is still missing then shows a frame or two later.
+void PrepareFrame(DrawList& list, std::chrono::steady_clock::time_point deadline);
+
 // What the game shows now, at Screen::PixelSize. Without a window it starts a renderer of its own, which needs no
 // display. Throws when it cannot.
 Bitmap CaptureScreen();
+
+// The renderer that shows the game now: the window's, or else the one that CaptureScreen starts. Throws when there is
+// none and none can be started.
+class Renderer;
+Renderer& CurrentOrOffscreenRenderer();
 
 // May outlive a run. Destroy it before the SDL renderer that it was given.
 class Renderer : public base::Tracked {
@@ -30,9 +44,14 @@ public:
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
-    // Clears and draws; the host presents.
-    void DrawFrame();
+    // Clears and draws; the host presents. The frame began at `updatesBegan`.
+    void DrawFrame(std::chrono::steady_clock::time_point updatesBegan);
     Bitmap Capture();
+
+    // The two halves of a frame before it is drawn, for a host that times them apart: the list (PrepareFrame), and
+    // its new pixels on their way to the graphics card.
+    void Prepare(std::chrono::steady_clock::time_point deadline);
+    void SendTextures();
 
 private:
     struct Page {
@@ -41,8 +60,7 @@ private:
     };
 
     void TakeOverAtlas();
-    void Draw();
-    void SendTextures();
+    void Draw(std::chrono::steady_clock::time_point deadline);
     Page MakePage(const std::shared_ptr<Texture>& source);
     void Submit();
 

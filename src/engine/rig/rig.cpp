@@ -162,8 +162,9 @@ void Rig::Draw(DrawList& list) {
         const RigPose::Placed& bone = bones[layer.bone];
         if (bone.opacity <= 0) continue;
         toPixels = drawingToPixels * bone.transform;
-        const RasterCache::Copy& copy = layer.rasters.Get(drawing, request);
-        list.Quad(&*copy.slot, copy.area, color.WithAlpha(color.a * bone.opacity));
+        if (const RasterCache::Copy* copy = layer.rasters.Get(drawing, request)) {
+            list.Quad(&*copy->slot, copy->area, color.WithAlpha(color.a * bone.opacity));
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/global.h"
 #include "engine/assets/content.h"
+#include "engine/assets/raster_workers.h"
 #include "engine/render/canvas.h"
 #include "engine/scene/register.h"
 #include "engine/scene/templates.h"
@@ -45,6 +46,17 @@ void Popup::OnCreate() {
     if (!IsHidden()) return;
     Pose(0);
     Get<CanvasGroup>()->blocksRaycasts = false;
+}
+
+void Popup::Update() {
+    if (!IsHiding()) {
+        _waitedForDrawings = 0;
+    } else if (waitsForDrawings && _waitedForDrawings < kMostWaitForDrawings &&
+               RasterWorkers::Instance().Pending() > 0) {
+        _waitedForDrawings += RealDeltaTime();
+        return;
+    }
+    Container::Update();
 }
 
 void Popup::BeforeShow() {

@@ -14,12 +14,17 @@ public:
     static constexpr int kFirstOrder = 1000;
     static constexpr int kOrderStep = 10;
 
-    FIELDS_WITH_BASE(Container, keepAcrossScenes, order);
+    FIELDS_WITH_BASE(Container, keepAcrossScenes, order, waitsForDrawings);
+
+    // The longest that a veil waits for the drawings under it, in real seconds.
+    static constexpr float kMostWaitForDrawings = 1;
 
     Popup() { transition = Transition::Spring; }
 
     bool keepAcrossScenes = false;
     int order = 0;  // a fixed sorting order, outside the stack: the loading veil's
+    // A veil: asked to hide, it stays until what it covers has been rasterised, so that nothing pops in under it.
+    bool waitsForDrawings = false;
 
     // A new, hidden popup on an active node named "<template>(Clone)"; null when there is no such template.
     static Popup* Create(std::string_view templateName);
@@ -27,10 +32,13 @@ public:
     static Popup* Topmost();
 
     void OnCreate() override;
+    void Update() override;
 
 private:
     void BeforeShow() override;
     void AfterHidden() override;
+
+    float _waitedForDrawings = 0;  // real seconds, while hiding
 };
 
 }  // namespace engine

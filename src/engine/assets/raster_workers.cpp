@@ -1,0 +1,158 @@
+#include "engine/assets/raster_workers.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/global.h"
+#include "engine/assets/atlas.h"
+#include "engine/assets/svg_drawing.h"
+
+namespace engine {
+
+void RasterJob::Run() {
+    try {
+        const int columns = std::max(1, static_cast<int>(std::ceil(drawing->Width() * scale - 0.01f)));
+        bitmap = layer == kWholeDrawing ? drawing->Rasterize(columns) : drawing->RasterizeLayer(layer, columns);
+        area = {{0, 0}, {drawing->Width(), drawing->Height()}};
+        if (layer != kWholeDrawing) {
+            // One clear pixel stays all round, so that the edges are smooth when the layer turns.
+            const PixelBox ink = bitmap.InkedBox();
+            const PixelBox box{ink.x - 1, ink.y - 1, ink.width + 2, ink.height + 2};
+            const float unit = drawing->Width() / static_cast<float>(columns);
+            const Vec2 topLeft = Vec2(0, drawing->Height()) + Vec2(box.x, -box.y) * unit;
+            area = {topLeft - Vec2(0, box.height) * unit, topLeft + Vec2(box.width, 0) * unit};
+            bitmap = bitmap.Cropped(box);
+        }
+        if (grey) {
+            bitmap.Desaturate();
+        }
+        bitmap = Atlas::Bordered(bitmap);
+    } catch (const std::exception& error) {
+        bitmap = {};
+        failure = error.what();
+    }
+    done = true;
+}
+
+RasterWorkers& RasterWorkers::Instance() {
+    return base::Global<RasterWorkers>();
+}
+
+RasterWorkers::RasterWorkers() = default;
+
+RasterWorkers::~RasterWorkers() {
+    {
+        const std::scoped_lock lock(_mutex);
+        _stopping = true;
+        _queue.clear();
+    }
+    _queued.notify_all();
+    for (std::thread& thread : _threads) {
+        thread.join();
+    }
+}
+
+void RasterWorkers::Queue(std::shared_ptr<RasterJob> job) {
+    {
+        const std::scoped_lock lock(_mutex);
+        while (std::ssize(_threads) < threads) {
+            _threads.emplace_back([this] { Work(); });
+        }
+        ++_pending;
+        _pendingUrgent += job->urgent ? 1 : 0;
+        Insert(std::move(job));
+    }
+    _queued.notify_one();
+}
+
+void RasterWorkers::Hasten(const std::shared_ptr<RasterJob>& job) {
+    const std::scoped_lock lock(_mutex);
+    if (job->urgent || job->done) {
+        return;
+    }
+    job->urgent = true;
+    ++_pendingUrgent;
+    // One that is being made counts as urgent from now on; one that waits moves up.
+    if (const auto queued = std::ranges::find(_queue, job); queued != _queue.end()) {
+        _queue.erase(queued);
+        Insert(job);
+    }
+}
+
+// After the urgent ones already waiting, before those made ahead of need.
+void RasterWorkers::Insert(std::shared_ptr<RasterJob> job) {
+    if (job->urgent) {
+        _queue.insert(std::ranges::find_if(_queue, [](const auto& queued) { return !queued->urgent; }), std::move(job));
+    } else {
+        _queue.push_back(std::move(job));
+    }
+}
+
+int RasterWorkers::Pending() const {
+    const std::scoped_lock lock(_mutex);
+    return _pending;
+}
+
+int RasterWorkers::PendingUrgent() const {
+    const std::scoped_lock lock(_mutex);
+    return _pendingUrgent;
+}
+
+std::int64_t RasterWorkers::Finished() const {
+    const std::scoped_lock lock(_mutex);
+    return _finishedCount;
+}
+
+void RasterWorkers::WaitForUrgent(Clock::time_point deadline) {
+    std::unique_lock lock(_mutex);
+    const auto done = [this] { return _pendingUrgent == 0; };
+    if (deadline == Clock::time_point::max()) {
+        _finished.wait(lock, done);
+    } else {
+        _finished.wait_until(lock, deadline, done);
+    }
+}
+
+bool RasterWorkers::RunUrgentHere() {
+    std::unique_lock lock(_mutex);
+    if (_queue.empty() || !_queue.front()->urgent) {
+        return false;
+    }
+    const std::shared_ptr<RasterJob> job = std::move(_queue.front());
+    _queue.pop_front();
+    lock.unlock();
+    job->Run();
+    lock.lock();
+    Finish(*job);
+    return true;
+}
+
+// One core is left to the main thread, which builds the frames.
+int RasterWorkers::DefaultThreads() {
+    return std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 1, kMostThreads);
+}
+
+void RasterWorkers::Finish(const RasterJob& job) {
+    --_pending;
+    _pendingUrgent -= job.urgent ? 1 : 0;
+    ++_finishedCount;
+    _finished.notify_all();
+}
+
+void RasterWorkers::Work() {
+    std::unique_lock lock(_mutex);
+    for (;;) {
+        _queued.wait(lock, [this] { return _stopping || !_queue.empty(); });
+        if (_stopping) {
+            return;
+        }
+        const std::shared_ptr<RasterJob> job = std::move(_queue.front());
+        _queue.pop_front();
+        lock.unlock();
+        job->Run();
+        lock.lock();
+        Finish(*job);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,159 @@
+#include "../widgets/widget_fixture.h"
+#include "engine/assets/raster_cache.h"
+#include "engine/assets/svg_drawing.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/renderer.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/popup.h"
+
+namespace engine {
+namespace {
+
+using Request = RasterCache::Request;
+
+// On a display, a drawing met for the first time is rasterised by the workers. Here they have no threads unless a test
+// gives them some, so that each job is made when the test says.
+class RasterWorkersTest : public WidgetFixture {
+protected:
+    void SetUp() override {
+        WidgetFixture::SetUp();
+        AddContentRoot(std::filesystem::path(base::SourceDir()) / "tests/engine/render/content");
+        workers.threads = 0;
+        panel = "raster_probe_panel";
+        drawing = panel.Drawing();
+    }
+
+    static void OnADisplay() { Atlas::Instance().animating = true; }
+
+    RasterWorkers& workers = RasterWorkers::Instance();
+    Picture panel;
+    const SvgDrawing* drawing = nullptr;
+};
+
+TEST_F(RasterWorkersTest, WithoutADisplayACopyIsMadeAtOnceAndNothingIsQueued) {
+    RasterCache cache;
+    const RasterCache::Copy* copy = cache.Get(*drawing, {.scale = 2, .restingScale = 2});
+    ASSERT_NE(copy, nullptr);
+    EXPECT_TRUE(copy->slot.IsLive());
+    EXPECT_EQ(copy->scale, 2);
+    panel.Preload(3);
+    EXPECT_EQ(workers.Pending(), 0);
+    EXPECT_EQ(workers.Finished(), 0);
+}
+
+TEST_F(RasterWorkersTest, AMissingCopyIsQueuedOnceForEachSizeAndUsedOnceMade) {
+    OnADisplay();
+    RasterCache cache;
+    EXPECT_EQ(cache.Get(*drawing, {.scale = 2, .restingScale = 2}), nullptr);
+    EXPECT_EQ(cache.Get(*drawing, {.scale = 2.1f, .restingScale = 2}), nullptr) << "the queued copy will do";
+    EXPECT_EQ(cache.Get(*drawing, {.scale = 2, .restingScale = 2, .grey = true}), nullptr);
+    EXPECT_EQ(workers.PendingUrgent(), 2);
+
+    while (workers.RunUrgentHere()) {
+    }
+    EXPECT_EQ(workers.Pending(), 0);
+    const RasterCache::Copy* copy = cache.Get(*drawing, {.scale = 2.1f, .restingScale = 2});
+    ASSERT_NE(copy, nullptr);
+    EXPECT_TRUE(copy->slot.IsLive());
+    EXPECT_FALSE(copy->grey);
+    EXPECT_EQ(copy->scale, 2) << "made for the first size asked";
+    EXPECT_TRUE(cache.Get(*drawing, {.scale = 2, .restingScale = 2, .grey = true})->grey);
+    EXPECT_EQ(workers.Pending(), 0);
+}
+
+TEST_F(RasterWorkersTest, TheNearestCopyStandsInWhileASharperOneIsMade) {
+    OnADisplay();
+    RasterCache cache;
+    cache.Get(*drawing, {.scale = 1, .restingScale = 1});
+    workers.RunUrgentHere();
+    ASSERT_NE(cache.Get(*drawing, {.scale = 1, .restingScale = 1}), nullptr);
+
+    // A size that stays for a few frames is worth a copy of its own.
+    for (int frame = 0; frame < 4; ++frame) {
+        Atlas::Instance().NextFrame(SIZE_MAX);
+        const RasterCache::Copy* shown = cache.Get(*drawing, {.scale = 3, .restingScale = 1});
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->scale, 1);
+    }
+    EXPECT_EQ(workers.PendingUrgent(), 1);
+    workers.RunUrgentHere();
+    EXPECT_GE(cache.Get(*drawing, {.scale = 3, .restingScale = 1})->scale, 3);
+}
+
+TEST_F(RasterWorkersTest, APreloadIsMadeAfterWhatFramesLackUnlessAFrameComesToLackItToo) {
+    OnADisplay();
+    panel.Preload(4);
+    EXPECT_EQ(workers.Pending(), 1);
+    EXPECT_FALSE(workers.RunUrgentHere()) << "it was made ahead of need";
+    RasterCache& cache = panel.Rasters();
+    EXPECT_EQ(cache.Get(*drawing, {.scale = 4, .restingScale = 4}), nullptr);
+    EXPECT_EQ(workers.PendingUrgent(), 1) << "the same job, hastened";
+    EXPECT_TRUE(workers.RunUrgentHere());
+    EXPECT_EQ(workers.Pending(), 0);
+    EXPECT_EQ(cache.Get(*drawing, {.scale = 4, .restingScale = 4})->scale, 4);
+}
+
+TEST_F(RasterWorkersTest, ThreadsMakeTheJobsAndAFrameCanWaitForThem) {
+    OnADisplay();
+    workers.threads = 2;
+    RasterCache caches[8];
+    for (int index = 0; index < 8; ++index) {
+        EXPECT_EQ(caches[index].Get(*drawing, {.scale = index + 1.0f, .restingScale = 1}), nullptr);
+    }
+    workers.WaitForUrgent(RasterWorkers::Clock::time_point::max());
+    EXPECT_EQ(workers.Pending(), 0);
+    EXPECT_EQ(workers.Finished(), 8);
+    for (RasterCache& cache : caches) {
+        EXPECT_NE(cache.Get(*drawing, {.scale = 1, .restingScale = 1}), nullptr);
+    }
+}
+
+// A sliced panel that is still being rasterised must not show as a plain block of colour.
+TEST_F(RasterWorkersTest, APictureOnItsWayDrawsNothingUntilItComes) {
+    OnADisplay();
+    auto* image = Node::Create("Panel", canvas)->Add<Image>();
+    image->picture = panel;
+    image->GetNode()->SetSize({300, 120});
+    Frames();
+    DrawList list;
+    PrepareFrame(list, RasterWorkers::Clock::now());
+    EXPECT_EQ(list.Vertices().size(), 0u);
+    EXPECT_EQ(workers.PendingUrgent(), 1);
+
+    workers.RunUrgentHere();
+    PrepareFrame(list, RasterWorkers::Clock::now());
+    EXPECT_EQ(list.Vertices().size(), 9u * 4) << "nine slices";
+}
+
+TEST_F(RasterWorkersTest, AVeilStaysUntilWhatItCoversIsDrawnOrASecondHasPassed) {
+    OnADisplay();
+    const auto makeVeil = [this] {
+        auto* veil = Node::Create("Veil", canvas)->Add<Popup>();
+        veil->transition = Transition::Fade;
+        veil->waitsForDrawings = true;
+        veil->InstantShow();
+        return Ref<Popup>(veil);
+    };
+    const Ref<Popup> veil = makeVeil();
+    RasterCache cache;
+    cache.Get(*drawing, {.scale = 2, .restingScale = 2});
+    veil->Hide();
+    Frames(30);
+    ASSERT_TRUE(veil);
+    EXPECT_TRUE(veil->IsHiding());
+    EXPECT_EQ(veil->Get<CanvasGroup>()->alpha, 1) << "it has not begun to fade";
+    workers.RunUrgentHere();
+    Frames(30);
+    EXPECT_FALSE(veil) << "gone once hidden";
+
+    const Ref<Popup> patient = makeVeil();
+    RasterCache another;
+    another.Get(*drawing, {.scale = 5, .restingScale = 5});
+    patient->Hide();
+    Frames(base::CeilToInt((Popup::kMostWaitForDrawings + patient->hideSeconds) / kFrameSeconds) + 5);
+    EXPECT_FALSE(patient) << "a job that never ends does not keep the screen covered";
+    EXPECT_EQ(workers.Pending(), 1);
+}
+
+}  // namespace
+}  // namespace engine
