@@ -118,12 +118,7 @@ bool RasterWorkers::RunUrgentHere() {
     if (_queue.empty() || !_queue.front()->urgent) {
         return false;
     }
-    const std::shared_ptr<RasterJob> job = std::move(_queue.front());
-    _queue.pop_front();
-    lock.unlock();
-    job->Run();
-    lock.lock();
-    Finish(*job);
+    RunFirst(lock);
     return true;
 }
 
@@ -132,9 +127,15 @@ int RasterWorkers::DefaultThreads() {
     return std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 1, kMostThreads);
 }
 
-void RasterWorkers::Finish(const RasterJob& job) {
+// The lock is let go while the job is made.
+void RasterWorkers::RunFirst(std::unique_lock<std::mutex>& lock) {
+    const std::shared_ptr<RasterJob> job = std::move(_queue.front());
+    _queue.pop_front();
+    lock.unlock();
+    job->Run();
+    lock.lock();
     --_pending;
-    _pendingUrgent -= job.urgent ? 1 : 0;
+    _pendingUrgent -= job->urgent ? 1 : 0;
     ++_finishedCount;
     _finished.notify_all();
 }
@@ -146,12 +147,7 @@ void RasterWorkers::Work() {
         if (_stopping) {
             return;
         }
-        const std::shared_ptr<RasterJob> job = std::move(_queue.front());
-        _queue.pop_front();
-        lock.unlock();
-        job->Run();
-        lock.lock();
-        Finish(*job);
+        RunFirst(lock);
     }
 }
 

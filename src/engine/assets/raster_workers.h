@@ -84,7 +84,7 @@ private:
     static int DefaultThreads();
 
     void Insert(std::shared_ptr<RasterJob> job);
-    void Finish(const RasterJob& job);  // with the lock held
+    void RunFirst(std::unique_lock<std::mutex>& lock);  // of the queue, which must have one
     void Work();
 
     mutable std::mutex _mutex;

@@ -126,8 +126,9 @@ void Window::Draw(std::chrono::steady_clock::time_point updatesBegan) {
     Screen::SetPixelSize(pixels.x, pixels.y);
 
     SDL_SetRenderTarget(device, smallPicture);
-    _devices->renderer->DrawFrame(updatesBegan);
+    const bool drawn = _devices->renderer->DrawFrame(updatesBegan);
     SDL_SetRenderTarget(device, nullptr);
+    if (!drawn) return;  // the window keeps showing its last picture
     if (smallPicture) SDL_RenderCopy(device, smallPicture, nullptr, nullptr);
     SDL_RenderPresent(device);
 }

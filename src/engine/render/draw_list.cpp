@@ -142,7 +142,11 @@ void DrawList::Quad(const AtlasRegion* region, const std::array<Vertex, 4>& corn
 }
 
 void DrawList::Fan(const AtlasRegion* region, std::span<const Vertex> vertices) {
-    if (vertices.size() < 3 || (region != nullptr && region->texture == nullptr)) {
+    if (vertices.size() < 3) {
+        return;
+    }
+    if (region != nullptr && region->texture == nullptr) {
+        CountMissing(vertices);
         return;
     }
     const AtlasRegion& source = region != nullptr ? *region : WhiteRegion();
@@ -211,7 +215,19 @@ bool DrawList::IsVisible(const Rect& rect) const {
     return pixels.Size().x > 0 && pixels.Size().y > 0 && pixels.Overlaps(_state.clip);
 }
 
+void DrawList::CountMissing(std::span<const Vertex> vertices) {
+    const Vec2 first = _state.toPixels.Apply(vertices[0].position);
+    Rect bounds{first, first};
+    for (const Vertex& vertex : vertices) {
+        const Vec2 pixel = _state.toPixels.Apply(vertex.position);
+        bounds = {glm::min(bounds.min, pixel), glm::max(bounds.max, pixel)};
+    }
+    const Vec2 seen = glm::max(glm::min(bounds.max, _state.clip.max) - glm::max(bounds.min, _state.clip.min), Vec2(0));
+    _missingPixels += seen.x * seen.y;
+}
+
 void DrawList::Clear() {
+    _missingPixels = 0;
     _vertices.clear();
     _indices.clear();
     _batches.clear();

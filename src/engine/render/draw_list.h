@@ -76,8 +76,11 @@ public:
     const std::vector<PackedVertex>& Vertices() const { return _vertices; }
     const std::vector<int>& Indices() const { return _indices; }
     const std::vector<Batch>& Batches() const { return _batches; }
+    // The pixels that drawings still being rasterised would have covered, overlaps counted twice.
+    float MissingPixels() const { return _missingPixels; }
 
 private:
+    void CountMissing(std::span<const Vertex> vertices);
     void DissolvingQuad(const AtlasRegion* region, const std::array<Vertex, 4>& corners);
     PackedVertex Pack(const AtlasRegion& region, const Vertex& vertex) const;
     AtlasRegion WhiteRegion() const;
@@ -90,6 +93,7 @@ private:
     std::vector<int> _indices;
     std::vector<Batch> _batches;
     std::vector<PackedVertex> _packed;  // scratch
+    float _missingPixels = 0;
 };
 
 }  // namespace engine

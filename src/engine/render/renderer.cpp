@@ -17,7 +17,9 @@ namespace {
 // Texture memory that is kept although idle, in screens' worth of pixels: about 80 MB at 1920x1080.
 constexpr float kBudgetScreens = 10;
 constexpr float kLeastBudgetBytes = 48 << 20;
-constexpr int kMostRoundsForAPicture = 4;  // a second list can meet drawings that the first did not
+constexpr int kMostRoundsForAPicture = 4;   // a second list can meet drawings that the first did not
+constexpr float kMostMissingShare = 0.25f;  // of the screen, still being rasterised, before a frame is held back
+constexpr int kMostFramesHeld = 30;
 
 Ref<Renderer>& CurrentRenderer() {
     return base::Global<Ref<Renderer>>();
@@ -154,9 +156,19 @@ Renderer::Renderer(SDL_Renderer* device) : _device(device), _list(std::make_uniq
 
 Renderer::~Renderer() = default;
 
-void Renderer::DrawFrame(std::chrono::steady_clock::time_point updatesBegan) {
+bool Renderer::DrawFrame(std::chrono::steady_clock::time_point updatesBegan) {
     Atlas::Instance().animating = true;
-    Draw(updatesBegan + kFrameWaitsForDrawingsUntil);
+    Prepare(updatesBegan + kFrameWaitsForDrawingsUntil);
+    SendTextures();
+    // A screen that opens shows whole, a frame or two late, rather than in pieces.
+    const float screen = Screen::PixelSize().x * Screen::PixelSize().y;
+    if (_list->MissingPixels() > kMostMissingShare * screen && _framesHeld < kMostFramesHeld) {
+        ++_framesHeld;
+        return false;
+    }
+    _framesHeld = 0;
+    Paint();
+    return true;
 }
 
 Bitmap Renderer::Capture() {
@@ -168,7 +180,9 @@ Bitmap Renderer::Capture() {
         SDL_DestroyTexture);
     SDL_SetRenderTarget(_device, target.get());
     // A picture of the screen is taken whole.
-    Draw(std::chrono::steady_clock::time_point::max());
+    Prepare(std::chrono::steady_clock::time_point::max());
+    SendTextures();
+    Paint();
     const int result = SDL_RenderReadPixels(_device, nullptr, SDL_PIXELFORMAT_RGBA32, shot.pixels.data(),
                                             shot.width * int{sizeof(Pixel)});
     SDL_SetRenderTarget(_device, nullptr);
@@ -191,9 +205,7 @@ void Renderer::Prepare(std::chrono::steady_clock::time_point deadline) {
     PrepareFrame(*_list, deadline);
 }
 
-void Renderer::Draw(std::chrono::steady_clock::time_point deadline) {
-    Prepare(deadline);
-    SendTextures();
+void Renderer::Paint() {
     SDL_SetRenderDrawColor(_device, 0, 0, 0, 255);
     SDL_RenderClear(_device);
     Submit();

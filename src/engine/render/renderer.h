@@ -44,8 +44,9 @@ public:
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
-    // Clears and draws; the host presents. The frame began at `updatesBegan`.
-    void DrawFrame(std::chrono::steady_clock::time_point updatesBegan);
+    // Clears and draws; the host presents. The frame began at `updatesBegan`. False when a large part of the frame is
+    // still being rasterised: then nothing is drawn, and the host keeps its last picture for a few frames more.
+    bool DrawFrame(std::chrono::steady_clock::time_point updatesBegan);
     Bitmap Capture();
 
     // The two halves of a frame before it is drawn, for a host that times them apart: the list (PrepareFrame), and
@@ -60,7 +61,7 @@ private:
     };
 
     void TakeOverAtlas();
-    void Draw(std::chrono::steady_clock::time_point deadline);
+    void Paint();
     Page MakePage(const std::shared_ptr<Texture>& source);
     void Submit();
 
@@ -68,6 +69,7 @@ private:
     bool _premultiplied = true;  // the software renderer cannot blend that way
     std::unique_ptr<DrawList> _list;
     std::map<const Texture*, Page> _pages;
+    int _framesHeld = 0;
 };
 
 }  // namespace engine

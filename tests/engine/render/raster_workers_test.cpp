@@ -3,6 +3,7 @@
 #include "engine/assets/svg_drawing.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/renderer.h"
+#include "engine/render/screen.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/popup.h"
 
@@ -119,10 +120,13 @@ TEST_F(RasterWorkersTest, APictureOnItsWayDrawsNothingUntilItComes) {
     PrepareFrame(list, RasterWorkers::Clock::now());
     EXPECT_EQ(list.Vertices().size(), 0u);
     EXPECT_EQ(workers.PendingUrgent(), 1);
+    const Rect pixels = Screen::CanvasToWindowTransform().Apply(image->GetNode()->WorldRect());
+    EXPECT_NEAR(list.MissingPixels(), pixels.Size().x * pixels.Size().y, 1) << "what a window would hold back for";
 
     workers.RunUrgentHere();
     PrepareFrame(list, RasterWorkers::Clock::now());
     EXPECT_EQ(list.Vertices().size(), 9u * 4) << "nine slices";
+    EXPECT_EQ(list.MissingPixels(), 0);
 }
 
 TEST_F(RasterWorkersTest, AVeilStaysUntilWhatItCoversIsDrawnOrASecondHasPassed) {
