@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Checks that includes point down: app > game folders > engine, platform > base.
 
-Rules under a logic/ folder include nothing of the engine, and only the engine and the platform layer include the
-headers that tie the game to a machine.
+Rules under a logic/ folder include nothing of the engine, not even through another header, and only the engine and the
+platform layer include the headers that tie the game to a machine.
 """
+import functools
 import re
 import sys
 from pathlib import Path
@@ -27,9 +28,29 @@ def problem_with(source: Path, header: str, is_ours: bool) -> str | None:
         return "our headers are included by their path under src/"
     if RANKS.get(target, GAME_RANK) > RANKS.get(folder, GAME_RANK):
         return f"{folder}/ may not include {target}/"
-    if target == "engine" and "logic" in source.parts:
-        return "logic/ may not include the engine"
+    if "logic" in source.parts:
+        if target == "engine":
+            return "logic/ may not include the engine"
+        if path := path_to_engine(header):
+            return f"logic/ may not include the engine, which it reaches through {' > '.join(path)}"
     return None
+
+
+@functools.cache
+def ours_included_by(header: str) -> tuple[str, ...]:
+    lines = (SOURCES / header).read_text(encoding="utf-8").splitlines()
+    return tuple(m[2] for line in lines if (m := INCLUDE.match(line)) and m[1] == '"' and (SOURCES / m[2]).is_file())
+
+
+@functools.cache
+def path_to_engine(header: str) -> tuple[str, ...]:
+    """The chain of includes from a header of ours to the first engine header it reaches; empty for none."""
+    for included in ours_included_by(header):
+        if included.split("/")[0] == "engine":
+            return (header, included)
+        if path := path_to_engine(included):
+            return (header, *path)
+    return ()
 
 
 def problems():

@@ -6,17 +6,10 @@
 
 #include "core/units/armor_table.h"
 #include "core/units/asset.h"
+#include "core/units/enemy_kind.h"
 
 namespace game {
 
-NAMED_ENUM(EnemyTypeAnimationEspecial, None, TigerBeetle, FireAnt, Moth, Aphid, BigheadAnt, FleaBeetle, RoveBeetle,
-           HorseFly, BlisterBeetle, AssassinCaterpillar, WhiteFlies, LiLyLeafBeetles, Tick, ColoradoPotatoBeetle,
-           RibbonWorm, Locust, GrayHairstreakButterfly, BlackAndRedBlisterBeetle, CottonwoodBorerBeetle, OilBeetle,
-           FireAntHive, WeaverAntNest, Hornet, TarnishedPlantBug, WaspNest, TermiteMount, TermineSoldier,
-           CucumberBeetle, LeafRollingWeevils, FrogLeggedBeetles, Scorpion, CornEarworm, CabbageLooper,
-           FiveSpottedHawkMoth, SeedBeetles, SkipperButterfly, Wasp, SquashVineBorer, EmeraldAshBorer,
-           MexicanBeanBeetle, LonghornBeetle, LeafMiningBeetles, SnoutBeetles, CowKiller, HawkMoth,
-           BroadBodiedLeafBeetles, SpurThroatedGrasshopper, JapaneseBeetle);
 NAMED_ENUM(EnemySkillTreeAbilities, None, Attack, Defense, Support);
 NAMED_ENUM(EnemySpecialAbilities, None, Attack, Defense, Support);
 

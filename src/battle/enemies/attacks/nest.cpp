@@ -5,6 +5,7 @@
 #include "battle/core/wave_manager.h"
 #include "battle/enemies/unit/enemy_look.h"
 #include "core/audio/audio_manager.h"
+#include "core/units/enemy.h"
 
 namespace game {
 

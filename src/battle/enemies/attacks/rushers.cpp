@@ -2,6 +2,7 @@
 
 #include "battle/enemies/effects/icon_buff_controller.h"
 #include "battle/enemies/unit/enemy_look.h"
+#include "core/units/enemy.h"
 
 namespace game {
 namespace {

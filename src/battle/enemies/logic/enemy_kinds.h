@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "core/units/enemy.h"
+#include "core/units/enemy_kind.h"
 
 namespace game {
 
