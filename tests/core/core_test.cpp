@@ -1,4 +1,3 @@
-#include "battle/core/damage_formulas.h"
 #include "core/audio/audio_manager.h"
 #include "core/constants.h"
 #include "core/reward_icons.h"
@@ -33,20 +32,6 @@ TEST_F(CoreTest, EveryNamedSoundAndIconExists) {
     for (auto rarity : base::EnumValues<BrekConstant::ItemRarity>())
         icons.push_back(BrekUtils::GetRewardRarity(rarity));
     for (const std::string& icon : icons) EXPECT_TRUE(engine::Picture::Exists(icon)) << icon;
-}
-
-TEST_F(CoreTest, DamageRoundsHalfToEvenAndCriticalHitsVaryWithinAFrame) {
-    StartOnStage();
-    EXPECT_EQ(BrekUtils::DamageAfterArmor(10, 5, 50), 2);
-    EXPECT_EQ(BrekUtils::DamageAfterArmor(10, 5, 150), 8);
-    EXPECT_EQ(BrekUtils::DamageAfterArmor(4, 5, 200), 0);
-    int critical = 0;
-    for (int hit = 0; hit < 1000; ++hit) {
-        critical += BrekUtils::GetIsCritial(25);
-        ASSERT_FALSE(BrekUtils::GetIsCritial(0));
-        ASSERT_TRUE(BrekUtils::GetIsCritial(100));
-    }
-    EXPECT_NEAR(critical, 250, 50);
 }
 
 TEST_F(CoreTest, SoundComesBackAfterAStartAtVolumeZero) {

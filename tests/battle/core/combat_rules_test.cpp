@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "battle/core/damage_formulas.h"
 #include "battle/core/logic/feedback/buff_icon_visibility_policy.h"
 #include "battle/core/logic/feedback/combat_popups.h"
 #include "battle/core/logic/grid/grid_rules.h"
@@ -10,6 +11,19 @@
 
 namespace game {
 namespace {
+
+TEST(DamageFormulas, RoundHalfToEvenAndCriticalHitsVaryWithinAFrame) {
+    EXPECT_EQ(BrekUtils::DamageAfterArmor(10, 5, 50), 2);
+    EXPECT_EQ(BrekUtils::DamageAfterArmor(10, 5, 150), 8);
+    EXPECT_EQ(BrekUtils::DamageAfterArmor(4, 5, 200), 0);
+    int critical = 0;
+    for (int hit = 0; hit < 1000; ++hit) {
+        critical += BrekUtils::GetIsCritial(25);
+        ASSERT_FALSE(BrekUtils::GetIsCritial(0));
+        ASSERT_TRUE(BrekUtils::GetIsCritial(100));
+    }
+    EXPECT_NEAR(critical, 250, 50);
+}
 
 TEST(Targeting, TakesTheNearestOrTheWeakestOfThoseInReach) {
     const BrekTowerTargetPolicy::Candidate seen[] = {{.X = 2.7f, .Y = 2},
