@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <set>
+
 #include "base/global.h"
 #include "base/log.h"
 #include "engine/assets/raster_workers.h"
@@ -20,6 +22,10 @@ constexpr float kLeastBudgetBytes = 48 << 20;
 constexpr int kMostRoundsForAPicture = 4;   // a second list can meet drawings that the first did not
 constexpr float kMostMissingShare = 0.25f;  // of the screen, still being rasterised, before a frame is held back
 constexpr int kMostFramesHeld = 30;
+
+struct Veils {
+    std::set<const void*> up;
+};
 
 Ref<Renderer>& CurrentRenderer() {
     return base::Global<Ref<Renderer>>();
@@ -124,14 +130,24 @@ void BuildDrawList(DrawList& list) {
     }
 }
 
+void SetVeil(const void* veil, bool covers) {
+    std::set<const void*>& up = base::Global<Veils>().up;
+    covers ? void(up.insert(veil)) : void(up.erase(veil));
+}
+
 void PrepareFrame(DrawList& list, std::chrono::steady_clock::time_point deadline) {
     const float screenBytes = Screen::PixelSize().x * Screen::PixelSize().y * sizeof(Pixel);
     Atlas::Instance().NextFrame(static_cast<std::size_t>(std::max(kLeastBudgetBytes, kBudgetScreens * screenBytes)));
     RasterWorkers& workers = RasterWorkers::Instance();
     std::int64_t finished = workers.Finished();
+    const auto started = std::chrono::steady_clock::now();
     BuildDrawList(list);
-    // A picture of the screen waits for all of it, and lends a hand; a frame builds its list once more at most.
+    // Building it again takes about as long as it took now.
     const bool whole = deadline == std::chrono::steady_clock::time_point::max();
+    if (!whole) {
+        deadline -= std::chrono::steady_clock::now() - started;
+    }
+    // A picture of the screen waits for all of it, and lends a hand; a frame builds its list once more at most.
     for (int round = 0; round < (whole ? kMostRoundsForAPicture : 1) && workers.PendingUrgent() > 0; ++round) {
         while (whole && workers.RunUrgentHere()) {
         }
@@ -162,7 +178,8 @@ bool Renderer::DrawFrame(std::chrono::steady_clock::time_point updatesBegan) {
     SendTextures();
     // A screen that opens shows whole, a frame or two late, rather than in pieces.
     const float screen = Screen::PixelSize().x * Screen::PixelSize().y;
-    if (_list->MissingPixels() > kMostMissingShare * screen && _framesHeld < kMostFramesHeld) {
+    const bool veiled = !base::Global<Veils>().up.empty();
+    if (!veiled && _list->MissingPixels() > kMostMissingShare * screen && _framesHeld < kMostFramesHeld) {
         ++_framesHeld;
         return false;
     }

@@ -19,12 +19,16 @@ struct Texture;
 // Replaces the list's contents with everything that shows now. Needs no renderer.
 void BuildDrawList(DrawList& list);
 
-// How long after the start of its updates a frame on a display may wait for drawings that it lacks.
-inline constexpr std::chrono::milliseconds kFrameWaitsForDrawingsUntil{12};
+// How long after the start of its updates a frame on a display should have its list, when it waits for drawings.
+inline constexpr std::chrono::milliseconds kFrameWaitsForDrawingsUntil{14};
+
+// A veil that covers the screen while it loads, such as the loading popup, keeps frames from being held back for
+// drawings still on their way: what they belong to is under it.
+void SetVeil(const void* veil, bool covers);
 
 // All that a window does to show a frame, short of the graphics card: the atlas moves on to a new frame, and the list
-// is built. When it lacked drawings that the raster workers are making, it waits for them until the deadline and is
-// built again with what has come. What is still missing then shows a frame or two later.
+// is built. When it lacked drawings that the raster workers are making, it waits for them, and is built again with
+// what has come, so as to be done by the deadline. What is still missing then shows a frame or two later.
 void PrepareFrame(DrawList& list, std::chrono::steady_clock::time_point deadline);
 
 // What the game shows now, at Screen::PixelSize. Without a window it starts a renderer of its own, which needs no

@@ -4,6 +4,7 @@
 #include "engine/assets/content.h"
 #include "engine/assets/raster_workers.h"
 #include "engine/render/canvas.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/register.h"
 #include "engine/scene/templates.h"
 
@@ -59,7 +60,17 @@ void Popup::Update() {
     Container::Update();
 }
 
+void Popup::OnDisable() {
+    Container::OnDisable();
+    SetVeil(this, false);
+}
+
+void Popup::OnDestroy() {
+    SetVeil(this, false);
+}
+
 void Popup::BeforeShow() {
+    SetVeil(this, waitsForDrawings);
     auto* canvas = Get<Canvas>() ? Get<Canvas>() : GetNode()->Add<Canvas>();
     canvas->overrideSorting = true;
     if (auto* group = Get<CanvasGroup>()) group->blocksRaycasts = true;
@@ -74,6 +85,7 @@ void Popup::BeforeShow() {
 }
 
 void Popup::AfterHidden() {
+    SetVeil(this, false);
     GetNode()->Destroy();
 }
 

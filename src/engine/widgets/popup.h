@@ -33,6 +33,8 @@ public:
 
     void OnCreate() override;
     void Update() override;
+    void OnDisable() override;
+    void OnDestroy() override;
 
 private:
     void BeforeShow() override;
