@@ -6,6 +6,7 @@
 #include "core/player/data_manager.h"
 #include "core/player/tower_data.h"
 #include "core/units/enemy_wave_list.h"
+#include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/signals.h"
 #include "support/session_test.h"
@@ -174,6 +175,31 @@ TEST_F(LoadoutTest, BackLeavesForTheMapEvenWhileAnIconFlies) {
     OpenLoadout(1);
     Play("tap OwnedTowers/TOWER_CATERPILLAR\ntap SelectTowerPowerUp/Back\nuntil SelectLevel\nwait 1");
     EXPECT_EQ(battlesStarted, 0);
+}
+
+// A tall pane puts a large portrait over the tower's name; a short one keeps it beside, no taller than its room is
+// wide.
+TEST_F(LoadoutTest, TheTowerPortraitGoesOverItsNameInATallPaneAndBesideItInAShortOne) {
+    Given("level=30");
+    OpenLoadout(30);
+    const auto holds = [](const base::Rect& outer, const base::Rect& inner) {
+        return glm::all(glm::greaterThanEqual(inner.min + 0.5f, outer.min)) &&
+               glm::all(glm::lessThanEqual(inner.max - 0.5f, outer.max));
+    };
+    for (const auto [width, height, over] : {std::tuple{1024, 768, true}, {2520, 1080, false}, {1920, 1080, false}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        engine::Screen::SetPixelSize(width, height);
+        Wait(0.5f);
+        const Node* head = engine::FindNode("OwnedTowers/Pane/Info/Header");
+        ASSERT_TRUE(head);
+        const base::Rect header = head->WorldRect();
+        const base::Rect room = head->Find("PictureRoom")->WorldRect();
+        const base::Rect facts = head->Find("Facts")->WorldRect();
+        EXPECT_EQ(room.min.y >= facts.max.y, over);
+        EXPECT_EQ(room.max.x <= facts.min.x, !over);
+        EXPECT_LE(room.Size().y, room.Size().x + 0.5f);
+        EXPECT_TRUE(holds(header, room) && holds(header, facts));
+    }
 }
 
 }  // namespace
