@@ -20,7 +20,7 @@ struct Texture;
 void BuildDrawList(DrawList& list);
 
 // How long after the start of its updates a frame on a display should have its list, when it waits for drawings.
-inline constexpr std::chrono::milliseconds kFrameWaitsForDrawingsUntil{14};
+inline constexpr std::chrono::milliseconds kFrameWaitsForDrawingsUntil{12};
 
 // A veil that covers the screen while it loads, such as the loading popup, keeps frames from being held back for
 // drawings still on their way: what they belong to is under it.
