@@ -129,6 +129,31 @@ TEST_F(RasterWorkersTest, APictureOnItsWayDrawsNothingUntilItComes) {
     EXPECT_EQ(list.MissingPixels(), 0);
 }
 
+TEST_F(RasterWorkersTest, AWindowKeepsItsLastPictureWhileMostOfTheScreenIsOnItsWayButNotUnderAVeil) {
+    Renderer& renderer = CurrentOrOffscreenRenderer();
+    const auto late = RasterWorkers::Clock::now() - std::chrono::seconds(1);  // no time to wait for the workers
+    auto* backdrop = Node::Create("Backdrop", canvas)->Add<Image>();
+    backdrop->picture = panel;
+    backdrop->GetNode()->SetSize(Screen::CanvasSize());
+    Frames();
+    EXPECT_FALSE(renderer.DrawFrame(late));
+
+    auto* veil = Node::Create("Veil", canvas)->Add<Popup>();
+    veil->waitsForDrawings = true;
+    veil->InstantShow();
+    EXPECT_TRUE(renderer.DrawFrame(late)) << "what is missing is under the veil";
+    veil->InstantHide();
+    Frames();
+
+    int held = 0;
+    while (!renderer.DrawFrame(late) && held < 100) {
+        ++held;
+    }
+    EXPECT_EQ(held, 30) << "half a second at most";
+    workers.RunUrgentHere();
+    EXPECT_TRUE(renderer.DrawFrame(late));
+}
+
 TEST_F(RasterWorkersTest, AVeilStaysUntilWhatItCoversIsDrawnOrASecondHasPassed) {
     OnADisplay();
     const auto makeVeil = [this] {
