@@ -164,6 +164,10 @@ Bitmap CaptureScreen() {
     return CurrentOrOffscreenRenderer().Capture();
 }
 
+bool DrawingsOnTheirWay() {
+    return RasterWorkers::Instance().Pending() > 0;
+}
+
 Renderer& CurrentOrOffscreenRenderer() {
     return CurrentRenderer() ? *CurrentRenderer() : base::Global<OffscreenRenderer>().Get();
 }

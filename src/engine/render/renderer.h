@@ -34,6 +34,9 @@ void PrepareFrame(DrawList& list, std::chrono::steady_clock::time_point deadline
 // What the game shows now, at Screen::PixelSize. Without a window it starts a renderer of its own, which needs no
 // display. Throws when it cannot.
 Bitmap CaptureScreen();
+// True while drawings that have been met are still being rasterised: a picture of the screen taken now would stall its
+// frame until they are done. Always false without a display.
+bool DrawingsOnTheirWay();
 
 // The renderer that shows the game now: the window's, or else the one that CaptureScreen starts. Throws when there is
 // none and none can be started.

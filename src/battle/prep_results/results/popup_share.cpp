@@ -9,6 +9,7 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/register.h"
 #include "engine/scene/templates.h"
+#include "engine/time/clock.h"
 #include "offline/logic/level_win_commit_planner.h"
 #include "platform/device.h"
 #include "platform/ports.h"
@@ -22,7 +23,8 @@
 namespace game {
 namespace {
 
-constexpr float kSettleSeconds = 0.1f;  // for the card to be filled and laid out
+constexpr float kSettleSeconds = 0.1f;     // for the card to be filled and laid out
+constexpr float kMostWaitForDrawings = 1;  // seconds, after which the picture is taken as it is
 constexpr char kPictureFile[] = "sharedimg.jpg";
 constexpr const char* kTargetApps[] = {"com.facebook.katana", "com.facebook.lite",     "com.facebook.orca",
                                        "com.facebook.mlite",  "com.instagram.android", "com.twitter.android"};
@@ -53,14 +55,21 @@ REGISTER_COMPONENT(ItemShareComponent);
 REGISTER_COMPONENT(BrekPopupShare);
 
 void BrekPopupShare::OnEnable() {
-    After(kSettleSeconds, [this] {
-        try {
-            ShareScreenShot();
-        } catch (const std::exception& error) {
-            base::LogError("[BrekPopupShare] the result could not be shared: {}", error.what());
-            Finish({});
-        }
-    });
+    After(kSettleSeconds, [this] { ShareWhenDrawn(kMostWaitForDrawings); });
+}
+
+// The card's drawings are rasterised beside the frames; a picture taken before they are done would stall its frame.
+void BrekPopupShare::ShareWhenDrawn(float patience) {
+    if (engine::DrawingsOnTheirWay() && patience > 0) {
+        After(0, [this, patience] { ShareWhenDrawn(patience - engine::RealDeltaTime()); });
+        return;
+    }
+    try {
+        ShareScreenShot();
+    } catch (const std::exception& error) {
+        base::LogError("[BrekPopupShare] the result could not be shared: {}", error.what());
+        Finish({});
+    }
 }
 
 void BrekPopupShare::OnSetProperties() {

@@ -32,6 +32,7 @@ private:
     };
 
     void OnSetProperties() override;
+    void ShareWhenDrawn(float patience);
     void ShareScreenShot();
     void Finish(const platform::ShareAnswer& answer);
 
