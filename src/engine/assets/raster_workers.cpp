@@ -41,15 +41,26 @@ RasterWorkers& RasterWorkers::Instance() {
 RasterWorkers::RasterWorkers() = default;
 
 RasterWorkers::~RasterWorkers() {
+    Stop();
+}
+
+void RasterWorkers::Stop() {
     {
         const std::scoped_lock lock(_mutex);
         _stopping = true;
+        for (const std::shared_ptr<RasterJob>& job : _queue) {
+            --_pending;
+            _pendingUrgent -= job->urgent ? 1 : 0;
+        }
         _queue.clear();
     }
     _queued.notify_all();
     for (std::thread& thread : _threads) {
         thread.join();
     }
+    const std::scoped_lock lock(_mutex);
+    _threads.clear();
+    _stopping = false;
 }
 
 void RasterWorkers::Queue(std::shared_ptr<RasterJob> job) {

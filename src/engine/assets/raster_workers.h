@@ -60,7 +60,7 @@ public:
     int threads = DefaultThreads();
 
     RasterWorkers();
-    ~RasterWorkers();  // drops what is queued, and waits for what is being made
+    ~RasterWorkers();  // stops
     RasterWorkers(const RasterWorkers&) = delete;
     RasterWorkers& operator=(const RasterWorkers&) = delete;
 
@@ -74,6 +74,10 @@ public:
     int PendingUrgent() const;
     // How many have been finished since the start, so that a frame can tell whether any came while it waited.
     std::int64_t Finished() const;
+
+    // Drops what is queued and waits for what is being made. The game is torn down only after this, since a job reads
+    // a drawing that the pictures and rigs own, and those may go before the workers do.
+    void Stop();
 
     // Until no urgent job is pending, or the deadline.
     void WaitForUrgent(Clock::time_point deadline);

@@ -4,6 +4,7 @@
 
 #include "base/global.h"
 #include "base/log.h"
+#include "engine/assets/raster_workers.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
@@ -97,6 +98,8 @@ void EndRun() {
     Application().onQuit.Raise();
     while (!world.roots.empty()) world.DestroyNow(world.roots);
     world.FinishFrame();
+    // The workers may be older than the drawings they read, and globals go the youngest first.
+    RasterWorkers::Instance().Stop();
     base::ResetGlobals();
 }
 

@@ -109,6 +109,21 @@ TEST_F(RasterWorkersTest, ThreadsMakeTheJobsAndAFrameCanWaitForThem) {
     }
 }
 
+// The window makes the workers before the game has read a picture, so they are older than the drawings, and the
+// globals go the youngest first. Tearing the game down while they are busy must not leave them reading drawings that
+// have gone: under the sanitizers that is a report, and without them a crash now and then.
+TEST_F(RasterWorkersTest, TearingTheGameDownWhileTheWorkersAreBusyWaitsForThemBeforeTheDrawingsGo) {
+    OnADisplay();
+    workers.threads = 3;
+    for (const float scale : {8.0f, 16.0f, 32.0f, 64.0f}) {
+        for (const bool grey : {false, true}) {
+            panel.Rasters().Get(*drawing, {.scale = scale, .restingScale = scale, .grey = grey});
+        }
+    }
+    EXPECT_GT(workers.Pending(), 0) << "busy as the game ends";
+    EndRun();
+}
+
 // A sliced panel that is still being rasterised must not show as a plain block of colour.
 TEST_F(RasterWorkersTest, APictureOnItsWayDrawsNothingUntilItComes) {
     OnADisplay();
