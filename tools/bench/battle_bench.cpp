@@ -67,7 +67,8 @@ void BattleUpdate(benchmark::State& state) {
         frames.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
     }
     std::ranges::sort(frames);
-    state.counters["p99_us"] = frames[frames.size() * 99 / 100];
+    // The fastest frame that 99 in a hundred are no slower than.
+    state.counters["p99_us"] = frames[(frames.size() * 99 + 99) / 100 - 1];
     state.counters["pests"] = FullLawn::Pests();
 }
 BENCHMARK(BattleUpdate)->Arg(60)->Arg(240)->Unit(benchmark::kMicrosecond)->Repetitions(3)->ReportAggregatesOnly();
