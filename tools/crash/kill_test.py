@@ -3,13 +3,20 @@
 
 Each round plays one action (a level-up in the gallery, the missions' claims, or a won battle) twice from the same
 save: once to its end on a copy, and once killed at a random moment. Each run ends with a relaunch to the main menu.
+Every other round the moment is a random one of the writes that the whole action made to the databases, the game
+being stopped just before it (with strace): a save changes only at a write, and the few writes of a commit would
+hardly ever be met by a moment picked from the whole run.
+
 The killed save must then be intact, open without a failure, and hold either all of the action or none of it: nothing
-paid twice, nothing paid for and missing. An action may also stop at a milestone ("# milestone" in its script): a
-battle cut short keeps the energy paid for it, and what that counts towards the missions, as a battle quit would.
+paid twice, nothing paid for and missing. An action may also stop at a milestone ("# milestone" in its script), where
+a step of it stands by itself: a battle cut short keeps the energy paid for it, and what that counts towards the
+missions, as a battle quit would; the daily missions may be claimed without the achievements. Every action must play
+to its end and change the save, or its round would prove nothing.
 
     tools/crash/kill_test.py --play build/release/verdimere-play --rounds 200 --seed 1
 """
 import argparse
+import collections
 import datetime
 import random
 import shutil
@@ -44,9 +51,16 @@ wait 1
 until Mission
 wait 1
 tap ClaimAllDaily
-wait 2
+until Summary/Ok
+# milestone
+tap Summary/Ok
+gone Summary
+tap AchievementTab
+until ClaimAllAchievements
+wait 1
 tap ClaimAllAchievements
-wait 2
+until Summary/Ok
+wait 1
 """,
     "battle": TO_MENU + """tap BtnPlay
 until LevelNormal_1
@@ -84,6 +98,10 @@ PROJECTION = {
     "rewards paid": "SELECT reward_source, reward_group FROM applied_reward_group ORDER BY 1, 2",
     "missions": "SELECT mission_id, kind, progress, status FROM user_mission_local ORDER BY 1, 2",
 }
+
+
+# The only way that SQLite writes a database or its log, and so the moments at which a save can change.
+WRITE = "pwrite64"
 
 
 class Broken(Exception):
@@ -124,11 +142,19 @@ class Game:
         path.write_text(script)
         return [str(self.play), "--data-dir", str(folder), "--now", now.strftime("%Y-%m-%dT%H:%M:%SZ"), str(path)]
 
-    def run(self, folder: Path, script: str, now: datetime.datetime, name: str):
-        """The seconds that it took. A step that fails is the game's failure only in a relaunch."""
+    def run(self, folder: Path, script: str, now: datetime.datetime, name: str, watch: list[str] = ()):
+        """The seconds that it took, and how it ended."""
         started = time.monotonic()
-        done = subprocess.run(self.command(folder, script, now, name), capture_output=True, text=True, timeout=900)
+        done = subprocess.run(list(watch) + self.command(folder, script, now, name), capture_output=True, text=True,
+                              timeout=900)
         return time.monotonic() - started, done
+
+    def count_writes(self, folder: Path, script: str, now: datetime.datetime):
+        """The seconds that the action took, how many writes it made to the databases, and how it ended."""
+        log = self.work / "writes.txt"
+        seconds, done = self.run(folder, script, now, "whole", strace(folder, log))
+        calls = [line.split(None, 1)[-1] for line in log.read_text().splitlines()]  # after the thread's number
+        return seconds, sum(call.startswith(WRITE + "(") for call in calls), done
 
     def run_killed(self, folder: Path, script: str, now: datetime.datetime, after: float):
         process = subprocess.Popen(self.command(folder, script, now, "killed"), stdout=subprocess.DEVNULL,
@@ -141,6 +167,13 @@ class Game:
             process.wait()
             return True
 
+    def run_killed_at_write(self, folder: Path, script: str, now: datetime.datetime, write: int):
+        """Whether the game reached that write, and was killed there before making it."""
+        log = self.work / "killed.txt"
+        watch = strace(folder, log) + ["-e", f"inject={WRITE}:signal=KILL:when={write}"]
+        subprocess.run(watch + self.command(folder, script, now, "killed"), capture_output=True, timeout=900)
+        return "killed by SIGKILL" in log.read_text()
+
     def relaunch(self, folder: Path, now: datetime.datetime):
         _, done = self.run(folder, TO_MENU, now + datetime.timedelta(minutes=1), "relaunch")
         if done.returncode != 0:
@@ -148,41 +181,68 @@ class Game:
         check_intact(folder)
 
 
-def reopen_daily_win_mission(save: Path):
-    """So that every won battle has a mission to count towards, and a kill can fall between its reward and that."""
+def strace(folder: Path, log: Path):
+    """The start of a command that follows the game's writes to the databases of the folder into the log."""
+    files = [str(path) + suffix for path in databases(folder) for suffix in ("", "-wal", "-journal")]
+    return ["strace", "-f", "-o", str(log), "-e", f"trace={WRITE}"] + [f"-P{file}" for file in files]
+
+
+# What each action finds before it, so that every round has something to buy, claim and count: the caterpillar back
+# at its first level, every mission done and not yet claimed, and a daily mission for the battle to count towards.
+PREPARE = {
+    "level-up": "UPDATE user_tower_local SET current_level = 1 WHERE tower_code = 'TOWER_CATERPILLAR'",
+    "claim": "INSERT OR IGNORE INTO user_mission_local (mission_id, kind, progress, status) VALUES (111, "
+             "'ACHIEVEMENT', '1', 'COMPLETED'); UPDATE user_mission_local SET status = 'COMPLETED'",
+    "battle": "UPDATE user_mission_local SET progress = '0', status = 'ACTION' WHERE kind = 'DAILY' AND "
+              "mission_id = 1",  # "Complete One Level"
+}
+
+
+def prepare(save: Path, kind: str):
     (path,) = sorted((save / "users").glob("*.db"))
     with closing(sqlite3.connect(path)) as db:
-        db.execute("UPDATE user_mission_local SET progress = '0', status = 'ACTION' WHERE kind = 'DAILY' AND "
-                   "mission_id = 1")  # "Complete One Level"
-        db.commit()
+        db.executescript(PREPARE[kind])
 
 
-def play_round(game: Game, save: Path, kind: str, now: datetime.datetime, chance: random.Random):
-    """Whether the game was killed before the action's end."""
+def play_round(game: Game, save: Path, kind: str, now: datetime.datetime, chance: random.Random, at_a_write: bool):
+    """How the round ended: "killed" or "not killed", and which of the allowed saves it left."""
     script = ACTIONS[kind]
-    if kind == "battle":
-        reopen_daily_win_mission(save)
+    prepare(save, kind)
     allowed = {"none of it": holdings(save)}
-    seconds = 0
+    seconds = writes = 0
     milestones = [at for at in range(len(script)) if script.startswith("# milestone", at)]
     for name, end in [(f"milestone {number + 1}", at) for number, at in enumerate(milestones)] + [("all of it", None)]:
         copy = game.work / "whole"
         shutil.rmtree(copy, ignore_errors=True)
         shutil.copytree(save, copy)
-        seconds, _ = game.run(copy, script[:end], now, "whole")
+        if end is None and at_a_write:
+            seconds, writes, done = game.count_writes(copy, script, now)
+        else:
+            seconds, done = game.run(copy, script[:end], now, "whole")
+        if done.returncode != 0:
+            raise Broken(f"the action did not play to {name}:\n{done.stderr[-3000:]}")
         game.relaunch(copy, now)
         allowed[name] = holdings(copy)
 
-    moment = chance.uniform(0.05, seconds)
-    killed = game.run_killed(save, script, now, moment)
+    if allowed["all of it"] == allowed["none of it"]:
+        raise Broken("the action changed nothing, and so would prove nothing")
+    if at_a_write and writes > 0:
+        write = chance.randint(1, writes)
+        moment = f"at write {write} of {writes}"
+        killed = game.run_killed_at_write(save, script, now, write)
+    else:
+        after = chance.uniform(0.05, seconds)
+        moment = f"after {after:.2f} s of {seconds:.2f} s"
+        killed = game.run_killed(save, script, now, after)
     game.relaunch(save, now)
     left = holdings(save)
-    if left in allowed.values():
-        return killed
+    for name, state in allowed.items():
+        if left == state:
+            return f"{'killed' if killed else 'not killed'}, {name}"
     differences = "\n".join(
         f"  {part}: {left[part]}, where " + "; ".join(f"{name} gives {state[part]}" for name, state in allowed.items())
         for part in left if any(state[part] != left[part] for state in allowed.values()))
-    raise Broken(f"killed after {moment:.2f} s of {seconds:.2f} s, the save holds a part of {kind}:\n{differences}")
+    raise Broken(f"killed {moment}, the save holds a part of {kind}:\n{differences}")
 
 
 def main():
@@ -191,6 +251,8 @@ def main():
     arguments.add_argument("--rounds", type=int, default=3)
     arguments.add_argument("--seed", type=int, default=1)
     options = arguments.parse_args()
+    if not shutil.which("strace"):
+        sys.exit("kill_test: strace is needed, to stop the game at one of its writes")
 
     chance = random.Random(options.seed)
     with tempfile.TemporaryDirectory(prefix="verdimere-kill-") as temporary:
@@ -200,18 +262,20 @@ def main():
         _, done = game.run(save, GIVEN + TO_MENU, START, "given")
         if done.returncode != 0:
             sys.exit("kill_test: the first launch failed:\n" + done.stderr[-3000:])
-        kills = 0
+        ends = collections.Counter()
         for round_number in range(options.rounds):
             kind = list(ACTIONS)[round_number % len(ACTIONS)]
+            at_a_write = round_number // len(ACTIONS) % 2 == 0
             now = START + datetime.timedelta(minutes=MINUTES_PER_ROUND * (round_number + 1))
             try:
-                kills += play_round(game, save, kind, now, chance)
+                ends[kind, at_a_write, play_round(game, save, kind, now, chance, at_a_write)] += 1
             except Broken as broken:
                 kept = Path(tempfile.mkdtemp(prefix="verdimere-kill-failed-"))
                 shutil.copytree(save, kept / "save")
                 sys.exit(f"kill_test: round {round_number + 1} ({kind}): {broken}\n  the save is kept in {kept}")
-        print(f"kill_test: {options.rounds} rounds, {kills} killed mid-way; every save intact, nothing lost or "
-              "paid twice")
+        print(f"kill_test: {options.rounds} rounds; every save intact, nothing lost or paid twice")
+        for (kind, at_a_write, end), count in sorted(ends.items()):
+            print(f"  {kind}, stopped {'at a write' if at_a_write else 'at a moment'}: {count} {end}")
 
 
 if __name__ == "__main__":

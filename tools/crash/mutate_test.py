@@ -5,7 +5,9 @@ Each case mutates one file at random (bytes flipped, cut short, lines doubled or
 negative, not numbers or not text): a table that the data folder may replace ("Configs/ConfigShop" and the rest), the
 preferences, or the saved snapshot's rows. The game is then played at random for a while. A crash (a signal, an
 uncaught exception, a sanitizer's report) fails the case; so does a caught exception, which the scripted player
-reports. Once a damaged table is taken away again, the game must launch on an intact save.
+reports. The game is then launched again, on intact tables and preferences (and on the snapshot as the case left
+it): it must reach the main menu on a save that is intact and still holds every level won and every tower owned, at
+no lower level, unless the case damaged that very part of the snapshot.
 
     tools/crash/mutate_test.py --play build/release/verdimere-play --cases 300 --seed 1
 """
@@ -36,10 +38,10 @@ GUARDED = re.compile(r": [A-Za-z]+/[A-Za-z\[\]]+: ")
 ODD_CELLS = ["", "-1", "-2147483648", "2147483647", "99999999999999999999", "1e39", "nan", "abc", "0x10", " 7 ",
              "\u0e01\u0e32", "\"", "\\", "{", "[1,2", "null", "x" * 5000]
 
+# What the player must never lose, with the table that holds it.
 HOLDINGS = {
-    "balances": "SELECT flower, nectar, genes, amber, energy FROM user_property_local",
-    "towers": "SELECT tower_code, current_level, status FROM user_tower_local ORDER BY tower_code",
-    "levels won": "SELECT level_id FROM user_level_completed_local ORDER BY level_id",
+    "user_level_completed_local": "SELECT level_id, 0 FROM user_level_completed_local",
+    "user_tower_local": "SELECT tower_code, current_level FROM user_tower_local WHERE status = 'OWNING'",
 }
 
 
@@ -83,14 +85,22 @@ def save_of(folder: Path) -> Path:
 
 
 def holdings(folder: Path):
+    """"damaged", or what the player holds: each level won and tower owned, with its level."""
     with closing(sqlite3.connect(f"file:{save_of(folder)}?mode=ro", uri=True)) as db:
         if db.execute("PRAGMA integrity_check").fetchall() != [("ok",)]:
             return "damaged"
-        return {name: db.execute(query).fetchall() for name, query in HOLDINGS.items()}
+        return {table: dict(db.execute(query).fetchall()) for table, query in HOLDINGS.items()}
 
 
-def mutate_snapshot(folder: Path, chance: random.Random) -> str:
-    """Rewrites a cell of the snapshot with a value of the wrong kind or size, as a bad sync might leave it."""
+def lost(before: dict, after: dict, damaged_table: str) -> list[str]:
+    """What was held before and is gone, or is at a lower level."""
+    return [f"{table}: {key} at {level}, now {after[table].get(key)}" for table in HOLDINGS if table != damaged_table
+            for key, level in before[table].items() if after[table].get(key, -1) < level]
+
+
+def mutate_snapshot(folder: Path, chance: random.Random) -> tuple[str, str]:
+    """Rewrites a cell of the snapshot with a value of the wrong kind or size, as a bad sync might leave it. Answers
+    what it did and the table."""
     with closing(sqlite3.connect(save_of(folder))) as db:
         tables = [name for (name,) in db.execute("SELECT name FROM sqlite_master WHERE type = 'table'")
                   if name.startswith("user_")]
@@ -102,8 +112,8 @@ def mutate_snapshot(folder: Path, chance: random.Random) -> str:
             db.execute(f"UPDATE {table} SET {column} = ?", (value,))
             db.commit()
         except sqlite3.DatabaseError:
-            return f"{table}.{column} refused {value!r:.20}"
-        return f"{table}.{column} = {value!r:.20}"
+            return f"{table}.{column} refused {value!r:.20}", table
+        return f"{table}.{column} = {value!r:.20}", table
 
 
 def run(play: Path, folder: Path, script: str, work: Path):
@@ -138,12 +148,14 @@ def main():
         done = run(options.play, pristine, GIVEN, work)
         if done.returncode != 0:
             sys.exit("mutate_test: the first launch failed:\n" + done.stderr[-3000:])
+        held = holdings(pristine)
         faults = []
         for case in range(options.cases):
             folder = work / "case"
             shutil.rmtree(folder, ignore_errors=True)
             shutil.copytree(pristine, folder)
             kind = ["table", "table", "preferences", "snapshot"][case % 4]
+            damaged_table = ""
             if kind == "table":
                 table = chance.choice(TABLES)
                 target = folder / "Configs" / table.stem
@@ -155,18 +167,23 @@ def main():
                 target.write_bytes(mutate_bytes(target.read_bytes(), chance))
                 what = "preferences.json"
             else:
-                what = "snapshot " + mutate_snapshot(folder, chance)
+                what, damaged_table = mutate_snapshot(folder, chance)
+                what = "snapshot " + what
             done = run(options.play, folder, PLAY.format(seconds=options.seconds, seed=case + 1), work)
             if problem := verdict(done):
                 faults.append(f"case {case + 1}, {what}: {problem}")
                 continue
             if kind == "table":
                 shutil.rmtree(folder / "Configs")
-                done = run(options.play, folder, LAUNCH, work)
-                if done.returncode != 0:
-                    faults.append(f"case {case + 1}, {what}: the launch after it failed:\n{done.stderr[-2000:]}")
-                elif holdings(folder) == "damaged":
-                    faults.append(f"case {case + 1}, {what}: the save is damaged")
+            elif kind == "preferences":
+                shutil.copy(pristine / "preferences.json", folder / "preferences.json")
+            done = run(options.play, folder, LAUNCH, work)
+            if problem := verdict(done) or (done.returncode != 0 and "failed:\n" + done.stderr[-2000:]):
+                faults.append(f"case {case + 1}, {what}: the launch after it {problem}")
+            elif (left := holdings(folder)) == "damaged":
+                faults.append(f"case {case + 1}, {what}: the save is damaged")
+            elif gone := lost(held, left, damaged_table):
+                faults.append(f"case {case + 1}, {what}: the save has lost " + "; ".join(gone))
         if faults:
             sys.exit("mutate_test:\n" + "\n\n".join(faults))
         print(f"mutate_test: {options.cases} damaged files, and the game held up against each")
