@@ -79,5 +79,49 @@ TEST_P(DiskTroubleTest, IsToldKeepsNothingAndLetsTheSameButtonTryAgain) {
 
 INSTANTIATE_TEST_SUITE_P(Actions, DiskTroubleTest, testing::ValuesIn(kRefused), testing::PrintToStringParamName());
 
+class DiskTroubleInBattleTest : public support::GameTest {
+protected:
+    support::FullDisk disk;
+};
+
+// The disk fills up during a battle: the win is told as not saved, and none of it is kept, so the level is still to
+// be won. The energy paid before is kept.
+TEST_F(DiskTroubleInBattleTest, AWinThatCannotBeSavedIsToldAndKeepsNothing) {
+    Play(R"(given level=2 energy=50 away=0
+until MainMenu
+gone PopupLoading
+tap BtnPlay
+until LevelNormal_1
+wait 1
+tap LevelNormal_1
+until PopupLevelDetail/Play
+tap PopupLevelDetail/Play
+until OwnedTowers/TOWER_CATERPILLAR
+gone PopupLoading
+tap OwnedTowers/TOWER_CATERPILLAR
+tap SelectTowerPowerUp/Play
+until SkipHint
+tap SkipHint
+gone SelectTowerPowerUp
+until TowerBox/Caterpillar
+wait 5
+drag TowerBox/Caterpillar cell:1,2)");
+    const auto saved = [] {
+        const UserPropertyLocal balances = Balances();
+        return fmt::format("energy {}, nectar {}, genes {}, level 1 won with {}, daily {}", balances.Energy,
+                           balances.Nectar, balances.Genes, SnapshotStore::GetAllLevelCompleted()[1],
+                           SnapshotStore::FindMission(1, "DAILY")->Progress);
+    };
+    const std::string before = saved();
+
+    disk.Fill();
+    Allow("SendWinData: database or disk is full");  // and nothing else: the battle plays on to its end
+    Play("tap Speed\nuntil Victory/Next 300\nuntil PopupMessage");
+    Expect("PopupMessage/Title", Tr("NOT_SAVED_TITLE"));
+    Expect("PopupMessage/Message", Tr("DISK_FULL_TEXT"));
+    Play("tap PopupMessage/Confirm\ngone PopupMessage");
+    EXPECT_EQ(saved(), before);
+}
+
 }  // namespace
 }  // namespace game

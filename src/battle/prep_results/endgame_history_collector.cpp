@@ -5,6 +5,7 @@
 #include "base/global.h"
 #include "base/random.h"
 #include "base/strings.h"
+#include "store/logic/tolerate.h"
 #include "store/user/endgame_history_store.h"
 
 namespace game {
@@ -86,7 +87,10 @@ void EndgameHistoryCollector::Flush() {
     if (!IsRecording()) return;
     const std::string json = EndgameHistoryPayloadBuilder::Serialize(EndgameHistoryPayloadBuilder::Clamp(_record));
     if (PayloadLogger()) PayloadLogger()(json);
-    EndgameHistoryStore::Upsert(_record.clientUuid, json);
+    // Written whole again at the next flush: a disk that will not take it, which the player is told of, must not stop
+    // the battle that called.
+    Tolerate("[EndgameHistory] the battle's history was not saved: ",
+             [&] { EndgameHistoryStore::Upsert(_record.clientUuid, json); });
 }
 
 void EndgameHistoryCollector::IncrementTowerDeploy(std::string_view code) {
