@@ -105,6 +105,7 @@ void SqlConnection::ExecuteScript(const std::string& sql) {
     try {
         _database->exec(sql);
     } catch (const SQLite::Exception& error) {
+        _lastFailure = error.what();
         Fail(_database->getFilename(), error);
     }
 }
@@ -149,6 +150,7 @@ SqlResult SqlConnection::Run(const std::string& sql, const SqlValues& parameters
         }
         return result;
     } catch (const SQLite::Exception& error) {
+        _lastFailure = error.what();
         Fail(_database->getFilename(), error);
     }
 }
@@ -167,10 +169,11 @@ void SqlConnection::RunInTransaction(const std::function<void()>& work) {
 }
 
 // On a full disk the database gives the whole transaction up by itself. Should that error have been tolerated, the
-// statements that follow would each commit on their own.
+// statements that follow would each commit on their own. The error names the failure that gave it up.
 void SqlConnection::RequireLiveTransaction() const {
     if (_transactionDepth > 0 && sqlite3_get_autocommit(_database->getHandle()) != 0) {
-        throw StoreError("the transaction was given up after an earlier failure");
+        throw StoreError(fmt::format("the transaction was given up after an earlier failure: {} ('{}')", _lastFailure,
+                                     _database->getFilename()));
     }
 }
 

@@ -103,6 +103,7 @@ private:
 
     std::unique_ptr<SQLite::Database> _database;
     int _transactionDepth = 0;
+    std::string _lastFailure;  // of the last statement that failed
 };
 
 }  // namespace game

@@ -157,14 +157,16 @@ TEST_F(ResultTest, AWinOnAFullDiskIsToldKeepsNothingAndCanBeWonAgain) {
     support::FullDisk disk;
     Fight(5, "nectar=0");
     disk.Fill();
-    Allow("database or disk is full");
+    Allow("PopupResultVictory/SendWinData");  // and no other failure: the battle plays on to its end
     Win();
     Until("PopupMessage");
     Expect("PopupMessage", "Not saved");
+    Expect("PopupMessage/Message", Tr("DISK_FULL_TEXT"));
     Tap("\"OK\"");
     Pass("Victory");
     EXPECT_EQ(SnapshotStore::ReadCurrentLevel(), 5);
     EXPECT_EQ(SnapshotStore::ReadSingleton<UserPropertyLocal>()->Nectar, 0);
+    Allow("ResultPanel/PromoteEndgameHistoryOnExit");  // it stays to be sent with the next battle's
     Tap("Home");
     Until("MainMenu");
 
