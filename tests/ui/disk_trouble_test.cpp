@@ -90,19 +90,7 @@ TEST_F(DiskTroubleInBattleTest, ABattlePlaysOnToItsEnd) {
     Play(R"(given level=2 energy=50 away=0
 until MainMenu
 gone PopupLoading
-tap BtnPlay
-until LevelNormal_1
-wait 1
-tap LevelNormal_1
-until PopupLevelDetail/Play
-tap PopupLevelDetail/Play
-until OwnedTowers/TOWER_CATERPILLAR
-gone PopupLoading
-tap OwnedTowers/TOWER_CATERPILLAR
-tap SelectTowerPowerUp/Play
-until SkipHint
-tap SkipHint
-gone SelectTowerPowerUp
+include steps/menu_to_first_battle.steps
 until TowerBox/Caterpillar
 wait 5
 drag TowerBox/Caterpillar cell:1,2)");

@@ -28,6 +28,7 @@ import time
 from contextlib import closing
 from pathlib import Path
 
+STEPS = Path(__file__).resolve().parents[2] / "tests" / "journeys" / "steps"
 START = datetime.datetime(2026, 6, 10, 0, 10, tzinfo=datetime.timezone.utc)
 MINUTES_PER_ROUND = 4  # so that 200 rounds stay within a day, and no daily reward falls due on the way
 
@@ -62,19 +63,7 @@ tap ClaimAllAchievements
 until Summary/Ok
 wait 1
 """,
-    "battle": TO_MENU + """tap BtnPlay
-until LevelNormal_1
-wait 1
-tap LevelNormal_1
-until PopupLevelDetail/Play
-tap PopupLevelDetail/Play
-until OwnedTowers/TOWER_CATERPILLAR
-gone PopupLoading
-tap OwnedTowers/TOWER_CATERPILLAR
-tap SelectTowerPowerUp/Play
-until SkipHint
-tap SkipHint
-gone SelectTowerPowerUp
+    "battle": TO_MENU + f"""include {STEPS / "menu_to_first_battle.steps"}
 until TowerBox/Caterpillar
 # milestone
 wait 5
