@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "base/global.h"
 #include "engine/assets/atlas.h"
 #include "engine/assets/svg_drawing.h"
@@ -38,7 +42,16 @@ RasterWorkers& RasterWorkers::Instance() {
     return base::Global<RasterWorkers>();
 }
 
-RasterWorkers::RasterWorkers() = default;
+// A bitmap is made on a worker's thread and freed on the main one once its pixels have gone to the graphics card. After
+// the first large block is freed, glibc would serve the next ones from its heaps, and the workers' heaps keep what is
+// freed: at 1920x1080 the game's own memory grew by 50 to 150 MB over a few battles. A large block keeps pages of its
+// own, handed back as it is freed.
+RasterWorkers::RasterWorkers() {
+#if defined(__GLIBC__)
+    constexpr int kLeastBytesOfItsOwn = 128 << 10;
+    mallopt(M_MMAP_THRESHOLD, kLeastBytesOfItsOwn);
+#endif
+}
 
 RasterWorkers::~RasterWorkers() {
     Stop();
