@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/assets/atlas.h"
 #include "play/script.h"
 
 namespace play {
@@ -34,7 +35,8 @@ const Step kMemory("memory", 0, [](Driver& driver, const Arguments&) {
     const std::optional<long> own = PrivateDirtyKilobytes();
     const std::string ownText =
         own ? fmt::format(", {:.1f} MB of it private", static_cast<double>(*own) / kKilobytesInAMegabyte) : "";
-    fmt::print("resident {:.1f} MB{} at {}\n", megabytes, ownText, driver.currentStep);
+    const double atlas = static_cast<double>(engine::Atlas::Instance().Bytes()) / (1 << 20);
+    fmt::print("resident {:.1f} MB{}, atlas pages {:.0f} MB, at {}\n", megabytes, ownText, atlas, driver.currentStep);
 });
 
 }  // namespace
