@@ -4,10 +4,11 @@
 Each case mutates one file at random (bytes flipped, cut short, lines doubled or dropped, cells that are too long,
 negative, not numbers or not text): a table that the data folder may replace ("Configs/ConfigShop" and the rest), the
 preferences, or the saved snapshot's rows. The game is then played at random for a while. A crash (a signal, an
-uncaught exception, a sanitizer's report) fails the case; so does a caught exception, which the scripted player
-reports. The game is then launched again, on intact tables and preferences (and on the snapshot as the case left
-it): it must reach the main menu on a save that is intact and still holds every level won and every tower owned, at
-no lower level, unless the case damaged that very part of the snapshot.
+uncaught exception, a sanitizer's report) fails the case; so does any failure that the scripted player reports, a
+caught exception among them, but those that a damaged table is expected to cause (see EXPECTED). The game is then
+launched again, on intact tables and preferences (and on the snapshot as the case left it): it must reach the main
+menu on a save that is intact and still holds every level won and every tower owned, at no lower level, unless the
+case damaged that very part of the snapshot.
 
     tools/crash/mutate_test.py --play build/release/verdimere-play --cases 300 --seed 1
 """
@@ -123,12 +124,19 @@ def run(play: Path, folder: Path, script: str, work: Path):
                           timeout=900)
 
 
-def verdict(done: subprocess.CompletedProcess) -> str:
-    """Empty when the game held up."""
+def failures(stderr: str) -> list[str]:
+    """The failures that the scripted player names, one a line after its step, up to the actions that led there."""
+    report = stderr[stderr.find("verdimere-play:"):].split("\n  after:")[0] if "verdimere-play:" in stderr else ""
+    return [line for line in report.splitlines() if line.strip()]
+
+
+def verdict(done: subprocess.CompletedProcess, excused: bool) -> str:
+    """Empty when the game held up. Only a damaged table excuses the failures that it is expected to cause."""
     if done.returncode < 0 or "terminate called" in done.stderr or "Sanitizer" in done.stderr:
         return f"crashed ({done.returncode}):\n{done.stderr[-3000:]}"
-    lines = [line for line in done.stderr.splitlines() if line.startswith("verdimere-play:")]
-    if done.returncode != 0 and not all(EXPECTED.search(line) or GUARDED.search(line) for line in lines):
+    lines = failures(done.stderr)
+    if done.returncode != 0 and not (excused and lines and all(EXPECTED.search(line) or GUARDED.search(line)
+                                                                for line in lines)):
         return "failed:\n" + done.stderr[done.stderr.find("verdimere-play:"):][:4000]
     return ""
 
@@ -170,7 +178,7 @@ def main():
                 what, damaged_table = mutate_snapshot(folder, chance)
                 what = "snapshot " + what
             done = run(options.play, folder, PLAY.format(seconds=options.seconds, seed=case + 1), work)
-            if problem := verdict(done):
+            if problem := verdict(done, excused=kind == "table"):
                 faults.append(f"case {case + 1}, {what}: {problem}")
                 continue
             if kind == "table":
@@ -178,7 +186,7 @@ def main():
             elif kind == "preferences":
                 shutil.copy(pristine / "preferences.json", folder / "preferences.json")
             done = run(options.play, folder, LAUNCH, work)
-            if problem := verdict(done) or (done.returncode != 0 and "failed:\n" + done.stderr[-2000:]):
+            if problem := verdict(done, excused=False):
                 faults.append(f"case {case + 1}, {what}: the launch after it {problem}")
             elif (left := holdings(folder)) == "damaged":
                 faults.append(f"case {case + 1}, {what}: the save is damaged")
