@@ -14,6 +14,7 @@
 namespace game {
 namespace {
 
+using testing::AllOf;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 using LaunchTest = support::GameTest;
@@ -108,6 +109,17 @@ TEST_F(LaunchTest, AScriptFailsAtTheLineThatCannotBeDone) {
     }
     engine::DelayedCall(this, 0, [] { throw std::runtime_error("ouch"); });
     EXPECT_THAT([&] { Play("wait 1"); }, ThrowsMessage<play::StepFailed>(HasSubstr("ouch")));
+}
+
+// The random player fails on a caught exception, with the actions that led to it, and on a screen from which no way
+// leads back to the main menu: here a bare stage.
+TEST_F(LaunchTest, TheRandomPlayerFailsOnAFailureAndWhereNoWayLeadsHome) {
+    StartOnStage();
+    engine::DelayedCall(this, 2, [] { throw std::runtime_error("ouch"); });
+    EXPECT_THAT([&] { Play("tapper 10 1"); },
+                ThrowsMessage<play::StepFailed>(AllOf(HasSubstr("ouch"), HasSubstr("after:"))));
+    EXPECT_THAT([&] { Play("tapper 1 1"); },
+                ThrowsMessage<play::StepFailed>(HasSubstr("no way leads back to the main menu")));
 }
 
 }  // namespace
