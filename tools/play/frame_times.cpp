@@ -31,9 +31,15 @@ std::string FrameTimes::Report(std::size_t slowest) const {
     for (const Frame& frame : _frames) total += frame.milliseconds;
     const Frame& p99 = sorted[sorted.size() / 100];
 
+    // What our own code may take of a frame.
+    constexpr double kFrameBudgetMilliseconds = 16;
+    const auto overBudget = std::ranges::count_if(
+        _frames, [](const Frame& frame) { return frame.milliseconds > kFrameBudgetMilliseconds; });
+
     std::string report =
-        fmt::format("{} frames: mean {:.2f} ms, 99th percentile {:.2f} ms, worst {:.2f} ms\n", _frames.size(),
-                    total / static_cast<double>(_frames.size()), p99.milliseconds, sorted.front().milliseconds);
+        fmt::format("{} frames: mean {:.2f} ms, 99th percentile {:.2f} ms, worst {:.2f} ms, {} over {:.0f} ms\n",
+                    _frames.size(), total / static_cast<double>(_frames.size()), p99.milliseconds,
+                    sorted.front().milliseconds, overBudget, kFrameBudgetMilliseconds);
     report += "\nslowest frames:\n";
     for (std::size_t index = 0; index < std::min(slowest, sorted.size()); ++index) {
         const Frame& frame = sorted[index];
