@@ -1,8 +1,9 @@
 #include "base/files.h"
 
+#include <cerrno>
 #include <fstream>
 #include <sstream>
-#include <stdexcept>
+#include <system_error>
 
 namespace base {
 
@@ -18,15 +19,21 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path) {
 void ReplaceFile(const std::filesystem::path& path, std::string_view bytes) {
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path());
     const std::filesystem::path draft = path.string() + ".new";
+    errno = 0;
     std::ofstream file(draft, std::ios::binary | std::ios::trunc);
     file << bytes;
     file.close();
+    const int why = errno != 0 ? errno : EIO;  // the stream keeps the reason to itself
+    std::error_code ignored;
     if (!file) {
-        std::error_code ignored;
         std::filesystem::remove(draft, ignored);
-        throw std::runtime_error("cannot write " + path.string());
+        throw std::filesystem::filesystem_error("cannot write", path, std::error_code(why, std::generic_category()));
     }
-    std::filesystem::rename(draft, path);
+    std::error_code renamed;
+    std::filesystem::rename(draft, path, renamed);
+    if (!renamed) return;
+    std::filesystem::remove(draft, ignored);
+    throw std::filesystem::filesystem_error("cannot replace", path, renamed);
 }
 
 }  // namespace base

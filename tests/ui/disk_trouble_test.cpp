@@ -1,8 +1,13 @@
 // The disk fills up under the game: the player is told, nothing is kept of what was refused, and the same button does
 // it, once, when there is room again.
+#include "base/files.h"
+#include "core/constants.h"
 #include "core/player/data_manager.h"
+#include "core/saved_values.h"
 #include "core/text/texts.h"
+#include "engine/preferences/preferences.h"
 #include "offline/missions/mission_service.h"
+#include "platform/device.h"
 #include "store/user/snapshot_store.h"
 #include "support/full_disk.h"
 #include "support/game_test.h"
@@ -106,6 +111,29 @@ drag TowerBox/Caterpillar cell:1,2)");
     Allow("PopupResultVictory/SendWinData");  // and nothing else
     Play("tap Speed\nuntil Victory/Next 300\nuntil PopupMessage\ntap PopupMessage/Confirm\ngone PopupMessage");
     EXPECT_EQ(saved(), before);
+}
+
+using PreferencesOnAFullDiskTest = support::GameTest;
+
+// The preferences are written beside their file and then put in its place: the kernel's full device stands in there.
+TEST_F(PreferencesOnAFullDiskTest, AreToldAndLeaveTheFileAsItWas) {
+    Play("given level=2 away=0\nuntil MainMenu\ngone PopupLoading\nwait 1\ntap BtnSettings\nuntil Settings\nwait 1");
+    const std::filesystem::path file = platform::Device().dataFolder / "preferences.json";
+    ASSERT_TRUE(engine::Preferences::Save());
+    const auto before = base::ReadFile(file);
+    const float vibration = BrekUtils::GetFloatSave(BrekConstant::KEY_SAVE_VIBRATE);
+
+    std::filesystem::create_symlink("/dev/full", file.string() + ".new");
+    Allow("No space left");
+    Play("tap Vibration/Switch\nuntil PopupMessage");
+    Expect("PopupMessage/Title", Tr("NOT_SAVED_TITLE"));
+    Expect("PopupMessage/Message", Tr("DISK_FULL_TEXT"));
+    EXPECT_EQ(base::ReadFile(file), before);
+
+    Play("tap PopupMessage/Confirm\ngone PopupMessage");
+    EXPECT_TRUE(engine::Preferences::Save());  // as the next pause does
+    engine::Preferences::Open(file);
+    EXPECT_NE(BrekUtils::GetFloatSave(BrekConstant::KEY_SAVE_VIBRATE), vibration);
 }
 
 }  // namespace

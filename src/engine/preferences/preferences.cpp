@@ -25,6 +25,10 @@ struct Store {
     bool changed = false;
 };
 
+struct SaveFailedListeners {
+    base::Event<std::error_code> event;
+};
+
 Store& TheStore() {
     return base::Global<Store>();
 }
@@ -115,9 +119,20 @@ bool Save() {
     Store& store = TheStore();
     if (!store.changed || store.file.empty()) return true;
 
-    store.changed =
-        !base::Guarded("Preferences", [&] { base::ReplaceFile(store.file, base::ToJsonText(store.values)); });
-    return !store.changed;
+    try {
+        base::ReplaceFile(store.file, base::ToJsonText(store.values));
+        store.changed = false;
+        return true;
+    } catch (const std::exception& error) {
+        base::ReportFailure("Preferences", error.what());
+        const auto* system = dynamic_cast<const std::system_error*>(&error);
+        OnSaveFailed().Raise(system ? system->code() : std::make_error_code(std::errc::io_error));
+        return false;
+    }
+}
+
+base::Event<std::error_code>& OnSaveFailed() {
+    return base::Global<SaveFailedListeners>().event;
 }
 
 void Open(const std::filesystem::path& file) {

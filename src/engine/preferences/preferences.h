@@ -5,6 +5,9 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <system_error>
+
+#include "base/event.h"
 
 namespace engine::Preferences {
 
@@ -22,6 +25,9 @@ void DeleteAll();
 // Writes any changes, replacing the file in one step. The game also saves when it pauses or quits. A failure is
 // reported and returns false; the changes stay in memory for the next try.
 bool Save();
+
+// Raised as a save fails, with the system's reason: no space left, a read-only folder... The game tells the player.
+base::Event<std::error_code>& OnSaveFailed();
 
 // Reads the file and makes it the one to save to. A damaged file is set aside as NAME.damaged and the preferences
 // start empty. Until this is called they live in memory only.

@@ -1,6 +1,9 @@
 #include "ui/popups/disk_trouble_notice.h"
 
+#include <cerrno>
+
 #include "core/text/texts.h"
+#include "engine/preferences/preferences.h"
 #include "engine/scene/register.h"
 #include "engine/time/clock.h"
 #include "engine/time/timer.h"
@@ -18,6 +21,14 @@ std::string_view TextOf(DiskTrouble trouble) {
     return "DISK_FAILING_TEXT";
 }
 
+DiskTrouble TroubleOf(std::error_code why) {
+    if (why == std::errc::no_space_on_device || why.value() == EDQUOT) return DiskTrouble::Full;
+    if (why == std::errc::read_only_file_system || why == std::errc::permission_denied ||
+        why == std::errc::operation_not_permitted)
+        return DiskTrouble::ReadOnly;
+    return DiskTrouble::Failing;
+}
+
 }  // namespace
 
 REGISTER_COMPONENT(DiskTroubleNotice);
@@ -25,6 +36,7 @@ REGISTER_COMPONENT(DiskTroubleNotice);
 void DiskTroubleNotice::OnCreate() {
     if (!Register()) return;
     OnDiskTrouble().Subscribe(this, &DiskTroubleNotice::Hear);
+    engine::Preferences::OnSaveFailed().Subscribe(this, [this](std::error_code why) { Hear(TroubleOf(why)); });
 }
 
 // The store is in the middle of giving its work up: the notice waits for the next frame.

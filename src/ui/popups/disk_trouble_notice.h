@@ -1,5 +1,6 @@
-// Tells the player when the disk would not keep the game: it is full, read-only or failing. Whatever was being saved
-// was given up whole, so nothing that was kept before is lost, and the player may try again once the disk is mended.
+// Tells the player when the disk would not keep the game's save or its preferences: it is full, read-only or failing.
+// Whatever was being saved was given up whole, so nothing that was kept before is lost, and the player may try again
+// once the disk is mended.
 #pragma once
 
 #include <optional>

@@ -50,5 +50,27 @@ TEST_F(PreferencesTest, ASaveThatFailsSaysSoAndLosesNothing) {
     EXPECT_EQ(Preferences::GetInt("level"), 3);
 }
 
+// The kernel's own full device stands in for a full disk where the new file is written.
+TEST_F(PreferencesTest, OnAFullDiskTheFileStaysAsItWasAndTheReasonIsTold) {
+    Allow("No space left");
+    Preferences::Open(file);
+    Preferences::SetInt("level", 3);
+    ASSERT_TRUE(Preferences::Save());
+    const auto before = base::ReadFile(file);
+    std::vector<std::error_code> told;
+    Preferences::OnSaveFailed().Subscribe(this, [&](std::error_code why) { told.push_back(why); });
+
+    std::filesystem::create_symlink("/dev/full", file.string() + ".new");
+    Preferences::SetInt("level", 4);
+    EXPECT_FALSE(Preferences::Save());
+    EXPECT_EQ(told, std::vector{std::make_error_code(std::errc::no_space_on_device)});
+    EXPECT_EQ(base::ReadFile(file), before);
+
+    EXPECT_TRUE(Preferences::Save());  // the changes waited in memory
+    Preferences::Open(file);
+    EXPECT_EQ(Preferences::GetInt("level"), 4);
+    EXPECT_EQ(told.size(), 1);
+}
+
 }  // namespace
 }  // namespace engine
