@@ -45,19 +45,26 @@ int OpenPots(int wanted) {
 
 std::optional<LevelSlotReward> GrantIfEligible(int currentLevel) {
     if (!SnapshotStore::IsOpen()) return std::nullopt;
-    LevelSlotReward given;
-    SnapshotStore::RunInTransaction([&] {
-        LevelSlotReward wanted;
-        for (const LevelSlotRewardEntry& reward : Earned(currentLevel)) {
-            wanted.towerSlotAmount += reward.TowerSlot;
-            wanted.alchemySlotAmount += reward.AlchemySlot;
-            SnapshotStore::RecordSlotRewardGranted(reward.RewardId);
-        }
-        given = {AddTowerSlots(wanted.towerSlotAmount), OpenPots(wanted.alchemySlotAmount)};
-    });
-    const auto user = OfflineAuthority::UserInMemory();
-    if (user && given.towerSlotAmount > 0) user->UpdateTowerSlot(StoredTowerSlots());
+    std::optional<LevelSlotReward> given;
+    SnapshotStore::RunInTransaction([&] { given = GrantInTx(currentLevel); });
+    ShowInMemory(given);
+    return given;
+}
+
+std::optional<LevelSlotReward> GrantInTx(int currentLevel) {
+    LevelSlotReward wanted;
+    for (const LevelSlotRewardEntry& reward : Earned(currentLevel)) {
+        wanted.towerSlotAmount += reward.TowerSlot;
+        wanted.alchemySlotAmount += reward.AlchemySlot;
+        SnapshotStore::RecordSlotRewardGranted(reward.RewardId);
+    }
+    const LevelSlotReward given{AddTowerSlots(wanted.towerSlotAmount), OpenPots(wanted.alchemySlotAmount)};
     return given.towerSlotAmount > 0 || given.alchemySlotAmount > 0 ? std::optional(given) : std::nullopt;
+}
+
+void ShowInMemory(const std::optional<LevelSlotReward>& given) {
+    const auto user = OfflineAuthority::UserInMemory();
+    if (user && given && given->towerSlotAmount > 0) user->UpdateTowerSlot(StoredTowerSlots());
 }
 
 }  // namespace game::LevelSlotRewardService

@@ -11,4 +11,9 @@ namespace game::LevelSlotRewardService {
 // finds the slots full or every pot open is used up all the same.
 std::optional<LevelSlotReward> GrantIfEligible(int currentLevel);
 
+// The same as a part of the caller's transaction: a won battle's commit. The player's state in memory is left to
+// ShowInMemory, once the transaction has been committed.
+std::optional<LevelSlotReward> GrantInTx(int currentLevel);
+void ShowInMemory(const std::optional<LevelSlotReward>& given);
+
 }  // namespace game::LevelSlotRewardService

@@ -11,6 +11,13 @@ namespace {
 
 using LevelServicesTest = OfflineTest;
 
+std::string WinState() {
+    base::JsonObject saved = SnapshotStore::CaptureFullState();
+    saved["balances in memory"] = base::ToJson(BrekDataManager::Instance()->GetUserData()->GetProperty());
+    saved["level in memory"] = BrekDataManager::Instance()->GetUserData()->CurrentLevel();
+    return base::JsonText(saved);
+}
+
 TEST(MissionRequirements, GrowWithTheStage) {
     for (const auto [level, most] : {std::pair{1, 5}, {24, 5}, {26, 10}, {49, 10}, {51, 15}, {99, 20}, {101, 5}})
         EXPECT_EQ(GetRequirementBasedOnLevel(level), most) << level;
@@ -52,22 +59,35 @@ TEST_F(LevelServicesTest, AWinIsSavedWithWhatItCountsTowardsOrNotAtAll) {
     GameplaySessionService::EndGameLocal({.levelId = 10});  // a defeat ends the rents, which stand apart from the win
     const auto pristine = SchemaBootstrap::UserDbPath(SnapshotStore::OpenDbName());
     const EndGameRequest win{.gameplayHistoryId = 1, .levelId = 10, .passedMissions = std::vector{1, 2}};
-    const auto state = [] {
-        base::JsonObject saved = SnapshotStore::CaptureFullState();
-        saved["balances in memory"] = base::ToJson(User().GetProperty());
-        saved["level in memory"] = User().CurrentLevel();
-        return base::JsonText(saved);
-    };
     const auto won = [&] { return GameplaySessionService::EndGameLocal(win).has_value(); };
     ASSERT_EQ(Mission(1), "0 ACTION");
     ASSERT_EQ(Mission(102), "none");
-    EXPECT_GT(FailEachWriteInTurn({[&] { OpenCopyOf(pristine); }, won, state}), 3);
+    EXPECT_GT(FailEachWriteInTurn({[&] { OpenCopyOf(pristine); }, won, WinState}), 3);
 
     OpenCopyOf(pristine);
     ASSERT_TRUE(won());
     EXPECT_EQ(Mission(1), "1 COMPLETED");
     EXPECT_EQ(Mission(102), "1 COMPLETED");
     EXPECT_EQ(SnapshotStore::ReadCurrentLevel(), 11);
+}
+
+// Winning level 25 earns a sixth tower slot, which is saved with the win or not at all.
+TEST_F(LevelServicesTest, ATowerSlotThatAWinEarnsIsSavedWithIt) {
+    Given({.level = 25, .away = 0});
+    base::SetConsoleLogEnabled(false);
+    GameplaySessionService::EndGameLocal({.levelId = 25});
+    const auto pristine = SchemaBootstrap::UserDbPath(SnapshotStore::OpenDbName());
+    const EndGameRequest win{.gameplayHistoryId = 1, .levelId = 25, .passedMissions = std::vector{1}};
+    std::optional<EndGameResponse> answer;
+    const auto won = [&] { return (answer = GameplaySessionService::EndGameLocal(win)).has_value(); };
+    EXPECT_GT(FailEachWriteInTurn({[&] { OpenCopyOf(pristine); }, won, WinState}), 3);
+
+    OpenCopyOf(pristine);
+    ASSERT_TRUE(won());
+    ASSERT_TRUE(answer->levelSlotReward);
+    EXPECT_EQ(answer->levelSlotReward->towerSlotAmount, 1);
+    EXPECT_EQ(Property().TowerSlots, 6);
+    EXPECT_EQ(User().TowerSlots(), 6);
 }
 
 TEST_F(LevelServicesTest, TheExtraRewardIsPaidOnceABattle) {

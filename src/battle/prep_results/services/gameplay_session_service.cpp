@@ -136,7 +136,8 @@ void AutoGrantPowerupsForLevel(int completedLevelId) {
               granted.size(), completedLevelId, base::Join(granted, ","));
 }
 
-bool Commit(const LevelWinCommitPlan& plan) {
+// The tower slots and pots that the win earns are saved with it too.
+bool Commit(const LevelWinCommitPlan& plan, std::optional<LevelSlotReward>& slots) {
     try {
         SnapshotStore::WriteBatchInTx([&] {
             SnapshotStore::MutateLevelCompletedInTx(plan.LevelId,
@@ -152,6 +153,7 @@ bool Commit(const LevelWinCommitPlan& plan) {
             // The missions that the win counts towards are saved with it, so that no moment leaves one without the
             // other.
             MissionService::IncrementCounter(kLevelCompletion, 1);
+            slots = LevelSlotRewardService::GrantInTx(plan.NewCurrentLevel);
         });
         return true;
     } catch (const std::exception& error) {
@@ -163,26 +165,13 @@ bool Commit(const LevelWinCommitPlan& plan) {
     }
 }
 
-// A step that follows the commit may fail by itself: the win stands.
-void AfterCommit(std::string_view step, std::string_view whatIsSafe, const std::function<void()>& body) {
-    try {
-        body();
-    } catch (const std::exception& error) {
-        base::LogError("[QVT-5973][EndGameLocal] {} threw AFTER the commit — {} already safe. {}", step, whatIsSafe,
-                       error.what());
-    }
-}
-
-std::optional<LevelSlotReward> CatchUpWithWin(const LevelWinCommitPlan& plan) {
-    const int level = plan.NewCurrentLevel;
+void CatchUpWithWin(const LevelWinCommitPlan& plan, const std::optional<LevelSlotReward>& slots) {
     CurrencyService::ReloadHeaderFromSnapshot();
     if (plan.AdvancesCurrentLevel()) {
         if (const auto user = OfflineAuthority::UserInMemory())
-            user->UpdateCurrentProgress(user->CurrentStage(), level);
+            user->UpdateCurrentProgress(user->CurrentStage(), plan.NewCurrentLevel);
     }
-    std::optional<LevelSlotReward> slots;
-    AfterCommit("slot-reward grant", "reward is", [&] { slots = LevelSlotRewardService::GrantIfEligible(level); });
-    return slots;
+    LevelSlotRewardService::ShowInMemory(slots);
 }
 
 std::optional<LevelWinCommitPlan> PlanWin(int levelId, const std::vector<int>& passedMissions) {
@@ -210,6 +199,7 @@ std::optional<EndGameResponse> EndGameLocal(const EndGameRequest& request) {
     }
     const bool isWin = request.passedMissions && !request.passedMissions->empty();
     std::optional<LevelWinCommitPlan> plan;
+    std::optional<LevelSlotReward> slots;
     // The end of the battle is saved together with its win, so that no moment keeps the rents ended and the win lost.
     // A win that cannot be committed still ends them.
     OfflineAuthority::AllOrNothingWithReload([&] {
@@ -217,12 +207,15 @@ std::optional<EndGameResponse> EndGameLocal(const EndGameRequest& request) {
         ResetRentAndBoost();
         if (usedBoost) MissionService::IncrementCounter(kBoostedTowerAction, 1);
         if (isWin) plan = PlanWin(request.levelId, *request.passedMissions);
-        if (plan && !Commit(*plan)) plan.reset();
+        if (plan && !Commit(*plan, slots)) plan.reset();
     });
     if (isWin && !plan) return std::nullopt;
 
     EndGameResponse response;
-    if (plan) response.levelSlotReward = CatchUpWithWin(*plan);
+    if (plan) {
+        CatchUpWithWin(*plan, slots);
+        response.levelSlotReward = slots;
+    }
     EnqueueLeaderboardScore(request);
     response.userProperty = PropertyInMemory();
     return response;
