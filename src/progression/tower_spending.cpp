@@ -1,6 +1,5 @@
 #include "progression/tower_spending.h"
 
-#include "ads/ads_manager.h"
 #include "backend/client/api_config.h"
 #include "backend/client/api_utils.h"
 #include "backend/client/offline_mode_gate.h"
@@ -13,6 +12,7 @@
 #include "core/player/power_up_skill_tree_data.h"
 #include "core/text/texts.h"
 #include "offline/towers/tower_service.h"
+#include "telemetry/ads/ads_manager.h"
 #include "telemetry/crash_report.h"
 
 namespace game {

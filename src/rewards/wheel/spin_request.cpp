@@ -1,6 +1,5 @@
 #include "rewards/wheel/spin_request.h"
 
-#include "ads/ads_manager.h"
 #include "backend/client/api_config.h"
 #include "backend/client/api_utils.h"
 #include "backend/client/offline_mode_gate.h"
@@ -8,6 +7,7 @@
 #include "core/player/data_manager.h"
 #include "offline/currency/currency_service.h"
 #include "rewards/wheel/lucky_spin_service.h"
+#include "telemetry/ads/ads_manager.h"
 #include "telemetry/analytics_manager.h"
 #include "telemetry/crash_report.h"
 

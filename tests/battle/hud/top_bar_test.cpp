@@ -1,5 +1,3 @@
-#include "ads/ads_flying_goblin_view.h"
-#include "ads/ads_manager.h"
 #include "battle/core/pollen_counter.h"
 #include "battle/hud/bar/top_ui_tower_item.h"
 #include "battle/hud/game_play_top_view.h"
@@ -17,6 +15,8 @@
 #include "engine/scene/signals.h"
 #include "engine/widgets/image.h"
 #include "support/battle_test.h"
+#include "telemetry/ads/ads_flying_goblin_view.h"
+#include "telemetry/ads/ads_manager.h"
 #include "ui/views/ui_view_loader_manager.h"
 
 namespace game {

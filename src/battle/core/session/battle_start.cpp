@@ -1,6 +1,5 @@
 #include "battle/core/session/battle_start.h"
 
-#include "ads/ads_flying_goblin_view.h"
 #include "backend/client/offline_mode_gate.h"
 #include "base/calendar.h"
 #include "base/log.h"
@@ -28,6 +27,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/widgets/view.h"
+#include "telemetry/ads/ads_flying_goblin_view.h"
 #include "telemetry/crash_report.h"
 #include "tutorials/battle/tutorial_v2_manager.h"
 #include "tutorials/tutorial_event_bus.h"

@@ -1,6 +1,5 @@
 #include "battle/hud/popups/ads_revive_predator.h"
 
-#include "ads/ads_manager.h"
 #include "battle/core/game_play_manager.h"
 #include "battle/hud/battle_speed.h"
 #include "battle/prep_results/endgame_history_collector.h"
@@ -14,6 +13,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/hit_test.h"
 #include "engine/widgets/popup.h"
+#include "telemetry/ads/ads_manager.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/system_popup.h"
 

@@ -1,7 +1,5 @@
 #include "battle/prep_results/loadout/loadout_play.h"
 
-#include "ads/ads_manager.h"
-#include "ads/panel_reward_ads_begin_game.h"
 #include "backend/client/offline_mode_gate.h"
 #include "battle/core/game_play_manager.h"
 #include "battle/prep_results/level_detail/level_lookup.h"
@@ -20,6 +18,8 @@
 #include "engine/scene/signals.h"
 #include "engine/widgets/button.h"
 #include "offline/currency/currency_service.h"
+#include "telemetry/ads/ads_manager.h"
+#include "telemetry/ads/panel_reward_ads_begin_game.h"
 #include "telemetry/analytics_manager.h"
 #include "telemetry/crash_report.h"
 #include "tutorials/tutorial_event_bus.h"

@@ -1,5 +1,4 @@
 // The first view of the battle scene. It holds the loadout in the form that suits the device, and the way back.
-#include "ads/panel_reward_ads_begin_game.h"
 #include "base/log.h"
 #include "battle/prep_results/loadout/loadout_level.h"
 #include "battle/prep_results/loadout/loadout_play.h"
@@ -11,6 +10,7 @@
 #include "engine/scene/templates.h"
 #include "engine/text/label.h"
 #include "engine/widgets/button.h"
+#include "telemetry/ads/panel_reward_ads_begin_game.h"
 #include "tutorials/battle/tutorial_v2_manager.h"
 #include "ui/scenes/scene_manager.h"
 #include "ui/widgets/canvas_scaler.h"

@@ -1,6 +1,5 @@
 #include "battle/prep_results/results/doubled_reward_offer.h"
 
-#include "ads/ads_manager.h"
 #include "backend/client/api_config.h"
 #include "backend/client/api_utils.h"
 #include "backend/client/offline_mode_gate.h"
@@ -13,6 +12,7 @@
 #include "core/player/data_manager.h"
 #include "core/player/mission_data.h"
 #include "engine/scene/register.h"
+#include "telemetry/ads/ads_manager.h"
 
 namespace game {
 

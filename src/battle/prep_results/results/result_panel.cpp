@@ -1,6 +1,5 @@
 #include "battle/prep_results/results/result_panel.h"
 
-#include "ads/ads_manager.h"
 #include "backend/client/offline_mode_gate.h"
 #include "backend/records/player_records.h"
 #include "battle/core/game_play_manager.h"
@@ -15,6 +14,7 @@
 #include "referral/referral_results.h"
 #include "rewards/leaderboard/leaderboard_service.h"
 #include "store/user/endgame_history_store.h"
+#include "telemetry/ads/ads_manager.h"
 #include "telemetry/analytics_manager.h"
 #include "telemetry/crash_report.h"
 #include "tutorials/battle/tutorial_v2_manager.h"

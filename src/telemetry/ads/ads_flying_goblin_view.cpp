@@ -1,6 +1,5 @@
-#include "ads/ads_flying_goblin_view.h"
+#include "telemetry/ads/ads_flying_goblin_view.h"
 
-#include "ads/ads_manager.h"
 #include "backend/client/api_config.h"
 #include "backend/client/api_utils.h"
 #include "backend/client/offline_mode_gate.h"
@@ -25,6 +24,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "offline/powerups/powerup_service.h"
+#include "telemetry/ads/ads_manager.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/system_popup.h"
 

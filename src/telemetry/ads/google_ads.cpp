@@ -1,8 +1,5 @@
-#include "ads/google_ads.h"
+#include "telemetry/ads/google_ads.h"
 
-#include "ads/ads_manager.h"
-#include "ads/logic/ad_impression_tap.h"
-#include "ads/logic/verification_data.h"
 #include "base/log.h"
 #include "core/audio/audio_manager.h"
 #include "core/constants.h"
@@ -11,6 +8,9 @@
 #include "engine/scene/register.h"
 #include "platform/device.h"
 #include "platform/ports.h"
+#include "telemetry/ads/ads_manager.h"
+#include "telemetry/ads/logic/ad_impression_tap.h"
+#include "telemetry/ads/logic/verification_data.h"
 #include "telemetry/crash_report.h"
 #include "ui/popups/popup_manager.h"
 

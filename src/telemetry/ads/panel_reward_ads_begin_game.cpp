@@ -1,6 +1,5 @@
-#include "ads/panel_reward_ads_begin_game.h"
+#include "telemetry/ads/panel_reward_ads_begin_game.h"
 
-#include "ads/ads_manager.h"
 #include "battle/core/game_play_manager.h"
 #include "core/audio/audio_manager.h"
 #include "core/audio/haptic_feedback_controller.h"
@@ -8,6 +7,7 @@
 #include "engine/text/label.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
+#include "telemetry/ads/ads_manager.h"
 
 namespace game {
 namespace {

@@ -1,4 +1,4 @@
-#include "ads/logic/preloaded_ad_slot.h"
+#include "telemetry/ads/logic/preloaded_ad_slot.h"
 
 #include <cmath>
 #include <utility>

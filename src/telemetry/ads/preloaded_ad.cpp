@@ -1,4 +1,4 @@
-#include "ads/preloaded_ad.h"
+#include "telemetry/ads/preloaded_ad.h"
 
 #include "backend/client/api_config.h"
 #include "base/calendar.h"

@@ -1,9 +1,9 @@
-#include "ads/meta_ads.h"
+#include "telemetry/ads/meta_ads.h"
 
-#include "ads/preloaded_ad.h"
 #include "base/log.h"
 #include "engine/scene/register.h"
 #include "platform/ports.h"
+#include "telemetry/ads/preloaded_ad.h"
 
 namespace game {
 namespace {

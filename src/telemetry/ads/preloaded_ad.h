@@ -3,10 +3,10 @@
 
 #include <memory>
 
-#include "ads/logic/ad_instance_tags.h"
-#include "ads/logic/preloaded_ad_slot.h"
 #include "engine/types.h"
 #include "platform/ads/ad_network_port.h"
+#include "telemetry/ads/logic/ad_instance_tags.h"
+#include "telemetry/ads/logic/preloaded_ad_slot.h"
 #include "telemetry/meta_ad_hooks.h"
 
 namespace game {

@@ -8,9 +8,9 @@
 // Every request is answered exactly once, perhaps before the call returns.
 #pragma once
 
-#include "ads/ad_request.h"
-#include "ads/logic/one_shot_callback.h"
 #include "core/singleton.h"
+#include "telemetry/ads/ad_request.h"
+#include "telemetry/ads/logic/one_shot_callback.h"
 
 namespace game {
 

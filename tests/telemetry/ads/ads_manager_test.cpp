@@ -1,8 +1,7 @@
-#include "ads/ads_manager.h"
+#include "telemetry/ads/ads_manager.h"
 
 #include <gmock/gmock.h>
 
-#include "ads/logic/verification_data.h"
 #include "backend/client/request_string.h"
 #include "core/audio/audio_manager.h"
 #include "core/constants.h"
@@ -15,6 +14,7 @@
 #include "platform/ports.h"
 #include "support/game_test.h"
 #include "support/test_backend.h"
+#include "telemetry/ads/logic/verification_data.h"
 
 namespace game {
 namespace {

@@ -1,4 +1,4 @@
-#include "ads/ad_request.h"
+#include "telemetry/ads/ad_request.h"
 
 #include "core/player/data_manager.h"
 #include "core/player/user_data.h"

@@ -3,9 +3,9 @@
 
 #include <memory>
 
-#include "ads/logic/one_shot_callback.h"
 #include "engine/scene/component.h"
 #include "platform/ads/ad_network_port.h"
+#include "telemetry/ads/logic/one_shot_callback.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "ads/logic/verification_data.h"
+#include "telemetry/ads/logic/verification_data.h"
 
 #include "base/json.h"
 

@@ -2,11 +2,11 @@
 // all that can happen to a shown ad into exactly one answer.
 #pragma once
 
-#include "ads/ad_request.h"
-#include "ads/ad_screen_watchdog.h"
-#include "ads/logic/one_shot_callback.h"
-#include "ads/preloaded_ad.h"
 #include "engine/scene/component.h"
+#include "telemetry/ads/ad_request.h"
+#include "telemetry/ads/ad_screen_watchdog.h"
+#include "telemetry/ads/logic/one_shot_callback.h"
+#include "telemetry/ads/preloaded_ad.h"
 
 namespace game {
 
