@@ -3,6 +3,7 @@
 #include "rewards/leaderboard/leaderboard_score_pending_store.h"
 #include "rewards/leaderboard/leaderboard_service.h"
 #include "rewards/leaderboard/popup_leaderboard.h"
+#include "rewards/logic/leaderboard_reset_time_formatter.h"
 #include "rewards_test.h"
 
 namespace game {
@@ -122,6 +123,22 @@ TEST_F(LeaderboardTest, OnlineRewardComesFromTheBackEnd) {
     Until("BrekPopupLeaderboard/Reward");
     Expect("PrizeAmount", "X30");
     EXPECT_EQ(Balances().flower, 330);
+}
+
+TEST(LeaderboardResetTime, CountsWholeDaysHoursAndMinutes) {
+    constexpr std::int64_t kMinute = 60'000;
+    constexpr std::int64_t kDay = 24 * 60 * kMinute;
+    const std::pair<std::int64_t, std::string_view> cases[] = {
+        {kDay + 61 * kMinute + 1'000, "1D:1H:1M"},  // seconds are dropped
+        {59'999, "0D:0H:0M"},
+        {0, "0D:0H:0M"},
+        {-kDay, "0D:0H:0M"},
+        {4 * kDay + 12 * 60 * kMinute - 1, "4D:11H:59M"},
+        {400 * kDay, "400D:0H:0M"},
+    };
+    for (const auto& [remaining, text] : cases) EXPECT_EQ(LeaderboardResetTimeFormatter::Format(remaining), text);
+    EXPECT_TRUE(LeaderboardResetTimeFormatter::IsElapsed(0));
+    EXPECT_FALSE(LeaderboardResetTimeFormatter::IsElapsed(1));
 }
 
 }  // namespace

@@ -5,10 +5,12 @@
 #include <openssl/rsa.h>
 #include <openssl/x509.h>
 
+#include <chrono>
 #include <condition_variable>
 #include <thread>
 
 #include "base/build_info.h"
+#include "base/calendar.h"
 #include "base/files.h"
 #include "base/strings.h"
 #include "engine/time/clock.h"
@@ -25,6 +27,7 @@ using Bytes = std::vector<unsigned char>;
 constexpr char kLoopback[] = "127.0.0.1";
 constexpr int kKeyBits = 2048;
 constexpr int kWorkers = 16;  // a delayed reply keeps one busy
+constexpr char kNextMonday[] = "$nextMonday";
 
 struct Fixture {
     std::vector<std::string> use;
@@ -46,6 +49,25 @@ std::string PublicKeyText() {
     return {text.begin(), text.begin() + EVP_EncodeBlock(text.data(), der.data(), static_cast<int>(der.size()))};
 }
 
+// The week's end as the real back end keeps it: Monday at midnight UTC, after `now`.
+std::int64_t NextMondayMs(base::DateTime now) {
+    using namespace std::chrono;
+    const sys_days today = floor<days>(now);
+    const days untilMonday = Monday - weekday(today);
+    return base::ToUnixMs(today + (untilMonday == days(0) ? days(7) : untilMonday));
+}
+
+// Puts the back end's own times into a reply, as of the game's calendar.
+void FillInTimes(base::Json& json, base::DateTime now) {
+    if (json.is_object()) {
+        for (auto& member : json.get_object()) FillInTimes(member.value(), now);
+    } else if (json.is_array()) {
+        for (base::Json& item : json.get_array()) FillInTimes(item, now);
+    } else if (json.is_string() && json.get_string() == kNextMonday) {
+        json = NextMondayMs(now);
+    }
+}
+
 }  // namespace
 
 // Everything that the server's threads share with the game's.
@@ -63,15 +85,16 @@ public:
     }
 
     ~Server() {
-        Release(std::numeric_limits<double>::infinity());
+        Release(std::numeric_limits<double>::infinity(), _calendar);
         _http.stop();
         _listener.join();
     }
 
     // Lets the delayed replies go whose time has come.
-    void Release(double seconds) {
+    void Release(double seconds, base::DateTime calendar) {
         const std::lock_guard lock(mutex);
         _now += seconds;
+        _calendar = calendar;
         if (std::erase_if(held, [this](auto& reply) { return reply.second <= _now; }) > 0) _released.notify_all();
     }
 
@@ -96,8 +119,12 @@ private:
         response.status = reply.status;
         if (reply.drop) {
             response.set_content_provider(1, "application/json", [](size_t, size_t, auto&) { return false; });
+        } else if (reply.json.is_null()) {
+            response.set_content(reply.body, "application/json");
         } else {
-            response.set_content(reply.json.is_null() ? reply.body : base::JsonText(reply.json), "application/json");
+            base::Json json = reply.json;
+            FillInTimes(json, _calendar);
+            response.set_content(base::JsonText(json), "application/json");
         }
     }
 
@@ -113,6 +140,7 @@ private:
     std::thread _listener;
     std::condition_variable _released;
     double _now = 0;
+    base::DateTime _calendar;  // the game's, as of its last frame
 };
 
 TestBackend& TestBackend::Attach(play::Driver& driver, std::string_view fixture) {
@@ -171,7 +199,7 @@ std::string TestBackend::Decrypt(const std::string& stoken) const {
 }
 
 void TestBackend::WaitForReplies() {
-    _server->Release(engine::kFrameSeconds);
+    _server->Release(engine::kFrameSeconds, _driver.now);
     auto* http = dynamic_cast<platform::CurlHttp*>(platform::TryUse<platform::HttpPort>());
     const auto isHeld = [this](const platform::HttpRequest* request) {
         const std::lock_guard lock(_server->mutex);

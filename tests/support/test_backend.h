@@ -10,6 +10,9 @@
 //
 //     {"use": ["guest"], "settings": {"offlineMode": false},
 //      "replies": {"/brek/keep-alive": [{"json": {"success": true}}, {"status": 401, "delay": 2}, {"drop": true}]}}
+//
+// In a reply's json, the text "$nextMonday" becomes the week's end by the game's calendar (Unix milliseconds of the
+// coming Monday at midnight UTC), as a leaderboard's reset time.
 #pragma once
 
 #include <map>
