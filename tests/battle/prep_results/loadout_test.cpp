@@ -178,7 +178,7 @@ TEST_F(LoadoutTest, BackLeavesForTheMapEvenWhileAnIconFlies) {
 }
 
 // A tall pane puts a large portrait over the tower's name; a short one keeps it beside, no taller than its room is
-// wide.
+// wide. In any pane the portrait takes a good share of its height, above the description.
 TEST_F(LoadoutTest, TheTowerPortraitGoesOverItsNameInATallPaneAndBesideItInAShortOne) {
     Given("level=30");
     OpenLoadout(30);
@@ -199,6 +199,11 @@ TEST_F(LoadoutTest, TheTowerPortraitGoesOverItsNameInATallPaneAndBesideItInAShor
         EXPECT_EQ(room.max.x <= facts.min.x, !over);
         EXPECT_LE(room.Size().y, room.Size().x + 0.5f);
         EXPECT_TRUE(holds(header, room) && holds(header, facts));
+
+        const base::Rect picture = head->Find("Picture")->WorldRect();
+        const base::Rect pane = head->Parent()->WorldRect();
+        EXPECT_GE(picture.Size().y, pane.Size().y / 3);
+        EXPECT_LE(head->Parent()->Find("Details")->WorldRect().max.y, header.min.y + 0.5f);
     }
 }
 

@@ -10,8 +10,6 @@
 namespace game {
 namespace {
 
-constexpr float kClosedHeight = 220;
-constexpr float kOpenHeight = 370;
 constexpr float kOpenSeconds = 0.35f;
 constexpr float kCloseSeconds = 0.1f;
 constexpr float kTop = 0.98f;  // of the scroll position
@@ -33,12 +31,12 @@ void InfoFrame::ScrollToTop() {
 }
 
 void InfoFrame::SetExpanded(bool expanded) {
-    if (!_isPhone || _isAlwaysOpen || expanded == _isExpanded) return;
+    if (IsFixed() || expanded == _isExpanded) return;
     _isExpanded = expanded;
     ScrollToTop();
     _scroll->SetEnabled(false);
     _resize.Kill();
-    const Vec2 size(GetNode()->SizeDelta().x, expanded ? kOpenHeight : kClosedHeight);
+    const Vec2 size(GetNode()->SizeDelta().x, Height());
     _resize = engine::TweenSize(GetNode(), size, expanded ? kOpenSeconds : kCloseSeconds).OnComplete(this, [this] {
         Settle();
         if (_isExpanded) onExpanded.Raise();
@@ -49,8 +47,28 @@ void InfoFrame::SetAlwaysOpen(bool open) {
     if (!_isPhone || open == std::exchange(_isAlwaysOpen, open)) return;
     _isExpanded = false;
     _resize.Kill();
-    GetNode()->SetSizeDelta({GetNode()->SizeDelta().x, open ? kOpenHeight : kClosedHeight});
+    GetNode()->SetSizeDelta({GetNode()->SizeDelta().x, Height()});
     Settle();
+}
+
+void InfoFrame::SetHeights(float closed, float open) {
+    _closedHeight = closed;
+    _openHeight = open;
+    if (IsFixed()) {
+        _isExpanded = false;
+        _resize.Kill();
+    }
+    if (!_resize.IsActive()) GetNode()->SetSizeDelta({GetNode()->SizeDelta().x, Height()});
+    Settle();
+}
+
+// Where the closed frame has the room to show as much as an open one, it stays as it is.
+bool InfoFrame::IsFixed() const {
+    return !_isPhone || _isAlwaysOpen || _closedHeight >= _openHeight;
+}
+
+float InfoFrame::Height() const {
+    return _isExpanded || _isAlwaysOpen ? _openHeight : _closedHeight;
 }
 
 // Scrolling back to the first line closes the frame.
@@ -63,7 +81,7 @@ void InfoFrame::OnScrolled(Vec2 position) {
 }
 
 void InfoFrame::Settle() {
-    const bool isFixed = !_isPhone || _isAlwaysOpen;
+    const bool isFixed = IsFixed();
     _scroll->SetEnabled(isFixed || _isExpanded);
     _borderPointerImg->GetNode()->SetActive(!isFixed);
     _borderPointerImg->picture = _isExpanded ? "kit_arrow_down" : "kit_arrow_up";

@@ -23,12 +23,16 @@ public:
     void SetExpanded(bool expanded);
     // For a tower without stats or buttons, whose text has the room to itself.
     void SetAlwaysOpen(bool open);
+    // How tall it is closed and open, as the pane has room for.
+    void SetHeights(float closed, float open);
 
     void OnCreate() override;
 
 private:
     void OnScrolled(Vec2 position);
     void Settle();
+    bool IsFixed() const;
+    float Height() const;
 
     Ref<engine::ScrollView> _scroll;
     Ref<engine::Button> _borderButton;
@@ -38,6 +42,8 @@ private:
     bool _isExpanded = false;
     bool _isAlwaysOpen = false;
     bool _hasLeftTop = false;
+    float _closedHeight = 220;
+    float _openHeight = 370;
     engine::Tween _resize;
 };
 
