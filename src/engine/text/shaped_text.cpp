@@ -15,6 +15,9 @@ constexpr float kBaselineFromTop = 0.94f;
 // Lets a text fit the very box that was measured for it, despite rounding.
 constexpr float kTolerance = 0.05f;
 constexpr int kFitSteps = 7;
+// Thai writes a phrase without spaces and puts one between phrases. A line breaks at the last space rather than
+// inside the phrase after it, unless that leaves the line less than this full.
+constexpr float kFullEnoughAtASpace = 0.5f;
 constexpr float kUnbounded = std::numeric_limits<float>::infinity();
 
 float Limit(float length) {
@@ -33,6 +36,11 @@ bool IsBlank(char32_t codePoint) {
     return codePoint == U' ' || codePoint == 0x3000 || IsControl(codePoint);
 }
 
+// Thai's repetition mark follows a space ("เร็ว ๆ") but belongs to the word before it.
+bool NeverStartsALine(char32_t codePoint) {
+    return codePoint == 0x0E46;
+}
+
 }  // namespace
 
 ShapedText::ShapedText(ParsedText parsed) : _text(std::move(parsed.text)) {
@@ -48,7 +56,8 @@ ShapedText::ShapedText(ParsedText parsed) : _text(std::move(parsed.text)) {
         Glyph glyph{.shape = shape, .color = color, .codePoint = NextCodePoint(_text, offset)};
         glyph.character = static_cast<int>(std::ranges::upper_bound(boundaries, shape.source) - boundaries.begin()) - 1;
         glyph.rides = !_glyphs.empty() && _glyphs.back().character == glyph.character;
-        glyph.mayStartLine = !glyph.rides && std::ranges::binary_search(breaks, shape.source);
+        glyph.mayStartLine =
+            !glyph.rides && !NeverStartsALine(glyph.codePoint) && std::ranges::binary_search(breaks, shape.source);
         if (IsControl(glyph.codePoint)) {
             glyph.shape = ShapedGlyph{.source = shape.source};
         }
@@ -99,6 +108,7 @@ float ShapedText::Advance(const Glyph& glyph, const TextStyle& style) {
 ShapedText::Line ShapedText::NextLine(std::size_t begin, const TextStyle& style, float maxEms) const {
     Line line{begin, begin};
     std::optional<Line> atLastBreak;
+    std::optional<Line> atLastSpace;
     float pen = 0;
     for (; line.end < _glyphs.size(); ++line.end) {
         const Glyph& glyph = _glyphs[line.end];
@@ -108,12 +118,14 @@ ShapedText::Line ShapedText::NextLine(std::size_t begin, const TextStyle& style,
         }
         if (glyph.mayStartLine && line.end > begin) {
             atLastBreak = line;
+            if (IsBlank(_glyphs[line.end - 1].codePoint)) atLastSpace = line;
         }
         pen += Advance(glyph, style);
         if (IsBlank(glyph.codePoint)) {
             continue;  // Spaces at the end of a line hang outside it.
         }
         if (pen > maxEms && line.end > begin && !glyph.rides) {
+            if (atLastSpace && atLastSpace->width >= kFullEnoughAtASpace * maxEms) return *atLastSpace;
             line.splitsWord = true;
             return atLastBreak.value_or(line);
         }

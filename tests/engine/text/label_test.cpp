@@ -52,6 +52,33 @@ TEST_F(Labels, WrapThenShrinkToStayInsideTheirBoxInEveryScript) {
     }
 }
 
+// Thai has no spaces between words, only between phrases: a line that has a space to break at does not end inside
+// the phrase after it, unless that would leave it half empty.
+TEST_F(Labels, BreakThaiAtTheSpaceBetweenPhrases) {
+    const std::string phrase = "หมุนแล้วได้รางวัลทุกครั้ง ";
+    const std::string shortPhrase = "ฟรี ";
+    const std::tuple<std::string, std::string, std::size_t> cases[] = {
+        {phrase + "ฟรีวันละ", "ครั้ง!", phrase.size()},
+        {shortPhrase + "หมุนแล้วได้รางวัล", "ทุกครั้ง", shortPhrase.size() + std::string("หมุนแล้วได้รางวัล").size()},
+    };
+    for (const auto& [filling, rest, secondLine] : cases) {
+        const float width = Write(filling)->PreferredSize().x;
+        const TextLayout& layout = Write(filling + rest, {width, 400})->Layout();
+        ASSERT_EQ(layout.lineCount, 2) << filling;
+        const auto next = std::ranges::find_if(
+            layout.glyphs, [&](const PlacedGlyph& glyph) { return glyph.pen.y != layout.glyphs.front().pen.y; });
+        ASSERT_NE(next, layout.glyphs.end());
+        EXPECT_EQ(next->glyph.shape.source, secondLine) << filling;
+    }
+
+    // Its repetition mark stays with the word before it, on the far side of a space.
+    const std::string word = "กลับมาใหม่เร็ว";
+    const TextLayout& layout = Write(word + " ๆ นี้นะ", {Write(word)->PreferredSize().x, 400})->Layout();
+    for (std::size_t i = 1; i < layout.glyphs.size(); ++i) {
+        if (layout.glyphs[i].pen.y != layout.glyphs[i - 1].pen.y) EXPECT_NE(layout.glyphs[i].glyph.codePoint, U'ๆ');
+    }
+}
+
 TEST_F(Labels, FollowTheLanguageUntilTheyAreGivenAText) {
     std::string pattern = "Hello <color=red>{0}";
     SetTranslator([&](std::string_view) { return pattern; });
