@@ -7,6 +7,7 @@
 #include "base/log.h"
 #include "engine/assets/content.h"
 #include "engine/assets/raster_cache.h"
+#include "engine/assets/raster_workers.h"
 #include "engine/assets/svg_drawing.h"
 
 namespace engine {
@@ -39,6 +40,21 @@ Vec2 ReadOrigin(const SvgDrawing& drawing) {
     return Vec2(drawing.Width(), drawing.Height()) * 0.5f;
 }
 
+// A drawing read and parsed on a raster worker.
+struct Reading : WorkerJob {
+    std::filesystem::path path;
+    std::unique_ptr<SvgDrawing> drawing;
+    std::string failure;  // empty when it succeeded
+
+    void Make() override {
+        try {
+            drawing = std::make_unique<SvgDrawing>(base::ReadFile(path).value_or(""));
+        } catch (const std::exception& error) {
+            failure = error.what();
+        }
+    }
+};
+
 }  // namespace
 
 struct Picture::File {
@@ -49,15 +65,37 @@ struct Picture::File {
     Borders borders;
     Vec2 origin{};
     RasterCache rasters;
+    std::shared_ptr<Reading> reading;  // ahead of need
+
+    // On a display, a file is read on a worker from the moment that a picture names it: it is most often drawn soon.
+    void ReadAhead() {
+        if (Atlas::Instance().animating && path) {
+            reading = std::make_shared<Reading>();
+            reading->path = *path;
+            RasterWorkers::Instance().Queue(reading);
+        }
+    }
 
     void Read() {
         read = true;
-        base::Guarded(fmt::format("{}/{}", kFolder, name), [this] {
-            auto parsed = std::make_unique<SvgDrawing>(base::ReadFile(*path).value_or(""));
-            borders = ReadBorders(*parsed);
-            origin = ReadOrigin(*parsed);
-            drawing = std::move(parsed);
-        });
+        if (const std::shared_ptr<Reading> ahead = std::move(reading);
+            ahead && RasterWorkers::Instance().Finish(ahead)) {
+            base::Guarded(fmt::format("{}/{}", kFolder, name), [&] {
+                if (!ahead->failure.empty()) {
+                    throw std::runtime_error(ahead->failure);
+                }
+                Take(std::move(ahead->drawing));
+            });
+            return;
+        }
+        base::Guarded(fmt::format("{}/{}", kFolder, name),
+                      [this] { Take(std::make_unique<SvgDrawing>(base::ReadFile(*path).value_or(""))); });
+    }
+
+    void Take(std::unique_ptr<SvgDrawing> parsed) {
+        borders = ReadBorders(*parsed);
+        origin = ReadOrigin(*parsed);
+        drawing = std::move(parsed);
     }
 };
 
@@ -76,6 +114,7 @@ Picture::Picture(std::string_view name) {
     if (!_file->path) {
         base::ReportFailure("Picture", fmt::format("missing picture '{}'", name));
     }
+    _file->ReadAhead();
 }
 
 bool Picture::Exists(std::string_view name) {

@@ -41,7 +41,11 @@ const RasterCache::Copy* RasterCache::Get(const SvgDrawing& drawing, Request req
     }
     const Atlas& atlas = Atlas::Instance();
     if (!atlas.animating) {
-        RasterJob job{.drawing = &drawing, .layer = _layer, .scale = request.scale, .grey = request.grey};
+        RasterJob job;
+        job.drawing = &drawing;
+        job.layer = _layer;
+        job.scale = request.scale;
+        job.grey = request.grey;
         job.Run();
         if (!job.failure.empty()) {
             throw std::runtime_error(job.failure);

@@ -13,7 +13,7 @@
 
 namespace engine {
 
-void RasterJob::Run() {
+void RasterJob::Make() {
     try {
         const int columns = std::max(1, static_cast<int>(std::ceil(drawing->Width() * scale - 0.01f)));
         bitmap = layer == kWholeDrawing ? drawing->Rasterize(columns) : drawing->RasterizeLayer(layer, columns);
@@ -35,7 +35,6 @@ void RasterJob::Run() {
         bitmap = {};
         failure = error.what();
     }
-    done = true;
 }
 
 RasterWorkers& RasterWorkers::Instance() {
@@ -61,12 +60,13 @@ void RasterWorkers::Stop() {
     {
         const std::scoped_lock lock(_mutex);
         _stopping = true;
-        for (const std::shared_ptr<RasterJob>& job : _queue) {
+        for (const std::shared_ptr<WorkerJob>& job : _queue) {
             --_pending;
             _pendingUrgent -= job->urgent ? 1 : 0;
         }
         _queue.clear();
     }
+    _unsent.clear();
     _queued.notify_all();
     for (std::thread& thread : _threads) {
         thread.join();
@@ -76,22 +76,40 @@ void RasterWorkers::Stop() {
     _stopping = false;
 }
 
-void RasterWorkers::Queue(std::shared_ptr<RasterJob> job) {
+void RasterWorkers::Queue(std::shared_ptr<WorkerJob> job) {
+    _unsent.push_back(std::move(job));
+}
+
+void RasterWorkers::Send() {
+    if (_unsent.empty()) {
+        return;
+    }
     {
         const std::scoped_lock lock(_mutex);
         while (std::ssize(_threads) < threads) {
             _threads.emplace_back([this] { Work(); });
         }
-        ++_pending;
-        _pendingUrgent += job->urgent ? 1 : 0;
-        Insert(std::move(job));
+        for (std::shared_ptr<WorkerJob>& job : _unsent) {
+            ++_pending;
+            _pendingUrgent += job->urgent ? 1 : 0;
+            Insert(std::move(job));
+        }
     }
-    _queued.notify_one();
+    _unsent.size() == 1 ? _queued.notify_one() : _queued.notify_all();
+    _unsent.clear();
 }
 
-void RasterWorkers::Hasten(const std::shared_ptr<RasterJob>& job) {
+// Only the main thread sets `urgent`, so it can be read before taking the lock, which the workers take often.
+void RasterWorkers::Hasten(const std::shared_ptr<WorkerJob>& job) {
+    if (job->urgent) {
+        return;
+    }
+    if (std::ranges::find(_unsent, job) != _unsent.end()) {
+        job->urgent = true;
+        return;
+    }
     const std::scoped_lock lock(_mutex);
-    if (job->urgent || job->done) {
+    if (job->done) {
         return;
     }
     job->urgent = true;
@@ -103,8 +121,22 @@ void RasterWorkers::Hasten(const std::shared_ptr<RasterJob>& job) {
     }
 }
 
+bool RasterWorkers::Finish(const std::shared_ptr<WorkerJob>& job) {
+    Send();
+    std::unique_lock lock(_mutex);
+    if (const auto queued = std::ranges::find(_queue, job); queued != _queue.end()) {
+        _queue.erase(queued);
+        Run(job, lock);
+    }
+    if (!job->begun) {
+        return false;
+    }
+    _finished.wait(lock, [&job] { return job->done.load(); });
+    return true;
+}
+
 // After the urgent ones already waiting, before those made ahead of need.
-void RasterWorkers::Insert(std::shared_ptr<RasterJob> job) {
+void RasterWorkers::Insert(std::shared_ptr<WorkerJob> job) {
     if (job->urgent) {
         _queue.insert(std::ranges::find_if(_queue, [](const auto& queued) { return !queued->urgent; }), std::move(job));
     } else {
@@ -114,12 +146,13 @@ void RasterWorkers::Insert(std::shared_ptr<RasterJob> job) {
 
 int RasterWorkers::Pending() const {
     const std::scoped_lock lock(_mutex);
-    return _pending;
+    return _pending + static_cast<int>(_unsent.size());
 }
 
 int RasterWorkers::PendingUrgent() const {
     const std::scoped_lock lock(_mutex);
-    return _pendingUrgent;
+    return _pendingUrgent +
+           static_cast<int>(std::ranges::count_if(_unsent, [](const auto& job) { return job->urgent; }));
 }
 
 std::int64_t RasterWorkers::Finished() const {
@@ -128,6 +161,7 @@ std::int64_t RasterWorkers::Finished() const {
 }
 
 void RasterWorkers::WaitForUrgent(Clock::time_point deadline) {
+    Send();
     std::unique_lock lock(_mutex);
     const auto done = [this] { return _pendingUrgent == 0; };
     if (deadline == Clock::time_point::max()) {
@@ -138,6 +172,7 @@ void RasterWorkers::WaitForUrgent(Clock::time_point deadline) {
 }
 
 bool RasterWorkers::RunUrgentHere() {
+    Send();
     std::unique_lock lock(_mutex);
     if (_queue.empty() || !_queue.front()->urgent) {
         return false;
@@ -151,10 +186,15 @@ int RasterWorkers::DefaultThreads() {
     return std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 1, kMostThreads);
 }
 
-// The lock is let go while the job is made.
 void RasterWorkers::RunFirst(std::unique_lock<std::mutex>& lock) {
-    const std::shared_ptr<RasterJob> job = std::move(_queue.front());
+    std::shared_ptr<WorkerJob> job = std::move(_queue.front());
     _queue.pop_front();
+    Run(std::move(job), lock);
+}
+
+// The lock is let go while the job is made.
+void RasterWorkers::Run(std::shared_ptr<WorkerJob> job, std::unique_lock<std::mutex>& lock) {
+    job->begun = true;
     lock.unlock();
     job->Run();
     lock.lock();

@@ -1,11 +1,11 @@
-// Rasterises drawings on threads of their own while frames follow each other on a display, so that a frame that meets
-// a drawing for the first time does not stall while it is drawn. Without a display nothing comes here: every drawing
-// is rasterised where it is asked for, and runs stay the same from one time to the next.
+// Rasterises drawings and glyphs, and reads drawings, on threads of their own while frames follow each other on a
+// display, so that a frame that meets one for the first time does not stall while it is made. Without a display nothing
+// comes here: everything is made where it is asked for, and runs stay the same from one time to the next.
 //
 // What a job may touch off the main thread: the drawing's parsed document, which nothing changes once it has been
-// built, and the bitmap that it makes, which is its own until it is done. SDL_image parses and rasterises into a
-// surface of the job's own, and SDL keeps its error text per thread. The atlas and the caches are touched on the main
-// thread only, when the cache that asked for a copy takes it (RasterCache::Get).
+// built, the fonts' rasterisers (Fonts::Rasterize), and what it makes, which is its own until it is done. SDL_image
+// parses and rasterises into a surface of the job's own, and SDL keeps its error text per thread. The atlas and the
+// caches are touched on the main thread only, when the one that asked for a job takes what it made.
 #pragma once
 
 #include <atomic>
@@ -26,8 +26,27 @@ namespace engine {
 
 class SvgDrawing;
 
-// One copy to make. The drawing must last as long as the run, as those of pictures and rigs do.
-struct RasterJob {
+// Something for a worker to make. What it makes is read only once `done` is true.
+class WorkerJob {
+public:
+    virtual ~WorkerJob() = default;
+
+    bool urgent = false;  // a frame is missing it; otherwise it is made ahead of need. Once queued, see Hasten
+    std::atomic<bool> done = false;
+    bool begun = false;  // under the workers' lock
+
+    // Makes it here and now.
+    void Run() {
+        Make();
+        done = true;
+    }
+
+private:
+    virtual void Make() = 0;  // catches what it throws
+};
+
+// One copy of a drawing to make. The drawing must last as long as the run, as those of pictures and rigs do.
+struct RasterJob : WorkerJob {
     static constexpr int kWholeDrawing = -1;
 
     // ---- Set before it is queued ----
@@ -35,16 +54,14 @@ struct RasterJob {
     int layer = kWholeDrawing;
     float scale = 1;  // pixels to an SVG unit
     bool grey = false;
-    bool urgent = false;  // a frame is missing it; otherwise it is made ahead of need. Once queued, see Hasten
 
-    // ---- Set by the worker; read only once `done` is true ----
+    // ---- Set by the worker ----
     Bitmap bitmap;  // with the atlas's border
     Rect area;
     std::string failure;  // empty when it succeeded
-    std::atomic<bool> done = false;
 
-    // Makes the copy here and now. A layer is trimmed to its ink.
-    void Run();
+private:
+    void Make() override;  // a layer is trimmed to its ink
 };
 
 class RasterWorkers {
@@ -64,12 +81,18 @@ public:
     RasterWorkers(const RasterWorkers&) = delete;
     RasterWorkers& operator=(const RasterWorkers&) = delete;
 
-    // Urgent jobs go before those made ahead. The threads start with the first job.
-    void Queue(std::shared_ptr<RasterJob> job);
+    // Urgent jobs go before those made ahead. They are handed to the threads together (Send), since a frame's list may
+    // ask for hundreds, and the threads take the lock each time they finish one. The threads start with the first.
+    void Queue(std::shared_ptr<WorkerJob> job);
+    // What has been queued since the last time; called after each list is built, and by everything that waits.
+    void Send();
     // A job made ahead of need that a frame now lacks goes before those still made ahead.
-    void Hasten(const std::shared_ptr<RasterJob>& job);
+    void Hasten(const std::shared_ptr<WorkerJob>& job);
+    // For what cannot wait: makes the job on the calling thread unless a worker has begun it, and then waits for it.
+    // False for one that was dropped as the workers stopped.
+    bool Finish(const std::shared_ptr<WorkerJob>& job);
 
-    // Those queued or being made.
+    // Those queued or being made. Only the main thread queues, waits or asks these.
     int Pending() const;
     int PendingUrgent() const;
     // How many have been finished since the start, so that a frame can tell whether any came while it waited.
@@ -87,14 +110,17 @@ public:
 private:
     static int DefaultThreads();
 
-    void Insert(std::shared_ptr<RasterJob> job);
+    void Insert(std::shared_ptr<WorkerJob> job);
     void RunFirst(std::unique_lock<std::mutex>& lock);  // of the queue, which must have one
+    // One taken off the queue.
+    void Run(std::shared_ptr<WorkerJob> job, std::unique_lock<std::mutex>& lock);
     void Work();
 
     mutable std::mutex _mutex;
     std::condition_variable _queued;
     std::condition_variable _finished;
-    std::deque<std::shared_ptr<RasterJob>> _queue;
+    std::vector<std::shared_ptr<WorkerJob>> _unsent;  // the main thread's alone
+    std::deque<std::shared_ptr<WorkerJob>> _queue;
     int _pending = 0;
     int _pendingUrgent = 0;
     std::int64_t _finishedCount = 0;

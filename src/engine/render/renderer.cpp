@@ -128,6 +128,7 @@ void BuildDrawList(DrawList& list) {
             base::ReportFailure(drawable.GetNode()->Path(), error.what());
         }
     }
+    RasterWorkers::Instance().Send();
 }
 
 void SetVeil(const void* veil, bool covers) {

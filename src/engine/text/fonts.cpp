@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 
@@ -71,16 +72,22 @@ void Overlay(GlyphBitmap& outer, const GlyphBitmap& inner) {
     }
 }
 
+std::runtime_error CannotOpen(const FontFile& file) {
+    return std::runtime_error(std::string("Cannot open the font ") + file.path + "; install " + file.package);
+}
+
 }  // namespace
 
+// Shapes text, on the main thread.
 class Fonts::Face {
 public:
-    Face(FT_Library library, std::size_t index) : _library(library), _index(index) {
+    explicit Face(std::size_t index) : _index(index) {
         const FontFile& file = kFontFiles.at(index);
-        if (FT_New_Face(library, file.path, 0, &_outlines) != 0) {
-            throw std::runtime_error(std::string("Cannot open the font ") + file.path + "; install " + file.package);
+        hb_blob_t* blob = hb_blob_create_from_file_or_fail(file.path);
+        if (blob == nullptr || hb_face_count(blob) == 0) {
+            hb_blob_destroy(blob);
+            throw CannotOpen(file);
         }
-        hb_blob_t* blob = hb_blob_create_from_file(file.path);
         hb_face_t* face = hb_face_create(blob, 0);
         _shaper = hb_font_create(face);
         _unit = 1.0f / static_cast<float>(hb_face_get_upem(face));
@@ -92,7 +99,6 @@ public:
     ~Face() {
         hb_buffer_destroy(_buffer);
         hb_font_destroy(_shaper);
-        FT_Done_Face(_outlines);
     }
 
     Face(const Face&) = delete;
@@ -128,25 +134,6 @@ public:
         }
     }
 
-    GlyphBitmap Rasterize(unsigned index, int pixelsPerEm, float outlinePixels) {
-        FT_Set_Pixel_Sizes(_outlines, 0, static_cast<FT_UInt>(pixelsPerEm));
-        if (FT_Load_Glyph(_outlines, index, FT_LOAD_NO_BITMAP | FT_LOAD_NO_HINTING) != 0) {
-            return {};
-        }
-        const float extraPixels = kFontFiles[_index].extraWeight * static_cast<float>(pixelsPerEm);
-        const auto weight = static_cast<FT_Pos>(extraPixels * kFixedPointOne);
-        FT_Outline_Embolden(&_outlines->glyph->outline, weight);
-        FT_Outline_Translate(&_outlines->glyph->outline, -weight / 2, -weight / 2);
-
-        GlyphBitmap body = RenderLoaded(0);
-        if (outlinePixels <= 0) {
-            return body;
-        }
-        GlyphBitmap rim = RenderLoaded(outlinePixels);
-        Overlay(rim, body);
-        return rim;
-    }
-
 private:
     float Ems(hb_position_t length) const { return static_cast<float>(length) * _unit; }
 
@@ -165,10 +152,67 @@ private:
                 .top = Ems(ink.y_bearing)};
     }
 
+    std::size_t _index;
+    hb_font_t* _shaper = nullptr;
+    hb_buffer_t* _buffer = nullptr;
+    float _unit = 0;  // ems per font unit
+};
+
+// The rasteriser's faces, opened as they are needed. A face may be used by one thread at a time, so each thread that
+// rasterises takes a set of its own; opening and closing one must not overlap with another's.
+class Fonts::Outlines {
+public:
+    Outlines(FT_Library library, std::mutex& opening) : _library(library), _opening(opening) {}
+
+    ~Outlines() {
+        const std::scoped_lock lock(_opening);
+        for (FT_Face face : _faces) {
+            if (face != nullptr) {
+                FT_Done_Face(face);
+            }
+        }
+    }
+
+    Outlines(const Outlines&) = delete;
+    Outlines& operator=(const Outlines&) = delete;
+
+    GlyphBitmap Rasterize(GlyphId glyph, int pixelsPerEm, float outlinePixels) {
+        FT_Face face = FaceAt(glyph.face);
+        FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixelsPerEm));
+        if (FT_Load_Glyph(face, glyph.index, FT_LOAD_NO_BITMAP | FT_LOAD_NO_HINTING) != 0) {
+            return {};
+        }
+        const float extraPixels = kFontFiles.at(glyph.face).extraWeight * static_cast<float>(pixelsPerEm);
+        const auto weight = static_cast<FT_Pos>(extraPixels * kFixedPointOne);
+        FT_Outline_Embolden(&face->glyph->outline, weight);
+        FT_Outline_Translate(&face->glyph->outline, -weight / 2, -weight / 2);
+
+        GlyphBitmap body = RenderLoaded(face, 0);
+        if (outlinePixels <= 0) {
+            return body;
+        }
+        GlyphBitmap rim = RenderLoaded(face, outlinePixels);
+        Overlay(rim, body);
+        return rim;
+    }
+
+private:
+    FT_Face FaceAt(std::size_t index) {
+        FT_Face& face = _faces.at(index);
+        if (face == nullptr) {
+            const std::scoped_lock lock(_opening);
+            if (FT_New_Face(_library, kFontFiles[index].path, 0, &face) != 0) {
+                face = nullptr;
+                throw CannotOpen(kFontFiles[index]);
+            }
+        }
+        return face;
+    }
+
     // The loaded glyph's body, or with a radius the band along its edges.
-    GlyphBitmap RenderLoaded(float strokeRadius) {
+    GlyphBitmap RenderLoaded(FT_Face face, float strokeRadius) {
         FT_Glyph glyph = nullptr;
-        if (FT_Get_Glyph(_outlines->glyph, &glyph) != 0) {
+        if (FT_Get_Glyph(face->glyph, &glyph) != 0) {
             return {};
         }
         FT_Stroker stroker = nullptr;
@@ -187,11 +231,8 @@ private:
     }
 
     FT_Library _library;
-    std::size_t _index;
-    FT_Face _outlines = nullptr;
-    hb_font_t* _shaper = nullptr;
-    hb_buffer_t* _buffer = nullptr;
-    float _unit = 0;  // ems per font unit
+    std::mutex& _opening;
+    std::array<FT_Face, kFontFiles.size()> _faces{};
 };
 
 Fonts& Fonts::Instance() {
@@ -206,6 +247,7 @@ Fonts::Fonts() : _faces(kFontFiles.size()) {
 
 Fonts::~Fonts() {
     _faces.clear();
+    _idleOutlines.clear();
     FT_Done_FreeType(_library);
 }
 
@@ -227,7 +269,29 @@ std::vector<ShapedGlyph> Fonts::Shape(std::string_view text) {
 }
 
 GlyphBitmap Fonts::Rasterize(GlyphId glyph, int pixelsPerEm, float outlinePixels) {
-    return FaceAt(glyph.face).Rasterize(glyph.index, pixelsPerEm, outlinePixels);
+    std::unique_ptr<Outlines> outlines;
+    {
+        const std::scoped_lock lock(_idleMutex);
+        if (!_idleOutlines.empty()) {
+            outlines = std::move(_idleOutlines.back());
+            _idleOutlines.pop_back();
+        }
+    }
+    if (!outlines) {
+        outlines = std::make_unique<Outlines>(_library, _openingMutex);
+    }
+    const auto giveBack = [&] {
+        const std::scoped_lock lock(_idleMutex);
+        _idleOutlines.push_back(std::move(outlines));
+    };
+    try {
+        GlyphBitmap bitmap = outlines->Rasterize(glyph, pixelsPerEm, outlinePixels);
+        giveBack();
+        return bitmap;
+    } catch (...) {
+        giveBack();
+        throw;
+    }
 }
 
 std::vector<char32_t> Fonts::MissingGlyphs(std::string_view text) {
@@ -250,7 +314,7 @@ float Fonts::LineHeight(GlyphId glyph) {
 Fonts::Face& Fonts::FaceAt(std::size_t index) {
     auto& face = _faces.at(index);
     if (!face) {
-        face = std::make_unique<Face>(_library, index);
+        face = std::make_unique<Face>(index);
     }
     return *face;
 }

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string_view>
 #include <vector>
 
@@ -47,8 +48,9 @@ public:
     Fonts(const Fonts&) = delete;
     Fonts& operator=(const Fonts&) = delete;
 
+    // On the main thread, as the rest of this class.
     std::vector<ShapedGlyph> Shape(std::string_view text);
-    // The glyph at `pixelsPerEm`, grown all round by `outlinePixels`.
+    // The glyph at `pixelsPerEm`, grown all round by `outlinePixels`. On any thread, several at once.
     GlyphBitmap Rasterize(GlyphId glyph, int pixelsPerEm, float outlinePixels);
 
     // The code points of `text` that no font can draw, each once.
@@ -58,12 +60,16 @@ public:
 
 private:
     class Face;
+    class Outlines;
 
     Face& FaceAt(std::size_t index);
     std::size_t ChooseFace(std::string_view character);
 
     FT_LibraryRec_* _library = nullptr;
     std::vector<std::unique_ptr<Face>> _faces;  // each opened on first use
+    std::mutex _openingMutex;
+    std::mutex _idleMutex;
+    std::vector<std::unique_ptr<Outlines>> _idleOutlines;  // one set for each thread that has rasterised at once
 };
 
 }  // namespace engine

@@ -227,20 +227,53 @@ void Label::Draw(DrawList& list) {
     const Rect bounds = TextBounds();
     if (!list.IsVisible({bounds.min - em, bounds.max + em})) return;
 
-    const int pixelsPerEm = GlyphAtlas::ChoosePixelsPerEm(em * list.RestingPixelsPerUnit(), em * list.PixelsPerUnit());
-    if (OutlineEms() > 0) DrawGlyphs(list, pixelsPerEm, OutlineEms());
-    DrawGlyphs(list, pixelsPerEm, 0);
+    // A text shows whole or not at all: while glyphs at a new size are on their way, the size that it last showed at
+    // stands in; a text that has never shown waits, counted as missing.
+    const int wanted = GlyphAtlas::ChoosePixelsPerEm(em * list.RestingPixelsPerUnit(), em * list.PixelsPerUnit());
+    const float outlineEms = OutlineEms();
+    if (GatherGlyphs(wanted, outlineEms, true)) {
+        _shownPixelsPerEm = wanted;
+    } else if (_shownPixelsPerEm == 0 || !GatherGlyphs(_shownPixelsPerEm, outlineEms, false)) {
+        static const AtlasRegion kOnItsWay;
+        list.Quad(&kOnItsWay, bounds, color);
+        return;
+    }
+    if (outlineEms > 0) DrawGlyphs(list, _outlinePixels, outlineEms);
+    DrawGlyphs(list, _bodyPixels, 0);
+}
+
+// Asks for every glyph, those not yet typed out too, so that all come at once.
+bool Label::GatherGlyphs(int pixelsPerEm, float outlineEms, bool ask) {
+    GlyphAtlas& atlas = GlyphAtlas::Instance();
+    bool whole = true;
+    _outlinePixels.clear();
+    _bodyPixels.clear();
+    for (const PlacedGlyph& placed : _layout.glyphs) {
+        if (!IsInked(placed)) continue;
+        const GlyphId id = placed.glyph.shape.id;
+        const auto gather = [&](float outline, std::vector<const GlyphAtlas::Entry*>& into) {
+            const GlyphAtlas::Entry* entry =
+                ask ? atlas.Get(id, pixelsPerEm, outline) : atlas.Find(id, pixelsPerEm, outline);
+            whole = whole && entry != nullptr;
+            into.push_back(entry);
+        };
+        if (outlineEms > 0) gather(outlineEms, _outlinePixels);
+        gather(0, _bodyPixels);
+        if (!whole && !ask) return false;
+    }
+    if (ask) atlas.SendAsked();
+    return whole;
 }
 
 // The pixels reach a little beyond a glyph's quad, and follow whatever an effect has done to it.
-void Label::DrawGlyphs(DrawList& list, int pixelsPerEm, float outlineEms) {
+void Label::DrawGlyphs(DrawList& list, const std::vector<const GlyphAtlas::Entry*>& entries, float outlineEms) {
     static constexpr std::array<Vec2, 4> kCorners{Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)};
-    GlyphAtlas& atlas = GlyphAtlas::Instance();
     auto quad = _quads.begin();
+    auto entry = entries.begin();
     for (const PlacedGlyph& placed : _layout.glyphs) {
         if (!IsInked(placed)) continue;
         if (quad == _quads.end() || (visibleCharacters >= 0 && quad->character >= visibleCharacters)) return;
-        const GlyphAtlas::Entry& pixels = atlas.Get(placed.glyph.shape.id, pixelsPerEm, outlineEms);
+        const GlyphAtlas::Entry& pixels = **entry++;
         const Rect ink = InkOf(placed.glyph.shape);
         std::array<Vertex, 4> vertices;
         for (std::size_t i = 0; i < vertices.size(); ++i) {

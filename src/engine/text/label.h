@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/render/drawable.h"
+#include "engine/text/glyph_atlas.h"
 #include "engine/text/padding.h"
 #include "engine/text/shaped_text.h"
 
@@ -92,7 +93,9 @@ private:
     Placing CurrentPlacing() const;
     Colors CurrentColors() const;
     float OutlineEms() const;
-    void DrawGlyphs(DrawList& list, int pixelsPerEm, float outlineEms);
+    // Into _outlinePixels and _bodyPixels; false when any is missing.
+    bool GatherGlyphs(int pixelsPerEm, float outlineEms, bool ask);
+    void DrawGlyphs(DrawList& list, const std::vector<const GlyphAtlas::Entry*>& entries, float outlineEms);
 
     std::string _text;
     std::string _key;
@@ -107,6 +110,10 @@ private:
     TextLayout _layout;
     std::optional<Colors> _quadsFor;
     std::vector<GlyphQuad> _quads;
+    int _shownPixelsPerEm = 0;  // the size that it last showed at
+    // For each inked glyph: the frame's scratch.
+    std::vector<const GlyphAtlas::Entry*> _outlinePixels;
+    std::vector<const GlyphAtlas::Entry*> _bodyPixels;
 };
 
 }  // namespace engine

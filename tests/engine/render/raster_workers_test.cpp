@@ -4,6 +4,7 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
+#include "engine/text/label.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/popup.h"
 
@@ -142,6 +143,58 @@ TEST_F(RasterWorkersTest, APictureOnItsWayDrawsNothingUntilItComes) {
     PrepareFrame(list, RasterWorkers::Clock::now());
     EXPECT_EQ(list.Vertices().size(), 9u * 4) << "nine slices";
     EXPECT_EQ(list.MissingPixels(), 0);
+}
+
+// A job queued while a list is built goes to the threads with the others once the list is done, and one that cannot
+// wait is taken back and made where it is needed.
+TEST_F(RasterWorkersTest, APictureNamedOnADisplayIsReadByAWorkerAndMadeHereIfItCannotWait) {
+    OnADisplay();
+    const Picture badge = "raster_probe_badge";
+    EXPECT_EQ(workers.Pending(), 1) << "read ahead";
+    EXPECT_FALSE(workers.RunUrgentHere()) << "nothing lacks it yet";
+    EXPECT_EQ(badge.Size(), Vec2(40, 30));
+    EXPECT_EQ(workers.Pending(), 0);
+    EXPECT_EQ(workers.Finished(), 1) << "the same job, made here";
+    EXPECT_EQ(Picture("raster_probe_badge").Size(), Vec2(40, 30));
+    EXPECT_EQ(workers.Finished(), 1) << "read once";
+
+    workers.threads = 2;
+    const Picture unsized = "raster_probe_unsized";
+    workers.Send();
+    EXPECT_EQ(unsized.Drawing(), nullptr);
+    ASSERT_EQ(failures.size(), 1u) << "reported where it is used, as if it had been read there";
+    EXPECT_NE(std::exchange(failures, {})[0].find("art/raster_probe_unsized: no <svg> element"), std::string::npos);
+}
+
+// A text shows whole or not at all, so that it never spells itself out one letter at a time.
+TEST_F(RasterWorkersTest, ATextsGlyphsAreRasterisedByTheWorkersAndTheLastSizeStandsInForANewOne) {
+    OnADisplay();
+    auto* label = Node::Create("Label", canvas)->Add<Label>();
+    label->SetText("Garden");
+    label->GetNode()->SetSize({300, 80});
+    Frames();
+    DrawList list;
+    PrepareFrame(list, RasterWorkers::Clock::now());
+    EXPECT_EQ(list.Vertices().size(), 0u);
+    EXPECT_GT(list.MissingPixels(), 0);
+    EXPECT_EQ(workers.PendingUrgent(), 1) << "the glyphs go together";
+
+    workers.RunUrgentHere();
+    PrepareFrame(list, RasterWorkers::Clock::now());
+    EXPECT_EQ(list.MissingPixels(), 0);
+    EXPECT_EQ(list.Vertices().size(), 6u * 4 * 2) << "six letters and their outlines";
+    const auto uvWidth = [&list] { return list.Vertices()[1].uv.x - list.Vertices()[0].uv.x; };
+    const float small = uvWidth();
+
+    label->GetNode()->SetScale(2);
+    Frames();
+    PrepareFrame(list, RasterWorkers::Clock::now());
+    EXPECT_EQ(list.Vertices().size(), 6u * 4 * 2);
+    EXPECT_EQ(uvWidth(), small) << "the smaller glyphs, stretched";
+    EXPECT_EQ(workers.PendingUrgent(), 1);
+    workers.RunUrgentHere();
+    PrepareFrame(list, RasterWorkers::Clock::now());
+    EXPECT_GT(uvWidth(), 1.5f * small);
 }
 
 TEST_F(RasterWorkersTest, AWindowKeepsItsLastPictureWhileMostOfTheScreenIsOnItsWayButNotUnderAVeil) {

@@ -1,6 +1,9 @@
 #include "engine/text/label.h"
 
+#include <thread>
+
 #include "../widgets/widget_fixture.h"
+#include "engine/text/fonts.h"
 #include "engine/text/translator.h"
 
 namespace engine {
@@ -116,6 +119,26 @@ TEST_F(Labels, ReportAMissingGlyphOnlyInTheGamesOwnTexts) {
     label->SetText("\U00013000");
     label->Layout();
     EXPECT_EQ(std::exchange(failures, {}).size(), 1u);
+}
+
+// The raster workers rasterise glyphs several at once; under the thread sanitizer a shared face is a report.
+TEST_F(Labels, HaveTheirGlyphsRasterisedOnSeveralThreadsAtOnceAlike) {
+    Fonts& fonts = Fonts::Instance();
+    const std::vector<ShapedGlyph> glyphs = fonts.Shape("Verdimere ภาษาไทย 花园");
+    const auto rasterizeAll = [&] {
+        std::vector<std::vector<std::uint8_t>> coverage;
+        for (const ShapedGlyph& glyph : glyphs) {
+            for (const float outline : {0.0f, 2.5f})
+                coverage.push_back(fonts.Rasterize(glyph.id, 40, outline).coverage);
+        }
+        return coverage;
+    };
+    const auto alone = rasterizeAll();
+    std::vector<std::vector<std::vector<std::uint8_t>>> together(4);
+    std::vector<std::thread> threads;
+    for (auto& each : together) threads.emplace_back([&] { each = rasterizeAll(); });
+    for (std::thread& thread : threads) thread.join();
+    for (const auto& each : together) EXPECT_EQ(each, alone);
 }
 
 }  // namespace
