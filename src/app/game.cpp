@@ -13,12 +13,14 @@ namespace {
 namespace fs = std::filesystem;
 
 fs::path MakeDataFolder(const LaunchOptions& options) {
-    const fs::path folder =
-        options.dataFolder.empty() ? DefaultDataFolder(options.settings.environment) : options.dataFolder;
+    const fs::path folder = DataFolderOf(options);
     std::error_code error;
     fs::create_directories(folder, error);
-    if (error)
-        throw std::runtime_error(fmt::format("{}: cannot keep saves there: {}", folder.string(), error.message()));
+    if (error) {
+        using enum platform::FolderError::Cause;
+        throw platform::FolderError(folder, error == std::errc::no_space_on_device ? Full : Unwritable,
+                                    error.message());
+    }
     return fs::absolute(folder);
 }
 
@@ -39,6 +41,10 @@ void OpenPreferences() {
 }
 
 }  // namespace
+
+fs::path DataFolderOf(const LaunchOptions& options) {
+    return options.dataFolder.empty() ? DefaultDataFolder(options.settings.environment) : options.dataFolder;
+}
 
 Game::Game(const LaunchOptions& options) try : _dataFolderLock(MakeDataFolder(options)) {
     platform::Settings() = options.settings;

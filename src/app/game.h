@@ -2,12 +2,16 @@
 // Runs may follow each other in one process, but there is never more than one.
 #pragma once
 
+#include <filesystem>
 #include <string_view>
 
 #include "app/options.h"
 #include "platform/folder_lock.h"
 
 namespace game {
+
+// Where the saves of a launch are kept.
+std::filesystem::path DataFolderOf(const LaunchOptions& options);
 
 class Game {
 public:

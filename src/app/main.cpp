@@ -2,6 +2,7 @@
 
 #include "app/game.h"
 #include "app/ports.h"
+#include "app/startup_error_words.h"
 #include "engine/host/window.h"
 #include "platform/startup_error.h"
 
@@ -18,7 +19,9 @@ int Play(const game::LaunchOptions& options, bool fullscreen) {
         window.RunUntilQuit(game::KeepRequestsMoving);
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
-        platform::TellStartupError(error.what());  // while the display is still open
+        platform::ProbeMachine(platform::Device());  // for the system's language
+        const game::StartupErrorWords words = game::WordStartupError(options, error);
+        platform::TellStartupError(error.what(), words.text, words.button);  // while the display is still open
         return EXIT_FAILURE;
     }
 }

@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
 
 namespace platform {
 namespace {
@@ -14,22 +15,35 @@ namespace {
 constexpr char kLockFile[] = "running.lock";
 constexpr std::uintmax_t kLeastFreeBytes = 4 << 20;  // a save with its journal, several times over
 
-// Empty when there is none.
-std::string ObstacleIn(const std::filesystem::path& folder, int lockFile) {
-    if (lockFile < 0 || access(folder.c_str(), W_OK) != 0) return std::strerror(errno);
-    if (flock(lockFile, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) return "another copy of the game is using it";
+struct Obstacle {
+    FolderError::Cause cause;
+    std::string detail;
+};
+
+std::optional<Obstacle> ObstacleIn(const std::filesystem::path& folder, int lockFile) {
+    using enum FolderError::Cause;
+    if (lockFile < 0 || access(folder.c_str(), W_OK) != 0)
+        return Obstacle{errno == ENOSPC ? Full : Unwritable, std::strerror(errno)};
+    if (flock(lockFile, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
+        return Obstacle{InUse, "another copy of the game is using it"};
     std::error_code unknown;
-    return std::filesystem::space(folder, unknown).available < kLeastFreeBytes ? "the disk is full" : "";
+    if (std::filesystem::space(folder, unknown).available < kLeastFreeBytes) return Obstacle{Full, "the disk is full"};
+    return std::nullopt;
 }
 
 }  // namespace
 
+FolderError::FolderError(const std::filesystem::path& folder, Cause cause, const std::string& detail)
+    : std::runtime_error(fmt::format("{}: cannot keep saves there: {}", folder.string(), detail)),
+      folder(folder),
+      cause(cause) {}
+
 FolderLock::FolderLock(const std::filesystem::path& folder)
     : _file(open((folder / kLockFile).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600)) {
-    const std::string obstacle = ObstacleIn(folder, _file);
-    if (obstacle.empty()) return;
+    const std::optional<Obstacle> obstacle = ObstacleIn(folder, _file);
+    if (!obstacle) return;
     if (_file >= 0) close(_file);
-    throw std::runtime_error(fmt::format("{}: cannot keep saves there: {}", folder.string(), obstacle));
+    throw FolderError(folder, obstacle->cause, obstacle->detail);
 }
 
 FolderLock::~FolderLock() {

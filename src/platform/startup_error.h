@@ -6,6 +6,7 @@
 
 namespace platform {
 
-void TellStartupError(std::string_view why);
+// `why` goes to the terminal and the logs as one line; the dialog shows `shown`, with one button.
+void TellStartupError(std::string_view why, std::string_view shown, std::string_view button);
 
 }  // namespace platform

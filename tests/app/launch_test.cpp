@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "app/startup_error_words.h"
 #include "base/files.h"
 #include "base/random.h"
+#include "core/text/texts.h"
 #include "engine/physics/body.h"
 #include "engine/preferences/preferences.h"
 #include "engine/scene/scenes.h"
@@ -45,6 +47,45 @@ TEST_F(LaunchTest, ASecondCopyIsKeptOutOfTheFolderUntilTheFirstHasGone) {
     firstCopy.reset();
     Start();
     EXPECT_THROW(firstCopy.emplace(options.dataFolder), std::runtime_error);
+}
+
+// The dialog speaks the language chosen in the game, else the system's, else English. The terminal's line stays in
+// English, and the preferences are only read: the other copy may be using them.
+TEST_F(LaunchTest, TheStartUpDialogSpeaksThePlayersLanguage) {
+    const std::filesystem::path preferences = options.dataFolder / "preferences.json";
+    const platform::FolderLock firstCopy(options.dataFolder);
+    struct Case {
+        std::optional<std::string> saved;  // the file's bytes
+        const char* system;
+        Language spoken;
+    };
+    engine::Preferences::Open(preferences);
+    engine::Preferences::SetString(kLanguageSaveKey, "Russian");
+    ASSERT_TRUE(engine::Preferences::Save());
+    const Case kCases[] = {
+        {base::ReadFile(preferences), "Thai", Language::Russian},
+        {std::nullopt, "Thai", Language::Thai},
+        {"{\"strings\": ", "Unknown", Language::English},
+    };
+    for (const auto& [saved, system, spoken] : kCases) {
+        std::filesystem::remove(preferences);
+        if (saved) base::ReplaceFile(preferences, *saved);
+        try {
+            Start();
+            ADD_FAILURE() << "a second copy started";
+        } catch (const std::exception& error) {
+            platform::Device().systemLanguage = system;
+            const StartupErrorWords words = WordStartupError(options, error);
+            EXPECT_THAT(error.what(), HasSubstr("another copy of the game"));
+            EXPECT_THAT(words.text, AllOf(HasSubstr(TrIn(spoken, "STARTUP_FOLDER_IN_USE")),
+                                          HasSubstr(options.dataFolder.string())));
+            EXPECT_EQ(words.button, TrIn(spoken, "OK"));
+        }
+        EXPECT_EQ(base::ReadFile(preferences), saved);
+    }
+    platform::Device().systemLanguage = "Russian";
+    EXPECT_THAT(WordStartupError(options, std::runtime_error("no display")).text,
+                AllOf(HasSubstr(TrIn(Language::Russian, "STARTUP_FAILED")), HasSubstr("no display")));
 }
 
 TEST_F(LaunchTest, PreferencesAndTheDevicesIdOutlastARestart) {

@@ -149,4 +149,12 @@ void Open(const std::filesystem::path& file) {
     }
 }
 
+std::string PeekString(const std::filesystem::path& file, std::string_view key, std::string_view fallback) {
+    try {
+        return Get(base::FromJsonText<Values>(base::ReadFile(file).value_or("")).strings, key, std::string(fallback));
+    } catch (const base::JsonError&) {
+        return std::string(fallback);
+    }
+}
+
 }  // namespace engine::Preferences

@@ -33,4 +33,8 @@ base::Event<std::error_code>& OnSaveFailed();
 // start empty. Until this is called they live in memory only.
 void Open(const std::filesystem::path& file);
 
+// A text of a file that is not open, read without changing anything there, for the moments before the preferences
+// can be opened: the fallback when the file is missing or damaged or holds no such text.
+std::string PeekString(const std::filesystem::path& file, std::string_view key, std::string_view fallback = {});
+
 }  // namespace engine::Preferences
