@@ -71,8 +71,10 @@ bool ShapedText::LacksGlyphs() const {
         _glyphs, [](const Glyph& glyph) { return glyph.shape.id.index == 0 && !IsControl(glyph.codePoint); });
 }
 
+// A word too long for the width is measured as the text will be placed: smaller, rather than split.
 Vec2 ShapedText::Measure(const TextStyle& style, float maxWidth) const {
-    return Extent(BreakLines(style, style.size, maxWidth), style, style.size);
+    const float size = style.shrink ? FitSize(style, {maxWidth, 0}) : style.size;
+    return Extent(BreakLines(style, size, maxWidth), style, size);
 }
 
 TextLayout ShapedText::Place(const TextStyle& style, Vec2 box) const {

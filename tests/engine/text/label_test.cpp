@@ -53,6 +53,13 @@ TEST_F(Labels, WrapThenShrinkToStayInsideTheirBoxInEveryScript) {
         label->GetNode()->SetSize(label->PreferredSize(2 * box.x));
         EXPECT_EQ(label->Layout().size, label->size) << text;
     }
+
+    // A word wider than its room is measured as it will be shown: on one line, smaller.
+    Label* word = Write("Ведьмохимик");
+    const Vec2 natural = word->PreferredSize();
+    const Vec2 narrow = word->PreferredSize(natural.x * 0.8f);
+    EXPECT_LE(narrow.x, natural.x * 0.8f + 0.1f);
+    EXPECT_LT(narrow.y, natural.y);
 }
 
 // Thai has no spaces between words, only between phrases: a line that has a space to break at does not end inside
