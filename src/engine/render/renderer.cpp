@@ -161,14 +161,6 @@ void PrepareFrame(DrawList& list, std::chrono::steady_clock::time_point deadline
     }
 }
 
-Bitmap CaptureScreen() {
-    return CurrentOrOffscreenRenderer().Capture();
-}
-
-bool DrawingsOnTheirWay() {
-    return RasterWorkers::Instance().Pending() > 0;
-}
-
 Renderer& CurrentOrOffscreenRenderer() {
     return CurrentRenderer() ? *CurrentRenderer() : base::Global<OffscreenRenderer>().Get();
 }
@@ -193,25 +185,17 @@ bool Renderer::DrawFrame(std::chrono::steady_clock::time_point updatesBegan) {
     return true;
 }
 
-Bitmap Renderer::Capture() {
-    TakeOverAtlas();
-    Bitmap shot(static_cast<int>(Screen::PixelSize().x), static_cast<int>(Screen::PixelSize().y));
-    const std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)> target(
-        Required(SDL_CreateTexture(_device, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, shot.width, shot.height),
-                 "a screenshot"),
-        SDL_DestroyTexture);
-    SDL_SetRenderTarget(_device, target.get());
-    // A picture of the screen is taken whole.
-    Prepare(std::chrono::steady_clock::time_point::max());
-    SendTextures();
-    Paint();
-    const int result = SDL_RenderReadPixels(_device, nullptr, SDL_PIXELFORMAT_RGBA32, shot.pixels.data(),
-                                            shot.width * int{sizeof(Pixel)});
-    SDL_SetRenderTarget(_device, nullptr);
-    if (result != 0) {
-        throw std::runtime_error(fmt::format("cannot read the screen: {}", SDL_GetError()));
+bool Renderer::DrawInto(SDL_Texture* target, bool waitForDrawings) {
+    SDL_Texture* const shown = SDL_GetRenderTarget(_device);
+    Prepare(waitForDrawings ? std::chrono::steady_clock::time_point::max() : std::chrono::steady_clock::now());
+    const bool whole = waitForDrawings || RasterWorkers::Instance().PendingUrgent() == 0;
+    if (whole) {
+        SendTextures();
+        SDL_SetRenderTarget(_device, target);
+        Paint();
+        SDL_SetRenderTarget(_device, shown);
     }
-    return shot;
+    return whole;
 }
 
 // The atlas keeps no pixels that it has handed over, so a new renderer starts it afresh.

@@ -31,12 +31,10 @@ void SetVeil(const void* veil, bool covers);
 // what has come, so as to be done by the deadline. What is still missing then shows a frame or two later.
 void PrepareFrame(DrawList& list, std::chrono::steady_clock::time_point deadline);
 
-// What the game shows now, at Screen::PixelSize. Without a window it starts a renderer of its own, which needs no
-// display. Throws when it cannot.
+// What the game shows now, at Screen::PixelSize, taken at once: waiting for drawings on their way, and for the graphics
+// card. Without a window it starts a renderer of its own, which needs no display. Throws when it cannot. A picture
+// that must not hold up a frame is taken in parts (screen_capture.h, which also holds this one's steps).
 Bitmap CaptureScreen();
-// True while drawings that have been met are still being rasterised: a picture of the screen taken now would stall its
-// frame until they are done. Always false without a display.
-bool DrawingsOnTheirWay();
 
 // The renderer that shows the game now: the window's, or else the one that CaptureScreen starts. Throws when there is
 // none and none can be started.
@@ -54,7 +52,10 @@ public:
     // Clears and draws; the host presents. The frame began at `updatesBegan`. False when a large part of the frame is
     // still being rasterised: then nothing is drawn, and the host keeps its last picture for a few frames more.
     bool DrawFrame(std::chrono::steady_clock::time_point updatesBegan);
-    Bitmap Capture();
+    // Draws the whole screen into a target texture of this renderer's device. When `waitForDrawings` is false and
+    // drawings that it shows are still being rasterised, it draws nothing and says false.
+    bool DrawInto(SDL_Texture* target, bool waitForDrawings);
+    SDL_Renderer* Device() const { return _device; }
 
     // The two halves of a frame before it is drawn, for a host that times them apart: the list (PrepareFrame), and
     // its new pixels on their way to the graphics card.

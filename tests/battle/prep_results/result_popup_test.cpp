@@ -1,9 +1,16 @@
 // The end of a battle, from the moment that it is decided to the next scene.
+#include <thread>
+
 #include "backend/client/offline_mode_gate.h"
+#include "battle/prep_results/results/popup_share.h"
 #include "battle/prep_results/reveals/popup_unlock_minigame.h"
 #include "core/player/data_manager.h"
 #include "core/player/power_up_data.h"
 #include "core/text/texts.h"
+#include "engine/assets/atlas.h"
+#include "engine/render/renderer.h"
+#include "engine/render/screen.h"
+#include "engine/scene/scenes.h"
 #include "engine/scene/signals.h"
 #include "platform/device.h"
 #include "platform/ports.h"
@@ -12,6 +19,7 @@
 #include "store/user/snapshot_store.h"
 #include "support/battle_test.h"
 #include "support/full_disk.h"
+#include "support/pictures.h"
 #include "ui/popups/popup_manager.h"
 
 namespace game {
@@ -205,6 +213,67 @@ TEST_F(ResultTest, SharingSavesThePictureAndComesBackEvenWhenItFails) {
     platform::Provide<platform::SharePort>(nullptr);
     Tap("Share");
     Until("Next");
+}
+
+// Keeps what the sheet is given and the screen as it shows then, and answers at once that nothing was shared.
+struct WatchingShare : platform::SharePort {
+    void Share(const platform::ShareRequest& request, std::function<void(platform::ShareAnswer)> answer) override {
+        file = request.file;
+        screen = engine::CaptureScreen();
+        engine::DelayedCall(base::Owner::WholeRun(), 0, [answer] { answer({}); });
+    }
+
+    std::filesystem::path file;
+    engine::Bitmap screen;
+};
+
+TEST_F(ResultTest, TheSharedPictureIsTheCardAsItShowsWrittenBeforeTheSheetOpens) {
+    Fight(8);
+    Win();
+    Pass("Victory");
+    const engine::Bitmap victory = engine::CaptureScreen();
+    auto& share = platform::Provide<platform::SharePort, WatchingShare>();
+    Tap("Share");
+    Until([&] { return !share.file.empty(); });
+    const engine::Bitmap picture = support::ReadPicture(share.file);
+    ASSERT_FALSE(picture.IsEmpty()) << "a whole picture by the time the sheet opens";
+    EXPECT_EQ(picture.width, engine::Screen::PixelSize().x);
+    EXPECT_LT(support::MostChangedSquare(picture, share.screen), 24) << "the card as it shows, filled and laid out";
+    EXPECT_GT(support::MostChangedSquare(picture, victory), 100) << "not the screen before it";
+    Until("Next");
+}
+
+// The card may go with its scene, or the game, while its picture is being drawn, read back or written aside.
+TEST_F(ResultTest, TheShareCardGoneMidWayLeavesNothingRunning) {
+    Fight(8);
+    Win();
+    Pass("Victory");
+    engine::Atlas::Instance().animating = true;  // the picture is waited for and written as on a display
+    BrekPopupManager& popups = *BrekPopupManager::Instance();
+    const auto show = [&popups] { popups.ShowPopup(BrekConstant::Popup::PopupShare, PopupShareProperties{}); };
+    // Frames a few milliseconds apart, as on a display, where the graphics card and the writing have time to go on.
+    const auto frames = [this](int count) {
+        for (int frame = 0; frame < count; ++frame) {
+            Frames();
+            std::this_thread::sleep_for(std::chrono::milliseconds(3));
+        }
+    };
+    show();
+    Gone("PopupShare");  // once, so that the card's drawings are ready and each later time goes the whole way
+    for (int shown = 6; shown < 40; shown += 2) {
+        show();
+        frames(shown);
+        popups.HidePopup(BrekConstant::Popup::PopupShare);
+        Gone("PopupShare");
+    }
+    show();
+    frames(12);
+    engine::LoadScene(BrekConstant::SCENE_MAIN_MENU);
+    Until("MainMenu");
+    show();
+    frames(12);
+    Restart();
+    Until("MainMenu");
 }
 
 TEST_F(ResultTest, TheFeatureUnlockSaysOnceThatItHasClosed) {

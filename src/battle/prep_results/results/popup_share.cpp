@@ -5,11 +5,9 @@
 #include "core/player/data_manager.h"
 #include "core/reward_icons.h"
 #include "core/text/texts.h"
-#include "engine/assets/bitmap.h"
-#include "engine/render/renderer.h"
+#include "engine/render/screen_capture.h"
 #include "engine/scene/register.h"
 #include "engine/scene/templates.h"
-#include "engine/time/clock.h"
 #include "offline/logic/level_win_commit_planner.h"
 #include "platform/device.h"
 #include "platform/ports.h"
@@ -23,8 +21,7 @@
 namespace game {
 namespace {
 
-constexpr float kSettleSeconds = 0.1f;     // for the card to be filled and laid out
-constexpr float kMostWaitForDrawings = 1;  // seconds, after which the picture is taken as it is
+constexpr float kSettleSeconds = 0.1f;  // for the card to be filled and laid out
 constexpr char kPictureFile[] = "sharedimg.jpg";
 constexpr const char* kTargetApps[] = {"com.facebook.katana", "com.facebook.lite",     "com.facebook.orca",
                                        "com.facebook.mlite",  "com.instagram.android", "com.twitter.android"};
@@ -55,17 +52,18 @@ REGISTER_COMPONENT(ItemShareComponent);
 REGISTER_COMPONENT(BrekPopupShare);
 
 void BrekPopupShare::OnEnable() {
-    After(kSettleSeconds, [this] { ShareWhenDrawn(kMostWaitForDrawings); });
+    engine::Spawn(this, TakeAndShare());
 }
 
-// The card's drawings are rasterised beside the frames; a picture taken before they are done would stall its frame.
-void BrekPopupShare::ShareWhenDrawn(float patience) {
-    if (engine::DrawingsOnTheirWay() && patience > 0) {
-        After(0, [this, patience] { ShareWhenDrawn(patience - engine::RealDeltaTime()); });
-        return;
-    }
+// The picture is drawn, read back and written over several frames and a thread, so that none of them stalls.
+engine::Routine BrekPopupShare::TakeAndShare() {
+    co_await engine::RealSeconds(kSettleSeconds);
+    base::Log("Start Take Screen Shot");
+    const auto file = platform::Device().dataFolder / kPictureFile;
     try {
-        ShareScreenShot();
+        co_await engine::SaveJpegAside(co_await engine::CaptureScreenInParts(), file);
+        base::LogError("file path: {}", file.string());
+        ShareSocial(file);
     } catch (const std::exception& error) {
         base::LogError("[BrekPopupShare] the result could not be shared: {}", error.what());
         Finish({});
@@ -88,11 +86,7 @@ void BrekPopupShare::OnSetProperties() {
         engine::Instantiate<ItemShareComponent>(_rewardTemplate, RewardContent.Get())->SetUp(reward);
 }
 
-void BrekPopupShare::ShareScreenShot() {
-    base::Log("Start Take Screen Shot");
-    const auto file = platform::Device().dataFolder / kPictureFile;
-    engine::CaptureScreen().SaveJpeg(file);
-    base::LogError("file path: {}", file.string());
+void BrekPopupShare::ShareSocial(const std::filesystem::path& file) {
     base::LogError("On Share Social");
     platform::Use<platform::SharePort>().Share(
         {file, ReferralShareText::ForResultScreen(), {std::begin(kTargetApps), std::end(kTargetApps)}},

@@ -3,6 +3,7 @@
 
 #include "core/player/level_map_info.h"
 #include "engine/text/label.h"
+#include "engine/time/routine.h"
 #include "engine/widgets/image.h"
 #include "ui/popups/popup_base.h"
 
@@ -32,8 +33,8 @@ private:
     };
 
     void OnSetProperties() override;
-    void ShareWhenDrawn(float patience);
-    void ShareScreenShot();
+    engine::Routine TakeAndShare();
+    void ShareSocial(const std::filesystem::path& file);
     void Finish(const platform::ShareAnswer& answer);
 
     Ref<engine::Label> _txtNickname;

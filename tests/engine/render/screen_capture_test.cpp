@@ -1,0 +1,112 @@
+// A picture of the screen taken over several frames: one whole frame as it ended, written whole or not at all, and
+// safe to give up at any point.
+#include <gmock/gmock.h>
+
+#include "../widgets/widget_fixture.h"
+#include "engine/assets/atlas.h"
+#include "engine/render/renderer.h"
+#include "engine/render/screen.h"
+#include "engine/render/screen_capture.h"
+#include "engine/widgets/image.h"
+#include "support/pictures.h"
+
+namespace engine {
+namespace {
+
+// Steps aside in its update and back, a little further on, in its late update: a picture drawn before the frame has
+// ended would show it where no frame ever does.
+struct Stepper : Component {
+    static constexpr float kAside = 600;
+    static constexpr float kStep = 40;
+
+    void Update() override { GetNode()->Translate({kAside, 0}); }
+    void LateUpdate() override { GetNode()->Translate({kStep - kAside, 0}); }
+};
+
+class ScreenCaptureTest : public WidgetFixture {
+protected:
+    void SetUp() override {
+        WidgetFixture::SetUp();
+        AddContentRoot(std::filesystem::path(base::SourceDir()) / "tests/engine/render/content");
+        panel = Node::Create("Panel", canvas);
+        panel->Add<Image>()->picture = "raster_probe_panel";
+        panel->SetSize({300, 120});
+        Frames();
+    }
+
+    static void OnADisplay() { Atlas::Instance().animating = true; }
+
+    // Frames until it holds, for ten seconds at most: on a display, threads and the graphics card have their part.
+    static bool FramesUntil(const std::function<bool()>& done) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!done() && std::chrono::steady_clock::now() < end) {
+            Frames();
+        }
+        return done();
+    }
+
+    Node* panel = nullptr;
+    const std::filesystem::path file = testing::TempDir() + "screen_capture.jpg";
+};
+
+TEST_F(ScreenCaptureTest, APictureInPartsIsTheWholeScreenOfOneFrameAsItEnded) {
+    panel->Add<Stepper>();
+    std::optional<Bitmap> picture;
+    Spawn(this, [&picture]() -> Routine { picture = co_await CaptureScreenInParts(); });
+    std::vector<Bitmap> frames;
+    while (!picture && frames.size() < 30) {
+        Frames();
+        frames.push_back(CaptureScreen());
+    }
+    ASSERT_TRUE(picture);
+    EXPECT_GT(frames.size(), 2u) << "not all in one frame";
+    EXPECT_EQ(picture->width, Screen::PixelSize().x);
+    EXPECT_EQ(picture->height, Screen::PixelSize().y);
+    const auto same = std::ranges::count(frames, picture->pixels, &Bitmap::pixels);
+    EXPECT_EQ(same, 1) << "one frame's screen, neither drawn in the middle of it nor pieced together from several";
+}
+
+TEST_F(ScreenCaptureTest, ThePictureIsWrittenWholeOrTheTaskThrows) {
+    for (const bool display : {false, true}) {
+        if (display) OnADisplay();
+        std::filesystem::remove(file);
+        std::optional<Bitmap> picture;
+        std::string failure;
+        bool done = false;
+        Spawn(this, [&]() -> Routine {
+            picture = co_await CaptureScreenInParts();
+            co_await SaveJpegAside(*picture, file);
+            try {
+                co_await SaveJpegAside(*picture, file.parent_path() / "missing" / "picture.jpg");
+            } catch (const std::exception& error) {
+                failure = error.what();
+            }
+            done = true;
+        });
+        ASSERT_TRUE(FramesUntil([&] { return done; })) << display;
+        EXPECT_LT(support::MostChangedSquare(*picture, support::ReadPicture(file)), 8) << display;
+        EXPECT_NE(std::ranges::count(picture->pixels, Pixel{0, 0, 0, 255}), std::ssize(picture->pixels))
+            << "the panel shows";
+        EXPECT_THAT(failure, testing::HasSubstr("cannot write")) << display;
+    }
+}
+
+TEST_F(ScreenCaptureTest, GivingUpAtAnyPointLeavesTheScreenToBeDrawnAsBefore) {
+    OnADisplay();
+    const Bitmap before = CaptureScreen();
+    // From before its target is made to after its picture is written.
+    for (int frames = 0; frames < 16; ++frames) {
+        Node* owner = Node::Create("Owner");
+        Spawn(owner, [this]() -> Routine { co_await SaveJpegAside(co_await CaptureScreenInParts(), file); });
+        Frames(frames);
+        owner->Destroy();
+        Frames();
+    }
+    EXPECT_TRUE(CaptureScreen().pixels == before.pixels);
+    // And one on its way as the game is torn down, when the test ends.
+    Spawn(this, [this]() -> Routine { co_await SaveJpegAside(co_await CaptureScreenInParts(), file); });
+    Frames(6);
+}
+
+}  // namespace
+}  // namespace engine
