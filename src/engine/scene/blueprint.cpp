@@ -21,6 +21,7 @@ struct Blueprints {
     std::map<std::string, Blueprint, std::less<>> templates;
     std::map<std::string, Blueprint, std::less<>> scenes;
     std::vector<std::string> beingRead;
+    std::map<std::string, Json, std::less<>> parsed;  // by source: listed by UnreadFilesOf, not yet read
 };
 
 // The lower-case members of a node in a file.
@@ -216,7 +217,11 @@ const Blueprint& Cached(std::map<std::string, Blueprint, std::less<>>& cache, st
     }
     const std::string source = beingRead.emplace_back(blueprint.source);
     try {
-        read(blueprint, ReadContentJson(folder, name), source);
+        auto& parsed = base::Global<Blueprints>().parsed;
+        const auto listed = parsed.find(source);
+        const Json json = listed == parsed.end() ? ReadContentJson(folder, name) : std::move(listed->second);
+        if (listed != parsed.end()) parsed.erase(listed);
+        read(blueprint, json, source);
     } catch (const JsonError& error) {
         beingRead.pop_back();
         throw ContentError(fmt::format("{}: {}", source, error.what()));
@@ -228,7 +233,59 @@ const Blueprint& Cached(std::map<std::string, Blueprint, std::less<>>& cache, st
     return cache[std::string(name)] = std::move(blueprint);
 }
 
+// Every template that a file's nodes use, in their overrides too.
+void AddUses(const Json& json, std::vector<std::string>& uses) {
+    if (json.is_array()) {
+        for (const Json& item : json.get_array()) AddUses(item, uses);
+    } else if (json.is_object()) {
+        for (const auto& member : json.get_object()) {
+            if (member.key() == "use" && member.value().is_string()) {
+                uses.emplace_back(member.value().get_string());
+            } else if (!IsComponentKey(member.key())) {
+                AddUses(member.value(), uses);
+            }
+        }
+    }
+}
+
+// Lists `file` after the unread templates that it uses, once each; a cycle is left for the reading to report.
+void ListUnread(const BlueprintFile& file, std::vector<BlueprintFile>& order, std::vector<std::string>& seen) {
+    const std::string_view folder = file.isScene ? "scenes" : "templates";
+    const std::string source = fmt::format("{}/{}", folder, file.name);
+    if (std::ranges::find(seen, source) != seen.end()) return;
+    seen.push_back(source);
+    Blueprints& blueprints = base::Global<Blueprints>();
+    if ((file.isScene ? blueprints.scenes : blueprints.templates).contains(file.name)) return;
+    Json json;
+    try {
+        json = ReadContentJson(folder, file.name);
+    } catch (const ContentError&) {
+        return;
+    }
+    std::vector<std::string> uses;
+    AddUses(json, uses);
+    blueprints.parsed.insert_or_assign(source, std::move(json));
+    for (const std::string& use : uses) {
+        if (FindContent("templates", use)) ListUnread({use}, order, seen);
+    }
+    order.push_back(file);
+}
+
 }  // namespace
+
+std::vector<BlueprintFile> UnreadFilesOf(std::string_view scene) {
+    std::vector<BlueprintFile> order;
+    std::vector<std::string> seen;
+    ListUnread({std::string(scene), true}, order, seen);
+    return order;
+}
+
+void ReadBlueprintFile(const BlueprintFile& file) {
+    try {
+        file.isScene ? SceneBlueprint(file.name) : TemplateBlueprint(file.name);
+    } catch (const std::exception&) {
+    }
+}
 
 const Blueprint& TemplateBlueprint(std::string_view name) {
     return Cached(base::Global<Blueprints>().templates, "templates", name, Apply);

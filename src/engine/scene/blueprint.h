@@ -39,6 +39,16 @@ struct Blueprint {
 const Blueprint& TemplateBlueprint(std::string_view name);
 const Blueprint& SceneBlueprint(std::string_view name);
 
+// A scene's blueprint read a file at a time, so that its loading can spread the work over frames: the templates that
+// are not read yet, each after those that it uses, then the scene. Listing them reads and parses their files; reading
+// one in this order costs little more than its own file. Neither throws: SceneBlueprint reports what fails.
+struct BlueprintFile {
+    std::string name;
+    bool isScene = false;
+};
+std::vector<BlueprintFile> UnreadFilesOf(std::string_view scene);
+void ReadBlueprintFile(const BlueprintFile& file);
+
 // A tree with every field read, placed at the top of the active scene but not yet woken.
 Node* BuildDormant(const Blueprint& blueprint);
 

@@ -7,6 +7,7 @@
 #include "engine/assets/content.h"
 #include "engine/scene/blueprint.h"
 #include "engine/scene/scene_loader.h"
+#include "engine/scene/scene_warmup.h"
 #include "engine/scene/world.h"
 
 namespace engine {
@@ -24,6 +25,7 @@ struct Request {
     int framesDone = 0;
     std::vector<Action> work;
     size_t workDone = 0;
+    std::unique_ptr<SceneWarmup> warmup;  // for a load spread over frames
 };
 
 struct SceneState {
@@ -37,7 +39,12 @@ SceneState& State() {
 }
 
 void Prepare(Request& request) {
-    if (request.framesDone++ == 0) Scenes().onPreparing.Raise(request.scene, request.work);
+    if (request.framesDone++ == 0) {
+        if (request.mode && request.frames > 1)
+            request.warmup = std::make_unique<SceneWarmup>(request.scene, request.frames);
+        Scenes().onPreparing.Raise(request.scene, request.work);
+    }
+    if (request.warmup) request.warmup->Step(request.framesDone);
     const size_t share = request.work.size() * request.framesDone / request.frames;
     while (request.workDone < share) base::Guarded(request.scene, request.work[request.workDone++]);
     // Divided first, so that it ends on exactly the figure that callers wait for.

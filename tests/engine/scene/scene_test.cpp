@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "base/build_info.h"
 #include "base/global.h"
 #include "base/log.h"
@@ -8,6 +10,7 @@
 #include "engine/scene/register.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/templates.h"
+#include "play/temporary_folder.h"
 
 namespace engine {
 namespace {
@@ -138,6 +141,42 @@ TEST_F(SceneTest, FaultyTemplatesAreRefusedByFileAndField) {
         }
     }
     EXPECT_TRUE(RootNodes().empty());
+}
+
+TEST_F(SceneTest, ASceneThatLoadsOverFramesIsReadBeforeItsLastFrameAndBuiltAsIfReadAtOnce) {
+    const play::TemporaryFolder folder;
+    const auto write = [&](const std::string& file, std::string_view text) {
+        std::filesystem::create_directories((folder.Path() / file).parent_path());
+        std::ofstream(folder.Path() / file) << text;
+    };
+    write("scenes/Ahead.json", R"({"nodes": [{"name": "Ahead", "use": "AheadHand"}]})");
+    write("templates/AheadHand.json",
+          R"({"children": [{"name": "Hand", "use": "ProbeHand", "in": {"Card1": {"Probe": {"label": "one"}}}}]})");
+    AddContentRoot(folder.Path());
+
+    const auto load = LoadSceneAsync("Ahead");
+    load->allowActivation = false;
+    Frames(30);
+    std::filesystem::remove_all(folder.Path() / "scenes");
+    std::filesystem::remove_all(folder.Path() / "templates");
+    load->allowActivation = true;
+    StepFrame();
+    ASSERT_TRUE(FindNode("Ahead/Hand/Card2")) << TakeDiary();
+    EXPECT_EQ(FindNode("Ahead/Hand/Card1")->Get<Probe>()->label, "one");
+    EXPECT_EQ(FindNode("Ahead/Hand/Card2")->Get<Probe>()->other->label, "ace");
+    TakeDiary();
+
+    // What is faulty is reported once, as the scene is built, and not by the reading ahead.
+    std::vector<std::string> failures;
+    base::OnFailure().Subscribe(this, [&](std::string_view, std::string_view what) { failures.emplace_back(what); });
+    write("scenes/AheadFaulty.json", R"({"nodes": [{"use": "ProbeCard"}, {"use": "BadCycle"}]})");
+    AddContentRoot(folder.Path());
+    LoadSceneAsync("AheadFaulty");
+    Frames(30);
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_TRUE(
+        failures[0].starts_with("templates/BadCycle: Inner: use: a cycle: scenes/AheadFaulty > templates/BadCycle"))
+        << failures[0];
 }
 
 TEST_F(SceneTest, GameTimeFollowsTheScaleAndRealTimeDoesNot) {

@@ -1,0 +1,74 @@
+#include "engine/scene/scene_warmup.h"
+
+#include <algorithm>
+#include <set>
+
+#include "engine/assets/picture.h"
+#include "engine/rig/rig_data.h"
+
+namespace engine {
+namespace {
+
+using Names = std::set<std::string, std::less<>>;
+
+void CollectTexts(const base::Json& json, Names& names) {
+    if (const auto* text = json.if_string()) {
+        names.emplace(std::string_view(*text));
+    } else if (const auto* array = json.if_array()) {
+        for (const base::Json& element : *array) CollectTexts(element, names);
+    } else if (const auto* object = json.if_object()) {
+        for (const auto& member : *object) CollectTexts(member.value(), names);
+    }
+}
+
+// Every text in the fields of the nodes that are active from the start: the rigs and pictures among them are drawn
+// in the scene's first frame.
+void CollectShown(const Blueprint& node, Names& names) {
+    if (!node.active) return;
+    for (const Blueprint::Part& part : node.components) CollectTexts(part.fields, names);
+    for (const Blueprint& child : node.children) CollectShown(child, names);
+}
+
+// The share of `total` that is due by step `step` of `steps`.
+std::size_t ShareBy(std::size_t total, int step, int steps) {
+    return total * static_cast<std::size_t>(std::clamp(step, 0, steps)) / static_cast<std::size_t>(steps);
+}
+
+}  // namespace
+
+SceneWarmup::SceneWarmup(std::string scene, int frames)
+    : _scene(std::move(scene)), _readingFrames(std::max(frames - 1, 1)), _fileFrames(std::max(_readingFrames / 2, 1)) {}
+
+void SceneWarmup::Step(int frame) {
+    if (frame == 1) _files = UnreadFilesOf(_scene);
+    for (const std::size_t due = ShareBy(_files.size(), frame, _fileFrames); _filesRead < due;) {
+        ReadBlueprintFile(_files[_filesRead++]);
+    }
+    if (frame == _fileFrames) ListAssets();
+    if (frame <= _fileFrames || _readingFrames == _fileFrames) return;
+    const std::size_t due = ShareBy(_assets.size(), frame - _fileFrames, _readingFrames - _fileFrames);
+    while (_assetsRead < due) _assets[_assetsRead++]();
+}
+
+void SceneWarmup::ListAssets() {
+    Names names;
+    try {
+        for (const Blueprint& root : SceneBlueprint(_scene).children) CollectShown(root, names);
+    } catch (const std::exception&) {
+        return;  // the activation reports it
+    }
+    for (const std::string& name : names) {
+        if (RigData::Exists(name)) {
+            _assets.emplace_back([name] {
+                try {
+                    RigData::Load(name);
+                } catch (const std::exception&) {
+                }
+            });
+        } else if (Picture::Exists(name)) {
+            _assets.emplace_back([name] { Picture(name).Drawing(); });
+        }
+    }
+}
+
+}  // namespace engine
