@@ -1,10 +1,12 @@
 #include "backend/login/login_signals.h"
+#include "backend/login/login_view.h"
 #include "backend/session_fixture.h"
 #include "base/files.h"
 #include "base/log.h"
 #include "base/strings.h"
 #include "core/constants.h"
 #include "core/saved_values.h"
+#include "engine/scene/scenes.h"
 #include "store/device/app_meta_store.h"
 #include "store/schema/schema_bootstrap.h"
 #include "ui/account/account_exit.h"
@@ -46,6 +48,22 @@ TEST_F(SignIn, AGuestKeepsOneSaveUntilTheAccountIsDeleted) {
     AccountExit::DeleteAccount();
     PlayAsGuest();
     EXPECT_EQ(Flower(), kStarterFlower);
+}
+
+TEST_F(SignIn, AFirstSignInCutShortOnceItsSaveIsMadeLosesNothing) {
+    Until("Login/Guest");
+    Gone("BootOverlay");
+    engine::FindComponent<LoginView>()->Login(LoginType::GUEST);
+    Frames(1);  // no back end answers, so the save is opened
+    ASSERT_TRUE(SnapshotStore::IsOpen());
+    EXPECT_FALSE(SavedLogin::Kind());
+    EXPECT_TRUE(Shows("PopupLoading")) << "the buttons stay covered until the sign-in ends";
+
+    Restart();
+    PlayAsGuest();
+    EXPECT_EQ(Flower(), kStarterFlower);
+    EXPECT_FALSE(SnapshotStore::ReadActiveTowers().empty());
+    EXPECT_EQ(SavedLogin::Kind(), LoginType::GUEST);
 }
 
 TEST_F(SignIn, NoHostThatMisbehavesKeepsAGuestOut) {

@@ -206,7 +206,8 @@ bool AccountSignIn::CanPlayFromDevice() const {
     return kind == LoginType::GUEST || AppMetaStore::Resolve(externalId, UserTypeOf(kind));
 }
 
-void AccountSignIn::FromDevice(bool backEndAnswered, const std::shared_ptr<ShopConfigDto>& shopConfig) const {
+std::function<void()> AccountSignIn::FromDevice(bool backEndAnswered,
+                                                const std::shared_ptr<ShopConfigDto>& shopConfig) const {
     const bool isGuest = kind == LoginType::GUEST;
     const auto [account, isNewAccount] = AppMetaStore::ResolveOrCreate(externalId, UserTypeOf(kind));
     base::Log(
@@ -215,18 +216,21 @@ void AccountSignIn::FromDevice(bool backEndAnswered, const std::shared_ptr<ShopC
 
     const bool switched = IsAnotherSaveOpen(account);
     OpenSave(account, account.UserId.empty() ? externalId : account.UserId, shopConfig);
-    EnsureFeatureFlags();
-    if (isGuest) DefaultTowerSeeder::SeedIfEmpty();
-    RepairCompletedLevels("offline");
-    BrekDataManager::Instance()->HydrateFromStore();
-    base::Log("[LoginView/v2] offline step2-3 snapshotStore opened + hydrated isGuest={0} seedAttempted={0} dbName={1}",
-              isGuest, account.DbName);
+    return [signIn = *this, account, switched, isGuest, backEndAnswered] {
+        EnsureFeatureFlags();
+        if (isGuest) DefaultTowerSeeder::SeedIfEmpty();
+        RepairCompletedLevels("offline");
+        BrekDataManager::Instance()->HydrateFromStore();
+        base::Log(
+            "[LoginView/v2] offline step2-3 snapshotStore opened + hydrated isGuest={0} seedAttempted={0} dbName={1}",
+            isGuest, account.DbName);
 
-    RestoreStoredToken(account);
-    const std::string road = !isGuest ? "cached_resume" : backEndAnswered ? "guest_online" : "offline_fallback";
-    PushTokenSession::Started(account.DbName, account.UserCode, isGuest, road + ":" + account.UserType);
-    RunBootstraps(switched);
-    ShopConfigLoginIntake::CaptureLoginSnapshot();
+        RestoreStoredToken(account);
+        const std::string road = !isGuest ? "cached_resume" : backEndAnswered ? "guest_online" : "offline_fallback";
+        PushTokenSession::Started(account.DbName, account.UserCode, isGuest, road + ":" + account.UserType);
+        signIn.RunBootstraps(switched);
+        ShopConfigLoginIntake::CaptureLoginSnapshot();
+    };
 }
 
 void AccountSignIn::RunBootstraps(bool switched) const {

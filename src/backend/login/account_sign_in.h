@@ -2,6 +2,7 @@
 // loads the player's state and starts the push. It shows nothing; that is the login screen's part.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -36,7 +37,11 @@ public:
 
     // A provider's first sign-in on a device needs the back end.
     bool CanPlayFromDevice() const;
-    void FromDevice(bool backEndAnswered, const std::shared_ptr<ShopConfigDto>& shopConfig) const;
+    // Opens the save, making it the first time, and gives the rest: reading it into the player's state and starting
+    // what a session runs. Run a frame later, so that neither half stalls a frame; only the opening throws
+    // SaveUnreadable. The account is recorded as signed in by the rest, so a kill between them loses nothing.
+    [[nodiscard]] std::function<void()> FromDevice(bool backEndAnswered,
+                                                   const std::shared_ptr<ShopConfigDto>& shopConfig) const;
 
     // The provider's account that was played last, when there is one.
     static std::optional<AccountSignIn> LastProviderAccount();

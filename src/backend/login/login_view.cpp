@@ -155,17 +155,19 @@ bool LoginView::OpensTheSave(const std::function<void()>& signIn) {
 
 void LoginView::OnGuestLoginV2Success(const LoginV2Response& answer) {
     SignInOf(LoginType::GUEST, APIUtils::GetDeviceId()).RecordGuestAnswer(answer);
-    OnLoginV2OfflineFallback(LoginType::GUEST, APIUtils::GetDeviceId(), &answer);
-    AccountSignIn::ReplayGuestRewards(answer);
+    OnLoginV2OfflineFallback(
+        LoginType::GUEST, APIUtils::GetDeviceId(), &answer,
+        [answer = std::make_shared<LoginV2Response>(answer)] { AccountSignIn::ReplayGuestRewards(*answer); });
 }
 
-void LoginView::OnLoginV2OfflineFallback(LoginType kind, const std::string& externalId, const LoginV2Response* answer) {
+void LoginView::OnLoginV2OfflineFallback(LoginType kind, const std::string& externalId, const LoginV2Response* answer,
+                                         Action then) {
     base::Log("[LoginView/v2] OFFLINE-FALLBACK BEGIN loginType={} externalId={} hideLoading={}", UserTypeOf(kind),
               externalId, !answer);
-    if (!answer) BrekPopupManager::Instance()->HideLoading();
 
     const AccountSignIn signIn = SignInOf(kind, externalId);
     if (!signIn.CanPlayFromDevice()) {
+        if (!answer) BrekPopupManager::Instance()->HideLoading();
         base::LogWarning(
             "[LoginView/v2] offline-fallback REJECTED — non-guest first login requires server (loginType={} "
             "externalId={})",
@@ -173,9 +175,19 @@ void LoginView::OnLoginV2OfflineFallback(LoginType kind, const std::string& exte
         BrekPopupManager::Instance()->ShowMessage(kFirstLoginTitle, FormatText(kFirstLoginMessage, UserTypeOf(kind)));
         return RestoreLoginButtons();
     }
-    if (!OpensTheSave([&] { signIn.FromDevice(answer != nullptr, answer ? answer->ShopConfig : nullptr); })) return;
-    LoginFinish::SendSignal(this);
-    base::Log("[LoginView/v2] OFFLINE-FALLBACK END — boot advanced");
+    std::function<void()> loadTheSave;
+    const auto openTheSave = [&] {
+        loadTheSave = signIn.FromDevice(answer != nullptr, answer ? answer->ShopConfig : nullptr);
+    };
+    if (!OpensTheSave(openTheSave)) return;
+    // The rest in the next frame, under the veil, which keeps the buttons from being tapped again meanwhile.
+    After(0, [this, loadTheSave, hideLoading = !answer, then] {
+        if (hideLoading) BrekPopupManager::Instance()->HideLoading();
+        loadTheSave();
+        LoginFinish::SendSignal(this);
+        base::Log("[LoginView/v2] OFFLINE-FALLBACK END — boot advanced");
+        if (then) then();
+    });
 }
 
 bool LoginView::TryResumeNonGuestFromCache() {

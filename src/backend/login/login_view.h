@@ -58,9 +58,9 @@ private:
     void OnLoginV2Success(const LoginV2Response& answer, LoginType kind, const std::string& externalId);
     bool OpensTheSave(const std::function<void()>& signIn);
     void OnGuestLoginV2Success(const LoginV2Response& answer);
-    // `answer` is null when the back end has given none.
+    // `answer` is null when the back end has given none. The sign-in ends a frame later, and `then` after it.
     void OnLoginV2OfflineFallback(LoginType kind, const std::string& externalId,
-                                  const LoginV2Response* answer = nullptr);
+                                  const LoginV2Response* answer = nullptr, Action then = {});
 
     Ref<engine::Button> _btnGuest;
     Ref<engine::Button> _btnFacebook;
