@@ -66,7 +66,8 @@ void SceneWarmup::ListAssets() {
                 }
             });
         } else if (Picture::Exists(name)) {
-            _assets.emplace_back([name] { Picture(name).Drawing(); });
+            // On a display, naming it sets a worker reading it, so that taking it later seldom waits.
+            _assets.emplace_back([picture = Picture(name)] { picture.Drawing(); });
         }
     }
 }
