@@ -2,7 +2,7 @@
 
 #include "app/game.h"
 #include "app/ports.h"
-#include "app/startup_error_words.h"
+#include "app/startup_error_picture.h"
 #include "engine/host/window.h"
 #include "platform/startup_error.h"
 
@@ -21,7 +21,9 @@ int Play(const game::LaunchOptions& options, bool fullscreen) {
     } catch (const std::exception& error) {
         platform::ProbeMachine(platform::Device());  // for the system's language
         const game::StartupErrorWords words = game::WordStartupError(options, error);
-        platform::TellStartupError(error.what(), words.text, words.button);  // while the display is still open
+        const std::optional<platform::DialogPicture> picture = game::DrawStartupError(words);
+        // while the display is still open
+        platform::TellStartupError(error.what(), words.text, words.button, picture ? &*picture : nullptr);
         return EXIT_FAILURE;
     }
 }

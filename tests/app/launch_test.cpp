@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "app/startup_error_words.h"
+#include "app/startup_error_picture.h"
 #include "base/files.h"
 #include "base/random.h"
 #include "core/text/texts.h"
@@ -86,6 +86,22 @@ TEST_F(LaunchTest, TheStartUpDialogSpeaksThePlayersLanguage) {
     platform::Device().systemLanguage = "Russian";
     EXPECT_THAT(WordStartupError(options, std::runtime_error("no display")).text,
                 AllOf(HasSubstr(TrIn(Language::Russian, "STARTUP_FAILED")), HasSubstr("no display")));
+}
+
+// The game's fonts set every language's words, which the system's dialog cannot; a glyph that they lack leaves the
+// words to the system's dialog.
+TEST_F(LaunchTest, TheStartUpDialogIsDrawnInEveryLanguage) {
+    for (const Language language : base::EnumValues<Language>()) {
+        std::string text;
+        for (const char* key : {"STARTUP_FAILED", "STARTUP_FOLDER_IN_USE", "STARTUP_FOLDER_FULL",
+                                "STARTUP_FOLDER_READ_ONLY", "STARTUP_FOLDER"})
+            text += TrIn(language, key) + "\n\n";
+        const std::optional<platform::DialogPicture> picture = DrawStartupError({text, TrIn(language, "OK")});
+        ASSERT_TRUE(picture) << base::EnumName(language);
+        EXPECT_EQ(picture->rgba.size(), static_cast<size_t>(picture->width) * picture->height * 4);
+        EXPECT_LE(picture->buttonTop + picture->buttonHeight, picture->height);
+    }
+    EXPECT_FALSE(DrawStartupError({"\uE000", "OK"}));
 }
 
 TEST_F(LaunchTest, PreferencesAndTheDevicesIdOutlastARestart) {
