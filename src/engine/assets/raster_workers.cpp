@@ -160,15 +160,15 @@ std::int64_t RasterWorkers::Finished() const {
     return _finishedCount;
 }
 
-void RasterWorkers::WaitForUrgent(Clock::time_point deadline) {
+bool RasterWorkers::WaitForUrgent(Clock::time_point deadline) {
     Send();
     std::unique_lock lock(_mutex);
     const auto done = [this] { return _pendingUrgent == 0; };
     if (deadline == Clock::time_point::max()) {
         _finished.wait(lock, done);
-    } else {
-        _finished.wait_until(lock, deadline, done);
+        return true;
     }
+    return _finished.wait_until(lock, deadline, done);
 }
 
 bool RasterWorkers::RunUrgentHere() {

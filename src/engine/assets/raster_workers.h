@@ -102,8 +102,8 @@ public:
     // a drawing that the pictures and rigs own, and those may go before the workers do.
     void Stop();
 
-    // Until no urgent job is pending, or the deadline.
-    void WaitForUrgent(Clock::time_point deadline);
+    // Until no urgent job is pending, or the deadline. False when it ran out.
+    bool WaitForUrgent(Clock::time_point deadline);
     // Makes the next urgent job that waits on the calling thread. False when none waits.
     bool RunUrgentHere();
 

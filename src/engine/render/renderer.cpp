@@ -11,6 +11,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/draw_order.h"
+#include "engine/render/frame_wait.h"
 #include "engine/render/screen.h"
 
 namespace engine {
@@ -139,20 +140,31 @@ void SetVeil(const void* veil, bool covers) {
 void PrepareFrame(DrawList& list, std::chrono::steady_clock::time_point deadline) {
     const float screenBytes = Screen::PixelSize().x * Screen::PixelSize().y * sizeof(Pixel);
     Atlas::Instance().NextFrame(static_cast<std::size_t>(std::max(kLeastBudgetBytes, kBudgetScreens * screenBytes)));
+    using Clock = std::chrono::steady_clock;
     RasterWorkers& workers = RasterWorkers::Instance();
     std::int64_t finished = workers.Finished();
-    const auto started = std::chrono::steady_clock::now();
+    const Clock::time_point started = Clock::now();
     BuildDrawList(list);
     // Building it again takes about as long as it took now.
-    const bool whole = deadline == std::chrono::steady_clock::time_point::max();
-    if (!whole) {
-        deadline -= std::chrono::steady_clock::now() - started;
-    }
+    const Clock::duration building = Clock::now() - started;
     // A picture of the screen waits for all of it, and lends a hand; a frame builds its list once more at most.
+    const bool whole = deadline == Clock::time_point::max();
     for (int round = 0; round < (whole ? kMostRoundsForAPicture : 1) && workers.PendingUrgent() > 0; ++round) {
-        while (whole && workers.RunUrgentHere()) {
+        if (whole) {
+            while (workers.RunUrgentHere()) {
+            }
+            workers.WaitForUrgent(deadline);
+        } else {
+            FrameWait& wait = base::Global<FrameWait>();
+            const Clock::time_point began = Clock::now();
+            const Clock::time_point until = wait.Until(deadline, building);
+            if (!workers.WaitForUrgent(until)) {
+                wait.Woke(began, until, Clock::now());
+            }
+            if (!FrameWait::RoomToBuildAgain(Clock::now(), building, deadline)) {
+                return;
+            }
         }
-        workers.WaitForUrgent(deadline);
         if (workers.Finished() == finished) {
             return;
         }

@@ -28,7 +28,8 @@ void SetVeil(const void* veil, bool covers);
 
 // All that a window does to show a frame, short of the graphics card: the atlas moves on to a new frame, and the list
 // is built. When it lacked drawings that the raster workers are making, it waits for them, and is built again with
-// what has come, so as to be done by the deadline. What is still missing then shows a frame or two later.
+// what has come, so as to be done by the deadline even when the thread wakes late (FrameWait). What is still missing
+// then shows a frame or two later.
 void PrepareFrame(DrawList& list, std::chrono::steady_clock::time_point deadline);
 
 // What the game shows now, at Screen::PixelSize, taken at once: waiting for drawings on their way, and for the graphics
