@@ -1,6 +1,8 @@
 // The store's connection, its files, and the transactions that count revisions.
 #include "store/user/snapshot_store.h"
 
+#include <thread>
+
 #include "base/global.h"
 #include "base/log.h"
 #include "store/schema/schema_bootstrap.h"
@@ -21,6 +23,21 @@ struct OpenStore {
 
 OpenStore& State() {
     return base::Global<OpenStore>();
+}
+
+// Closing a save folds its journal into the file, which waits on the disk: a logout would stall its frame. So the last
+// save closed finishes on a thread of its own, and whatever touches the saves' files next waits for it first.
+struct Closing {
+    std::thread thread;
+
+    void Wait() {
+        if (thread.joinable()) thread.join();
+    }
+    ~Closing() { Wait(); }
+};
+
+void WaitForTheClosing() {
+    base::Global<Closing>().Wait();
 }
 
 void BumpLocalRev() {
@@ -67,6 +84,7 @@ SqlConnection& RequireOpen() {
 
 void OpenForUser(const std::string& dbName) {
     if (!IsOpen()) {
+        WaitForTheClosing();
         SetAppliedRewardGroupsHydrated(false);
         State() = {SchemaBootstrap::OpenUserDb(dbName), dbName};
     } else if (dbName != OpenDbName()) {
@@ -76,7 +94,11 @@ void OpenForUser(const std::string& dbName) {
 }
 
 void Close() {
+    WaitForTheClosing();
+    std::unique_ptr<SqlConnection> closing = std::move(State().connection);
     State() = {};
+    if (closing)
+        base::Global<Closing>().thread = std::thread([closing = std::move(closing)]() mutable { closing.reset(); });
 }
 
 void WipeUser(const std::string& dbName) {
@@ -84,6 +106,7 @@ void WipeUser(const std::string& dbName) {
     // Taken first: closing empties the name when the caller passed OpenDbName() itself.
     const std::string path = SchemaBootstrap::UserDbPath(dbName).string();
     if (dbName == OpenDbName()) Close();
+    WaitForTheClosing();
     TryDeleteFile(path);
     for (const char* ending : kCompanionEndings) TryDeleteFile(path + ending);
 }
@@ -94,6 +117,7 @@ bool RenameUser(const std::string& oldDbName, const std::string& newDbName) {
     const std::string from = SchemaBootstrap::UserDbPath(oldDbName).string();
     const std::string to = SchemaBootstrap::UserDbPath(newDbName).string();
     if (oldDbName == OpenDbName()) Close();
+    WaitForTheClosing();
     if (!TryMoveFile(from, to)) return false;
     for (const char* ending : kCompanionEndings) TryMoveFile(from + ending, to + ending);
     return true;

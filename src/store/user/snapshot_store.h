@@ -32,6 +32,7 @@ SqlConnection* Connection();      // null while closed
 SqlConnection& RequireOpen();
 // Opens and migrates. Does nothing when this database is already open, and throws when another is.
 void OpenForUser(const std::string& dbName);
+// At once; the file is finished on a thread, and the next opening, wiping or renaming waits for it.
 void Close();
 // Both close the database first when it is the open one, and leave it closed.
 void WipeUser(const std::string& dbName);
