@@ -1,6 +1,7 @@
 #include "engine/text/shaped_text.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <utility>
 
@@ -18,6 +19,9 @@ constexpr int kFitSteps = 7;
 // Thai writes a phrase without spaces and puts one between phrases. A line breaks at the last space rather than
 // inside the phrase after it, unless that leaves the line less than this full.
 constexpr float kFullEnoughAtASpace = 0.5f;
+// A paragraph's last line shorter than this, broken off inside a phrase, takes one more word from the line above.
+constexpr float kLonelyLine = 0.25f;
+constexpr float kNudge = 0.01f;  // ems
 constexpr float kUnbounded = std::numeric_limits<float>::infinity();
 
 float Limit(float length) {
@@ -142,7 +146,28 @@ std::vector<ShapedText::Line> ShapedText::BreakLines(const TextStyle& style, flo
     for (std::size_t begin = 0; begin < _glyphs.size(); begin = lines.back().end) {
         lines.push_back(NextLine(begin, style, maxEms));
     }
+    KeepCompany(lines, style, maxEms);
     return lines;
+}
+
+// The last line of a paragraph, when the dictionary broke it off short inside a phrase, takes one more word from the
+// line above it, as long as the two stay two.
+void ShapedText::KeepCompany(std::vector<Line>& lines, const TextStyle& style, float maxEms) const {
+    if (!std::isfinite(maxEms)) return;
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        Line& before = lines[i - 1];
+        Line& last = lines[i];
+        const bool endsParagraph = i + 1 == lines.size() || IsLineFeed(_glyphs[last.end - 1].codePoint);
+        if (!endsParagraph || IsBlank(_glyphs[last.begin - 1].codePoint) || last.width >= kLonelyLine * maxEms) {
+            continue;
+        }
+        const Line shorter = NextLine(before.begin, style, before.width - kNudge);
+        if (shorter.splitsWord || shorter.end <= before.begin || shorter.end >= before.end) continue;
+        const Line rest = NextLine(shorter.end, style, maxEms);
+        if (rest.end != last.end || rest.splitsWord) continue;
+        before = shorter;
+        last = rest;
+    }
 }
 
 Vec2 ShapedText::Extent(const std::vector<Line>& lines, const TextStyle& style, float size) const {

@@ -71,6 +71,7 @@ private:
     static float Advance(const Glyph& glyph, const TextStyle& style);
     Line NextLine(std::size_t begin, const TextStyle& style, float maxEms) const;
     std::vector<Line> BreakLines(const TextStyle& style, float size, float maxWidth) const;
+    void KeepCompany(std::vector<Line>& lines, const TextStyle& style, float maxEms) const;
     Vec2 Extent(const std::vector<Line>& lines, const TextStyle& style, float size) const;
     bool Fits(const TextStyle& style, float size, Vec2 box) const;
     float FitSize(const TextStyle& style, Vec2 box) const;

@@ -81,6 +81,14 @@ TEST_F(Labels, BreakThaiAtTheSpaceBetweenPhrases) {
         EXPECT_EQ(next->glyph.shape.source, secondLine) << filling;
     }
 
+    // The last word of a paragraph broken off alone takes the word before it along.
+    const std::string ultimate = "ท่าไม้ตาย: โจมตีและทำให้ทุกตัวในระยะ";
+    const TextLayout& lonely = Write(ultimate + "มึน\nหนอน", {Write(ultimate)->PreferredSize().x, 400})->Layout();
+    ASSERT_EQ(lonely.lineCount, 3);
+    const auto last = std::ranges::find_if(
+        lonely.glyphs, [&](const PlacedGlyph& glyph) { return glyph.pen.y != lonely.glyphs.front().pen.y; });
+    EXPECT_LT(last->glyph.shape.source, ultimate.size());
+
     // Its repetition mark stays with the word before it, on the far side of a space.
     const std::string word = "กลับมาใหม่เร็ว";
     const TextLayout& layout = Write(word + " ๆ นี้นะ", {Write(word)->PreferredSize().x, 400})->Layout();
