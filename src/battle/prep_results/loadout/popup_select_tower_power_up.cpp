@@ -1,5 +1,7 @@
 #include "battle/prep_results/loadout/popup_select_tower_power_up.h"
 
+#include <array>
+
 #include "backend/client/api_config.h"
 #include "backend/client/api_utils.h"
 #include "backend/client/offline_mode_gate.h"
@@ -104,7 +106,16 @@ engine::Routine BrekPopupSelectTowerPowerUp::Initialize() {
             co_await engine::Until([askAgainAt] { return HasSlotData() || engine::RealTime() >= askAgainAt; });
         } while (!HasSlotData());
         co_await engine::RealSeconds(kSettleSeconds);
-        Reported("BrekPopupSelectTowerPowerUp/ContinueInitData", [this] { Build(); });
+        // A frame for each part, under the loading veil, so that no frame does it all; a loadout hidden halfway goes
+        // on where it stopped. A part that fails leaves out the rest, as one build would have.
+        const std::array parts{&BrekPopupSelectTowerPowerUp::BuildOwned, &BrekPopupSelectTowerPowerUp::BuildChoices,
+                               &BrekPopupSelectTowerPowerUp::BuildTheRest};
+        while (_partsBuilt < parts.size()) {
+            const auto part = parts[_partsBuilt];
+            const bool built = Reported("BrekPopupSelectTowerPowerUp/ContinueInitData", [&] { (this->*part)(); });
+            _partsBuilt = built ? _partsBuilt + 1 : parts.size();
+            if (_partsBuilt < parts.size()) co_await engine::NextFrame();
+        }
         _initDataApplied = true;
     }
     co_await engine::RealSeconds(kSettleSeconds);
@@ -133,17 +144,21 @@ void BrekPopupSelectTowerPowerUp::GetSlotTowerInfo() {
         });
 }
 
-void BrekPopupSelectTowerPowerUp::Build() {
-    auto& towers = *Get<LoadoutTowers>();
-    auto& powerUps = *Get<LoadoutPowerUps>();
+void BrekPopupSelectTowerPowerUp::BuildOwned() {
     BrekUnitConfigManager::Instance()->ClearSelectedPowerUps();
     BrekUnitConfigManager::Instance()->ClearSelectedTowers();
     Get<LoadoutTutorial>()->PrepareLevel();
+    Get<LoadoutTowers>()->SetupDefaultTowerSlot();
+    Get<LoadoutTowers>()->SetupOwnedTower();
+}
 
-    towers.SetupDefaultTowerSlot();
-    towers.SetupOwnedTower();
-    powerUps.SetupOwnedPowerUp();
-    towers.SetupDefaultSelectedTower();
+void BrekPopupSelectTowerPowerUp::BuildChoices() {
+    Get<LoadoutPowerUps>()->SetupOwnedPowerUp();
+    Get<LoadoutTowers>()->SetupDefaultSelectedTower();
+}
+
+void BrekPopupSelectTowerPowerUp::BuildTheRest() {
+    auto& powerUps = *Get<LoadoutPowerUps>();
     powerUps.SetupDefaultSelectedPowerUp();
     powerUps.SetupUnlockPowerUp();
     Get<LoadoutRent>()->SetUpRentTower();

@@ -3,6 +3,8 @@
 // LoadoutTutorial.
 #pragma once
 
+#include <cstddef>
+
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -23,7 +25,10 @@ public:
 private:
     engine::Routine Initialize();
     void GetSlotTowerInfo();
-    void Build();
+    // The parts of building it, in order.
+    void BuildOwned();
+    void BuildChoices();
+    void BuildTheRest();
     void Finish();
     void Reload();
     void SetInputBlocked(bool blocked);
@@ -32,6 +37,7 @@ private:
 
     bool _started = false;
     bool _isFetchingSlotTowerInfo = false;
+    std::size_t _partsBuilt = 0;
     bool _initDataApplied = false;
     bool _initDone = false;
 };
