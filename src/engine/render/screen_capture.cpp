@@ -258,6 +258,10 @@ Task<void> SaveJpegAside(Bitmap picture, std::filesystem::path file) {
     }
     // The thread has the pixels to itself, and frees them. Destroying the future waits for the thread.
     std::future<void> writing = std::async(std::launch::async, [picture = std::move(picture), file]() mutable {
+        // SDL keeps an error text for each thread, and frees it by itself only for threads of its own.
+        struct ForgetsErrors {
+            ~ForgetsErrors() { SDL_TLSCleanup(); }
+        } forgets;
         const Bitmap pixels = std::move(picture);
         pixels.SaveJpeg(file);
     });

@@ -1,6 +1,6 @@
-// A picture of the screen that no frame stalls for. At 1920x1080 a software renderer takes 20 to 40 ms to draw the
+// A picture of the screen that no frame stalls for. At 1920x1080 a software renderer takes 35 to 40 ms to draw the
 // screen into a picture of its own and read it back, and writing it as a JPEG 10 ms more: here the drawing, the
-// reading and the writing are spread over frames and a thread, none of them longer than a few milliseconds.
+// reading and the writing are spread over frames and a thread, each step a few milliseconds of its frame.
 #pragma once
 
 #include <filesystem>

@@ -249,8 +249,9 @@ TEST_F(ResultTest, TheShareCardGoneMidWayLeavesNothingRunning) {
     Win();
     Pass("Victory");
     engine::Atlas::Instance().animating = true;  // the picture is waited for and written as on a display
-    BrekPopupManager& popups = *BrekPopupManager::Instance();
-    const auto show = [&popups] { popups.ShowPopup(BrekConstant::Popup::PopupShare, PopupShareProperties{}); };
+    const auto show = [] {
+        BrekPopupManager::Instance()->ShowPopup(BrekConstant::Popup::PopupShare, PopupShareProperties{});
+    };
     // Frames a few milliseconds apart, as on a display, where the graphics card and the writing have time to go on.
     const auto frames = [this](int count) {
         for (int frame = 0; frame < count; ++frame) {
@@ -263,7 +264,7 @@ TEST_F(ResultTest, TheShareCardGoneMidWayLeavesNothingRunning) {
     for (int shown = 6; shown < 40; shown += 2) {
         show();
         frames(shown);
-        popups.HidePopup(BrekConstant::Popup::PopupShare);
+        BrekPopupManager::Instance()->HidePopup(BrekConstant::Popup::PopupShare);
         Gone("PopupShare");
     }
     show();
