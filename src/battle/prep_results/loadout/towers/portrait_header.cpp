@@ -49,7 +49,9 @@ struct Placement {
 
 class PortraitHeader : public engine::Component {
 public:
-    FIELDS(_room, _facts, _details);
+    FIELDS(_room, _facts, _details, detailsGrow);
+
+    bool detailsGrow = true;  // beyond the template's height in a tall pane; not for a text of a line or two
 
     void OnCreate() override {
         _roomBeside = Placement::Of(*_room);
@@ -95,7 +97,8 @@ private:
         if (room == _sharedRoom) return;
         _sharedRoom = room;
         const float open = std::min(room, std::max(kOpenDetails, _detailsTallest));
-        const float closed = std::clamp(room * kDetailsShare, std::min(kShortestDetails, _detailsTallest), open);
+        const float closed = std::clamp(room * kDetailsShare, std::min(kShortestDetails, _detailsTallest),
+                                        detailsGrow ? open : std::min(open, _detailsTallest));
         if (auto* frame = _details->Get<InfoFrame>()) {
             frame->SetHeights(closed, open);
         } else {
