@@ -66,6 +66,25 @@ TEST_F(SignIn, AFirstSignInCutShortOnceItsSaveIsMadeLosesNothing) {
     EXPECT_EQ(SavedLogin::Kind(), LoginType::GUEST);
 }
 
+// Once the veil has gone the buttons are bare until the main menu comes; tapping one then signs in no second time.
+TEST_F(SignIn, ATapAsTheSignInEndsIsNotASecondSignIn) {
+    platform::Device().isNetworkReachable = false;  // the sign-in starts in the tap's own frame
+    Until("Login/Guest");
+    Gone("BootOverlay");
+    int signedIn = 0;
+    LoginSignals::LoginSuccess.Stream().Subscribe(this, [&] { ++signedIn; });
+    LoginView& view = *engine::FindComponent<LoginView>();
+    view.Login(LoginType::GUEST);
+    Frames(2);
+    ASSERT_EQ(signedIn, 1);
+
+    view.Login(LoginType::GUEST);
+    Frames(2);
+    EXPECT_EQ(signedIn, 1);
+    UntilMainMenu();
+    EXPECT_EQ(signedIn, 1);
+}
+
 TEST_F(SignIn, NoHostThatMisbehavesKeepsAGuestOut) {
     TestBackend& backend = SignInAsGuest();
     SetFlower(777);

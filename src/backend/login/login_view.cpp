@@ -101,6 +101,7 @@ void LoginView::ShowPopupMessage() {
 }
 
 void LoginView::Login(LoginType kind) {
+    if (_saveOpened) return;
     if (!BrekOfflineModeGate::IsEnabled()) return _online->Login(kind);
     kind == LoginType::GUEST ? LoginGuest() : LoginProvider(kind);
 }
@@ -135,6 +136,7 @@ void LoginView::OnLoginV2Success(const LoginV2Response& answer, LoginType kind, 
     const AccountSignIn signIn = SignInOf(kind, externalId);
     _autoReloginInFlight = false;
     if (!OpensTheSave([&] { signIn.WithAnswer(answer); })) return;
+    _saveOpened = true;
     LoginFinish::SendSignal(this);
 }
 
@@ -180,6 +182,7 @@ void LoginView::OnLoginV2OfflineFallback(LoginType kind, const std::string& exte
         loadTheSave = signIn.FromDevice(answer != nullptr, answer ? answer->ShopConfig : nullptr);
     };
     if (!OpensTheSave(openTheSave)) return;
+    _saveOpened = true;
     // The rest in the next frame, under the veil, which keeps the buttons from being tapped again meanwhile.
     After(0, [this, loadTheSave, hideLoading = !answer, then] {
         if (hideLoading) BrekPopupManager::Instance()->HideLoading();

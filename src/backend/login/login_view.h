@@ -74,6 +74,7 @@ private:
     bool _savedLoginAutoRun = false;
     bool _autoReloginInFlight = false;  // a saved provider is signing in by itself, until its first outcome
     bool _loginEnteredManually = false;
+    bool _saveOpened = false;  // the sign-in has got through: the buttons are bare until the next scene, and do nothing
 };
 
 }  // namespace game
