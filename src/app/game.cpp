@@ -36,8 +36,8 @@ void DescribeDevice(const LaunchOptions& options) {
 
 void OpenPreferences() {
     engine::Preferences::Open(platform::Device().dataFolder / "preferences.json");
-    engine::Application().onPause.Subscribe(Owner::WholeRun(), [] { engine::Preferences::Save(); });
-    engine::Application().onQuit.Subscribe(Owner::WholeRun(), [] { engine::Preferences::Save(); });
+    engine::Application().onPause.Subscribe(Owner::WholeRun(), [] { engine::Preferences::SaveAndWait(); });
+    engine::Application().onQuit.Subscribe(Owner::WholeRun(), [] { engine::Preferences::SaveAndWait(); });
 }
 
 }  // namespace

@@ -61,7 +61,7 @@ TEST_F(LaunchTest, TheStartUpDialogSpeaksThePlayersLanguage) {
     };
     engine::Preferences::Open(preferences);
     engine::Preferences::SetString(kLanguageSaveKey, "Russian");
-    ASSERT_TRUE(engine::Preferences::Save());
+    ASSERT_TRUE(engine::Preferences::SaveAndWait());
     const Case kCases[] = {
         {base::ReadFile(preferences), "Thai", Language::Russian},
         {std::nullopt, "Thai", Language::Thai},

@@ -19,6 +19,7 @@ TEST_F(SchemaTest, ANewSaveIsJournalledAndAtVersion23) {
     SnapshotStore::OpenForUser("new.db");
     SqlConnection& save = SnapshotStore::RequireOpen();
     EXPECT_EQ(save.Scalar("PRAGMA journal_mode;").AsText(), "wal");
+    EXPECT_EQ(save.Scalar("PRAGMA synchronous;").AsInt(), 1);  // NORMAL, once it is made
     EXPECT_EQ(save.Scalar("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table';").AsInt(), 27);
     EXPECT_EQ(SnapshotStore::LoadSnapshotMeta().SchemaVersion, 23);
     EXPECT_FALSE(SnapshotStore::IsDirty());
@@ -66,6 +67,15 @@ TEST_F(SchemaTest, ADeviceDatabaseOfEveryOlderVersionIsBroughtForwardWithItsAcco
         EXPECT_EQ(AppMetaStore::Resolve("me", "GUEST")->DbName, "me.db");
         AppMetaStore::Close();
     }
+}
+
+// A kill while a new save is made leaves it journalled and empty: the next opening makes it.
+TEST_F(SchemaTest, ASaveCutOffAsItWasMadeOpensWhole) {
+    std::filesystem::create_directories(SchemaBootstrap::UsersDirPath());
+    SqlConnection(SchemaBootstrap::UserDbPath("cut.db")).ExecuteScript("PRAGMA journal_mode = WAL;");
+    SnapshotStore::OpenForUser("cut.db");
+    EXPECT_EQ(LayoutOf(SnapshotStore::RequireOpen()), LayoutOf(*SchemaBootstrap::OpenUserDb("new.db")));
+    EXPECT_EQ(SnapshotStore::LoadSnapshotMeta().SchemaVersion, 23);
 }
 
 TEST_F(SchemaTest, AFailingStepLeavesNoTraceAndStopsThoseAfterIt) {

@@ -119,7 +119,7 @@ using PreferencesOnAFullDiskTest = support::GameTest;
 TEST_F(PreferencesOnAFullDiskTest, AreToldAndLeaveTheFileAsItWas) {
     Play("given level=2 away=0\nuntil MainMenu\ngone PopupLoading\nwait 1\ntap BtnSettings\nuntil Settings\nwait 1");
     const std::filesystem::path file = platform::Device().dataFolder / "preferences.json";
-    ASSERT_TRUE(engine::Preferences::Save());
+    ASSERT_TRUE(engine::Preferences::SaveAndWait());
     const auto before = base::ReadFile(file);
     const float vibration = BrekUtils::GetFloatSave(BrekConstant::KEY_SAVE_VIBRATE);
 
@@ -131,7 +131,7 @@ TEST_F(PreferencesOnAFullDiskTest, AreToldAndLeaveTheFileAsItWas) {
     EXPECT_EQ(base::ReadFile(file), before);
 
     Play("tap PopupMessage/Confirm\ngone PopupMessage");
-    EXPECT_TRUE(engine::Preferences::Save());  // as the next pause does
+    EXPECT_TRUE(engine::Preferences::SaveAndWait());  // as the next pause does
     engine::Preferences::Open(file);
     EXPECT_NE(BrekUtils::GetFloatSave(BrekConstant::KEY_SAVE_VIBRATE), vibration);
 }

@@ -1,9 +1,11 @@
 #include "engine/preferences/preferences.h"
 
+#include "base/file_writer.h"
 #include "base/files.h"
 #include "base/global.h"
 #include "base/json.h"
 #include "base/log.h"
+#include "engine/scene/frame.h"
 
 namespace engine::Preferences {
 namespace {
@@ -28,6 +30,10 @@ struct Store {
 struct SaveFailedListeners {
     base::Event<std::error_code> event;
 };
+
+base::FileWriter& Writer() {
+    return base::Global<base::FileWriter>();
+}
 
 Store& TheStore() {
     return base::Global<Store>();
@@ -62,6 +68,19 @@ bool IsStorable(std::string_view key, std::string_view value) {
         return false;
     }
 }
+
+// On the main thread. False when a save failed.
+bool RaiseFailures() {
+    const std::vector<base::FileWriter::Failure> failures = Writer().TakeFailures();
+    for (const base::FileWriter::Failure& failure : failures) {
+        if (failure.file == TheStore().file) TheStore().changed = true;  // to be written by the next save
+        base::ReportFailure("Preferences", failure.what);
+        OnSaveFailed().Raise(failure.why);
+    }
+    return failures.empty();
+}
+
+const FrameSystem kFailuresRaised(Phase::Input, [] { RaiseFailures(); });
 
 void SetAside(const std::filesystem::path& file, std::string_view problem) {
     const std::filesystem::path aside = file.string() + ".damaged";
@@ -115,20 +134,17 @@ void DeleteAll() {
     TheStore().changed = true;
 }
 
-bool Save() {
+void Save() {
     Store& store = TheStore();
-    if (!store.changed || store.file.empty()) return true;
+    if (!store.changed || store.file.empty()) return;
+    Writer().Hand(store.file, base::ToJsonText(store.values));
+    store.changed = false;
+}
 
-    try {
-        base::ReplaceFile(store.file, base::ToJsonText(store.values));
-        store.changed = false;
-        return true;
-    } catch (const std::exception& error) {
-        base::ReportFailure("Preferences", error.what());
-        const auto* system = dynamic_cast<const std::system_error*>(&error);
-        OnSaveFailed().Raise(system ? system->code() : std::make_error_code(std::errc::io_error));
-        return false;
-    }
+bool SaveAndWait() {
+    Save();
+    Writer().Wait();
+    return RaiseFailures();
 }
 
 base::Event<std::error_code>& OnSaveFailed() {
@@ -136,6 +152,8 @@ base::Event<std::error_code>& OnSaveFailed() {
 }
 
 void Open(const std::filesystem::path& file) {
+    Writer().Wait();
+    RaiseFailures();
     Store& store = TheStore();
     store = {.file = file};
     if (std::error_code ignored; !std::filesystem::exists(file, ignored)) return;
@@ -150,6 +168,7 @@ void Open(const std::filesystem::path& file) {
 }
 
 std::string PeekString(const std::filesystem::path& file, std::string_view key, std::string_view fallback) {
+    Writer().Wait();
     try {
         return Get(base::FromJsonText<Values>(base::ReadFile(file).value_or("")).strings, key, std::string(fallback));
     } catch (const base::JsonError&) {

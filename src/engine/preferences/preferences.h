@@ -22,15 +22,19 @@ void SetString(std::string_view key, std::string_view value);
 void DeleteKey(std::string_view key);
 void DeleteAll();
 
-// Writes any changes, replacing the file in one step. The game also saves when it pauses or quits. A failure is
-// reported and returns false; the changes stay in memory for the next try.
-bool Save();
+// Hands any changes to a thread that replaces the file in one step, so that no frame waits for the disk; saves that
+// come faster than the disk takes them make few writes, of the latest values. A failure is reported and raised on the
+// main thread, at the start of a frame, and the changes stay in memory for the next save.
+void Save();
+// Saves and waits until the file holds what is in memory: true when it does. The game does this when it pauses or
+// quits; the file is also written whole when the run ends.
+bool SaveAndWait();
 
 // Raised as a save fails, with the system's reason: no space left, a read-only folder... The game tells the player.
 base::Event<std::error_code>& OnSaveFailed();
 
-// Reads the file and makes it the one to save to. A damaged file is set aside as NAME.damaged and the preferences
-// start empty. Until this is called they live in memory only.
+// Reads the file and makes it the one to save to, once the saves handed over are written. A damaged file is set
+// aside as NAME.damaged and the preferences start empty. Until this is called they live in memory only.
 void Open(const std::filesystem::path& file);
 
 // A text of a file that is not open, read without changing anything there, for the moments before the preferences

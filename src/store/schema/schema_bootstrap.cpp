@@ -13,11 +13,26 @@ struct BootstrapState {
     std::filesystem::path basePath;
 };
 
+bool IsMissingOrEmpty(const std::filesystem::path& file) {
+    std::error_code missing;
+    const auto size = std::filesystem::file_size(file, missing);
+    return missing || size == 0;
+}
+
+// A file made now holds nothing to lose, so it waits for the disk at no step of its making: its change to the
+// write-ahead journal would otherwise be synced (in the journal's first mode), and its layout is written in one
+// transaction, not one a step. A kill part of the way leaves an empty database, which the next opening makes again.
 std::unique_ptr<SqlConnection> OpenAndMigrate(const std::filesystem::path& file, void (*migrate)(SqlConnection&)) {
     std::filesystem::create_directories(file.parent_path());
+    const bool made = IsMissingOrEmpty(file);
     auto connection = std::make_unique<SqlConnection>(file);
+    if (made) connection->ExecuteScript("PRAGMA synchronous = OFF;");
     ApplyPragmas(*connection);
-    migrate(*connection);
+    if (made) {
+        connection->RunInTransaction([&] { migrate(*connection); });
+    } else {
+        migrate(*connection);
+    }
     return connection;
 }
 

@@ -1,6 +1,9 @@
 #include "engine/preferences/preferences.h"
 
+#include <thread>
+
 #include "base/files.h"
+#include "engine/scene/frame.h"
 #include "play/temporary_folder.h"
 #include "support/engine_test.h"
 
@@ -19,10 +22,10 @@ TEST_F(PreferencesTest, ValuesComeBackExactlyAndOnlyAsTheirOwnType) {
     Preferences::SetFloat("volume", 0.1f);
     Preferences::SetFloat("switch", 1);
     Preferences::SetString(" name", "สวน \"1\"\n");
-    ASSERT_TRUE(Preferences::Save());
+    Preferences::Save();
 
     Preferences::DeleteAll();
-    Preferences::Open(file);
+    Preferences::Open(file);  // once the save is written
     EXPECT_EQ(Preferences::GetInt("level"), -7);
     EXPECT_EQ(Preferences::GetFloat("volume"), 0.1f);
     EXPECT_EQ(Preferences::GetFloat("switch"), 1);
@@ -42,34 +45,56 @@ TEST_F(PreferencesTest, ASaveThatFailsSaysSoAndLosesNothing) {
     Preferences::Open(file);
     base::ReplaceFile(file.parent_path(), "a file where the folder should be");
     Preferences::SetInt("level", 3);
-    EXPECT_FALSE(Preferences::Save());
+    EXPECT_FALSE(Preferences::SaveAndWait());
 
     std::filesystem::remove(file.parent_path());
-    EXPECT_TRUE(Preferences::Save());
+    EXPECT_TRUE(Preferences::SaveAndWait());
     Preferences::Open(file);
     EXPECT_EQ(Preferences::GetInt("level"), 3);
 }
 
-// The kernel's own full device stands in for a full disk where the new file is written.
+// The kernel's own full device stands in for a full disk where the new file is written. The save is written on
+// another thread; the failure is raised on this one, as a frame begins.
 TEST_F(PreferencesTest, OnAFullDiskTheFileStaysAsItWasAndTheReasonIsTold) {
     Allow("No space left");
     Preferences::Open(file);
     Preferences::SetInt("level", 3);
-    ASSERT_TRUE(Preferences::Save());
+    ASSERT_TRUE(Preferences::SaveAndWait());
     const auto before = base::ReadFile(file);
     std::vector<std::error_code> told;
-    Preferences::OnSaveFailed().Subscribe(this, [&](std::error_code why) { told.push_back(why); });
+    std::vector<std::thread::id> toldOn;
+    Preferences::OnSaveFailed().Subscribe(this, [&](std::error_code why) {
+        told.push_back(why);
+        toldOn.push_back(std::this_thread::get_id());
+    });
 
     std::filesystem::create_symlink("/dev/full", file.string() + ".new");
     Preferences::SetInt("level", 4);
-    EXPECT_FALSE(Preferences::Save());
+    Preferences::Save();
+    for (int frame = 0; frame < 1000 && told.empty(); ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        Frames(1);
+    }
     EXPECT_EQ(told, std::vector{std::make_error_code(std::errc::no_space_on_device)});
+    EXPECT_EQ(toldOn, std::vector{std::this_thread::get_id()});
     EXPECT_EQ(base::ReadFile(file), before);
 
-    EXPECT_TRUE(Preferences::Save());  // the changes waited in memory
+    EXPECT_TRUE(Preferences::SaveAndWait());  // the changes waited in memory
     Preferences::Open(file);
     EXPECT_EQ(Preferences::GetInt("level"), 4);
     EXPECT_EQ(told.size(), 1);
+}
+
+// A slider's drag saves at every step; the end of the run writes the last of them, whole.
+TEST_F(PreferencesTest, TheLastOfManySavesIsInTheFileWhenTheRunEnds) {
+    Preferences::Open(file);
+    for (int step = 0; step <= 200; ++step) {
+        Preferences::SetFloat("music", static_cast<float>(step) / 200);
+        Preferences::Save();
+    }
+    engine::EndRun();
+    Preferences::Open(file);
+    EXPECT_EQ(Preferences::GetFloat("music"), 1);
 }
 
 }  // namespace
