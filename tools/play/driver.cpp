@@ -1,6 +1,7 @@
 #include "play/driver.h"
 
 #include <chrono>
+#include <ctime>
 
 #include "app/game.h"
 #include "base/strings.h"
@@ -117,6 +118,18 @@ void Driver::Frames(int count) {
     }
 }
 
+namespace {
+
+// The processor time that the calling thread has had: a frame that took long on the wall clock but little here waited,
+// for the raster workers, the disk, or a core that the machine gave to someone else.
+double ThreadProcessorMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+}  // namespace
+
 // As the window does, the frame's list is built with the raster workers and the wait that a frame allows them, and
 // its new pixels go on to a renderer, which here is the one that takes the screenshots.
 void Driver::TimedFrame() {
@@ -124,13 +137,15 @@ void Driver::TimedFrame() {
     using Milliseconds = std::chrono::duration<double, std::milli>;
     engine::Renderer& renderer = engine::CurrentOrOffscreenRenderer();
     engine::Atlas::Instance().animating = true;
+    const double processorAtStart = ThreadProcessorMilliseconds();
     const Clock::time_point start = Clock::now();
     engine::StepFrame();
     const Clock::time_point updated = Clock::now();
     renderer.Prepare(start + engine::kFrameWaitsForDrawingsUntil);
     const Clock::time_point prepared = Clock::now();
+    const double processor = ThreadProcessorMilliseconds() - processorAtStart;
     renderer.SendTextures();
-    onFrameTimed(Milliseconds(updated - start).count(), Milliseconds(prepared - updated).count());
+    onFrameTimed(Milliseconds(updated - start).count(), Milliseconds(prepared - updated).count(), processor);
 }
 
 void Driver::Wait(float seconds) {

@@ -48,7 +48,8 @@ public:
     base::Event<> onBeforeFrame;
     // When set, every frame also builds its draw list as a window does, rasterising on worker threads, and this is told
     // what each of the two cost.
-    std::function<void(double updateMilliseconds, double drawListMilliseconds)> onFrameTimed;
+    std::function<void(double updateMilliseconds, double drawListMilliseconds, double processorMilliseconds)>
+        onFrameTimed;
     std::string currentStep;  // the script's line being played, for reports
 
     // ---- The world around the game. A step that needs the game starts it. ----

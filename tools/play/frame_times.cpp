@@ -9,10 +9,10 @@
 namespace play {
 
 FrameTimes::FrameTimes(Driver& driver) {
-    driver.onFrameTimed = [this, &driver](double update, double drawList) {
+    driver.onFrameTimed = [this, &driver](double update, double drawList, double processor) {
         std::string scene = base::Join(engine::LoadedScenes(), "+");
         if (engine::IsLoadingScene()) scene += " (loading)";
-        _frames.push_back({update + drawList, drawList, NameIndex(scene), NameIndex(driver.currentStep)});
+        _frames.push_back({update + drawList, drawList, processor, NameIndex(scene), NameIndex(driver.currentStep)});
     };
 }
 
@@ -35,16 +35,21 @@ std::string FrameTimes::Report(std::size_t slowest) const {
     constexpr double kFrameBudgetMilliseconds = 16;
     const auto overBudget = std::ranges::count_if(
         _frames, [](const Frame& frame) { return frame.milliseconds > kFrameBudgetMilliseconds; });
+    const auto overBudgetWorking =
+        std::ranges::count_if(_frames, [](const Frame& frame) { return frame.processor > kFrameBudgetMilliseconds; });
+    const double mostWorking = std::ranges::max(_frames, {}, &Frame::processor).processor;
 
-    std::string report =
-        fmt::format("{} frames: mean {:.2f} ms, 99th percentile {:.2f} ms, worst {:.2f} ms, {} over {:.0f} ms\n",
-                    _frames.size(), total / static_cast<double>(_frames.size()), p99.milliseconds,
-                    sorted.front().milliseconds, overBudget, kFrameBudgetMilliseconds);
+    std::string report = fmt::format(
+        "{} frames: mean {:.2f} ms, 99th percentile {:.2f} ms, worst {:.2f} ms, {} over {:.0f} ms\n"
+        "on the main thread's processor: worst {:.2f} ms, {} over {:.0f} ms\n",
+        _frames.size(), total / static_cast<double>(_frames.size()), p99.milliseconds, sorted.front().milliseconds,
+        overBudget, kFrameBudgetMilliseconds, mostWorking, overBudgetWorking, kFrameBudgetMilliseconds);
     report += "\nslowest frames:\n";
     for (std::size_t index = 0; index < std::min(slowest, sorted.size()); ++index) {
         const Frame& frame = sorted[index];
-        report += fmt::format("  {:7.2f} ms ({:7.2f} of it the draw list)  {:<28}  {}\n", frame.milliseconds,
-                              frame.drawList, _names[frame.scene], _names[frame.step]);
+        report +=
+            fmt::format("  {:7.2f} ms ({:7.2f} of it the draw list, {:7.2f} on the processor)  {:<28}  {}\n",
+                        frame.milliseconds, frame.drawList, frame.processor, _names[frame.scene], _names[frame.step]);
     }
 
     struct SceneFigures {

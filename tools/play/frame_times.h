@@ -1,6 +1,6 @@
 // What each frame of a script costs in our own code: the update and the draw list, as a window would build it, timed on
-// the wall clock. Each frame is kept with the scene that was showing and the script's line, so that the slowest can be
-// named.
+// the wall clock and in the main thread's own processor time. Each frame is kept with the scene that was showing and
+// the script's line, so that the slowest can be named.
 #pragma once
 
 #include <string>
@@ -23,6 +23,7 @@ private:
     struct Frame {
         double milliseconds;  // both together
         double drawList;
+        double processor;   // the main thread's own processor time in both
         std::size_t scene;  // into _names
         std::size_t step;
     };
