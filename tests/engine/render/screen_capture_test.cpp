@@ -8,6 +8,7 @@
 #include "engine/render/screen.h"
 #include "engine/render/screen_capture.h"
 #include "engine/widgets/image.h"
+#include "play/temporary_folder.h"
 #include "support/pictures.h"
 
 namespace engine {
@@ -46,7 +47,9 @@ protected:
     }
 
     Node* panel = nullptr;
-    const std::filesystem::path file = testing::TempDir() + "screen_capture.jpg";
+    // Each test's own: tests run side by side, and a picture half written by another would be read back.
+    play::TemporaryFolder folder;
+    const std::filesystem::path file = folder.Path() / "screen_capture.jpg";
 };
 
 TEST_F(ScreenCaptureTest, APictureInPartsIsTheWholeScreenOfOneFrameAsItEnded) {
