@@ -147,9 +147,12 @@ void PrepareFrame(DrawList& list, std::chrono::steady_clock::time_point deadline
     BuildDrawList(list);
     // Building it again takes about as long as it took now.
     const Clock::duration building = Clock::now() - started;
-    // A picture of the screen waits for all of it, and lends a hand; a frame builds its list once more at most.
+    // A picture of the screen waits for all of it, and lends a hand; a frame builds its list once more at most. What
+    // the list lacks may have come while the rest of it was built, and then it is built again without waiting.
     const bool whole = deadline == Clock::time_point::max();
-    for (int round = 0; round < (whole ? kMostRoundsForAPicture : 1) && workers.PendingUrgent() > 0; ++round) {
+    for (int round = 0;
+         round < (whole ? kMostRoundsForAPicture : 1) && (workers.PendingUrgent() > 0 || list.MissingPixels() > 0);
+         ++round) {
         if (whole) {
             while (workers.RunUrgentHere()) {
             }
@@ -200,7 +203,8 @@ bool Renderer::DrawFrame(std::chrono::steady_clock::time_point updatesBegan) {
 bool Renderer::DrawInto(SDL_Texture* target, bool waitForDrawings) {
     SDL_Texture* const shown = SDL_GetRenderTarget(_device);
     Prepare(waitForDrawings ? std::chrono::steady_clock::time_point::max() : std::chrono::steady_clock::now());
-    const bool whole = waitForDrawings || RasterWorkers::Instance().PendingUrgent() == 0;
+    const bool whole =
+        waitForDrawings || (RasterWorkers::Instance().PendingUrgent() == 0 && _list->MissingPixels() == 0);
     if (whole) {
         SendTextures();
         SDL_SetRenderTarget(_device, target);

@@ -4,6 +4,8 @@
 
 #include "../widgets/widget_fixture.h"
 #include "engine/assets/atlas.h"
+#include "engine/assets/raster_workers.h"
+#include "engine/render/drawable.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 #include "engine/render/screen_capture.h"
@@ -22,6 +24,14 @@ struct Stepper : Component {
 
     void Update() override { GetNode()->Translate({kAside, 0}); }
     void LateUpdate() override { GetNode()->Translate({kStep - kAside, 0}); }
+};
+
+// Draws nothing, and as it is listed waits for the workers to make what the list has asked for so far: in a long list,
+// what a picture lacks may come before the list is done.
+struct WaitsForTheWorkers : Drawable {
+    void Draw(DrawList& /*list*/) override {
+        RasterWorkers::Instance().WaitForUrgent(RasterWorkers::Clock::time_point::max());
+    }
 };
 
 class ScreenCaptureTest : public WidgetFixture {
@@ -67,6 +77,24 @@ TEST_F(ScreenCaptureTest, APictureInPartsIsTheWholeScreenOfOneFrameAsItEnded) {
     EXPECT_EQ(picture->height, Screen::PixelSize().y);
     const auto same = std::ranges::count(frames, picture->pixels, &Bitmap::pixels);
     EXPECT_EQ(same, 1) << "one frame's screen, neither drawn in the middle of it nor pieced together from several";
+}
+
+TEST_F(ScreenCaptureTest, ADrawingMadeWhileTheRestOfTheScreenIsListedIsInThePicture) {
+    OnADisplay();
+    Node::Create("Waiter", canvas)->Add<WaitsForTheWorkers>();
+    for (const bool inParts : {false, true}) {
+        Atlas::Instance().Clear();  // the panel is met afresh
+        std::optional<Bitmap> picture;
+        if (inParts) {
+            Spawn(this, [&picture]() -> Routine { picture = co_await CaptureScreenInParts(); });
+            ASSERT_TRUE(FramesUntil([&] { return picture.has_value(); }));
+        } else {
+            picture = CaptureScreen();
+        }
+        const Bitmap whole = CaptureScreen();
+        ASSERT_NE(std::ranges::count(whole.pixels, Pixel{0, 0, 0, 255}), std::ssize(whole.pixels));
+        EXPECT_TRUE(picture->pixels == whole.pixels) << inParts;
+    }
 }
 
 TEST_F(ScreenCaptureTest, ThePictureIsWrittenWholeOrTheTaskThrows) {
