@@ -19,20 +19,20 @@ bool IsMissingOrEmpty(const std::filesystem::path& file) {
     return missing || size == 0;
 }
 
-// A file made now holds nothing to lose, so it waits for the disk at no step of its making: its change to the
-// write-ahead journal would otherwise be synced (in the journal's first mode), and its layout is written in one
-// transaction, not one a step. A kill part of the way leaves an empty database, which the next opening makes again.
+// A file made now holds nothing to lose, so its making waits for the disk at no step: neither its change to the
+// write-ahead journal (which, in the journal's first mode, would be synced) nor the journal's first write. Its layout
+// goes in one transaction, not one a step. A kill part of the way leaves a database without tables, which the next
+// opening brings forward as it would an old one.
 std::unique_ptr<SqlConnection> OpenAndMigrate(const std::filesystem::path& file, void (*migrate)(SqlConnection&)) {
     std::filesystem::create_directories(file.parent_path());
     const bool made = IsMissingOrEmpty(file);
     auto connection = std::make_unique<SqlConnection>(file);
-    if (made) connection->ExecuteScript("PRAGMA synchronous = OFF;");
-    ApplyPragmas(*connection);
     if (made) {
+        connection->ExecuteScript("PRAGMA synchronous = OFF; PRAGMA journal_mode = WAL; PRAGMA foreign_keys = OFF;");
         connection->RunInTransaction([&] { migrate(*connection); });
-    } else {
-        migrate(*connection);
     }
+    ApplyPragmas(*connection);
+    if (!made) migrate(*connection);
     return connection;
 }
 
