@@ -18,6 +18,7 @@ to its end and change the save, or its round would prove nothing.
 import argparse
 import collections
 import datetime
+import os
 import random
 import shutil
 import sqlite3
@@ -135,7 +136,7 @@ class Game:
         """The seconds that it took, and how it ended."""
         started = time.monotonic()
         done = subprocess.run(list(watch) + self.command(folder, script, now, name), capture_output=True, text=True,
-                              timeout=900)
+                              timeout=900, env=traced_environment() if watch else None)
         return time.monotonic() - started, done
 
     def count_writes(self, folder: Path, script: str, now: datetime.datetime):
@@ -160,7 +161,8 @@ class Game:
         """Whether the game reached that write, and was killed there before making it."""
         log = self.work / "killed.txt"
         watch = strace(folder, log) + ["-e", f"inject={WRITE}:signal=KILL:when={write}"]
-        subprocess.run(watch + self.command(folder, script, now, "killed"), capture_output=True, timeout=900)
+        subprocess.run(watch + self.command(folder, script, now, "killed"), capture_output=True, timeout=900,
+                       env=traced_environment())
         return "killed by SIGKILL" in log.read_text()
 
     def relaunch(self, folder: Path, now: datetime.datetime):
@@ -168,6 +170,14 @@ class Game:
         if done.returncode != 0:
             raise Broken("the relaunch failed:\n" + done.stderr[-3000:])
         check_intact(folder)
+
+
+def traced_environment():
+    """The environment of a traced game: the leak checker of a sanitized build cannot work under a tracer, and would
+    end the run with an error of its own. Untraced runs still look for leaks."""
+    environment = dict(os.environ)
+    environment["ASAN_OPTIONS"] = ":".join(filter(None, [environment.get("ASAN_OPTIONS"), "detect_leaks=0"]))
+    return environment
 
 
 def strace(folder: Path, log: Path):
