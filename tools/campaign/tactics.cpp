@@ -142,8 +142,14 @@ std::optional<Move> Tactics::Rescue(const Board& board, const Lane& lane) const 
         return DamagePerSecond(tower, foes) * 2 < strongest ? 0 : Firepower(foes)(tower);
     };
     if (const auto move = PlantBest(board, lane, firepower)) return move;
-    // A trap must not take the last cell where a shooter could still go.
-    if (lane.Count(IsAttacker) == 0 && FreeCellsBefore(lane) < 2) return std::nullopt;
+    // A trap only holds pests up for a shooter: in a lane without one it must not take the last cell where a shooter
+    // could still go, nor the pollen that is being saved for one.
+    if (lane.Count(IsAttacker) == 0) {
+        const bool isSavingForAShooter = std::ranges::any_of(board.towerCards, [&](const TowerCard& card) {
+            return IsAttacker(*card.data) && !board.CanAfford(card) && Plant(card, lane);
+        });
+        if (isSavingForAShooter || FreeCellsBefore(lane) < 2) return std::nullopt;
+    }
     return PlantBest(board, lane, [](const BrekTower& tower) { return tower.attackType == Type::Trap ? 1.f : 0.f; });
 }
 
