@@ -141,7 +141,11 @@ void Save() {
     store.changed = false;
 }
 
+// A save still being written may yet fail: its failure marks the changes to be written again, here and now, for
+// after a pause or the end of the run there may be no next save.
 bool SaveAndWait() {
+    Writer().Wait();
+    RaiseFailures();
     Save();
     Writer().Wait();
     return RaiseFailures();

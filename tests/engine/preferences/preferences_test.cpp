@@ -85,6 +85,24 @@ TEST_F(PreferencesTest, OnAFullDiskTheFileStaysAsItWasAndTheReasonIsTold) {
     EXPECT_EQ(told.size(), 1);
 }
 
+// A pause or the end of the run that finds the last save failed, its failure not yet told, tries it again: the disk
+// may have room by now, and nothing saves after the end of the run.
+TEST_F(PreferencesTest, WaitingForASaveThatFailedTriesItAgain) {
+    Allow("No space left");
+    Preferences::Open(file);
+    const std::filesystem::path draft = file.string() + ".new";
+    std::filesystem::create_directories(file.parent_path());
+    std::filesystem::create_symlink("/dev/full", draft);
+    Preferences::SetInt("level", 4);
+    Preferences::Save();
+    for (int wait = 0; wait < 5000 && std::filesystem::is_symlink(draft); ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));  // the failed write takes its draft away
+
+    EXPECT_TRUE(Preferences::SaveAndWait());
+    Preferences::Open(file);
+    EXPECT_EQ(Preferences::GetInt("level"), 4);
+}
+
 // A slider's drag saves at every step; the end of the run writes the last of them, whole.
 TEST_F(PreferencesTest, TheLastOfManySavesIsInTheFileWhenTheRunEnds) {
     Preferences::Open(file);
