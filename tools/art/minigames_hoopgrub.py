@@ -307,7 +307,8 @@ def banner():
 
 def backdrop(name, sky, hills, features, ground, fg):
     """A court backdrop: sky, far land, the theme's landmarks, and a ground band; the foreground is a separate strip."""
-    back = [box(0, 0, WIDTH, HEIGHT, 0, sky, stroke=None), hills, features,
+    clouds = [] if name == "Space" else [place(x, y, cloud(), size, rim=0) for x, y, size in ((420, 260, 1.8), (1300, 150, 1.3), (1900, 420, 1.5))]
+    back = [box(0, 0, WIDTH, HEIGHT, 0, sky, stroke=None), clouds, hills, features,
             patch(f"M0 1200Q{WIDTH / 2} 1160 {WIDTH} 1200V{HEIGHT}H0z", ground)]
     save(f"{HG}/hg_bg_{name}", WIDTH, HEIGHT, back, outline=PLUM, width=3)
     save(f"{HG}/hg_fg_{name}", WIDTH, 300, fg, outline=PLUM, width=3)
