@@ -2,9 +2,9 @@
 
 #include "base/log.h"
 #include "core/player/data_manager.h"
-#include "store/user/snapshot_store.h"
 #include "core/tutorials/tutorial_track.h"
 #include "core/tutorials/tutorial_v2_cache.h"
+#include "store/user/snapshot_store.h"
 
 namespace game {
 namespace {

@@ -8,13 +8,13 @@
 #include "core/player/power_up_skill_tree_data.h"
 #include "core/player/tower_data.h"
 #include "core/player/user_data.h"
-#include "telemetry/analytics_manager.h"
 #include "core/tutorials/battle/tutorial_hosts.h"
 #include "core/tutorials/battle/tutorial_v2_manager.h"
 #include "core/tutorials/logic/tutorial_auto_skip_rules.h"
 #include "core/tutorials/logic/tutorial_sets.h"
 #include "core/tutorials/logic/tutorial_track_ledger.h"
 #include "core/tutorials/tutorial_track.h"
+#include "telemetry/analytics_manager.h"
 
 namespace game {
 namespace {
@@ -55,8 +55,8 @@ BrekUserData& User() {
 }
 
 bool L2Upgrade(const TutorialLoadoutHost* popup) {
-    const bool upgraded = Read<bool>("L2/HasAnyUpgradedTower", [] { return Data().GetTowerData()->HasAnyUpgradedTower(); },
-                                     false);
+    const bool upgraded =
+        Read<bool>("L2/HasAnyUpgradedTower", [] { return Data().GetTowerData()->HasAnyUpgradedTower(); }, false);
     const int genes = Read<int>("L2/Genes", [] { return User().Genes(); }, TutorialAutoSkipRules::L2MinGenes);
     const int flower = Read<int>("L2/Flower", [] { return User().Flower(); }, TutorialAutoSkipRules::L2MinFlower);
     const bool canUpgrade =
@@ -115,7 +115,8 @@ bool TutorialSetAutoSkipProvider::ShouldSkip(const std::string& autoSkipId, cons
     }
     if (autoSkipId == AutoSkipL7SkillTree) return L7SkillTree();
     if (autoSkipId == AutoSkipL7PoppingSeedUsed) {
-        return TutorialAutoSkipRules::L7Gameplay(TrackHolds("L7/UsedPoppingSeed", TutorialTrackKeys::L7PoppingSeedUsed));
+        return TutorialAutoSkipRules::L7Gameplay(
+            TrackHolds("L7/UsedPoppingSeed", TutorialTrackKeys::L7PoppingSeedUsed));
     }
     base::LogWarning("[TutorialV2] unknown auto-skip id '{}'; the set is not skipped", autoSkipId);
     return false;

@@ -35,11 +35,11 @@ public:
     // ---- Waves and pollen ----
     virtual bool HasWaveManager() const = 0;
     virtual bool HaveWavesStarted() const = 0;
-    virtual void StartWave() = 0;                        // waves, sky pollen, the whole map
-    virtual void StartWaveManager(bool start) = 0;       // the wave manager alone
+    virtual void StartWave() = 0;                   // waves, sky pollen, the whole map
+    virtual void StartWaveManager(bool start) = 0;  // the wave manager alone
     virtual bool HasActiveEnemies() const = 0;
     virtual void AddPollen(int amount) = 0;
-    virtual Node* DropPollenWithPosition() = 0;           // null without a tower
+    virtual Node* DropPollenWithPosition() = 0;  // null without a tower
     virtual void KeepPollenUntilCollected(Node* pollen) = 0;
     virtual std::optional<Vec2> TryGetPollenPosition() const = 0;
 

@@ -1,6 +1,9 @@
 #include "core/tutorials/battle/tutorial_overlay.h"
 
 #include "base/log.h"
+#include "core/tutorials/battle/tutorial_hosts.h"
+#include "core/tutorials/battle/tutorial_v2_base_step.h"
+#include "core/tutorials/logic/tutorial_overlay_yield.h"
 #include "engine/render/camera.h"
 #include "engine/render/canvas.h"
 #include "engine/rig/rig.h"
@@ -12,9 +15,6 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/popup.h"
-#include "core/tutorials/battle/tutorial_hosts.h"
-#include "core/tutorials/battle/tutorial_v2_base_step.h"
-#include "core/tutorials/logic/tutorial_overlay_yield.h"
 
 namespace game {
 namespace {
@@ -225,16 +225,16 @@ void TutorialOverlay::ShowTowerSpotlight(ETutorialV2Code code, const std::vector
         Node* tower = battle->TryGetTowerTransformByIndex(index);
         auto* rig = tower ? tower->GetInChildren<engine::Rig>() : nullptr;
         if (!rig) continue;
-        _spotRenderers.push_back({Ref<engine::Drawable>(rig), rig->sortingLayer.Name(), rig->sortingOrder,
-                                  rig->brightness});
+        _spotRenderers.push_back(
+            {Ref<engine::Drawable>(rig), rig->sortingLayer.Name(), rig->sortingOrder, rig->brightness});
         rig->sortingLayer = SpotlightLayer;
         rig->sortingOrder = SpotlightTowerOrder;
         rig->brightness = kSpotBrightness;
-        _spotTweens.push_back(engine::TweenField(rig, &engine::Drawable::brightness, kSpotPulseBrightness,
-                                                 kSpotPulseSeconds)
-                                  .SetEase(engine::Ease::InOutSine)
-                                  .SetLoops(engine::kForever, engine::LoopType::Yoyo)
-                                  .OnRealTime());
+        _spotTweens.push_back(
+            engine::TweenField(rig, &engine::Drawable::brightness, kSpotPulseBrightness, kSpotPulseSeconds)
+                .SetEase(engine::Ease::InOutSine)
+                .SetLoops(engine::kForever, engine::LoopType::Yoyo)
+                .OnRealTime());
         if (Node* effect = battle->SpawnEffect(HighlightEffect, tower->Position() - Vec2(0, kEffectDrop), kEffectTilt,
                                                kEffectScale)) {
             effect->SetParent(tower, true);
@@ -276,8 +276,8 @@ bool TutorialOverlay::IsInputLocked() {
 // ---- Stepping aside for popups ----
 
 void TutorialOverlay::UpdatePopupYield() {
-    const bool overlayUp = (content && content->IsActiveSelf()) || (unlockBadge && unlockBadge->IsActiveSelf()) ||
-                           _spotDim;
+    const bool overlayUp =
+        (content && content->IsActiveSelf()) || (unlockBadge && unlockBadge->IsActiveSelf()) || _spotDim;
     if (!_yieldingToPopup && !overlayUp) return;
     bool shouldYield = false;
     for (const engine::Popup* popup : engine::FindComponents<engine::Popup>()) {
@@ -298,7 +298,7 @@ void TutorialOverlay::UpdatePopupYield() {
             for (const Ref<Node>& node : {content, unlockBadge}) {
                 if (!node) continue;
                 auto* group = node->Get<engine::CanvasGroup>() ? node->Get<engine::CanvasGroup>()
-                                                                : node->Add<engine::CanvasGroup>();
+                                                               : node->Add<engine::CanvasGroup>();
                 _yieldedGroups.push_back({Ref(group), group->alpha, group->blocksRaycasts});
                 group->alpha = 0;  // the badge fades too: a popup over it hides it as well
                 group->blocksRaycasts = false;

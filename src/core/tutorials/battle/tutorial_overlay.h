@@ -10,13 +10,13 @@
 #include <vector>
 
 #include "base/fields.h"
-#include "engine/time/timer.h"
-#include "engine/tween/tween.h"
-#include "engine/text/label.h"
-#include "engine/types.h"
-#include "engine/widgets/button.h"
 #include "core/tutorials/logic/tutorial_codes.h"
 #include "core/tutorials/logic/tutorial_input_gate.h"
+#include "engine/text/label.h"
+#include "engine/time/timer.h"
+#include "engine/tween/tween.h"
+#include "engine/types.h"
+#include "engine/widgets/button.h"
 
 namespace engine {
 class CanvasGroup;

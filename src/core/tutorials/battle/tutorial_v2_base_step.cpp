@@ -1,8 +1,8 @@
 #include "core/tutorials/battle/tutorial_v2_base_step.h"
 
 #include "base/global.h"
-#include "engine/assets/content.h"
 #include "core/tutorials/battle/tutorial_v2_manager.h"
+#include "engine/assets/content.h"
 
 namespace game {
 namespace {

@@ -14,9 +14,9 @@
 #include "base/fields.h"
 #include "base/json.h"
 #include "base/named_enum.h"
-#include "engine/types.h"
 #include "core/tutorials/logic/tutorial_codes.h"
 #include "core/tutorials/tutorial_event_bus.h"
+#include "engine/types.h"
 
 namespace game {
 
@@ -29,8 +29,8 @@ class TutorialV2BaseStep {
 public:
     virtual ~TutorialV2BaseStep() = default;
 
-    FIELDS(base::As("class", kind), code, level, delayTriggerTime, textBoxPosition, showTextBox, blockAllUI,
-           completion, completionEventId, localizationKey);
+    FIELDS(base::As("class", kind), code, level, delayTriggerTime, textBoxPosition, showTextBox, blockAllUI, completion,
+           completionEventId, localizationKey);
 
     std::string kind;  // the class, as content names it
     ETutorialV2Code code = ETutorialV2Code::NONE;
@@ -85,14 +85,14 @@ std::unique_ptr<TutorialV2BaseStep> MakeStep(const base::Json& json) {
 }  // namespace TutorialStepKinds
 
 // Reads the fields of a step class strictly: an unknown field is a content error.
-#define TUTORIAL_STEP_READ()                                                 \
-    void Read(const base::Json& json) override {                             \
-        base::ReadJson(json, *this, {base::JsonMode::Strict});               \
-    }                                                                        \
+#define TUTORIAL_STEP_READ()                                   \
+    void Read(const base::Json& json) override {               \
+        base::ReadJson(json, *this, {base::JsonMode::Strict}); \
+    }                                                          \
     static_assert(true)
 
-#define REGISTER_TUTORIAL_STEP(Class)                                                                   \
-    [[maybe_unused]] static const bool kRegistered##Class =                                             \
+#define REGISTER_TUTORIAL_STEP(Class)                       \
+    [[maybe_unused]] static const bool kRegistered##Class = \
         ::game::TutorialStepKinds::Register(#Class, &::game::TutorialStepKinds::MakeStep<Class>)
 
 }  // namespace game

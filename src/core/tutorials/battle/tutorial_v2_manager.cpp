@@ -5,13 +5,13 @@
 #include "base/log.h"
 #include "base/strings.h"
 #include "core/player/data_manager.h"
+#include "core/tutorials/logic/tutorial_set_runner.h"
+#include "core/tutorials/logic/tutorial_spotlight_check.h"
 #include "core/units/tower_kind.h"
 #include "engine/assets/content.h"
 #include "engine/scene/register.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/popup.h"
-#include "core/tutorials/logic/tutorial_spotlight_check.h"
-#include "core/tutorials/logic/tutorial_set_runner.h"
 
 namespace game {
 namespace {
@@ -101,17 +101,17 @@ void TutorialV2Manager::OnCreate() {
     _autoSkip = [this](const std::string& id) { return ShouldAutoSkipSet(id); };
     for (const std::string& name : levels) _levels.push_back(TutorialV2Level::Load(name));
     BuildLookups();
-    TutorialEventBus::Subscribe(TutorialEventType::GameplayStarted, this, [this](const std::any&) {
-        OnGameplayStarted();
-    });
+    TutorialEventBus::Subscribe(TutorialEventType::GameplayStarted, this,
+                                [this](const std::any&) { OnGameplayStarted(); });
     HideAllOnCreate();
     if (btnSkip) btnSkip->onClick.Subscribe(this, [this] { SkipActiveTutorial(); });
 }
 
 void TutorialV2Manager::OnDestroy() {
-    Caught([&] { KillRunningSteps(); }, [](const std::exception& error) {
-        base::LogWarning("[TutorialV2] teardown of running steps failed: {}", error.what());
-    });
+    Caught([&] { KillRunningSteps(); },
+           [](const std::exception& error) {
+               base::LogWarning("[TutorialV2] teardown of running steps failed: {}", error.what());
+           });
     KillUnlockBadge();
     if (Instance() == this) TutorialEventBus::Clear();
 }
@@ -260,11 +260,14 @@ engine::Popup* TutorialV2Manager::PowerUpSkillTreeView() const {
 bool TutorialV2Manager::PrepareLevel(int level, bool ownsRequiredTowers) {
     if (!_runner) return false;
     bool closed = false;
-    Caught([&] { closed = _runner->Prepare(level, PlayerLevelOr0(&BrekUserData::CurrentLevel), ownsRequiredTowers)
-                              .ClosedNow(); },
-           [level](const std::exception& error) {
-               base::LogError("[TutorialV2] level {}: preparing the tutorial failed: {}", level, error.what());
-           });
+    Caught(
+        [&] {
+            closed =
+                _runner->Prepare(level, PlayerLevelOr0(&BrekUserData::CurrentLevel), ownsRequiredTowers).ClosedNow();
+        },
+        [level](const std::exception& error) {
+            base::LogError("[TutorialV2] level {}: preparing the tutorial failed: {}", level, error.what());
+        });
     return closed;
 }
 
@@ -272,9 +275,10 @@ void TutorialV2Manager::BeginLevel(int level) {
     if (!_runner || IsReplayingOldLevel() || !IsInSelectTower()) return;
     const bool wasDone = _runner->IsLevelDone(level);
     std::optional<std::string> first;
-    Caught([&] { first = _runner->Begin(level, _autoSkip); }, [level](const std::exception& error) {
-        base::LogError("[TutorialV2] level {}: beginning the tutorial failed: {}", level, error.what());
-    });
+    Caught([&] { first = _runner->Begin(level, _autoSkip); },
+           [level](const std::exception& error) {
+               base::LogError("[TutorialV2] level {}: beginning the tutorial failed: {}", level, error.what());
+           });
     StartSetFirstStep(first);
     if (!wasDone && _runner->IsLevelDone(level)) SettleAfterLevelClosed(level, true);
 }
@@ -423,7 +427,8 @@ bool TutorialV2Manager::HasStepFlag(ETutorialV2Code code, std::string_view flag)
 
 void TutorialV2Manager::ClearStepFlag(ETutorialV2Code code, std::string_view flag) {
     if (const auto found = _runtime.find(code); found != _runtime.end()) {
-        if (const auto it = found->second.flags.find(flag); it != found->second.flags.end()) found->second.flags.erase(it);
+        if (const auto it = found->second.flags.find(flag); it != found->second.flags.end())
+            found->second.flags.erase(it);
     }
 }
 
@@ -495,7 +500,8 @@ bool TutorialV2Manager::CloseSetWithoutSpotlightTowers(int level, const std::str
             }
             if (!offender) return;
             base::LogWarning(
-                "[TutorialV2] level {}: no tower at the spotlight positions [{}] of {} ({} placed). Marking set {} done "
+                "[TutorialV2] level {}: no tower at the spotlight positions [{}] of {} ({} placed). Marking set {} "
+                "done "
                 "and releasing the wave.",
                 level, fmt::join(*offender->SpotlightIndices(), ","), offender->Name(), placed, set->Id);
             Caught(
@@ -638,9 +644,10 @@ void TutorialV2Manager::KillRunningSteps() {
     for (const ETutorialV2Code code : running) {
         TutorialV2BaseStep* step = FindStep(code);
         if (step) {
-            Caught([&] { step->ForceKill(*this); }, [code](const std::exception& error) {
-                base::LogError("[TutorialV2] force-kill of {} failed: {}", base::EnumName(code), error.what());
-            });
+            Caught([&] { step->ForceKill(*this); },
+                   [code](const std::exception& error) {
+                       base::LogError("[TutorialV2] force-kill of {} failed: {}", base::EnumName(code), error.what());
+                   });
         }
         if (IsRunning(code)) {
             if (step) {
@@ -660,9 +667,10 @@ void TutorialV2Manager::ForceKillAll() {
 // ---- What is kept, and who hears of it ----
 
 void TutorialV2Manager::PersistSetDone(const std::string& setId) {
-    Caught([&] { _cache.MarkSetDone(setId); }, [&](const std::exception& error) {
-        base::LogError("[TutorialV2] persisting set {} failed: {}", setId, error.what());
-    });
+    Caught([&] { _cache.MarkSetDone(setId); },
+           [&](const std::exception& error) {
+               base::LogError("[TutorialV2] persisting set {} failed: {}", setId, error.what());
+           });
 }
 
 void TutorialV2Manager::RaiseLevelTutorialFinished(int level) {

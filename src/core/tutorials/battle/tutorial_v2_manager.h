@@ -16,9 +16,6 @@
 #include <vector>
 
 #include "core/singleton.h"
-#include "core/units/power_up.h"
-#include "engine/time/timer.h"
-#include "engine/tween/tween.h"
 #include "core/tutorials/battle/tutorial_hosts.h"
 #include "core/tutorials/battle/tutorial_overlay.h"
 #include "core/tutorials/battle/tutorial_v2_base_step.h"
@@ -26,6 +23,9 @@
 #include "core/tutorials/logic/tutorial_set_runner.h"
 #include "core/tutorials/tutorial_event_bus.h"
 #include "core/tutorials/tutorial_v2_cache.h"
+#include "core/units/power_up.h"
+#include "engine/time/timer.h"
+#include "engine/tween/tween.h"
 
 namespace engine {
 class Popup;
@@ -56,7 +56,7 @@ public:
 
     FIELDS_WITH_BASE(TutorialOverlay, levels);
 
-    std::vector<std::string> levels;  // the level assets, by their names under content/tutorials/
+    std::vector<std::string> levels;   // the level assets, by their names under content/tutorials/
     Event<int> LevelTutorialFinished;  // the level
 
     // ---- What is shown ----

@@ -2,14 +2,13 @@
 
 #include <algorithm>
 
-
 namespace game::TutorialOverlayYield {
 namespace {
 
 constexpr std::string_view kYieldSet[] = {
-    "PopupMessage", "PopupPauseGame",       "PopupHelp",        "PopupResult",           "PopupShare",
-    "PopupRevivePredator", "PopupShop",     "PopupShopConfirm", "PopupShopTowerConfirm", "PopupBuyPowerUpUsage",
-    "PopupRentTower", "PopupPurchaseSlot",  "PopupTowerSkillTree"};
+    "PopupMessage",        "PopupPauseGame",    "PopupHelp",          "PopupResult",           "PopupShare",
+    "PopupRevivePredator", "PopupShop",         "PopupShopConfirm",   "PopupShopTowerConfirm", "PopupBuyPowerUpUsage",
+    "PopupRentTower",      "PopupPurchaseSlot", "PopupTowerSkillTree"};
 
 std::string_view Trimmed(std::string_view text) {
     constexpr std::string_view kSpace = " \t\r\n";

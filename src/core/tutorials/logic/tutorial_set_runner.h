@@ -62,7 +62,8 @@ public:
     std::optional<std::string> Begin(int level, const AutoSkip& autoSkip);  // the first step to run
     TutorialSetOutcome OnStepDone(std::string_view stepName, std::string_view bridgeCode, const AutoSkip& autoSkip);
     std::optional<std::string> ResumeAtBridge(int level, std::string_view bridgeCode);
-    bool RewindTo(std::string_view previousStepName, std::string_view bridgeCode);  // one step back, never onto the bridge
+    bool RewindTo(std::string_view previousStepName,
+                  std::string_view bridgeCode);  // one step back, never onto the bridge
     TutorialSetOutcome SkipActiveSet(const AutoSkip& autoSkip);
     TutorialSetOutcome CompleteActiveSet(const AutoSkip& autoSkip);
     void Abort();  // forgets the active set; done sets stay

@@ -158,8 +158,9 @@ std::vector<std::string> TutorialSetMigration::Migrate(std::span<const std::stri
     std::vector<std::string> ids;
     if (done.empty()) return ids;
     for (const TutorialSetDefinition& set : sets) {
-        const bool whole = !set.StepNames.empty() &&
-                           std::ranges::all_of(set.StepNames, [&](const std::string& step) { return done.contains(step); });
+        const bool whole = !set.StepNames.empty() && std::ranges::all_of(set.StepNames, [&](const std::string& step) {
+            return done.contains(step);
+        });
         if (whole && std::ranges::find(ids, set.Id) == ids.end()) ids.push_back(set.Id);
     }
     return ids;

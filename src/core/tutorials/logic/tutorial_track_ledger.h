@@ -26,8 +26,8 @@ inline constexpr char L6MedicineUsed[] = "L6_MEDICINE_USED";
 inline constexpr char L7PoppingSeedUsed[] = "L7_POPPING_SEED_USED";
 inline constexpr char L1VictoryHintSeen[] = "L1_VICTORY_HINT_SEEN";
 
-inline constexpr char Finished[] = "FINISHED";  // the player completed it
-inline constexpr char Skipped[] = "SKIPPED";    // the player pressed skip
+inline constexpr char Finished[] = "FINISHED";   // the player completed it
+inline constexpr char Skipped[] = "SKIPPED";     // the player pressed skip
 inline constexpr char AutoSkip[] = "AUTO_SKIP";  // the game closed it
 
 bool Contains(const std::set<std::string>* keys, std::string_view code);

@@ -2,9 +2,9 @@
 
 #include "base/log.h"
 #include "base/math.h"
-#include "core/units/tower_kind.h"
 #include "core/tutorials/battle/tutorial_v2_manager.h"
 #include "core/tutorials/logic/tutorial_l2_deploy_anchor.h"
+#include "core/units/tower_kind.h"
 
 namespace game {
 namespace {

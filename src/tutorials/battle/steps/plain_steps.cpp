@@ -1,8 +1,8 @@
 #include "tutorials/battle/steps/plain_steps.h"
 
 #include "core/saved_values.h"
-#include "engine/time/clock.h"
 #include "core/tutorials/battle/tutorial_v2_manager.h"
+#include "engine/time/clock.h"
 
 namespace game {
 namespace {

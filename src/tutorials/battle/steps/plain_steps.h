@@ -11,16 +11,16 @@ namespace game {
 
 struct PlainStepKind {
     enum Action : unsigned {
-        Ring = 1 << 0,                // ring and finger on the target
-        BlockSkillTree = 1 << 1,      // in the loadout: the tower's skill-tree button
+        Ring = 1 << 0,                 // ring and finger on the target
+        BlockSkillTree = 1 << 1,       // in the loadout: the tower's skill-tree button
         BlockAllButBackPlay = 1 << 2,  // in the loadout
-        OpenPowerUpTab = 1 << 3,      // in the loadout
-        Unblock = 1 << 4,             // every button of the loadout
+        OpenPowerUpTab = 1 << 3,       // in the loadout
+        Unblock = 1 << 4,              // every button of the loadout
         StartWaves = 1 << 5,
-        ShowX2 = 1 << 6,              // the double-speed button comes back
-        RestoreSpeed = 1 << 7,        // the time scale goes back to the saved speed
-        HelpPanel = 1 << 8,           // the damage and armour table
-        OnlyInLoadout = 1 << 9,       // nothing at all outside the loadout
+        ShowX2 = 1 << 6,         // the double-speed button comes back
+        RestoreSpeed = 1 << 7,   // the time scale goes back to the saved speed
+        HelpPanel = 1 << 8,      // the damage and armour table
+        OnlyInLoadout = 1 << 9,  // nothing at all outside the loadout
     };
 
     std::string_view name;

@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "base/log.h"
+#include "core/tutorials/battle/tutorial_v2_manager.h"
+#include "core/tutorials/tutorial_track.h"
 #include "engine/preferences/preferences.h"
 #include "engine/render/camera.h"
 #include "engine/time/clock.h"
 #include "engine/widgets/popup.h"
 #include "telemetry/analytics_manager.h"
-#include "core/tutorials/battle/tutorial_v2_manager.h"
-#include "core/tutorials/tutorial_track.h"
 
 namespace game {
 namespace {
@@ -187,7 +187,8 @@ void Step_SkillTree::OnEnter(TutorialV2Manager& manager) {
             case Part::OpenTree:
                 if (!manager.IsInSelectTower()) return;
                 manager.SelectTowerPopup()->SendSignalOpenTabView(1);
-                return manager.ShowHighlightAtTarget(code, manager.SelectTowerPopup()->GetPowerUpSkillTreePosition(), {});
+                return manager.ShowHighlightAtTarget(code, manager.SelectTowerPopup()->GetPowerUpSkillTreePosition(),
+                                                     {});
             case Part::Upgrade:
                 if (manager.PowerUpSkillTreeView()) manager.ShowHighlightAtTarget(code, "L7_UPGRADE_BTN");
                 return;

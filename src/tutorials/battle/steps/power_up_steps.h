@@ -31,8 +31,8 @@ public:
     FIELDS_WITH_BASE(TutorialV2BaseStep, pollInterval, enemyGuideDelay);
     explicit Step_GameplayStartPoll(bool closesWhenMedicineUsed) : _closesWhenMedicineUsed(closesWhenMedicineUsed) {}
     TUTORIAL_STEP_READ();
-    float pollInterval = 0.2f;     // real seconds, at least 0.05
-    float enemyGuideDelay = 5;     // real seconds after the first pest is seen
+    float pollInterval = 0.2f;  // real seconds, at least 0.05
+    float enemyGuideDelay = 5;  // real seconds after the first pest is seen
 
     void OnEnter(TutorialV2Manager& manager) override;
 
