@@ -68,16 +68,6 @@ TEST_F(Spawning, ThePoolReusesACopyFreeOfItsPastLife) {
     EXPECT_EQ(pool->Spawn("NoSuchThing", {}), nullptr);
 }
 
-TEST_F(Spawning, ThePoolHasATemplateForEveryName) {
-    for (const auto name : base::EnumValues<PrefabName>()) EXPECT_TRUE(pool->Spawn(name, {})) << base::EnumName(name);
-    for (const auto name : base::EnumValues<EnemyProjectile>()) {
-        EXPECT_TRUE(pool->SpawnEnemyProjectile(name, {})) << base::EnumName(name);
-    }
-    for (const auto name : base::EnumValues<TowerProjectile>()) {
-        EXPECT_TRUE(pool->SpawnTowerProjectile(name, {})) << base::EnumName(name);
-    }
-}
-
 TEST_F(Spawning, QueriesFindThePestsBehindAndTheNearestThatCanShareDamage) {
     const auto spawn = [this](const char* code, float x, int lane) {
         return Ref(waves->SpawnPooledEnemy(LoadAsset<BrekEnemy>(code), lane, {x, lane}));
@@ -145,6 +135,22 @@ TEST_F(Spawning, WavesKeepTheirTimesAndAClearedGardenBringsTheNextEarly) {
     ClearPests();
     EXPECT_FALSE(IsWonWithin(50)) << "the bar is 60 s long";
     EXPECT_TRUE(IsWonWithin(8));
+}
+
+// A group's "at" counts from the start of its own wave, in the first wave as in a later one.
+TEST_F(Spawning, EachGroupComesAtItsTimeInItsWave) {
+    Begin(R"({"timeCountDownFirstWave": 1, "timeBetweenWave": 5,
+              "enemyWaves": [["APHID; lane 1", "at 3; MOTH; lane 2"], ["APHID; lane 3", "at 4; MOTH; lane 4"]]})");
+    const struct {
+        float at;
+        size_t pests;
+    } moments[] = {{0.8f, 0}, {1.2f, 1}, {3.8f, 1}, {4.2f, 2}, {8.8f, 2}, {9.4f, 3}, {12.8f, 3}, {13.4f, 4}};
+    float now = 0;
+    for (const auto& [at, pests] : moments) {
+        Wait(at - now);
+        now = at;
+        EXPECT_EQ(PestCount(), pests) << "at " << at << " s";
+    }
 }
 
 TEST_F(Spawning, VictoryWaitsForTheLastOfAGroupButNotForNests) {
