@@ -18,6 +18,7 @@ class Spawning : public support::GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
+        AddContent("tests/battle/core/content");
         StartOnStage();
         Node::Create("Camera")->Add<engine::Camera>();
         pool = engine::Instantiate<BrekPool>("Pool");
@@ -66,6 +67,25 @@ TEST_F(Spawning, ThePoolReusesACopyFreeOfItsPastLife) {
     EXPECT_EQ(first->Position(), Vec2(4, 2));
     EXPECT_EQ(first->Scale(), Vec2(1));
     EXPECT_EQ(pool->Spawn("NoSuchThing", {}), nullptr);
+}
+
+// By its name a copy takes the size asked for; as the template itself, the template's size and turn too.
+TEST_F(Spawning, ACopyByNameTakesTheScaleAskedForAndOneAsTheTemplateKeepsItsOwn) {
+    EXPECT_EQ(pool->Spawn("StandInScaled", {}, 0, 3)->Scale(), Vec2(3));
+    EXPECT_EQ(pool->SpawnAsChild("StandInScaled", {}, 0, Node::Create("Holder"), 3)->Scale(), Vec2(3));
+    Node* asTemplate = pool->SpawnWithPrefabRotation("StandInScaled", {}, 3);
+    EXPECT_EQ(asTemplate->Scale(), Vec2(6));
+    EXPECT_EQ(asTemplate->Rotation(), 30);
+}
+
+TEST_F(Spawning, ThePoolHasATemplateForEveryName) {
+    for (const auto name : base::EnumValues<PrefabName>()) EXPECT_TRUE(pool->Spawn(name, {})) << base::EnumName(name);
+    for (const auto name : base::EnumValues<EnemyProjectile>()) {
+        EXPECT_TRUE(pool->SpawnEnemyProjectile(name, {})) << base::EnumName(name);
+    }
+    for (const auto name : base::EnumValues<TowerProjectile>()) {
+        EXPECT_TRUE(pool->SpawnTowerProjectile(name, {})) << base::EnumName(name);
+    }
 }
 
 TEST_F(Spawning, QueriesFindThePestsBehindAndTheNearestThatCanShareDamage) {
