@@ -26,6 +26,20 @@ TEST_F(LaunchTest, ASettingsFileOverridesTheShippedOnesOrIsRefusedByName) {
     EXPECT_THAT([&] { LoadSettings(file); }, ThrowsMessage<std::runtime_error>(HasSubstr("mine.json")));
     base::ReplaceFile(file, R"({"ofline": true})");
     EXPECT_THAT([&] { LoadSettings(file); }, ThrowsMessage<std::runtime_error>(HasSubstr("ofline")));
+    for (const char* host :
+         {"http://example.com", "ftp://example.com", "example.com", "http://127.0.0.1.example.com"}) {
+        base::ReplaceFile(file, fmt::format(R"({{"host": "{}"}})", host));
+        EXPECT_THAT([&] { LoadSettings(file); }, ThrowsMessage<std::runtime_error>(HasSubstr("https://"))) << host;
+    }
+    for (const char* host : {"https://example.com", "http://127.0.0.1:8080", "http://localhost", "http://[::1]:9"}) {
+        base::ReplaceFile(file, fmt::format(R"({{"host": "{}"}})", host));
+        EXPECT_EQ(LoadSettings(file).host, host);
+    }
+    for (const char* setting : {"environment", "platform", "device", "ads"}) {
+        base::ReplaceFile(file, fmt::format(R"({{"{}": 99}})", setting));
+        EXPECT_THAT([&] { LoadSettings(file); },
+                    ThrowsMessage<std::runtime_error>(AllOf(HasSubstr(setting), HasSubstr("not one of the choices"))));
+    }
 
     base::ReplaceFile(file, R"({"device": "Tablet", "environment": "DEV"})");
     options.settings = LoadSettings(file);
@@ -47,6 +61,10 @@ TEST_F(LaunchTest, ASecondCopyIsKeptOutOfTheFolderUntilTheFirstHasGone) {
     firstCopy.reset();
     Start();
     EXPECT_THROW(firstCopy.emplace(options.dataFolder), std::runtime_error);
+    for (const auto& file : std::filesystem::directory_iterator(options.dataFolder)) {
+        if (file.path().extension() == ".lock") std::filesystem::remove(file.path());
+    }
+    EXPECT_THROW(firstCopy.emplace(options.dataFolder), std::runtime_error) << "with the lock file deleted";
 }
 
 // The dialog speaks the language chosen in the game, else the system's, else English. The terminal's line stays in

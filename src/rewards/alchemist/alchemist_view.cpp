@@ -140,10 +140,10 @@ void AlchemistView::OnClickDeletePot(int index) {
     _dialogs->AskStop([this, index] { Send(index, PotAction::STOP_ALCHEMIZING); });
 }
 
-// The notice does not wait for the answer.
+// The notice does not wait for the answer, but a collect refused at once shows none.
 void AlchemistView::OnClickCollect(int index) {
     BeginTap();
-    Send(index, PotAction::COLLECT_REWARD);
+    if (!Send(index, PotAction::COLLECT_REWARD)) return;
     _dialogs->ShowReward(_data.pots.at(index).rewardEnum, _data.pots.at(index).rewardAmount);
 }
 
