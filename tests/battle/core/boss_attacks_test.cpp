@@ -2,9 +2,9 @@
 #include "battle/bosses/boss_adapter.h"
 #include "battle/core/damage_formulas.h"
 #include "battle/core/projectiles/boss_projectile.h"
-#include "battle/towers/tower.h"
 #include "battle/towers/tower_controller.h"
 #include "core/units/boss.h"
+#include "core/units/tower.h"
 #include "engine/scene/templates.h"
 #include "support/battle_test.h"
 
