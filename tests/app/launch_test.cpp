@@ -2,6 +2,7 @@
 
 #include "app/startup_error_picture.h"
 #include "base/files.h"
+#include "base/log.h"
 #include "base/random.h"
 #include "core/text/texts.h"
 #include "engine/physics/body.h"
@@ -129,6 +130,29 @@ TEST_F(LaunchTest, PreferencesAndTheDevicesIdOutlastARestart) {
     Restart();
     EXPECT_EQ(engine::Preferences::GetInt("never saved by hand"), 4);
     EXPECT_EQ(platform::Device().uniqueId, id);
+}
+
+// The device's id is a guest's only sign-in.
+TEST_F(LaunchTest, TheDevicesIdIsTheUsersAloneAndNoLogLineCarriesItWhole) {
+    namespace fs = std::filesystem;
+    const fs::path file = options.dataFolder / "device-id";
+    const std::string id = "0123456789abcdef0123456789abcdef";
+    base::ReplaceFile(file, id);
+    fs::permissions(file, fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read);
+    Start();
+    EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    std::vector<std::string> lines;
+    base::OnLogLine().Subscribe(this, [&](base::LogLevel, std::string_view line) { lines.emplace_back(line); });
+    Until("\"Guest\"");
+    Gone("BootOverlay");
+    Tap("\"Guest\"");
+    Until("MainMenu");
+    EXPECT_THAT(lines, testing::Not(testing::Contains(HasSubstr(id))));
+    EXPECT_THAT(lines, testing::Contains(HasSubstr("0123…")));
+
+    fs::remove(file);
+    Restart();
+    EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
 }
 
 TEST_F(LaunchTest, TheSameSeedGivesTheSameRunWhetherOrNotItIsDrawn) {
