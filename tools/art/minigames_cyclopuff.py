@@ -256,12 +256,9 @@ def effects():
 
 def sky():
     """The sky tiles downwards: its top and bottom rows match, so copies stacked on each other scroll without a seam."""
-    clouds = []
-    for x, y, s in ((100, 200, 0.9), (480, 460, 1.1), (160, 760, 0.8), (520, 1000, 0.7), (520, -100, 0.7)):
-        for shift in (0, VIEW_H):
-            if -200 < y + shift < VIEW_H + 200:
-                clouds.append(place(x, y + shift if y < 0 else y, cloud(("#ffffff", "#e8f4ff")), s, rim=0, fill_opacity=0.8))
-    specks = [sparkle(dice.uniform(20, 580), dice.uniform(40, 1060), dice.uniform(4, 8), "#ffffff") for _ in range(14)]
+    clouds = [place(x, y + shift, cloud(("#ffffff", "#e8f4ff")), size, rim=0, fill_opacity=0.8)
+              for x, y, size in ((100, 200, 0.9), (480, 460, 1.1), (160, 760, 0.8), (520, 1040, 0.7)) for shift in (-VIEW_H, 0)]
+    specks = [sparkle(dice.uniform(20, 580), dice.uniform(60, 1040), dice.uniform(4, 8), "#ffffff") for _ in range(14)]
     save(f"{CP}/cp_bg_sky", VIEW_W, VIEW_H, box(0, 0, VIEW_W, VIEW_H, 0, "#8fd4f8", stroke=None),
          box(0, 0, VIEW_W, VIEW_H, 0, linear(0, 0, 0, VIEW_H, ("#ffffff", 0), ("#ffffff", 0.25), ("#ffffff", 0)), stroke=None), clouds, specks,
          outline="#6a90b0", width=2)
