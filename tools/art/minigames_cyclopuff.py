@@ -25,7 +25,8 @@ def write_rig(name, rig):
 # Puff ----------------------------------------------------------------------------------------------------------------------
 
 def player():
-    save(f"{CP}/cp_player", 200, 200, puff(hurt=False), bone("brow", path("M70 64q30-14 62-2", "none", stroke=INK, width=5), hidden=True))
+    # The code turns Cyclopuff's figures with a local x scale of 1 for "left", so Puff is drawn looking left.
+    save(f"{CP}/cp_player", 200, 200, at(200, 0, puff(hurt=False), bone("brow", path("M70 64q30-14 62-2", "none", stroke=INK, width=5), hidden=True), flip=True))
     base = {"Idle": {"time": 1.4, "root.y": "0, 6, 0", "body.sy": "1, 1.04, 1", "body.sx": "1, .97, 1", "wings.rot": "0, 14, 0 *2",
                      "wings2.rot": "0, -14, 0 *2", "eyes.sy": "1, .8:1, .84:.1, .88:1, 1", "antennae.rot": "-6, 6, -6", "legs.rot": "-4, 4, -4"},
             "Fly": {"time": 0.5, "root.y": "0, 8, 0", "spin.rot": "-6, -2, -6", "wings.rot": "20, -30, 20 *3", "wings.sy": "1, .6, 1 *3",
@@ -41,9 +42,9 @@ def player():
     for name, clip in base.items():
         clips[f"{name}_Hurt"] = {"from": name, "bandage.show": 1, "brow.show": 1}
     clips["Idle_Hurt"]["spin.rot"] = "-4, 4, -4"
-    write_rig("cp_player", {"scale": 0.5, "origin": [100, 100],
-                            "bones": {"spin": [100, 100], "body": [100, 110], "head": [100, 100, "body"], "eyes": [104, 98, "head"],
-                                      "antennae": [102, 44, "head"], "wings": [146, 108, "body"], "wings2": [54, 108, "body"],
+    write_rig("cp_player", {"facing": "left", "scale": 0.5, "origin": [100, 100],
+                            "bones": {"spin": [100, 100], "body": [100, 110], "head": [100, 100, "body"], "eyes": [96, 98, "head"],
+                                      "antennae": [98, 44, "head"], "wings": [54, 108, "body"], "wings2": [146, 108, "body"],
                                       "legs": [100, 156, "body"], "bandage": "head", "brow": "head"},
                             "clips": clips})
 

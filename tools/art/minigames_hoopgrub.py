@@ -178,8 +178,8 @@ def face(grade, size):
     c = 60
     parts = []
     if grade == "Unstoppable":
-        parts += [at(c, c, path("M0-58C20-40 10-30 30-44C34-20 46-24 52-30C52 0 44 20 0 58C-44 20-52 0-52-30C-46-24-34-20-30-44C-10-30-20-40 0-58z",
-                                ("#ffe872", "#ff7a2c")), scale=1.08)]
+        tongue = path("M-12 0Q-16-24 0-22Q-2-10 4-4Q10-14 6-22Q18-16 12 0z", ("#ffe872", "#ff7a2c"), width=3)
+        flames = [at(c, c, at(0, -32, tongue, scale=1.1), turn=a) for a in range(-120, 121, 40)]
     if grade == "Perfect":
         parts += [at(c, c, [star(0, 0, 58, 48, GOLD, points=12, width=3)])]
     parts += [circle(c, c, 46, radial(c - 12, c - 16, 60, paint[0], paint[0], paint[1]), width=5), shine(f"M{c - 30} {c - 14}q6-18 22-24", 5)]
@@ -213,6 +213,8 @@ def face(grade, size):
         parts.append(line(f"M{c - 12} {c + 22}q12 -12 24 0", INK, 5))
     if grade not in ("Miss", "Sad", "Normal"):
         parts += [ellipse(c - 28, c + 12, 7, 4.5, "#ff7a5c", stroke=None, fill_opacity=0.5), ellipse(c + 28, c + 12, 7, 4.5, "#ff7a5c", stroke=None, fill_opacity=0.5)]
+    if grade == "Unstoppable":
+        parts = flames + [at(c, c + 4, at(-c, -c, parts), scale=0.8)]
     return at(0, 0, parts, scale=s)
 
 
