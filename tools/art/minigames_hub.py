@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Draws the mini-game hub: its fairground backdrop, a card for each game in its playable and its locked look, the lock, the
-plays ticket, the marks of a mission icon, the games' emblems, and the three pictures of every tower that a mission gives."""
+plays ticket, the marks of a mission icon, the games' emblems, and the three pictures of every tower that a mission gives.
+Run it after the three games' scripts: its cards show their creeps."""
 import random
 import re
 
@@ -85,9 +86,7 @@ def sky_scene(top, bottom, *parts):
 
 def card_stingfall():
     """Bumble dashes under a shower of pests and nectar."""
-    bombs = [at(x, y, circle(0, 0, 24, SLATE, width=4), path("M-8-22q8-14 16 0", "none", stroke=INK, width=4),
-                line("M2-30q6-10 14-8", "#ffd23f", 4), dot(-8, -6, 5, "#ffffff", fill_opacity=0.6), turn=t)
-             for x, y, t in ((120, 110, -20), (380, 90, 15), (300, 200, 0))]
+    bombs = [embed("minigames/stingfall/sf_bomber.svg", x - 55, y - 55, 0.5) for x, y in ((120, 110), (380, 90), (300, 200))]  # after minigames_stingfall.py
     drops = [small(x, y, 0.42, NECTAR) for x, y in ((200, 80), (440, 200), (80, 230))]
     streaks = [line(f"M{x} {y - 70}v50", "#ffffff", 6, stroke_opacity=0.6) for x, y in ((120, 110), (380, 90), (300, 200))]
     ground = [patch(f"M14 360Q260 330 {CARD_W - 14} 360V{SCENE_H + 14}H14z", ("#a4dc5c", "#58b040")),
