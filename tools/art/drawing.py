@@ -205,12 +205,18 @@ def blossom(x, y, radius, paint=PINK, heart=GOLD, petals=5, edge=INK, width=4):
     return at(x, y, ring + circle(0, 0, 16, heart), scale=scale, stroke=edge, width=width / scale)
 
 
-def save(name, w, h, *parts, outline=INK, width=5):
-    """Writes content/art/NAME.svg."""
+def save(name, w, h, *parts, outline=INK, width=5, slice=None, origin=None):
+    """Writes content/art/NAME.svg. `slice` is the borders that keep their size when it is stretched (one number or four);
+    `origin` the point (x, y) that a world sprite puts on its node."""
     body = _join(parts)
     used = "\n".join(_gradients[gradient] for gradient in dict.fromkeys(re.findall(r"url\(#(\w+)\)", body)))
     style = _attributes({"stroke": outline, "width": width, "stroke_linejoin": "round", "stroke_linecap": "round"})
+    extra = ""
+    if slice is not None:
+        extra += f' data-slice="{" ".join(number(side) for side in (slice if isinstance(slice, tuple) else (slice,)))}"'
+    if origin is not None:
+        extra += f' data-origin="{number(origin[0])} {number(origin[1])}"'
     file = CONTENT / "art" / f"{name}.svg"
     file.parent.mkdir(parents=True, exist_ok=True)
-    file.write_text(f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">\n'
+    file.write_text(f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}"{extra}>\n'
                     f"<defs>{used}</defs>\n<g{style}>\n{body}\n</g>\n</svg>\n")
