@@ -159,7 +159,7 @@ def queen():
                    line("M50 88Q40 64 20 60M64 86Q66 60 52 44", INK, 4)),
               bone("wings", path("M130 78C120 14 170 -6 186 20C200 44 170 74 140 88z", ICE, fill_opacity=0.85, width=4)),
               bone("sting", path("M236 166L262 176L240 170z", "#2b1d2e", width=3))))
-    write_rig("sf_queen", {"facing": "left", "scale": 0.8, "origin": [130, 470],
+    write_rig("sf_queen", {"facing": "left", "scale": 1.05, "origin": [130, 470],
                            "bones": {"queen": [130, 130], "body": [120, 130, "queen"], "head": [80, 120, "body"], "crown": "head",
                                      "wings": [140, 84, "body"], "wings2": [156, 84, "body"], "legs": [120, 170, "body"], "sting": [236, 166, "body"]},
                            "clips": {
