@@ -283,6 +283,18 @@ def sky():
     write_rig("cp_spin_back", {"bones": {"spin": [160, 160]}, "clips": {"Idle": {"time": 12, "spin.rot": "0, -360 linear"}}})
 
 
+def letterbox():
+    """What fills a landscape window on both sides of the portrait view: a paler, softer sky with drifting seeds."""
+    width, height = 2600, 1460
+    seeds = [at(dice.uniform(0, width), dice.uniform(0, height), line("M0 0v26", "#c8d8e8", 3),
+                [line(f"M0 0L{18 * math.sin(math.radians(a)):.0f} {-18 * math.cos(math.radians(a)):.0f}", "#ffffff", 2) for a in range(-60, 61, 30)],
+                turn=dice.uniform(-30, 30)) for _ in range(40)]
+    save(f"{CP}/cp_letterbox", width, height, box(0, 0, width, height, 0, ("#9ed8f8", "#d8f0ff", "#ffe8d8"), stroke=None),
+         [place(x, y, cloud(("#ffffff", "#eef6ff")), size, rim=0, fill_opacity=0.7) for x, y, size in
+          ((200, 240, 2.6), (2350, 300, 2.8), (420, 900, 2.2), (2200, 1000, 2.4), (120, 1300, 2.0), (2480, 1320, 2.2))],
+         seeds, ridge(0, width, 1300, 80, 500, height, ("#c8ecd8", "#b0dcc0")), outline="#8aa8c0", width=2)
+
+
 # The mission board's icons and the HUD ---------------------------------------------------------------------------------------
 
 def mission_icons():
@@ -358,5 +370,5 @@ def tutorial():
          [figure("cp_bubble", x, 560, 0.9) for x in (300, 420, 540)], figure("cp_star", 560, 60, 1.2))
 
 
-for draw in (player, beetles, flower, pickups, effects, sky, mission_icons, tutorial):
+for draw in (player, beetles, flower, pickups, effects, sky, letterbox, mission_icons, tutorial):
     draw()

@@ -142,6 +142,9 @@ def cards():
 def marks():
     save(f"{HUB}/mg_lock", 160, 190, glow(80, 110, 80, "#ffffff", 0.5), at(16, 50, padlock("M34 56V36a30 30 0 0 1 60 0V56")),
          leaf(30, 160, 40, -50), leaf(40, 166, 34, -100, FOREST))
+    for game, (frame, reward) in GAMES.items():
+        save(f"{HUB}/mg_lock_{game}", 160, 190, glow(80, 110, 80, frame[0], 0.6), at(16, 50, padlock("M34 56V36a30 30 0 0 1 60 0V56")),
+             small(126, 160, 0.34, [circle(64, 64, 60, CREAM, width=6), small(64, 64, 0.75, reward)]))
     save(f"{HUB}/mg_ticket", 128, 128,
          path("M14 34H114V52A12 12 0 0 0 114 76V94H14V76A12 12 0 0 0 14 52z", GOLD, transform="rotate(-12 64 64)"),
          line("M84 30v68", "#b06010", 3, dashes="6 6", transform="rotate(-12 64 64)"),
