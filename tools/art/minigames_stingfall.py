@@ -378,8 +378,12 @@ def stages():
                 ridge(0, STAGE_W, 1040, 60, 700, STAGE_H, look["near"])]
         trees = [place(x, 1120, (tree(FOREST if stage == 1 else ("#d88a40", "#8a4a20") if stage == 2 else ("#3a6a78", "#1a3a48"), RED if stage == 1 else None)), s, rim=2)
                  for x, s in ((200, 3.2), (900, 2.2), (2300, 2.6), (3300, 3.4))]
+        bushes = {1: (FOREST, PINK), 2: (("#c89040", "#7a5020"), RED), 3: (("#2a6a58", "#143a30"), ("#a0f0ff", "#2a88c8"))}[stage]
+        trees += [place(x, 1124, bush(bushes[0], bushes[1] if i % 2 else None), dice.uniform(1.1, 1.6)) for i, x in enumerate(range(420, STAGE_W, 560))]
+        if stage == 1:
+            trees += [place(1500, 1120, beehive(), 1.8), place(1900, 1124, fence(420), 1.1), place(2700, 1120, mushroom_house(), 1.6)]
         if stage == 2:
-            trees += [place(1500, 1120, windmill(), 2.2)]
+            trees += [place(1500, 1120, windmill(), 2.2), place(2000, 1124, fence(420), 1.1), place(600, 1120, pumpkin(), 1.6), place(2700, 1120, pumpkin(), 1.3)]
         if stage == 3:
             trees += [place(1600, 1120, mushroom(("#a0f0ff", "#2a88c8"), True), 2.4), place(2900, 1120, mushroom(("#ffb0ff", "#a040c0"), True), 2.0)]
         save(f"{SF}/sf_stage{stage}_bg", STAGE_W, STAGE_H, sky, land, trees, outline=look["line"], width=3)
