@@ -10,7 +10,7 @@ Hoop stands on the left, the hoop on the right, and the ball rests in Hoop's han
 import json
 import random
 
-from icons import NOTE, small
+from icons import GIFT, NECTAR, NOTE, heap, small
 from minigames_cast import *
 from props import *
 from stages import sun
@@ -384,6 +384,10 @@ def shop_items():
     for name in ("Default", "Beach", "Circus", "MapleForest", "Space", "Stadium", "Waterfall"):
         save(f"{HG}/img_bg_{name}", 340, 200, box(4, 4, 332, 192, 24, "#ffffff", width=6), embed(f"{HG}/hg_bg_{name}.svg", 10, 10, 320 / WIDTH),
              box(4, 4, 332, 192, 24, "none", width=6))
+    tile = lambda name, *parts: save(f"{HG}/{name}", 300, 300, circle(150, 150, 140, ("#fff6d8", "#ffd88a"), width=6), *parts)
+    tile("img_shop_items", at(40, 24, thrower_figure(), scale=0.9), at(150, 190, ball_art("Berry", RED, FOREST), scale=1.6))
+    tile("img_shop_nectar", small(150, 150, 1.7, heap(NECTAR, 5)))
+    tile("img_shop_bundle", small(150, 160, 1.6, GIFT), at(30, 14, outfits()[2].replace(' display="none"', ""), scale=1.0))
     for index, paint in enumerate((PINK, BLUE, GREEN), 1):
         save(f"{HG}/img_music_{index}", 200, 200, circle(100, 100, 92, paint, width=6), small(100, 100, 0.9, NOTE))
 

@@ -438,7 +438,7 @@ def tutorial():
     fig = lambda name, x, y, s, show=(): embed(f"{SF}/{name}.svg", x, y, s, show=show)
     keys = lambda x, y, letter_path: [box(x, y, 90, 90, 18, CREAM, width=5), line(letter_path, INK, 8)]
     page(1, fig("sf_player", 350, 250, 1.0), keys(120, 300, "M150 370L165 320L180 370M155 352h20"), keys(690, 300, "M715 320v50h15q20 0 20-25t-20-25z"),
-         path("M240 350H320l-20-20M320 350l-20 20", "none", stroke=GOLD, width=10), path("M660 350H580l20-20M580 350l20 20", "none", stroke=GOLD, width=10))
+         path("M320 350H240l20-20M240 350l20 20", "none", stroke=GOLD, width=10), path("M580 350H660l-20-20M660 350l-20 20", "none", stroke=GOLD, width=10))
     page(2, fig("sf_player", 100, 250, 1.0), fig("sf_bomber", 560, 40, 1.1), line("M670 260V400", "#ffffff", 8, dashes="16 14"),
          path("M300 380H420l-20-20M420 380l-20 20", "none", stroke=GOLD, width=10))
     page(3, fig("sf_player", 120, 250, 1.0), [fig("sf_pick_nectar", x, y, 1.1) for x, y in ((420, 200), (560, 120), (700, 260))])
