@@ -310,9 +310,9 @@ def banner():
 
 def backdrop(name, sky, hills, features, ground, fg):
     """A court backdrop: sky, far land, the theme's landmarks, and a ground band; the foreground is a separate strip."""
-    clouds = [] if name == "Space" else [place(x, y, cloud(), size, rim=0) for x, y, size in ((420, 260, 1.8), (1300, 150, 1.3), (1900, 420, 1.5))]
-    back = [box(0, 0, WIDTH, HEIGHT, 0, sky, stroke=None), clouds, hills, features,
-            patch(f"M0 1200Q{WIDTH / 2} 1160 {WIDTH} 1200V{HEIGHT}H0z", ground)]
+    clouds = [] if name in ("Space", "Circus") else [place(x, y, cloud(), size, rim=0) for x, y, size in ((420, 260, 1.8), (1300, 150, 1.3), (1900, 420, 1.5))]
+    back = [box(0, 0, WIDTH, HEIGHT, 0, sky, stroke=None), clouds, hills,
+            patch(f"M0 1200Q{WIDTH / 2} 1160 {WIDTH} 1200V{HEIGHT}H0z", ground), features]
     save(f"{HG}/hg_bg_{name}", WIDTH, HEIGHT, back, outline=PLUM, width=3)
     save(f"{HG}/hg_fg_{name}", WIDTH, 300, fg, outline=PLUM, width=3)
 
@@ -325,7 +325,13 @@ def backdrops():
     far = lambda paint: ridge(0, WIDTH, 900, 120, 560, HEIGHT, paint)
     backdrop("Default", ("#7fd0f5", "#e8fbe6"),
              [far(("#a8d8d8", "#c4e8c8")), treeline(0, WIDTH, 980, 70, "#86c89c")],
-             [place(x, 1210, tree(p, f), s, rim=2) for x, y, p, f, s in ((200, 0, FOREST, None, 3.4), (520, 0, GREEN, RED, 2.4), (2100, 0, GREEN, ORANGE, 2.6), (2420, 0, FOREST, None, 3.6))],
+             [at(1960, 240, sunbeams(0, 0, 900, range(0, 360, 24), strength=0.25)), sun(1960, 240, 80),
+              place(1300, 990, windmill(), 1.4), place(900, 1000, mushroom_house(), 1.3),
+              [place(x, 1208, bush(FOREST, berry), size) for x, berry, size in ((760, PINK, 1.3), (1120, None, 1.0), (1560, GOLD, 1.2), (1820, None, 1.4))],
+              place(620, 1212, fence(260), 0.9), place(1660, 1212, fence(300), 0.9),
+              [place(x, 1210, tree(p, f), s, rim=2) for x, p, f, s in ((200, FOREST, None, 3.4), (520, GREEN, RED, 2.4), (2100, GREEN, ORANGE, 2.6), (2420, FOREST, None, 3.6))],
+              [place(dice.uniform(100, WIDTH - 100), dice.uniform(1250, 1440), dice.choice((daisy, lambda: tulip(RED), bluebell, lambda: grass(GREEN)))(),
+                     dice.uniform(0.7, 1.1)) for _ in range(26)]],
              ("#a4dc5c", "#58b040"), tufts_strip(GREEN, [lambda: grass(GREEN), lambda: grass(FOREST), lambda: daisy(), lambda: tulip(PINK)]))
     waves = [line(f"M0 {y}" + "".join(f"q65 -16 130 0t130 0" for _ in range(11)), "#ffffff", 5, stroke_opacity=0.6) for y in (1010, 1070, 1120)]
     backdrop("Beach", ("#5ac8f5", "#fff0c8"),
