@@ -303,9 +303,10 @@ def platforms():
 
 def portals():
     for name, paint in (("sf_portal_a", ("#8ff0e0", "#2fa39a", "#0e4a50")), ("sf_portal_b", ("#ffd0a0", "#e8741c", "#6a2a0e"))):
-        ring = [at(130, 160, frond(0, -150, 60, a, (GREEN, FOREST)[i % 2], 3), turn=a) for i, a in enumerate(range(0, 360, 30))]
+        ring = [frond(130 + 84 * math.sin(math.radians(a)), 160 - 114 * math.cos(math.radians(a)), 44, a, (GREEN, FOREST)[i % 2], 3)
+                for i, a in enumerate(range(0, 360, 24))]
         save(f"{SF}/{name}", 260, 320, shadow(130, 312, 90, 10), bone("glow", glow(130, 160, 140, paint[0], 0.7)),
-             bone("door", ellipse(130, 160, 96, 130, radial(130, 160, 130, paint[2], paint[1], paint[0]), width=6)),
+             bone("door", ellipse(130, 160, 84, 116, radial(130, 160, 116, paint[2], paint[1], paint[0]), width=6)),
              bone("swirl", [at(130, 160, path("M0 0C30-20 60-10 80 30C50 0 30 0 0 0z", paint[0], fill_opacity=0.6, stroke="none"), turn=60 * i) for i in range(6)]),
              bone("frame", ring))
         write_rig(name, {"scale": 0.6, "origin": [130, 312], "bones": {"glow": [130, 160], "door": [130, 160], "swirl": [130, 160], "frame": [130, 160]},
