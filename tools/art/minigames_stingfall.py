@@ -443,9 +443,9 @@ def tutorial():
     fig = lambda name, x, y, s, show=(): embed(f"{SF}/{name}.svg", x, y, s, show=show)
     keys = lambda x, y, letter_path: [box(x, y, 90, 90, 18, CREAM, width=5), line(letter_path, INK, 8)]
     page(1, fig("sf_player", 350, 250, 1.0), keys(120, 300, "M150 370L165 320L180 370M155 352h20"), keys(690, 300, "M715 320v50h15q20 0 20-25t-20-25z"),
-         path("M320 350H240l20-20M240 350l20 20", "none", stroke=GOLD, width=10), path("M580 350H660l-20-20M660 350l-20 20", "none", stroke=GOLD, width=10))
+         path("M320 350H240l20-20M240 350l20 20", "none", stroke="#ffb020", width=10), path("M580 350H660l-20-20M660 350l-20 20", "none", stroke="#ffb020", width=10))
     page(2, fig("sf_player", 100, 250, 1.0), fig("sf_bomber", 560, 40, 1.1), line("M670 260V400", "#ffffff", 8, dashes="16 14"),
-         path("M300 380H420l-20-20M420 380l-20 20", "none", stroke=GOLD, width=10))
+         path("M300 380H420l-20-20M420 380l-20 20", "none", stroke="#ffb020", width=10))
     page(3, fig("sf_player", 120, 250, 1.0), [fig("sf_pick_nectar", x, y, 1.1) for x, y in ((420, 200), (560, 120), (700, 260))])
     page(4, fig("sf_player", 120, 250, 1.0, show=("aura", "visor")), [fig("sf_pick_energy", x, 160, 1.0) for x in (420, 540)],
          fig("sf_shield_button", 680, 140, 0.9))
@@ -453,8 +453,16 @@ def tutorial():
     page(6, fig("sf_ninja", 360, 40, 1.2), fig("sf_player", 100, 250, 1.0), fig("sf_shuriken", 260, 250, 0.8), fig("sf_shuriken", 640, 250, 0.8))
     page(7, fig("sf_platform_taro", 80, 180, 1.0), fig("sf_drone", 420, 80, 1.0), fig("sf_collector", 640, 100, 1.0), fig("sf_pick_magnet", 460, 320, 1.0))
     page(8, fig("sf_portal_a", 80, 130, 1.0), fig("sf_portal_b", 560, 130, 1.0), fig("sf_player", 340, 250, 1.0),
-         line("M300 300Q450 200 560 300", GOLD, 8, dashes="18 14"))
+         line("M300 300Q450 200 560 300", "#ffb020", 8, dashes="18 14"))
 
 
-for draw in (player, bomber, bug, ninja, queen, hazards, pets, pickups, platforms, portals, shield, stages, cutscene, hud, tutorial):
+def hint():
+    """The count-down's hint picture: run with A and D, or the screen's halves."""
+    keys = lambda x, letter: [box(x, 120, 70, 70, 14, CREAM, width=5), line(letter, INK, 7)]
+    save(f"{SF}/sf_hint", 320, 220, embed(f"{SF}/sf_player.svg", 115, 60, 0.45),
+         keys(0, "M20 175L35 135L50 175M24 160h22"), keys(250, "M272 135v40h12q18 0 18-20t-18-20z"),
+         path("M112 150H80l12-12M80 150l12 12", "none", stroke="#ffb020", width=7), path("M208 150H240l-12-12M240 150l-12 12", "none", stroke="#ffb020", width=7))
+
+
+for draw in (player, bomber, bug, ninja, queen, hazards, pets, pickups, platforms, portals, shield, stages, cutscene, hud, tutorial, hint):
     draw()
