@@ -10,6 +10,7 @@
 #include "core/text/texts.h"
 #include "engine/assets/content.h"
 #include "engine/scene/register.h"
+#include "engine/widgets/popup.h"
 #include "engine/scene/templates.h"
 #include "engine/tween/tweens.h"
 #include "minigames/hub/mini_game_configs.h"
@@ -35,6 +36,15 @@ constexpr Vec2 kPopupAway{2000, -2000};
 struct Bundles {
     platform::BundlePort::Request initialised;
 };
+
+// The veil came over from the menu, whose popup manager has gone; the game's scene must not get one of its own.
+void HideLoadingVeil() {
+    if (auto* popups = BrekPopupManager::Existing()) return popups->HideLoading();
+    for (Node* root : engine::RootNodes()) {
+        if (root->Name() != "PopupLoading(Clone)") continue;
+        if (auto* veil = root->Get<engine::Popup>(); veil && root->IsActive()) veil->Hide();
+    }
+}
 
 void PlaySound(AudioName name) {
     if (auto* audio = BrekAudioManager::Instance()) audio->PlaySfx(name);
@@ -67,6 +77,7 @@ void MiniGameView::OnEnable() {
     bind(btnClaim, &MiniGameView::OnClickedClaim);
     bind(btnHidePopUp, &MiniGameView::HidePopUpMission);
     bind(btnHideReward, &MiniGameView::HidePopUpReward);
+    if (auto* shade = missionShade->Get<engine::Button>()) bind(shade, &MiniGameView::HidePopUpMission);
 
     const auto user = data->GetUserData();
     OnFlowerChanged(user->Flower());
@@ -166,7 +177,7 @@ void MiniGameView::OnClickedPlay(const std::string& sceneName) {
         base::LogError("Minigame load scene complete!!!");
         engine::Spawn(Owner::WholeRun(), []() -> engine::Routine {
             co_await engine::RealSeconds(0.5f);
-            if (auto* popups = BrekPopupManager::Existing()) popups->HideLoading();
+            HideLoadingVeil();
         });
     });
 }
@@ -185,6 +196,7 @@ void MiniGameView::OnOpenMissionDetail(MiniGameMission& mission, Vec2 missionPos
     _missionCached = &mission;
     ResetPopUp();
     popUpMission->SetActive(true);
+    missionShade->SetActive(true);
     const MissionData& info = mission.GetMissionData();
     imgTower->picture = engine::Picture("img_" + info.rewards.towerCode);
     imgTower->SetNativeSize();
@@ -206,6 +218,7 @@ void MiniGameView::ResetPopUp() {
     popUpMission->SetScale(0);
     popUpMission->SetLocalPosition(kPopupAway);
     popUpMission->SetActive(false);
+    missionShade->SetActive(false);
     progressBar->SetActive(false);
     btnClaim->GetNode()->SetActive(false);
 }

@@ -14,7 +14,7 @@ class MiniGameView final : public engine::Component {
 public:
     FIELDS(components, txtNectar, txtFlower, txtGenes, buttonNectar, buttonFlower, buttonGenes, buttonBack,
            popUpMission, imgTower, txtTitle, imgProgress, txtProgress, progressBar, btnClaim, btnHidePopUp,
-           overlayClaim, txtTowerRewardName, imgTowerReward, btnHideReward);
+           overlayClaim, txtTowerRewardName, imgTowerReward, btnHideReward, missionShade);
 
     Ref<Node> components;
     Ref<engine::Label> txtNectar, txtFlower, txtGenes;
@@ -30,6 +30,7 @@ public:
     Ref<engine::Label> txtTowerRewardName;
     Ref<engine::Image> imgTowerReward;
     Ref<engine::Button> btnHideReward;
+    Ref<Node> missionShade;  // dims the hub behind the mission popup
 
     Event<bool> OnMinigameDownloading;
 
