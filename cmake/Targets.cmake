@@ -19,6 +19,7 @@ function(verdimere_folder folder)
     if(NOT sources)
         return()
     endif()
+    set_property(GLOBAL APPEND PROPERTY verdimere_folder_sources ${sources})
     string(REPLACE "/" "_" target ${folder})
     add_library(${target} OBJECT ${sources})
     target_link_libraries(${target} PRIVATE common_libraries ${ARG_USES})
@@ -40,3 +41,16 @@ endfunction()
 
 set_source_files_properties(src/base/build_info.cpp PROPERTIES COMPILE_DEFINITIONS
     "VERDIMERE_VERSION=\"${PROJECT_VERSION}\";VERDIMERE_SOURCE_DIR=\"${PROJECT_SOURCE_DIR}\"")
+
+# Stops the configuration when a source under src/ is in no folder's target, as in a new folder not yet listed in
+# CMakeLists.txt: its components would register nothing, and nothing would say so.
+function(verdimere_check_every_source_is_built)
+    file(GLOB_RECURSE all_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/*.cpp)
+    list(FILTER all_sources EXCLUDE REGEX "/main\\.cpp$")
+    get_property(built GLOBAL PROPERTY verdimere_folder_sources)
+    list(REMOVE_ITEM all_sources ${built})
+    if(all_sources)
+        list(JOIN all_sources "\n  " missing)
+        message(FATAL_ERROR "No folder of CMakeLists.txt builds:\n  ${missing}")
+    endif()
+endfunction()

@@ -4,7 +4,6 @@
 
 #include "base/random.h"
 #include "engine/scene/templates.h"
-#include "ui/animation/dynamic_animation.h"
 
 namespace game::BrekUtils {
 
@@ -25,14 +24,6 @@ Node* InstantiateEffect(std::string_view templateName, Vec2 position) {
 std::string FormatTimerToString(float seconds) {
     const int whole = base::TruncateToInt(seconds);
     return fmt::format("{:02}:{:02}", whole / 60, whole % 60);
-}
-
-float GetDuration(BrekDynamicAnimation& animation, BrekConstant::AnimationState state) {
-    return animation.GetDurationAnimation(state);
-}
-
-engine::Wait WaitAnimation(BrekDynamicAnimation& animation, BrekConstant::AnimationState state) {
-    return engine::GameSeconds(GetDuration(animation, state));
 }
 
 }  // namespace game::BrekUtils

@@ -14,8 +14,6 @@
 
 namespace game {
 
-class BrekDynamicAnimation;
-
 namespace BrekUtils {
 
 // Both ends included. A range that holds only the excluded value gives that value.
@@ -32,8 +30,6 @@ std::vector<std::string> GetListNameFromEnum() {
 }
 
 // ---- A figure's clips, in game time ----
-float GetDuration(BrekDynamicAnimation& animation, BrekConstant::AnimationState state);
-engine::Wait WaitAnimation(BrekDynamicAnimation& animation, BrekConstant::AnimationState state);
 
 }  // namespace BrekUtils
 }  // namespace game

@@ -2,10 +2,10 @@
 
 #include "backend/client/api_config.h"
 #include "backend/client/api_utils.h"
-#include "backend/client/offline_mode_gate.h"
 #include "backend/records/player_records.h"
 #include "base/log.h"
 #include "core/player/data_manager.h"
+#include "core/player/offline_mode_gate.h"
 #include "core/player/slot_tower_data.h"
 #include "menus/menu_common.h"
 

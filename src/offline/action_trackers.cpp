@@ -1,8 +1,8 @@
 #include "offline/action_trackers.h"
 
-#include "battle/prep_results/logic/reward_portal_play_session.h"
 #include "core/player/user_data.h"
 #include "offline/authority.h"
+#include "offline/logic/reward_portal_play_session.h"
 #include "store/logic/compact_guid.h"
 #include "store/logic/tolerate.h"
 #include "store/user/offline_event_queue.h"

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "battle/prep_results/logic/action_payloads.h"
 #include "core/constants.h"
+#include "offline/logic/action_payloads.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "offline/authority.h"
 
-#include "backend/client/offline_mode_gate.h"
 #include "core/player/data_manager.h"
+#include "core/player/offline_mode_gate.h"
 #include "offline/currency/currency_service.h"
 #include "store/logic/tolerate.h"
 #include "store/user/offline_event_queue.h"

@@ -2,14 +2,14 @@
 
 #include "backend/client/api_config.h"
 #include "backend/client/api_utils.h"
-#include "backend/client/offline_mode_gate.h"
 #include "backend/records/power_up_records.h"
 #include "base/log.h"
-#include "battle/core/unit_config_manager.h"
-#include "battle/hud/power_ups/skills/power_up_skill_tree_level.h"
 #include "core/player/data_manager.h"
+#include "core/player/offline_mode_gate.h"
 #include "core/player/power_up_data.h"
 #include "core/player/power_up_skill_tree_data.h"
+#include "core/units/power_up_skill_tree_level.h"
+#include "core/units/unit_config_manager.h"
 #include "offline/powerups/powerup_service.h"
 #include "ui/popups/popup_manager.h"
 

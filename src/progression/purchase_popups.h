@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/prep_results/loadout/logic/slot_row.h"
+#include "core/units/logic/slot_row.h"
 #include "engine/assets/picture.h"
 #include "engine/types.h"
 

@@ -2,17 +2,17 @@
 
 #include "backend/client/api_config.h"
 #include "backend/client/api_utils.h"
-#include "backend/client/offline_mode_gate.h"
 #include "backend/records/gallery_records.h"
 #include "backend/records/tower_records.h"
 #include "base/global.h"
 #include "base/log.h"
-#include "battle/towers/tower.h"
 #include "core/player/data_manager.h"
+#include "core/player/offline_mode_gate.h"
 #include "core/player/power_up_skill_tree_data.h"
 #include "core/text/texts.h"
+#include "core/units/tower.h"
 #include "offline/towers/tower_service.h"
-#include "telemetry/ads/ads_manager.h"
+#include "rewards/ads/ads_manager.h"
 #include "telemetry/crash_report.h"
 
 namespace game {

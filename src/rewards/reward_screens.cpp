@@ -4,7 +4,6 @@
 #include "core/audio/haptic_feedback_controller.h"
 #include "core/text/texts.h"
 #include "engine/text/label.h"
-#include "menus/main_menu/main_menu_view.h"
 #include "rewards/missions/noti_controller.h"
 #include "ui/messages.h"
 #include "ui/popups/popup_manager.h"
@@ -38,7 +37,7 @@ void ReportNoResponse() {
 }
 
 void SetMenuDecorations(bool on) {
-    if (MainMenuView* menu = MainMenuView::Find()) on ? menu->OnAllDecorMenu() : menu->OffAllDecorMenu();
+    Signals::MenuDecor.Send(on);
 }
 
 void ReturnToMenu() {

@@ -1,6 +1,5 @@
 #include "telemetry/analytics_manager.h"
 
-#include "backend/client/api_utils.h"
 #include "base/build_info.h"
 #include "base/calendar.h"
 #include "base/log.h"
@@ -8,6 +7,7 @@
 #include "core/player/data_manager.h"
 #include "engine/preferences/preferences.h"
 #include "engine/scene/register.h"
+#include "platform/device.h"
 #include "platform/ports.h"
 #include "platform/version_code.h"
 #include "telemetry/push/push_token_session.h"
@@ -172,7 +172,7 @@ std::set<std::string> BrekAnalyticsManager::ParseTestDeviceIds(std::string_view 
 void BrekAnalyticsManager::RefreshTestDeviceLabeling() {
     if (!_isInit) return;
     const auto* remote = BrekRemoteConfigManager::IsInit() ? BrekRemoteConfigManager::Instance() : nullptr;
-    _isTestDevice = remote && ParseTestDeviceIds(remote->GetTestDeviceIdsRaw()).contains(APIUtils::GetDeviceId());
+    _isTestDevice = remote && ParseTestDeviceIds(remote->GetTestDeviceIdsRaw()).contains(platform::Device().uniqueId);
     _suppressEvents = _isTestDevice && !remote->IsTestDevicesEnabled();
     Use<AnalyticsPort>().SetUserProperty(USER_PROPERTY_USER_TYPE, _isTestDevice ? USER_TYPE_TESTER : USER_TYPE_PLAYER);
 }

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "backend/login/login_type.h"
+#include "core/player/login_type.h"
 #include "core/singleton.h"
 #include "platform/analytics_port.h"
 #include "telemetry/crash_report.h"

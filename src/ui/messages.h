@@ -22,6 +22,8 @@ inline constexpr SignalId Logout{"Login", "Logout"};
 inline constexpr SignalId OpenShop{"Shop", "OpenShop"};  // carries the tab's number, as an int
 inline constexpr SignalId BalancesChanged{"PlayerInfo", "Properties"};
 inline constexpr SignalId CurrencyVfx{"PlayerInfo", "CurrencyVfx"};  // carries a CurrencyDataSender
+inline constexpr SignalId MenuDecor{"MainMenu", "Decor"};  // carries a bool: the main menu's decor shown or hidden
+inline constexpr SignalId GalleryPowerUpTab{"Gallery", "PowerUpTab"};  // the open gallery turns to its power-ups
 }  // namespace Signals
 
 // What the main menu is told once something that covered it has had the time to go.

@@ -1,12 +1,12 @@
 #include <thread>
 
 #include "app/ports.h"
+#include "backend/push/logic/referral_config_refresh.h"
 #include "backend/session/guest_online_gate.h"
 #include "backend/session/relogin_manager.h"
 #include "backend/session_fixture.h"
-#include "referral/logic/referral_config_refresh.h"
+#include "boot/account/account_exit.h"
 #include "store/user/offline_event_queue.h"
-#include "ui/account/account_exit.h"
 
 namespace game {
 namespace {

@@ -1,15 +1,15 @@
 #include "backend/login/login_signals.h"
-#include "backend/login/login_view.h"
 #include "backend/session_fixture.h"
 #include "base/files.h"
 #include "base/log.h"
 #include "base/strings.h"
+#include "boot/account/account_exit.h"
+#include "boot/login/login_view.h"
 #include "core/constants.h"
 #include "core/saved_values.h"
 #include "engine/scene/scenes.h"
 #include "store/device/app_meta_store.h"
 #include "store/schema/schema_bootstrap.h"
-#include "ui/account/account_exit.h"
 
 namespace game {
 namespace {

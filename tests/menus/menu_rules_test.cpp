@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "core/tutorials/logic/menu_stage_priority_rule.h"
 #include "menus/bad_word_filter.h"
 #include "menus/logic/map_focus.h"
 #include "menus/logic/tree_stages.h"
-#include "tutorials/logic/menu_stage_priority_rule.h"
 
 namespace game {
 namespace {

@@ -1,8 +1,8 @@
 // The offline game with its run-long managers and an open save, but no screens.
 #pragma once
 
-#include "backend/client/offline_mode_gate.h"
 #include "core/player/data_manager.h"
+#include "core/player/offline_mode_gate.h"
 #include "play/given_save.h"
 #include "store/device/app_meta_store.h"
 #include "store/schema/schema_bootstrap.h"

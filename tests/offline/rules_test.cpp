@@ -9,7 +9,7 @@
 #include "offline/logic/mission_catalog.h"
 #include "offline/logic/pending_reward_planner.h"
 #include "offline/logic/shop_catalog.h"
-#include "offline/logic/tower_catalog.h"
+#include "store/logic/tower_catalog.h"
 
 namespace game {
 namespace {

@@ -1,10 +1,10 @@
 #include <cmath>
 
-#include "battle/core/unit_config_manager.h"
-#include "battle/towers/tower.h"
 #include "battle/towers/tower_controller.h"
 #include "core/player/data_manager.h"
 #include "core/player/tower_data.h"
+#include "core/units/tower.h"
+#include "core/units/unit_config_manager.h"
 #include "offline/towers/tower_service.h"
 #include "progression/purchase_popups.h"
 #include "support/battle_test.h"

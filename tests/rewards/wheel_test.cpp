@@ -1,7 +1,7 @@
 #include "base/calendar.h"
 #include "engine/scene/scenes.h"
 #include "offline/logic/lucky_spin_catalog.h"
-#include "rewards/wheel/lucky_spin_service.h"
+#include "offline/rewards/lucky_spin_service.h"
 #include "rewards/wheel/picker_wheel.h"
 #include "rewards_test.h"
 

@@ -1,3 +1,4 @@
+#include "battle/hud/graphics_recommendation_controller.h"
 #include "core/constants.h"
 #include "core/saved_values.h"
 #include "engine/host/drawn_frame.h"
@@ -7,7 +8,6 @@
 #include "ui/graphics/fps_monitor.h"
 #include "ui/graphics/graphics_adjust_recommendation_ui.h"
 #include "ui/graphics/graphics_manager.h"
-#include "ui/graphics/graphics_recommendation_controller.h"
 
 namespace game {
 namespace {

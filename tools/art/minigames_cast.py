@@ -4,6 +4,7 @@ Stingfall's hero is Bumble, a bumblebee cub too round to fly, in an acorn-cap he
 sweatband; Cyclopuff's is Puff, a one-eyed ball of thistle-down. Each is its own silhouette (a striped egg on legs, a curl, a
 fuzzy ball) and each part a rig moves is a named group.
 """
+import hashlib
 import math
 import re
 
@@ -99,15 +100,11 @@ def puff(bones=True, hurt=False):
             b("wings", path("M146 104C176 80 192 98 186 112C180 126 158 124 144 116z", WHITE, width=4), line("M178 108q-14 0-28 4", "#b8c8e0", 3))]
 
 
-_embedded = 0
-
-
-def embed(file, x, y, scale=1):
-    """Another drawing set inside this one with its top left corner at (x, y), its gradients renamed to stay its own."""
-    global _embedded
-    _embedded += 1
+def embed(file, x, y, scale=1, turn=0, show=()):
+    """Another drawing set inside this one with its top left corner at (x, y), its gradients renamed to stay its own;
+    `show` names hidden groups to show."""
     text = (CONTENT / "art" / file).read_text()
-    prefix = f"e{_embedded}x"
+    prefix = "e" + hashlib.sha1(f"{file} {x} {y} {scale} {turn} {show}".encode()).hexdigest()[:6]
 
     def renamed(name):
         return prefix + re.sub(r"\W", "_", name)
@@ -120,5 +117,7 @@ def embed(file, x, y, scale=1):
             name = re.search(r'id="([^"]+)"', tag).group(1)
             drawing._gradients[renamed(name)] = tag.replace(f'id="{name}"', f'id="{renamed(name)}"', 1)
         body = re.sub(r"url\(#([^)]+)\)", lambda found: f"url(#{renamed(found.group(1))})", body)
+    for name in show:
+        body = body.replace(f'id="{name}" display="none"', f'id="{name}"')
     body = re.sub(r'\sid="[^"]*"', "", body)
-    return at(x, y, body, scale=scale)
+    return at(x, y, body, scale=scale, turn=turn)

@@ -110,10 +110,7 @@ def card_hoopgrub():
 
 def card_cyclopuff():
     """Puff bumps a June beetle high in a tall sky."""
-    beetle = at(380, 120, [ellipse(0, 0, 50, 38, ("#8fd07a", "#3c7a48")), line("M0-36V36", INK, 4),
-                           path("M-40-20Q-70-30-74 0Q-56 10-40 6z", SLATE), dot(-58, -8, 5, "#ffe45c"),
-                           line("M-20 34l-8 16M10 36l6 16M30 30l12 12", INK, 5), path("M-10-36Q-30-60-50-54", "none", stroke=INK, width=4)],
-                 turn=-14)
+    beetle = embed("minigames/cyclopuff/cp_june_normal.svg", 290, 40, 0.9)  # run minigames_cyclopuff.py first
     stars = [star(x, y, 16, 7, "#ffffff", width=3) for x, y in ((300, 60), (460, 210), (250, 170))]
     clouds = [place(x, y, cloud(), s, rim=0) for x, y, s in ((100, 330, 1.2), (420, 380, 1.4))]
     amber = [small(x, y, 0.4, AMBER) for x, y in ((90, 90), (470, 300))]

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Checks that includes point down: app > game folders > engine, platform > base.
+"""Checks that includes point down the ranks of docs/architecture.md: a folder includes its own rank and those below.
 
 Rules under a logic/ folder include nothing of the engine, not even through another header, and only the engine and the
 platform layer include the headers that tie the game to a machine.
@@ -12,8 +12,42 @@ from pathlib import Path
 SOURCES = Path(__file__).resolve().parents[2] / "src"
 INCLUDE = re.compile(r'\s*#\s*include\s*([<"])([^>"]+)')
 MACHINE_HEADER = re.compile(r"SDL|curl/|openssl/|sys/|netinet/|arpa/|(unistd|fcntl|dirent|pthread|poll|dlfcn)\.h")
-RANKS = {"base": 0, "engine": 1, "platform": 1, "app": 3}
-GAME_RANK = 2
+# A folder's rank is that of the longest of these that starts its path. A folder of src/ that is not here is refused,
+# so that a new one is given its place.
+RANKS = {
+    "base": 0,
+    "engine": 1,
+    "platform": 1,
+    "store": 2,
+    "core": 3,
+    "backend/records": 3,  # the back end's records, which the player's state is made of
+    "offline": 4,
+    "telemetry": 5,
+    "ui": 6,
+    "backend": 7,
+    "shop": 8,
+    "referral": 8,
+    "rewards": 9,
+    "progression": 10,
+    "battle": 11,
+    "boot": 12,
+    "menus": 13,
+    "tutorials": 14,
+    "minigames": 15,
+    "minigames/hub": 15,
+    "minigames/cyclopuff": 16,
+    "minigames/hoopgrub": 16,
+    "minigames/stingfall": 16,
+    "app": 20,
+}
+
+
+def rank_of(path: str) -> int | None:
+    parts = path.split("/")
+    for length in range(len(parts), 0, -1):
+        if (prefix := "/".join(parts[:length])) in RANKS:
+            return RANKS[prefix]
+    return None
 
 
 def problem_with(source: Path, header: str, is_ours: bool) -> str | None:
@@ -26,8 +60,10 @@ def problem_with(source: Path, header: str, is_ours: bool) -> str | None:
     target = header.split("/")[0]
     if not (SOURCES / header).is_file():
         return "our headers are included by their path under src/"
-    if RANKS.get(target, GAME_RANK) > RANKS.get(folder, GAME_RANK):
-        return f"{folder}/ may not include {target}/"
+    if (own := rank_of(source.as_posix())) is None:
+        return f"{folder}/ has no rank in check_includes.py"
+    if rank_of(header) > own:
+        return f"{source.parent.as_posix()}/ (rank {own}) may not include {Path(header).parent.as_posix()}/ (rank {rank_of(header)})"
     if "logic" in source.parts:
         if target == "engine":
             return "logic/ may not include the engine"

@@ -4,8 +4,8 @@
 #include <span>
 #include <vector>
 
-#include "battle/towers/tower.h"
 #include "core/units/enemy_wave_list.h"
+#include "core/units/tower.h"
 
 namespace campaign {
 

@@ -1,13 +1,13 @@
 #include "campaign/team.h"
 
 #include "battle/core/map/battle_grid.h"
-#include "battle/core/unit_config_manager.h"
 #include "battle/prep_results/loadout/towers/loadout_towers.h"
 #include "campaign/appraisal.h"
 #include "core/player/data_manager.h"
 #include "core/player/power_up_data.h"
 #include "core/player/tower_data.h"
 #include "core/player/user_data.h"
+#include "core/units/unit_config_manager.h"
 #include "offline/powerups/powerup_service.h"
 #include "offline/towers/tower_service.h"
 

@@ -1,8 +1,8 @@
 #include "backend/client/api_config.h"
 
-#include "backend/client/offline_mode_gate.h"
 #include "base/global.h"
 #include "base/log.h"
+#include "core/player/offline_mode_gate.h"
 #include "engine/scene/frame.h"
 
 namespace game {

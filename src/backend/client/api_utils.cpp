@@ -1,12 +1,11 @@
 #include "backend/client/api_utils.h"
 
 #include "backend/client/offline_mode_api_allowlist.h"
-#include "backend/client/offline_mode_gate.h"
 #include "backend/logic/reply_log_text.h"
 #include "base/calendar.h"
 #include "base/log.h"
 #include "base/random.h"
-#include "boot/version_check/boot_version_prefetch.h"
+#include "core/player/offline_mode_gate.h"
 #include "engine/scene/frame.h"
 #include "engine/time/timer.h"
 #include "platform/ports.h"
@@ -169,9 +168,17 @@ std::string EscapeQueryValue(std::string_view value) {
     return escaped;
 }
 
+namespace {
+GetInterceptor interceptGet = nullptr;
+}  // namespace
+
+void SetGetInterceptor(GetInterceptor interceptor) {
+    interceptGet = interceptor;
+}
+
 void Get(ApiCall call) {
     if (!OfflineModeApiAllowlist::ShouldProceed(call.url, "GET")) return call.TimeOut();
-    if (BootVersionPrefetchSeam::TryServe(call)) return;
+    if (interceptGet && interceptGet(call)) return;
     Send("GET", std::move(call), &SettleGet);
 }
 

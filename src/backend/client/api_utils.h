@@ -46,6 +46,11 @@ std::string GenerateNewUrId();
 std::string EscapeQueryValue(std::string_view value);
 
 // ---- Requests ----
+// What may answer a GET before it is sent: the boot answers the loading screen's version check with the request that
+// it sent behind the logo. True when it has taken the call over, to answer it on a later frame.
+using GetInterceptor = bool (*)(const ApiCall& call);
+void SetGetInterceptor(GetInterceptor interceptor);  // nullptr: every GET is sent
+
 void Get(ApiCall call);
 void Post(ApiCall call);
 void PostParameter(ApiCall call);

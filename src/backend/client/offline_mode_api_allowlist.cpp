@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "backend/client/api_config.h"
-#include "backend/client/offline_mode_gate.h"
 #include "base/log.h"
 #include "base/strings.h"
+#include "core/player/offline_mode_gate.h"
 
 namespace game::OfflineModeApiAllowlist {
 namespace {

@@ -3,27 +3,27 @@
 #include <filesystem>
 
 #include "backend/client/api_utils.h"
+#include "backend/exchange/user_state_records.h"
 #include "backend/login/login_identity.h"
 #include "backend/login/login_language.h"
 #include "backend/login/saved_login.h"
 #include "backend/push/push_scheduler.h"
+#include "backend/push/referral_session.h"
 #include "backend/push/user_state_appliers.h"
+#include "backend/session/shop_config_login_intake.h"
 #include "backend/session/token_adoption.h"
 #include "base/log.h"
-#include "battle/prep_results/services/level_completion_repair_service.h"
 #include "core/player/data_manager.h"
+#include "core/tutorials/tutorial_track.h"
+#include "offline/levels/level_completion_repair_service.h"
 #include "offline/rewards/daily_checkin_service.h"
 #include "offline/towers/default_tower_seeder.h"
-#include "referral/referral_session.h"
-#include "shop/promotions/shop_config_login_intake.h"
 #include "store/device/app_meta_store.h"
-#include "store/exchange/user_state_records.h"
 #include "store/schema/schema_bootstrap.h"
 #include "store/sql/sql_connection.h"
 #include "store/user/snapshot_store.h"
 #include "telemetry/analytics_manager.h"
 #include "telemetry/push/push_token_session.h"
-#include "tutorials/tutorial_track.h"
 
 namespace game {
 namespace {
@@ -112,9 +112,27 @@ void KeepSaveAsItIs(bool saveExisted) {
     BrekDataManager::Instance()->HydrateFromStore();
 }
 
+void ReportRepairBreadcrumb(const LevelCompletionRepairResult& result) {
+    try {
+        if (auto* analytics = BrekAnalyticsManager::Instance()) {
+            analytics->LogCrashlyticsBreadcrumb(fmt::format(
+                "[QVT-5973][LevelCompletionRepair] status={} currentLevel={} levelsPlanned={} levelsRepaired={} "
+                "levelsCredited={}",
+                base::EnumName(result.Code), result.CurrentLevel, result.LevelsPlanned, result.LevelsRepaired,
+                result.LevelsCredited));
+        }
+    } catch (const std::exception& error) {
+        base::LogWarning(
+            "[LevelCompletionRepair] Crashlytics breadcrumb failed ({}: {}) — ignored; the repair itself is "
+            "unaffected.",
+            detail::ClassName(typeid(error)), error.what());
+    }
+}
+
 void RepairCompletedLevels(std::string_view step) {
     try {
-        LevelCompletionRepairService::RunAtBoot();
+        const auto result = LevelCompletionRepairService::RunAtBoot();
+        if (result.WorthABreadcrumb()) ReportRepairBreadcrumb(result);
     } catch (const std::exception& error) {
         base::LogError("[LoginView/v2] {} level-completion backfill FAILED (boot continues) — {}: {}", step,
                        detail::ClassName(typeid(error)), error.what());

@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "backend/login/login_type.h"
+#include "core/player/login_type.h"
 
 namespace game {
 

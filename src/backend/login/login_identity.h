@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "backend/login/login_type.h"
 #include "base/json.h"
+#include "core/player/login_type.h"
 
 namespace game {
 

@@ -1,10 +1,10 @@
 #include "backend/login/login_language.h"
 
+#include "backend/exchange/user_state_records.h"
 #include "base/log.h"
 #include "core/player/user_data.h"
 #include "core/text/localization_manager.h"
 #include "platform/device.h"
-#include "store/exchange/user_state_records.h"
 #include "store/logic/language_code_map.h"
 #include "store/user/snapshot_store.h"
 

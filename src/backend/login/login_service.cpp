@@ -2,9 +2,9 @@
 
 #include "backend/client/api_config.h"
 #include "backend/client/api_utils.h"
+#include "backend/exchange/user_state_records.h"
 #include "backend/login/login_request.h"
 #include "backend/login/providers/identity_providers.h"
-#include "store/exchange/user_state_records.h"
 #include "ui/popups/popup_manager.h"
 
 namespace game {

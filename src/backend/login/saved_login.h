@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "backend/login/login_type.h"
+#include "core/player/login_type.h"
 
 namespace game::SavedLogin {
 

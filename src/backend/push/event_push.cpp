@@ -2,7 +2,7 @@
 
 #include "backend/client/api_config.h"
 #include "backend/client/api_utils.h"
-#include "store/exchange/user_state_records.h"
+#include "backend/exchange/user_state_records.h"
 #include "store/user/offline_event_queue.h"
 #include "store/user/snapshot_store.h"
 

@@ -1,11 +1,11 @@
 #include "backend/push/user_state_appliers.h"
 
-#include "backend/client/offline_mode_gate.h"
+#include "backend/exchange/user_state_records.h"
 #include "base/log.h"
 #include "core/player/data_manager.h"
+#include "core/player/offline_mode_gate.h"
 #include "offline/logic/pending_reward_planner.h"
 #include "offline/shop/iap_service.h"
-#include "store/exchange/user_state_records.h"
 #include "store/user/snapshot_store.h"
 
 namespace game::UserStateAppliers {

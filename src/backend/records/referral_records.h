@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "referral/logic/referral_config_body.h"
-#include "store/exchange/pending_reward_dto.h"
+#include "backend/records/referral_config_body.h"
+#include "store/user/pending_reward_dto.h"
 
 namespace game {
 

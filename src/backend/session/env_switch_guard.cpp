@@ -4,17 +4,17 @@
 #include "backend/client/api_utils.h"
 #include "backend/login/saved_login.h"
 #include "backend/push/push_scheduler.h"
+#include "base/global.h"
 #include "base/log.h"
 #include "core/constants.h"
 #include "core/player/data_manager.h"
 #include "core/saved_values.h"
+#include "core/tutorials/tutorial_track.h"
 #include "engine/preferences/preferences.h"
-#include "rewards/leaderboard/leaderboard_service.h"
 #include "store/device/app_meta_store.h"
 #include "store/logic/boot_policies.h"
 #include "store/user/snapshot_store.h"
 #include "telemetry/push/push_token_session.h"
-#include "tutorials/tutorial_track.h"
 
 namespace game::EnvSwitchGuard {
 namespace {
@@ -67,6 +67,16 @@ void ApplyAuthReset() {
         saves.size());
 }
 
+namespace {
+struct FullWipe {
+    base::Event<> raised;
+};
+}  // namespace
+
+base::Event<>& OnFullWipe() {
+    return base::Global<FullWipe>().raised;
+}
+
 void ApplyFullWipe() {
     ApplyAuthReset();
     const std::vector<std::string> saves = AppMetaStore::ListAllDbNames();
@@ -79,7 +89,7 @@ void ApplyFullWipe() {
     BrekUtils::SetIntValue(BrekConstant::KEY_SAVE_ALCHEMIST_SLOT_REWARD_TO_PLAY_ANIM, 0);
     TutorialV2Cache::ClearPersisted();
     TutorialTrack::ClearFallback();
-    LeaderboardService::ClearRamCache();
+    OnFullWipe().Raise();
     if (auto* player = BrekDataManager::Instance()) player->ClearCurrentUserGameCache();
     engine::Preferences::Save();
     base::Log(

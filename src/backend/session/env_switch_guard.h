@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "base/event.h"
+
 namespace game::EnvSwitchGuard {
 
 std::string CurrentEnvironment();
@@ -12,5 +14,8 @@ void RunOnce();
 
 void ApplyAuthReset();  // every token goes; accounts and saves stay
 void ApplyFullWipe();   // they go too
+
+// Raised by a full wipe, for what keeps the old back end's answers in memory (the leaderboard).
+base::Event<>& OnFullWipe();
 
 }  // namespace game::EnvSwitchGuard

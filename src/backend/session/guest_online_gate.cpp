@@ -1,14 +1,14 @@
 #include "backend/session/guest_online_gate.h"
 
 #include "backend/client/api_utils.h"
-#include "backend/client/offline_mode_gate.h"
+#include "backend/exchange/user_state_records.h"
 #include "backend/login/login_service.h"
 #include "backend/login/saved_login.h"
+#include "backend/session/shop_config_login_intake.h"
 #include "backend/session/token_adoption.h"
+#include "core/player/offline_mode_gate.h"
 #include "core/text/texts.h"
 #include "platform/device.h"
-#include "shop/promotions/shop_config_login_intake.h"
-#include "store/exchange/user_state_records.h"
 #include "ui/popups/popup_manager.h"
 
 namespace game::GuestOnlineGate {

@@ -1,12 +1,12 @@
 #include "backend/session/token_adoption.h"
 
 #include "backend/client/api_utils.h"
+#include "backend/exchange/user_state_records.h"
 #include "backend/login/login_identity.h"
 #include "backend/push/push_scheduler.h"
 #include "base/log.h"
 #include "core/player/data_manager.h"
 #include "store/device/app_meta_store.h"
-#include "store/exchange/user_state_records.h"
 #include "store/user/snapshot_store.h"
 #include "telemetry/push/push_token_session.h"
 

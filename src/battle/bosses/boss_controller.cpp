@@ -92,7 +92,7 @@ void BrekBossController::RandomAttackTower() {
 
 engine::Routine BrekBossController::BossDead() {
     SetDeadAnimation();
-    co_await BrekUtils::WaitAnimation(*_animation, Clip::Dead);
+    co_await engine::GameSeconds(_animation->GetDurationAnimation(Clip::Dead));
     co_await engine::GameSeconds(kLingerSeconds);
     GetNode()->Destroy();
 }

@@ -4,8 +4,8 @@
 #include "base/random.h"
 #include "battle/bosses/boss_adapter.h"
 #include "battle/enemies/enemy_controller.h"
-#include "battle/towers/tower.h"
 #include "battle/towers/tower_controller.h"
+#include "core/units/tower.h"
 
 namespace game {
 namespace {

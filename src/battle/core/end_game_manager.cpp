@@ -5,7 +5,7 @@
 #include "battle/core/game_play_manager.h"
 #include "battle/core/session/level_played.h"
 #include "battle/core/wave_manager.h"
-#include "boot/cinematics/cut_scene_properties.h"
+#include "core/config/cut_scene_properties.h"
 #include "engine/scene/register.h"
 #include "ui/popups/popup_manager.h"
 

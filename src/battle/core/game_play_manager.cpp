@@ -1,6 +1,5 @@
 #include "battle/core/game_play_manager.h"
 
-#include "backend/client/offline_mode_gate.h"
 #include "base/log.h"
 #include "base/random.h"
 #include "battle/core/boss_flow/boss_wave_adapter.h"
@@ -22,7 +21,10 @@
 #include "core/constants.h"
 #include "core/player/data_manager.h"
 #include "core/player/level_map_info.h"
+#include "core/player/offline_mode_gate.h"
 #include "core/saved_values.h"
+#include "core/tutorials/battle/tutorial_v2_manager.h"
+#include "core/tutorials/tutorial_event_bus.h"
 #include "core/units/ad_reward_data.h"
 #include "core/units/enemy_wave_list.h"
 #include "engine/input/input.h"
@@ -31,8 +33,6 @@
 #include "engine/scene/register.h"
 #include "telemetry/analytics_manager.h"
 #include "telemetry/crash_report.h"
-#include "tutorials/battle/tutorial_v2_manager.h"
-#include "tutorials/tutorial_event_bus.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/views/ui_view_loader_manager.h"
 

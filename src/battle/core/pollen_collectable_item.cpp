@@ -5,10 +5,10 @@
 #include "battle/core/pollen_counter.h"
 #include "battle/core/pool.h"
 #include "core/audio/audio_manager.h"
+#include "core/tutorials/tutorial_event_bus.h"
 #include "engine/physics/queries.h"
 #include "engine/scene/register.h"
 #include "telemetry/crash_report.h"
-#include "tutorials/tutorial_event_bus.h"
 #include "ui/animation/dynamic_animation.h"
 
 namespace game {

@@ -36,11 +36,16 @@ void RecordSummoned(const BrekEnemy* enemy) {
     if (enemy && battle) battle->EndgameHistory().IncrementEnemySpawnedFromObstacleOrBoss(enemy->enemyCode);
 }
 
+WaveLaneConstraints LaneConstraintsOf(const WaveConfig& group) {
+    return {group.convergenceGroupId, group.convergenceLaneCount, group.followsPreviousTank, group.antiClumpMaxPerLane,
+            group.antiClumpWindowSeconds};
+}
+
 std::vector<int> LanesOf(const WaveConfig& group) {
     const int count = std::ssize(group.enemies);
     if (!group.isRandomLane) return std::vector(count, group.laneWantToSpawnManual - 1);
-    return LaneAssignmentResolver::Resolve(
-        WaveLaneRequestBuilder::Build(count, group.offset, group.GetLaneConstraints()), base::Random());
+    return LaneAssignmentResolver::Resolve(WaveLaneRequestBuilder::Build(count, group.offset, LaneConstraintsOf(group)),
+                                           base::Random());
 }
 
 }  // namespace

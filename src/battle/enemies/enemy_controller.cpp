@@ -18,7 +18,7 @@
 #include "battle/enemies/unit/enemy_look.h"
 #include "battle/enemies/unit/enemy_reactions.h"
 #include "battle/enemies/unit/enemy_walk.h"
-#include "battle/hud/power_ups/chain/linking_chain_component.h"
+#include "battle/power_ups/chain/linking_chain_component.h"
 #include "battle/towers/tower_controller.h"
 #include "core/saved_values.h"
 #include "engine/physics/queries.h"

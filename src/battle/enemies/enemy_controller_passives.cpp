@@ -1,11 +1,11 @@
 // What goes with a pest's hit: the tower's answer to it, and the pest's own burn, poison or stun.
 #include "base/random.h"
-#include "battle/core/logic/towers/tower_stat_rules.h"
 #include "battle/enemies/battlefield.h"
 #include "battle/enemies/effects/icon_buff_controller.h"
 #include "battle/enemies/enemy_controller.h"
 #include "battle/enemies/logic/enemy_kinds.h"
 #include "battle/towers/tower_controller.h"
+#include "core/units/logic/tower_stat_rules.h"
 
 namespace game {
 namespace {

@@ -9,12 +9,12 @@
 #include <string_view>
 #include <vector>
 
+#include "battle/hud/graphics_recommendation_controller.h"
 #include "core/units/enemy_wave_list.h"
 #include "core/units/power_up.h"
 #include "core/util/prevent_multiple_clicks.h"
 #include "engine/scene/component.h"
 #include "telemetry/analytics_manager.h"
-#include "ui/graphics/graphics_recommendation_controller.h"
 
 namespace engine {
 class Image;

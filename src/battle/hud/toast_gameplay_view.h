@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "battle/towers/tower_kind.h"
+#include "core/units/tower_kind.h"
 #include "engine/scene/component.h"
 
 namespace engine {

@@ -2,7 +2,6 @@
 #include "battle/core/game_play_manager.h"
 #include "battle/core/pollen_counter.h"
 #include "battle/core/pool.h"
-#include "battle/core/unit_config_manager.h"
 #include "battle/hud/bar/pollen_box.h"
 #include "battle/hud/bar/top_ui_destroy_item.h"
 #include "battle/hud/bar/top_ui_tower_item.h"
@@ -10,11 +9,12 @@
 #include "battle/hud/game_play_top_view.h"
 #include "battle/hud/input/spawn_with_finger.h"
 #include "battle/hud/power_ups/top_ui_power_up_item.h"
-#include "battle/towers/tower.h"
+#include "core/tutorials/tutorial_event_bus.h"
+#include "core/units/tower.h"
+#include "core/units/unit_config_manager.h"
 #include "engine/input/input.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/hit_test.h"
-#include "tutorials/tutorial_event_bus.h"
 
 namespace game {
 namespace {

@@ -1,6 +1,6 @@
 // Connects the offline service that pays elites' bounties to the player's state in memory.
-#include "backend/client/offline_mode_gate.h"
 #include "core/player/data_manager.h"
+#include "core/player/offline_mode_gate.h"
 #include "engine/scene/frame.h"
 #include "offline/currency/currency_service.h"
 #include "offline/rewards/elite_bounty_service.h"

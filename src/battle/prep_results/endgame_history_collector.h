@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "battle/prep_results/logic/endgame_history_payload.h"
+#include "offline/logic/endgame_history_payload.h"
 
 namespace game {
 

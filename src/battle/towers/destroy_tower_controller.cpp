@@ -4,11 +4,11 @@
 #include "battle/prep_results/endgame_history_collector.h"
 #include "battle/towers/tower_controller.h"
 #include "core/audio/audio_manager.h"
+#include "core/tutorials/tutorial_event_bus.h"
 #include "engine/physics/queries.h"
 #include "engine/scene/register.h"
 #include "engine/scene/templates.h"
 #include "telemetry/analytics_manager.h"
-#include "tutorials/tutorial_event_bus.h"
 
 namespace game {
 

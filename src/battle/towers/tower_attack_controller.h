@@ -13,9 +13,9 @@
 #include <string_view>
 #include <vector>
 
-#include "battle/towers/tower.h"
 #include "battle/towers/tower_targets.h"
 #include "battle/towers/unit/enemy_is_hitted.h"
+#include "core/units/tower.h"
 #include "engine/scene/component.h"
 
 #define REGISTER_TOWER_KIND(Kind, Behaviour)                                              \

@@ -8,10 +8,10 @@
 #include <memory>
 #include <span>
 
-#include "battle/core/logic/towers/tower_stat_rules.h"
 #include "battle/enemies/logic/targets.h"
-#include "battle/towers/tower.h"
 #include "battle/towers/tower_targets.h"
+#include "core/units/logic/tower_stat_rules.h"
+#include "core/units/tower.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/component.h"
 

@@ -5,12 +5,12 @@
 #include "battle/bosses/boss_adapter.h"
 #include "battle/core/damage_formulas.h"
 #include "battle/core/game_play_manager.h"
-#include "battle/core/logic/towers/tower_stat_rules.h"
 #include "battle/core/wave_manager.h"
 #include "battle/enemies/enemy_controller.h"
 #include "battle/towers/skills/on_hit_skills.h"
 #include "battle/towers/tower_controller.h"
 #include "battle/towers/tower_projectile_controller.h"
+#include "core/units/logic/tower_stat_rules.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #include "battle/towers/tower_vfx.h"
 
 #include "battle/core/pool.h"
-#include "battle/towers/tower.h"
 #include "core/audio/audio_manager.h"
+#include "core/units/tower.h"
 #include "engine/time/timer.h"
 #include "ui/graphics/graphics_manager.h"
 

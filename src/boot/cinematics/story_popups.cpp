@@ -2,7 +2,7 @@
 // exactly once, whatever becomes of the film or the popup.
 #include "base/log.h"
 #include "boot/cinematics/cinematic_screen.h"
-#include "boot/cinematics/cut_scene_properties.h"
+#include "core/config/cut_scene_properties.h"
 #include "engine/scene/register.h"
 #include "engine/tween/tweens.h"
 #include "engine/widgets/image.h"

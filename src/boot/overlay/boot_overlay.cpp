@@ -1,6 +1,5 @@
 #include "boot/overlay/boot_overlay.h"
 
-#include "backend/client/offline_mode_gate.h"
 #include "base/build_info.h"
 #include "base/global.h"
 #include "boot/boot_diagnostics.h"
@@ -10,6 +9,7 @@
 #include "boot/timing/boot_timing.h"
 #include "boot/warmup/shader_warmup.h"
 #include "core/constants.h"
+#include "core/player/offline_mode_gate.h"
 #include "core/saved_values.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/register.h"

@@ -21,6 +21,9 @@ Recording& State() {
     return base::Global<Recording>();
 }
 
+// The loaders below the boot report here from the first frame on.
+[[maybe_unused]] const bool kReceiving = (StartupTiming::SetReceiver({&AddDurationOnce, &Fault}), true);
+
 }  // namespace
 
 double Now() {

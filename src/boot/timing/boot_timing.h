@@ -5,6 +5,8 @@
 #include <exception>
 #include <string_view>
 
+#include "core/util/startup_timing.h"
+
 namespace game::BootTiming {
 
 double Now();  // seconds since the run began, by the machine's clock
@@ -20,28 +22,10 @@ void OnPause(bool paused);
 void OnFocus(bool focused);
 void MarkAndLog(std::string_view stage);  // the end
 
-// No step of the boot may stop the game from starting. True when this one ended normally.
+// No step of the boot may stop the game from starting; a stopwatch adds its time, the first time. The loaders below the
+// boot use the same two from core/util/startup_timing.h, and their faults and times come here.
 void Fault(const std::exception& error);
-template <class F>
-bool Survive(F&& step) {
-    try {
-        step();
-        return true;
-    } catch (const std::exception& error) {
-        Fault(error);
-        return false;
-    }
-}
-
-// Adds the time for which it lives as a duration, the first time.
-class Stopwatch {
-public:
-    explicit Stopwatch(const char* name) : _name(name) {}
-    ~Stopwatch() { AddDurationOnce(_name, Now() - _start); }
-
-private:
-    const char* _name;
-    double _start = Now();
-};
+using StartupTiming::Stopwatch;
+using StartupTiming::Survive;
 
 }  // namespace game::BootTiming

@@ -111,6 +111,7 @@ private:
 };
 
 const engine::StartUpHook kInstaller(engine::StartUp::BeforeFirstScene, "BootVersionPrefetchInstaller", [] {
+    APIUtils::SetGetInterceptor(&BootVersionPrefetchSeam::TryServe);
     Prefetch* prefetch = &base::Global<Prefetch>();
     BootScenes().onLogoLoaded.Subscribe(prefetch, [prefetch] { prefetch->StartBoot(BootScenes().boots); });
     BootScenes().onOtherLoaded.Subscribe(prefetch, &Prefetch::EndBoot);

@@ -1,9 +1,9 @@
 #include "core/audio/audio_manager.h"
 
 #include "base/log.h"
-#include "boot/timing/boot_timing.h"
 #include "core/constants.h"
 #include "core/saved_values.h"
+#include "core/util/startup_timing.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/sounds.h"
 #include "engine/scene/register.h"
@@ -193,7 +193,7 @@ bool BrekAudioManager::TryPlaySfxOn(AudioSource* source, AudioName name, float& 
 }
 
 void BrekAudioManager::PrepareSfx(AudioName name) {
-    if (!ClipOf(name).empty()) BootTiming::Survive([&] { engine::PreloadSound(ClipOf(name)); });
+    if (!ClipOf(name).empty()) StartupTiming::Survive([&] { engine::PreloadSound(ClipOf(name)); });
 }
 
 void BrekAudioManager::StopSfx() {

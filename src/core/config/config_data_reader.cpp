@@ -5,7 +5,6 @@
 #include "base/strings.h"
 #include "engine/assets/content.h"
 #include "platform/device.h"
-#include "telemetry/crash_report.h"
 
 namespace game {
 namespace {
@@ -72,7 +71,7 @@ void IConfigDataReader::LoadFromTextAsset(const std::optional<TextAsset>& textAs
 }
 
 void IConfigDataReader::LoadFromJson(std::string_view json) {
-    Reported("ConfigDataReader/LoadFromJson", [&] {
+    base::Guarded("ConfigDataReader/LoadFromJson", [&] {
         const base::Json records = base::IsBlank(json) ? base::Json() : base::ParseJson(json);
         if (!records.is_null()) ReplaceRecords(records);
         RebuildIndex();
@@ -81,8 +80,8 @@ void IConfigDataReader::LoadFromJson(std::string_view json) {
 
 std::string IConfigDataReader::ConvertToJson() const {
     std::string text;
-    Reported("ConfigDataReader/ConvertToJson",
-             [&] { text = base::JsonText(base::JsonObject{{"Data", RecordsAsJson()}}); });
+    base::Guarded("ConfigDataReader/ConvertToJson",
+                  [&] { text = base::JsonText(base::JsonObject{{"Data", RecordsAsJson()}}); });
     return text;
 }
 

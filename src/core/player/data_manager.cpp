@@ -1,12 +1,12 @@
 #include "core/player/data_manager.h"
 
-#include "backend/client/offline_mode_gate.h"
 #include "backend/records/player_records.h"
 #include "base/calendar.h"
 #include "base/log.h"
 #include "core/config/system_config.h"
 #include "core/player/alchemist_pot_data.h"
 #include "core/player/leaderboard_data.h"
+#include "core/player/offline_mode_gate.h"
 #include "engine/scene/register.h"
 #include "engine/scene/signals.h"
 #include "store/user/snapshot_store.h"

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
+#include "core/tutorials/menu/tutorial_menu_data.h"
 #include "engine/preferences/preferences.h"
-#include "tutorials/menu/tutorial_menu_data.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "core/player/leaderboard_data.h"
 
-#include "backend/client/offline_mode_gate.h"
 #include "base/log.h"
+#include "core/player/offline_mode_gate.h"
 #include "core/util/lists.h"
 
 namespace game {

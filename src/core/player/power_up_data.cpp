@@ -1,6 +1,6 @@
 #include "core/player/power_up_data.h"
 
-#include "backend/client/offline_mode_gate.h"
+#include "core/player/offline_mode_gate.h"
 #include "core/util/lists.h"
 
 namespace game {

@@ -1,8 +1,8 @@
 #include "core/player/power_up_skill_tree_data.h"
 
-#include "battle/core/unit_config_manager.h"
 #include "core/player/data_manager.h"
 #include "core/player/power_up_data.h"
+#include "core/units/unit_config_manager.h"
 
 namespace game {
 

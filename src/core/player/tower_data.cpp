@@ -1,15 +1,14 @@
 #include "core/player/tower_data.h"
 
-#include "backend/client/offline_mode_gate.h"
 #include "base/log.h"
-#include "battle/core/logic/towers/tower_roster_merge.h"
-#include "battle/core/unit_config_manager.h"
-#include "battle/towers/tower.h"
 #include "core/player/data_manager.h"
+#include "core/player/offline_mode_gate.h"
 #include "core/player/upgrade_tower_data.h"
+#include "core/tutorials/tutorial_track.h"
+#include "core/units/logic/tower_roster_merge.h"
+#include "core/units/tower.h"
+#include "core/units/unit_config_manager.h"
 #include "core/util/lists.h"
-#include "telemetry/crash_report.h"
-#include "tutorials/tutorial_track.h"
 
 namespace game {
 namespace {
@@ -187,7 +186,7 @@ void BrekTowerData::UpdateValueUpgradeTowerSkillTree() {
 void BrekTowerData::ApplyTowersSkillTreeFromServer() {
     if (auto* units = BrekUnitConfigManager::Instance()) units->EnsureTowerConfigsCloned();
     for (const auto& record : _normalTowers) {
-        Reported("BrekTowerData/ApplyTowersSkillTreeFromServer", [&] { ApplyProgress(*record); });
+        base::Guarded("BrekTowerData/ApplyTowersSkillTreeFromServer", [&] { ApplyProgress(*record); });
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include "base/log.h"
 #include "base/strings.h"
-#include "boot/timing/boot_timing.h"
+#include "core/util/startup_timing.h"
 #include "engine/input/input.h"
 #include "engine/preferences/preferences.h"
 #include "engine/scene/register.h"
@@ -15,7 +15,7 @@ constexpr float kStartDelaySeconds = 3;
 REGISTER_COMPONENT(LocalizationManager);
 
 void LocalizationManager::OnCreate() {
-    const BootTiming::Stopwatch stopwatch("loc:csv");
+    const StartupTiming::Stopwatch stopwatch("loc:csv");
     if (Register(Duplicate::DestroyComponent)) InstallTexts();
 }
 

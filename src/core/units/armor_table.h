@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "battle/towers/tower_kind.h"
+#include "core/units/tower_kind.h"
 
 namespace game {
 

@@ -15,8 +15,6 @@ class BrekTower;
 // Classic, without pollen-makers, random towers, random power-ups.
 NAMED_ENUM(BrekCoreGamePlay, CORE_GAMEPLAY_1, CORE_GAMEPLAY_2, CORE_GAMEPLAY_3, CORE_GAMEPLAY_4, NONE);
 
-struct WaveLaneConstraints;
-
 // A group of pests that enters one after another.
 struct WaveConfig {
     float timeline = 0;  // seconds after the wave's start
@@ -33,7 +31,6 @@ struct WaveConfig {
            followsPreviousTank, antiClumpMaxPerLane, antiClumpWindowSeconds);
 
     float GetTimeLine() const { return timeline; }
-    WaveLaneConstraints GetLaneConstraints() const;
 };
 
 struct EnemyWave {

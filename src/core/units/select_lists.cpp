@@ -1,7 +1,7 @@
 #include "core/units/select_lists.h"
 
-#include "battle/towers/tower.h"
 #include "core/units/power_up.h"
+#include "core/units/tower.h"
 
 namespace game {
 

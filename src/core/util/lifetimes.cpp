@@ -2,7 +2,7 @@
 #include <set>
 
 #include "base/global.h"
-#include "boot/timing/boot_timing.h"
+#include "core/util/startup_timing.h"
 #include "engine/assets/atlas.h"
 #include "engine/rig/rig.h"
 #include "engine/scene/register.h"
@@ -33,7 +33,7 @@ public:
 private:
     engine::Routine Unload() {
         co_await engine::NextFrame();
-        const BootTiming::Stopwatch stopwatch("unload");
+        const StartupTiming::Stopwatch stopwatch("unload");
         engine::Atlas::Instance().DropPagesUnusedSince(_firstFrame);
     }
 

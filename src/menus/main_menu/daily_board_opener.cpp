@@ -2,8 +2,8 @@
 
 #include "backend/client/api_config.h"
 #include "backend/client/api_utils.h"
-#include "backend/client/offline_mode_gate.h"
 #include "base/log.h"
+#include "core/player/offline_mode_gate.h"
 #include "core/player/user_data.h"
 #include "engine/time/timer.h"
 #include "menus/menu_common.h"

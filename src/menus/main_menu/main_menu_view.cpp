@@ -1,15 +1,15 @@
 #include "menus/main_menu/main_menu_view.h"
 
 #include "backend/client/api_config.h"
-#include "backend/client/offline_mode_gate.h"
 #include "backend/push/push_scheduler.h"
+#include "backend/session/cool_down_manager.h"
 #include "backend/session/relogin_manager.h"
 #include "base/calendar.h"
 #include "core/config/config_manager.h"
 #include "core/config/level_tables.h"
 #include "core/config/system_config.h"
-#include "core/player/cool_down_manager.h"
 #include "core/player/data_manager.h"
+#include "core/player/offline_mode_gate.h"
 #include "core/screen_shape.h"
 #include "engine/render/canvas.h"
 #include "engine/rig/rig.h"
@@ -30,6 +30,7 @@
 #include "shop/iap_manager.h"
 #include "shop/promotions/login_promotion_presenter.h"
 #include "telemetry/analytics_manager.h"
+#include "ui/messages.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/views/ui_view_loader_manager.h"
 
@@ -68,6 +69,9 @@ MainMenuView* MainMenuView::Find() {
 void MainMenuView::OnCreate() {
     BrekUtils::EnableLandscapeAutoRotation();
     engine::MessageStream(kSkipTutorialMessage).Subscribe(this, [this] { canvasShop->overrideSorting = false; });
+    Signals::MenuDecor.Stream().Subscribe(this, [this](const engine::Signal& signal) {
+        std::any_cast<bool>(signal.value) ? OnAllDecorMenu() : OffAllDecorMenu();
+    });
     goSnow->SetActive(Menus::IsChristmas());
 }
 

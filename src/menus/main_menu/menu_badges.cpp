@@ -1,7 +1,7 @@
 // The marks on the main menu's buttons that say something waits behind them.
-#include "backend/client/offline_mode_gate.h"
 #include "core/player/data_manager.h"
 #include "core/player/leaderboard_data.h"
+#include "core/player/offline_mode_gate.h"
 #include "core/player/power_up_skill_tree_data.h"
 #include "core/player/tower_data.h"
 #include "core/player/upgrade_tower_data.h"

@@ -1,8 +1,9 @@
 #include "menus/main_menu/menu_reward_chain.h"
 
-#include "backend/client/offline_mode_gate.h"
 #include "core/menu_destination.h"
 #include "core/player/data_manager.h"
+#include "core/player/offline_mode_gate.h"
+#include "core/tutorials/menu/tutorial_menu.h"
 #include "engine/scene/register.h"
 #include "menus/main_menu/daily_board_opener.h"
 #include "menus/main_menu/main_menu_view.h"
@@ -13,7 +14,6 @@
 #include "referral/referral_menu.h"
 #include "shop/promotions/login_promotion_presenter.h"
 #include "telemetry/reminders/local_notification_manager.h"
-#include "tutorials/menu/tutorial_menu.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/views/ui_view_loader_manager.h"
 

@@ -4,10 +4,10 @@
 #pragma once
 
 #include "base/fields.h"
+#include "core/tutorials/logic/menu_stage_priority_rule.h"
 #include "engine/scene/component.h"
 #include "offline/rewards/daily_checkin_service.h"
 #include "offline/rewards/daily_reward_service.h"
-#include "tutorials/logic/menu_stage_priority_rule.h"
 
 namespace game {
 

@@ -1,9 +1,9 @@
 #include "menus/main_menu/menu_stage_gate.h"
 
+#include "core/tutorials/menu/tutorial_menu.h"
 #include "referral/referral_menu.h"
 #include "shop/iap_manager.h"
 #include "shop/promotions/login_promotion_presenter.h"
-#include "tutorials/menu/tutorial_menu.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/views/ui_view_loader_manager.h"
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/constants.h"
-#include "tutorials/logic/menu_stage_priority_rule.h"
+#include "core/tutorials/logic/menu_stage_priority_rule.h"
 
 namespace engine {
 class Popup;

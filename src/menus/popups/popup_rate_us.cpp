@@ -2,9 +2,9 @@
 // the store's own rating dialog.
 #include "backend/client/api_config.h"
 #include "backend/client/api_utils.h"
-#include "backend/client/offline_mode_gate.h"
 #include "base/log.h"
 #include "core/player/data_manager.h"
+#include "core/player/offline_mode_gate.h"
 #include "core/text/texts.h"
 #include "engine/scene/register.h"
 #include "engine/text/label.h"

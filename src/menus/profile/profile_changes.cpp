@@ -2,10 +2,10 @@
 
 #include "backend/client/api_config.h"
 #include "backend/client/api_utils.h"
-#include "backend/client/offline_mode_gate.h"
 #include "base/strings.h"
 #include "core/config/menu_tables.h"
 #include "core/constants.h"
+#include "core/player/offline_mode_gate.h"
 #include "core/player/user_data.h"
 #include "core/saved_values.h"
 #include "core/text/texts.h"

@@ -1,8 +1,8 @@
 // Ties a guest's account to a sign-in provider, so that the garden can be found again from another device.
 #pragma once
 
-#include "backend/login/login_type.h"
 #include "base/event.h"
+#include "core/player/login_type.h"
 #include "engine/types.h"
 
 namespace game {

@@ -1,10 +1,10 @@
 // The choice of language. Its title and its button speak the one that is ticked; the game follows on confirmation.
 #include "backend/client/api_config.h"
 #include "backend/client/api_utils.h"
-#include "backend/client/offline_mode_gate.h"
 #include "backend/records/account_records.h"
 #include "base/log.h"
 #include "base/strings.h"
+#include "core/player/offline_mode_gate.h"
 #include "core/text/localization_manager.h"
 #include "engine/scene/register.h"
 #include "engine/text/label.h"

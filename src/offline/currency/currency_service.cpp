@@ -1,4 +1,5 @@
 #include "offline/currency/currency_service.h"
+#include "offline/currency/stored_property.h"
 
 #include "base/log.h"
 #include "core/config/system_config.h"

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "store/exchange/pending_reward_dto.h"
+#include "store/user/pending_reward_dto.h"
 
 namespace game {
 

@@ -3,11 +3,11 @@
 #include "offline/alchemy/alchemy_service.h"
 #include "offline/authority.h"
 #include "offline/logic/mini_game_catalog.h"
-#include "offline/logic/tower_catalog.h"
 #include "offline/missions/mission_rows.h"
 #include "offline/missions/mission_service.h"
 #include "offline/rewards/come_back_reward_service.h"
 #include "offline/rewards/daily_reward_service.h"
+#include "store/logic/tower_catalog.h"
 
 namespace game::MissionService {
 namespace {

@@ -1,7 +1,7 @@
 // Paying completed missions, and the lists and badges of the mission screens.
 #include <fmt/format.h>
 
-#include "backend/client/offline_mode_gate.h"
+#include "core/player/offline_mode_gate.h"
 #include "offline/action_trackers.h"
 #include "offline/authority.h"
 #include "offline/currency/currency_service.h"

@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "base/global.h"
-#include "battle/core/logic/difficulty/elite_bounty.h"
 #include "offline/currency/currency_service.h"
+#include "offline/logic/elite_bounty.h"
 #include "offline/logic/powerup_catalog.h"
 #include "offline/powerups/powerup_service.h"
 #include "store/logic/clamped_math.h"

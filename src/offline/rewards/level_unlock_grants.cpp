@@ -2,8 +2,8 @@
 
 #include "offline/logic/cheat_math.h"
 #include "offline/logic/powerup_catalog.h"
-#include "offline/logic/tower_catalog.h"
 #include "offline/towers/tower_grant.h"
+#include "store/logic/tower_catalog.h"
 #include "store/user/snapshot_store.h"
 
 namespace game::LevelUnlockGrants {

@@ -3,7 +3,7 @@
 
 #include "base/json.h"
 #include "core/constants.h"
-#include "shop/logic/iap_purchase_outcome.h"
+#include "offline/logic/iap_purchase_outcome.h"
 
 namespace game::IapService {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "base/log.h"
-#include "offline/logic/tower_catalog.h"
+#include "store/logic/tower_catalog.h"
 #include "store/user/snapshot_store.h"
 
 namespace game::DefaultTowerSeeder {

@@ -6,10 +6,10 @@
 #include "core/player/user_data.h"
 #include "offline/authority.h"
 #include "offline/currency/purchase.h"
-#include "offline/logic/tower_catalog.h"
 #include "offline/logic/tower_cost_config.h"
 #include "offline/missions/mission_service.h"
 #include "offline/towers/tower_grant.h"
+#include "store/logic/tower_catalog.h"
 #include "store/user/snapshot_store.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #include "offline/towers/tower_type_healer.h"
 
-#include "offline/logic/tower_catalog.h"
 #include "store/logic/tolerate.h"
+#include "store/logic/tower_catalog.h"
 #include "store/user/snapshot_store.h"
 
 namespace game {

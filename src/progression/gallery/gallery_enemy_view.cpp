@@ -1,12 +1,12 @@
 // The gallery's pest tab: every pest of the levels that the player has reached.
 #include "base/log.h"
-#include "battle/core/unit_config_manager.h"
 #include "core/config/config_manager.h"
 #include "core/config/unit_tables.h"
 #include "core/player/data_manager.h"
 #include "core/player/enemy_data.h"
 #include "core/text/texts.h"
 #include "core/units/enemy.h"
+#include "core/units/unit_config_manager.h"
 #include "engine/scene/register.h"
 #include "engine/text/label.h"
 #include "engine/widgets/image.h"

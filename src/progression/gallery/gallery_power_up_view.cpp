@@ -1,12 +1,11 @@
 // The gallery's power-up tab: the player's power-ups, what their skills make of them, and the way to more of both.
-#include "backend/client/offline_mode_gate.h"
 #include "base/log.h"
-#include "battle/core/unit_config_manager.h"
-#include "battle/hud/power_ups/skills/power_up_skill_tree_level.h"
-#include "battle/prep_results/loadout/loadout_signals.h"
 #include "core/player/data_manager.h"
+#include "core/player/offline_mode_gate.h"
 #include "core/player/power_up_data.h"
 #include "core/text/texts.h"
+#include "core/units/power_up_skill_tree_level.h"
+#include "core/units/unit_config_manager.h"
 #include "engine/scene/register.h"
 #include "engine/scene/signals.h"
 #include "engine/text/label.h"
@@ -15,6 +14,7 @@
 #include "progression/gallery/gallery_page.h"
 #include "progression/logic/stat_text.h"
 #include "progression/purchase_popups.h"
+#include "ui/loadout_signals.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/units/power_up_display.h"
 

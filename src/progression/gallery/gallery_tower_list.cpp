@@ -2,17 +2,17 @@
 
 #include <algorithm>
 
-#include "backend/client/offline_mode_gate.h"
 #include "base/log.h"
-#include "battle/core/unit_config_manager.h"
-#include "battle/prep_results/loadout/logic/tower_order.h"
-#include "battle/towers/tower.h"
 #include "core/player/data_manager.h"
+#include "core/player/offline_mode_gate.h"
 #include "core/player/tower_data.h"
+#include "core/units/logic/tower_order.h"
+#include "core/units/tower.h"
+#include "core/units/unit_config_manager.h"
 #include "engine/scene/register.h"
 #include "progression/gallery/gallery_page.h"
 #include "progression/gallery/gallery_sort.h"
-#include "ui/units/owned_tower_comp.h"
+#include "progression/widgets/owned_tower_comp.h"
 
 namespace game {
 namespace {

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "backend/client/offline_mode_gate.h"
-#include "battle/core/unit_config_manager.h"
-#include "battle/towers/tower.h"
 #include "core/player/data_manager.h"
+#include "core/player/offline_mode_gate.h"
 #include "core/player/tower_data.h"
 #include "core/text/texts.h"
+#include "core/units/tower.h"
+#include "core/units/unit_config_manager.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/register.h"
 #include "engine/text/label.h"

@@ -1,8 +1,8 @@
 #include "progression/gallery/gallery_view.h"
 
-#include "backend/client/offline_mode_gate.h"
 #include "base/log.h"
 #include "core/player/data_manager.h"
+#include "core/player/offline_mode_gate.h"
 #include "core/player/power_up_skill_tree_data.h"
 #include "core/player/tower_data.h"
 #include "core/screen_shape.h"
@@ -11,7 +11,6 @@
 #include "engine/scene/templates.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/view.h"
-#include "menus/main_menu/main_menu_view.h"
 #include "progression/tower_spending.h"
 #include "rewards/missions/noti_controller.h"
 #include "telemetry/analytics_manager.h"
@@ -28,7 +27,7 @@ constexpr int kPowerUpTab = 1;
 constexpr float kMenuCoveredSeconds = 1;
 
 void AnimateMenu(bool on) {
-    if (MainMenuView* menu = MainMenuView::Find()) on ? menu->OnAllDecorMenu() : menu->OffAllDecorMenu();
+    Signals::MenuDecor.Send(on);
 }
 
 // Gives the gallery's view the layout that suits the device.
@@ -71,6 +70,7 @@ void GalleryView::OnCreate() {
         };
     }
     _btnBack->onClick.Subscribe(this, &GalleryView::OnClickedBack);
+    Signals::GalleryPowerUpTab.Stream().Subscribe(this, [this] { ForceOpenPowerUpTab(); });
 }
 
 void GalleryView::OnEnable() {

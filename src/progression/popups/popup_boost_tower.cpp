@@ -1,7 +1,7 @@
 // Boosts a tower for its next battle, for a booster if the player has one and else for nectar.
-#include "battle/towers/tower.h"
 #include "core/player/data_manager.h"
 #include "core/player/tower_data.h"
+#include "core/units/tower.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/register.h"
 #include "engine/text/label.h"

@@ -1,6 +1,6 @@
 // Raises one tower a level at a time, for genes. It stays open and moves on to the next level.
-#include "battle/towers/tower.h"
 #include "core/text/texts.h"
+#include "core/units/tower.h"
 #include "core/util/prevent_multiple_clicks.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/register.h"

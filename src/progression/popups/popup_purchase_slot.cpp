@@ -1,10 +1,10 @@
 // Adds a tower slot to the loadout: for good with flower, or for one battle with nectar.
 #include "backend/client/api_config.h"
 #include "backend/client/api_utils.h"
-#include "backend/client/offline_mode_gate.h"
 #include "backend/records/player_records.h"
 #include "base/log.h"
 #include "core/player/data_manager.h"
+#include "core/player/offline_mode_gate.h"
 #include "core/text/texts.h"
 #include "engine/scene/register.h"
 #include "engine/text/label.h"

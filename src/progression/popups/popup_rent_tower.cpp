@@ -1,11 +1,11 @@
 // The towers that can be hired for one battle by watching an ad. The one that is picked goes to the loadout.
 #include <algorithm>
 
-#include "battle/core/unit_config_manager.h"
-#include "battle/towers/tower.h"
 #include "core/player/data_manager.h"
 #include "core/player/tower_data.h"
 #include "core/screen_shape.h"
+#include "core/units/tower.h"
+#include "core/units/unit_config_manager.h"
 #include "engine/scene/register.h"
 #include "engine/text/label.h"
 #include "engine/widgets/button.h"

@@ -1,12 +1,12 @@
 #include "progression/skill_trees/popup_tower_skill_tree.h"
 
-#include "battle/towers/tower.h"
 #include "core/config/config_manager.h"
 #include "core/config/unit_tables.h"
 #include "core/player/data_manager.h"
 #include "core/player/upgrade_tower_data.h"
 #include "core/screen_shape.h"
 #include "core/text/texts.h"
+#include "core/units/tower.h"
 #include "engine/scene/register.h"
 #include "engine/scene/signals.h"
 #include "engine/text/label.h"

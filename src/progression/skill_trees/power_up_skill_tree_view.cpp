@@ -3,13 +3,14 @@
 #include <algorithm>
 
 #include "backend/records/player_records.h"
-#include "battle/core/unit_config_manager.h"
-#include "battle/hud/power_ups/skills/power_up_skill_tree_level.h"
 #include "core/config/config_manager.h"
 #include "core/config/unit_tables.h"
 #include "core/player/data_manager.h"
 #include "core/player/power_up_skill_tree_data.h"
 #include "core/text/texts.h"
+#include "core/tutorials/battle/tutorial_v2_manager.h"
+#include "core/units/power_up_skill_tree_level.h"
+#include "core/units/unit_config_manager.h"
 #include "engine/scene/register.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/signals.h"
@@ -18,7 +19,6 @@
 #include "engine/widgets/layout.h"
 #include "progression/power_up_spending.h"
 #include "progression/widgets/checkout.h"
-#include "tutorials/battle/tutorial_v2_manager.h"
 #include "ui/units/unit_card.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #include "progression/widgets/tower_stat_rows.h"
 
-#include "battle/towers/tower.h"
 #include "core/player/tower_data.h"
+#include "core/units/tower.h"
 #include "engine/scene/register.h"
 #include "engine/text/label.h"
 #include "engine/tween/tweens.h"

@@ -2,10 +2,10 @@
 
 #include "base/calendar.h"
 #include "core/reward_icons.h"
+#include "core/tutorials/logic/alchemist_brew_clock.h"
 #include "engine/scene/register.h"
 #include "engine/tween/tweens.h"
 #include "rewards/alchemist/alchemist_view.h"
-#include "tutorials/logic/alchemist_brew_clock.h"
 
 namespace game {
 namespace {

@@ -2,10 +2,10 @@
 
 #include "backend/client/api_config.h"
 #include "backend/client/api_utils.h"
-#include "backend/client/offline_mode_gate.h"
 #include "base/calendar.h"
 #include "core/constants.h"
 #include "core/player/data_manager.h"
+#include "core/player/offline_mode_gate.h"
 #include "core/saved_values.h"
 #include "engine/scene/register.h"
 #include "engine/widgets/view.h"

@@ -2,10 +2,10 @@
 // that was rolled at the start, and may be hurried with flower or thrown away. Indexes are a pot's id, less one.
 #pragma once
 
+#include "core/tutorials/menu/alchemist_guide_runner.h"
 #include "rewards/alchemist/alchemist_dialogs.h"
 #include "rewards/alchemist/alchemist_pot_row.h"
 #include "rewards/alchemist/pot_request.h"
-#include "tutorials/menu/alchemist_guide_runner.h"
 
 namespace game {
 

@@ -2,9 +2,9 @@
 
 #include "backend/client/api_config.h"
 #include "backend/client/api_utils.h"
-#include "backend/client/offline_mode_gate.h"
 #include "base/log.h"
 #include "core/player/data_manager.h"
+#include "core/player/offline_mode_gate.h"
 #include "core/player/power_up_data.h"
 #include "core/text/texts.h"
 #include "offline/alchemy/alchemy_service.h"

@@ -9,10 +9,10 @@
 #include "engine/scene/register.h"
 #include "engine/scene/signals.h"
 #include "engine/tween/tweens.h"
-#include "menus/main_menu/menu_tutorial_handoff.h"
 #include "offline/rewards/daily_reward_service.h"
 #include "rewards/reward_screens.h"
 #include "telemetry/analytics_manager.h"
+#include "ui/messages.h"
 #include "ui/popups/system_popup.h"
 #include "ui/sprites/sprite_manager.h"
 
@@ -144,7 +144,7 @@ void DailyRewardView::CheckIn() {
     DailyRewardService::RevealOwnRewardToHeader();
     BrekDataManager::Instance()->GetUserData()->DailyReward().detailReward.clear();
     BrekAnalyticsManager::Instance()->LogDailyCheckin(_day);
-    MenuTutorialHandoff::RequestAfterRewardPopupClosed();
+    MenuMessage::SendSoon(MenuMessage::kCheckTutorial, BrekConstant::UIView::MainMenu);  // once the popup has gone
 }
 
 }  // namespace game

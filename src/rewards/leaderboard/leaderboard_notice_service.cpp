@@ -2,9 +2,9 @@
 
 #include "backend/client/api_config.h"
 #include "backend/client/api_utils.h"
-#include "backend/client/offline_mode_gate.h"
 #include "base/calendar.h"
 #include "base/global.h"
+#include "core/player/offline_mode_gate.h"
 #include "platform/device.h"
 #include "rewards/leaderboard/request_in_flight.h"
 #include "store/user/snapshot_store.h"

@@ -2,11 +2,13 @@
 
 #include "backend/client/api_config.h"
 #include "backend/client/api_utils.h"
-#include "backend/client/offline_mode_gate.h"
+#include "backend/session/env_switch_guard.h"
 #include "base/calendar.h"
 #include "base/log.h"
 #include "base/random.h"
 #include "core/player/data_manager.h"
+#include "core/player/offline_mode_gate.h"
+#include "engine/scene/frame.h"
 #include "platform/device.h"
 #include "rewards/leaderboard/leaderboard_notice_service.h"
 #include "rewards/leaderboard/leaderboard_score_pending_store.h"
@@ -15,6 +17,11 @@
 
 namespace game::LeaderboardService {
 namespace {
+
+// Answers of another back end are forgotten with its saves.
+const engine::StartUpHook kForgetsOnWipe(engine::StartUp::SubsystemRegistration, "LeaderboardForgetsOnWipe", [] {
+    EnvSwitchGuard::OnFullWipe().Subscribe(Owner::WholeRun(), [] { ClearRamCache(); });
+});
 
 namespace Pending = LeaderboardScorePendingStore;
 

@@ -2,11 +2,11 @@
 
 #include "backend/client/api_config.h"
 #include "backend/client/api_utils.h"
-#include "backend/client/offline_mode_gate.h"
 #include "backend/session/guest_online_gate.h"
 #include "base/calendar.h"
 #include "core/player/data_manager.h"
 #include "core/player/leaderboard_data.h"
+#include "core/player/offline_mode_gate.h"
 #include "core/screen_shape.h"
 #include "engine/scene/register.h"
 #include "engine/widgets/toggle.h"

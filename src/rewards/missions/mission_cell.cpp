@@ -1,9 +1,9 @@
 #include "rewards/missions/mission_cell.h"
 
-#include "battle/core/unit_config_manager.h"
-#include "battle/towers/tower.h"
 #include "core/reward_icons.h"
 #include "core/text/texts.h"
+#include "core/units/tower.h"
+#include "core/units/unit_config_manager.h"
 #include "engine/scene/register.h"
 
 namespace game {

@@ -1,12 +1,12 @@
 #include "rewards/missions/mission_reward_summary.h"
 
-#include "battle/prep_results/results/reward_child_mission.h"
 #include "core/reward_icons.h"
 #include "core/text/texts.h"
 #include "engine/scene/register.h"
 #include "engine/scene/templates.h"
 #include "engine/widgets/layout_groups.h"
 #include "rewards/missions/mission_cell.h"
+#include "rewards/missions/reward_child_mission.h"
 #include "rewards/reward_screens.h"
 #include "ui/popups/system_popup.h"
 

@@ -7,12 +7,12 @@
 #include "engine/scene/register.h"
 #include "engine/scene/signals.h"
 #include "engine/tween/tweens.h"
-#include "progression/gallery/gallery_view.h"
 #include "rewards/missions/mission_cell.h"
 #include "rewards/missions/mission_controller.h"
 #include "rewards/missions/mission_reward_summary.h"
 #include "rewards/reward_screens.h"
 #include "telemetry/analytics_manager.h"
+#include "ui/messages.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/system_popup.h"
 #include "ui/scenes/scene_manager.h"
@@ -190,7 +190,7 @@ void MissionView::Go(int missionId) {
         case GO_UI_GALLERY_POWERUP:
             OpenPortal(Signal::PortalGallery);
             After(kGalleryOpeningSeconds, [] {
-                if (GalleryView* gallery = GalleryView::Find()) gallery->ForceOpenPowerUpTab();
+                Signals::GalleryPowerUpTab.Send();
                 BrekPopupManager::Instance()->HideLoading();
             });
             return;

@@ -2,16 +2,16 @@
 
 #include "backend/client/api_config.h"
 #include "backend/client/api_utils.h"
-#include "backend/client/offline_mode_gate.h"
 #include "backend/records/player_records.h"
 #include "base/log.h"
 #include "core/player/data_manager.h"
+#include "core/player/offline_mode_gate.h"
 #include "core/player/power_up_skill_tree_data.h"
 #include "core/player/tower_data.h"
 #include "engine/scene/register.h"
 #include "offline/alchemy/alchemy_service.h"
+#include "offline/logic/free_spin_source.h"
 #include "offline/missions/mission_service.h"
-#include "rewards/logic/free_spin_source.h"
 #include "store/user/free_spin_ticket_store.h"
 
 namespace game {

@@ -2,12 +2,12 @@
 
 #include "backend/client/api_config.h"
 #include "backend/client/api_utils.h"
-#include "backend/client/offline_mode_gate.h"
 #include "base/random.h"
 #include "core/audio/audio_manager.h"
 #include "core/config/config_manager.h"
 #include "core/config/menu_tables.h"
 #include "core/player/data_manager.h"
+#include "core/player/offline_mode_gate.h"
 #include "engine/scene/register.h"
 #include "engine/scene/templates.h"
 #include "engine/text/label.h"

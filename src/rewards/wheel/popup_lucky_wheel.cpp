@@ -6,7 +6,7 @@
 #include "engine/scene/register.h"
 #include "engine/text/label.h"
 #include "engine/widgets/image.h"
-#include "rewards/logic/free_spin_source.h"
+#include "offline/logic/free_spin_source.h"
 #include "rewards/missions/noti_controller.h"
 #include "rewards/reward_screens.h"
 #include "rewards/wheel/lucky_wheel_motion.h"

@@ -2,12 +2,12 @@
 
 #include "backend/client/api_config.h"
 #include "backend/client/api_utils.h"
-#include "backend/client/offline_mode_gate.h"
 #include "base/log.h"
 #include "core/player/data_manager.h"
+#include "core/player/offline_mode_gate.h"
 #include "offline/currency/currency_service.h"
-#include "rewards/wheel/lucky_spin_service.h"
-#include "telemetry/ads/ads_manager.h"
+#include "offline/rewards/lucky_spin_service.h"
+#include "rewards/ads/ads_manager.h"
 #include "telemetry/analytics_manager.h"
 #include "telemetry/crash_report.h"
 

@@ -2,7 +2,7 @@
 // as a failed read or a refused write.
 #pragma once
 
-#include "telemetry/logic/push_token_store.h"
+#include "store/logic/push_token_store.h"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "telemetry/logic/meta_device_test_status.h"
+#include "store/logic/meta_device_test_status.h"
 
 namespace game {
 

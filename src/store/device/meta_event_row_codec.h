@@ -2,7 +2,7 @@
 #pragma once
 
 #include "store/device/device_rows.h"
-#include "telemetry/logic/meta_event.h"
+#include "store/logic/meta_event.h"
 
 namespace game::MetaEventRowCodec {
 

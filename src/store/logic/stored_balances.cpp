@@ -2,7 +2,6 @@
 
 #include "base/calendar.h"
 #include "base/strings.h"
-#include "core/player/user_property.h"
 #include "store/logic/clamped_math.h"
 #include "store/user/user_rows.h"
 
@@ -28,21 +27,6 @@ bool AddToStoredBalance(UserPropertyLocal& row, std::string_view currencyName, s
     std::int64_t* balance = StoredBalance(row, currencyName);
     if (balance) *balance = AddClamped(*balance, amount);
     return balance != nullptr;
-}
-
-UserProperty ToUserProperty(const UserPropertyLocal& row) {
-    return {
-        .flower = base::ClampToInt(row.Flower),
-        .nectar = base::ClampToInt(row.Nectar),
-        .genes = base::ClampToInt(row.Genes),
-        .amber = base::ClampToInt(row.Amber),
-        .energy = base::ClampToInt(row.Energy),
-        .towerBooster = row.TowerBooster,
-        .towerSlots = row.TowerSlots,
-        .towerRentSlots = row.TowerRentSlots,
-        .nextEnergyTime = row.NextEnergyTime ? base::IsoText(base::FromUnixMs(*row.NextEnergyTime)) : "",
-        .removeAds = row.IsRemoveAds == 1,
-    };
 }
 
 }  // namespace game

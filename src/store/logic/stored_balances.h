@@ -6,7 +6,6 @@
 
 namespace game {
 
-struct UserProperty;
 struct UserPropertyLocal;
 
 // The balance named "FLOWER", "NECTAR", "GENES", "AMBER" or "ENERGY", in any letter case; null for any other name.
@@ -14,8 +13,5 @@ std::int64_t* StoredBalance(UserPropertyLocal& row, std::string_view currencyNam
 bool IsStoredCurrency(std::string_view currencyName);
 // Saturates, and passes the energy cap. False for a name that is no stored currency.
 bool AddToStoredBalance(UserPropertyLocal& row, std::string_view currencyName, std::int64_t amount);
-
-// The row as the running game holds it. A balance beyond 32 bits shows as the largest that fits.
-UserProperty ToUserProperty(const UserPropertyLocal& row);
 
 }  // namespace game

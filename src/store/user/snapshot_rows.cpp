@@ -2,7 +2,7 @@
 #include "base/calendar.h"
 #include "base/log.h"
 #include "base/strings.h"
-#include "offline/logic/tower_catalog.h"
+#include "store/logic/tower_catalog.h"
 #include "store/user/snapshot_store.h"
 
 namespace game::SnapshotStore {

@@ -11,9 +11,9 @@
 #include <set>
 #include <string_view>
 
-#include "store/exchange/pending_reward_dto.h"
 #include "store/logic/iap_granted_items.h"
 #include "store/sql/row_mapping.h"
+#include "store/user/pending_reward_dto.h"
 #include "store/user/user_rows.h"
 
 namespace game {

@@ -4,7 +4,6 @@
 #include "engine/scene/register.h"
 #include "platform/browser_port.h"
 #include "platform/ports.h"
-#include "ui/account/account_exit.h"
 #include "ui/popups/system_popup.h"
 
 namespace game {
@@ -50,27 +49,11 @@ class BrekPopupQuit : public ConfirmationPopup {
     void OnConfirm() override { engine::RequestQuit(); }
 };
 
-class BrekPopupLogout : public ConfirmationPopup {
-    void OnConfirm() override {
-        Close();
-        AccountExit::LogOut();
-    }
-};
-
-class BrekPopupDelete : public ConfirmationPopup {
-    void OnConfirm() override {
-        Close();
-        AccountExit::DeleteAccount();
-    }
-};
-
 REGISTER_COMPONENT(BrekPopupHelp);
 REGISTER_COMPONENT(BrekPopupRestorePurchase);
 REGISTER_COMPONENT(BrekPopupMusicSound);
 REGISTER_COMPONENT(BrekPopupOpenStore);
 REGISTER_COMPONENT(BrekPopupQuit);
-REGISTER_COMPONENT(BrekPopupLogout);
-REGISTER_COMPONENT(BrekPopupDelete);
 
 }  // namespace
 }  // namespace game

@@ -1,7 +1,7 @@
 #include "ui/sprites/sprite_manager.h"
 
 #include "base/log.h"
-#include "boot/timing/boot_timing.h"
+#include "core/util/startup_timing.h"
 #include "engine/assets/content.h"
 #include "engine/scene/register.h"
 
@@ -26,7 +26,7 @@ engine::Picture SpriteManager::FindSprite(std::string_view sprName) {
 
 void SpriteManager::ReadNames() {
     if (!_names.empty()) return;
-    const BootTiming::Stopwatch stopwatch("sprites");
+    const StartupTiming::Stopwatch stopwatch("sprites");
     for (std::string& name : engine::ListContent("art")) _names.insert(std::move(name));
 }
 

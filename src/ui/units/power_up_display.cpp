@@ -1,11 +1,11 @@
 #include "ui/units/power_up_display.h"
 
-#include "battle/hud/power_ups/skills/power_up_skill_tree_level.h"
 #include "core/audio/audio_manager.h"
 #include "core/player/data_manager.h"
 #include "core/player/power_up_data.h"
 #include "core/player/power_up_skill_tree_data.h"
 #include "core/units/power_up.h"
+#include "core/units/power_up_skill_tree_level.h"
 #include "engine/scene/register.h"
 #include "engine/text/label.h"
 #include "engine/widgets/button.h"

@@ -4,10 +4,10 @@
 
 #include "base/log.h"
 #include "base/strings.h"
-#include "battle/core/logic/towers/tower_stat_rules.h"
-#include "battle/prep_results/loadout/logic/tower_order.h"
-#include "battle/towers/tower.h"
 #include "core/text/texts.h"
+#include "core/units/logic/tower_order.h"
+#include "core/units/logic/tower_stat_rules.h"
+#include "core/units/tower.h"
 #include "engine/scene/register.h"
 #include "engine/text/label.h"
 #include "engine/widgets/image.h"

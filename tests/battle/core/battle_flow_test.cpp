@@ -7,7 +7,6 @@
 #include "battle/core/bounty/elite_bounty_presenter.h"
 #include "battle/core/feedback/damage_number_utility.h"
 #include "battle/core/logic/difficulty/dda_runtime_state.h"
-#include "battle/core/logic/difficulty/elite_bounty.h"
 #include "battle/core/logic/difficulty/elite_decider.h"
 #include "battle/core/map/map_ground_item.h"
 #include "battle/core/pool.h"
@@ -22,14 +21,15 @@
 #include "core/player/level_map_info.h"
 #include "core/saved_values.h"
 #include "core/text/texts.h"
+#include "core/tutorials/tutorial_event_bus.h"
 #include "core/units/enemy.h"
 #include "engine/render/screen.h"
 #include "engine/widgets/slider.h"
+#include "offline/logic/elite_bounty.h"
 #include "store/user/endgame_history_store.h"
 #include "store/user/offline_event_queue.h"
 #include "support/battle_test.h"
 #include "support/test_backend.h"
-#include "tutorials/tutorial_event_bus.h"
 
 namespace game {
 namespace {

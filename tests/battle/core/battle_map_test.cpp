@@ -2,11 +2,11 @@
 #include "battle/core/map/map_ground_item.h"
 #include "battle/core/pool.h"
 #include "battle/core/sensors/tower_overlap_box.h"
-#include "battle/core/unit_config_manager.h"
 #include "battle/core/wave_manager.h"
 #include "battle/enemies/enemy_controller.h"
 #include "battle/towers/tower_controller.h"
 #include "core/units/enemy.h"
+#include "core/units/unit_config_manager.h"
 #include "support/battle_test.h"
 
 namespace game {

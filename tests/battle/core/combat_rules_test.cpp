@@ -4,10 +4,10 @@
 #include "battle/core/logic/feedback/buff_icon_visibility_policy.h"
 #include "battle/core/logic/feedback/combat_popups.h"
 #include "battle/core/logic/grid/grid_rules.h"
-#include "battle/core/logic/towers/attack_passives.h"
-#include "battle/core/logic/towers/tower_lifecycle.h"
-#include "battle/core/logic/towers/tower_roster_merge.h"
-#include "battle/core/logic/towers/tower_stat_rules.h"
+#include "core/units/logic/attack_passives.h"
+#include "core/units/logic/tower_lifecycle.h"
+#include "core/units/logic/tower_roster_merge.h"
+#include "core/units/logic/tower_stat_rules.h"
 
 namespace game {
 namespace {

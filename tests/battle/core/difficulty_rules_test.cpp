@@ -5,13 +5,13 @@
 #include "battle/core/logic/difficulty/dda_step_resolver.h"
 #include "battle/core/logic/difficulty/difficulty_curve.h"
 #include "battle/core/logic/difficulty/difficulty_scorer.h"
-#include "battle/core/logic/difficulty/elite_bounty.h"
 #include "battle/core/logic/difficulty/elite_decider.h"
 #include "battle/core/logic/difficulty/elite_drop.h"
 #include "battle/core/logic/difficulty/forced_elites.h"
 #include "battle/core/logic/difficulty/lane_assignment.h"
 #include "battle/core/logic/difficulty/player_power.h"
 #include "battle/core/logic/difficulty/tower_disable_drain.h"
+#include "offline/logic/elite_bounty.h"
 
 namespace game {
 namespace {

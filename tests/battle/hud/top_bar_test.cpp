@@ -1,4 +1,5 @@
 #include "battle/core/pollen_counter.h"
+#include "battle/hud/ads/ads_flying_goblin_view.h"
 #include "battle/hud/bar/top_ui_tower_item.h"
 #include "battle/hud/game_play_top_view.h"
 #include "battle/hud/random/random_grants.h"
@@ -14,9 +15,8 @@
 #include "engine/render/camera.h"
 #include "engine/scene/signals.h"
 #include "engine/widgets/image.h"
+#include "rewards/ads/ads_manager.h"
 #include "support/battle_test.h"
-#include "telemetry/ads/ads_flying_goblin_view.h"
-#include "telemetry/ads/ads_manager.h"
 #include "ui/views/ui_view_loader_manager.h"
 
 namespace game {

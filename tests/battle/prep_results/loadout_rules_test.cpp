@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "battle/prep_results/loadout/logic/slot_row.h"
-#include "battle/prep_results/loadout/logic/tower_order.h"
-#include "tutorials/logic/tutorial_required_towers.h"
+#include "core/tutorials/logic/tutorial_required_towers.h"
+#include "core/units/logic/slot_row.h"
+#include "core/units/logic/tower_order.h"
 
 namespace game {
 namespace {

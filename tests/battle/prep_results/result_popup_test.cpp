@@ -1,10 +1,9 @@
 // The end of a battle, from the moment that it is decided to the next scene.
 #include <thread>
 
-#include "backend/client/offline_mode_gate.h"
 #include "battle/prep_results/results/popup_share.h"
-#include "battle/prep_results/reveals/popup_unlock_minigame.h"
 #include "core/player/data_manager.h"
+#include "core/player/offline_mode_gate.h"
 #include "core/player/power_up_data.h"
 #include "core/text/texts.h"
 #include "engine/assets/atlas.h"
@@ -12,6 +11,7 @@
 #include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/signals.h"
+#include "menus/popups/popup_unlock_minigame.h"
 #include "platform/device.h"
 #include "platform/ports.h"
 #include "platform/share_port.h"

@@ -6,7 +6,7 @@
 #include "battle/towers/tower_attack_controller.h"
 #include "core/constants.h"
 #include "core/saved_values.h"
-#include "offline/logic/tower_catalog.h"
+#include "store/logic/tower_catalog.h"
 #include "tower_test.h"
 
 namespace game {

@@ -4,7 +4,7 @@
 #include <set>
 
 #include "core/player/tower_data.h"
-#include "offline/logic/tower_catalog.h"
+#include "store/logic/tower_catalog.h"
 #include "tower_test.h"
 
 namespace game {

@@ -9,7 +9,7 @@
 #include "engine/assets/content.h"
 #include "engine/rig/rig_data.h"
 #include "engine/scene/templates.h"
-#include "offline/logic/tower_catalog.h"
+#include "store/logic/tower_catalog.h"
 #include "support/engine_test.h"
 
 namespace game {

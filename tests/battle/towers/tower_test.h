@@ -2,10 +2,10 @@
 #pragma once
 
 #include "battle/core/pool.h"
-#include "battle/core/unit_config_manager.h"
 #include "battle/enemies/effects/effect_manager.h"
 #include "battle/enemies/enemy_controller.h"
 #include "battle/towers/tower_controller.h"
+#include "core/units/unit_config_manager.h"
 #include "engine/scene/scenes.h"
 #include "support/battle_test.h"
 

@@ -1,6 +1,6 @@
 // What status effects do to a boss. Being held is not here: the states look for that themselves.
 #include "battle/bosses/framework/base_boss.h"
-#include "battle/hud/power_ups/chain/linking_chain_component.h"
+#include "battle/power_ups/chain/linking_chain_component.h"
 #include "battle/towers/unit/unit_dot_controller.h"
 #include "battle/towers/unit/unit_vfx_controller.h"
 #include "core/audio/audio_manager.h"

@@ -6,9 +6,9 @@
 #include "battle/bosses/framework/common_states.h"
 #include "battle/bosses/hornet_queen/hq_entity.h"
 #include "battle/bosses/logic/boss_decisions.h"
-#include "battle/core/logic/towers/tower_stat_rules.h"
 #include "battle/towers/unit/unit_dot_controller.h"
 #include "battle/towers/unit/unit_vfx_controller.h"
+#include "core/units/logic/tower_stat_rules.h"
 #include "engine/scene/register.h"
 
 namespace game {

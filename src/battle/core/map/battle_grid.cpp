@@ -4,9 +4,9 @@
 
 #include "battle/core/map/map_ground_item.h"
 #include "battle/core/session/level_played.h"
-#include "battle/towers/tower.h"
 #include "battle/towers/tower_controller.h"
 #include "core/units/enemy.h"
+#include "core/units/tower.h"
 #include "engine/scene/templates.h"
 
 namespace game {

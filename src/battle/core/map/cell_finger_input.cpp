@@ -6,12 +6,12 @@
 #include "battle/hud/game_play_top_view.h"
 #include "battle/hud/input/spawn_with_finger.h"
 #include "battle/towers/tower_controller.h"
+#include "core/tutorials/battle/tutorial_v2_manager.h"
 #include "core/units/enemy_wave_list.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/scene/register.h"
 #include "engine/widgets/hit_test.h"
-#include "tutorials/battle/tutorial_v2_manager.h"
 
 namespace game {
 namespace {

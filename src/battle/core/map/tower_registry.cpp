@@ -4,8 +4,8 @@
 
 #include "base/random.h"
 #include "battle/core/map/game_map_info.h"
-#include "battle/towers/tower.h"
 #include "battle/towers/tower_controller.h"
+#include "core/units/tower.h"
 #include "telemetry/crash_report.h"
 
 namespace game {

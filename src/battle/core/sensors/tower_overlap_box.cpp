@@ -1,7 +1,7 @@
 #include "battle/core/sensors/tower_overlap_box.h"
 
-#include "battle/towers/tower.h"
 #include "battle/towers/tower_controller.h"
+#include "core/units/tower.h"
 #include "engine/scene/register.h"
 
 namespace game {

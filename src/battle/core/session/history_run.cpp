@@ -1,13 +1,13 @@
 #include "battle/core/session/history_run.h"
 
 #include "battle/core/session/level_played.h"
-#include "battle/core/unit_config_manager.h"
 #include "battle/prep_results/endgame_history_collector.h"
-#include "battle/towers/tower.h"
 #include "core/player/data_manager.h"
 #include "core/player/power_up_skill_tree_data.h"
 #include "core/player/tower_data.h"
 #include "core/units/enemy_wave_list.h"
+#include "core/units/tower.h"
+#include "core/units/unit_config_manager.h"
 #include "store/user/snapshot_store.h"
 
 namespace game {

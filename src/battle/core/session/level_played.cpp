@@ -1,9 +1,9 @@
 #include "battle/core/session/level_played.h"
 
-#include "battle/core/unit_config_manager.h"
 #include "core/player/data_manager.h"
 #include "core/player/tower_data.h"
 #include "core/units/enemy_wave_list.h"
+#include "core/units/unit_config_manager.h"
 
 namespace game {
 

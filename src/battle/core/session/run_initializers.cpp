@@ -9,13 +9,13 @@
 #include "battle/core/logic/difficulty/player_power.h"
 #include "battle/core/map/battle_grid.h"
 #include "battle/core/session/level_played.h"
-#include "battle/core/unit_config_manager.h"
-#include "battle/towers/tower.h"
-#include "core/config/tuning_loaders.h"
+#include "battle/core/tuning/tuning_loaders.h"
 #include "core/player/data_manager.h"
 #include "core/player/power_up_skill_tree_data.h"
 #include "core/player/tower_data.h"
 #include "core/units/enemy_wave_list.h"
+#include "core/units/tower.h"
+#include "core/units/unit_config_manager.h"
 
 namespace game {
 namespace {

@@ -4,9 +4,9 @@
 // A body gets a new one for every life, so a kind's state needs no reset.
 #pragma once
 
-#include "battle/core/logic/towers/attack_passives.h"
 #include "battle/enemies/logic/enemy_kinds.h"
 #include "battle/enemies/unit/enemy_part.h"
+#include "core/units/logic/attack_passives.h"
 
 namespace game {
 

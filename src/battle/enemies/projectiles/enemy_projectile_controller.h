@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "battle/core/logic/towers/attack_passives.h"
 #include "battle/enemies/logic/enemy_kinds.h"
+#include "core/units/logic/attack_passives.h"
 #include "engine/physics/collider.h"
 #include "engine/tween/tween.h"
 

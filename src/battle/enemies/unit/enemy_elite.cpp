@@ -2,15 +2,15 @@
 
 #include "battle/core/bounty/elite_bounty_presenter.h"
 #include "battle/core/game_play_manager.h"
-#include "battle/core/logic/difficulty/elite_bounty.h"
+#include "battle/core/tuning/tuning_assets.h"
+#include "battle/core/tuning/tuning_loaders.h"
 #include "battle/enemies/battlefield.h"
 #include "battle/enemies/unit/enemy_look.h"
 #include "battle/enemies/unit/hit_stop.h"
 #include "battle/hud/game_play_top_view.h"
-#include "core/config/tuning_assets.h"
-#include "core/config/tuning_loaders.h"
 #include "engine/render/camera.h"
 #include "engine/scene/register.h"
+#include "offline/logic/elite_bounty.h"
 #include "offline/rewards/elite_bounty_service.h"
 
 namespace game {

@@ -4,7 +4,7 @@
 #include "battle/enemies/effects/effect_manager.h"
 #include "battle/enemies/unit/enemy_look.h"
 #include "battle/enemies/unit/enemy_walk.h"
-#include "battle/hud/power_ups/chain/linking_chain_component.h"
+#include "battle/power_ups/chain/linking_chain_component.h"
 #include "battle/towers/unit/unit_dot_controller.h"
 #include "engine/scene/register.h"
 

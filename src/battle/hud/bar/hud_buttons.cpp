@@ -6,11 +6,11 @@
 #include "core/audio/audio_manager.h"
 #include "core/constants.h"
 #include "core/saved_values.h"
+#include "core/tutorials/battle/tutorial_v2_manager.h"
 #include "engine/scene/register.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "telemetry/analytics_manager.h"
-#include "tutorials/battle/tutorial_v2_manager.h"
 #include "ui/popups/popup_manager.h"
 
 namespace game {

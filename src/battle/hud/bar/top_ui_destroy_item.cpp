@@ -3,12 +3,12 @@
 #include "battle/core/game_play_manager.h"
 #include "battle/hud/game_play_top_view.h"
 #include "core/audio/audio_manager.h"
+#include "core/tutorials/battle/tutorial_v2_manager.h"
 #include "engine/input/input.h"
 #include "engine/scene/register.h"
 #include "engine/tween/tweens.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
-#include "tutorials/battle/tutorial_v2_manager.h"
 
 namespace game {
 

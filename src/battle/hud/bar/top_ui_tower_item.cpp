@@ -3,16 +3,16 @@
 #include "battle/core/game_play_manager.h"
 #include "battle/core/session/level_played.h"
 #include "battle/hud/game_play_top_view.h"
-#include "battle/towers/tower.h"
 #include "core/audio/audio_manager.h"
 #include "core/player/tower_data.h"
+#include "core/tutorials/battle/tutorial_v2_manager.h"
+#include "core/units/tower.h"
 #include "engine/input/input.h"
 #include "engine/scene/register.h"
 #include "engine/text/label.h"
 #include "engine/tween/tweens.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
-#include "tutorials/battle/tutorial_v2_manager.h"
 #include "ui/sprites/sprite_manager.h"
 
 namespace game {

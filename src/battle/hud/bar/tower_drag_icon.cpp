@@ -1,7 +1,7 @@
 #include "battle/hud/bar/tower_drag_icon.h"
 
 #include "battle/hud/bar/top_ui_tower_item.h"
-#include "battle/towers/tower.h"
+#include "core/units/tower.h"
 #include "engine/input/input.h"
 #include "engine/rig/rig.h"
 #include "engine/scene/register.h"

@@ -3,13 +3,13 @@
 #include "battle/hud/input/destroy_with_finger.h"
 #include "battle/hud/input/spawn_context.h"
 #include "battle/hud/input/spawn_with_finger.h"
-#include "battle/hud/power_ups/power_up_controller.h"
+#include "battle/power_ups/power_up_controller.h"
 #include "battle/towers/destroy_tower_controller.h"
 #include "battle/towers/tower_controller.h"
+#include "core/tutorials/battle/tutorial_v2_manager.h"
 #include "engine/input/input.h"
 #include "engine/widgets/hit_test.h"
 #include "telemetry/crash_report.h"
-#include "tutorials/battle/tutorial_v2_manager.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #include "battle/core/pollen_counter.h"
 #include "battle/core/pool.h"
 #include "battle/hud/input/spawn_context.h"
-#include "battle/hud/power_ups/power_up_controller.h"
+#include "battle/power_ups/power_up_controller.h"
 #include "battle/towers/destroy_tower_controller.h"
 #include "battle/towers/tower_controller.h"
 #include "engine/input/input.h"

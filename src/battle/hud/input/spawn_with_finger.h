@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "battle/towers/tower_kind.h"
 #include "core/units/power_up.h"
+#include "core/units/tower_kind.h"
 #include "core/util/prevent_multiple_clicks.h"
 #include "engine/input/finger.h"
 #include "engine/scene/component.h"

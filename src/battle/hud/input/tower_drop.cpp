@@ -5,8 +5,8 @@
 #include "battle/hud/input/spawn_with_finger.h"
 #include "battle/towers/tower_controller.h"
 #include "core/audio/audio_manager.h"
+#include "core/tutorials/battle/tutorial_v2_manager.h"
 #include "telemetry/crash_report.h"
-#include "tutorials/battle/tutorial_v2_manager.h"
 
 namespace game {
 namespace {

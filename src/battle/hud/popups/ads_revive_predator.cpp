@@ -13,7 +13,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/hit_test.h"
 #include "engine/widgets/popup.h"
-#include "telemetry/ads/ads_manager.h"
+#include "rewards/ads/ads_manager.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/system_popup.h"
 

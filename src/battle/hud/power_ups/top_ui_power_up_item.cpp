@@ -1,7 +1,6 @@
 #include "battle/hud/power_ups/top_ui_power_up_item.h"
 
 #include "backend/client/api_utils.h"
-#include "backend/client/offline_mode_gate.h"
 #include "backend/client/request_string.h"
 #include "backend/records/power_up_records.h"
 #include "base/log.h"
@@ -9,11 +8,13 @@
 #include "battle/core/map/game_map_info.h"
 #include "battle/core/session/level_played.h"
 #include "battle/hud/game_play_top_view.h"
-#include "battle/hud/power_ups/power_up_controller.h"
+#include "battle/power_ups/power_up_controller.h"
 #include "battle/prep_results/endgame_history_collector.h"
 #include "core/audio/audio_manager.h"
 #include "core/constants.h"
 #include "core/player/data_manager.h"
+#include "core/player/offline_mode_gate.h"
+#include "core/tutorials/battle/tutorial_v2_manager.h"
 #include "core/units/enemy_wave_list.h"
 #include "engine/input/input.h"
 #include "engine/scene/register.h"
@@ -23,7 +24,6 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/toggle.h"
 #include "offline/powerups/powerup_service.h"
-#include "tutorials/battle/tutorial_v2_manager.h"
 #include "ui/popups/system_popup.h"
 
 namespace game {

@@ -1,16 +1,16 @@
 #include "battle/hud/random/random_grants.h"
 
-#include "backend/client/offline_mode_gate.h"
 #include "base/random.h"
 #include "battle/core/game_play_manager.h"
-#include "battle/core/unit_config_manager.h"
 #include "battle/hud/bar/top_ui_tower_item.h"
 #include "battle/hud/game_play_top_view.h"
 #include "battle/hud/power_ups/top_ui_power_up_item.h"
-#include "battle/towers/tower.h"
 #include "core/player/data_manager.h"
+#include "core/player/offline_mode_gate.h"
 #include "core/player/power_up_data.h"
 #include "core/player/user_data.h"
+#include "core/units/tower.h"
+#include "core/units/unit_config_manager.h"
 #include "engine/scene/register.h"
 
 namespace game {

@@ -5,12 +5,12 @@
 #include "base/log.h"
 #include "base/random.h"
 #include "battle/core/game_play_manager.h"
-#include "battle/core/unit_config_manager.h"
 #include "battle/enemies/logic/enemy_kinds.h"
 #include "battle/hud/random/logic/tower_random_rules.h"
-#include "battle/towers/tower.h"
 #include "core/player/data_manager.h"
 #include "core/player/tower_data.h"
+#include "core/units/tower.h"
+#include "core/units/unit_config_manager.h"
 
 namespace game {
 namespace {

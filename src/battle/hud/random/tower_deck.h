@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "battle/towers/tower_kind.h"
 #include "core/units/enemy_wave_list.h"
+#include "core/units/tower_kind.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #include "battle/prep_results/level_detail/level_mission_details.h"
 
-#include "backend/client/offline_mode_gate.h"
 #include "battle/prep_results/results/mission_text.h"
 #include "core/player/data_manager.h"
+#include "core/player/offline_mode_gate.h"
 #include "core/reward_icons.h"
 #include "engine/scene/register.h"
 #include "engine/text/label.h"

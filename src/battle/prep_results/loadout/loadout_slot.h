@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "battle/prep_results/loadout/logic/slot_row.h"
+#include "core/units/logic/slot_row.h"
 #include "ui/motion/select_tower_polish_animator.h"
 
 namespace engine {

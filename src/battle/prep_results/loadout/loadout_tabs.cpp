@@ -1,7 +1,6 @@
 #include "battle/prep_results/loadout/loadout_tabs.h"
 
 #include "battle/prep_results/loadout/loadout_level.h"
-#include "battle/prep_results/loadout/loadout_signals.h"
 #include "battle/prep_results/loadout/power_ups/loadout_power_ups.h"
 #include "battle/prep_results/loadout/rent/loadout_rent.h"
 #include "battle/prep_results/loadout/towers/loadout_towers.h"
@@ -10,6 +9,7 @@
 #include "engine/scene/signals.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/toggle.h"
+#include "ui/loadout_signals.h"
 
 namespace game {
 namespace {

@@ -11,11 +11,11 @@
 #include "battle/prep_results/loadout/towers/loadout_towers.h"
 #include "battle/prep_results/loadout/towers/tower_info_view.h"
 #include "core/player/data_manager.h"
+#include "core/tutorials/battle/tutorial_v2_manager.h"
+#include "core/tutorials/logic/tutorial_required_towers.h"
 #include "engine/scene/register.h"
 #include "engine/widgets/button.h"
-#include "tutorials/battle/tutorial_v2_manager.h"
-#include "tutorials/logic/tutorial_required_towers.h"
-#include "ui/units/owned_tower_comp.h"
+#include "progression/widgets/owned_tower_comp.h"
 
 namespace game {
 namespace {

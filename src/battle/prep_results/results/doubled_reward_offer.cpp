@@ -2,17 +2,17 @@
 
 #include "backend/client/api_config.h"
 #include "backend/client/api_utils.h"
-#include "backend/client/offline_mode_gate.h"
 #include "backend/client/request_string.h"
 #include "base/log.h"
 #include "battle/core/game_play_manager.h"
 #include "battle/prep_results/endgame_history_collector.h"
-#include "battle/prep_results/services/gameplay_session_service.h"
 #include "core/audio/haptic_feedback_controller.h"
 #include "core/player/data_manager.h"
 #include "core/player/mission_data.h"
+#include "core/player/offline_mode_gate.h"
 #include "engine/scene/register.h"
-#include "telemetry/ads/ads_manager.h"
+#include "offline/levels/gameplay_session_service.h"
+#include "rewards/ads/ads_manager.h"
 
 namespace game {
 

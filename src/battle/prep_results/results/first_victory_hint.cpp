@@ -2,10 +2,10 @@
 
 #include "core/player/data_manager.h"
 #include "core/screen_shape.h"
+#include "core/tutorials/battle/tutorial_v2_manager.h"
+#include "core/tutorials/tutorial_track.h"
 #include "engine/scene/register.h"
 #include "engine/widgets/button.h"
-#include "tutorials/battle/tutorial_v2_manager.h"
-#include "tutorials/tutorial_track.h"
 
 namespace game {
 namespace {

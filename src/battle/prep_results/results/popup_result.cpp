@@ -2,11 +2,9 @@
 
 #include "backend/client/api_config.h"
 #include "backend/client/api_utils.h"
-#include "backend/client/offline_mode_gate.h"
 #include "backend/client/request_string.h"
 #include "backend/records/gallery_records.h"
 #include "base/log.h"
-#include "battle/core/unit_config_manager.h"
 #include "battle/hud/toast_gameplay_view.h"
 #include "battle/prep_results/results/popup_result_defeat.h"
 #include "battle/prep_results/results/popup_result_victory.h"
@@ -16,12 +14,14 @@
 #include "core/config/level_tables.h"
 #include "core/player/alchemist_pot_data.h"
 #include "core/player/data_manager.h"
+#include "core/player/offline_mode_gate.h"
 #include "core/text/texts.h"
+#include "core/tutorials/battle/tutorial_v2_manager.h"
+#include "core/units/unit_config_manager.h"
 #include "engine/scene/register.h"
 #include "engine/scene/signals.h"
 #include "referral/referral_results.h"
 #include "telemetry/analytics_manager.h"
-#include "tutorials/battle/tutorial_v2_manager.h"
 
 namespace game {
 namespace {

@@ -1,8 +1,8 @@
 #include "battle/prep_results/results/popup_result_leaderboard.h"
 
-#include "backend/client/offline_mode_gate.h"
 #include "core/player/data_manager.h"
 #include "core/player/leaderboard_data.h"
+#include "core/player/offline_mode_gate.h"
 #include "engine/scene/register.h"
 #include "rewards/leaderboard/leaderboard_service.h"
 #include "ui/sprites/sprite_manager.h"

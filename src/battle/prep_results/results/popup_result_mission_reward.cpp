@@ -1,10 +1,10 @@
 #include "battle/prep_results/results/popup_result_mission_reward.h"
 
-#include "backend/client/offline_mode_gate.h"
 #include "battle/prep_results/logic/reward_sums.h"
 #include "battle/prep_results/results/mission_text.h"
 #include "battle/prep_results/results/popup_result_leaderboard.h"
 #include "core/player/data_manager.h"
+#include "core/player/offline_mode_gate.h"
 #include "core/reward_icons.h"
 #include "engine/scene/register.h"
 #include "rewards/leaderboard/leaderboard_service.h"

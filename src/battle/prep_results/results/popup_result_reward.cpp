@@ -1,12 +1,12 @@
 #include "battle/prep_results/results/popup_result_reward.h"
 
 #include "battle/prep_results/logic/reward_sums.h"
-#include "battle/prep_results/results/reward_child_mission.h"
 #include "core/audio/audio_manager.h"
 #include "core/reward_icons.h"
 #include "core/text/texts.h"
 #include "engine/scene/register.h"
 #include "engine/scene/templates.h"
+#include "rewards/missions/reward_child_mission.h"
 #include "ui/popups/system_popup.h"
 
 namespace game {

@@ -2,12 +2,12 @@
 #include "base/strings.h"
 #include "battle/core/preview/enemies_view_manager.h"
 #include "battle/core/session/level_played.h"
-#include "battle/prep_results/results/reward_child_mission.h"
 #include "core/screen_shape.h"
 #include "core/text/texts.h"
 #include "core/units/enemy.h"
 #include "engine/scene/register.h"
 #include "engine/scene/templates.h"
+#include "rewards/missions/reward_child_mission.h"
 
 namespace game {
 

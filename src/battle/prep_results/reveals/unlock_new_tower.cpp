@@ -1,9 +1,7 @@
 #include "battle/prep_results/reveals/unlock_new_tower.h"
 
 #include "base/strings.h"
-#include "battle/core/unit_config_manager.h"
 #include "battle/prep_results/results/result_panel.h"
-#include "battle/towers/tower.h"
 #include "core/audio/audio_manager.h"
 #include "core/config/config_manager.h"
 #include "core/config/unit_tables.h"
@@ -11,6 +9,8 @@
 #include "core/player/power_up_data.h"
 #include "core/player/tower_data.h"
 #include "core/text/texts.h"
+#include "core/units/tower.h"
+#include "core/units/unit_config_manager.h"
 #include "engine/scene/register.h"
 #include "engine/tween/tweens.h"
 #include "ui/popups/system_popup.h"

@@ -1,9 +1,9 @@
 // The bee nurse, which heals by a share of the patient's kind's health.
 #include <cmath>
 
-#include "battle/core/unit_config_manager.h"
 #include "battle/towers/kinds/healer.h"
 #include "battle/towers/tower_controller.h"
+#include "core/units/unit_config_manager.h"
 
 namespace game {
 

@@ -3,9 +3,9 @@
 #include "battle/towers/tower_controller.h"
 #include "core/player/data_manager.h"
 #include "core/player/user_data.h"
+#include "core/tutorials/battle/tutorial_v2_manager.h"
+#include "core/tutorials/tutorial_event_bus.h"
 #include "core/units/enemy.h"
-#include "tutorials/battle/tutorial_v2_manager.h"
-#include "tutorials/tutorial_event_bus.h"
 
 namespace game {
 

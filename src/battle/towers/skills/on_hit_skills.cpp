@@ -2,10 +2,10 @@
 
 #include "base/random.h"
 #include "battle/bosses/boss_adapter.h"
-#include "battle/core/logic/towers/attack_passives.h"
-#include "battle/core/logic/towers/tower_stat_rules.h"
 #include "battle/enemies/enemy_controller.h"
-#include "battle/towers/tower.h"
+#include "core/units/logic/attack_passives.h"
+#include "core/units/logic/tower_stat_rules.h"
+#include "core/units/tower.h"
 
 namespace game {
 

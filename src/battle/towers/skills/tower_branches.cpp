@@ -2,8 +2,8 @@
 #include "battle/towers/skills/tower_branches.h"
 
 #include "base/math.h"
-#include "battle/core/logic/towers/tower_stat_rules.h"
 #include "core/player/tower_data.h"
+#include "core/units/logic/tower_stat_rules.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 // stays open, for a later moment or to be rolled again and again.
 #pragma once
 
-#include "battle/towers/tower.h"
+#include "core/units/tower.h"
 
 namespace game {
 

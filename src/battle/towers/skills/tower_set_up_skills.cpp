@@ -2,8 +2,8 @@
 // settled before the battle is skipped; one that should have been, and was not, is settled here in the same way.
 #include "base/log.h"
 #include "base/math.h"
-#include "battle/core/logic/towers/tower_stat_rules.h"
 #include "battle/towers/skills/tower_branches.h"
+#include "core/units/logic/tower_stat_rules.h"
 
 namespace game {
 

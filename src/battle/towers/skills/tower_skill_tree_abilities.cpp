@@ -3,12 +3,12 @@
 #include "base/log.h"
 #include "base/random.h"
 #include "battle/core/game_play_manager.h"
-#include "battle/core/logic/towers/attack_passives.h"
 #include "battle/enemies/effects/effect_manager.h"
 #include "battle/enemies/enemy_controller.h"
 #include "battle/towers/skills/tower_branches.h"
 #include "battle/towers/tower_controller.h"
 #include "battle/towers/unit/tower_status_effects.h"
+#include "core/units/logic/attack_passives.h"
 #include "engine/scene/register.h"
 
 namespace game {

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "battle/towers/tower.h"
+#include "core/units/tower.h"
 #include "engine/scene/component.h"
 
 namespace game {

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "battle/towers/skills/tower_abilities.h"
+#include "core/units/tower_abilities.h"
 #include "engine/scene/component.h"
 
 namespace game {

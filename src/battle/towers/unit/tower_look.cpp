@@ -1,7 +1,7 @@
 #include "battle/towers/unit/tower_look.h"
 
-#include "battle/towers/tower.h"
 #include "battle/towers/tower_vfx.h"
+#include "core/units/tower.h"
 #include "engine/render/canvas.h"
 #include "engine/rig/rig.h"
 #include "engine/scene/register.h"

@@ -2,7 +2,7 @@
 // dissolving when it is removed.
 #pragma once
 
-#include "battle/core/logic/towers/tower_lifecycle.h"
+#include "core/units/logic/tower_lifecycle.h"
 #include "engine/scene/component.h"
 
 namespace engine {

@@ -2,12 +2,12 @@
 
 #include "base/log.h"
 #include "battle/prep_results/loadout/loadout_level.h"
-#include "battle/prep_results/loadout/loadout_signals.h"
 #include "core/audio/audio_manager.h"
 #include "core/audio/haptic_feedback_controller.h"
 #include "core/player/data_manager.h"
 #include "core/player/power_up_data.h"
 #include "core/text/texts.h"
+#include "core/tutorials/battle/tutorial_v2_manager.h"
 #include "engine/scene/register.h"
 #include "engine/scene/signals.h"
 #include "engine/text/label.h"
@@ -16,7 +16,7 @@
 #include "engine/widgets/scroll_view.h"
 #include "progression/purchase_popups.h"
 #include "telemetry/analytics_manager.h"
-#include "tutorials/battle/tutorial_v2_manager.h"
+#include "ui/loadout_signals.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/units/power_up_display.h"
 

@@ -1,12 +1,12 @@
 #include "battle/prep_results/loadout/rent/loadout_rent.h"
 
-#include "battle/core/unit_config_manager.h"
 #include "battle/prep_results/loadout/rent/rent_tower_comp_avatar.h"
 #include "battle/prep_results/loadout/rent/rent_tower_info_view.h"
 #include "battle/prep_results/loadout/towers/loadout_towers.h"
 #include "core/audio/audio_manager.h"
 #include "core/player/data_manager.h"
 #include "core/player/tower_data.h"
+#include "core/units/unit_config_manager.h"
 #include "engine/scene/register.h"
 #include "engine/widgets/button.h"
 #include "progression/purchase_popups.h"

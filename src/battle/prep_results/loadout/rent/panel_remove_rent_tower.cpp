@@ -1,13 +1,13 @@
 #include "battle/prep_results/loadout/rent/panel_remove_rent_tower.h"
 
-#include "battle/towers/tower.h"
 #include "core/config/config_manager.h"
 #include "core/config/unit_tables.h"
+#include "core/units/tower.h"
 #include "engine/scene/register.h"
 #include "engine/text/label.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/container.h"
-#include "ui/units/owned_tower_comp.h"
+#include "progression/widgets/owned_tower_comp.h"
 #include "ui/units/tower_display.h"
 
 namespace game {

@@ -1,8 +1,8 @@
 #include "battle/prep_results/loadout/rent/rent_tower_comp_avatar.h"
 
-#include "battle/towers/tower.h"
 #include "core/player/data_manager.h"
 #include "core/player/tower_data.h"
+#include "core/units/tower.h"
 #include "engine/scene/register.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"

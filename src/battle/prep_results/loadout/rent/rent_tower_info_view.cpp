@@ -2,9 +2,9 @@
 
 #include "battle/prep_results/loadout/loadout_level.h"
 #include "battle/prep_results/loadout/towers/loadout_towers.h"
-#include "battle/towers/tower.h"
 #include "core/player/data_manager.h"
 #include "core/player/tower_data.h"
+#include "core/units/tower.h"
 #include "engine/scene/register.h"
 #include "engine/text/label.h"
 #include "engine/widgets/button.h"

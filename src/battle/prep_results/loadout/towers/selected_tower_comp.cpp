@@ -1,9 +1,9 @@
 #include "battle/prep_results/loadout/towers/selected_tower_comp.h"
 
-#include "battle/towers/tower.h"
 #include "core/player/data_manager.h"
 #include "core/player/slot_tower_data.h"
 #include "core/player/tower_data.h"
+#include "core/units/tower.h"
 #include "engine/scene/register.h"
 #include "engine/text/label.h"
 #include "engine/widgets/button.h"

@@ -1,0 +1,24 @@
+#include "backend/exchange/snapshot_sections.h"
+
+#include "offline/logic/pending_reward_planner.h"
+#include "store/logic/language_code_map.h"
+#include "store/user/snapshot_store.h"
+
+namespace game {
+
+// Reading the raw rows into the wire records is what drops the fields that stay on the device.
+UserStateSectionsPush CapturePushSections() {
+    auto sections = base::FromJson<UserStateSectionsPush>(SnapshotStore::CaptureFullState());
+    sections.AppliedRewardGroups = PendingRewardPush::SectionOrNull(SnapshotStore::AppliedRewardGroupsHydrated(),
+                                                                    SnapshotStore::ReadAppliedRewardGroups());
+    if (sections.UserInfo && sections.UserInfo->LanguageCode) {
+        sections.UserInfo->LanguageCode = LanguageCodeMap::NormalizeToCode(*sections.UserInfo->LanguageCode);
+    }
+    return sections;
+}
+
+base::JsonObject ToSnapshotObject(const UserStateSectionsPull& sections) {
+    return base::ToJson(sections).as_object();
+}
+
+}  // namespace game

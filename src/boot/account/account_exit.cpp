@@ -1,0 +1,153 @@
+#include "boot/account/account_exit.h"
+
+#include "backend/client/api_config.h"
+#include "backend/client/api_utils.h"
+#include "backend/client/request_string.h"
+#include "backend/login/providers/identity_providers.h"
+#include "backend/login/saved_login.h"
+#include "backend/push/push_scheduler.h"
+#include "backend/records/account_records.h"
+#include "backend/session/cool_down_manager.h"
+#include "backend/session/guest_online_gate.h"
+#include "backend/session/keep_alive_manager.h"
+#include "backend/session/shop_config_login_intake.h"
+#include "core/audio/audio_manager.h"
+#include "core/constants.h"
+#include "core/player/data_manager.h"
+#include "core/player/offline_mode_gate.h"
+#include "core/saved_values.h"
+#include "core/text/texts.h"
+#include "core/tutorials/tutorial_track.h"
+#include "core/units/unit_config_manager.h"
+#include "platform/device.h"
+#include "rewards/leaderboard/leaderboard_service.h"
+#include "store/device/app_meta_store.h"
+#include "store/user/snapshot_store.h"
+#include "telemetry/analytics_manager.h"
+#include "telemetry/push/push_token_session.h"
+#include "ui/messages.h"
+#include "ui/popups/popup_manager.h"
+
+namespace game::AccountExit {
+namespace {
+
+void SaveSignedOut() {
+    SavedLogin::MarkLoggedOut();
+    BrekUtils::SetIntValue(BrekConstant::KEY_SAVE_TOWER_SLOT_REWARD_TO_PLAY_ANIM, 0);
+    BrekUtils::SetIntValue(BrekConstant::KEY_SAVE_ALCHEMIST_SLOT_REWARD_TO_PLAY_ANIM, 0);
+}
+
+void Report(Analytic event) {
+    if (auto* analytics = BrekAnalyticsManager::Instance()) analytics->AnalyticWithCustomKey(event);
+}
+
+void StopPushing() {
+    if (auto* push = PushScheduler::Instance()) push->StopTicking();
+}
+
+void ReloadUnitConfigs() {
+    BrekUnitConfigManager* units = BrekUnitConfigManager::Instance();
+    if (!units) return;
+    units->CloneTowersAndPowerUpsConfig();
+    units->GetDataFromServer();
+}
+
+void ForgetPlayer() {
+    LeaderboardService::ClearRamCache();
+    BrekDataManager::Instance()->InitData();
+}
+
+void ForgetPlayerAndTutorials() {
+    TutorialTrack::ClearFallback();
+    BrekDataManager::Instance()->ClearCurrentUserGameCache();
+    ForgetPlayer();
+    TutorialV2Cache::ClearPersisted();
+}
+
+void CloseSave(const std::string& dbName) {
+    ShopConfigLoginIntake::EndLoginSession();
+    StopPushing();
+    if (!dbName.empty()) AppMetaStore::ClearCachedTokenByDbName(dbName);
+    SnapshotStore::Close();
+    AppMetaStore::SetActiveUser({});
+}
+
+void FinishDeletion() {
+    APIUtils::ResetApiToken();
+    SaveSignedOut();
+    Report(Analytic::MM_SETTING_DELETE_ACCOUNT);
+}
+
+void WipeAndReload() {
+    ShopConfigLoginIntake::EndLoginSession();
+    const std::string dbName = SnapshotStore::OpenDbName();
+    PushTokenSession::AccountDeleted(dbName, "delete_account");
+    StopPushing();
+    if (!dbName.empty()) {
+        SnapshotStore::WipeUser(dbName);
+        AppMetaStore::RemoveAccountByDbName(dbName);
+    }
+    AppMetaStore::SetActiveUser({});
+    ForgetPlayerAndTutorials();
+    FinishDeletion();
+    Signals::ReloadGame.Send();
+}
+
+// Asks under the loading veil. `settle` runs once, and hears whether the back end confirmed.
+void RequestDeletion(std::function<void(bool confirmed)> settle) {
+    const auto settleOnce = [settle, handled = std::make_shared<bool>(false)](bool confirmed) {
+        if (std::exchange(*handled, true)) return;
+        BrekPopupManager::Instance()->HideLoading();
+        settle(confirmed);
+    };
+    BrekPopupManager::Instance()->ShowLoading();
+    APIUtils::DeleteAccount<DeleteResponse>(
+        Owner::WholeRun(), APIConfig::Instance()->GetURI(RequestString::DELETEACCOUNT),
+        [settleOnce](DeleteResponse reply) { settleOnce(reply.success); }, [settleOnce] { settleOnce(false); });
+}
+
+// The back end holds the account, so nothing is deleted until it says so.
+void DeleteFromBackEnd() {
+    RequestDeletion([](bool confirmed) {
+        if (!confirmed) return BrekPopupManager::Instance()->ShowMessage(Tr("NOTICE"), Tr("SERVER_NO_RESPONSE"));
+        PushTokenSession::AccountDeleted(SnapshotStore::OpenDbName(), "delete_account_legacy");
+        FinishDeletion();
+        ForgetPlayerAndTutorials();
+        ReloadUnitConfigs();
+        Signals::ReloadGame.Send();
+    });
+}
+
+// The device holds the account, and forgets it whatever the back end answers.
+void DeleteFromDevice() {
+    if (SavedLogin::Kind() == LoginType::GUEST) return WipeAndReload();
+    if (!platform::Device().isNetworkReachable)
+        return BrekPopupManager::Instance()->ShowMessage({}, Tr("NETWORK_REQUIRED"));
+    GuestOnlineGate::EnsureToken([] { RequestDeletion([](bool) { WipeAndReload(); }); });
+}
+
+}  // namespace
+
+void LogOut() {
+    IdentityProviders::SignOutOfSaved();
+    BrekAudioManager::Instance()->StopMusic();
+    const std::string dbName = SnapshotStore::OpenDbName();
+    PushTokenSession::LoggingOut(dbName, "logout");
+
+    APIUtils::ResetApiToken();
+    if (auto* coolDown = BrekCoolDownManager::Instance()) coolDown->ForceStopCoolDownEnergy();
+    SaveSignedOut();
+    BrekKeepAliveManager::Instance()->StopCheckingAlive();
+    Report(Analytic::MM_SETTING_LOGOUT);
+
+    if (BrekOfflineModeGate::IsEnabled()) CloseSave(dbName);
+    ForgetPlayer();
+    ReloadUnitConfigs();
+    Signals::Logout.Send();
+}
+
+void DeleteAccount() {
+    BrekOfflineModeGate::IsEnabled() ? DeleteFromDevice() : DeleteFromBackEnd();
+}
+
+}  // namespace game::AccountExit

@@ -1,0 +1,237 @@
+#include "boot/login/login_view.h"
+
+#include "backend/client/api_utils.h"
+#include "backend/exchange/user_state_records.h"
+#include "backend/login/account_sign_in.h"
+#include "backend/login/login_service.h"
+#include "backend/login/saved_login.h"
+#include "base/log.h"
+#include "boot/login/login_finish.h"
+#include "boot/login/online_login.h"
+#include "boot/login_notification_prompt.h"
+#include "boot/timing/boot_timing.h"
+#include "core/player/offline_mode_gate.h"
+#include "core/screen_shape.h"
+#include "core/text/texts.h"
+#include "engine/scene/register.h"
+#include "engine/widgets/button.h"
+#include "platform/device.h"
+#include "platform/version_code.h"
+#include "store/user/snapshot_store.h"
+#include "telemetry/reminders/local_notification_manager.h"
+#include "ui/popups/popup_loading.h"
+#include "ui/popups/popup_manager.h"
+
+namespace game {
+namespace {
+
+// These two are not translated.
+constexpr char kFirstLoginTitle[] = "Cần kết nối mạng";
+constexpr char kFirstLoginMessage[] =
+    "Đăng nhập {0} lần đầu cần kết nối tới máy chủ. Vui lòng kiểm tra mạng và thử lại.";
+
+bool IsNetworkReachable() {
+    return platform::Device().isNetworkReachable;
+}
+
+void ShowNotice(std::string message) {
+    BrekPopupManager::Instance()->ShowMessage(Tr("NOTICE"), std::move(message));
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(LoginView);
+
+engine::Button& LoginView::ButtonOf(LoginType kind) const {
+    const std::array buttons{_btnGuest, _btnFacebook, _btnApple, _btnGoogleSignIn, _btnGameCenter, _btnPlayService};
+    return *buttons.at(static_cast<size_t>(kind));
+}
+
+void LoginView::OnEnable() {
+    for (const LoginType kind : base::EnumValues<LoginType>()) {
+        ButtonOf(kind).onClick.Subscribe(this, [this, kind] { Login(kind); });
+    }
+}
+
+void LoginView::OnDisable() {
+    for (const LoginType kind : base::EnumValues<LoginType>()) ButtonOf(kind).onClick.Unsubscribe(this);
+}
+
+// The veil outlives scenes, but that of a sign-in ends with this one.
+void LoginView::OnDestroy() {
+    if (auto* veil = engine::FindComponent<BrekPopupLoading>()) veil->Popup()->Hide();
+}
+
+void LoginView::Start() {
+    BootTiming::Mark("loginViewStart");
+    BrekUtils::EnableLandscapeAutoRotation();
+    APIUtils::UpdateVersionCode();
+
+    const std::optional<LoginType> saved = SavedLogin::Kind();
+    _savedLoginAutoRun = saved.has_value();
+    if (!saved) BrekLocalNotificationManager::ClearScheduledReminders();
+
+    const bool resumes = ShouldTreatLoginAsAutoResume(SavedLogin::Value(), BrekOfflineModeGate::IsEnabled());
+    if (resumes && !IsNetworkReachable() && TryResumeNonGuestFromCache()) return;
+
+    _autoReloginInFlight = resumes;
+    _loginEnteredManually = !saved;
+    saved ? Login(*saved) : SetActiveButton();
+}
+
+void LoginView::SetActiveButton() {
+    _buttonPanel->SetActive(true);
+    for (const LoginType kind : base::EnumValues<LoginType>()) {
+        ButtonOf(kind).GetNode()->SetActive(kind != LoginType::APPLE && kind != LoginType::GAME_CENTER);
+    }
+    BootTiming::MarkAndLog("loginButtons");
+    LoginNotificationPrompt::Request(_savedLoginAutoRun);
+}
+
+void LoginView::RestoreLoginButtons() {
+    BrekPopupManager::Instance()->HideLoading();
+    BootTiming::MarkAndLog("restoredButtons");
+    SetActiveButton();
+    _autoReloginInFlight = false;  // whatever follows is the player's own tap
+    _loginEnteredManually = true;
+}
+
+void LoginView::ShowPopupMessage() {
+    BrekPopupManager::Instance()->ShowPopup(BrekConstant::Popup::PopupMessage);
+}
+
+void LoginView::Login(LoginType kind) {
+    if (_saveOpened) return;
+    if (!BrekOfflineModeGate::IsEnabled()) return _online->Login(kind);
+    kind == LoginType::GUEST ? LoginGuest() : LoginProvider(kind);
+}
+
+void LoginView::LoginGuest() {
+    base::Log("Login Guest Device ID: {} - Version Code: {} - Device Model: {}", APIUtils::GetDeviceId(),
+              platform::VersionCode::GetVersionCode(), platform::Device().model);
+    BrekPopupManager::Instance()->ShowLoading();
+    const Action playOffline = [this] { OnLoginV2OfflineFallback(LoginType::GUEST, APIUtils::GetDeviceId()); };
+    if (!IsNetworkReachable()) return playOffline();
+    BrekLoginService::PostLoginV2(
+        this, LoginIdentity::Guest(), [this](const LoginV2Response& answer) { OnGuestLoginV2Success(answer); },
+        playOffline);
+}
+
+void LoginView::LoginProvider(LoginType kind) {
+    if (RejectNonGuestIfOffline(kind)) return;
+    const auto onAnswer = [this, kind](const LoginV2Response& answer, const std::string& id) {
+        OnLoginV2Success(answer, kind, id);
+    };
+    const auto onProviderFailure = [this, kind] { OnProviderUnreachable(kind); };
+    const auto onServerFailure = [this, kind](const std::string& id) { OnLoginV2ServerUnreachable(kind, id); };
+    BrekLoginService::Instance()->AcquireAndLoginV2(
+        kind, base::Owned(this, onAnswer), base::Owned(this, onProviderFailure), base::Owned(this, onServerFailure));
+}
+
+AccountSignIn LoginView::SignInOf(LoginType kind, const std::string& externalId) const {
+    return {kind, externalId, _loginEnteredManually, _autoReloginInFlight};
+}
+
+void LoginView::OnLoginV2Success(const LoginV2Response& answer, LoginType kind, const std::string& externalId) {
+    const AccountSignIn signIn = SignInOf(kind, externalId);
+    _autoReloginInFlight = false;
+    if (!OpensTheSave([&] { signIn.WithAnswer(answer); })) return;
+    _saveOpened = true;
+    LoginFinish::SendSignal(this);
+}
+
+// A save that cannot be read is left as it is, and the player is told so instead of being let in without it.
+bool LoginView::OpensTheSave(const std::function<void()>& signIn) {
+    try {
+        signIn();
+        return true;
+    } catch (const SaveUnreadable& error) {
+        base::LogError("[LoginView] the save was not opened: {}", error.what());
+        if (SnapshotStore::IsOpen()) SnapshotStore::Close();
+        BrekPopupManager::Instance()->HideLoading();
+        ShowNotice(Tr("SAVE_DAMAGED"));
+        RestoreLoginButtons();
+        return false;
+    }
+}
+
+void LoginView::OnGuestLoginV2Success(const LoginV2Response& answer) {
+    SignInOf(LoginType::GUEST, APIUtils::GetDeviceId()).RecordGuestAnswer(answer);
+    OnLoginV2OfflineFallback(
+        LoginType::GUEST, APIUtils::GetDeviceId(), &answer,
+        [answer = std::make_shared<LoginV2Response>(answer)] { AccountSignIn::ReplayGuestRewards(*answer); });
+}
+
+void LoginView::OnLoginV2OfflineFallback(LoginType kind, const std::string& externalId, const LoginV2Response* answer,
+                                         Action then) {
+    base::Log("[LoginView/v2] OFFLINE-FALLBACK BEGIN loginType={} externalId={} hideLoading={}", UserTypeOf(kind),
+              externalId, !answer);
+
+    const AccountSignIn signIn = SignInOf(kind, externalId);
+    if (!signIn.CanPlayFromDevice()) {
+        if (!answer) BrekPopupManager::Instance()->HideLoading();
+        base::LogWarning(
+            "[LoginView/v2] offline-fallback REJECTED — non-guest first login requires server (loginType={} "
+            "externalId={})",
+            UserTypeOf(kind), externalId);
+        BrekPopupManager::Instance()->ShowMessage(kFirstLoginTitle, FormatText(kFirstLoginMessage, UserTypeOf(kind)));
+        return RestoreLoginButtons();
+    }
+    std::function<void()> loadTheSave;
+    const auto openTheSave = [&] {
+        loadTheSave = signIn.FromDevice(answer != nullptr, answer ? answer->ShopConfig : nullptr);
+    };
+    if (!OpensTheSave(openTheSave)) return;
+    _saveOpened = true;
+    // The rest in the next frame, under the veil, which keeps the buttons from being tapped again meanwhile.
+    After(0, [this, loadTheSave, hideLoading = !answer, then] {
+        if (hideLoading) BrekPopupManager::Instance()->HideLoading();
+        loadTheSave();
+        LoginFinish::SendSignal(this);
+        base::Log("[LoginView/v2] OFFLINE-FALLBACK END — boot advanced");
+        if (then) then();
+    });
+}
+
+bool LoginView::TryResumeNonGuestFromCache() {
+    const std::optional<AccountSignIn> last = AccountSignIn::LastProviderAccount();
+    if (last) OnLoginV2OfflineFallback(last->kind, last->externalId);
+    return last.has_value();
+}
+
+bool LoginView::RejectNonGuestIfOffline(LoginType kind) {
+    if (!BrekOfflineModeGate::IsEnabled() || IsNetworkReachable()) return false;
+    ShowNotice(Tr("NETWORK_REQUIRED_LOGIN", ProviderDisplayName(kind)));
+    RestoreLoginButtons();
+    return true;
+}
+
+void LoginView::OnServerNoResponse(LoginType kind) {
+    base::LogWarning("[LoginView] server no-response on /login/v2 (loginType={})", UserTypeOf(kind));
+    ShowNotice(Tr("SERVER_NO_RESPONSE"));
+    RestoreLoginButtons();
+}
+
+void LoginView::OnProviderNoResponse(LoginType kind) {
+    base::LogWarning("[LoginView] provider no-response/cancel (loginType={})", UserTypeOf(kind));
+    ShowNotice(Tr("PROVIDER_NO_RESPONSE", ProviderDisplayName(kind)));
+    RestoreLoginButtons();
+}
+
+void LoginView::OnLoginV2ServerUnreachable(LoginType kind, const std::string& externalId) {
+    if (!std::exchange(_autoReloginInFlight, false)) return OnServerNoResponse(kind);
+    base::LogWarning("[LoginView] QVT-5673 auto-relogin /login/v2 unreachable → cached local session (loginType={})",
+                     UserTypeOf(kind));
+    OnLoginV2OfflineFallback(kind, externalId);
+}
+
+void LoginView::OnProviderUnreachable(LoginType kind) {
+    if (std::exchange(_autoReloginInFlight, false)) {
+        base::LogWarning("[LoginView] QVT-5673 auto-relogin SDK unreachable → cached local session (loginType={})",
+                         UserTypeOf(kind));
+        if (TryResumeNonGuestFromCache()) return;
+    }
+    OnProviderNoResponse(kind);
+}
+
+}  // namespace game

@@ -1,0 +1,107 @@
+#include "offline/rewards/lucky_spin_service.h"
+
+#include "base/calendar.h"
+#include "base/log.h"
+#include "core/config/system_config.h"
+#include "core/player/data_manager.h"
+#include "offline/currency/purchase.h"
+#include "offline/logic/lucky_spin_catalog.h"
+#include "store/logic/stored_balances.h"
+#include "store/user/free_spin_ticket_store.h"
+#include "store/user/snapshot_store.h"
+
+namespace game::LuckySpinService {
+namespace {
+
+using BrekConstant::CurrencyType;
+using LuckySpinCatalog::Entry;
+using SpinTime = std::optional<std::int64_t> UserLuckySpinLocal::*;
+
+constexpr std::int64_t kDayMs = 86'400'000;
+
+CurrencyType ParseCurrency(std::string_view name) {
+    return CurrencyService::ParseCurrency(name, CurrencyType::NECTAR);
+}
+
+UserLuckySpinLocal ReadSpinTimes() {
+    return SnapshotStore::ReadSingleton<UserLuckySpinLocal>().value_or(UserLuckySpinLocal());
+}
+
+// The reward, and the time of the spin that won it, in one write.
+void Grant(const Entry& prize, std::string_view spinType, SpinTime lastSpin, std::int64_t now) {
+    SnapshotStore::WriteBatchInTx([&] {
+        SnapshotStore::MutatePropertyInTx([&](UserPropertyLocal& row) {
+            if (!AddToStoredBalance(row, prize.CurrencyType, prize.RewardAmount))
+                base::LogWarning("[LuckySpinService] {}: unsupported reward currency {}", spinType, prize.CurrencyType);
+        });
+        SnapshotStore::MutateLuckySpinInTx([&](UserLuckySpinLocal& row) { row.*lastSpin = now; });
+    });
+}
+
+Result Granted(const Entry& prize, FreeSpinSource source = FreeSpinSource::None) {
+    CurrencyService::LogCreditEvent(ParseCurrency(prize.CurrencyType), prize.RewardAmount, "LUCKY_SPIN_REWARD");
+    if (BrekDataManager* player = BrekDataManager::Instance()) player->HydrateLuckySpinInfo();
+    return {SUCCESS, prize.Slot, source};
+}
+
+}  // namespace
+
+std::vector<SpinConfig> GetWheelConfig() {
+    std::vector<SpinConfig> slots;
+    for (const auto& slot : LuckySpinCatalog::BySlotAsc())
+        slots.push_back({slot.Slot, std::string(slot.CurrencyType), slot.RewardAmount});
+    return slots;
+}
+
+Result TrySpinFree() {
+    const std::int64_t startOfToday = base::ToUnixMs(base::DateOf(base::UtcNow()));
+    const bool daily = FreeSpinSourceResolver::IsDailyAvailable(ReadSpinTimes().LastFreeSpinAt, startOfToday);
+    const FreeSpinSource source = FreeSpinSourceResolver::Resolve(daily, FreeSpinTicketStore::ReadCount());
+    if (source == FreeSpinSource::None) return {ERR_FREE_NOT_AVAILABLE};
+
+    const Entry& prize = LuckySpinCatalog::Roll();
+    if (source == FreeSpinSource::Daily) {
+        // Should midnight pass just now, this is still the old day's spin.
+        Grant(prize, "FREE", &UserLuckySpinLocal::LastFreeSpinAt,
+              std::min(base::UnixNowMs(), startOfToday + kDayMs - 1));
+        return Granted(prize, source);
+    }
+    const std::string spent = FreeSpinTicketStore::TrySpendTicketForReward(prize.CurrencyType, prize.RewardAmount).code;
+    if (spent == FreeSpinTicketStore::SUCCESS) return Granted(prize, source);
+    return {spent == FreeSpinTicketStore::ERR_NO_TICKET ? ERR_FREE_NOT_AVAILABLE : ERR_SPEND_FAILED};
+}
+
+Result TrySpinByAds() {
+    const std::int64_t now = base::UnixNowMs();
+    if (const auto last = ReadSpinTimes().LastAdsSpinAt) {
+        const std::int64_t leftMs = *last + SystemConfig().LuckySpinAdsCooldownSeconds * 1000LL - now;
+        if (leftMs > 0) {
+            base::Log("[LuckySpinService] ADS REJECTED — cooldown ({}ms left)", leftMs);
+            return {ERR_ADS_COOLDOWN};
+        }
+    }
+    const Entry& prize = LuckySpinCatalog::Roll();
+    Grant(prize, "ADS", &UserLuckySpinLocal::LastAdsSpinAt, now);
+    base::Log("[LuckySpinService] ADS SUCCESS slot={}", prize.Slot);
+    return Granted(prize);
+}
+
+Result TrySpinByNectar() {
+    const CurrencyType currency = ParseCurrency(SystemConfig().LuckySpinBuyCurrency);
+    const int price = SystemConfig().LuckySpinBuyCost;
+    const Entry* prize = nullptr;
+    const CurrencyResult payment = Purchase(currency, price, [&] {
+        prize = &LuckySpinCatalog::Roll();
+        Grant(*prize, "BUY", &UserLuckySpinLocal::LastBuySpinAt, base::UnixNowMs());
+    });
+    if (!payment.IsOk()) {
+        base::Log("[LuckySpinService] BUY REJECTED — {} (need={} {} bal={})", base::EnumName(payment.Code), price,
+                  base::EnumName(currency), payment.NewBalance);
+        return {ERR_INSUFFICIENT};
+    }
+    base::Log("[LuckySpinService] BUY SUCCESS slot={} paid={} {} bal={} (reward snapshot-only)", prize->Slot, price,
+              base::EnumName(currency), payment.NewBalance);
+    return Granted(*prize);
+}
+
+}  // namespace game::LuckySpinService

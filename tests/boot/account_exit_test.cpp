@@ -1,0 +1,103 @@
+#include "backend/client/api_utils.h"
+#include "core/constants.h"
+#include "core/player/offline_mode_gate.h"
+#include "core/saved_values.h"
+#include "store/device/app_meta_store.h"
+#include "store/user/snapshot_store.h"
+#include "support/game_test.h"
+#include "support/test_backend.h"
+#include "ui/popups/popup_manager.h"
+
+namespace game {
+namespace {
+
+using Id = BrekConstant::Popup;
+
+constexpr char kPath[] = "/brek/delete-account";
+constexpr char kSave[] = "user_leaving";
+constexpr float kGuest = 0;
+constexpr float kGoogle = 3;
+constexpr float kSignedOut = -2;
+
+class AccountExitTest : public support::GameTest {
+protected:
+    void SignIn(float kind, bool deviceIsAuthority) {
+        options.settings.offlineMode = deviceIsAuthority;
+        StartOnStage();
+        BrekOfflineModeGate::SetIsEnabled(deviceIsAuthority);
+        BrekUtils::SetFloatSave(BrekConstant::KEY_SAVE_LOGIN_BY, kind);
+        APIUtils::UpdateApiToken("token");
+        AppMetaStore::Open();
+        SnapshotStore::OpenForUser(kSave);
+        ASSERT_TRUE(HasSave());
+    }
+
+    void Confirm(Id id) {
+        BrekPopupManager::Instance()->ShowPopup(id);
+        Until(base::EnumName(id));
+        Tap("Confirm");
+    }
+
+    bool HasSave() const {
+        for (const auto& file : std::filesystem::recursive_directory_iterator(options.dataFolder)) {
+            if (file.path().string().find(kSave) != std::string::npos) return true;
+        }
+        return false;
+    }
+
+    void ExpectSignedOut() {
+        Until("Logo");
+        EXPECT_EQ(BrekUtils::GetFloatSave(BrekConstant::KEY_SAVE_LOGIN_BY), kSignedOut);
+        EXPECT_FALSE(APIUtils::IsLoggedIn());
+    }
+
+    support::TestBackend& backend = support::TestBackend::Attach(*this);
+};
+
+TEST_F(AccountExitTest, LoggingOutClosesTheSaveAndKeepsIt) {
+    SignIn(kGoogle, true);
+    Confirm(Id::PopupLogout);
+    ExpectSignedOut();
+    EXPECT_FALSE(SnapshotStore::IsOpen());
+    EXPECT_TRUE(HasSave());
+}
+
+TEST_F(AccountExitTest, AGuestIsWipedWithoutAnyRequest) {
+    SignIn(kGuest, true);
+    Confirm(Id::PopupDelete);
+    ExpectSignedOut();
+    EXPECT_FALSE(HasSave());
+    EXPECT_TRUE(backend.Received(kPath).empty());
+}
+
+TEST_F(AccountExitTest, AProviderAccountNeedsTheNetworkAndIsThenWipedWhateverTheAnswer) {
+    SignIn(kGoogle, true);
+    platform::Device().isNetworkReachable = false;
+    Confirm(Id::PopupDelete);
+    Play("until \"You need an internet connection for this.\"\ntap \"OK\"\ngone PopupMessage");
+    EXPECT_TRUE(HasSave());
+
+    platform::Device().isNetworkReachable = true;
+    backend.Answer(kPath, {{.status = 500, .delay = 1}});
+    Confirm(Id::PopupDelete);
+    Until("PopupLoading");
+    ExpectSignedOut();
+    EXPECT_FALSE(HasSave());
+    EXPECT_EQ(backend.Received(kPath).at(0).method, "DELETE");
+}
+
+TEST_F(AccountExitTest, OnlineThePlayerStaysSignedInUntilTheBackEndConfirms) {
+    SignIn(kGoogle, false);
+    backend.Answer(kPath,
+                   {{.drop = true}, {.body = R"({"success": false})"}, {.body = R"({"success": true})", .delay = 1}});
+    for (int refusal = 0; refusal < 2; ++refusal) {
+        Confirm(Id::PopupDelete);
+        Play("until PopupMessage\ngone PopupLoading\ntap \"OK\"\ngone PopupMessage");
+        EXPECT_TRUE(APIUtils::IsLoggedIn());
+    }
+    Confirm(Id::PopupDelete);
+    ExpectSignedOut();
+}
+
+}  // namespace
+}  // namespace game

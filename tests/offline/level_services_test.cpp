@@ -1,0 +1,106 @@
+#include "base/json.h"
+#include "base/log.h"
+#include "battle/prep_results/logic/mission_requirements.h"
+#include "offline/failing_write.h"
+#include "offline/levels/gameplay_session_service.h"
+#include "offline/levels/level_completion_repair_service.h"
+#include "offline/offline_test.h"
+
+namespace game {
+namespace {
+
+using LevelServicesTest = OfflineTest;
+
+std::string WinState() {
+    base::JsonObject saved = SnapshotStore::CaptureFullState();
+    saved["balances in memory"] = base::ToJson(BrekDataManager::Instance()->GetUserData()->GetProperty());
+    saved["level in memory"] = BrekDataManager::Instance()->GetUserData()->CurrentLevel();
+    return base::JsonText(saved);
+}
+
+TEST(MissionRequirements, GrowWithTheStage) {
+    for (const auto [level, most] : {std::pair{1, 5}, {24, 5}, {26, 10}, {49, 10}, {51, 15}, {99, 20}, {101, 5}})
+        EXPECT_EQ(GetRequirementBasedOnLevel(level), most) << level;
+    for (const auto [level, most] : {std::pair{25, 10}, {50, 15}, {75, 20}, {100, 25}, {30, 10}})
+        EXPECT_EQ(GetRequirementBasedOnLevelBoss(level), most) << level;
+}
+
+TEST_F(LevelServicesTest, TheRepairPaysAMissingLevelOnceAndResumesAfterAFailure) {
+    Given({.level = 5});
+    auto& store = SnapshotStore::RequireOpen();
+    const auto forget = [&] { store.Execute("DELETE FROM user_level_completed_local WHERE level_id IN (2, 4)"); };
+    const int nectar = User().Nectar();
+    forget();
+    store.Execute(
+        "CREATE TEMP TRIGGER broken BEFORE INSERT ON user_level_compensated_local WHEN NEW.level_id = 4 "
+        "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    const auto first = LevelCompletionRepairService::RunAtBoot();
+    EXPECT_EQ(first.Code, LevelCompletionRepairCode::WRITE_FAILED);
+    EXPECT_EQ(first.LevelsRepaired, 1);
+    EXPECT_GT(first.Credited.Nectar, 0);
+    EXPECT_EQ(User().Nectar(), nectar + first.Credited.Nectar);
+
+    store.Execute("DROP TRIGGER broken");
+    EXPECT_EQ(LevelCompletionRepairService::RunAtBoot().LevelsCredited, 1);
+    EXPECT_EQ(SnapshotStore::GetAllLevelCompleted()[4], "1,2,3,4");
+    EXPECT_EQ(LevelCompletionRepairService::RunAtBoot().Code, LevelCompletionRepairCode::NO_WORK);
+
+    const Balances paid = Stored();
+    forget();
+    EXPECT_EQ(LevelCompletionRepairService::RunAtBoot().LevelsRepaired, 2);
+    EXPECT_EQ(Stored(), paid);
+}
+
+// Winning level 10 for the first time pays its missions, moves on to level 11, completes the daily "Complete One Level"
+// and advances "Reach Level 10". Whichever write fails, all of that is saved together or none of it is.
+TEST_F(LevelServicesTest, AWinIsSavedWithWhatItCountsTowardsOrNotAtAll) {
+    Given({.level = 10, .away = 0});
+    base::SetConsoleLogEnabled(false);
+    GameplaySessionService::EndGameLocal({.levelId = 10});  // a defeat ends the rents, which stand apart from the win
+    const auto pristine = SchemaBootstrap::UserDbPath(SnapshotStore::OpenDbName());
+    const EndGameRequest win{.gameplayHistoryId = 1, .levelId = 10, .passedMissions = std::vector{1, 2}};
+    const auto won = [&] { return GameplaySessionService::EndGameLocal(win).has_value(); };
+    ASSERT_EQ(Mission(1), "0 ACTION");
+    ASSERT_EQ(Mission(102), "none");
+    EXPECT_GT(FailEachWriteInTurn({[&] { OpenCopyOf(pristine); }, won, WinState}), 3);
+
+    OpenCopyOf(pristine);
+    ASSERT_TRUE(won());
+    EXPECT_EQ(Mission(1), "1 COMPLETED");
+    EXPECT_EQ(Mission(102), "1 COMPLETED");
+    EXPECT_EQ(SnapshotStore::ReadCurrentLevel(), 11);
+}
+
+// Winning level 25 earns a sixth tower slot, which is saved with the win or not at all.
+TEST_F(LevelServicesTest, ATowerSlotThatAWinEarnsIsSavedWithIt) {
+    Given({.level = 25, .away = 0});
+    base::SetConsoleLogEnabled(false);
+    GameplaySessionService::EndGameLocal({.levelId = 25});
+    const auto pristine = SchemaBootstrap::UserDbPath(SnapshotStore::OpenDbName());
+    const EndGameRequest win{.gameplayHistoryId = 1, .levelId = 25, .passedMissions = std::vector{1}};
+    std::optional<EndGameResponse> answer;
+    const auto won = [&] { return (answer = GameplaySessionService::EndGameLocal(win)).has_value(); };
+    EXPECT_GT(FailEachWriteInTurn({[&] { OpenCopyOf(pristine); }, won, WinState}), 3);
+
+    OpenCopyOf(pristine);
+    ASSERT_TRUE(won());
+    ASSERT_TRUE(answer->levelSlotReward);
+    EXPECT_EQ(answer->levelSlotReward->towerSlotAmount, 1);
+    EXPECT_EQ(Property().TowerSlots, 6);
+    EXPECT_EQ(User().TowerSlots(), 6);
+}
+
+TEST_F(LevelServicesTest, TheExtraRewardIsPaidOnceABattle) {
+    using namespace GameplaySessionService;
+    using enum ExtraRewardResultCode;
+    Given({.level = 11});
+    const int energy = User().Energy();
+    EXPECT_EQ(ExtraRewardLocal(0, 10, {3}).Code, INVALID_PAYLOAD);
+    EXPECT_EQ(ExtraRewardLocal(7, 10, {}).Code, INVALID_PAYLOAD);
+    EXPECT_EQ(ExtraRewardLocal(7, 10, {3}).Code, OK);
+    EXPECT_EQ(ExtraRewardLocal(7, 10, {3}).Code, ALREADY_CLAIMED);
+    EXPECT_EQ(Property().Energy, energy + 1);  // past the cap
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,364 @@
+#!/usr/bin/env python3
+"""Draws Cyclopuff, the portrait game in the sky: Puff, the three June beetles, the hanging flower, the pickups (bubble,
+clover heart, pollen, thorn, twister, mushroom destroyer, magnet), the two portals, the hits, combo and heal effects and the
+shield, the sky with its cloud platforms, the ground and the spinning dandelion, the mission icons and the 13 how-to-play
+pages. The view is 6 by 11 world units (600x1100 SVG units); a figure of 200 units is one world unit at its rig's scale 0.5.
+"""
+import json
+
+from icons import small
+from minigames_cast import *
+from props import *
+
+dice.seed(31)
+CP = "minigames/cyclopuff"
+RIG = CONTENT / "rigs" / CP
+VIEW_W, VIEW_H = 600, 1100
+PLUM = "#3a2434"
+
+
+def write_rig(name, rig):
+    RIG.mkdir(parents=True, exist_ok=True)
+    (RIG / f"{name}.json").write_text(json.dumps(rig, indent=1) + "\n")
+
+
+# Puff ----------------------------------------------------------------------------------------------------------------------
+
+def player():
+    save(f"{CP}/cp_player", 200, 200, puff(hurt=False), bone("brow", path("M70 64q30-14 62-2", "none", stroke=INK, width=5), hidden=True))
+    base = {"Idle": {"time": 1.4, "root.y": "0, 6, 0", "body.sy": "1, 1.04, 1", "body.sx": "1, .97, 1", "wings.rot": "0, 14, 0 *2",
+                     "wings2.rot": "0, -14, 0 *2", "eyes.sy": "1, .8:1, .84:.1, .88:1, 1", "antennae.rot": "-6, 6, -6", "legs.rot": "-4, 4, -4"},
+            "Fly": {"time": 0.5, "root.y": "0, 8, 0", "spin.rot": "-6, -2, -6", "wings.rot": "20, -30, 20 *3", "wings.sy": "1, .6, 1 *3",
+                    "wings2.rot": "-20, 30, -20 *3", "wings2.sy": "1, .6, 1 *3", "body.sy": "1.03, .97, 1.03", "antennae.rot": "-14, -6, -14",
+                    "legs.rot": "10, 16, 10"},
+            "Falling": {"time": 1.0, "root.y": "0, -4, 0", "spin.rot": "4, -4, 4", "wings.rot": "-30, -20, -30", "wings2.rot": "30, 20, 30",
+                        "body.sy": ".96, 1, .96", "body.sx": "1.04, 1, 1.04", "antennae.rot": "12, 20, 12", "legs.rot": "-10, 6, -10"},
+            "GetHit": {"time": 0.5, "root.x": "0, -12, 8, -4, 0", "spin.rot": "0, 14, -10, 4, 0", "body.sx": "1, 1.2, .9, 1",
+                       "body.sy": "1, .8, 1.08, 1", "eyes.sy": "1, .2, .2, 1", "root.alpha": "1, .4, 1, .4, 1"},
+            "Die": {"time": 1.0, "spin.rot": "0, -360 linear", "eyes.sy": ".15", "brow.show": 1, "wings.rot": "-40", "wings2.rot": "40",
+                    "root.y": "0, -6, 0"}}
+    clips = dict(base)
+    for name, clip in base.items():
+        clips[f"{name}_Hurt"] = {"from": name, "bandage.show": 1, "brow.show": 1}
+    clips["Idle_Hurt"]["spin.rot"] = "-4, 4, -4"
+    write_rig("cp_player", {"scale": 0.5, "origin": [100, 100],
+                            "bones": {"spin": [100, 100], "body": [100, 110], "head": [100, 100, "body"], "eyes": [104, 98, "head"],
+                                      "antennae": [102, 44, "head"], "wings": [146, 108, "body"], "wings2": [54, 108, "body"],
+                                      "legs": [100, 156, "body"], "bandage": "head", "brow": "head"},
+                            "clips": clips})
+
+
+# June beetles --------------------------------------------------------------------------------------------------------------
+
+def narrow_eye(x, y, size, colour="#ffe45c"):
+    """A pest's narrow, angry eye (the brow slopes down towards the snout, on the left)."""
+    return [path(f"M{x - size} {y - size * 0.2}Q{x} {y - size * 0.9} {x + size} {y - size * 0.4}Q{x + size * 0.4} {y + size * 0.7} {x - size} {y - size * 0.2}z", colour, width=3),
+            dot(x - size * 0.15, y - size * 0.15, size * 0.35), line(f"M{x - size * 1.1} {y - size * 0.9}L{x + size * 1.1} {y - size * 0.3}", INK, 4)]
+
+
+def beetle(kind):
+    """A June beetle in flight, facing left. `kind` is normal, smart or tough."""
+    shells = {"normal": (("#9be07a", "#2f7a48"), ("#c8f0a0", "#5aa868")), "smart": (("#c79bff", "#5a2ea0"), ("#e6d0ff", "#8a60c8")),
+              "tough": (("#5ad0c8", "#1a4a60"), ("#a8f0e8", "#2a7080"))}
+    shell, belly = shells[kind]
+    legs = [line("M80 140l-14 26l-10 2M104 148l-4 30l-10 4M130 144l8 28l10 4", INK, 6)]
+    wings = path("M130 70C160 20 196 30 190 62C186 86 160 94 134 92z", ICE, fill_opacity=0.85, width=4)
+    wings2 = path("M120 76C130 26 166 14 172 40C176 66 150 86 126 94z", ICE, fill_opacity=0.85, width=4)
+    if kind == "normal":
+        body = [ellipse(112, 112, 62, 44, radial(100, 96, 70, shell[0], shell[0], shell[1])), line("M116 70Q112 110 118 154", INK, 4),
+                path("M60 110Q100 150 168 120Q150 156 110 156Q70 154 60 110z", belly, width=4), shine("M128 84q20 2 30 14", 6)]
+        head = [ellipse(56, 104, 30, 28, ("#7ab868", "#2a5a3c")), narrow_eye(46, 98, 10), path("M30 116q6 6 14 4", "none", stroke=INK, width=4)]
+        antennae = [line("M50 80Q40 56 24 52", INK, 4), path("M24 52l-12-8l4 12zM24 52l-14 4l10 6z", "#3c3050", width=3)]
+    elif kind == "smart":
+        body = [path("M50 112Q60 64 120 66Q176 70 180 110Q176 152 116 156Q60 154 50 112z", radial(110, 90, 80, shell[0], shell[0], shell[1])),
+                line("M118 68Q112 110 118 154", INK, 4), [dot(x, y, 6, shell[1]) for x, y in ((140, 92), (150, 122), (96, 90))],
+                shine("M130 80q22 4 32 16", 6)]
+        head = [path("M26 104Q28 76 60 78Q82 82 82 104Q80 128 56 130Q28 128 26 104z", ("#a080d0", "#4a2a80")),
+                circle(44, 98, 13, ICE, width=4), circle(68, 96, 11, ICE, width=4), line("M57 97h-2", INK, 4),
+                dot(42, 100, 5), dot(66, 98, 4.5), line("M30 84L58 90M60 86L80 80", INK, 4), path("M34 118q8 5 16 1", "none", stroke=INK, width=4)]
+        antennae = [line("M48 80Q40 40 10 30M60 78Q64 40 44 18", INK, 4), dot(10, 30, 5, GOLD), dot(44, 18, 5, GOLD)]
+    else:
+        body = [ellipse(116, 110, 70, 52, radial(104, 92, 80, shell[0], shell[0], shell[1]), width=6), line("M120 60Q114 110 122 160", INK, 5),
+                [path(f"M{x} {y}l8-20l8 20z", STEEL, width=3) for x, y in ((120, 62), (146, 68), (94, 66), (170, 84))],
+                shine("M132 78q22 2 34 16", 7)]
+        head = [ellipse(56, 108, 34, 30, ("#4a9aa0", "#143a48"), width=6), path("M34 90Q10 60 20 30Q36 66 56 82z", STEEL, width=5),
+                narrow_eye(48, 104, 11, "#ff8a5c"), path("M26 124l8-4l4 6l6-6l4 6", "none", stroke="#ffffff", width=3)]
+        antennae = [line("M60 82Q64 60 80 56", INK, 5), dot(80, 56, 5)]
+    parts = [bone("wings2", wings2), bone("legs", legs), bone("body", body), bone("head", head, bone("antennae", antennae)),
+             bone("wings", wings),
+             bone("parachute", cord("M60 20L100 100M170 20L120 100", "#fffaf0", 3, rim=1.5),
+                  path("M40 30C40-30 190-30 190 30Q172 14 154 30Q134 12 115 30Q96 12 76 30Q58 14 40 30z", (GREEN[0], FOREST[1]), width=5),
+                  line("M115 -12V30", "#2c7a3a", 3), hidden=True),
+             bone("dizzy", [star(110 + 40 * math.sin(math.radians(a)), 176 + 12 * math.cos(math.radians(a)), 10, 4, GOLD, width=2.5) for a in (0, 120, 240)], hidden=True),
+             bone("dead_eyes", line("M40 92l14 14M54 92l-14 14", INK, 5), hidden=True)]
+    return parts
+
+
+BEETLE_SCALE = {"normal": 0.55, "smart": 0.55, "tough": 0.7}
+
+
+def beetles():
+    for kind in ("normal", "smart", "tough"):
+        name = f"cp_june_{kind}"
+        save(f"{CP}/{name}", 200, 200, beetle(kind))
+        fly = {"time": 0.5, "root.y": "0, 6, 0", "wings.rot": "-20, 24, -20 *4", "wings.sy": "1, .55, 1 *4", "wings2.rot": "20, -24, 20 *4",
+               "wings2.sy": ".6, 1, .6 *4", "legs.rot": "-6, 6, -6", "antennae.rot": "-6, 6, -6", "body.rot": "-2, 2, -2"}
+        clips = {
+            "Fly": fly,
+            "fly": "Fly",
+            "Falling": {"time": 0.8, "root.rot": "8, 12, 8", "wings.rot": "-8, 8, -8 *2", "wings2.rot": "8, -8, 8 *2",
+                        "legs.rot": "10, -10, 10", "root.y": "0, -4, 0"},
+            "GetHit": {"time": 0.5, "root.x": "0, 14, -8, 4, 0", "root.rot": "0, -16, 10, -4, 0", "body.sx": "1, .86, 1.08, 1",
+                       "body.sy": "1, 1.12, .94, 1", "root.alpha": "1, .5, 1, .5, 1", "wings.rot": "-20, 24, -20 *4", "wings2.rot": "20, -24, 20 *4"},
+            "Injured": {"from": "Fly", "time": 0.7, "root.rot": "-10, 10, -10", "root.y": "0, -10, 0", "antennae.rot": "-20, -10, -20",
+                        "wings.rot": "-10, 14, -10 *3", "wings2.rot": "10, -14, 10 *3"},
+            "Parachute": {"time": 1.4, "parachute.show": 1, "wings.show": 0, "wings2.show": 0, "root.rot": "-10, 10, -10",
+                          "parachute.rot": "6, -6, 6", "legs.rot": "-20, 20, -20 *2", "antennae.rot": "10, -10, 10 *2"},
+            "Restore": {"time": 1.0, "spin.rot": "180", "dizzy.show": 1, "wings.show": 0, "wings2.show": 0, "legs.rot": "-24, 24, -24 *3",
+                        "dizzy.rot": "0, 30 linear", "antennae.rot": "-10, 10, -10 *2"},
+            "restore": {"time": 0.6, "spin.rot": "180, 150, 180, 210, 180", "wings.show": 0, "wings2.show": 0, "legs.rot": "-30, 30, -30 *3",
+                        "root.y": "0, 6, 0, 6, 0", "wings.rot": "0"},
+            "Dead": {"time": 0.8, "spin.rot": "0, 360 linear", "dead_eyes.show": 1, "head.show": 1, "wings.show": 0, "wings2.show": 0,
+                     "legs.rot": "20", "root.alpha": "1"},
+        }
+        write_rig(name, {"facing": "left", "scale": BEETLE_SCALE[kind], "origin": [110, 110],
+                         "bones": {"spin": [110, 110], "body": [112, 112], "head": [60, 104, "body"], "antennae": [52, 82, "head"],
+                                   "wings": [134, 84, "body"], "wings2": [126, 88, "body"], "legs": [104, 144, "body"],
+                                   "parachute": [110, 100], "dizzy": [110, 176], "dead_eyes": "head"},
+                         "clips": clips})
+
+
+# The flower -----------------------------------------------------------------------------------------------------------------
+
+def flower():
+    """A bellflower hanging from the top of the sky; its mouth opens downwards to spit thorns and pollen."""
+    save(f"{CP}/cp_flower", 240, 300,
+         bone("stem", cord("M120 0Q100 60 120 120", FOREST[1], 10, rim=4), leaf(112, 60, 60, -120, GREEN), leaf(118, 80, 50, 110, FOREST)),
+         bone("head", circle(120, 150, 44, ("#ffd6e8", "#e0508a")),
+              bone("mouth", ellipse(120, 200, 30, 18, "#5a1a3a", width=4), ellipse(120, 204, 16, 8, "#ff8fa3", stroke=None), hidden=True),
+              bone("petals2", path("M82 150Q70 220 98 250Q110 214 120 200Q96 190 82 150z", ("#ffb3d1", "#c8306e"))),
+              bone("petals", path("M158 150Q170 220 142 250Q130 214 120 200Q144 190 158 150z", ("#ffb3d1", "#c8306e"))),
+              patch("M96 128q24-18 48 0", "#ffffff", fill_opacity=0.5), circle(120, 110, 10, GOLD, width=3)))
+    write_rig("cp_flower", {"scale": 0.6, "origin": [120, 0],
+                            "bones": {"stem": [120, 0], "head": [120, 120, "stem"], "petals": [150, 160, "head"], "petals2": [90, 160, "head"],
+                                      "mouth": [120, 200, "head"]},
+                            "clips": {
+                                "idle_close": {"time": 2.0, "stem.rot": "-3, 3, -3", "head.rot": "2, -2, 2", "head.sy": "1, 1.03, 1"},
+                                "open": {"time": 0.4, "petals.rot": "0, 40 back", "petals2.rot": "0, -40 back", "mouth.show": 1,
+                                         "mouth.scale": ".2, 1 back", "head.sy": "1, .9, 1.05"},
+                                "idle_open": {"time": 0.6, "events": {"Shoot": 0.5}, "petals.rot": "40, 46, 40", "petals2.rot": "-40, -46, -40",
+                                              "mouth.show": 1, "mouth.scale": "1, .5:1.25 in, 1", "head.sy": "1.05, .5:.92 in, 1.05"},
+                                "close": {"time": 0.4, "petals.rot": "40, 0", "petals2.rot": "-40, 0", "mouth.show": "1, .6:0 step",
+                                          "mouth.scale": "1, .2", "head.sy": "1.05, 1"}}})
+    save(f"{CP}/cp_flower_body", 240, 300, bone("vine", cord("M120 0V300", FOREST[1], 12, rim=4),
+                                                [leaf(120, y, 46, (-1) ** i * 70, (GREEN, FOREST)[i % 2]) for i, y in enumerate(range(40, 300, 60))]),
+         outline="#2c5a34")
+    write_rig("cp_flower_body", {"scale": 0.6, "origin": [120, 0], "bones": {"vine": [120, 0]},
+                                 "clips": {"Idle": {"time": 3.0, "vine.rot": "-2, 2, -2"}}})
+
+
+# Pickups and hazards ------------------------------------------------------------------------------------------------------------
+
+def clover(x, y, size):
+    heart = "M0 0C-10-10-26-14-30-28C-34-44-14-52 0-36C14-52 34-44 30-28C26-14 10-10 0 0z"
+    return at(x, y, [at(0, 0, path(heart, ("#9be04a", "#2f8a3a")), turn=90 * i) for i in range(4)],
+              dot(0, 0, 6, "#2f8a3a"), shine("M-20-30q4-10 12-10", 4), scale=size / 60)
+
+
+def pickups():
+    def item(name, parts, clips, bones=None, size=120, scale=0.5):
+        save(f"{CP}/{name}", size, size, parts)
+        write_rig(name, {"scale": scale, "bones": bones or {"item": [size / 2, size / 2]}, "clips": clips})
+
+    bob = {"Idle": {"time": 1.6, "item.y": "0, 8, 0", "item.rot": "-6, 6, -6"}}
+    item("cp_bubble", bone("item", circle(60, 60, 50, radial(46, 44, 60, ("#ffffff", 0.9), ("#bfeaff", 0.5), ("#7fb8ff", 0.35)), stroke="#3a6aa8", width=4),
+                           path("M30 46q8-20 28-24", "none", stroke="#ffffff", width=7, stroke_opacity=0.9), dot(84, 80, 6, "#ffffff", fill_opacity=0.8),
+                           small(60, 64, 0.32, [star(64, 64, 60, 30, GOLD)])),
+         {"Idle": {"time": 1.4, "item.sx": "1, 1.06, .96, 1", "item.sy": "1, .95, 1.05, 1", "item.y": "0, 6, 0"}})
+    item("cp_heart", bone("item", glow(60, 60, 58, "#d8ffb0", 0.7), clover(60, 60, 48), line("M60 64q6 30 20 40", "#2f8a3a", 5)),
+         {"Idle": {"time": 2.0, "item.rot": "-10, 10, -10", "item.scale": "1, 1.08, 1", "item.y": "0, 6, 0"}})
+    item("cp_pollen", bone("item", glow(60, 60, 58, "#fff3a0", 0.8), [circle(60 + dx, 60 + dy, 20, ("#ffe45c", "#ff9a1c"), width=4) for dx, dy in ((-14, 10), (14, 10), (0, -14))],
+                           [dot(60 + dx, 60 + dy, 3, "#e07810") for dx, dy in ((-18, 12), (12, 6), (2, -18), (18, 16))]),
+         {"Idle": {"time": 1.2, "item.scale": "1, 1.12, 1", "item.rot": "0, 20, 0"}})
+    item("cp_thorn", bone("item", path("M60 8L74 46L112 60L74 74L60 112L46 74L8 60L46 46z", ("#c79bff", "#5a2ea0"), width=4),
+                          circle(60, 60, 14, ("#ff7a5c", "#a01a2a"), width=3), dot(56, 56, 4, "#ffffff", fill_opacity=0.6)),
+         {"Idle": {"time": 1.0, "item.rot": "0, 360 linear"}})
+    item("cp_mushroom", [glow(60, 64, 58, "#ffb0c0", 0.7), bone("item", mushroom(("#ff8ad0", "#a02a8a")), transform="translate(60 110) scale(1.15)")],
+         {"Idle": {"time": 1.6, "item.y": "0, 8, 0", "item.sy": "1, 1.05, 1"}}, {"item": [60, 108]})
+    swirl = lambda paint: [path("M20 30Q60 10 100 30Q60 44 20 30z", paint, width=4), path("M30 54Q60 40 90 54Q60 66 30 54z", paint, width=4),
+                           path("M40 76Q60 66 80 76Q60 86 40 76z", paint, width=4), path("M50 96Q60 90 70 96Q62 112 58 112Q54 106 50 96z", paint, width=4)]
+    item("cp_twister_pickup", [glow(60, 60, 58, "#e0f8ff", 0.7), bone("item", circle(60, 64, 52, CREAM, width=5), at(0, 4, swirl(ICE)), bone("arrow", path("M60 4L76 24H66V40H54V24H44z", GOLD, width=3)))],
+         {"straight": {"time": 0.8, "item.rot": "-4, 4, -4", "arrow.y": "0, 8, 0", "arrow.rot": "0"},
+          "Left": {"time": 0.8, "item.rot": "-4, 4, -4", "arrow.rot": "90", "arrow.y": "0, 8, 0"},
+          "right": {"time": 0.8, "item.rot": "-4, 4, -4", "arrow.rot": "-90", "arrow.y": "0, 8, 0"}},
+         {"item": [60, 64], "arrow": [60, 64, "item"]})
+    item("cp_twister", bone("item", swirl(ICE), [dot(x, y, 4, "#ffffff") for x, y in ((16, 20), (104, 40), (90, 92))]),
+         {"Idle": {"time": 0.4, "item.sx": "1, -1, 1", "item.rot": "-6, 6, -6"}}, {"item": [60, 60]}, 120, 0.8)
+    item("cp_magnet", bone("item", glow(60, 60, 58, "#ffd0d0", 0.7), path("M24 30V70A36 36 0 0 0 96 70V30H74V70A14 14 0 0 1 46 70V30z", RED, width=5),
+                           box(24, 24, 22, 16, 3, STEEL, width=4), box(74, 24, 22, 16, 3, STEEL, width=4), shine("M32 72q2 12 10 18", 5)),
+         {"Idle": {"time": 1.0, "item.rot": "-12, 12, -12", "item.scale": "1, 1.06, 1"}})
+    for colour, paint in (("Blue", ("#8fe4ff", "#2a6ad8", "#1a2a80")), ("Purple", ("#f0c0ff", "#9040d0", "#3a1470"))):
+        name = f"cp_portal_{colour.lower()}"
+        arms = [at(150, 150, path("M0 0C40-20 90-10 120 30C80 0 40 0 0 0z", paint[1], fill_opacity=0.7, stroke="none"), turn=60 * i) for i in range(6)]
+        save(f"{CP}/{name}", 300, 300, bone("glow", glow(150, 150, 150, paint[0], 0.8)), bone("swirl", arms),
+             bone("core", circle(150, 150, 58, radial(150, 150, 60, paint[2], paint[1], paint[0]), width=6)),
+             bone("rim", circle(150, 150, 104, "none", stroke=paint[0], width=8, stroke_opacity=0.8, dashes="30 24")),
+             [sparkle(150 + 120 * math.sin(math.radians(a)), 150 - 120 * math.cos(math.radians(a)), 10) for a in (20, 140, 260)])
+        write_rig(name, {"scale": 0.8, "bones": {"swirl": [150, 150], "core": [150, 150], "rim": [150, 150], "glow": [150, 150]},
+                         "clips": {"Idle": {"time": 2.0, "swirl.rot": "0, -360 linear", "rim.rot": "0, 180 linear", "core.scale": "1, 1.1, 1 *2",
+                                            "glow.alpha": ".8, 1, .8"},
+                                   "Appear": {"time": 0.5, "root.scale": "0, 1.1 back, 1", "swirl.rot": "0, -180"}}})
+
+
+# Effects ----------------------------------------------------------------------------------------------------------------------
+
+def effects():
+    leaves = [bone(f"leaf{i}", leaf(0, 0, 30, 0, (GREEN, FOREST)[i % 2]), transform="translate(100 100)") for i in range(6)]
+    save(f"{CP}/cp_fx_hitleaf", 200, 200, bone("flash", star(100, 100, 40, 18, "#fff3a0", points=8, width=3)), leaves)
+    write_rig("cp_fx_hitleaf", {"scale": 0.5, "bones": {"flash": [100, 100], **{f"leaf{i}": [100, 100] for i in range(6)}},
+                                "clips": {"Idle": {"time": 0.6, "flash.scale": ".3, .2:1.2 out, 1:.2", "flash.alpha": "1, .3:1, 1:0",
+                                                   **{f"leaf{i}.x": f"0, {70 * math.sin(math.radians(60 * i)):.0f} out" for i in range(6)},
+                                                   **{f"leaf{i}.y": f"0, .5:{70 * math.cos(math.radians(60 * i)) + 10:.0f} out, 1:{70 * math.cos(math.radians(60 * i)) - 30:.0f} in" for i in range(6)},
+                                                   **{f"leaf{i}.rot": f"{60 * i}, {60 * i + 200}" for i in range(6)},
+                                                   **{f"leaf{i}.alpha": "1, .6:1, 0" for i in range(6)}}}})
+    save(f"{CP}/cp_fx_collision", 200, 200, bone("burst", star(100, 100, 80, 40, ("#ffffff", "#ffe45c"), points=10, width=4)),
+         bone("ring", circle(100, 100, 60, "none", stroke="#ffffff", width=8)))
+    write_rig("cp_fx_collision", {"scale": 0.5, "bones": {"burst": [100, 100], "ring": [100, 100]},
+                                  "clips": {"Idle": {"time": 0.4, "burst.scale": ".2, .3:1.1 out, 1:.8", "burst.alpha": "1, .5:1, 0",
+                                                     "burst.rot": "0, 30", "ring.scale": ".4, 1.4 out", "ring.alpha": "1, 0"}}})
+    tiers = {"Combo1": (BLUE, 1), "Combo2": (PURPLE, 2), "Combo3": (GOLD, 3)}
+    groups = []
+    for clip, (paint, stars) in tiers.items():
+        groups.append(bone(clip.lower(), star(100, 100, 90, 60, paint, points=12, width=4),
+                           [sparkle(100 + 70 * math.sin(math.radians(a)), 100 - 70 * math.cos(math.radians(a)), 12) for a in range(0, 360, 360 // (3 * stars))],
+                           hidden=True))
+    save(f"{CP}/cp_fx_combo", 200, 200, bone("burst", groups))
+    write_rig("cp_fx_combo", {"scale": 0.6, "bones": {"burst": [100, 100]},
+                              "clips": {clip: {"time": 0.6, f"{clip.lower()}.show": 1, "burst.scale": ".2, .35:1.2 back, 1:1.4",
+                                               "burst.alpha": "1, .6:1, 0", "burst.rot": "0, 40"} for clip in tiers}})
+    for index, (paint, _) in enumerate(tiers.values(), 1):
+        save(f"{CP}/cp_combo_{index}", 300, 120, path("M20 20H280L260 60L280 100H20L40 60z", paint, width=6), shine("M40 34H200", 6),
+             [star(30 + 240 * side, 60, 14, 6, "#ffffff", width=3) for side in (0, 1)])
+    save(f"{CP}/cp_fx_heal", 200, 200, bone("ring", circle(100, 100, 70, "none", stroke="#9be04a", width=10, stroke_opacity=0.8)),
+         bone("hearts", [at(100 + dx, 100 + dy, clover(0, 0, 18)) for dx, dy in ((-50, 10), (40, -20), (0, 50))]))
+    write_rig("cp_fx_heal", {"scale": 0.6, "bones": {"ring": [100, 100], "hearts": [100, 100]},
+                             "clips": {"Idle": {"time": 0.8, "ring.scale": ".5, 1.3 out", "ring.alpha": "1, 0", "hearts.y": "0, 60 out",
+                                                "hearts.alpha": "1, .6:1, 0"}}})
+    save(f"{CP}/cp_fx_shield", 240, 240, bone("shell", circle(120, 120, 108, radial(100, 90, 130, ("#ffffff", 0.15), ("#bfeaff", 0.25), ("#ffd23f", 0.5)),
+                                                            stroke="#ffd23f", width=6, stroke_opacity=0.9),
+                                              path("M50 80q20-40 60-50", "none", stroke="#ffffff", width=10, stroke_opacity=0.8)))
+    write_rig("cp_fx_shield", {"scale": 0.5, "bones": {"shell": [120, 120]},
+                               "clips": {"Idle": {"time": 1.0, "shell.scale": "1, 1.05, 1", "shell.alpha": ".9, 1, .9"},
+                                         "Blink": {"time": 0.3, "shell.alpha": "1, .2, 1"}}})
+
+
+# The sky ---------------------------------------------------------------------------------------------------------------------
+
+def sky():
+    """The sky tiles downwards: its top and bottom rows match, so copies stacked on each other scroll without a seam."""
+    clouds = []
+    for x, y, s in ((100, 200, 0.9), (480, 460, 1.1), (160, 760, 0.8), (520, 1000, 0.7), (520, -100, 0.7)):
+        for shift in (0, VIEW_H):
+            if -200 < y + shift < VIEW_H + 200:
+                clouds.append(place(x, y + shift if y < 0 else y, cloud(("#ffffff", "#e8f4ff")), s, rim=0, fill_opacity=0.8))
+    specks = [sparkle(dice.uniform(20, 580), dice.uniform(40, 1060), dice.uniform(4, 8), "#ffffff") for _ in range(14)]
+    save(f"{CP}/cp_bg_sky", VIEW_W, VIEW_H, box(0, 0, VIEW_W, VIEW_H, 0, "#8fd4f8", stroke=None),
+         box(0, 0, VIEW_W, VIEW_H, 0, linear(0, 0, 0, VIEW_H, ("#ffffff", 0), ("#ffffff", 0.25), ("#ffffff", 0)), stroke=None), clouds, specks,
+         outline="#6a90b0", width=2)
+    save(f"{CP}/cp_bg_far", VIEW_W, 500, box(0, 0, VIEW_W, 500, 0, linear(0, 0, 0, 500, ("#8fd4f8", 0), ("#c8f0ff", 1)), stroke=None),
+         ridge(0, VIEW_W, 360, 70, 160, 500, ("#b8e4d8", "#9cd0c0")), treeline(0, VIEW_W, 420, 30, "#8cc8a8"), outline="#5a8a78", width=2)
+    save(f"{CP}/cp_platform", 260, 110, mass("M20 60C0 60 4 30 30 32C30 6 70 0 86 20C100-6 150 0 156 26C176 10 214 16 214 40C240 40 250 60 230 70H30z",
+                                               ("#ffffff", "#dcefff")), patch("M40 70H220Q200 96 130 96Q60 96 40 70z", "#c8ddf0"),
+         outline="#8aa8c8", width=3)
+    ground_top = "M0 60Q80 30 160 50T320 44T480 52T600 40V200H0z"
+    save(f"{CP}/cp_ground_back", VIEW_W, 200, path(ground_top, ("#9bd860", "#4a9a3c"), stroke="#2c6a34", width=3),
+         [place(x, 60, bush(FOREST, PINK), 0.7, rim=2) for x in (90, 470)], outline="#2c6a34", width=3)
+    save(f"{CP}/cp_ground_front", VIEW_W, 160, path("M0 60Q100 30 200 56T400 50T600 60V160H0z", ("#7cc850", "#3c8c34"), stroke="#245a2c", width=3),
+         [place(dice.uniform(0, VIEW_W), dice.uniform(70, 150), dice.choice((lambda: grass(GREEN), lambda: daisy(), lambda: tulip(PINK)))(), 0.6, rim=2) for _ in range(14)],
+         outline="#245a2c", width=3)
+    save(f"{CP}/cp_spin_anchor", 120, 400, cord("M60 400Q50 200 60 20", FOREST[1], 10, rim=4), leaf(56, 300, 70, -70, GREEN), leaf(60, 220, 60, 70, FOREST),
+         outline="#2c5a34", width=4)
+    fluff = [line(f"M0 0L{130 * math.sin(math.radians(a)):.0f} {-130 * math.cos(math.radians(a)):.0f}", "#ffffff", 4) +
+             circle(130 * math.sin(math.radians(a)), -130 * math.cos(math.radians(a)), 16, ("#ffffff", "#e0ecf8"), stroke="#a8b8d0", width=2) for a in range(0, 360, 30)]
+    save(f"{CP}/cp_spin_back", 320, 320, at(160, 160, fluff), outline="#a8b8d0", width=2)
+    save(f"{CP}/cp_spin_front", 100, 100, circle(50, 50, 30, ("#d8b890", "#8a6a48"), stroke="#5a4030", width=4), dot(44, 42, 7, "#ffffff", fill_opacity=0.5))
+    write_rig("cp_spin_back", {"bones": {"spin": [160, 160]}, "clips": {"Idle": {"time": 12, "spin.rot": "0, -360 linear"}}})
+
+
+# The mission board's icons and the HUD ---------------------------------------------------------------------------------------
+
+def mission_icons():
+    icon = lambda name, *parts: save(f"{CP}/{name}", 128, 128, circle(64, 64, 58, ("#e8fbff", "#bfe4f8"), width=5), *parts)
+    icon("cp_mission_combo", small(64, 64, 0.7, [circle(64, 64, 50, radial(50, 48, 60, "#ffffff", "#bfeaff", "#7fb8ff"), stroke="#3a6aa8", width=5)]),
+         star(86, 86, 22, 10, GOLD, width=4), star(40, 40, 14, 6, GOLD, width=3))
+    for kind in ("normal", "smart", "tough"):
+        icon(f"cp_mission_{kind}_jb", at(10, 14, beetle(kind)[:5], scale=0.55))
+    icon("cp_mission_clover", clover(64, 60, 40))
+    icon("cp_mission_twister", at(4, 6, [path("M20 30Q60 10 100 30Q60 44 20 30z", ICE, width=5), path("M30 54Q60 40 90 54Q60 66 30 54z", ICE, width=5),
+                                          path("M40 76Q60 66 80 76Q60 86 40 76z", ICE, width=5), path("M50 96Q60 90 70 96Q62 112 58 112Q54 106 50 96z", ICE, width=5)]))
+    icon("cp_mission_mushroom", at(64, 108, mushroom(RED), scale=0.95, width=3))
+    save(f"{CP}/cp_star", 96, 96, star(48, 50, 44, 22, GOLD, width=5), shine("M38 34l6-12", 4))
+    save(f"{CP}/cp_hud_health", 128, 128, glow(64, 64, 64, "#d8ffb0", 0.5), clover(64, 64, 52))
+
+
+# How to play -----------------------------------------------------------------------------------------------------------------
+
+PAGE_W, PAGE_H = 720, 900
+
+
+def page(number, *parts):
+    sky_box = [box(8, 8, PAGE_W - 16, PAGE_H - 16, 44, CREAM, width=6),
+               box(30, 30, PAGE_W - 60, PAGE_H - 200, 30, ("#7fd0f5", "#e8fbe6"), width=4)]
+    save(f"{CP}/cp_tutorial_{number:02d}", PAGE_W, PAGE_H, sky_box, parts)
+
+
+def arrow_up(x, y, paint=GOLD):
+    return path(f"M{x} {y - 50}L{x + 36} {y - 10}H{x + 16}V{y + 40}H{x - 16}V{y - 10}H{x - 36}z", paint, width=5)
+
+
+def joystick(x, y, dx=0, dy=-30):
+    return [circle(x, y, 70, ("#ffffff", "#c8d8e8"), fill_opacity=0.8, width=5), circle(x + dx, y + dy, 34, TEAL, width=5)]
+
+
+def hand(x, y, scale=1):
+    return at(x, y, path("M0 64V-10C0-24 20-24 20-10V20Q34 12 38 26Q52 20 55 34Q70 30 69 48C69 72 60 76 58 92H10C0 76-14 68-26 50C-30 36-12 30 0 44z",
+                         WHITE, width=5), scale=scale)
+
+
+def figure(name, x, y, scale=1, turn=0, show=()):
+    return embed(f"{CP}/{name}.svg", x, y, scale, turn, show)
+
+
+def burst(x, y, size=1):
+    return figure("cp_fx_collision", x - 100 * size, y - 100 * size, size)
+
+
+def tutorial():
+    """Thirteen pages, one idea each; the words are the page's label."""
+    page(1, figure("cp_player", 170, 60, 1.9), joystick(360, 600), hand(378, 590))
+    page(2, figure("cp_player", 60, 150, 1.2), arrow_up(180, 140), joystick(180, 600, 0, -42),
+         figure("cp_player", 360, 250, 1.2), path("M480 470V530M456 506L480 532L504 506", "none", stroke=INK, width=10), joystick(480, 600, 0, 0))
+    page(3, figure("cp_player", -40, 250, 1.4), figure("cp_player", 470, 250, 1.4),
+         line("M150 420H530", GOLD, 12, dashes="24 18"), path("M520 396l44 24l-44 24z", GOLD, width=5))
+    page(4, figure("cp_june_normal", 230, 330, 1.8), figure("cp_player", 160, 50, 1.4), burst(340, 340, 0.9),
+         path("M300 250V300M280 284L300 306L320 284", "none", stroke=GOLD, width=10))
+    page(5, figure("cp_june_tough", 300, 240, 1.7), figure("cp_player", 40, 280, 1.4), burst(290, 410, 1.0))
+    page(6, figure("cp_june_smart", 180, 200, 2.0, show=("parachute",)), figure("cp_player", 60, 40, 1.0),
+         path("M360 620V680M340 664L360 686L380 664", "none", stroke=INK, width=8))
+    page(7, patch("M30 600Q360 560 690 600V730H30z", ("#a4dc5c", "#58b040")),
+         figure("cp_june_normal", 460, 760, 1.6, turn=180, show=("dizzy",)), figure("cp_player", 150, 150, 1.3),
+         path("M330 400Q360 460 360 520", "none", stroke=GOLD, width=10))
+    page(8, [figure("cp_bubble", x, y, 1.5) for x, y in ((100, 420), (290, 300), (480, 180))], figure("cp_player", 20, 480, 1.1),
+         figure("cp_combo_3", 300, 560, 1.2))
+    page(9, figure("cp_heart", 420, 120, 2.0), figure("cp_fx_heal", 80, 260, 2.0), figure("cp_player", 130, 310, 1.4))
+    page(10, figure("cp_pollen", 470, 80, 1.7), figure("cp_fx_shield", 120, 250, 1.9), figure("cp_player", 160, 290, 1.6))
+    page(11, figure("cp_flower", 240, 30, 1.4, show=("mouth",)), [figure("cp_thorn", x, y, 1.1) for x, y in ((180, 420), (320, 470), (460, 430))],
+         figure("cp_player", 400, 520, 0.9))
+    page(12, figure("cp_twister_pickup", 80, 120, 2.0), figure("cp_mushroom", 400, 120, 2.0),
+         figure("cp_june_normal", 40, 440, 1.2), figure("cp_june_smart", 420, 440, 1.2), burst(180, 540, 0.7), burst(560, 540, 0.7))
+    page(13, figure("cp_portal_purple", 170, 80, 1.3), figure("cp_magnet", 290, 170, 1.2), figure("cp_player", 60, 480, 1.0),
+         [figure("cp_bubble", x, 560, 0.9) for x in (300, 420, 540)], figure("cp_star", 560, 60, 1.2))
+
+
+for draw in (player, beetles, flower, pickups, effects, sky, mission_icons, tutorial):
+    draw()
