@@ -47,7 +47,8 @@ const FrameSystem kInstantiateSystem(Phase::Input, &MakeOne, 10);
 std::shared_ptr<const InstantiateOperation> InstantiateAsync(std::string_view name, Node* parent, Vec2 position,
                                                              float degrees) {
     auto operation = std::make_shared<InstantiateOperation>();
-    base::Global<Queue>().waiting.push_back({std::string(name), parent, parent != nullptr, position, degrees, operation});
+    base::Global<Queue>().waiting.push_back(
+        {std::string(name), parent, parent != nullptr, position, degrees, operation});
     return operation;
 }
 

@@ -9,7 +9,7 @@
 #include "minigames/hub/mini_game_missions.h"
 #include "minigames/hub/mini_game_view.h"
 #include "platform/ports.h"
-#include "telemetry/ads/ads_manager.h"
+#include "rewards/ads/ads_manager.h"
 #include "ui/popups/popup_manager.h"
 
 namespace game {
@@ -248,14 +248,14 @@ void MGViewReady::WatchAdThenPlay() {
     if (prevent.IsLocked()) return;
     prevent.Lock(2);
     const Ref<MiniGameViewComponent> card = &component;
-    BrekAdsManager::Instance()->ShowRewardedAds(
-        base::Owned(&component,
-                    [card](bool rewarded) {
-                        BrekAdsManager::Instance()->ReportAnswer(rewarded);
-                        if (rewarded && card) card->OnClickedPlay.Raise(card->Config.SceneName);
-                    }),
-        BrekConstant::AdsTrackingFunction::GET_TICKET_PLAY_MINIGAME,
-        std::string(base::EnumName(component.Config.GameType)), 1);
+    BrekAdsManager::Instance()->ShowRewardedAds(base::Owned(&component,
+                                                            [card](bool rewarded) {
+                                                                BrekAdsManager::Instance()->ReportAnswer(rewarded);
+                                                                if (rewarded && card)
+                                                                    card->OnClickedPlay.Raise(card->Config.SceneName);
+                                                            }),
+                                                BrekConstant::AdsTrackingFunction::GET_TICKET_PLAY_MINIGAME,
+                                                std::string(base::EnumName(component.Config.GameType)), 1);
 }
 
 }  // namespace game

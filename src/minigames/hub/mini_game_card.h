@@ -7,12 +7,12 @@
 #include <memory>
 
 #include "core/config/screen_assets.h"
+#include "core/util/prevent_multiple_clicks.h"
 #include "engine/text/label.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "minigames/hub/mini_game_mission.h"
 #include "platform/bundle_port.h"
-#include "core/util/prevent_multiple_clicks.h"
 
 namespace game {
 

@@ -66,7 +66,8 @@ void MiniGameMissionComponent::SetUp(const MissionData& missionInfo) {
     if (_txtTowerName) _txtTowerName->SetPlainText(RewardTowerName(code));
     _imgTower->picture = engine::Picture("img_reward_" + code);
     _txtTitle->SetKey(MissionTitleKey(missionInfo.missionId));
-    _txtProgress->SetPlainText(std::to_string(missionInfo.requireCount) + "/" + std::to_string(missionInfo.achivedCount));
+    _txtProgress->SetPlainText(std::to_string(missionInfo.requireCount) + "/" +
+                               std::to_string(missionInfo.achivedCount));
     _imgProgressBar->fillAmount = MissionProgress(missionInfo);
 }
 

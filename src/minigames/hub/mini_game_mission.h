@@ -49,7 +49,7 @@ private:
 
 // The rental tower's display name, or the tower's own name when it is not for rent.
 std::string RewardTowerName(const std::string& towerCode);
-std::string MissionTitleKey(int missionId);  // "MISS_1001"
+std::string MissionTitleKey(int missionId);         // "MISS_1001"
 float MissionProgress(const MissionData& mission);  // 0 to 1
 
 }  // namespace game

@@ -4,10 +4,10 @@
 
 #include "backend/client/api_config.h"
 #include "backend/client/api_utils.h"
-#include "backend/client/offline_mode_gate.h"
 #include "backend/client/request_string.h"
 #include "base/log.h"
 #include "core/player/data_manager.h"
+#include "core/player/offline_mode_gate.h"
 #include "offline/minigames/mini_game_service.h"
 
 namespace game::MiniGameMissions {
@@ -40,7 +40,8 @@ void Load(Owner owner, Action onLoaded) {
     APIUtils::GetAPI<BrekUserMissionRewardPortal>(
         owner, nullptr, APIConfig::Instance()->GetURI(RequestString::GET_MISSION_MINI_GAME),
         [onLoaded = std::move(onLoaded)](const BrekUserMissionRewardPortal& reply) {
-            BrekDataManager::Instance()->UpdateMissionMiniGameData(std::make_shared<BrekUserMissionRewardPortal>(reply));
+            BrekDataManager::Instance()->UpdateMissionMiniGameData(
+                std::make_shared<BrekUserMissionRewardPortal>(reply));
             onLoaded();
         });
 }
@@ -55,7 +56,8 @@ std::vector<MissionData> Of(BrekMiniGame game) {
 void MarkCollected(int missionId) {
     const auto portal = BrekDataManager::Instance()->GetMissionMiniGameData();
     if (!portal) return;
-    for (BrekMiniGame game : {BrekMiniGame::MINI_STINGFALL, BrekMiniGame::MINI_HOOPGRUB, BrekMiniGame::MINI_CYCLOPUFF}) {
+    for (BrekMiniGame game :
+         {BrekMiniGame::MINI_STINGFALL, BrekMiniGame::MINI_HOOPGRUB, BrekMiniGame::MINI_CYCLOPUFF}) {
         auto* list = ListOf(*portal, game);
         if (!list || !*list) continue;
         for (MissionData& mission : **list) {

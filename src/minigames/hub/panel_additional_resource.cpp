@@ -4,7 +4,7 @@
 
 #include "engine/scene/register.h"
 #include "engine/time/clock.h"
-#include "telemetry/ads/ads_manager.h"
+#include "rewards/ads/ads_manager.h"
 
 namespace game {
 
@@ -46,15 +46,14 @@ void PanelAdditionalResource::OnClickedWatchAd() {
     if (onClickedWatchAds) onClickedWatchAds();
     std::optional<std::string> rewardItem;
     if (miniGame != BrekMiniGame::NONE) rewardItem = std::string(base::EnumName(miniGame));
-    BrekAdsManager::Instance()->ShowRewardedAds(
-        base::Owned(this,
-                    [this](bool rewarded) {
-                        BrekAdsManager::Instance()->ReportAnswer(rewarded);
-                        _waitingForAd = false;
-                        if (rewarded && onDoneWatchAds) onDoneWatchAds();
-                        OnClickedClose();
-                    }),
-        BrekConstant::AdsTrackingFunction::START_REWARD_PORTAL, rewardItem, 0);
+    BrekAdsManager::Instance()->ShowRewardedAds(base::Owned(this,
+                                                            [this](bool rewarded) {
+                                                                BrekAdsManager::Instance()->ReportAnswer(rewarded);
+                                                                _waitingForAd = false;
+                                                                if (rewarded && onDoneWatchAds) onDoneWatchAds();
+                                                                OnClickedClose();
+                                                            }),
+                                                BrekConstant::AdsTrackingFunction::START_REWARD_PORTAL, rewardItem, 0);
 }
 
 void PanelAdditionalResource::OnClickedClose() {

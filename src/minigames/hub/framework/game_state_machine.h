@@ -29,7 +29,7 @@ class GameState {
 public:
     virtual ~GameState() = default;
 
-    State Current{};                   // its own value
+    State Current{};  // its own value
     State forceNextState = State::None;
     GameStateMachine<State>* controller = nullptr;
 

@@ -23,7 +23,7 @@ struct Current {
 std::string ReadableName(const std::type_info& type) {
     int status = 0;
     const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                                        std::free);
+                                                      std::free);
     return status == 0 && name ? name.get() : type.name();
 }
 

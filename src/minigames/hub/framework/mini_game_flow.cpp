@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "battle/prep_results/logic/reward_portal_play_session.h"
 #include "core/player/data_manager.h"
 #include "core/text/texts.h"
 #include "engine/scene/register.h"
 #include "engine/time/clock.h"
 #include "minigames/hub/framework/result_report.h"
+#include "offline/logic/reward_portal_play_session.h"
 #include "telemetry/analytics_manager.h"
 
 namespace game::minigame {
@@ -55,6 +55,9 @@ struct RunningState final : GameState<RunState> {
         GameState::OnEnter();
         engine::SetTimeScale(1);
         flow.hud->SetActive(true);
+        if (flow.audio && flow.sounds.playMusic && !flow.audio->IsPlaySameMusic(flow.sounds.playMusic)) {
+            flow.audio->PlayMusic(flow.sounds.playMusic, true);
+        }
     }
     void OnUpdate() override {
         flow._playSeconds += engine::DeltaTime();
@@ -85,6 +88,11 @@ struct EndState final : GameState<RunState> {
     explicit EndState(MiniGameFlow& flow) : flow(flow) {}
     void OnEnter() override {
         GameState::OnEnter();
+        if (flow.audio) {
+            flow.audio->StopMusic();
+            flow.Play(flow.sounds.gameOver);
+            if (flow.sounds.resultMusic) flow.audio->PlayMusic(flow.sounds.resultMusic, false);
+        }
         flow.ShowResult();
     }
     MiniGameFlow& flow;
@@ -93,6 +101,7 @@ struct EndState final : GameState<RunState> {
 // ---- The flow ----
 
 void MiniGameFlow::Start() {
+    engine::SetTimeScale(1);  // a run starts at normal speed, whatever the battle was set to
     _machine.Add<PrepareState>(RunState::Prepare, *this);
     _machine.Add<RunningState>(RunState::Running, *this);
     _machine.Add<PauseState>(RunState::Pause, *this);
@@ -101,6 +110,9 @@ void MiniGameFlow::Start() {
     for (const Ref<Node>& panel : {countdown, pausePanel, resultPanel, bonusMark}) panel->SetActive(false);
     startBonus->GetNode()->SetActive(false);
 
+    for (const Ref<engine::Button>& button : {btnPause, btnResume, btnHome, btnResultHome}) {
+        button->onClick.Subscribe(this, [this] { Play(sounds.click); });
+    }
     btnPause->onClick.Subscribe(this, &MiniGameFlow::OnPause);
     btnResume->onClick.Subscribe(this, &MiniGameFlow::OnResume);
     btnHome->onClick.Subscribe(this, &MiniGameFlow::QuitFromPause);
@@ -119,6 +131,10 @@ void MiniGameFlow::OnDestroy() {
     engine::SetTimeScale(1);
 }
 
+void MiniGameFlow::Play(int sound) {
+    if (audio && sound != 0) audio->PlaySound(sound);
+}
+
 void MiniGameFlow::GiveStartBonus() {
     if (std::exchange(_bonus, true)) return;
     bonusMark->SetActive(true);
@@ -130,6 +146,7 @@ engine::Routine MiniGameFlow::CountDown() {
     countdown->SetActive(true);
     for (int left = kCountdownFrom; left > 0; --left) {
         txtCountdown->SetPlainText(std::to_string(left));
+        Play(sounds.countdown);
         co_await engine::RealSeconds(1);
     }
     txtCountdown->SetKey("MG_GO");
@@ -174,16 +191,16 @@ void MiniGameFlow::ShowResult() {
     txtScore->SetPlainText(std::to_string(_score));
     txtReward->SetPlainText("0");
     for (const Ref<MiniGameMissionComponent>& row : missionRows) row->GetNode()->SetActive(false);
-    MiniGameReport::Report(game, _score,
-                           {this,
-                            [this](int reward) {
-                                _reward = reward;
-                                txtReward->SetPlainText(std::to_string(reward));
-                            },
-                            [this](const std::vector<MissionData>& missions) {
-                                MiniGameReport::FillMissionRows(missionRows, missions);
-                            }},
-                           game == BrekMiniGame::MINI_STINGFALL ? std::optional(_playSeconds) : std::nullopt);
+    MiniGameReport::Report(
+        game, _score,
+        {this,
+         [this](int reward) {
+             _reward = reward;
+             txtReward->SetPlainText(std::to_string(reward));
+             if (reward != 0) Play(sounds.reward);
+         },
+         [this](const std::vector<MissionData>& missions) { MiniGameReport::FillMissionRows(missionRows, missions); }},
+        game == BrekMiniGame::MINI_STINGFALL ? std::optional(_playSeconds) : std::nullopt);
 }
 
 void MiniGameFlow::LeaveResult() {

@@ -8,6 +8,7 @@
 
 #include "core/constants.h"
 #include "core/player/mini_game_data.h"
+#include "minigames/hub/framework/audio_manager.h"
 #include "minigames/hub/framework/game_state_machine.h"
 #include "minigames/hub/framework/global_service.h"
 #include "minigames/hub/mini_game_mission.h"
@@ -19,8 +20,9 @@ NAMED_ENUM(RunState, None, Prepare, Running, Pause, Ending, End);
 
 class MiniGameFlow final : public BaseService {
 public:
-    FIELDS(game, bonusTitle, interstitial, runSeconds, startBonus, bonusMark, countdown, txtCountdown, hud, txtTime, btnPause,
-           pausePanel, btnResume, btnHome, resultPanel, txtScore, txtReward, missionRows, btnResultHome);
+    FIELDS(game, bonusTitle, interstitial, runSeconds, startBonus, bonusMark, countdown, txtCountdown, hud, txtTime,
+           btnPause, pausePanel, btnResume, btnHome, resultPanel, txtScore, txtReward, missionRows, btnResultHome,
+           audio, sounds);
 
     BrekMiniGame game = BrekMiniGame::NONE;
     std::string bonusTitle;    // the start bonus's text key
@@ -39,6 +41,14 @@ public:
     Ref<engine::Label> txtScore, txtReward;
     std::vector<Ref<MiniGameMissionComponent>> missionRows;
     Ref<engine::Button> btnResultHome;
+
+    // The names, in the game's own table of its audio manager, of what the flow plays; 0 for nothing.
+    struct Sounds {
+        int click = 0, countdown = 0, gameOver = 0, reward = 0, playMusic = 0, resultMusic = 0;
+        FIELDS(click, countdown, gameOver, reward, playMusic, resultMusic);
+    };
+    Ref<AudioManager> audio;
+    Sounds sounds;
 
     Event<> OnStartBonus;  // once, when the player has earned it (a no-ads player always has)
 
@@ -68,6 +78,7 @@ private:
     friend struct EndState;
 
     void GiveStartBonus();
+    void Play(int sound);
     engine::Routine CountDown();
     void ShowResult();
 

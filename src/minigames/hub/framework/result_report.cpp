@@ -4,17 +4,17 @@
 
 #include "backend/client/api_config.h"
 #include "backend/client/api_utils.h"
-#include "backend/client/offline_mode_gate.h"
 #include "backend/client/request_string.h"
 #include "backend/records/mini_game_records.h"
 #include "base/log.h"
 #include "core/player/data_manager.h"
+#include "core/player/offline_mode_gate.h"
 #include "engine/time/routine.h"
 #include "minigames/hub/mini_game_mission.h"
 #include "minigames/hub/mini_game_missions.h"
 #include "offline/action_trackers.h"
 #include "offline/minigames/mini_game_service.h"
-#include "telemetry/ads/ads_manager.h"
+#include "rewards/ads/ads_manager.h"
 #include "ui/scenes/scene_manager.h"
 #include "ui/views/ui_view_loader_manager.h"
 
@@ -93,9 +93,9 @@ void Report(BrekMiniGame game, int score, Screen screen, std::optional<float> sc
     if (offline) return ReportOffline(game, score, ticket, screen, scoreShown.value_or(static_cast<float>(score)));
 
     const MiniGameRequest request{.source = std::string(base::EnumName(game)), .score = score, .ticketType = ticket};
-    APIUtils::PostAPI<MiniGameResponse>(Owner::WholeRun(), request,
-                                        APIConfig::Instance()->GetURI(RequestString::MINI_GAME_REWARD),
-                                        [game, screen](const MiniGameResponse& reply) { ApplyReply(game, reply, screen); });
+    APIUtils::PostAPI<MiniGameResponse>(
+        Owner::WholeRun(), request, APIConfig::Instance()->GetURI(RequestString::MINI_GAME_REWARD),
+        [game, screen](const MiniGameResponse& reply) { ApplyReply(game, reply, screen); });
 }
 
 void FillMissionRows(const std::vector<Ref<MiniGameMissionComponent>>& rows, const std::vector<MissionData>& missions) {

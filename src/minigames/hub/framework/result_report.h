@@ -23,8 +23,8 @@ class MiniGameMissionComponent;
 namespace MiniGameReport {
 
 struct Screen {
-    Owner owner;                                              // the result screen
-    std::function<void(int reward)> onReward;                 // 0 when nothing was earned
+    Owner owner;                                                      // the result screen
+    std::function<void(int reward)> onReward;                         // 0 when nothing was earned
     std::function<void(const std::vector<MissionData>&)> onMissions;  // the game's list, for the rows
 };
 
