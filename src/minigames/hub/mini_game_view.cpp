@@ -115,6 +115,7 @@ engine::Routine MiniGameView::SetUpCards() {
                          ? components->Child(static_cast<int>(i))
                          : engine::Clone(*components->Child(0), components.Get());
         slot->SetActive(true);
+        slot->SetName(std::string(base::EnumName(rows[i].GameType)));  // so that a finger or a test finds each game
         auto* card = slot->GetInChildren<MiniGameViewComponent>(true);
         card->Setup(rows[i], [this](MiniGameMission& mission, Vec2 at) { OnOpenMissionDetail(mission, at); });
         card->OnClickedPlay.Clear();
