@@ -22,7 +22,8 @@ TEST_F(HubTest, OnlineTheHubAsksForTheMissionListsOnlyWhileItLacksThem) {
     OpenHub();
     EXPECT_EQ(backend.Received(kMissions).size(), 1u);
     EXPECT_TRUE(Shows("MiniGame/Cards/MINI_STINGFALL/Missions/Mission1"));
-    EXPECT_FALSE(Shows("MiniGame/Cards/MINI_STINGFALL/Missions/Mission2"));  // the reply had one: no icon is left unpaired
+    EXPECT_FALSE(
+        Shows("MiniGame/Cards/MINI_STINGFALL/Missions/Mission2"));  // the reply had one: no icon is left unpaired
     EXPECT_TRUE(Shows("MiniGame/Cards/MINI_STINGFALL/TimePlayed/Play"));
     Tap("MiniGame/Back");
     Gone("MiniGame");

@@ -176,11 +176,8 @@ engine::Routine MGViewDownload::Download() {
     Show(component.BtnWatchAds, false);
     Show(component.contentTimePlayed, false);
     if (component.miniGameView) component.miniGameView->OnMinigameDownloading.Raise(true);
-    Show(component.ImgDim, true);
-    Show(component.ImgLock, true);
-    Show(component.ImgVFX, true);
+    ShowOverlay(true);
     Show(component.ImgBackgroundLock, true);
-    Show(component.TxtDownloadStatus, true);
     Show(component.ImgBackgroundUnLock, false);
 
     downloadDependencies = bundles.Download(key);
@@ -205,17 +202,18 @@ engine::Routine MGViewDownload::Download() {
 
 void MGViewDownload::HideDownloadOverlay() {
     if (component.miniGameView) component.miniGameView->OnMinigameDownloading.Raise(false);
-    Show(component.ImgDim, false);
-    Show(component.ImgLock, false);
-    Show(component.TxtDownloadStatus, false);
-    Show(component.ImgVFX, false);
+    ShowOverlay(false);
+}
+
+void MGViewDownload::ShowOverlay(bool shown) {
+    Show(component.ImgDim, shown);
+    Show(component.ImgLock, shown);
+    Show(component.TxtDownloadStatus, shown);
+    Show(component.ImgVFX, shown);
 }
 
 void MGViewDownload::OnExit() {
-    Show(component.ImgDim, false);
-    Show(component.ImgLock, false);
-    Show(component.TxtDownloadStatus, false);
-    Show(component.ImgVFX, false);
+    ShowOverlay(false);
     Show(component.BtnUnlock, false);
 }
 

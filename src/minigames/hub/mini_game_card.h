@@ -49,6 +49,7 @@ public:
 
 private:
     engine::Routine Download();
+    void ShowOverlay(bool shown);  // the dimmed, locked look with the spinning swirl and the progress text
 
     platform::BundlePort::Request downloadDependencies;
     bool _running = false;
