@@ -1,9 +1,16 @@
+#include "base/weighted_choice.h"
+#include "engine/input/input_feed.h"
+#include "engine/scene/frame.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/signals.h"
 #include "minigames/hub/framework/game_state_machine.h"
 #include "minigames/hub/framework/global_service.h"
+#include "minigames/hub/framework/panel_host.h"
 #include "minigames/hub/framework/player_pref_key.h"
 #include "minigames/hub/framework/pool.h"
+#include "minigames/hub/framework/prevent_multi_click.h"
+#include "minigames/hub/framework/tv_back_navigation.h"
+#include "platform/device.h"
 #include "support/engine_test.h"
 
 namespace game::minigame {
@@ -175,6 +182,79 @@ TEST_F(FrameworkTest, PreferenceBoolsAreOnlyTheIntOneAndBestsRiseOnlyWhenBeaten)
     // Stingfall keeps a float under the same key; read as an int it is the default.
     PlayerPrefKey::SetCachedFloatData("BestScore", 12.5f);
     EXPECT_EQ(PlayerPrefKey::GetCachedIntData("BestScore"), 0);
+}
+
+TEST(WeightedChoiceTest, DrawsInProportionToTheWeights) {
+    struct Entry {
+        char name;
+        float weight;
+    };
+    const std::vector<Entry> entries{{'a', 1}, {'b', 3}, {'c', 0}};
+    base::RandomGenerator random(5);
+    std::map<char, int> drawn;
+    for (int i = 0; i < 4000; ++i) {
+        ++drawn[entries[*base::PickWeightedIndex(entries, [](const Entry& e) { return e.weight; }, random)].name];
+    }
+    EXPECT_NEAR(drawn['b'] / 4000.0, 0.75, 0.03);
+    EXPECT_EQ(drawn['c'], 0);
+    EXPECT_FALSE(base::PickWeightedIndex(std::vector<Entry>{}, [](const Entry& e) { return e.weight; }));
+}
+
+TEST_F(FrameworkTest, OneClickGuardHoldsForEveryButtonOfTheGameUntilItsTimeIsUp) {
+    auto* home = Node::Create("Home")->Add<PreventMultiClick>();
+    auto* resume = Node::Create("Resume")->Add<PreventMultiClick>();
+    int runs = 0;
+    home->OnClickedButton(true, [&] { ++runs; });
+    resume->OnClickedButton(true, [&] { ++runs; });  // another guard's lock is still held
+    EXPECT_EQ(runs, 1);
+    Wait(0.3f);
+    resume->OnClickedButton(false, [&] { ++runs; });
+    EXPECT_EQ(runs, 2);
+    EXPECT_TRUE(PreventMultiClick::IsPress());  // no timer: until released
+    resume->GetNode()->SetActive(false);        // a hidden panel lets go
+    EXPECT_FALSE(PreventMultiClick::IsPress());
+}
+
+TEST_F(FrameworkTest, ADestroyedPanelHostStopsBeingTheOneSoTheNextLaunchFindsItsOwn) {
+    Node* first = Node::Create("UI");
+    first->Add<UIManager>();
+    Node::Create("PanelPause", first)->SetActive(false);
+    ASSERT_EQ(UIManager::Instance()->GetNode(), first);
+    EXPECT_TRUE(UIManager::Instance()->ShowPanel("PanelPause"));
+    EXPECT_TRUE(UIManager::Instance()->IsShown("PanelPause"));
+    EXPECT_EQ(UIManager::Instance()->ShowPanel("PanelNone"), nullptr);
+    first->Destroy();
+    Frames(1);
+    EXPECT_EQ(UIManager::Instance(), nullptr);
+    Node* second = Node::Create("UI");
+    second->Add<UIManager>();
+    EXPECT_EQ(UIManager::Instance()->GetNode(), second);
+}
+
+TEST_F(FrameworkTest, OnATvBackStepsDownTheChainAndGoesQuietOnceTheGameIsLeft) {
+    platform::Device().kind = platform::DeviceKind::Tv;
+    auto* back = Node::Create("Back")->Add<TvBackNavigationManager>();
+    std::string ran;
+    back->EnterGame(engine::ActiveScene());
+    back->AddState([&] { ran += "pause "; });
+    back->AddState([&] { ran += "home "; });
+    back->GoBack();
+    back->ReleaseBackLock();
+    back->GoBack();
+    EXPECT_EQ(ran, "home pause ");
+
+    engine::InputFeed::KeyDown(engine::Key::Escape);
+    Frames(2);
+    EXPECT_TRUE(engine::IsQuitRequested());  // an empty chain in a game quits, as it always has
+
+    back->AddState([&] { ran += "stale "; });
+    engine::Scenes().onUnloaded.Raise(engine::ActiveScene());  // the player went back to the hub
+    EXPECT_TRUE(back->IsIgnoring());
+    engine::InputFeed::KeyUp(engine::Key::Escape);
+    engine::InputFeed::KeyDown(engine::Key::Escape);
+    Frames(2);
+    EXPECT_EQ(ran, "home pause ");  // the destroyed panel's action is not called
+    platform::Device().kind = platform::DeviceKind::Phone;
 }
 
 }  // namespace
