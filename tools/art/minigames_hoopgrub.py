@@ -431,6 +431,14 @@ def transition():
                                           "Hide": {"time": 0.5, "left.x": "0, -1500 in", "right.x": "0, 1500 in"}}})
 
 
+def hint():
+    """The count-down's hint picture: tap as a point reaches the mark."""
+    hand = path("M0 64V-10C0-24 20-24 20-10V20Q34 12 38 26Q52 20 55 34Q70 30 69 48C69 72 60 76 58 92H10C0 76-14 68-26 50C-30 36-12 30 0 44z", WHITE, width=5)
+    save(f"{HG}/hg_hint", 320, 220, circle(110, 110, 90, "none", stroke=INK, width=22), circle(110, 110, 90, "none", stroke="#ffffff", width=13),
+         at(80, 0, face("Normal", 60)), at(110 + 90 * math.sin(math.radians(-30)), 110 - 90 * math.cos(math.radians(-30)), circle(0, 0, 16, GOLD, width=4)),
+         at(250, 110, hand, scale=0.9), [circle(268, 102, r, "none", stroke="#2fa39a", width=5) for r in (24, 40)])
+
+
 def sprite_table():
     """The names that the game's sprite table serves: its still pictures, not the backdrops nor what a rig moves."""
     rigged = {file.stem for file in RIG.glob("*.json")}
@@ -441,5 +449,5 @@ def sprite_table():
     table.write_text(json.dumps(names, indent=1) + "\n")
 
 
-for draw in (thrower, ball_rig, lambda: hoop_half(False), lambda: hoop_half(True), faces, ring_parts, banner, backdrops, shop_items, tutorial, transition, sprite_table):
+for draw in (thrower, ball_rig, lambda: hoop_half(False), lambda: hoop_half(True), faces, ring_parts, banner, backdrops, shop_items, tutorial, transition, hint, sprite_table):
     draw()
