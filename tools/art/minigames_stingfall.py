@@ -449,7 +449,7 @@ def tutorial():
     page(3, fig("sf_player", 120, 250, 1.0), [fig("sf_pick_nectar", x, y, 1.1) for x, y in ((420, 200), (560, 120), (700, 260))])
     page(4, fig("sf_player", 120, 250, 1.0, show=("aura", "visor")), [fig("sf_pick_energy", x, 160, 1.0) for x in (420, 540)],
          fig("sf_shield_button", 680, 140, 0.9))
-    page(5, fig("sf_queen", 330, 0, 0.9), fig("sf_player", 330, 250, 1.0))
+    page(5, fig("sf_queen", 290, 24, 1.3), fig("sf_player", 350, 260, 1.0))
     page(6, fig("sf_ninja", 360, 40, 1.2), fig("sf_player", 100, 250, 1.0), fig("sf_shuriken", 260, 250, 0.8), fig("sf_shuriken", 640, 250, 0.8))
     page(7, fig("sf_platform_taro", 80, 180, 1.0), fig("sf_drone", 420, 80, 1.0), fig("sf_collector", 640, 100, 1.0), fig("sf_pick_magnet", 460, 320, 1.0))
     page(8, fig("sf_portal_a", 80, 130, 1.0), fig("sf_portal_b", 560, 130, 1.0), fig("sf_player", 340, 250, 1.0),
