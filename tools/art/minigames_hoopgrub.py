@@ -318,7 +318,7 @@ def backdrop(name, sky, hills, features, ground, fg):
 
 
 def tufts_strip(colour, makers, count=40):
-    return [place(dice.uniform(0, WIDTH), dice.uniform(230, 300), dice.choice(makers)(), dice.uniform(1.2, 2.2)) for _ in range(count)]
+    return [place(dice.uniform(0, WIDTH), dice.uniform(270, 310), dice.choice(makers)(), dice.uniform(0.8, 1.3)) for _ in range(count)]
 
 
 def backdrops():
@@ -394,8 +394,18 @@ def shop_items():
     tile("img_shop_items", at(40, 24, thrower_figure(), scale=0.9), at(150, 190, ball_art("Berry", RED, FOREST), scale=1.6))
     tile("img_shop_nectar", small(150, 150, 1.7, heap(NECTAR, 5)))
     tile("img_shop_bundle", small(150, 160, 1.6, GIFT), at(30, 14, outfits()[2].replace(' display="none"', ""), scale=1.0))
-    for index, paint in enumerate((PINK, BLUE, GREEN), 1):
-        save(f"{HG}/img_music_{index}", 200, 200, circle(100, 100, 92, paint, width=6), small(100, 100, 0.9, NOTE))
+    # One tile for each track the shop sells, named after it, with the note and a mark of its mood.
+    tracks = {
+        "GameplayDefault": (GREEN, [leaf(150, 160, 40, 30, FOREST)]),
+        "GameplayBamboo": (("#c8f07a", "#4a9a3c"), [box(140 + 16 * i, 118 - 10 * i, 12, 70 + 10 * i, 4, ("#9be04a", "#3c8c34"), width=3) for i in range(2)]),
+        "GameplayCharacterBall": (RED, [at(156, 150, ball_art("Berry", RED, FOREST), scale=0.8)]),
+        "GameplayFitness": (ORANGE, [box(128, 146, 50, 10, 4, STEEL, width=3), box(122, 134, 12, 34, 4, SLATE, width=3), box(172, 134, 12, 34, 4, SLATE, width=3)]),
+        "GameplayGymnastic": (PINK, [cord("M124 170Q140 120 160 150T184 126", "#ffffff", 6, rim=3)]),
+        "GameplayMagicBall": (PURPLE, [circle(156, 150, 22, ("#e6d0ff", "#8a60c8"), width=4), star(172, 130, 10, 4, GOLD, width=2)]),
+        "GameplayPlayground": (BLUE, [line("M130 176L146 120M182 176L166 120M140 120H172", INK, 5), box(144, 150, 24, 8, 3, WOOD, width=3)]),
+    }
+    for track, (paint, mark) in tracks.items():
+        save(f"{HG}/img_music_{track}", 200, 200, circle(100, 100, 92, paint, width=6), small(88, 92, 0.8, NOTE), mark)
 
 
 # How to play -----------------------------------------------------------------------------------------------------------------
