@@ -1,6 +1,7 @@
 #include "app/ports.h"
 
 #include "engine/time/timer.h"
+#include "offline/logic/shop_catalog.h"
 #include "platform/ads/desktop_ads.h"
 #include "platform/boot_ports.h"
 #include "platform/browser_port.h"
@@ -10,10 +11,22 @@
 #include "platform/review_port.h"
 #include "platform/share_port.h"
 #include "platform/sign_in/desktop_sign_in.h"
+#include "platform/store/desktop_store.h"
 #include "platform/video/staged_videos.h"
 #include "telemetry/desktop_telemetry.h"
 
 namespace game {
+namespace {
+
+// The desktop store sells what the catalog sells for money, at the catalog's price.
+std::optional<std::string> CatalogUsdPrice(const std::string& productId) {
+    const ShopCatalog::Entry* entry = ShopCatalog::GetByIapProductId(productId);
+    if (!entry) return std::nullopt;
+    return fmt::format("{:.2f}", entry->PriceUsd);
+}
+
+}  // namespace
+
 
 void ProvideDesktopPorts() {
     ProvideDesktopTelemetry();
@@ -29,6 +42,7 @@ void ProvideDesktopPorts() {
     platform::Provide<platform::BrowserPort, platform::DesktopBrowser>();
     platform::Provide<platform::SharePort, platform::DesktopShare>();
     platform::Provide<platform::ReviewPort, platform::NoStoreReview>();
+    platform::Provide<platform::StorePort, platform::DesktopStore>(&CatalogUsdPrice);
 }
 
 bool KeepRequestsMoving() {

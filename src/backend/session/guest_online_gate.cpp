@@ -5,6 +5,7 @@
 #include "backend/login/login_service.h"
 #include "backend/login/saved_login.h"
 #include "backend/session/shop_config_login_intake.h"
+#include "base/log.h"
 #include "backend/session/token_adoption.h"
 #include "core/player/offline_mode_gate.h"
 #include "core/text/texts.h"

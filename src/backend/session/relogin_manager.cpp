@@ -7,6 +7,7 @@
 #include "backend/push/push_scheduler.h"
 #include "backend/session/keep_alive_manager.h"
 #include "backend/session/shop_config_login_intake.h"
+#include "base/log.h"
 #include "backend/session/token_adoption.h"
 #include "core/audio/audio_manager.h"
 #include "core/player/offline_mode_gate.h"
