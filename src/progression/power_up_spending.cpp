@@ -41,7 +41,7 @@ bool BuyUsesLocally(const std::string& code, int amount) {
 }
 
 void OnSkillLearnt() {
-    RefreshUpgradeBadges();
+    BrekDataManager::Instance()->RefreshUpgradeNoti();
     BrekUnitConfigManager::Instance()->ForceUpdatePowerUpCooldown();
 }
 

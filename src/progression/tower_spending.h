@@ -1,6 +1,6 @@
-// Levelling, training, boosting and hiring a tower, through the back end or the local services as the mode has it. The
-// outcome reaches the player's state whatever is on screen by then, so wrap the callbacks in base::Owned. They may run
-// before the call returns.
+// Levelling, training, boosting and hiring a tower: the screens' side of the economy port
+// (core/economy/economy_port.h). The reply reaches the player's state through the applier whatever is on screen by
+// then, so wrap the callbacks in base::Owned. They may run before the call returns.
 #pragma once
 
 #include <functional>
@@ -24,7 +24,6 @@ void CheckForUpgradePrice(base::Action callback);
 
 int NextLevelPrice(const std::string& towerCode);  // genes; 0 at the top level, and for a tower that is not owned
 bool CanAffordPredatorSkill();
-void RefreshUpgradeBadges();  // after the local store has been paid
 
 // These always answer. Check first that the player can pay. A refusal is logged under the screen's name.
 void LevelUpTower(std::shared_ptr<BrekTower> tower, SpendAnswer answer, std::string_view screen = "TowerInfoView");

@@ -45,7 +45,7 @@ TEST_F(EconomyTest, ThreeLevelUpsLeaveFiveGenesAndAFourthChangesNothing) {
     Given({.away = 0});
     for (const int level : {2, 3, 4}) EXPECT_EQ(TowerService::TryUpgradeLevel(kCaterpillar).NewLevel, level);
     EXPECT_BALANCES(50, 1000, 5, 0, 20);
-    EXPECT_EQ(BrekDataManager::Instance()->GetTowerData()->GetTowerDataByCode(kCaterpillar)->currentTowerlevel, 4);
+    EXPECT_EQ(SnapshotStore::FindTower(kCaterpillar)->CurrentLevel, 4) << "the player's state is the applier's";
     EXPECT_EQ(Mission(5) + ", " + Mission(111) + ", " + Mission(117), "1 COMPLETED, 1 COMPLETED, 1 ACTION");
 
     const auto before = std::pair(SnapshotStore::CaptureFullState(), SnapshotStore::LoadSnapshotMeta().LocalRev);
@@ -79,7 +79,7 @@ TEST_F(EconomyTest, ABoostTakesABoosterBeforeNectar) {
     EXPECT_EQ(TowerService::TryBoost("TOWER_MANTIS").Code, INSUFFICIENT_NECTAR);
     EXPECT_EQ(TowerService::TryBoost("TOWER_PHORID_FLY").Code, NOT_BOOSTABLE);
     EXPECT_EQ(TowerService::TryBoost("TOWER_BEE_NURSE").Code, TOWER_NOT_OWNED);
-    EXPECT_EQ(std::tuple(Property().Nectar, Property().TowerBooster, User().TowerBooster()), std::tuple(499, 0, 0));
+    EXPECT_EQ(std::tuple(Property().Nectar, Property().TowerBooster), std::tuple(499, 0));
 }
 
 TEST_F(EconomyTest, SlotsAndRentsStopAtTheirLimits) {
@@ -89,7 +89,8 @@ TEST_F(EconomyTest, SlotsAndRentsStopAtTheirLimits) {
     EXPECT_EQ(TowerService::TryPurchaseSlot(SlotPurchaseOption::RENT), SlotPurchaseResultCode::OK);
     EXPECT_EQ(TowerService::TryPurchaseSlot(SlotPurchaseOption::RENT), SlotPurchaseResultCode::IS_FULL_SLOTS);
     EXPECT_BALANCES(800, 500, 50, 0, 20);
-    EXPECT_EQ(std::tuple(User().TowerSlots(), User().RentSlots(), Mission(220)), std::tuple(9, 1, "4 COMPLETED"));
+    EXPECT_EQ(std::tuple(Property().TowerSlots, Property().TowerRentSlots, Mission(220)),
+              std::tuple(9, 1, "4 COMPLETED"));
 
     EXPECT_EQ(TowerService::TryRentTower("TOWER_BEE_NURSE"), TowerRentResultCode::OK);
     EXPECT_EQ(TowerService::TryRentTower("TOWER_BEE_NURSE"), TowerRentResultCode::ALREADY_RENTED);

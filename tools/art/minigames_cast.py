@@ -37,7 +37,7 @@ def blush(x, y, size=8):
 
 def bumble(bones=True, helmet=True):
     """Stingfall's runner: a bumblebee cub on two booted legs."""
-    b = bone if bones else (lambda name, *parts, **style: group(*parts))
+    b = bone if bones else (lambda name, *parts, hidden=False, **style: "" if hidden else group(*parts))
     fur = radial(86, 96, 80, *HONEY)
     boots = [box(x - 13, 168, 30, 14, 7, RED, width=4) for x in (70, 112)]
     return [b("shadow", shadow(100, 184, 58, 9)),
@@ -61,7 +61,7 @@ def bumble(bones=True, helmet=True):
 
 def hoop_grub(bones=True, band=True):
     """Hoopgrub's thrower: a plump grub sitting up on its curled tail."""
-    b = bone if bones else (lambda name, *parts, **style: group(*parts))
+    b = bone if bones else (lambda name, *parts, hidden=False, **style: "" if hidden else group(*parts))
     segments = [(80, 160, 46, 24), (74, 136, 44, 24), (78, 112, 42, 23), (90, 90, 38, 21)]
     rings = [ellipse(x, y, rx, ry, linear(0, y - ry, 0, y + ry, *GRUB), width=5) for x, y, rx, ry in segments]
     return [b("shadow", shadow(96, 184, 66, 9)),
@@ -80,9 +80,9 @@ def hoop_grub(bones=True, band=True):
 
 def puff(bones=True, hurt=False):
     """Cyclopuff's flier: a ball of thistle-down with one big eye and two feather wings."""
-    b = bone if bones else (lambda name, *parts, **style: group(*parts))
-    tufts = smooth_loop([(100 + radius * math.sin(math.radians(22.5 * i)), 100 - radius * math.cos(math.radians(22.5 * i)))
-                         for i, radius in enumerate(64 if i % 2 == 0 else 52 for i in range(16))])
+    b = bone if bones else (lambda name, *parts, hidden=False, **style: "" if hidden else group(*parts))
+    tufts = smooth_loop([(100 + radius * math.sin(math.radians(15 * i)), 100 - radius * math.cos(math.radians(15 * i)))
+                         for i, radius in enumerate((66, 56, 62, 54)[i % 4] for i in range(24))])
     return [b("shadow", shadow(100, 186, 44, 7)),
             b("wings2", path("M52 104C22 80 8 98 14 112C20 126 42 124 56 116z", WHITE, width=4), line("M22 108q14 0 28 4", "#b8c8e0", 3)),
             b("legs", line("M86 158q-2 10-8 14M114 158q2 10 8 14", INK, 5)),

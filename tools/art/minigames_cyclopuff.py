@@ -25,7 +25,8 @@ def write_rig(name, rig):
 # Puff ----------------------------------------------------------------------------------------------------------------------
 
 def player():
-    save(f"{CP}/cp_player", 200, 200, puff(hurt=False), bone("brow", path("M70 64q30-14 62-2", "none", stroke=INK, width=5), hidden=True))
+    # The code turns Cyclopuff's figures with a local x scale of 1 for "left", so Puff is drawn looking left.
+    save(f"{CP}/cp_player", 200, 200, at(200, 0, puff(hurt=False), bone("brow", path("M70 64q30-14 62-2", "none", stroke=INK, width=5), hidden=True), flip=True))
     base = {"Idle": {"time": 1.4, "root.y": "0, 6, 0", "body.sy": "1, 1.04, 1", "body.sx": "1, .97, 1", "wings.rot": "0, 14, 0 *2",
                      "wings2.rot": "0, -14, 0 *2", "eyes.sy": "1, .8:1, .84:.1, .88:1, 1", "antennae.rot": "-6, 6, -6", "legs.rot": "-4, 4, -4"},
             "Fly": {"time": 0.5, "root.y": "0, 8, 0", "spin.rot": "-6, -2, -6", "wings.rot": "20, -30, 20 *3", "wings.sy": "1, .6, 1 *3",
@@ -41,9 +42,9 @@ def player():
     for name, clip in base.items():
         clips[f"{name}_Hurt"] = {"from": name, "bandage.show": 1, "brow.show": 1}
     clips["Idle_Hurt"]["spin.rot"] = "-4, 4, -4"
-    write_rig("cp_player", {"scale": 0.5, "origin": [100, 100],
-                            "bones": {"spin": [100, 100], "body": [100, 110], "head": [100, 100, "body"], "eyes": [104, 98, "head"],
-                                      "antennae": [102, 44, "head"], "wings": [146, 108, "body"], "wings2": [54, 108, "body"],
+    write_rig("cp_player", {"facing": "left", "scale": 0.5, "origin": [100, 100],
+                            "bones": {"spin": [100, 100], "body": [100, 110], "head": [100, 100, "body"], "eyes": [96, 98, "head"],
+                                      "antennae": [98, 44, "head"], "wings": [54, 108, "body"], "wings2": [146, 108, "body"],
                                       "legs": [100, 156, "body"], "bandage": "head", "brow": "head"},
                             "clips": clips})
 
@@ -256,12 +257,9 @@ def effects():
 
 def sky():
     """The sky tiles downwards: its top and bottom rows match, so copies stacked on each other scroll without a seam."""
-    clouds = []
-    for x, y, s in ((100, 200, 0.9), (480, 460, 1.1), (160, 760, 0.8), (520, 1000, 0.7), (520, -100, 0.7)):
-        for shift in (0, VIEW_H):
-            if -200 < y + shift < VIEW_H + 200:
-                clouds.append(place(x, y + shift if y < 0 else y, cloud(("#ffffff", "#e8f4ff")), s, rim=0, fill_opacity=0.8))
-    specks = [sparkle(dice.uniform(20, 580), dice.uniform(40, 1060), dice.uniform(4, 8), "#ffffff") for _ in range(14)]
+    clouds = [place(x, y + shift, cloud(("#ffffff", "#e8f4ff")), size, rim=0, fill_opacity=0.8)
+              for x, y, size in ((100, 200, 0.9), (480, 460, 1.1), (160, 760, 0.8), (520, 1040, 0.7)) for shift in (-VIEW_H, 0)]
+    specks = [sparkle(dice.uniform(20, 580), dice.uniform(60, 1040), dice.uniform(4, 8), "#ffffff") for _ in range(14)]
     save(f"{CP}/cp_bg_sky", VIEW_W, VIEW_H, box(0, 0, VIEW_W, VIEW_H, 0, "#8fd4f8", stroke=None),
          box(0, 0, VIEW_W, VIEW_H, 0, linear(0, 0, 0, VIEW_H, ("#ffffff", 0), ("#ffffff", 0.25), ("#ffffff", 0)), stroke=None), clouds, specks,
          outline="#6a90b0", width=2)
@@ -283,6 +281,18 @@ def sky():
     save(f"{CP}/cp_spin_back", 320, 320, at(160, 160, fluff), outline="#a8b8d0", width=2)
     save(f"{CP}/cp_spin_front", 100, 100, circle(50, 50, 30, ("#d8b890", "#8a6a48"), stroke="#5a4030", width=4), dot(44, 42, 7, "#ffffff", fill_opacity=0.5))
     write_rig("cp_spin_back", {"bones": {"spin": [160, 160]}, "clips": {"Idle": {"time": 12, "spin.rot": "0, -360 linear"}}})
+
+
+def letterbox():
+    """What fills a landscape window on both sides of the portrait view: a paler, softer sky with drifting seeds."""
+    width, height = 2600, 1460
+    seeds = [at(dice.uniform(0, width), dice.uniform(0, height), line("M0 0v26", "#c8d8e8", 3),
+                [line(f"M0 0L{18 * math.sin(math.radians(a)):.0f} {-18 * math.cos(math.radians(a)):.0f}", "#ffffff", 2) for a in range(-60, 61, 30)],
+                turn=dice.uniform(-30, 30)) for _ in range(40)]
+    save(f"{CP}/cp_letterbox", width, height, box(0, 0, width, height, 0, ("#9ed8f8", "#d8f0ff", "#ffe8d8"), stroke=None),
+         [place(x, y, cloud(("#ffffff", "#eef6ff")), size, rim=0, fill_opacity=0.7) for x, y, size in
+          ((200, 240, 2.6), (2350, 300, 2.8), (420, 900, 2.2), (2200, 1000, 2.4), (120, 1300, 2.0), (2480, 1320, 2.2))],
+         seeds, ridge(0, width, 1300, 80, 500, height, ("#c8ecd8", "#b0dcc0")), outline="#8aa8c0", width=2)
 
 
 # The mission board's icons and the HUD ---------------------------------------------------------------------------------------
@@ -360,5 +370,5 @@ def tutorial():
          [figure("cp_bubble", x, 560, 0.9) for x in (300, 420, 540)], figure("cp_star", 560, 60, 1.2))
 
 
-for draw in (player, beetles, flower, pickups, effects, sky, mission_icons, tutorial):
+for draw in (player, beetles, flower, pickups, effects, sky, letterbox, mission_icons, tutorial):
     draw()

@@ -67,7 +67,8 @@ def thrower():
             "Idle": {"time": 1.6, "body.sy": "1, 1.04, 1", "body.sx": "1, .98, 1", "head.rot": "-2, 3, -2", "head.y": "0, 3, 0",
                      "arms.rot": "0, 8, 0", "antennae.rot": "-4, 6, -4", "eyes.sy": "1, .8:1, .84:.1, .88:1, 1", "tail.rot": "0, -3, 0"},
             "ThrowScore": {"time": 0.5, "events": {"Throw": 0.36},
-                           "arms.rot": "0, .3:50, .45:-70 in, .7:-40, 1:0", "body.rot": "0, .3:6, .45:-8 in, 1:0",
+                           "arms.rot": "0, .3:70, .45:-90 in, .7:-50, 1:0", "body.rot": "0, .3:10, .45:-12 in, 1:0",
+                           "root.y": "0, .3:0, .45:14 out, .7:0 in, 0", "root.sy": "1, .3:.92, .45:1.06, .7:1, 1",
                            "head.rot": "0, .3:8, .45:-6, 0", "body.sy": "1, .3:.94, .45:1.06, 1", "eyes.sy": "1, .3:.6, .5:1.1, 1",
                            "jaw.rot": "0, .4:-20, .8:-10, 0"},
             "ThrowFail": {"time": 1.0, "events": {"Throw": 0.2},
@@ -177,8 +178,8 @@ def face(grade, size):
     c = 60
     parts = []
     if grade == "Unstoppable":
-        parts += [at(c, c, path("M0-58C20-40 10-30 30-44C34-20 46-24 52-30C52 0 44 20 0 58C-44 20-52 0-52-30C-46-24-34-20-30-44C-10-30-20-40 0-58z",
-                                ("#ffe872", "#ff7a2c")), scale=1.08)]
+        tongue = path("M-12 0Q-16-24 0-22Q-2-10 4-4Q10-14 6-22Q18-16 12 0z", ("#ffe872", "#ff7a2c"), width=3)
+        flames = [at(c, c, at(0, -32, tongue, scale=1.1), turn=a) for a in range(-120, 121, 40)]
     if grade == "Perfect":
         parts += [at(c, c, [star(0, 0, 58, 48, GOLD, points=12, width=3)])]
     parts += [circle(c, c, 46, radial(c - 12, c - 16, 60, paint[0], paint[0], paint[1]), width=5), shine(f"M{c - 30} {c - 14}q6-18 22-24", 5)]
@@ -212,6 +213,8 @@ def face(grade, size):
         parts.append(line(f"M{c - 12} {c + 22}q12 -12 24 0", INK, 5))
     if grade not in ("Miss", "Sad", "Normal"):
         parts += [ellipse(c - 28, c + 12, 7, 4.5, "#ff7a5c", stroke=None, fill_opacity=0.5), ellipse(c + 28, c + 12, 7, 4.5, "#ff7a5c", stroke=None, fill_opacity=0.5)]
+    if grade == "Unstoppable":
+        parts = flames + [at(c, c + 4, at(-c, -c, parts), scale=0.8)]
     return at(0, 0, parts, scale=s)
 
 

@@ -3,13 +3,15 @@
 #include "battle/core/map/battle_grid.h"
 #include "battle/prep_results/loadout/towers/loadout_towers.h"
 #include "campaign/appraisal.h"
+#include "core/economy/economy_port.h"
 #include "core/player/data_manager.h"
+#include "core/player/economy_applier.h"
 #include "core/player/power_up_data.h"
 #include "core/player/tower_data.h"
 #include "core/player/user_data.h"
 #include "core/units/unit_config_manager.h"
 #include "offline/powerups/powerup_service.h"
-#include "offline/towers/tower_service.h"
+#include "progression/tower_spending.h"
 
 namespace campaign {
 namespace {
@@ -54,18 +56,29 @@ int TowerLevel(const std::string& code) {
     return Player().GetTowerData()->GetTowerDataByCode(code)->currentTowerlevel;
 }
 
+std::shared_ptr<BrekTower> RunCopyOf(const std::string& code) {
+    return BrekUnitConfigManager::Instance()->GetConfigTowerByTowerCode(code);
+}
+
+// Through the economy port, as a screen buys; offline it answers at once.
+bool LevelUp(const std::string& code) {
+    bool bought = false;
+    LevelUpTower(RunCopyOf(code), [&](bool succeeded) { bought = succeeded; }, "Campaign");
+    return bought;
+}
+
 void BuyLevels(Team team, int highest) {
     while (!team.empty()) {
         const auto lowest = std::ranges::min_element(team, {}, TowerLevel);
-        if (TowerLevel(*lowest) >= highest || !TowerService::TryUpgradeLevel(*lowest).IsOk()) team.erase(lowest);
+        if (TowerLevel(*lowest) >= highest || !LevelUp(*lowest)) team.erase(lowest);
     }
 }
 
 void BuySkills(const Team& team) {
     for (bool hasBought = true; std::exchange(hasBought, false);) {
         for (const std::string& code : team) {
-            const auto branch = IsAttacker(*BrekTower::Load(code)) ? TowerStatsType::ATTACK : TowerStatsType::DEFENSE;
-            hasBought |= TowerService::TryUpgradeSkillTree(code, branch).IsOk();
+            const auto branch = IsAttacker(*BrekTower::Load(code)) ? SkillBranch::ATTACK : SkillBranch::DEFENSE;
+            TrainTower(RunCopyOf(code), branch, [&](bool succeeded) { hasBought |= succeeded; });
         }
     }
 }
@@ -109,7 +122,9 @@ Team ChooseTeam(const BrekEnemyWaveList& level) {
 void BuyUpgrades(const Team& team, int level) {
     const int slotsWon = std::min(2, (level - 1) / kLevelsPerWonSlot);
     if (Player().GetUserData()->TowerSlots() < kFirstSlots + slotsWon + level / kLevelsPerBoughtSlot)
-        TowerService::TryPurchaseSlot(SlotPurchaseOption::BUY);
+        Economy().PurchaseSlot(SlotPurchaseOption::BUY, {.done = [](const UserProperty& balances) {
+                                   EconomyApplier::ApplySlot(SlotPurchaseOption::BUY, balances);
+                               }});
 
     Team fighting = team;
     std::erase_if(fighting, [](const std::string& code) {

@@ -6,10 +6,14 @@
 #include <vector>
 
 #include "backend/records/common_records.h"
+#include "base/named_enum.h"
 #include "core/player/tower_data.h"
 #include "core/player/upgrade_tower_data.h"
 
 namespace game {
+
+// A tower slot bought for good with flowers, or a rent slot for nectar. The words go into the request's path.
+NAMED_ENUM(SlotPurchaseOption, BUY, RENT);
 
 struct UpgradeTowerRequest {
     std::string towerCode;

@@ -49,17 +49,7 @@ void Save(const UserTowerLocal& tower) {
 }
 
 TowerUpgradeResult Upgraded(const UserTowerLocal& row) {
-    OfflineAuthority::RefreshUpgradeBadges();
     return {TowerUpgradeResultCode::OK, row.CurrentLevel, row.CurrentAttack, row.CurrentDefense, row.CurrentSupport};
-}
-
-void ShowSkillTreeInMemory(const UserTowerLocal& row) {
-    const auto towers = OfflineAuthority::TowersInMemory();
-    const auto tower = towers ? towers->GetTowerDataByCode(row.TowerCode) : nullptr;
-    if (!tower || !tower->skillTreeInfo) return;
-    tower->skillTreeInfo->currentSkillTreeAttack = row.CurrentAttack;
-    tower->skillTreeInfo->currentSkillTreeDefense = row.CurrentDefense;
-    tower->skillTreeInfo->currentSkillTreeSupport = row.CurrentSupport;
 }
 
 bool IsBoosted(const UserTowerLocal& row) {
@@ -67,13 +57,12 @@ bool IsBoosted(const UserTowerLocal& row) {
 }
 
 bool BoostWithItem(const UserTowerLocal& boosted) {
-    const auto user = OfflineAuthority::UserInMemory();
-    if (!user || user->TowerBooster() < 1) return false;
+    const auto property = SnapshotStore::ReadSingleton<UserPropertyLocal>();
+    if (!property || property->TowerBooster < 1) return false;
     SnapshotStore::RunInTransaction([&] {
         SnapshotStore::MutateProperty([](auto& row) { row.TowerBooster = std::max(row.TowerBooster, 1) - 1; });
         Save(boosted);
     });
-    user->UpdateTowerBooster(-1);
     return true;
 }
 
@@ -84,7 +73,6 @@ SlotPurchaseResultCode BuyTowerSlot(int slots) {
         MissionService::IncrementCounter(UNBLOCKED_TOWER_SLOT, 1);
     });
     if (!payment.IsOk()) return SlotPurchaseResultCode::INSUFFICIENT_FLOWER;
-    OfflineAuthority::UserInMemory()->UpdateTowerSlot(slots + 1);
     return SlotPurchaseResultCode::OK;
 }
 
@@ -94,7 +82,6 @@ SlotPurchaseResultCode BuyRentSlot(int slots) {
         SnapshotStore::MutateProperty([](auto& row) { ++row.TowerRentSlots; });
     });
     if (!payment.IsOk()) return SlotPurchaseResultCode::INSUFFICIENT_NECTAR;
-    OfflineAuthority::UserInMemory()->UpdateRentSlot(slots + 1);
     return SlotPurchaseResultCode::OK;
 }
 
@@ -120,7 +107,6 @@ TowerUpgradeResult TryUpgradeLevel(const std::string& towerCode) {
             MissionService::IncrementCounter(TowerReachesLevel(newLevel), 1);
     });
     if (!payment.IsOk()) return {INSUFFICIENT_GENES, level};
-    OfflineAuthority::TowersInMemory()->UpdateLevel(towerCode, newLevel);
     return Upgraded(*row);
 }
 
@@ -155,7 +141,6 @@ TowerUpgradeResult TryUpgradeSkillTree(const std::string& towerCode, TowerStatsT
             MissionService::IncrementCounter(TowerTotalSkill(total), 1);
     });
     if (!payment.IsOk()) return {INSUFFICIENT_FLOWER};
-    ShowSkillTreeInMemory(*row);
     return Upgraded(*row);
 }
 
@@ -174,7 +159,6 @@ TowerBoostResult TryBoost(const std::string& towerCode) {
         !Purchase(CurrencyType::NECTAR, SystemConfig().TowerBoosterPriceAmount, [&] { Save(*row); }).IsOk()) {
         return {INSUFFICIENT_NECTAR};
     }
-    OfflineAuthority::TowersInMemory()->UpdateBooster(towerCode, base::Split(stats, ','));
     return {OK, stats, paidWithItem ? "ITEM" : "NECTAR"};
 }
 
@@ -189,7 +173,6 @@ TowerRentResultCode TryRentTower(const std::string& towerCode) {
 
     row->Status = TowerRowStatus::Rented;
     Save(*row);
-    if (const auto towers = OfflineAuthority::TowersInMemory()) towers->UpdateRentTowertStatus(towerCode, row->Status);
     return OK;
 }
 

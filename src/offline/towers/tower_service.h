@@ -1,10 +1,12 @@
-// Levelling, training, boosting and renting towers, and buying slots for them, in the offline game.
-// OK means that the price is paid and both the store and memory show the result; any other code, that nothing changed.
-// When the store fails these throw, and nothing has changed either.
+// Levelling, training, boosting and renting towers, and buying slots for them, in the offline game. The economy port's
+// offline form asks them, and the applier brings the player's state up to date from its reply.
+// OK means that the price is paid and the store shows the result (the balances in memory too, as CurrencyService pays);
+// any other code, that nothing changed. When the store fails these throw, and nothing has changed either.
 #pragma once
 
 #include <string>
 
+#include "backend/records/tower_records.h"
 #include "base/named_enum.h"
 
 namespace game {
@@ -17,7 +19,6 @@ NAMED_ENUM(TowerBoostResultCode, OK, SNAPSHOT_STORE_CLOSED, TOWER_NOT_OWNED, NOT
            INSUFFICIENT_NECTAR);
 NAMED_ENUM(TowerRentResultCode, OK, SNAPSHOT_STORE_CLOSED, TOWER_NOT_FOUND, NOT_RENT_TYPE, ALREADY_RENTED,
            NOT_UNBLOCKED);
-NAMED_ENUM(SlotPurchaseOption, BUY, RENT);
 NAMED_ENUM(SlotPurchaseResultCode, OK, SNAPSHOT_STORE_CLOSED, IS_FULL_SLOTS, INSUFFICIENT_FLOWER, INSUFFICIENT_NECTAR);
 
 struct TowerUpgradeResult {

@@ -1,16 +1,14 @@
 // Adds a tower slot to the loadout: for good with flower, or for one battle with nectar.
-#include "backend/client/api_config.h"
-#include "backend/client/api_utils.h"
 #include "backend/records/player_records.h"
 #include "base/log.h"
+#include "core/economy/economy_port.h"
 #include "core/player/data_manager.h"
-#include "core/player/offline_mode_gate.h"
+#include "core/player/economy_applier.h"
 #include "core/text/texts.h"
 #include "engine/scene/register.h"
 #include "engine/text/label.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
-#include "offline/towers/tower_service.h"
 #include "progression/popups/purchase_popup.h"
 #include "progression/purchase_popups.h"
 #include "progression/tower_spending.h"
@@ -28,44 +26,22 @@ void Report(SlotPurchaseOption option, PurchaseStatus status) {
     if (option == BUY) BrekAnalyticsManager::Instance()->LogPurchaseEvent(status, "PurchaseTowerSlot");
 }
 
-void RecordSlot(SlotPurchaseOption option) {
-    const auto& player = *BrekDataManager::Instance();
-    Report(option, PurchaseStatus::SUCCESS);
-    if (option == RENT) return player.GetGameData()->UpdateRentSlot(1);
-    player.GetGameData()->UpdateTowerSlot(player.GetUserData()->TowerSlots());
-}
-
-bool PurchaseLocally(SlotPurchaseOption option) {
-    const SlotPurchaseResultCode result = TowerService::TryPurchaseSlot(option);
-    if (result == SlotPurchaseResultCode::OK) {
-        RecordSlot(option);
-        return true;
-    }
-    base::Log("[BrekPopupPurchaseSlot][Offline {}] rejected — {}", base::EnumName(option), base::EnumName(result));
-    Report(option, PurchaseStatus::FAIL);
-    return false;
-}
-
 void PurchaseSlot(SlotPurchaseOption option, SpendAnswer answer) {
-    if (BrekOfflineModeGate::IsEnabled()) {
-        return AnswerLocally(
-            "BrekPopupPurchaseSlot/OnClickedPurchase", [option] { return PurchaseLocally(option); }, answer);
-    }
-    const std::string path = fmt::format("{}{}", RequestString::POST_PURCHASE_SLOT_TOWER, base::EnumName(option));
-    APIUtils::PostAPI<std::optional<UserProperty>>(
-        Owner::WholeRun(), nullptr, APIConfig::Instance()->GetURI(path),
-        [option, answer](std::optional<UserProperty> balances) {
-            if (!balances) return answer(false);
-            BrekDataManager::Instance()->UpdateProperty(balances);
-            RecordSlot(option);
-            answer(true);
-        },
-        [answer] { answer(false); },
-        [option, answer](ErrorResponse error) {
-            if (auto* popups = BrekPopupManager::Instance()) popups->ShowMessage(Tr("ERROR"), error.error);
-            Report(option, PurchaseStatus::FAIL);
-            answer(false);
-        });
+    Economy().PurchaseSlot(
+        option, {.done =
+                     [option, answer](const UserProperty& balances) {
+                         EconomyApplier::ApplySlot(option, balances);
+                         Report(option, PurchaseStatus::SUCCESS);
+                         answer(true);
+                     },
+                 .refused =
+                     [option, answer](const EconomyRefusal& refusal) {
+                         base::Log("[BrekPopupPurchaseSlot] {} refused: {}", base::EnumName(option), refusal.why);
+                         if (refusal.kind == EconomyRefusal::Kind::Error && BrekPopupManager::Instance())
+                             BrekPopupManager::Instance()->ShowMessage(Tr("ERROR"), refusal.why);
+                         Report(option, PurchaseStatus::FAIL);
+                         answer(false);
+                     }});
 }
 
 class BrekPopupPurchaseSlot : public PurchasePopup<BrekPopupPurchaseSlotProperties> {

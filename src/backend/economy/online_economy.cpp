@@ -1,0 +1,103 @@
+// The economy port's online form: each action is a request to the back end, answered on a later frame.
+#include "backend/client/api_config.h"
+#include "backend/client/api_utils.h"
+#include "backend/client/request_string.h"
+#include "backend/records/gallery_records.h"
+#include "base/log.h"
+#include "core/economy/economy_port.h"
+#include "core/player/data_manager.h"
+#include "core/player/tower_data.h"
+#include "core/text/texts.h"
+
+namespace game {
+namespace {
+
+std::string Url(std::string_view path) {
+    return APIConfig::Instance()->GetURI(path);
+}
+
+int OwnedLevel(const std::string& towerCode) {
+    const auto record = BrekDataManager::Instance()->GetTowerData()->GetTowerDataByCode(towerCode);
+    return record ? record->currentTowerlevel : 0;
+}
+
+// A level-up that went unanswered may still have been carried out: the gallery tells.
+void AskWhetherLevelRose(const std::string& towerCode, int levelBefore, EconomyAnswer<UpgradeTowerResponse> answer) {
+    APIUtils::GetAPI<BrekGalleryInfo>(
+        Owner::WholeRun(), GetGalleryDataRequest{}, Url(RequestString::GET_GALLERY_DATA) + "?categories=TOWERS",
+        [=](const BrekGalleryInfo& gallery) {
+            const auto& towers = gallery.towers.normalTowers;
+            const auto record =
+                std::ranges::find_if(towers, [&](const auto& tower) { return tower && tower->towerCode == towerCode; });
+            const int level = record == towers.end() ? levelBefore : (*record)->currentTowerlevel;
+            if (level > levelBefore) return answer.Done({level, std::nullopt});
+            answer.Refuse("the level-up went unanswered, and the gallery shows the level as it was");
+        },
+        [answer] { answer.TimedOut(); }, [answer](const ErrorResponse& error) { answer.Error(error); });
+}
+
+class OnlineEconomy final : public EconomyPort {
+    void UpgradePrices(EconomyAnswer<BrekPriceUpgrade> answer) override {
+        APIUtils::GetAPI<BrekPriceUpgrade>(Owner::WholeRun(), GetUpgradeTowerPriceRequest{},
+                                           Url(RequestString::GET_UPGRADE_TOWER_DATA),
+                                           [answer](const BrekPriceUpgrade& table) { answer.Done(table); });
+    }
+
+    void LevelUpTower(const UpgradeTowerRequest& request, EconomyAnswer<UpgradeTowerResponse> answer) override {
+        const Action askAgain = [code = request.towerCode, before = OwnedLevel(request.towerCode), answer] {
+            AskWhetherLevelRose(code, before, answer);
+        };
+        APIUtils::PostAPI<UpgradeTowerResponse>(
+            Owner::WholeRun(), request, Url(RequestString::TOWER_UPGRADE),
+            [answer](const UpgradeTowerResponse& reply) { answer.Done(reply); }, askAgain,
+            [askAgain](const ErrorResponse&) { askAgain(); });
+    }
+
+    void BoostTower(const BoostTowerRequest& request, EconomyAnswer<BoostTowerResponse> answer) override {
+        APIUtils::PostAPI<BoostTowerResponse>(
+            Owner::WholeRun(), request, Url(RequestString::TOWER_BOOST),
+            [answer](const BoostTowerResponse& reply) {
+                if (reply.towerCode.empty()) return answer.Refuse("the reply names no tower");
+                answer.Done(reply);
+            },
+            [answer] { answer.TimedOut(); }, [answer](const ErrorResponse& error) { answer.Error(error); });
+    }
+
+    void TrainTower(const TowerUpgradeRequest& request, EconomyAnswer<TowerUpgradeResponse> answer) override {
+        APIUtils::PostAPI<TowerUpgradeResponse>(
+            Owner::WholeRun(), request, Url(RequestString::POST_TOWER_NORMAL_UPGRADE_SKILL_TREE),
+            [answer](const TowerUpgradeResponse& reply) {
+                if (!reply.skillTreeInfo) return answer.Refuse("the reply holds no skill tree");
+                answer.Done(reply);
+            },
+            [answer] { answer.TimedOut(); }, [answer](const ErrorResponse& error) { answer.Error(error); });
+    }
+
+    void RentTower(const std::string& towerCode, EconomyAnswer<SuccessResponse> answer) override {
+        const std::string path = FormatText(RequestString::RENT_A_TOWER, APIUtils::EscapeQueryValue(towerCode));
+        APIUtils::PostAPIParameter<SuccessResponse>(
+            Owner::WholeRun(), Url(path),
+            [answer](const SuccessResponse& reply) {
+                if (!reply.success) return answer.Refuse("the back end did not hire it");
+                answer.Done(reply);
+            },
+            [answer] { answer.TimedOut(); });
+    }
+
+    void PurchaseSlot(SlotPurchaseOption option, EconomyAnswer<UserProperty> answer) override {
+        const std::string path = fmt::format("{}{}", RequestString::POST_PURCHASE_SLOT_TOWER, base::EnumName(option));
+        APIUtils::PostAPI<std::optional<UserProperty>>(
+            Owner::WholeRun(), nullptr, Url(path),
+            [answer](const std::optional<UserProperty>& balances) {
+                if (!balances) return answer.Refuse("the reply holds no balances");
+                answer.Done(*balances);
+            },
+            [answer] { answer.TimedOut(); }, [answer](const ErrorResponse& error) { answer.Error(error); });
+    }
+};
+
+OnlineEconomy form;
+[[maybe_unused]] const bool kRegistered = (RegisterEconomyForm(EconomyForm::Online, &form), true);
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,72 @@
+// The one way to spend or earn: every economy action is asked of this port, whichever is the authority. The mode is
+// fixed at start and only the port knows it. The online form (backend/economy/) sends the request and answers with the
+// back end's reply; the offline form (offline/economy/) runs the local service, which pays and writes the store, and
+// answers with the same reply record, read back from the store. Neither form writes the player's state: the caller
+// hands the reply to EconomyApplier (core/player/economy_applier.h), and so one writer changes it either way.
+//
+//     Economy().LevelUpTower({tower->towerCode}, {
+//         .done = [tower](const UpgradeTowerResponse& reply) { EconomyApplier::Apply(*tower, reply); },
+//         .refused = [](const EconomyRefusal& no) { base::LogWarning("[Gallery] level-up refused: {}", no.why); }});
+//
+// An answer may come before the call returns (offline) or on a later frame (online), and outlives every screen: wrap
+// what captures a screen in base::Owned.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "backend/records/common_records.h"
+#include "backend/records/tower_records.h"
+#include "core/player/upgrade_tower_data.h"
+
+namespace game {
+
+// Why an action did not happen. An Error is the back end's own answer, whose text a screen may show; a Refusal is the
+// local service's or a reply without what it must hold; a TimedOut request may still have been carried out.
+struct EconomyRefusal {
+    enum class Kind { Refused, TimedOut, Error };
+    Kind kind = Kind::Refused;
+    std::string why;
+};
+
+// Exactly one of the two runs. After a refusal nothing has changed that the player's state shows.
+template <class Reply>
+struct EconomyAnswer {
+    std::function<void(const Reply& reply)> done;
+    std::function<void(const EconomyRefusal& refusal)> refused;
+
+    void Done(const Reply& reply) const {
+        if (done) done(reply);
+    }
+    void Refuse(std::string why, EconomyRefusal::Kind kind = EconomyRefusal::Kind::Refused) const {
+        if (refused) refused({kind, std::move(why)});
+    }
+    void TimedOut() const { Refuse("timed out", EconomyRefusal::Kind::TimedOut); }
+    void Error(const ErrorResponse& error) const { Refuse(error.error, EconomyRefusal::Kind::Error); }
+};
+
+class EconomyPort {
+public:
+    virtual ~EconomyPort() = default;
+
+    // ---- Towers ----
+    // The price table of levels and skills; online, no answer comes when the back end fails to send it.
+    virtual void UpgradePrices(EconomyAnswer<BrekPriceUpgrade> answer) = 0;
+    virtual void LevelUpTower(const UpgradeTowerRequest& request, EconomyAnswer<UpgradeTowerResponse> answer) = 0;
+    // boostBy ITEM spends a booster, CURRENCY nectar; offline, a booster is spent whenever there is one.
+    virtual void BoostTower(const BoostTowerRequest& request, EconomyAnswer<BoostTowerResponse> answer) = 0;
+    virtual void TrainTower(const TowerUpgradeRequest& request, EconomyAnswer<TowerUpgradeResponse> answer) = 0;
+    // Paid for by the rewarded ad that the caller has shown.
+    virtual void RentTower(const std::string& towerCode, EconomyAnswer<SuccessResponse> answer) = 0;
+    // The answer is the balances after.
+    virtual void PurchaseSlot(SlotPurchaseOption option, EconomyAnswer<UserProperty> answer) = 0;
+};
+
+enum class EconomyForm { Online, Offline };
+
+// The form that the mode chose at start. Each form registers itself (RegisterEconomyForm) as the program loads.
+EconomyPort& Economy();
+void RegisterEconomyForm(EconomyForm form, EconomyPort* port);
+
+}  // namespace game

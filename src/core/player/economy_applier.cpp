@@ -1,0 +1,63 @@
+#include "core/player/economy_applier.h"
+
+#include "backend/records/player_records.h"
+#include "core/player/data_manager.h"
+#include "core/player/tower_data.h"
+#include "core/units/tower.h"
+
+namespace game::EconomyApplier {
+namespace {
+
+BrekDataManager& Player() {
+    return *BrekDataManager::Instance();
+}
+
+void ApplyBranchBonus(BrekTower& tower, std::string_view statsType) {
+    if (statsType == "ATTACK") tower.ApplyBonusStatsSkillTreeAttack();
+    if (statsType == "DEFENSE") tower.ApplyBonusStatsSkillTreeDefense();
+    if (statsType == "SUPPORT") tower.ApplyBonusStatsSkillTreeSupport();
+}
+
+}  // namespace
+
+void Apply(const BrekPriceUpgrade& prices) {
+    Player().GetUpgradeTowerData()->UpdateData(prices);
+}
+
+void Apply(BrekTower& tower, const UpgradeTowerResponse& reply) {
+    Player().GetTowerData()->UpdateLevel(tower.towerCode, reply.currentTowerLevel);
+    tower.UpdateLevel(reply.currentTowerLevel);
+    tower.RecomputeDisplayStats();
+    if (reply.property) Player().UpdateProperty(reply.property->ToUserProperty());
+    Player().RefreshUpgradeNoti();
+}
+
+void Apply(const BoostTowerResponse& reply) {
+    Player().UpdateProperty(reply.property);
+    Player().GetTowerData()->UpdateBooster(reply.towerCode, reply.boostingStats);
+}
+
+void Apply(BrekTower& tower, const TowerUpgradeRequest& request, const TowerUpgradeResponse& reply) {
+    if (!reply.skillTreeInfo) return;
+    if (const auto record = Player().GetTowerData()->GetTowerDataByCode(tower.towerCode)) {
+        record->skillTreeInfo = reply.skillTreeInfo;
+    }
+    tower.UpdateLevel(reply.currentTowerLevel);
+    tower.SyncSkillTreeUnlockState(reply.skillTreeInfo);
+    ApplyBranchBonus(tower, request.statsType);
+    tower.RecomputeDisplayStats();
+    Player().UpdateProperty(reply.property);
+    Player().RefreshUpgradeNoti();
+}
+
+void ApplyRent(const std::string& towerCode, const SuccessResponse& reply) {
+    if (reply.success) Player().GetTowerData()->UpdateRentTowertStatus(towerCode, TowerStatus::kRented);
+}
+
+void ApplySlot(SlotPurchaseOption option, const UserProperty& balances) {
+    Player().UpdateProperty(balances);
+    if (option == SlotPurchaseOption::RENT) return Player().GetGameData()->UpdateRentSlot(1);
+    Player().GetGameData()->UpdateTowerSlot(Player().GetUserData()->TowerSlots());
+}
+
+}  // namespace game::EconomyApplier

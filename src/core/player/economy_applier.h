@@ -1,0 +1,29 @@
+// Writes the reply of an economy action into the player's state, whichever form of the economy port answered. It is
+// the one writer of what an action changed: the balances, the towers' levels, skills, boosts and hires, and the
+// upgrade badges that follow from them.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "backend/records/common_records.h"
+#include "backend/records/tower_records.h"
+#include "core/player/upgrade_tower_data.h"
+
+namespace game {
+
+class BrekTower;
+
+namespace EconomyApplier {
+
+void Apply(const BrekPriceUpgrade& prices);
+
+// The tower is this run's copy of it (BrekUnitConfigManager), which the screens show.
+void Apply(BrekTower& tower, const UpgradeTowerResponse& reply);
+void Apply(const BoostTowerResponse& reply);
+void Apply(BrekTower& tower, const TowerUpgradeRequest& request, const TowerUpgradeResponse& reply);
+void ApplyRent(const std::string& towerCode, const SuccessResponse& reply);
+void ApplySlot(SlotPurchaseOption option, const UserProperty& balances);
+
+}  // namespace EconomyApplier
+}  // namespace game

@@ -1,0 +1,105 @@
+// The economy port's offline form: the local services pay and write the store, and the answer is the back end's reply
+// record, read back from the store. It answers before the call returns. A failing store is reported, and refuses.
+#include "base/log.h"
+#include "base/strings.h"
+#include "core/economy/economy_port.h"
+#include "core/player/data_manager.h"
+#include "core/player/tower_data.h"
+#include "core/player/user_data.h"
+#include "offline/currency/stored_property.h"
+#include "offline/towers/tower_service.h"
+#include "store/user/snapshot_store.h"
+
+namespace game {
+namespace {
+
+constexpr int kUsualSkillSteps = 6;  // of a branch, when the player's state does not say
+
+// The balances as the player's state holds them once the service has paid: CurrencyService pays the state and the
+// store alike, and leaves in the store alone a reward that a screen has yet to reveal. The boosters and slots that an
+// action changes are the store's.
+UserProperty ReplyBalances() {
+    UserProperty balances = BrekDataManager::Instance()->GetUserData()->GetProperty();
+    const UserProperty stored =
+        ToUserProperty(SnapshotStore::ReadSingleton<UserPropertyLocal>().value_or(UserPropertyLocal()));
+    balances.towerBooster = stored.towerBooster;
+    balances.towerSlots = stored.towerSlots;
+    balances.towerRentSlots = stored.towerRentSlots;
+    return balances;
+}
+
+std::optional<SkillTreeInfo> SkillsInState(std::string_view towerCode) {
+    const auto record = BrekDataManager::Instance()->GetTowerData()->GetTowerDataByCode(towerCode);
+    return record ? record->skillTreeInfo : std::nullopt;
+}
+
+// Runs the service; what it throws is a failure of the store, reported and refused.
+template <class Reply, class Serve>
+void Answer(std::string_view action, const EconomyAnswer<Reply>& answer, Serve serve) {
+    std::optional<Reply> reply;
+    std::string why;
+    const bool ran = base::Guarded(fmt::format("OfflineEconomy/{}", action), [&] { reply = serve(why); });
+    if (ran && reply) return answer.Done(*reply);
+    if (ran) base::LogWarning("[OfflineEconomy] {} refused: {}", action, why);
+    answer.Refuse(ran ? why : "the local store failed");
+}
+
+class OfflineEconomy final : public EconomyPort {
+    void UpgradePrices(EconomyAnswer<BrekPriceUpgrade> answer) override {
+        answer.Done(*BrekUpgradeTowerData::BuildLocalPriceUpgrade());
+    }
+
+    void LevelUpTower(const UpgradeTowerRequest& request, EconomyAnswer<UpgradeTowerResponse> answer) override {
+        Answer("LevelUpTower", answer, [&](std::string& why) -> std::optional<UpgradeTowerResponse> {
+            const TowerUpgradeResult result = TowerService::TryUpgradeLevel(request.towerCode);
+            if (!result.IsOk()) return why = result.ToString(), std::nullopt;
+            TotalCurrency property;
+            static_cast<UserProperty&>(property) = ReplyBalances();
+            return UpgradeTowerResponse{result.NewLevel, property};
+        });
+    }
+
+    void BoostTower(const BoostTowerRequest& request, EconomyAnswer<BoostTowerResponse> answer) override {
+        Answer("BoostTower", answer, [&](std::string& why) -> std::optional<BoostTowerResponse> {
+            const TowerBoostResult result = TowerService::TryBoost(request.towerCode);
+            if (!result.IsOk()) return why = result.ToString(), std::nullopt;
+            return BoostTowerResponse{request.towerCode, base::Split(result.BoostingStats, ','), ReplyBalances()};
+        });
+    }
+
+    void TrainTower(const TowerUpgradeRequest& request, EconomyAnswer<TowerUpgradeResponse> answer) override {
+        Answer("TrainTower", answer, [&](std::string& why) -> std::optional<TowerUpgradeResponse> {
+            const auto branch = base::ParseEnum<TowerStatsType>(request.statsType);
+            if (!branch) return why = "no such branch: " + request.statsType, std::nullopt;
+            const auto before = SkillsInState(request.towerCode);
+            const int steps = before ? before->maxLevelSkillTree : 0;
+            const TowerUpgradeResult result = TowerService::TryUpgradeSkillTree(request.towerCode, *branch, steps);
+            if (!result.IsOk()) return why = result.ToString(), std::nullopt;
+            const SkillTreeInfo after{before ? before->maxLevelSkillTree : kUsualSkillSteps, result.NewSkillTreeAttack,
+                                      result.NewSkillTreeDefense, result.NewSkillTreeSupport};
+            return TowerUpgradeResponse{result.NewLevel, ReplyBalances(), after};
+        });
+    }
+
+    void RentTower(const std::string& towerCode, EconomyAnswer<SuccessResponse> answer) override {
+        Answer("RentTower", answer, [&](std::string& why) -> std::optional<SuccessResponse> {
+            const TowerRentResultCode result = TowerService::TryRentTower(towerCode);
+            if (result != TowerRentResultCode::OK) return why = base::EnumName(result), std::nullopt;
+            return SuccessResponse{true};
+        });
+    }
+
+    void PurchaseSlot(SlotPurchaseOption option, EconomyAnswer<UserProperty> answer) override {
+        Answer("PurchaseSlot", answer, [&](std::string& why) -> std::optional<UserProperty> {
+            const SlotPurchaseResultCode result = TowerService::TryPurchaseSlot(option);
+            if (result != SlotPurchaseResultCode::OK) return why = base::EnumName(result), std::nullopt;
+            return ReplyBalances();
+        });
+    }
+};
+
+OfflineEconomy form;
+[[maybe_unused]] const bool kRegistered = (RegisterEconomyForm(EconomyForm::Offline, &form), true);
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,79 @@
+// An economy action asked of the port leaves the same player state whichever form answers: the online one against the
+// test back end, or the offline one against the local store.
+#include <fmt/format.h>
+
+#include "core/player/data_manager.h"
+#include "core/player/tower_data.h"
+#include "core/player/user_data.h"
+#include "core/units/tower.h"
+#include "core/units/unit_config_manager.h"
+#include "offline/logic/tower_cost_config.h"
+#include "progression/tower_spending.h"
+#include "store/user/snapshot_store.h"
+#include "support/session_test.h"
+#include "support/test_backend.h"
+
+namespace game {
+namespace {
+
+using namespace std::string_view_literals;
+
+constexpr char kCaterpillar[] = "TOWER_CATERPILLAR";
+constexpr int kCost = TowerCostConfig::GetLevelUpCost(2);
+
+// What a screen shows of the action: the tower's level in the player's state and in this run's copy, and the balances.
+struct PlayerState {
+    int level = 0;
+    int runCopyLevel = 0;
+    std::array<int, 5> balances{};  // flower, nectar, genes, amber, energy
+    bool operator==(const PlayerState&) const = default;
+};
+
+void PrintTo(const PlayerState& state, std::ostream* out) {
+    *out << fmt::format("level {} (copy {}), balances {}", state.level, state.runCopyLevel,
+                        fmt::join(state.balances, "/"));
+}
+
+PlayerState State() {
+    const BrekDataManager& player = *BrekDataManager::Instance();
+    const BrekUserData& user = *player.GetUserData();
+    return {player.GetTowerData()->GetTowerDataByCode(kCaterpillar)->currentTowerlevel,
+            BrekUnitConfigManager::Instance()->GetConfigTowerByTowerCode(kCaterpillar)->level,
+            {user.Flower(), user.Nectar(), user.Genes(), user.Amber(), user.Energy()}};
+}
+
+class EconomyPortTest : public support::SessionTest, public testing::WithParamInterface<std::string_view> {
+protected:
+    // The online guest of the test back end, or a guest of the local store in the same state.
+    void SignIn() {
+        if (GetParam() == "offline"sv) {
+            Play("given flower=300 nectar=4000 genes=120 amber=5 energy=20 towerLevel=2");
+            Until("MainMenu");
+            return;
+        }
+        support::TestBackend& backend = SignInAsGuest("online");
+        backend.AnswerJson("/brek/user/gallery/tower/normal/level-up",
+                           fmt::format(R"({{"currentTowerLevel": 3, "property": {{"flower": 300, "nectar": 4000,
+                                       "genes": {}, "amber": 5, "energy": 20, "towerSlots": 5}}}})",
+                                       120 - kCost));
+    }
+};
+
+TEST_P(EconomyPortTest, ALevelUpLeavesTheSamePlayerState) {
+    SignIn();
+    ASSERT_EQ(State(), (PlayerState{2, 2, {300, 4000, 120, 5, 20}}));
+    EXPECT_EQ(SnapshotStore::IsOpen(), GetParam() == "offline"sv) << "the mode decides the form";
+
+    std::optional<bool> answer;
+    LevelUpTower(BrekUnitConfigManager::Instance()->GetConfigTowerByTowerCode(kCaterpillar),
+                 [&](bool succeeded) { answer = succeeded; });
+    Until([&] { return answer.has_value(); });
+    EXPECT_TRUE(*answer);
+    EXPECT_EQ(State(), (PlayerState{3, 3, {300, 4000, 120 - kCost, 5, 20}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, EconomyPortTest, testing::Values("online"sv, "offline"sv),
+                         [](const auto& info) { return std::string(info.param); });
+
+}  // namespace
+}  // namespace game
