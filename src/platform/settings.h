@@ -34,8 +34,7 @@ struct GameSettings {
     std::map<std::string, std::string> links;  // web addresses by name; a link that is not here leads nowhere
 
     FIELDS(environment, host, publicKey, googleWebClientId, offlineMode, referralConfigCacheFlow, prefetchVersionCheck,
-           platform, device, networkReachable, ads, simulatedStore,
-           adUnits, links);
+           platform, device, networkReachable, ads, simulatedStore, adUnits, links);
 };
 
 // The settings of this run. The game only reads them.

@@ -1,12 +1,15 @@
 // A paid store order becomes game currency exactly once, and only then is the store told it was delivered. Every
 // failure leaves the order with the store, which delivers it again later.
 #include "backend/client/api_utils.h"
-#include "core/player/offline_mode_gate.h"
+#include "backend/exchange/user_state_records.h"
 #include "backend/push/push_scheduler.h"
 #include "backend/records/shop_records.h"
+#include "backend/session/shop_config_login_intake.h"
+#include "backend/session/shop_promotion_runtime.h"
 #include "base/log.h"
 #include "base/random.h"
 #include "base/strings.h"
+#include "core/player/offline_mode_gate.h"
 #include "core/text/texts.h"
 #include "engine/time/timer.h"
 #include "offline/logic/shop_catalog.h"
@@ -17,9 +20,6 @@
 #include "platform/settings.h"
 #include "shop/iap_manager.h"
 #include "shop/logic/shop_offer_resolver.h"
-#include "backend/session/shop_config_login_intake.h"
-#include "backend/session/shop_promotion_runtime.h"
-#include "backend/exchange/user_state_records.h"
 #include "ui/popups/popup_manager.h"
 
 namespace game {
@@ -38,7 +38,7 @@ struct BrekIAPManager::V5Flow {
     SettledCallback onSettled;
     FailedCallback onFailed;
     std::function<void(IapPurchaseOutcome)> onDone;
-    Action requeue;  // the live path's
+    Action requeue;          // the live path's
     bool committed = false;  // the answer was credited
     bool answered = false;   // the first of answer, error, time-out and watchdog has come
 };
@@ -118,8 +118,8 @@ BrekIAPManager::Receipt BrekIAPManager::TryExtractReceipt(const Order& order) {
             const auto firstDot = jws.find('.');
             if (jws.empty() || firstDot == std::string::npos) return receipt;
             const auto secondDot = jws.find('.', firstDot + 1);
-            const std::string payload = jws.substr(firstDot + 1, secondDot == std::string::npos ? std::string::npos
-                                                                                               : secondDot - firstDot - 1);
+            const std::string payload =
+                jws.substr(firstDot + 1, secondDot == std::string::npos ? std::string::npos : secondDot - firstDot - 1);
             const std::optional<std::string> decoded = platform::FromBase64(Base64UrlToBase64(payload));
             if (!decoded) return receipt;
             std::optional<base::Json> json = ParseObject(*decoded);
@@ -180,7 +180,8 @@ void BrekIAPManager::OnPurchasePendingOnline(const Order& order, const std::stri
     Store()->Confirm(order);
     if (APIConfig::Instance()->Server == platform::Environment::DEV)
         BrekPopupManager::Instance()->ShowMessage("IAP", "Purchased through " + receipt.store);
-    if (_callBackSuccess) SafeInvoke("a success callback", [&] { _callBackSuccess(true, receipt.store, receipt.data); });
+    if (_callBackSuccess)
+        SafeInvoke("a success callback", [&] { _callBackSuccess(true, receipt.store, receipt.data); });
 }
 
 void BrekIAPManager::OnPurchasePendingOffline(const Order& order, const std::string& productId) {
@@ -261,7 +262,8 @@ void BrekIAPManager::ProcessIapOrder(const Order& order, int itemId, bool isReco
 void BrekIAPManager::SimulateEditorPurchase(const PurchaseIntent& intent, const SettledCallback& onSettled,
                                             const FailedCallback& onFailed) {
     auto order = std::make_shared<platform::StoreOrder>();
-    order->transactionId = fmt::format("EDITOR_{:016x}{:016x}", base::CosmeticRandom().Next(), base::CosmeticRandom().Next());
+    order->transactionId =
+        fmt::format("EDITOR_{:016x}{:016x}", base::CosmeticRandom().Next(), base::CosmeticRandom().Next());
     order->cart = {intent.IapProductId};
     const Receipt receipt = TryExtractReceipt(order);
     base::Log("[IAP] simulated purchase of {} ({})", intent.ToString(), order->transactionId);
@@ -299,8 +301,8 @@ void BrekIAPManager::RunV5(std::shared_ptr<V5Flow> flow) {
     }
     // A 401 is taken over by the re-login and answers none of the three; nor may a lost request keep the tap.
     engine::DelayedCall(Owner::WholeRun(), AnswerWatchdogSeconds, base::Owned(this, [this, flow] {
-        if (!flow->answered) OnV5Failure(flow, "WATCHDOG");
-    }));
+                            if (!flow->answered) OnV5Failure(flow, "WATCHDOG");
+                        }));
 }
 
 void BrekIAPManager::OnV5Answer(const std::shared_ptr<V5Flow>& flow, const PurchaseItemV5Response& answer) {
@@ -328,7 +330,9 @@ void BrekIAPManager::OnV5Answer(const std::shared_ptr<V5Flow>& flow, const Purch
     } else {
         base::Log("[IAP] txId={} already applied — skip credit (idempotent).", answer.paymentTransactionId);
     }
-    if (credit.Fresh) SafeInvoke("the attribution", [&] { LogFreshCredit(flow->productId, flow->itemId, GetProductInfo(flow->productId)); });
+    if (credit.Fresh)
+        SafeInvoke("the attribution",
+                   [&] { LogFreshCredit(flow->productId, flow->itemId, GetProductInfo(flow->productId)); });
     SafeInvoke("the store's confirmation", flow->confirm);
     if (flow->path == IapPurchasePath::Live) {
         SafeInvoke("the state push", [] {

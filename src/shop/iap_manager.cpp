@@ -3,9 +3,11 @@
 #include <fmt/ranges.h>
 
 #include "backend/client/api_utils.h"
-#include "core/player/offline_mode_gate.h"
+#include "backend/session/shop_config_login_intake.h"
+#include "backend/session/shop_promotion_runtime.h"
 #include "base/log.h"
 #include "core/player/data_manager.h"
+#include "core/player/offline_mode_gate.h"
 #include "core/text/texts.h"
 #include "engine/scene/register.h"
 #include "offline/shop/iap_service.h"
@@ -15,8 +17,6 @@
 #include "platform/settings.h"
 #include "shop/logic/offer_check.h"
 #include "shop/promotions/login_promotion_presenter.h"
-#include "backend/session/shop_config_login_intake.h"
-#include "backend/session/shop_promotion_runtime.h"
 #include "shop/shop_view.h"
 #include "ui/popups/popup_manager.h"
 
@@ -114,50 +114,55 @@ void BrekIAPManager::InitializeAll() {
         base::LogError("[IAP] Init error: no store");
         return FireOnDoneInit();
     }
-    store->Initialize(std::string(EnvironmentName), base::Owned(this, [this](std::string error) {
-        platform::StorePort* store = Store();
-        if (!error.empty() || !store) {
-            base::LogError("[IAP] Init error: {}", error);
-            return FireOnDoneInit();
-        }
-        if (!store->HasController()) {
-            platform::StoreCallbacks callbacks;
-            callbacks.productsFetched = base::Owned(this, [this](const auto& products) { OnProductsFetched(products); });
-            callbacks.productsFetchFailed =
-                base::Owned(this, [this](const auto& failure) { OnProductsFetchFailed(failure); });
-            callbacks.purchasePending = base::Owned(this, [this](const Order& order) { OnPurchasePending(order); });
-            callbacks.purchaseFailed = base::Owned(this, [this](const auto& failure) { OnPurchaseFailed(failure); });
-            callbacks.purchaseConfirmed =
-                base::Owned(this, [this](const auto& confirmation) { OnPurchaseConfirmed(confirmation); });
-            callbacks.purchaseDeferred = base::Owned(this, [this](const Order& order) { OnPurchaseDeferred(order); });
-            callbacks.storeDisconnected =
-                base::Owned(this, [this](const std::string& description) { OnStoreDisconnected(description); });
-            store->CreateController(std::move(callbacks));
-        }
-        _storeCreated = true;
-        base::Log("[IAP] Start connecting to store...");
-        _storeConnected = false;
-        const int disconnects = _storeDisconnects;
-        store->Connect(base::Owned(this, [this, disconnects](std::string error) {
-            if (!error.empty()) {
-                base::LogError("[IAP] Connect failed: {}", error);
+    store->Initialize(
+        std::string(EnvironmentName), base::Owned(this, [this](std::string error) {
+            platform::StorePort* store = Store();
+            if (!error.empty() || !store) {
+                base::LogError("[IAP] Init error: {}", error);
                 return FireOnDoneInit();
             }
-            _storeConnected = _storeDisconnects == disconnects;
-            base::Log("[IAP] Connected to store successfully");
-            try {
-                FetchFromStore(_productDefinitions);
-            } catch (const std::exception& failure) {
-                base::LogError("[IAP] Fetch could not start: {}", failure.what());
-                FireOnDoneInit();
+            if (!store->HasController()) {
+                platform::StoreCallbacks callbacks;
+                callbacks.productsFetched =
+                    base::Owned(this, [this](const auto& products) { OnProductsFetched(products); });
+                callbacks.productsFetchFailed =
+                    base::Owned(this, [this](const auto& failure) { OnProductsFetchFailed(failure); });
+                callbacks.purchasePending = base::Owned(this, [this](const Order& order) { OnPurchasePending(order); });
+                callbacks.purchaseFailed =
+                    base::Owned(this, [this](const auto& failure) { OnPurchaseFailed(failure); });
+                callbacks.purchaseConfirmed =
+                    base::Owned(this, [this](const auto& confirmation) { OnPurchaseConfirmed(confirmation); });
+                callbacks.purchaseDeferred =
+                    base::Owned(this, [this](const Order& order) { OnPurchaseDeferred(order); });
+                callbacks.storeDisconnected =
+                    base::Owned(this, [this](const std::string& description) { OnStoreDisconnected(description); });
+                store->CreateController(std::move(callbacks));
             }
+            _storeCreated = true;
+            base::Log("[IAP] Start connecting to store...");
+            _storeConnected = false;
+            const int disconnects = _storeDisconnects;
+            store->Connect(base::Owned(this, [this, disconnects](std::string error) {
+                if (!error.empty()) {
+                    base::LogError("[IAP] Connect failed: {}", error);
+                    return FireOnDoneInit();
+                }
+                _storeConnected = _storeDisconnects == disconnects;
+                base::Log("[IAP] Connected to store successfully");
+                try {
+                    FetchFromStore(_productDefinitions);
+                } catch (const std::exception& failure) {
+                    base::LogError("[IAP] Fetch could not start: {}", failure.what());
+                    FireOnDoneInit();
+                }
+            }));
         }));
-    }));
 }
 
 void BrekIAPManager::UpdateListBundleId(const std::vector<std::string>& productIds) {
     _productDefinitions.clear();
-    for (const std::string& id : productIds) _productDefinitions.push_back({id, platform::StoreProductType::Consumable});
+    for (const std::string& id : productIds)
+        _productDefinitions.push_back({id, platform::StoreProductType::Consumable});
     _storeProducts.SetBaseProductIds(productIds);
 }
 
@@ -290,10 +295,10 @@ void BrekIAPManager::BuyProduct(const std::optional<PurchaseIntent>& intent, Suc
     }
     if (BrekOfflineModeGate::IsEnabled()) {
         const bool hasStore = _storeCreated && Store() && Store()->HasController();
-        const char* path = !IsOnline()       ? "BLOCK-offline"
-                           : IsSimulated()   ? "EDITOR-sim"
-                           : hasStore        ? "DEVICE-real"
-                                             : "ERR-store-null";
+        const char* path = !IsOnline()     ? "BLOCK-offline"
+                           : IsSimulated() ? "EDITOR-sim"
+                           : hasStore      ? "DEVICE-real"
+                                           : "ERR-store-null";
         base::Log("[SHOPFLOW] IAP BuyProduct gate=ON intent={} online={} editor={} storeNull={} → path={}",
                   intent->ToString(), IsOnline(), IsSimulated(), !hasStore, path);
         if (!IsOnline()) {
@@ -503,9 +508,8 @@ void BrekIAPManager::OnStoreDisconnected(const std::string& description) {
 
 void BrekIAPManager::RestorePurchases() {
     if (!Store()) return;
-    Store()->RestoreTransactions([](bool success, std::string error) {
-        base::Log("Transactions restored: {} {}", success, error);
-    });
+    Store()->RestoreTransactions(
+        [](bool success, std::string error) { base::Log("Transactions restored: {} {}", success, error); });
 }
 
 void BrekIAPManager::RestorePurchases(std::function<void(bool success, std::string message)> callback) {

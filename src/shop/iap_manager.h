@@ -1,8 +1,8 @@
 // Buys from the platform's store. It declares the game's products and keeps their prices, starts each store purchase
 // the shop asks for, and ties the store's answers to the tap that waits for them. While the device is the authority, a
 // paid order is credited through the back end and the local store before the store is told it was delivered, and the
-// orders nobody waits for (a purchase cut short by a crash, say) are recovered one at a time; online, the store order is
-// confirmed at once and the shop credits it.
+// orders nobody waits for (a purchase cut short by a crash, say) are recovered one at a time; online, the store order
+// is confirmed at once and the shop credits it.
 #pragma once
 
 #include <cstdint>
@@ -15,8 +15,8 @@
 
 #include "base/json.h"
 #include "core/singleton.h"
-#include "platform/store/store_port.h"
 #include "offline/logic/iap_purchase_outcome.h"
+#include "platform/store/store_port.h"
 #include "shop/logic/order_recovery_rules.h"
 #include "shop/logic/recovery_order_queue.h"
 #include "shop/logic/store_product_tracker.h"
@@ -45,7 +45,7 @@ public:
     static constexpr std::string_view PendingRetryCode = "PURCHASE_PENDING_RETRY";
     static constexpr std::string_view ReceiptParseFailedCode = "RECEIPT_PARSE_FAILED";
     static constexpr float BusyConfirmRetrySeconds = 0.1f;  // real time
-    static constexpr float AnswerWatchdogSeconds = 15;     // real time
+    static constexpr float AnswerWatchdogSeconds = 15;      // real time
 
     void OnCreate() override;
     void OnDestroy() override;
@@ -58,7 +58,9 @@ public:
 
     void UpdateListBundleId(const std::vector<std::string>& productIds);
     const std::vector<platform::StoreProductDefinition>& GetProductDefinitions() const { return _productDefinitions; }
-    StoreProductInfo GetStoreProductInfo(const std::string& productId) const { return _storeProducts.GetInfo(productId); }
+    StoreProductInfo GetStoreProductInfo(const std::string& productId) const {
+        return _storeProducts.GetInfo(productId);
+    }
     std::optional<platform::StoreProduct> GetProductInfo(const std::string& productId) const;
     Event<> StoreProductsChanged;
 

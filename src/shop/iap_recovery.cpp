@@ -1,20 +1,20 @@
 // The store orders that were paid while no tap waited for them, credited one after the other when the main menu
 // starts, when the shop opens, or when a new configuration maps a product that no item stood for. Each credited order
 // shows its reward before the next one is sent.
-#include "core/player/offline_mode_gate.h"
 #include "backend/push/push_scheduler.h"
+#include "backend/session/shop_promotion_runtime.h"
 #include "base/log.h"
 #include "base/strings.h"
 #include "core/config/config_manager.h"
 #include "core/config/menu_tables.h"
 #include "core/player/data_manager.h"
+#include "core/player/offline_mode_gate.h"
 #include "core/text/texts.h"
 #include "engine/time/timer.h"
 #include "offline/logic/shop_catalog.h"
 #include "offline/shop/iap_service.h"
 #include "platform/device.h"
 #include "shop/iap_manager.h"
-#include "backend/session/shop_promotion_runtime.h"
 #include "shop/shop_confirm.h"
 #include "shop/shop_view.h"
 #include "store/device/account_identities.h"
@@ -57,9 +57,11 @@ bool BrekIAPManager::LoginFinished() {
 int BrekIAPManager::ReleaseOwnedOrders() {
     if (!LoginFinished()) return 0;
     try {
-        const int moved =
-            _recoveryQueue.ReleaseHeld([this](const Order& order) { return AccountOf(order) != OrderAccountMatch::Hold; });
-        if (moved > 0) base::Log("[IAP] {} held order(s) belong to the account logged in now — back in the recovery queue.", moved);
+        const int moved = _recoveryQueue.ReleaseHeld(
+            [this](const Order& order) { return AccountOf(order) != OrderAccountMatch::Hold; });
+        if (moved > 0)
+            base::Log("[IAP] {} held order(s) belong to the account logged in now — back in the recovery queue.",
+                      moved);
         return moved;
     } catch (const std::exception& error) {
         base::LogError("[IAP] the held orders could not be looked at: {}", error.what());
@@ -95,7 +97,8 @@ void BrekIAPManager::RecoverNext() {
         }
         const StoreOrderItem item = ResolveOrderItem(productId);
         if (!item.IsFound()) {
-            base::LogWarning("[IAP] recovery: product '{}' maps to no item — parked until a config maps it.", productId);
+            base::LogWarning("[IAP] recovery: product '{}' maps to no item — parked until a config maps it.",
+                             productId);
             _recoveryQueue.ParkHead();
             continue;
         }
@@ -107,7 +110,8 @@ void BrekIAPManager::RecoverNext() {
             if (!outcome.Confirm) return RequeueAndStop(head);
             _recoveryQueue.Settle(head);
             if (!outcome.ShowReward) {
-                base::Log("[IAP] Slice-2 recovery: txId already applied — suppress duplicate reward popup, advance queue.");
+                base::Log(
+                    "[IAP] Slice-2 recovery: txId already applied — suppress duplicate reward popup, advance queue.");
                 return advance();
             }
             try {
@@ -162,8 +166,8 @@ void BrekIAPManager::ShowRecoveryReward(const StoreOrderItem& item, const std::s
     if (!entry || !record) {
         base::LogWarning("[IAP] recovery: no shop art for art item {} (item {}) — falling back to minimal notice.",
                          item.ArtItemId, item.ItemId);
-        const std::string text = entry && !entry->ItemName.empty() ? std::string(entry->ItemName)
-                                                                   : Tr("SHOP_CONFIRM_SUCCESS_MESSAGE");
+        const std::string text =
+            entry && !entry->ItemName.empty() ? std::string(entry->ItemName) : Tr("SHOP_CONFIRM_SUCCESS_MESSAGE");
         popups->ShowMessage(Tr("NOTICE"), text, BrekConstant::ButtonMessage::Ok, {}, false, advance);
         return;
     }

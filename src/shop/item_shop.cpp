@@ -4,12 +4,13 @@
 
 #include <cmath>
 
-#include "core/player/offline_mode_gate.h"
+#include "backend/session/shop_promotion_runtime.h"
 #include "base/log.h"
 #include "base/strings.h"
 #include "core/config/config_manager.h"
 #include "core/config/menu_tables.h"
 #include "core/player/data_manager.h"
+#include "core/player/offline_mode_gate.h"
 #include "core/player/tower_data.h"
 #include "core/text/texts.h"
 #include "engine/scene/register.h"
@@ -20,7 +21,6 @@
 #include "engine/widgets/image.h"
 #include "offline/logic/shop_catalog.h"
 #include "shop/iap_manager.h"
-#include "backend/session/shop_promotion_runtime.h"
 #include "ui/sprites/sprite_manager.h"
 
 namespace game {
@@ -136,6 +136,7 @@ void ItemShop::SetupData(const ConfigShopRecord& row) {
     _sellable = row.type == ShopType::Tower && row.price.empty();
     _data = {row.id, "Tower", row.desc, "TOWER", row.desc, static_cast<int>(std::lround(row.cost)), 1, false};
     _hasData = true;
+    GetNode()->SetName(fmt::format("Item{}", _data.itemId));
     if (auto towers = BrekDataManager::Instance()->GetTowerData(); towers && towers->GetTowerDataByCode(row.desc))
         MarkBought();
     TryStartTierPulse();
@@ -151,6 +152,7 @@ void ItemShop::SetupData(const ShopDataResponse& item) {
     txtName->SetText(Quantity(item.quantity));
     _data = item;
     _hasData = true;
+    GetNode()->SetName(fmt::format("Item{}", _data.itemId));
     const ConfigShopRecord* row = ConfigManager::Instance()->ConfigShop().GetDataById(item.itemId);
     _configId = row ? std::optional(row->id) : std::nullopt;
     _configImage = row ? row->image : "";
@@ -202,6 +204,7 @@ void ItemShop::SetupData(const ShopSlotView& slot, const ShopBonusTitle& title) 
              pack.quantity,
              true};
     _hasData = true;
+    GetNode()->SetName(fmt::format("Item{}", _data.itemId));
     const ConfigShopRecord* row = ConfigManager::Instance()->ConfigShop().GetDataById(pack.itemId);
     _configId = row ? std::optional(row->id) : std::nullopt;
     _configImage = row ? row->image : "";
@@ -221,7 +224,8 @@ void ItemShop::SetupData(const ShopSlotView& slot, const ShopBonusTitle& title) 
     }
     if (row) SetArt(row->image);
     // A redraw that changes nothing leaves the running pulse alone, so that the picture does not jump.
-    if (changed || previousRow != _configId || !engine::IsTweening(std::string_view(PulseTweenId()))) TryStartTierPulse();
+    if (changed || previousRow != _configId || !engine::IsTweening(std::string_view(PulseTweenId())))
+        TryStartTierPulse();
 }
 
 void ItemShop::DrawBonusTitle(const ShopBonusTitle& title) {
@@ -301,7 +305,8 @@ ItemShop::MovedTextAuthored ItemShop::MovedTextAuthored::Of(Node* rect) {
 void ItemShop::MoveTexts(bool discounted) {
     if (discountMovedTexts.empty() || discountTextPlaces.empty()) return;
     if (_movedTextsAuthored.empty()) {
-        for (const Ref<Node>& text : discountMovedTexts) _movedTextsAuthored.push_back(MovedTextAuthored::Of(text.Get()));
+        for (const Ref<Node>& text : discountMovedTexts)
+            _movedTextsAuthored.push_back(MovedTextAuthored::Of(text.Get()));
     }
     const size_t count = std::min({discountMovedTexts.size(), discountTextPlaces.size(), _movedTextsAuthored.size()});
     for (size_t i = 0; i < count; ++i) {

@@ -13,8 +13,8 @@
 #include "core/player/shop_data.h"
 #include "engine/assets/picture.h"
 #include "engine/scene/component.h"
-#include "offline/logic/shop_purchase_gate_policy.h"
 #include "offline/logic/iap_purchase_outcome.h"
+#include "offline/logic/shop_purchase_gate_policy.h"
 #include "shop/logic/shop_offer_resolver.h"
 #include "shop/logic/shop_texts.h"
 

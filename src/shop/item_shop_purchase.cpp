@@ -1,15 +1,15 @@
 // What a tap on a shop card does: a purchase with flower opens the confirmation popup, which buys; a purchase with
 // money passes the checks the gate policy asks for, warns a guest, and goes to the store. Its outcome comes back here.
 #include "backend/client/api_utils.h"
-#include "core/player/offline_mode_gate.h"
-#include "backend/session/guest_online_gate.h"
 #include "backend/records/shop_records.h"
+#include "backend/session/cool_down_manager.h"
+#include "backend/session/guest_online_gate.h"
 #include "base/log.h"
 #include "base/strings.h"
 #include "core/audio/audio_manager.h"
 #include "core/audio/haptic_feedback_controller.h"
-#include "backend/session/cool_down_manager.h"
 #include "core/player/data_manager.h"
+#include "core/player/offline_mode_gate.h"
 #include "core/text/texts.h"
 #include "engine/text/label.h"
 #include "engine/widgets/button.h"
@@ -165,8 +165,8 @@ void ItemShop::ContinuePurchase() {
     record->PropertyCode = base::ToUpper(data.propertyCode);
     record->PackQuantity = data.quantity;
     base::Log("[SHOPFLOW] Item tapped: itemId={} name='{}' iap={} productId='{}' shopType={} propertyCode='{}' gate={}",
-              data.itemId, data.itemName, data.iap, data.iapProductId, base::EnumName(*shopType),
-              record->PropertyCode, BrekOfflineModeGate::IsEnabled());
+              data.itemId, data.itemName, data.iap, data.iapProductId, base::EnumName(*shopType), record->PropertyCode,
+              BrekOfflineModeGate::IsEnabled());
     if (data.iap) {
         if (_tapIntent) record->PackageName = _tapIntent->IapProductId;
         LogPurchase(PurchaseStatus::START, record->PackageName);

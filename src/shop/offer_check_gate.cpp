@@ -1,13 +1,13 @@
 #include "shop/offer_check_gate.h"
 
 #include "backend/client/api_utils.h"
+#include "backend/session/shop_config_login_intake.h"
+#include "backend/session/shop_promotion_runtime.h"
 #include "base/log.h"
 #include "core/text/texts.h"
 #include "engine/scene/register.h"
 #include "engine/time/clock.h"
-#include "backend/session/shop_config_login_intake.h"
 #include "shop/promotions/shop_config_refresh_runner.h"
-#include "backend/session/shop_promotion_runtime.h"
 #include "shop/shop_view.h"
 #include "ui/popups/popup_manager.h"
 
@@ -41,9 +41,8 @@ void Guarded(std::string_view site, Step&& step) {
 }
 
 void Notice(std::string_view key) {
-    Guarded("the notice", [&] {
-        BrekPopupManager::Instance()->ShowMessage(Tr("NOTICE"), Tr(key), BrekConstant::ButtonMessage::Ok);
-    });
+    Guarded("the notice",
+            [&] { BrekPopupManager::Instance()->ShowMessage(Tr("NOTICE"), Tr(key), BrekConstant::ButtonMessage::Ok); });
 }
 
 void HideLoading() {
@@ -65,8 +64,8 @@ BrekIAPManager::PreStoreCheck OfferCheckGate::For(int shownBonusMultiplier) {
     };
 }
 
-void OfferCheckGate::BeginCheck(const PurchaseIntent& intent, int shownBonusMultiplier,
-                                BrekIAPManager::Proceed proceed, BrekIAPManager::Abort abort) {
+void OfferCheckGate::BeginCheck(const PurchaseIntent& intent, int shownBonusMultiplier, BrekIAPManager::Proceed proceed,
+                                BrekIAPManager::Abort abort) {
     if (!proceed) {
         base::LogWarning("{}nothing to check: no intent or no proceed callback.", Tag);
         if (abort) abort(std::string(OfferCheckCodes::Missing));
@@ -187,7 +186,8 @@ void OfferCheckGate::Answer(const std::shared_ptr<PendingCheck>& check, const Of
                 }
             }
             if (!takenIn) {
-                if (intent.IsDiscount) Guarded("hiding the offer", [&] { ShopPromotionRuntime::HideOffer(intent.ItemId); });
+                if (intent.IsDiscount)
+                    Guarded("hiding the offer", [&] { ShopPromotionRuntime::HideOffer(intent.ItemId); });
                 Guarded("the forced refresh", [&] { ShopConfigRefreshRunner::RequestForced(answer.ServerTimeMs); });
                 Guarded("the redraw", [] { ShopView::RequestRedraw(); });
             }
@@ -198,9 +198,7 @@ void OfferCheckGate::Answer(const std::shared_ptr<PendingCheck>& check, const Of
             abort(OfferCheckCodes::BonusEnded);
             Guarded("the redraw", [] { ShopView::RequestRedraw(); });
             return Notice("SHOP_UPDATED_TRY_AGAIN");
-        case OfferCheckVerdict::NoAnswer:
-            abort(NoAnswerCode(intent));
-            return Notice(ServerNoResponseKey);
+        case OfferCheckVerdict::NoAnswer: abort(NoAnswerCode(intent)); return Notice(ServerNoResponseKey);
     }
 }
 

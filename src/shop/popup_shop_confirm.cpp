@@ -1,16 +1,16 @@
 // One popup for both ends of a shop purchase: before a purchase with flower it shows the price and buys; after a
 // purchase with money it shows what came, with the first-purchase bonus when it applied.
 #include "backend/client/api_utils.h"
-#include "core/player/offline_mode_gate.h"
 #include "backend/records/shop_records.h"
+#include "backend/session/cool_down_manager.h"
 #include "base/log.h"
 #include "base/strings.h"
 #include "core/audio/audio_manager.h"
 #include "core/audio/haptic_feedback_controller.h"
 #include "core/config/config_manager.h"
 #include "core/config/unit_tables.h"
-#include "backend/session/cool_down_manager.h"
 #include "core/player/data_manager.h"
+#include "core/player/offline_mode_gate.h"
 #include "core/player/tower_data.h"
 #include "core/text/texts.h"
 #include "engine/scene/register.h"
@@ -104,7 +104,8 @@ public:
 
 private:
     std::string TowerDescription(const std::string& propertyCode) {
-        const ConfigTowerInfoRecord* info = ConfigManager::Instance()->ConfigTowerInfo().GetTowerInfoByCode(propertyCode);
+        const ConfigTowerInfoRecord* info =
+            ConfigManager::Instance()->ConfigTowerInfo().GetTowerInfoByCode(propertyCode);
         const std::string code = info ? info->towerCode : propertyCode;
         if (txtTowerNameLocalization) txtTowerNameLocalization->SetKey("NAME_" + code);
         const auto text = [](const std::string& key) { return HasText(key) ? Tr(key) : std::string(); };
@@ -139,7 +140,8 @@ private:
         GetNode()->SetAnchoredPosition(_normalRowPosition + Vec2(0, BonusRaise));
         txtDesc->size = _normalAmountSize * BonusAmountScale;
         if (txtBonusMultiplier)
-            txtBonusMultiplier->SetText(FirstPurchaseBonusText::Multiplier(Tr("PROMO_BONUS_MULTIPLIER"), bonus.Multiplier));
+            txtBonusMultiplier->SetText(
+                FirstPurchaseBonusText::Multiplier(Tr("PROMO_BONUS_MULTIPLIER"), bonus.Multiplier));
         if (txtBonusTitle) txtBonusTitle->SetKey("SHOP_FIRST_PURCHASE_BONUS_TITLE");
         if (txtBonusLine)
             txtBonusLine->SetText(FirstPurchaseBonusText::ExtraLine(Tr("SHOP_FIRST_PURCHASE_BONUS_LINE"), bonus.Extra));

@@ -1,15 +1,15 @@
 #include "shop/shop_view.h"
 
 #include "backend/client/api_utils.h"
-#include "ui/loadout_signals.h"
-#include "core/player/offline_mode_gate.h"
+#include "backend/session/cool_down_manager.h"
+#include "backend/session/shop_promotion_runtime.h"
 #include "base/global.h"
 #include "base/log.h"
 #include "base/strings.h"
 #include "core/config/config_manager.h"
 #include "core/config/menu_tables.h"
-#include "backend/session/cool_down_manager.h"
 #include "core/player/data_manager.h"
+#include "core/player/offline_mode_gate.h"
 #include "core/text/texts.h"
 #include "engine/scene/register.h"
 #include "engine/scene/templates.h"
@@ -25,8 +25,8 @@
 #include "shop/iap_manager.h"
 #include "shop/item_shop.h"
 #include "shop/promotions/shop_config_refresh_runner.h"
-#include "backend/session/shop_promotion_runtime.h"
 #include "telemetry/analytics_manager.h"
+#include "ui/loadout_signals.h"
 #include "ui/messages.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/system_popup.h"
@@ -293,6 +293,9 @@ void ShopView::OnTabActivated(int index) {
     if (index < 0 || index == _currentTabIdx || index >= std::ssize(shopContents)) return;
     if (!shopContents[index] || _currentTabIdx < 0 || !shopContents[_currentTabIdx]) return;
     const int old = std::exchange(_currentTabIdx, index);
+    // The line under the cards follows the tab, whichever way it was opened.
+    constexpr std::array<int, 7> kInfoOfTab = {0, 1, 4, 3, 2, 5, 6};
+    OnShowShopInfo(kInfoOfTab[index]);
     if (_transitionCo) _transitionCo->Stop();
     Node* from = shopContents[old]->GetNode();
     Node* to = shopContents[index]->GetNode();

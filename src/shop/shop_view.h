@@ -12,8 +12,8 @@
 #include "engine/scene/signals.h"
 #include "engine/time/timer.h"
 #include "engine/tween/tween.h"
-#include "telemetry/logic/analytic.h"
 #include "shop/logic/shop_offer_resolver.h"
+#include "telemetry/logic/analytic.h"
 
 namespace engine {
 class Button;

@@ -12,13 +12,15 @@ namespace game {
 namespace {
 
 TEST(IapPurchaseOutcomeRule, EveryAcceptedAnswerUsesTheBonusUnlessItRemovesAds) {
-    const IapGrantedItemsSummary flower = IapGrantedItemsSummary::From({{"flower", 500}, {"FLOWER", 200}, {"nectar", 50}, {"flower", 0}});
+    const IapGrantedItemsSummary flower =
+        IapGrantedItemsSummary::From({{"flower", 500}, {"FLOWER", 200}, {"nectar", 50}, {"flower", 0}});
     EXPECT_EQ(flower.FlowerAmount, 700);
     const IapGrantedItemsSummary noAds = IapGrantedItemsSummary::From({{"is_remove_ads", 1}});
     EXPECT_EQ(IapPurchaseOutcomeRule::Decide(IapPurchaseStatus::Success, true, true, flower, IapPurchasePath::Live),
               (IapPurchaseOutcome{true, true, true, 700, true}));
-    EXPECT_EQ(IapPurchaseOutcomeRule::Decide(IapPurchaseStatus::Success, false, true, flower, IapPurchasePath::Recovery),
-              (IapPurchaseOutcome{true, false, false, 700, true}));
+    EXPECT_EQ(
+        IapPurchaseOutcomeRule::Decide(IapPurchaseStatus::Success, false, true, flower, IapPurchasePath::Recovery),
+        (IapPurchaseOutcome{true, false, false, 700, true}));
     EXPECT_EQ(IapPurchaseOutcomeRule::Decide(IapPurchaseStatus::Success, true, true, noAds, IapPurchasePath::Live),
               (IapPurchaseOutcome{true, true, false, 0, false}));
     EXPECT_EQ(IapPurchaseOutcomeRule::Decide(IapPurchaseStatus::Failure, true, true, flower, IapPurchasePath::Live),
@@ -34,8 +36,10 @@ TEST(OfferCheck, OnlyAnExactOkGivesAOneUsePermitForThatPurchase) {
     EXPECT_EQ(answer(R"({"status": "OK", )" + time + "} trailing").Kind, OfferCheckAnswerKind::NoAnswer);
     EXPECT_EQ(OfferCheckInterpreter::Interpret(false, R"({"status": "OK", )" + time + "}").Kind,
               OfferCheckAnswerKind::NoAnswer);
-    EXPECT_EQ(answer(R"({"status": "OFFER_ENDED", )" + time + R"(, "shopConfig": {"serverTime": "2026-01-01T00:00:01Z"}})").Kind,
-              OfferCheckAnswerKind::RefusedWithConfig);
+    EXPECT_EQ(
+        answer(R"({"status": "OFFER_ENDED", )" + time + R"(, "shopConfig": {"serverTime": "2026-01-01T00:00:01Z"}})")
+            .Kind,
+        OfferCheckAnswerKind::RefusedWithConfig);
     EXPECT_EQ(answer(R"({"status": "ITEM_NOT_FOUND", )" + time + R"(, "shopConfig": {"serverTime": ""}})").Kind,
               OfferCheckAnswerKind::RefusedWithoutConfig);
 
@@ -97,7 +101,8 @@ TEST(RecoveryOrderQueue, QueuesAnOrderOnceAndLetsARefusedOneFallBehind) {
 TEST(OrderAccountRule, HoldsAnotherAccountsOrderAndAnyWhenAccountsAreUnknown) {
     const std::vector<std::string> mine = {"{6F9619FF-8B86-D011-B42D-00C04FC964FF}"};
     const std::vector<std::string> theirs = {"aaaa"};
-    EXPECT_EQ(OrderAccountRule::Decide("6f9619ff8b86d011b42d00c04fc964ff", mine, theirs, true), OrderAccountMatch::Recover);
+    EXPECT_EQ(OrderAccountRule::Decide("6f9619ff8b86d011b42d00c04fc964ff", mine, theirs, true),
+              OrderAccountMatch::Recover);
     EXPECT_EQ(OrderAccountRule::Decide(" AAAA ", mine, theirs, true), OrderAccountMatch::Hold);
     EXPECT_EQ(OrderAccountRule::Decide("bbbb", mine, theirs, true), OrderAccountMatch::NoKnownOwner);
     EXPECT_EQ(OrderAccountRule::Decide("bbbb", mine, theirs, false), OrderAccountMatch::Hold);
@@ -127,8 +132,10 @@ TEST(StoreProductTracker, KnowsPricesOnlyOnceTheStoreHasAnsweredForEveryPack) {
     EXPECT_TRUE(tracker.GetInfo("flower.pack.100").HasStorePrice());
 
     ShopConfigDto config;
-    config.productIndex = {{103, "flower.offer.800", 3, "ACTIVE"}, {103, "flower.offer.800", 3, "ACTIVE"},
-                           {104, "flower.pack.400", 2, "ACTIVE"}, {105, "flower.offer.2000", 4, "ACTIVE"}};
+    config.productIndex = {{103, "flower.offer.800", 3, "ACTIVE"},
+                           {103, "flower.offer.800", 3, "ACTIVE"},
+                           {104, "flower.pack.400", 2, "ACTIVE"},
+                           {105, "flower.offer.2000", 4, "ACTIVE"}};
     tracker.OnConfigTakenIn(&config);
     const auto batch = tracker.TryStartBatch();
     ASSERT_TRUE(batch);

@@ -15,13 +15,14 @@ ShopConfigDto Config() {
     config.events = {{"NEW_YEAR", "2026-01-01T00:00:00Z"}};
     BasePackDto flower{3, "flower.pack.800", "FLOWER", 800, *UsdDecimal::Parse("4.99")};
     flower.offer = OfferDto{103, "flower.offer.800", 40, *UsdDecimal::Parse("2.99"), "NEW_YEAR"};
-    config.basePacks = {flower, {34, "noads.morerewards", "REMOVE_ADS", 1, *UsdDecimal::Parse("0.99")},
+    config.basePacks = {flower,
+                        {34, "noads.morerewards", "REMOVE_ADS", 1, *UsdDecimal::Parse("0.99")},
                         {99, "flower.pack.none", "FLOWER", 1, *UsdDecimal::Parse("1")}};
     return config;
 }
 
-ShopOfferResolution Resolve(const ShopConfigDto& config, std::optional<std::int64_t> now, const std::set<int>& hidden = {},
-                            StoreInfoLookup store = {}, bool noAds = false) {
+ShopOfferResolution Resolve(const ShopConfigDto& config, std::optional<std::int64_t> now,
+                            const std::set<int>& hidden = {}, StoreInfoLookup store = {}, bool noAds = false) {
     return ShopOfferResolver::Resolve(&config, now, &hidden, store, noAds, [](int id) { return id != 99; });
 }
 
@@ -38,11 +39,11 @@ TEST(ShopOfferResolver, DrawsARunningCheaperOfferUntilItsEvent) {
     EXPECT_EQ(running.LiveDiscounts.size(), 1u);
     EXPECT_EQ(running.Slots[1].PriceText, "$0.99");
 
-    for (const ShopOfferResolution& base : {Resolve(config, kEnd), Resolve(config, std::nullopt), Resolve(config, kEnd - 1, {103}),
-                                            Resolve(config, kEnd - 1, {}, [](std::string_view id) {
-                                                return id == "flower.offer.800" ? StoreProductInfo::Missing()
-                                                                                : StoreProductInfo::Unknown();
-                                            })}) {
+    for (const ShopOfferResolution& base :
+         {Resolve(config, kEnd), Resolve(config, std::nullopt), Resolve(config, kEnd - 1, {103}),
+          Resolve(config, kEnd - 1, {}, [](std::string_view id) {
+              return id == "flower.offer.800" ? StoreProductInfo::Missing() : StoreProductInfo::Unknown();
+          })}) {
         EXPECT_EQ(base.Slots[0].Kind, ShopSlotKind::Base);
         EXPECT_EQ(base.Slots[0].PriceText, "$4.99");
         EXPECT_EQ(base.Slots[0].BuyItemId, 3);
@@ -138,7 +139,8 @@ TEST(ShopConfigSession, AnOfferChecksBonusWinsOnlyWhenItIsNewer) {
 }
 
 TEST(ShopConfigRefreshPolicy, FreshForItsTimeToLiveAndForcedNoSoonerThanTenSeconds) {
-    for (const auto& [ttl, seconds] : {std::pair<std::optional<int>, int>{std::nullopt, 300}, {0, 300}, {30, 60}, {-5, 60}, {100000, 86400}})
+    for (const auto& [ttl, seconds] :
+         {std::pair<std::optional<int>, int>{std::nullopt, 300}, {0, 300}, {30, 60}, {-5, 60}, {100000, 86400}})
         EXPECT_EQ(ShopConfigRefreshPolicy::SanitizeTtlSeconds(ttl), seconds);
     ShopConfigRefreshPolicy policy;
     const ShopRefreshContext online{true, true, false, 1000, std::nullopt};

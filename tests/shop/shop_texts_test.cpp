@@ -8,8 +8,12 @@ namespace game {
 namespace {
 
 TEST(UsdDecimal, KeepsCentsExactlyAndRefusesWhatIsNoPlainPrice) {
-    for (const auto& [text, shown] : {std::pair{"4.99", "4.99"}, {" 5 ", "5.00"}, {"0.5", "0.50"}, {"99.995", "100.00"},
-                                      {"0.005", "0.00"}, {"0.015", "0.02"}}) {
+    for (const auto& [text, shown] : {std::pair{"4.99", "4.99"},
+                                      {" 5 ", "5.00"},
+                                      {"0.5", "0.50"},
+                                      {"99.995", "100.00"},
+                                      {"0.005", "0.00"},
+                                      {"0.015", "0.02"}}) {
         ASSERT_TRUE(UsdDecimal::Parse(text)) << text;
         EXPECT_EQ(UsdDecimal::Parse(text)->ToFixed2(), shown) << text;
     }
@@ -22,8 +26,11 @@ TEST(UsdDecimal, KeepsCentsExactlyAndRefusesWhatIsNoPlainPrice) {
 TEST(ShopPrice, PrintsDollarsAndDropsOnlyZeroCents) {
     EXPECT_EQ(ShopPrice::FormatUsd(*UsdDecimal::Parse("4.5")), "$4.50");
     EXPECT_EQ(ShopPrice::DisplayText(ShopPrice::FormatUsd(*UsdDecimal::Parse("5"))), "$5");
-    for (const auto& [text, shown] : {std::pair{"1.000", "1.000"}, {"12,00 €", "12 €"}, {"1\u202F234,00\u00A0₽", "1\u00A0234\u00A0₽"},
-                                      {"$0.00", "$0"}, {"", ""}}) {
+    for (const auto& [text, shown] : {std::pair{"1.000", "1.000"},
+                                      {"12,00 €", "12 €"},
+                                      {"1\u202F234,00\u00A0₽", "1\u00A0234\u00A0₽"},
+                                      {"$0.00", "$0"},
+                                      {"", ""}}) {
         EXPECT_EQ(ShopPrice::DisplayText(text), shown) << text;
     }
     EXPECT_EQ(ShopPrice::StruckNumber("US$ 9.99"), "9.99");
@@ -32,7 +39,8 @@ TEST(ShopPrice, PrintsDollarsAndDropsOnlyZeroCents) {
 }
 
 TEST(ShopTexts, CountdownsAmountsAndBadges) {
-    for (const auto& [ms, seconds] : {std::pair<std::int64_t, std::int64_t>{0, 0}, {-5000, 0}, {1, 1}, {1000, 1}, {1001, 2}, {59999, 60}})
+    for (const auto& [ms, seconds] :
+         {std::pair<std::int64_t, std::int64_t>{0, 0}, {-5000, 0}, {1, 1}, {1000, 1}, {1001, 2}, {59999, 60}})
         EXPECT_EQ(OfferCountdownText::SecondsLeft(ms), seconds) << ms;
     EXPECT_EQ(OfferCountdownText::FormatWithMinutes(0, ""), std::nullopt);
     EXPECT_EQ(OfferCountdownText::FormatWithMinutes(59, ""), "00:00:59");
@@ -41,7 +49,11 @@ TEST(ShopTexts, CountdownsAmountsAndBadges) {
     EXPECT_EQ(OfferCountdownText::FormatWithMinutes(90061, "{0} days"), "1 days");
     EXPECT_EQ(OfferCountdownText::FormatWithMinutes(90061, "{0}d {3}"), "1d 01h 01m");  // a place beyond the arguments
     EXPECT_EQ(OfferCountdownText::Format(90061, "{0}j {1}h"), "1j 01h");
-    for (const auto& [amount, text] : {std::pair<std::int64_t, const char*>{0, "00"}, {1, "01"}, {100, "100"}, {3900, "3,900"}, {1300000, "1,300,000"}})
+    for (const auto& [amount, text] : {std::pair<std::int64_t, const char*>{0, "00"},
+                                       {1, "01"},
+                                       {100, "100"},
+                                       {3900, "3,900"},
+                                       {1300000, "1,300,000"}})
         EXPECT_EQ(ShopAmountText::Of(amount), text);
     EXPECT_EQ(OfferBadgeText::Format("", 25), "-25%");
     EXPECT_EQ(OfferBadgeText::Format("{0}% off", 25), "25% off");

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "base/json.h"
 #include "backend/records/usd_decimal.h"
+#include "base/json.h"
 
 namespace game {
 
@@ -71,9 +71,7 @@ struct ProductIndexEntryDto {
     std::string status;
 
     // An offer's own product, which the store must be asked about beside the packs.
-    bool IsExtra() const {
-        return baseItemId && !iapProductId.empty() && status == ShopPromotionCodes::ProductActive;
-    }
+    bool IsExtra() const { return baseItemId && !iapProductId.empty() && status == ShopPromotionCodes::ProductActive; }
     FIELDS(itemId, iapProductId, baseItemId, status);
 };
 

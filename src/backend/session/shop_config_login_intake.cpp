@@ -1,8 +1,8 @@
 #include "backend/session/shop_config_login_intake.h"
 
+#include "backend/session/shop_promotion_runtime.h"
 #include "base/global.h"
 #include "base/log.h"
-#include "backend/session/shop_promotion_runtime.h"
 
 namespace game::ShopConfigLoginIntake {
 namespace {

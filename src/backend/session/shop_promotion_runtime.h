@@ -22,7 +22,7 @@ std::int64_t LoginGeneration();
 bool BonusUsedThisSession();
 std::optional<FirstPurchaseDto> EffectiveFirstPurchase();
 
-double RealtimeSec();       // the monotonic clock, since the start
+double RealtimeSec();           // the monotonic clock, since the start
 std::int64_t DeviceUtcNowMs();  // the device's own
 std::optional<std::int64_t> TryDisplayNow();
 

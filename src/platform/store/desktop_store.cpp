@@ -187,7 +187,8 @@ void DesktopStore::Pay(const std::string& productId) {
     _cardOpen = false;
     const std::int64_t now = base::UnixNowMs();
     KeptOrder kept;
-    kept.transactionId = fmt::format("GPA.DESKTOP-{}-{:08x}", now, static_cast<std::uint32_t>(base::CosmeticRandom().Next()));
+    kept.transactionId =
+        fmt::format("GPA.DESKTOP-{}-{:08x}", now, static_cast<std::uint32_t>(base::CosmeticRandom().Next()));
     kept.productId = productId;
     kept.obfuscatedAccountId = _accountId.value_or("");
     kept.receipt = ReceiptOf(kept.transactionId, productId, kept.obfuscatedAccountId, now);
@@ -204,7 +205,8 @@ void DesktopStore::Decline(const std::string& productId) {
     _cardOpen = false;
     NextFrame([self = shared_from_this(), productId] {
         if (self->_callbacks.purchaseFailed)
-            self->_callbacks.purchaseFailed({nullptr, productId, StorePurchaseFailureReason::UserCancelled, "declined"});
+            self->_callbacks.purchaseFailed(
+                {nullptr, productId, StorePurchaseFailureReason::UserCancelled, "declined"});
     });
 }
 
@@ -220,8 +222,10 @@ void DesktopStore::Later(const std::string& productId) {
 void DesktopStore::Confirm(const StoreOrderPtr& order) {
     if (!order) return;
     std::vector<StoreOrderPtr> orders = LoadOrders();
-    const auto kept = std::ranges::find(orders, order->transactionId, [](const auto& each) { return each->transactionId; });
-    StoreConfirmation confirmation{StoreConfirmResult::Confirmed, order->cart.empty() ? "" : order->cart.front(), "", ""};
+    const auto kept =
+        std::ranges::find(orders, order->transactionId, [](const auto& each) { return each->transactionId; });
+    StoreConfirmation confirmation{StoreConfirmResult::Confirmed, order->cart.empty() ? "" : order->cart.front(), "",
+                                   ""};
     if (kept == orders.end()) {
         confirmation = {StoreConfirmResult::Failed, confirmation.productId, "PurchaseMissing", "no such order is open"};
     } else {

@@ -18,8 +18,8 @@ NAMED_ENUM(StoreProductType, Consumable, NonConsumable, Subscription);
 
 // The reasons a purchase fails with; their names travel on as the failure's code.
 NAMED_ENUM(StorePurchaseFailureReason, PurchasingUnavailable, ExistingPurchasePending, ProductUnavailable,
-           SignatureInvalid, UserCancelled, PaymentDeclined, DuplicateTransaction, ValidationFailure,
-           StoreNotConnected, PurchaseMissing, Unknown);
+           SignatureInvalid, UserCancelled, PaymentDeclined, DuplicateTransaction, ValidationFailure, StoreNotConnected,
+           PurchaseMissing, Unknown);
 
 struct StoreProductDefinition {
     std::string id;
@@ -32,16 +32,16 @@ struct StoreProduct {
     std::string localizedPriceText;  // "$4.99"
     std::string localizedPrice;      // its number, as exact digits: "4.99"; empty or "0" when unknown
     std::string isoCurrencyCode;
-    std::string receipt;             // of a bought non-consumable; empty otherwise
+    std::string receipt;  // of a bought non-consumable; empty otherwise
 };
 
 struct StoreOrder {
     std::string transactionId;
-    std::vector<std::string> cart;  // the product ids bought
-    std::string receipt;            // the store's receipt text of the order
-    std::string obfuscatedAccountId;                  // Android: the account token stamped before the purchase
-    std::optional<std::string> appAccountToken;       // Apple: the same, a GUID
-    std::string jwsRepresentation;                    // Apple: the signed transaction
+    std::vector<std::string> cart;               // the product ids bought
+    std::string receipt;                         // the store's receipt text of the order
+    std::string obfuscatedAccountId;             // Android: the account token stamped before the purchase
+    std::optional<std::string> appAccountToken;  // Apple: the same, a GUID
+    std::string jwsRepresentation;               // Apple: the signed transaction
 };
 using StoreOrderPtr = std::shared_ptr<const StoreOrder>;
 

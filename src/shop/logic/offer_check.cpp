@@ -8,9 +8,9 @@ namespace game {
 
 std::string OfferCheckAnswer::ToString() const {
     if (Kind == OfferCheckAnswerKind::NoAnswer) return std::string(base::EnumName(Kind));
-    const std::string bonus =
-        FirstPurchase ? fmt::format("x{}/{}", FirstPurchase->multiplier, FirstPurchase->eligible ? "eligible" : "ineligible")
-                      : "none";
+    const std::string bonus = FirstPurchase ? fmt::format("x{}/{}", FirstPurchase->multiplier,
+                                                          FirstPurchase->eligible ? "eligible" : "ineligible")
+                                            : "none";
     return fmt::format("{}({}, {}, endAt={}, bonus={})", base::EnumName(Kind), Status, ServerTimeMs,
                        HasEndAt ? "yes" : "no", bonus);
 }
@@ -41,7 +41,8 @@ OfferCheckAnswer OfferCheckInterpreter::Interpret(const OfferCheckResponseDto* r
     } else if (record->status == ShopPromotionCodes::OfferCheckOfferEnded ||
                record->status == ShopPromotionCodes::OfferCheckItemNotFound) {
         const bool usableConfig = record->shopConfig && ShopWireTime::TryParseUtcMs(record->shopConfig->serverTime);
-        answer.Kind = usableConfig ? OfferCheckAnswerKind::RefusedWithConfig : OfferCheckAnswerKind::RefusedWithoutConfig;
+        answer.Kind =
+            usableConfig ? OfferCheckAnswerKind::RefusedWithConfig : OfferCheckAnswerKind::RefusedWithoutConfig;
         if (usableConfig) answer.ShopConfig = record->shopConfig;
     } else {
         return OfferCheckAnswer::NoAnswer();

@@ -9,9 +9,9 @@
 #include <string>
 #include <string_view>
 
+#include "backend/records/shop_config_dto.h"
 #include "base/named_enum.h"
 #include "offline/logic/iap_purchase_outcome.h"
-#include "backend/records/shop_config_dto.h"
 
 namespace game {
 

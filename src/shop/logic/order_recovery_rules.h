@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "base/named_enum.h"
 #include "backend/records/shop_config_dto.h"
+#include "base/named_enum.h"
 
 namespace game {
 

@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "base/strings.h"
 #include "backend/session/logic/shop_display_clock.h"
+#include "base/strings.h"
 
 namespace game {
 
@@ -71,8 +71,8 @@ std::optional<ShopSlotView> TryDiscount(const ShopConfigDto& config, const BaseP
 }  // namespace
 
 ShopOfferResolution Resolve(const ShopConfigDto* config, std::optional<std::int64_t> nowMs,
-                            const std::set<int>* hiddenOfferItemIds, const StoreInfoLookup& storeInfo,
-                            bool noAdsOwned, const std::function<bool(int itemId)>& hasLocalArt) {
+                            const std::set<int>* hiddenOfferItemIds, const StoreInfoLookup& storeInfo, bool noAdsOwned,
+                            const std::function<bool(int itemId)>& hasLocalArt) {
     if (!hasLocalArt) throw std::invalid_argument("hasLocalArt");
     ShopOfferResolution resolution;
     if (!config) return resolution;

@@ -59,8 +59,8 @@ using StoreInfoLookup = std::function<StoreProductInfo(std::string_view productI
 namespace ShopOfferResolver {
 // hasLocalArt must be given: a pack without a card picture gets no card.
 ShopOfferResolution Resolve(const ShopConfigDto* config, std::optional<std::int64_t> nowMs,
-                            const std::set<int>* hiddenOfferItemIds, const StoreInfoLookup& storeInfo,
-                            bool noAdsOwned, const std::function<bool(int itemId)>& hasLocalArt);
+                            const std::set<int>* hiddenOfferItemIds, const StoreInfoLookup& storeInfo, bool noAdsOwned,
+                            const std::function<bool(int itemId)>& hasLocalArt);
 bool IsRemoveAds(const BasePackDto& pack);
 bool IsUsable(const std::optional<OfferDto>& offer);
 std::optional<std::int64_t> TryFindEndAtMs(const std::vector<ShopEventDto>& events, std::string_view eventCode);

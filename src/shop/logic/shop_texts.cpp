@@ -120,7 +120,8 @@ std::optional<std::string> OfferCountdownText::Format(std::int64_t secondsLeft, 
     if (secondsLeft < SecondsPerDay) return HoursMinutesSeconds(secondsLeft);
     const std::string days = std::to_string(secondsLeft / SecondsPerDay);
     const std::string hours = TwoDigits(secondsLeft % SecondsPerDay / SecondsPerHour);
-    return TryFormatForm(daysHoursFormat, {days, hours}).value_or(*TryFormatForm(DefaultDaysHoursFormat, {days, hours}));
+    return TryFormatForm(daysHoursFormat, {days, hours})
+        .value_or(*TryFormatForm(DefaultDaysHoursFormat, {days, hours}));
 }
 
 std::optional<std::string> OfferCountdownText::FormatWithMinutes(std::int64_t secondsLeft,

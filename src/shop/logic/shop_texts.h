@@ -47,7 +47,7 @@ namespace FirstPurchaseBonusText {
 inline constexpr int MinMultiplier = 2;
 inline constexpr std::string_view DefaultLineForm = "+{0}";
 FirstPurchaseBonus Of(std::int64_t total, std::int64_t packQuantity);
-std::string Multiplier(std::string_view form, int multiplier);  // "x2"
+std::string Multiplier(std::string_view form, int multiplier);     // "x2"
 std::string ExtraLine(std::string_view form, std::int64_t extra);  // "+500"
 }  // namespace FirstPurchaseBonusText
 
@@ -99,7 +99,7 @@ inline constexpr double PhaseStepSeconds = 0.17;
 float SwingAt(double seconds);
 float FlutterAt(double seconds);
 float WidthScaleAt(double seconds);
-double PhaseSeconds(int cardIndex);  // so that neighbouring cards swing out of step
+double PhaseSeconds(int cardIndex);          // so that neighbouring cards swing out of step
 double Wave(double seconds, double period);  // -1 at the start of each period, +1 half-way
 double Fold(double seconds, double period);
 }  // namespace HangTagSwing

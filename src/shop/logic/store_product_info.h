@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "base/named_enum.h"
 #include "backend/records/usd_decimal.h"
+#include "base/named_enum.h"
 
 namespace game {
 

@@ -2,15 +2,15 @@
 
 #include "backend/client/api_config.h"
 #include "backend/client/api_utils.h"
-#include "core/player/offline_mode_gate.h"
+#include "backend/exchange/user_state_records.h"
 #include "backend/session/guest_online_gate.h"
+#include "backend/session/shop_promotion_runtime.h"
 #include "base/log.h"
+#include "core/player/offline_mode_gate.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/register.h"
 #include "engine/time/clock.h"
 #include "platform/device.h"
-#include "backend/session/shop_promotion_runtime.h"
-#include "backend/exchange/user_state_records.h"
 #include "store/user/snapshot_store.h"
 
 namespace game {
@@ -158,8 +158,8 @@ void ShopConfigRefreshRunner::ScheduleOfferEndRefresh() {
     const std::optional<std::int64_t> now = ShopPromotionRuntime::TryDisplayNow();
     if (IsIdle() || !config || !now) return;
     if (_offerEndRequestedMs && *now < *_offerEndRequestedMs) _offerEndRequestedMs.reset();
-    if (const auto point =
-            ShopOfferEndSchedule::TryNextRefresh(ShopOfferEndSchedule::EndsOf(config.get()), *now, _offerEndRequestedMs)) {
+    if (const auto point = ShopOfferEndSchedule::TryNextRefresh(ShopOfferEndSchedule::EndsOf(config.get()), *now,
+                                                                _offerEndRequestedMs)) {
         _offerEndRefreshAtMs = point->FireAtMs;
         _offerEndNotBeforeMs = point->NotBeforeMs;
     }

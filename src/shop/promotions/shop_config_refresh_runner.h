@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "core/singleton.h"
 #include "backend/session/logic/shop_config_refresh_policy.h"
+#include "core/singleton.h"
 
 namespace game {
 
@@ -19,7 +19,9 @@ public:
 
     static ShopConfigRefreshRunner* EnsureInstance();
     static void RequestRefresh(const ShopRefreshRequest& request);
-    static void RequestForced(std::int64_t notBeforeServerMs) { RequestRefresh(ShopRefreshRequest::Forced(notBeforeServerMs)); }
+    static void RequestForced(std::int64_t notBeforeServerMs) {
+        RequestRefresh(ShopRefreshRequest::Forced(notBeforeServerMs));
+    }
     static bool IsIdle();
 
     void OnCreate() override;

@@ -128,8 +128,7 @@ std::optional<std::int64_t> NextEndAfter(const ShopConfigDto* config, std::int64
 
 std::optional<RefreshPoint> TryNextRefresh(const std::vector<std::int64_t>& ends, std::int64_t nowMs,
                                            std::optional<std::int64_t> requestedNotBeforeMs) {
-    const std::int64_t start =
-        requestedNotBeforeMs && *requestedNotBeforeMs > nowMs ? *requestedNotBeforeMs : nowMs;
+    const std::int64_t start = requestedNotBeforeMs && *requestedNotBeforeMs > nowMs ? *requestedNotBeforeMs : nowMs;
     const std::optional<std::int64_t> first = EarliestAfter(ends, start);
     if (!first) return std::nullopt;
     std::int64_t notBefore = *first;

@@ -56,7 +56,8 @@ bool ShopConfigSession::LoadSavedForLogin() {
     Normalize(*config);
     _config = std::move(config);
     _heldStamps = stamps;
-    if (_clock.Mode() != ShopDisplayClockMode::Anchored) _clock.UseSaved(stamps.ServerTimeUtcMs, stamps.DeviceUtcAtSaveMs);
+    if (_clock.Mode() != ShopDisplayClockMode::Anchored)
+        _clock.UseSaved(stamps.ServerTimeUtcMs, stamps.DeviceUtcAtSaveMs);
     ConfigChanged.Raise();
     return true;
 }

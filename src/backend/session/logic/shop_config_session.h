@@ -9,10 +9,10 @@
 #include <set>
 #include <string>
 
-#include "base/event.h"
 #include "backend/records/shop_config_dto.h"
 #include "backend/session/logic/shop_config_refresh_policy.h"
 #include "backend/session/logic/shop_display_clock.h"
+#include "base/event.h"
 
 namespace game {
 
