@@ -9,6 +9,7 @@
 #include "minigames/hub/framework/player_pref_key.h"
 #include "minigames/hub/framework/pool.h"
 #include "minigames/hub/framework/prevent_multi_click.h"
+#include "minigames/hub/framework/status_manager.h"
 #include "minigames/hub/framework/tv_back_navigation.h"
 #include "platform/device.h"
 #include "support/engine_test.h"
@@ -255,6 +256,35 @@ TEST_F(FrameworkTest, OnATvBackStepsDownTheChainAndGoesQuietOnceTheGameIsLeft) {
     Frames(2);
     EXPECT_EQ(ran, "home pause ");  // the destroyed panel's action is not called
     platform::Device().kind = platform::DeviceKind::Phone;
+}
+
+TEST_F(FrameworkTest, AStatusIsRenewedOnlyByALongerOneRunsOnlyInPlayAndWarnsBeforeItEnds) {
+    auto* statuses = Node::Create("Player")->Add<StatusManager>();
+    bool running = false;
+    statuses->isRunning = [&] { return running; };
+    std::string heard;
+    statuses->OnStatusReceived.Subscribe(this, [&](int) { heard += "received "; });
+    statuses->OnStatusRenewed.Subscribe(this, [&](int) { heard += "renewed "; });
+    statuses->OnStatusAboutToExpire.Subscribe(this, [&](int) { heard += "warned "; });
+    statuses->OnStatusExpired.Subscribe(this, [&](int) { heard += "expired "; });
+    constexpr int kShield = 1;
+
+    statuses->HandleNewStatus(std::make_unique<StatModifier>(kShield, 3));
+    Wait(1);
+    EXPECT_NEAR(statuses->Find(kShield)->GetRemainingDuration(), 3, 1e-4f);  // not while the game is not running
+    running = true;
+    Wait(2);
+    statuses->HandleNewStatus(std::make_unique<StatModifier>(kShield, 0.5f));  // shorter than what is left: nothing
+    statuses->HandleNewStatus(std::make_unique<StatModifier>(kShield, 10));
+    Wait(9);
+    EXPECT_TRUE(statuses->IsStatusActive(kShield));
+    Wait(1.5f);
+    EXPECT_FALSE(statuses->IsStatusActive(kShield));
+    EXPECT_EQ(heard, "received warned renewed warned expired ");
+
+    statuses->HandleNewStatus(std::make_unique<StatModifier>(kShield, 5));
+    statuses->Clear();
+    EXPECT_EQ(heard, "received warned renewed warned expired received expired ");
 }
 
 }  // namespace
