@@ -11,6 +11,7 @@
 #include "minigames/hub/framework/prevent_multi_click.h"
 #include "minigames/hub/framework/status_manager.h"
 #include "minigames/hub/framework/tv_back_navigation.h"
+#include "minigames/hub/framework/tv_focus.h"
 #include "platform/device.h"
 #include "support/engine_test.h"
 
@@ -285,6 +286,39 @@ TEST_F(FrameworkTest, AStatusIsRenewedOnlyByALongerOneRunsOnlyInPlayAndWarnsBefo
     statuses->HandleNewStatus(std::make_unique<StatModifier>(kShield, 5));
     statuses->Clear();
     EXPECT_EQ(heard, "received warned renewed warned expired received expired ");
+}
+
+TEST_F(FrameworkTest, OnATvTheArrowsWalkAChainOfButtonsAndSubmitPressesTheFocusedOne) {
+    platform::Device().kind = platform::DeviceKind::Tv;
+    std::vector<engine::Selectable*> items;
+    std::string pressed;
+    for (const char* name : {"Resume", "Help", "Home"}) {
+        auto* button = Node::Create(name)->Add<engine::Button>();
+        button->onClick.Subscribe(this, [&pressed, name] { pressed += name; });
+        items.push_back(button);
+    }
+    auto* close = Node::Create("Close")->Add<engine::Button>();
+    close->GetNode()->SetActive(false);  // a panel without a close button
+    auto* first = Node::Create("Panel")->Add<TvFirstSelection>();
+    first->firstSelections = {close, items[0]};
+    EXPECT_EQ(CommonUtils::SetupNavigation(items, close), items[0]);
+    first->SetSelection();
+    EXPECT_EQ(engine::Selectable::Focused(), items[0]);
+
+    const auto press = [](engine::Key key) {
+        engine::InputFeed::KeyDown(key);
+        Frames(2);
+        engine::InputFeed::KeyUp(key);
+        Frames(1);
+    };
+    press(engine::Key::Down);
+    press(engine::Key::Down);
+    press(engine::Key::Down);  // the end of the chain: stays
+    EXPECT_EQ(engine::Selectable::Focused(), items[2]);
+    press(engine::Key::Up);
+    press(engine::Key::Enter);
+    EXPECT_EQ(pressed, "Help");
+    platform::Device().kind = platform::DeviceKind::Phone;
 }
 
 }  // namespace
