@@ -318,7 +318,7 @@ def backdrop(name, sky, hills, features, ground, fg):
 
 
 def tufts_strip(colour, makers, count=40):
-    return [place(dice.uniform(0, WIDTH), dice.uniform(230, 300), dice.choice(makers)(), dice.uniform(1.2, 2.2)) for _ in range(count)]
+    return [place(dice.uniform(0, WIDTH), dice.uniform(270, 310), dice.choice(makers)(), dice.uniform(0.8, 1.3)) for _ in range(count)]
 
 
 def backdrops():
