@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "backend/records/common_records.h"
+#include "backend/records/power_up_records.h"
 #include "backend/records/tower_records.h"
 #include "core/player/upgrade_tower_data.h"
 
@@ -17,6 +18,7 @@ class BrekTower;
 namespace EconomyApplier {
 
 void Apply(const BrekPriceUpgrade& prices);
+void Apply(const UserProperty& balances);
 
 // The tower is this run's copy of it (BrekUnitConfigManager), which the screens show.
 void Apply(BrekTower& tower, const UpgradeTowerResponse& reply);
@@ -24,6 +26,10 @@ void Apply(const BoostTowerResponse& reply);
 void Apply(BrekTower& tower, const TowerUpgradeRequest& request, const TowerUpgradeResponse& reply);
 void ApplyRent(const std::string& towerCode, const SuccessResponse& reply);
 void ApplySlot(SlotPurchaseOption option, const UserProperty& balances);
+
+// The uses reach the player's state and this run's copy of the power-up, which the battle spends.
+void Apply(const BuyPowerUpRequest& request, const BuyPowerUpResponse& reply);
+void Apply(const UpgradePowerUpSkillTreeRequest& request, const UpgradePowerUpResponse& reply);
 
 }  // namespace EconomyApplier
 }  // namespace game

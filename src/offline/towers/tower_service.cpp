@@ -4,6 +4,7 @@
 #include "core/config/system_config.h"
 #include "core/player/tower_data.h"
 #include "core/player/user_data.h"
+#include "core/units/skill_tree.h"
 #include "offline/authority.h"
 #include "offline/currency/purchase.h"
 #include "offline/logic/tower_cost_config.h"
@@ -30,7 +31,6 @@ namespace {
 using namespace MissionCatalog::ActionCode;
 using BrekConstant::CurrencyType;
 
-constexpr int kTowerLevelsPerSkillLevel = 3;
 constexpr int kDefaultTowerSlotCap = 9;
 constexpr int kLevelMilestones[] = {3, 6, 9, 12, 15, 18};
 constexpr int kSkillMilestones[] = {1, 3, 6, 9, 12, 15, 16, 18};

@@ -14,7 +14,6 @@
 #include "rewards/leaderboard/leaderboard_score_pending_store.h"
 #include "rewards/leaderboard/leaderboard_service.h"
 #include "store/user/snapshot_store.h"
-#include "telemetry/crash_report.h"
 
 namespace game::LeaderboardExchange {
 namespace {
@@ -60,8 +59,8 @@ void TakeBack(const PendingReward& reward) {
 }
 
 bool ApplyToAll(const std::vector<PendingReward>& rewards, void (*step)(const PendingReward&)) {
-    return Reported("BrekPopupLeaderboard/OnClickedClaim",
-                    [&] { OfflineAuthority::AllOrNothing([&] { std::ranges::for_each(rewards, step); }); });
+    return base::Guarded("BrekPopupLeaderboard/OnClickedClaim",
+                         [&] { OfflineAuthority::AllOrNothing([&] { std::ranges::for_each(rewards, step); }); });
 }
 
 }  // namespace
