@@ -122,6 +122,7 @@ def desaturate(text):
         r, g, b = (int(match.group(0)[i:i + 2], 16) for i in (1, 3, 5))
         level = round((0.3 * r + 0.59 * g + 0.11 * b) * 0.78)
         return "#" + "".join(f"{min(255, round(level * k)):02x}" for k in (0.96, 0.98, 1.1))
+    text = text.replace('id="', 'id="grey_').replace("url(#", "url(#grey_")  # its gradients are its own, not the playable card's
     return re.sub(r"#[0-9a-fA-F]{6}\b", grey, text)
 
 
@@ -142,6 +143,9 @@ def cards():
 def marks():
     save(f"{HUB}/mg_lock", 160, 190, glow(80, 110, 80, "#ffffff", 0.5), at(16, 50, padlock("M34 56V36a30 30 0 0 1 60 0V56")),
          leaf(30, 160, 40, -50), leaf(40, 166, 34, -100, FOREST))
+    for game, (frame, reward) in GAMES.items():
+        save(f"{HUB}/mg_lock_{game}", 160, 190, glow(80, 110, 80, frame[0], 0.6), at(16, 50, padlock("M34 56V36a30 30 0 0 1 60 0V56")),
+             small(126, 160, 0.34, [circle(64, 64, 60, CREAM, width=6), small(64, 64, 0.75, reward)]))
     save(f"{HUB}/mg_ticket", 128, 128,
          path("M14 34H114V52A12 12 0 0 0 114 76V94H14V76A12 12 0 0 0 14 52z", GOLD, transform="rotate(-12 64 64)"),
          line("M84 30v68", "#b06010", 3, dashes="6 6", transform="rotate(-12 64 64)"),
@@ -181,5 +185,53 @@ def tower_pictures():
              path("M150 8H190Q212 8 212 30V70z", RED, width=4), star(188, 32, 12, 5, GOLD, width=2.5))
 
 
-for draw in (backdrop, cards, marks, emblems, tower_pictures):
+# The pen's path through each letter of the games' names, from a baseline at y = 0, and the room it takes (as the logo's).
+LETTERS = {
+    "S": ("M124-206C96-240 12-238 12-176C12-116 132-124 132-58C132 6 30 12 0-26", 156),
+    "t": ("M30-200V-34Q30 0 72-6M0-136H78", 100),
+    "i": ("M0-136V0", 62),
+    "n": ("M0 0V-136M0-80C4-154 88-154 88-80V0", 144),
+    "g": ("M116-68C116-160 0-160 0-68C0 24 116 24 116-68M116-136V30C116 110 16 104 0 74", 178),
+    "f": ("M92-222C44-238 30-204 30-160V0M0-130H78", 104),
+    "a": ("M116-68C116-160 0-160 0-68C0 24 116 24 116-68M116-136V0", 178),
+    "l": ("M0-232V-32Q0 0 30-2", 76),
+    "H": ("M0-232V0M130-232V0M0-116H130", 192),
+    "o": ("M58-136C-18-136-18 0 58 0S134-136 58-136", 176),
+    "p": ("M0 84V-136M0-68C0-160 116-160 116-68C116 24 0 24 0-68", 176),
+    "r": ("M0 0V-136M0-76Q14-144 78-132", 120),
+    "u": ("M0-136V-58C0 20 88 20 88-58M88-136V0", 148),
+    "b": ("M0-232V0M0-68C0-160 116-160 116-68C116 24 0 24 0-68", 176),
+    "C": ("M150-196C108-250 0-234 0-116C0 4 104 16 148-32", 176),
+    "y": ("M0-136V-62C0 10 88 10 88-62M88-136V24C88 104 14 104 0 74", 148),
+    "c": ("M112-112C80-150 0-146 0-68C0 10 82 14 112-22", 140),
+}
+WORDS = {"stingfall": ("Stingfall", ("#fff3a0", "#ffc928", "#e8741c")), "hoopgrub": ("Hoopgrub", ("#c8fff0", "#4fd0c0", "#7040c0")),
+         "cyclopuff": ("Cyclopuff", ("#fff2f6", "#ffb3d1", "#f07a3c"))}
+STROKE = 40
+
+
+def wordmarks():
+    """Each game's name, lettered like the Verdimere logo, for the cards, the loading and Hoopgrub's own logo scene."""
+    for game, (word, face) in WORDS.items():
+        tracking = 12
+        length = sum(LETTERS[letter][1] + tracking for letter in word) - tracking
+        left, baseline, arch = 70, 330, 30
+        placed, x = [], 0
+        for letter in word:
+            outline, room = LETTERS[letter]
+            across = 2 * (x + room / 2) / length - 1
+            placed.append((outline, left + x, baseline - arch * (1 - across ** 2), across * 5))
+            x += room + tracking
+
+        def pen(colour, width, dx=0, dy=0, **style):
+            return [at(px + dx, py + dy, line(outline, colour, width, **style), turn=turn) for outline, px, py, turn in placed]
+
+        paint = linear(0, -230, 0, 20, *face)
+        save(f"{HUB}/mg_logo_{game}", length + 140, 480,
+             pen(INK, STROKE + 60, dy=12), pen(INK, STROKE + 60), pen(CREAM[1], STROKE + 44, dy=5), pen(CREAM[0], STROKE + 44),
+             pen(INK, STROKE + 16, dy=7), pen(INK, STROKE + 16), pen(GAMES[game][0][1], STROKE, dy=7), pen(paint, STROKE),
+             pen("#ffffff", 7, -7, -7, stroke_opacity=0.55))
+
+
+for draw in (backdrop, cards, marks, emblems, tower_pictures, wordmarks):
     draw()

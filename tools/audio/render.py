@@ -3,6 +3,9 @@
 
     tools/audio/render.py [NAME...]    the named tracks and effects, or all of them
 
+Each mini-game keeps its own scores and effects.tsv in minigames/GAME/, rendered into content/audio/minigames/GAME/.
+An effect whose row ends in a fourth column "loop" is made to repeat without a seam, for a sound that plays on and on.
+
 Needs the packages abcmidi, fluidsynth, fluid-soundfont-gm, sox and vorbis-tools.
 """
 import math
@@ -62,13 +65,30 @@ def loop_samples(score_text, last_tick):
     return round(bars * bar / Fraction(beat) * 60 / int(per_minute) * RATE)
 
 
-def render_music(name, score, folder):
-    """What rings on after the last bar is laid under the first, so that the loop has no seam."""
+def render_music(target, score, folder):
+    """What rings on after the last bar is laid under the first, so that the loop has no seam. A score that plays once
+    and stops says so in a comment line "% once SECONDS": it keeps that much of what rings on, fading away."""
     whole, tail, loop = (folder / f"{part}.wav" for part in ("whole", "tail", "loop"))
-    length = loop_samples(score.read_text(), perform(score, folder, whole))
+    text = score.read_text()
+    length = loop_samples(text, perform(score, folder, whole))
+    if once := re.search(r"^% once (\S+)", text, re.MULTILINE):
+        ring = round(float(once[1]) * RATE)
+        sox(whole, loop, "pad", 0, 1, "trim", 0, f"{length + ring}s", "fade", "t", 0, f"{length + ring}s", f"{ring}s")
+        return encode(loop, target, "RMS lev", MUSIC_LEVEL, 0)
     sox(whole, tail, "pad", 0, 1, "trim", f"{length}s")
     sox("-m", "-v", 1, whole, "-v", 1, tail, loop, "trim", 0, f"{length}s")
-    encode(loop, AUDIO / "music" / f"{name}.ogg", "RMS lev", MUSIC_LEVEL, 0)
+    encode(loop, target, "RMS lev", MUSIC_LEVEL, 0)
+
+
+def make_seamless(wave, folder):
+    """Folds the second half over the first, one fading in as the other fades out, so that the end runs on into the
+    start: the last sample is the one before the middle, and the first is the middle."""
+    half = int(run("soxi", "-s", wave)) // 2
+    rising, falling, seamless = (folder / f"{part}.wav" for part in ("rising", "falling", "seamless"))
+    sox(wave, rising, "trim", 0, f"{half}s", "fade", "q", f"{half}s")  # a quarter sine keeps the power of a noise even
+    sox(wave, falling, "trim", f"{half}s", f"{half}s", "fade", "q", 0, f"{half}s", f"{half}s")
+    sox("-m", "-v", 1, rising, "-v", 1, falling, seamless)
+    return seamless
 
 
 def render_layer(kind, words, folder, wave):
@@ -91,8 +111,8 @@ def render_layer(kind, words, folder, wave):
         sys.exit(f"effects.tsv: no such kind of layer: {kind}")
 
 
-def render_effect(name, recipe, folder):
-    level, layers = recipe
+def render_effect(target, recipe, folder):
+    level, layers, *form = recipe
     inputs = []
     for index, layer in enumerate(f"0 0 {layers}".split(";")):
         start, gain, kind, *words = layer.split()
@@ -101,20 +121,41 @@ def render_effect(name, recipe, folder):
         sox(raw, placed, "norm", float(gain) - 14, "pad", start, 0.1)
         inputs += ["-v", 1, placed]
     mixed = folder / "mixed.wav"
-    drop_silent_end = ("reverse", "silence", 1, 0.002, "-46d", "fade", 0.015, "reverse")
-    sox(*(["-m"] if len(inputs) > 3 else []), *inputs, mixed, "highpass", 30, "norm", -3, *drop_silent_end, "pad", 0, 0.04)
-    encode(mixed, AUDIO / "effects" / f"{name}.ogg", "RMS Pk", float(level), 1)
+    mix = ["-m"] if len(inputs) > 3 else []
+    drop_silent_end = ("reverse", "silence", 1, 0.002, "-46d")
+    if form == ["loop"]:
+        sox(*mix, *inputs, mixed, "highpass", 30, "norm", -3, *drop_silent_end, "reverse")
+        mixed = make_seamless(mixed, folder)
+    else:
+        sox(*mix, *inputs, mixed, "highpass", 30, "norm", -3, *drop_silent_end, "fade", 0.015, "reverse", "pad", 0, 0.04)
+    encode(mixed, target, "RMS Pk", float(level), 1)
+
+
+def sources():
+    """The folders of scores and the effect tables, each with the folder of content/audio/ that they render into."""
+    yield HERE / "scores", HERE / "effects.tsv", AUDIO / "music", AUDIO / "effects"
+    for game in sorted((HERE / "minigames").iterdir()):
+        yield game, game / "effects.tsv", AUDIO / "minigames" / game.name, AUDIO / "minigames" / game.name
 
 
 def catalogue():
-    """Every sound by name, with the function that renders it and what that function reads."""
-    sounds = {score.stem: (render_music, score) for score in sorted((HERE / "scores").glob("*.abc"))}
-    for row in (HERE / "effects.tsv").read_text().splitlines()[1:]:
-        if row and not row.startswith("#"):
-            name, *recipe = row.split("\t")
-            if name in sounds:
-                sys.exit(f"effects.tsv: {name} is there twice")
-            sounds[name] = (render_effect, recipe)
+    """Every sound by name (the game finds them by name alone, so a name is there once), with the function that renders
+    it, the file it makes and what that function reads."""
+    sounds = {}
+
+    def add(name, renderer, target, source):
+        if name in sounds:
+            sys.exit(f"{name} is there twice")
+        sounds[name] = (renderer, target, source)
+
+    for scores, effects, music_folder, effects_folder in sources():
+        for score in sorted(scores.glob("*.abc")):
+            add(score.stem, render_music, music_folder / f"{score.stem}.ogg", score)
+        if effects.exists():
+            for row in effects.read_text().splitlines()[1:]:
+                if row and not row.startswith("#"):
+                    name, *recipe = row.split("\t")
+                    add(name, render_effect, effects_folder / f"{name}.ogg", recipe)
     return sounds
 
 
@@ -125,9 +166,9 @@ def main():
         sys.exit(f"no score or recipe for: {', '.join(unknown)}")
 
     def render(name):
-        renderer, source = sounds[name]
+        renderer, target, source = sounds[name]
         with tempfile.TemporaryDirectory() as folder:
-            renderer(name, source, Path(folder))
+            renderer(target, source, Path(folder))
 
     with ThreadPoolExecutor(4) as pool:
         list(pool.map(render, names))
