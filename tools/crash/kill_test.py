@@ -87,6 +87,8 @@ PROJECTION = {
     "progress": "SELECT current_level, current_stage FROM user_level_progression_local",
     "rewards paid": "SELECT reward_source, reward_group FROM applied_reward_group ORDER BY 1, 2",
     "missions": "SELECT mission_id, kind, progress, status FROM user_mission_local ORDER BY 1, 2",
+    # The revision tells the state push that the save has changed: a change kept without it would never be sent.
+    "revision": "SELECT local_rev FROM snapshot_meta",
 }
 
 
@@ -272,6 +274,8 @@ def main():
                 kept = Path(tempfile.mkdtemp(prefix="verdimere-kill-failed-"))
                 shutil.copytree(save, kept / "save")
                 sys.exit(f"kill_test: round {round_number + 1} ({kind}): {broken}\n  the save is kept in {kept}")
+        if not any(end.startswith("killed") for (_, _, end) in ends):
+            sys.exit("kill_test: no round was killed before its end, and so none proved anything")
         print(f"kill_test: {options.rounds} rounds; every save intact, nothing lost or paid twice")
         for (kind, at_a_write, end), count in sorted(ends.items()):
             print(f"  {kind}, stopped {'at a write' if at_a_write else 'at a moment'}: {count} {end}")

@@ -38,8 +38,11 @@ void LogAction(PotAction action) {
                                                            WayOf(action).analyticsValue);
 }
 
+// A disk that refuses the write refuses the action whole; the player is told of the disk.
 bool DoLocally(Owner owner, PotAction action, int potId, const std::function<void(Pot)>& onDone) {
-    const std::string answer = WayOf(action).doLocally(potId);
+    std::string answer;
+    if (!base::Guarded("AlchemistView/SendAPIUpdateData", [&] { answer = WayOf(action).doLocally(potId); }))
+        return false;
     if (answer != AlchemyService::SUCCESS) {
         base::LogWarning("[AlchemistView] offline {} pot={} -> {}", base::EnumName(action), potId, answer);
         return false;
