@@ -2,12 +2,12 @@
 // money passes the checks the gate policy asks for, warns a guest, and goes to the store. Its outcome comes back here.
 #include "backend/client/api_utils.h"
 #include "backend/records/shop_records.h"
-#include "backend/session/cool_down_manager.h"
 #include "backend/session/guest_online_gate.h"
 #include "base/log.h"
 #include "base/strings.h"
 #include "core/audio/audio_manager.h"
 #include "core/audio/haptic_feedback_controller.h"
+#include "core/player/cool_down_manager.h"
 #include "core/player/data_manager.h"
 #include "core/player/offline_mode_gate.h"
 #include "core/text/texts.h"
