@@ -103,7 +103,7 @@ PROJECTION = {
     "progress": "SELECT current_level, current_stage FROM user_level_progression_local",
     "rewards paid": "SELECT reward_source, reward_group FROM applied_reward_group ORDER BY 1, 2",
     "missions": "SELECT mission_id, kind, progress, status FROM user_mission_local ORDER BY 1, 2",
-    "store payments credited": "SELECT * FROM applied_iap_tx ORDER BY 1",
+    "store payments credited": "SELECT tx_id FROM applied_iap_tx ORDER BY 1",
     # The revision tells the state push that the save has changed: a change kept without it would never be sent.
     "revision": "SELECT local_rev FROM snapshot_meta",
 }

@@ -120,6 +120,13 @@ class OnlineEconomy final : public EconomyPort {
             [answer](const UpgradePowerUpResponse& reply) { answer.Done(reply); }, [answer] { answer.TimedOut(); },
             [answer](const ErrorResponse& error) { answer.Error(error); });
     }
+
+    void BuyShopItem(const PurchaseItemRequest& request, EconomyAnswer<PurchaseItemResponse> answer) override {
+        APIUtils::PostAPI<PurchaseItemResponse>(
+            Owner::WholeRun(), request, Url(RequestString::PURCHASE_ITEM),
+            [answer](const PurchaseItemResponse& reply) { answer.Done(reply); }, [answer] { answer.TimedOut(); },
+            [answer](const ErrorResponse& error) { answer.Error(error); });
+    }
 };
 
 OnlineEconomy form;

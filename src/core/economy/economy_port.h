@@ -18,6 +18,7 @@
 
 #include "backend/records/common_records.h"
 #include "backend/records/power_up_records.h"
+#include "backend/records/shop_records.h"
 #include "backend/records/tower_records.h"
 #include "core/player/upgrade_tower_data.h"
 
@@ -74,6 +75,10 @@ public:
     virtual void BuyPowerUpUses(const BuyPowerUpRequest& request, EconomyAnswer<BuyPowerUpResponse> answer) = 0;
     virtual void BuyPowerUpSkill(const UpgradePowerUpSkillTreeRequest& request,
                                  EconomyAnswer<UpgradePowerUpResponse> answer) = 0;
+
+    // ---- The shop ----
+    // An item bought with flower, or (online) a store purchase that the store has delivered, with its receipt.
+    virtual void BuyShopItem(const PurchaseItemRequest& request, EconomyAnswer<PurchaseItemResponse> answer) = 0;
 };
 
 enum class EconomyForm { Online, Offline };

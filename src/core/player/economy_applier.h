@@ -8,6 +8,7 @@
 
 #include "backend/records/common_records.h"
 #include "backend/records/power_up_records.h"
+#include "backend/records/shop_records.h"
 #include "backend/records/tower_records.h"
 #include "core/player/upgrade_tower_data.h"
 
@@ -26,6 +27,9 @@ void Apply(const BoostTowerResponse& reply);
 void Apply(BrekTower& tower, const TowerUpgradeRequest& request, const TowerUpgradeResponse& reply);
 void ApplyRent(const std::string& towerCode, const SuccessResponse& reply);
 void ApplySlot(SlotPurchaseOption option, const UserProperty& balances);
+// A shop purchase: its balances, and a tower that it made the player's own (none for a currency). True when the player
+// owns that tower now.
+bool ApplyShopPurchase(const std::string& towerCode, const PurchaseItemResponse& reply);
 
 // The uses reach the player's state and this run's copy of the power-up, which the battle spends.
 void Apply(const BuyPowerUpRequest& request, const BuyPowerUpResponse& reply);

@@ -12,6 +12,7 @@
 #include "offline/currency/energy_service.h"
 #include "offline/currency/stored_property.h"
 #include "offline/powerups/powerup_service.h"
+#include "offline/shop/shop_service.h"
 #include "offline/towers/tower_service.h"
 #include "store/user/snapshot_store.h"
 
@@ -145,6 +146,16 @@ class OfflineEconomy final : public EconomyPort {
                 reply.itemPrice = record->itemPrice;
             }
             return reply;
+        });
+    }
+
+    // A store purchase is credited through its order (the store manager), never here.
+    void BuyShopItem(const PurchaseItemRequest& request, EconomyAnswer<PurchaseItemResponse> answer) override {
+        Answer("BuyShopItem", answer, [&](std::string& why) -> std::optional<PurchaseItemResponse> {
+            if (request.ext) return why = "a store purchase is credited through its order", std::nullopt;
+            const std::string result = ShopService::TryPurchase(request.itemId);
+            if (result != ShopService::SUCCESS) return why = result, std::nullopt;
+            return PurchaseItemResponse{result, ReplyBalances()};
         });
     }
 };
