@@ -142,7 +142,7 @@ void LoadoutTutorial::UnblockedAllButtons() {
 
 void LoadoutTutorial::BlockAllButtonsExpectBackPlay() {
     ShowOverlays(true);
-    base::Log("Block all buttons expect back play");
+    base::LogError("Block all buttons expect back play");
 }
 
 void LoadoutTutorial::RegisterTargets() {
