@@ -14,6 +14,8 @@ namespace {
 // The console belongs to the process, not to one run of the game.
 LogLevel consoleLevel = LogLevel::Warning;
 bool consoleEnabled = true;
+bool consoleFailuresOnly = false;
+thread_local bool isFailureLine = false;
 
 struct Listeners {
     std::vector<std::string> secrets;
@@ -33,7 +35,7 @@ void WriteLog(LogLevel level, std::string_view text) {
         hidden = ReplaceAll(hidden, secret, Hidden(secret));
     }
     const std::string_view line = hidden.empty() ? text : hidden;
-    if (consoleEnabled && level >= consoleLevel) {
+    if (consoleEnabled && level >= consoleLevel && (!consoleFailuresOnly || isFailureLine)) {
         std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
     }
     Listeners& listeners = Global<Listeners>();
@@ -59,6 +61,10 @@ void SetConsoleLogEnabled(bool enabled) {
     consoleEnabled = enabled;
 }
 
+void SetConsoleFailuresOnly(bool only) {
+    consoleFailuresOnly = only;
+}
+
 Event<LogLevel, std::string_view>& OnLogLine() {
     return Global<Listeners>().onLine;
 }
@@ -68,7 +74,9 @@ void detail::WriteFormatted(LogLevel level, fmt::string_view format, fmt::format
 }
 
 void ReportFailure(std::string_view place, std::string_view what) {
+    isFailureLine = true;
     LogError("[Failure] {}: {}", place, what);
+    isFailureLine = false;
     Listeners& listeners = Global<Listeners>();
     if (std::exchange(listeners.inFailure, true)) return;
     listeners.onFailure.Raise(place, what);
