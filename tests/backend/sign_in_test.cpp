@@ -10,6 +10,7 @@
 #include "engine/scene/scenes.h"
 #include "store/device/app_meta_store.h"
 #include "store/schema/schema_bootstrap.h"
+#include "support/full_disk.h"
 
 namespace game {
 namespace {
@@ -241,6 +242,20 @@ TEST_F(SignIn, ADamagedSaveIsLeftAsItIsAndThePlayerIsToldSo) {
         EXPECT_FALSE(SnapshotStore::IsOpen());
         EXPECT_EQ(base::ReadFile(save), bytes);
     }
+    EXPECT_TRUE(Shows("Login/Guest"));
+}
+
+TEST_F(SignIn, ASaveThatCannotBeWrittenIsLeftAsItIsAndThePlayerIsToldWhy) {
+    PlayAsGuest();
+    const std::filesystem::path save = SchemaBootstrap::UsersDirPath() / AppMetaStore::ResolveActiveDbName();
+    Quit();
+    const std::optional<std::string> bytes = base::ReadFile(save);
+    support::FullDisk disk;
+    disk.MakeSavesReadOnly();
+    Dismiss(Tr("DISK_READ_ONLY_TEXT"));
+    Gone("PopupMessage");
+    EXPECT_FALSE(SnapshotStore::IsOpen());
+    EXPECT_EQ(base::ReadFile(save), bytes);
     EXPECT_TRUE(Shows("Login/Guest"));
 }
 
