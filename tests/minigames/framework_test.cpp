@@ -9,7 +9,9 @@
 #include "minigames/hub/framework/player_pref_key.h"
 #include "minigames/hub/framework/pool.h"
 #include "minigames/hub/framework/prevent_multi_click.h"
+#include "minigames/hub/framework/status_manager.h"
 #include "minigames/hub/framework/tv_back_navigation.h"
+#include "minigames/hub/framework/tv_focus.h"
 #include "platform/device.h"
 #include "support/engine_test.h"
 
@@ -254,6 +256,68 @@ TEST_F(FrameworkTest, OnATvBackStepsDownTheChainAndGoesQuietOnceTheGameIsLeft) {
     engine::InputFeed::KeyDown(engine::Key::Escape);
     Frames(2);
     EXPECT_EQ(ran, "home pause ");  // the destroyed panel's action is not called
+    platform::Device().kind = platform::DeviceKind::Phone;
+}
+
+TEST_F(FrameworkTest, AStatusIsRenewedOnlyByALongerOneRunsOnlyInPlayAndWarnsBeforeItEnds) {
+    auto* statuses = Node::Create("Player")->Add<StatusManager>();
+    bool running = false;
+    statuses->isRunning = [&] { return running; };
+    std::string heard;
+    statuses->OnStatusReceived.Subscribe(this, [&](int) { heard += "received "; });
+    statuses->OnStatusRenewed.Subscribe(this, [&](int) { heard += "renewed "; });
+    statuses->OnStatusAboutToExpire.Subscribe(this, [&](int) { heard += "warned "; });
+    statuses->OnStatusExpired.Subscribe(this, [&](int) { heard += "expired "; });
+    constexpr int kShield = 1;
+
+    statuses->HandleNewStatus(std::make_unique<StatModifier>(kShield, 3));
+    Wait(1);
+    EXPECT_NEAR(statuses->Find(kShield)->GetRemainingDuration(), 3, 1e-4f);  // not while the game is not running
+    running = true;
+    Wait(2);
+    statuses->HandleNewStatus(std::make_unique<StatModifier>(kShield, 0.5f));  // shorter than what is left: nothing
+    statuses->HandleNewStatus(std::make_unique<StatModifier>(kShield, 10));
+    Wait(9);
+    EXPECT_TRUE(statuses->IsStatusActive(kShield));
+    Wait(1.5f);
+    EXPECT_FALSE(statuses->IsStatusActive(kShield));
+    EXPECT_EQ(heard, "received warned renewed warned expired ");
+
+    statuses->HandleNewStatus(std::make_unique<StatModifier>(kShield, 5));
+    statuses->Clear();
+    EXPECT_EQ(heard, "received warned renewed warned expired received expired ");
+}
+
+TEST_F(FrameworkTest, OnATvTheArrowsWalkAChainOfButtonsAndSubmitPressesTheFocusedOne) {
+    platform::Device().kind = platform::DeviceKind::Tv;
+    std::vector<engine::Selectable*> items;
+    std::string pressed;
+    for (const char* name : {"Resume", "Help", "Home"}) {
+        auto* button = Node::Create(name)->Add<engine::Button>();
+        button->onClick.Subscribe(this, [&pressed, name] { pressed += name; });
+        items.push_back(button);
+    }
+    auto* close = Node::Create("Close")->Add<engine::Button>();
+    close->GetNode()->SetActive(false);  // a panel without a close button
+    auto* first = Node::Create("Panel")->Add<TvFirstSelection>();
+    first->firstSelections = {close, items[0]};
+    EXPECT_EQ(CommonUtils::SetupNavigation(items, close), items[0]);
+    first->SetSelection();
+    EXPECT_EQ(engine::Selectable::Focused(), items[0]);
+
+    const auto press = [](engine::Key key) {
+        engine::InputFeed::KeyDown(key);
+        Frames(2);
+        engine::InputFeed::KeyUp(key);
+        Frames(1);
+    };
+    press(engine::Key::Down);
+    press(engine::Key::Down);
+    press(engine::Key::Down);  // the end of the chain: stays
+    EXPECT_EQ(engine::Selectable::Focused(), items[2]);
+    press(engine::Key::Up);
+    press(engine::Key::Enter);
+    EXPECT_EQ(pressed, "Help");
     platform::Device().kind = platform::DeviceKind::Phone;
 }
 

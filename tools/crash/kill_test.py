@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Kills the game at random moments while it buys, claims and ends battles, and checks every save it leaves.
 
-Each round plays one action (a level-up in the gallery, the missions' claims, or a won battle) twice from the same
+Each round plays one action (a level-up in the gallery, the missions' claims, a won battle, or a flower pack bought
+from the store) twice from the same
 save: once to its end on a copy, and once killed at a random moment. Each run ends with a relaunch to the main menu.
 Every other round the moment is a random one of the writes that the whole action made to the databases, the game
 being stopped just before it (with strace): a save changes only at a write, and the few writes of a commit would
@@ -10,8 +11,9 @@ hardly ever be met by a moment picked from the whole run.
 The killed save must then be intact, open without a failure, and hold either all of the action or none of it: nothing
 paid twice, nothing paid for and missing. An action may also stop at a milestone ("# milestone" in its script), where
 a step of it stands by itself: a battle cut short keeps the energy paid for it, and what that counts towards the
-missions, as a battle quit would; the daily missions may be claimed without the achievements. Every action must play
-to its end and change the save, or its round would prove nothing.
+missions, as a battle quit would; the daily missions may be claimed without the achievements. A store order that was
+paid is credited by the next main menu, once, however the first run ended. Every action must play to its end and
+change the save, or its round would prove nothing.
 
     tools/crash/kill_test.py --play build/release/verdimere-play --rounds 200 --seed 1
 """
@@ -75,7 +77,21 @@ wait 2
 tap Victory/Next
 wait 2
 """,
+    "store-order": "backend shop_store_order\n" + TO_MENU + """tap BtnShop
+until PopupShop/PageFlower
+wait 1
+tap Item1
+until PopupMessage/Confirm
+tap PopupMessage/Confirm
+until StoreCard/Pay
+tap StoreCard/Pay
+until PopupShopConfirm/Ok 10
+wait 1
+""",
 }
+
+# How each action's relaunch reaches the main menu. A store order still open is credited there, by the back end.
+RELAUNCH = collections.defaultdict(lambda: TO_MENU, {"store-order": "backend shop_store_order\n" + TO_MENU + "wait 5\n"})
 
 # What the player owns, without the times at which it changed.
 PROJECTION = {
@@ -87,6 +103,7 @@ PROJECTION = {
     "progress": "SELECT current_level, current_stage FROM user_level_progression_local",
     "rewards paid": "SELECT reward_source, reward_group FROM applied_reward_group ORDER BY 1, 2",
     "missions": "SELECT mission_id, kind, progress, status FROM user_mission_local ORDER BY 1, 2",
+    "store payments credited": "SELECT tx_id FROM applied_iap_tx ORDER BY 1",
     # The revision tells the state push that the save has changed: a change kept without it would never be sent.
     "revision": "SELECT local_rev FROM snapshot_meta",
 }
@@ -167,8 +184,8 @@ class Game:
                        env=traced_environment())
         return "killed by SIGKILL" in log.read_text()
 
-    def relaunch(self, folder: Path, now: datetime.datetime):
-        _, done = self.run(folder, TO_MENU, now + datetime.timedelta(minutes=1), "relaunch")
+    def relaunch(self, folder: Path, now: datetime.datetime, kind: str = ""):
+        _, done = self.run(folder, RELAUNCH[kind], now + datetime.timedelta(minutes=1), "relaunch")
         if done.returncode != 0:
             raise Broken("the relaunch failed:\n" + done.stderr[-3000:])
         check_intact(folder)
@@ -196,6 +213,7 @@ PREPARE = {
              "'ACHIEVEMENT', '1', 'COMPLETED'); UPDATE user_mission_local SET status = 'COMPLETED'",
     "battle": "UPDATE user_mission_local SET progress = '0', status = 'ACTION' WHERE kind = 'DAILY' AND "
               "mission_id = 1",  # "Complete One Level"
+    "store-order": "DELETE FROM applied_iap_tx",  # the test back end pays every order with the same payment
 }
 
 
@@ -222,7 +240,7 @@ def play_round(game: Game, save: Path, kind: str, now: datetime.datetime, chance
             seconds, done = game.run(copy, script[:end], now, "whole")
         if done.returncode != 0:
             raise Broken(f"the action did not play to {name}:\n{done.stderr[-3000:]}")
-        game.relaunch(copy, now)
+        game.relaunch(copy, now, kind)
         allowed[name] = holdings(copy)
 
     if allowed["all of it"] == allowed["none of it"]:
@@ -235,7 +253,7 @@ def play_round(game: Game, save: Path, kind: str, now: datetime.datetime, chance
         after = chance.uniform(0.05, seconds)
         moment = f"after {after:.2f} s of {seconds:.2f} s"
         killed = game.run_killed(save, script, now, after)
-    game.relaunch(save, now)
+    game.relaunch(save, now, kind)
     left = holdings(save)
     for name, state in allowed.items():
         if left == state:
