@@ -3,12 +3,18 @@
 #include "engine/scene/frame.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/signals.h"
+#include "engine/text/label.h"
+#include "engine/time/clock.h"
+#include "engine/widgets/image.h"
 #include "minigames/hub/framework/game_state_machine.h"
 #include "minigames/hub/framework/global_service.h"
+#include "minigames/hub/framework/panel_flash.h"
 #include "minigames/hub/framework/panel_host.h"
+#include "minigames/hub/framework/panel_transition.h"
 #include "minigames/hub/framework/player_pref_key.h"
 #include "minigames/hub/framework/pool.h"
 #include "minigames/hub/framework/prevent_multi_click.h"
+#include "minigames/hub/framework/reward_flight.h"
 #include "minigames/hub/framework/status_manager.h"
 #include "minigames/hub/framework/tv_back_navigation.h"
 #include "minigames/hub/framework/tv_focus.h"
@@ -319,6 +325,57 @@ TEST_F(FrameworkTest, OnATvTheArrowsWalkAChainOfButtonsAndSubmitPressesTheFocuse
     press(engine::Key::Enter);
     EXPECT_EQ(pressed, "Help");
     platform::Device().kind = platform::DeviceKind::Phone;
+}
+
+TEST_F(FrameworkTest, ARewardIconCurvesIntoItsTargetAndANumberCountsUpOnRealTime) {
+    Node* icon = Node::Create("Amber");
+    auto* flight = icon->Add<FlyingRewardIcon>();
+    flight->Launch({0, 1}, {5, 0}, 10);  // off upwards first
+    int arrivals = 0;
+    flight->OnDespawn.Subscribe(this, [&] { ++arrivals; });
+    Frames(6);
+    EXPECT_GT(icon->Position().y, 0.3f);
+    const Ref<Node> flown = icon;
+    Wait(3);
+    EXPECT_EQ(arrivals, 1);
+    EXPECT_FALSE(flown);
+
+    auto* label = Node::Create("Reward")->Add<engine::Label>();
+    bool done = false;
+    engine::SetTimeScale(0);  // the game may be stopped
+    CountNumber(*label, 0, 100, 1, [&] { done = true; });
+    Wait(0.5f);
+    EXPECT_NEAR(std::stoi(label->Text()), 50, 3);
+    Wait(0.6f);
+    EXPECT_EQ(label->Text(), "100");
+    EXPECT_TRUE(done);
+}
+
+TEST_F(FrameworkTest, TheFlashAndTheCurtainRunTheirActionOnceAndHideThemselves) {
+    Node* host = Node::Create("UI");
+    host->Add<UIManager>();
+    for (const char* id : {"PanelFlash", "PanelTransition"}) {
+        Node* panel = Node::Create(id, host);
+        panel->SetActive(false);
+        Node::Create("Picture", panel)->Add<engine::Image>();
+    }
+    host->Find("PanelFlash")->Add<PanelFlash>()->imgFlash = host->Find("PanelFlash/Picture")->Get<engine::Image>();
+    host->Find("PanelTransition")->Add<PanelTransition>()->curtain =
+        host->Find("PanelTransition/Picture")->Get<engine::Image>();
+
+    int peaks = 0, opened = 0;
+    UIManager::Instance()->ShowPanel("PanelFlash", PanelFlash::Param{0.2f, [&] { ++peaks; }});
+    UIManager::Instance()->ShowPanel("PanelTransition",
+                                     PanelTransition::Properties{"Hide", "", [&] { ++opened; }, 0.5f});
+    Wait(0.1f);
+    EXPECT_EQ(peaks, 0);
+    Wait(0.2f);
+    EXPECT_EQ(peaks, 1);
+    Wait(1);
+    EXPECT_EQ(peaks, 1);
+    EXPECT_EQ(opened, 1);
+    EXPECT_FALSE(UIManager::Instance()->IsShown("PanelFlash"));
+    EXPECT_FALSE(UIManager::Instance()->IsShown("PanelTransition"));
 }
 
 }  // namespace

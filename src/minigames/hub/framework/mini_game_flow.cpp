@@ -7,6 +7,7 @@
 #include "engine/scene/register.h"
 #include "engine/time/clock.h"
 #include "minigames/hub/framework/result_report.h"
+#include "minigames/hub/framework/reward_flight.h"
 #include "offline/logic/reward_portal_play_session.h"
 #include "telemetry/analytics_manager.h"
 
