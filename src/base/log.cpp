@@ -15,7 +15,6 @@ namespace {
 LogLevel consoleLevel = LogLevel::Warning;
 bool consoleEnabled = true;
 bool consoleFailuresOnly = false;
-thread_local bool isFailureLine = false;
 
 struct Listeners {
     std::vector<std::string> secrets;
@@ -27,7 +26,10 @@ struct Listeners {
 
 }  // namespace
 
-void WriteLog(LogLevel level, std::string_view text) {
+namespace {
+
+// A failure's line reaches even a terminal that shows nothing else.
+void WriteLine(LogLevel level, std::string_view text, bool isFailure) {
     std::string hidden;
     for (const std::string& secret : Global<Listeners>().secrets) {
         if (text.find(secret) == text.npos) continue;
@@ -35,13 +37,19 @@ void WriteLog(LogLevel level, std::string_view text) {
         hidden = ReplaceAll(hidden, secret, Hidden(secret));
     }
     const std::string_view line = hidden.empty() ? text : hidden;
-    if (consoleEnabled && level >= consoleLevel && (!consoleFailuresOnly || isFailureLine)) {
+    if (consoleEnabled && level >= consoleLevel && (!consoleFailuresOnly || isFailure)) {
         std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
     }
     Listeners& listeners = Global<Listeners>();
     if (std::exchange(listeners.inLine, true)) return;
     listeners.onLine.Raise(level, line);
     listeners.inLine = false;
+}
+
+}  // namespace
+
+void WriteLog(LogLevel level, std::string_view line) {
+    WriteLine(level, line, false);
 }
 
 void HideInLog(std::string secret) {
@@ -74,9 +82,7 @@ void detail::WriteFormatted(LogLevel level, fmt::string_view format, fmt::format
 }
 
 void ReportFailure(std::string_view place, std::string_view what) {
-    isFailureLine = true;
-    LogError("[Failure] {}: {}", place, what);
-    isFailureLine = false;
+    WriteLine(LogLevel::Error, fmt::format("[Failure] {}: {}", place, what), true);
     Listeners& listeners = Global<Listeners>();
     if (std::exchange(listeners.inFailure, true)) return;
     listeners.onFailure.Raise(place, what);
