@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Kills the game at random moments while it buys, claims and ends battles, and checks every save it leaves.
 
-Each round plays one action (a level-up in the gallery, the missions' claims, or a won battle) twice from the same
-save: once to its end on a copy, and once killed at a random moment. Each run ends with a relaunch to the main menu.
+Each round plays one action (a level-up in the gallery, the missions' claims, a won battle, or the push token's
+records made afresh) twice from the same save: once to its end on a copy, and once killed at a random moment. Each run
+ends with a relaunch to the main menu.
 Every other round the moment is a random one of the writes that the whole action made to the databases, the game
 being stopped just before it (with strace): a save changes only at a write, and the few writes of a commit would
 hardly ever be met by a moment picked from the whole run.
@@ -75,6 +76,8 @@ wait 2
 tap Victory/Next
 wait 2
 """,
+    # The push token's records, made afresh: the first device row, the delete it owes, the fetch and the session.
+    "push-token": TO_MENU + "wait 3\n",
 }
 
 # What the player owns, without the times at which it changed.
@@ -87,6 +90,15 @@ PROJECTION = {
     "progress": "SELECT current_level, current_stage FROM user_level_progression_local",
     "rewards paid": "SELECT reward_source, reward_group FROM applied_reward_group ORDER BY 1, 2",
     "missions": "SELECT mission_id, kind, progress, status FROM user_mission_local ORDER BY 1, 2",
+}
+
+
+# What the device keeps of its push token. The tokens are new in every run, so only whether one is known counts.
+DEVICE_PROJECTION = {
+    "push token": "SELECT pending_delete_reason, bound_account_key, token_hash IS NOT NULL, token_tail IS NOT NULL"
+    " FROM push_token_device",
+    "push accounts": "SELECT account_key, user_code, acked_token_hash IS NOT NULL, upload_pending"
+    " FROM push_token_account ORDER BY account_key",
 }
 
 
@@ -119,7 +131,10 @@ def check_intact(folder: Path):
 def holdings(folder: Path):
     (save,) = sorted((folder / "users").glob("*.db"))
     with closing(sqlite3.connect(f"file:{save}?mode=ro", uri=True)) as db:
-        return {name: db.execute(query).fetchall() for name, query in PROJECTION.items()}
+        held = {name: db.execute(query).fetchall() for name, query in PROJECTION.items()}
+    with closing(sqlite3.connect(f"file:{folder / 'app_meta.db'}?mode=ro", uri=True)) as db:
+        held.update({name: db.execute(query).fetchall() for name, query in DEVICE_PROJECTION.items()})
+    return held
 
 
 class Game:
@@ -194,11 +209,15 @@ PREPARE = {
              "'ACHIEVEMENT', '1', 'COMPLETED'); UPDATE user_mission_local SET status = 'COMPLETED'",
     "battle": "UPDATE user_mission_local SET progress = '0', status = 'ACTION' WHERE kind = 'DAILY' AND "
               "mission_id = 1",  # "Complete One Level"
+    "push-token": "DELETE FROM push_token_device; DELETE FROM push_token_account",
 }
+
+# The actions whose preparation is in the device's database rather than the player's save.
+PREPARED_ON_DEVICE = {"push-token"}
 
 
 def prepare(save: Path, kind: str):
-    (path,) = sorted((save / "users").glob("*.db"))
+    (path,) = [save / "app_meta.db"] if kind in PREPARED_ON_DEVICE else sorted((save / "users").glob("*.db"))
     with closing(sqlite3.connect(path)) as db:
         db.executescript(PREPARE[kind])
 
