@@ -40,14 +40,17 @@ foreach(levels 1-3 24-26 49-51 74-76 99-100)
     set_tests_properties(campaign.${levels} PROPERTIES FAIL_REGULAR_EXPRESSION " lost " TIMEOUT 600)
 endforeach()
 
-# Every journey is a test. Its screenshots land in <build>/journeys/<name>/.
+# Every journey is a test, played on two seeds: one that waits for a chance event must make it certain. Its
+# screenshots land in <build>/journeys/<name>/.
 file(GLOB journeys CONFIGURE_DEPENDS tests/journeys/*.play)
 foreach(journey ${journeys})
     cmake_path(GET journey STEM name)
-    file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/journeys/${name})
+    file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/journeys/${name} ${PROJECT_BINARY_DIR}/journeys/${name}.seed7)
     add_test(NAME journey.${name} COMMAND verdimere-play ${journey}
              WORKING_DIRECTORY ${PROJECT_BINARY_DIR}/journeys/${name})
-    set_tests_properties(journey.${name} PROPERTIES TIMEOUT 600)
+    add_test(NAME journey.${name}.seed7 COMMAND verdimere-play --seed 7 ${journey}
+             WORKING_DIRECTORY ${PROJECT_BINARY_DIR}/journeys/${name}.seed7)
+    set_tests_properties(journey.${name} journey.${name}.seed7 PROPERTIES TIMEOUT 600)
 endforeach()
 
 # The game killed at random moments while it buys, claims and ends battles; ./check --long kills it 200 times.

@@ -26,6 +26,17 @@ void ReadSize(const std::string& text, LaunchOptions& options) {
     options.height = side(1);
 }
 
+// The back end hears the player's sign-in: plain http is for a server on this machine alone, as in the tests.
+bool IsSafeHost(std::string_view host) {
+    if (host.empty() || host.starts_with("https://")) return true;
+    if (!host.starts_with("http://")) return false;
+    const std::string_view rest = host.substr(std::string_view("http://").size());
+    const std::string_view name = rest.starts_with('[') ? rest.substr(0, rest.find(']') + 1)
+                                                        : rest.substr(0, std::min(rest.find(':'), rest.find('/')));
+    return name == "localhost" || name == "[::1]" || name == "127.0.0.1" ||
+           (name.starts_with("127.") && std::ranges::count(name, '.') == 3);
+}
+
 std::filesystem::path DataHome() {
     if (const char* home = std::getenv("XDG_DATA_HOME"); home && *home == '/') return home;
     if (const char* home = std::getenv("HOME"); home && *home) return std::filesystem::path(home) / ".local/share";
@@ -52,6 +63,10 @@ platform::GameSettings LoadSettings(const std::filesystem::path& file) {
     try {
         auto settings = base::FromJsonText<platform::GameSettings>(*text, base::JsonMode::Strict);
         while (settings.host.ends_with('/')) settings.host.pop_back();
+        if (!IsSafeHost(settings.host)) {
+            throw base::JsonError(fmt::format(
+                "host: \"{}\" must begin with https:// (plain http:// is only for this machine)", settings.host));
+        }
         return settings;
     } catch (const base::JsonError& error) {
         throw std::runtime_error(fmt::format("{}: {}", file.string(), error.what()));

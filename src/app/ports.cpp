@@ -1,6 +1,8 @@
 #include "app/ports.h"
 
+#include "backend/session/shop_promotion_runtime.h"
 #include "engine/time/timer.h"
+#include "offline/logic/shop_catalog.h"
 #include "platform/ads/desktop_ads.h"
 #include "platform/boot_ports.h"
 #include "platform/browser_port.h"
@@ -10,10 +12,25 @@
 #include "platform/review_port.h"
 #include "platform/share_port.h"
 #include "platform/sign_in/desktop_sign_in.h"
+#include "platform/store/desktop_store.h"
 #include "platform/video/staged_videos.h"
+#include "shop/logic/shop_offer_resolver.h"
 #include "telemetry/desktop_telemetry.h"
 
 namespace game {
+namespace {
+
+// The desktop store sells what the game declares: the offers of the shop's configuration at their dollar price, and
+// what the catalog sells for money at the catalog's.
+std::optional<std::string> CatalogUsdPrice(const std::string& productId) {
+    if (const auto price = ShopConfigPrice::UsdPriceOf(ShopPromotionRuntime::Config().get(), productId))
+        return price->ToFixed2();
+    const ShopCatalog::Entry* entry = ShopCatalog::GetByIapProductId(productId);
+    if (!entry) return std::nullopt;
+    return fmt::format("{:.2f}", entry->PriceUsd);
+}
+
+}  // namespace
 
 void ProvideDesktopPorts() {
     ProvideDesktopTelemetry();
@@ -29,6 +46,7 @@ void ProvideDesktopPorts() {
     platform::Provide<platform::BrowserPort, platform::DesktopBrowser>();
     platform::Provide<platform::SharePort, platform::DesktopShare>();
     platform::Provide<platform::ReviewPort, platform::NoStoreReview>();
+    platform::Provide<platform::StorePort, platform::DesktopStore>(&CatalogUsdPrice);
 }
 
 bool KeepRequestsMoving() {

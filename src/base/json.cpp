@@ -136,13 +136,19 @@ std::int64_t ReadInteger(const Json& json, std::int64_t min, std::int64_t max, J
     return *value;
 }
 
+// A number must be a member's too: a code that indexes by the enumeration trusts it.
 int ReadEnum(const Json& json, const EnumTable& table, JsonMode mode) {
-    if (!json.is_string()) return FromJson<int>(json, mode);
-    const std::string_view name = json.get_string();
-    std::optional<int> value = table.ValueOf(name);
-    if (!value) value = table.ValueOf(name, true);
-    if (!value && mode == JsonMode::Lenient) value = ParseInt(name);
-    if (!value) throw JsonError(fmt::format("\"{}\" is not one of the choices", name));
+    std::optional<int> value;
+    if (!json.is_string()) {
+        value = FromJson<int>(json, mode);
+    } else {
+        const std::string_view name = json.get_string();
+        value = table.ValueOf(name);
+        if (!value) value = table.ValueOf(name, true);
+        if (!value && mode == JsonMode::Lenient) value = ParseInt(name);
+        if (!value) throw JsonError(fmt::format("\"{}\" is not one of the choices", name));
+    }
+    if (table.NameOf(*value).empty()) throw JsonError(fmt::format("{} is not one of the choices", *value));
     return *value;
 }
 

@@ -1,9 +1,12 @@
 #include "base/log.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 #include "base/event.h"
 #include "base/global.h"
+#include "base/strings.h"
 
 namespace base {
 namespace {
@@ -13,6 +16,7 @@ LogLevel consoleLevel = LogLevel::Warning;
 bool consoleEnabled = true;
 
 struct Listeners {
+    std::vector<std::string> secrets;
     Event<LogLevel, std::string_view> onLine;
     Event<std::string_view, std::string_view> onFailure;
     bool inLine = false;  // a listener that logs or fails must not be told again
@@ -21,7 +25,14 @@ struct Listeners {
 
 }  // namespace
 
-void WriteLog(LogLevel level, std::string_view line) {
+void WriteLog(LogLevel level, std::string_view text) {
+    std::string hidden;
+    for (const std::string& secret : Global<Listeners>().secrets) {
+        if (text.find(secret) == text.npos) continue;
+        if (hidden.empty()) hidden = text;
+        hidden = ReplaceAll(hidden, secret, Hidden(secret));
+    }
+    const std::string_view line = hidden.empty() ? text : hidden;
     if (consoleEnabled && level >= consoleLevel) {
         std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
     }
@@ -29,6 +40,15 @@ void WriteLog(LogLevel level, std::string_view line) {
     if (std::exchange(listeners.inLine, true)) return;
     listeners.onLine.Raise(level, line);
     listeners.inLine = false;
+}
+
+void HideInLog(std::string secret) {
+    std::vector<std::string>& secrets = Global<Listeners>().secrets;
+    if (secret.size() > 4 && std::ranges::count(secrets, secret) == 0) secrets.push_back(std::move(secret));
+}
+
+std::string Hidden(std::string_view secret) {
+    return fmt::format("{}…", secret.substr(0, 4));
 }
 
 void SetConsoleLogLevel(LogLevel lowest) {

@@ -19,6 +19,10 @@ enum class LogLevel { Info, Warning, Error };
 void WriteLog(LogLevel level, std::string_view line);
 void SetConsoleLogLevel(LogLevel lowest);  // lines below it reach only the listeners; Warning at first
 void SetConsoleLogEnabled(bool enabled);
+// A secret that no line may carry whole, such as the id that signs a guest in: from now on it is cut to its first
+// four characters wherever a line holds it, before anyone hears the line.
+void HideInLog(std::string secret);
+std::string Hidden(std::string_view secret);  // "baa9…"
 Event<LogLevel, std::string_view>& OnLogLine();
 
 namespace detail {

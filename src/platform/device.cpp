@@ -1,10 +1,15 @@
 #include "platform/device.h"
 
 #include <SDL.h>
+#include <fcntl.h>
 #include <sys/utsname.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include "base/files.h"
 #include "base/global.h"
+#include "base/log.h"
 #include "base/random.h"
 #include "base/strings.h"
 
@@ -65,13 +70,27 @@ void ProbeMachine(DeviceFacts& facts) {
     }
 }
 
+// The id is a guest's only sign-in: its file is the user's alone from its first moment, one that an older build left
+// readable to others is made so, and no log line carries the id whole.
 void LoadUniqueId(DeviceFacts& facts) {
-    const std::filesystem::path file = facts.dataFolder / "device-id";
+    namespace fs = std::filesystem;
+    constexpr fs::perms kPrivate = fs::perms::owner_read | fs::perms::owner_write;
+    const fs::path file = facts.dataFolder / "device-id";
     facts.uniqueId = base::Trim(base::ReadFile(file).value_or(""));
-    if (!facts.uniqueId.empty()) return;
-
-    facts.uniqueId = base::ReplaceAll(base::NewGuid(), "-", "");
-    base::ReplaceFile(file, facts.uniqueId);
+    if (facts.uniqueId.empty()) {
+        facts.uniqueId = base::ReplaceAll(base::NewGuid(), "-", "");
+        const fs::path draft = file.string() + ".new";
+        fs::remove(draft);
+        const int written = open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
+        const bool whole = written >= 0 && write(written, facts.uniqueId.data(), facts.uniqueId.size()) ==
+                                               static_cast<ssize_t>(facts.uniqueId.size());
+        if (written >= 0) close(written);
+        if (!whole) throw fs::filesystem_error("cannot write", draft, std::error_code(errno, std::generic_category()));
+        fs::rename(draft, file);
+    } else if ((fs::status(file).permissions() & ~kPrivate) != fs::perms::none) {
+        fs::permissions(file, kPrivate, fs::perm_options::replace);
+    }
+    base::HideInLog(facts.uniqueId);
 }
 
 }  // namespace platform

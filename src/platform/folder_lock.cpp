@@ -12,7 +12,6 @@
 namespace platform {
 namespace {
 
-constexpr char kLockFile[] = "running.lock";
 constexpr std::uintmax_t kLeastFreeBytes = 4 << 20;  // a save with its journal, several times over
 
 struct Obstacle {
@@ -38,8 +37,10 @@ FolderError::FolderError(const std::filesystem::path& folder, Cause cause, const
       folder(folder),
       cause(cause) {}
 
+// The lock is held on the folder itself: a file in it could be deleted from under a running game, and a second copy
+// would then lock a new one.
 FolderLock::FolderLock(const std::filesystem::path& folder)
-    : _file(open((folder / kLockFile).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600)) {
+    : _file(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
     const std::optional<Obstacle> obstacle = ObstacleIn(folder, _file);
     if (!obstacle) return;
     if (_file >= 0) close(_file);

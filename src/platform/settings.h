@@ -28,12 +28,13 @@ struct GameSettings {
     bool networkReachable = true;
 
     AdSupply ads = AdSupply::Fill;
+    bool simulatedStore = false;  // purchases skip the store and go straight to the back end, as in a development build
     std::map<std::string, std::string> adUnits;  // the ad accounts' ids, by names like "androidRewardedAdMobUnit"
 
     std::map<std::string, std::string> links;  // web addresses by name; a link that is not here leads nowhere
 
     FIELDS(environment, host, publicKey, googleWebClientId, offlineMode, referralConfigCacheFlow, prefetchVersionCheck,
-           platform, device, networkReachable, ads, adUnits, links);
+           platform, device, networkReachable, ads, simulatedStore, adUnits, links);
 };
 
 // The settings of this run. The game only reads them.

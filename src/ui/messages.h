@@ -23,6 +23,7 @@ inline constexpr SignalId OpenShop{"Shop", "OpenShop"};  // carries the tab's nu
 inline constexpr SignalId BalancesChanged{"PlayerInfo", "Properties"};
 inline constexpr SignalId CurrencyVfx{"PlayerInfo", "CurrencyVfx"};  // carries a CurrencyDataSender
 inline constexpr SignalId MenuDecor{"MainMenu", "Decor"};  // carries a bool: the main menu's decor shown or hidden
+inline constexpr SignalId RefreshBadges{"MainMenu", "RefreshBadges"};  // what the menu's badges show may have changed
 inline constexpr SignalId GalleryPowerUpTab{"Gallery", "PowerUpTab"};  // the open gallery turns to its power-ups
 }  // namespace Signals
 

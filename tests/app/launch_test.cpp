@@ -2,6 +2,7 @@
 
 #include "app/startup_error_picture.h"
 #include "base/files.h"
+#include "base/log.h"
 #include "base/random.h"
 #include "core/text/texts.h"
 #include "engine/physics/body.h"
@@ -26,6 +27,20 @@ TEST_F(LaunchTest, ASettingsFileOverridesTheShippedOnesOrIsRefusedByName) {
     EXPECT_THAT([&] { LoadSettings(file); }, ThrowsMessage<std::runtime_error>(HasSubstr("mine.json")));
     base::ReplaceFile(file, R"({"ofline": true})");
     EXPECT_THAT([&] { LoadSettings(file); }, ThrowsMessage<std::runtime_error>(HasSubstr("ofline")));
+    for (const char* host :
+         {"http://example.com", "ftp://example.com", "example.com", "http://127.0.0.1.example.com"}) {
+        base::ReplaceFile(file, fmt::format(R"({{"host": "{}"}})", host));
+        EXPECT_THAT([&] { LoadSettings(file); }, ThrowsMessage<std::runtime_error>(HasSubstr("https://"))) << host;
+    }
+    for (const char* host : {"https://example.com", "http://127.0.0.1:8080", "http://localhost", "http://[::1]:9"}) {
+        base::ReplaceFile(file, fmt::format(R"({{"host": "{}"}})", host));
+        EXPECT_EQ(LoadSettings(file).host, host);
+    }
+    for (const char* setting : {"environment", "platform", "device", "ads"}) {
+        base::ReplaceFile(file, fmt::format(R"({{"{}": 99}})", setting));
+        EXPECT_THAT([&] { LoadSettings(file); },
+                    ThrowsMessage<std::runtime_error>(AllOf(HasSubstr(setting), HasSubstr("not one of the choices"))));
+    }
 
     base::ReplaceFile(file, R"({"device": "Tablet", "environment": "DEV"})");
     options.settings = LoadSettings(file);
@@ -47,6 +62,10 @@ TEST_F(LaunchTest, ASecondCopyIsKeptOutOfTheFolderUntilTheFirstHasGone) {
     firstCopy.reset();
     Start();
     EXPECT_THROW(firstCopy.emplace(options.dataFolder), std::runtime_error);
+    for (const auto& file : std::filesystem::directory_iterator(options.dataFolder)) {
+        if (file.path().extension() == ".lock") std::filesystem::remove(file.path());
+    }
+    EXPECT_THROW(firstCopy.emplace(options.dataFolder), std::runtime_error) << "with the lock file deleted";
 }
 
 // The dialog speaks the language chosen in the game, else the system's, else English. The terminal's line stays in
@@ -111,6 +130,29 @@ TEST_F(LaunchTest, PreferencesAndTheDevicesIdOutlastARestart) {
     Restart();
     EXPECT_EQ(engine::Preferences::GetInt("never saved by hand"), 4);
     EXPECT_EQ(platform::Device().uniqueId, id);
+}
+
+// The device's id is a guest's only sign-in.
+TEST_F(LaunchTest, TheDevicesIdIsTheUsersAloneAndNoLogLineCarriesItWhole) {
+    namespace fs = std::filesystem;
+    const fs::path file = options.dataFolder / "device-id";
+    const std::string id = "0123456789abcdef0123456789abcdef";
+    base::ReplaceFile(file, id);
+    fs::permissions(file, fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read);
+    Start();
+    EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    std::vector<std::string> lines;
+    base::OnLogLine().Subscribe(this, [&](base::LogLevel, std::string_view line) { lines.emplace_back(line); });
+    Until("\"Guest\"");
+    Gone("BootOverlay");
+    Tap("\"Guest\"");
+    Until("MainMenu");
+    EXPECT_THAT(lines, testing::Not(testing::Contains(HasSubstr(id))));
+    EXPECT_THAT(lines, testing::Contains(HasSubstr("0123…")));
+
+    fs::remove(file);
+    Restart();
+    EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
 }
 
 TEST_F(LaunchTest, TheSameSeedGivesTheSameRunWhetherOrNotItIsDrawn) {

@@ -1,5 +1,7 @@
 // Every reply of the back end damaged at random, for a player who signs in and then taps about: the game reports no
 // failure, and the save that it keeps stays readable.
+#include <fmt/format.h>
+
 #include <random>
 
 #include "base/json.h"
@@ -86,7 +88,10 @@ TEST_P(DamagedReplies, NeverBreakTheGameNorItsSave) {
 
 INSTANTIATE_TEST_SUITE_P(Seeds, DamagedReplies,
                          testing::Values(Case{"guest", 1}, Case{"guest", 2}, Case{"guest", 3}, Case{"online", 4},
-                                         Case{"online", 5}, Case{"online", 6}));
+                                         Case{"online", 5}, Case{"online", 6}),
+                         [](const testing::TestParamInfo<Case>& info) {
+                             return fmt::format("{}_seed{}", info.param.fixture, info.param.seed);
+                         });
 
 }  // namespace
 }  // namespace game

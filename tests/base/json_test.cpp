@@ -49,6 +49,9 @@ TEST(Json, ErrorsNameTheMember) {
     EXPECT_EQ(ErrorOf(R"({"extras":[{},{"qty":1.5}]})", JsonMode::Lenient), "extras.1.qty: expected a whole number");
     EXPECT_EQ(ErrorOf(R"({"qty":3000000000})", JsonMode::Lenient), "qty: 3000000000 is out of range");
     EXPECT_EQ(ErrorOf(R"({"coin":"GOLD"})", JsonMode::Lenient), "coin: \"GOLD\" is not one of the choices");
+    EXPECT_EQ(ErrorOf(R"({"coin":3})", JsonMode::Lenient), "coin: 3 is not one of the choices");
+    EXPECT_EQ(ErrorOf(R"({"coin":"99"})", JsonMode::Lenient), "coin: 99 is not one of the choices");
+    EXPECT_EQ(ErrorOf(R"({"coin":-1})", JsonMode::Strict), "coin: -1 is not one of the choices");
     EXPECT_EQ(ErrorOf(R"({"new":1})", JsonMode::Strict), "unknown field \"new\"");
     EXPECT_EQ(ErrorOf("{\n\n]", JsonMode::Strict), "line 3: syntax error");
 }

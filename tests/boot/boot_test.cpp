@@ -47,6 +47,14 @@ protected:
     }
 };
 
+TEST_F(BootTest, AnOverlayWithoutItsComponentIsLeftOutAndTheBootGoesOn) {
+    AddContent("tests/boot/content");
+    Start();
+    Until("\"Guest\"");
+    EXPECT_FALSE(BootOverlay::IsShowing());
+    EXPECT_FALSE(Shows("LogoFace"));
+}
+
 TEST_F(BootTest, TheLogoHoldsWithItsChimeAndALaterOneLeavesByItsTimer) {
     Start();
     Wait(0.2f);

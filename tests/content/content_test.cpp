@@ -14,6 +14,7 @@
 #include "engine/scene/templates.h"
 #include "engine/text/fonts.h"
 #include "support/game_test.h"
+#include "support/listing.h"
 
 namespace game {
 namespace {
@@ -62,14 +63,16 @@ protected:
 };
 
 TEST_F(ContentTest, EveryJsonFileParses) {
-    for (const fs::path& file : FilesUnder(engine::ContentRoot(), ".json")) {
+    for (const fs::path& file : support::AtLeast(900, FilesUnder(engine::ContentRoot(), ".json"))) {
         EXPECT_NO_THROW(base::ParseJson(*base::ReadFile(file), base::JsonMode::Strict)) << file;
     }
 }
 
 TEST_F(ContentTest, EveryTemplateAndSceneBuilds) {
-    for (const std::string& name : engine::ListContent("templates")) EXPECT_NO_THROW(engine::CheckTemplate(name));
-    for (const std::string& name : engine::ListContent("scenes")) EXPECT_NO_THROW(engine::CheckScene(name));
+    for (const std::string& name : support::AtLeast(400, engine::ListContent("templates")))
+        EXPECT_NO_THROW(engine::CheckTemplate(name));
+    for (const std::string& name : support::AtLeast(7, engine::ListContent("scenes")))
+        EXPECT_NO_THROW(engine::CheckScene(name));
 }
 
 TEST_F(ContentTest, WhatTemplatesAndScenesNameExists) {
@@ -85,7 +88,7 @@ TEST_F(ContentTest, WhatTemplatesAndScenesNameExists) {
          [](std::string_view name) { return engine::FindContent("particles", name).has_value(); }},
     };
     for (const char* folder : {"templates", "scenes"}) {
-        for (const std::string& name : engine::ListContent(folder)) {
+        for (const std::string& name : support::AtLeast(7, engine::ListContent(folder))) {
             const base::Json json = engine::ReadContentJson(folder, name);
             for (const Rule& rule : kRules) {
                 ForEachField(json, rule.component, rule.field, [&](const std::string& value) {
@@ -97,17 +100,20 @@ TEST_F(ContentTest, WhatTemplatesAndScenesNameExists) {
 }
 
 TEST_F(ContentTest, EveryDrawingRigEffectAndSoundLoads) {
-    for (const std::string& name : engine::ListContent("particles"))
+    for (const std::string& name : support::AtLeast(20, engine::ListContent("particles")))
         EXPECT_FALSE(engine::ParticleEffectNamed(name).empty());
-    for (const std::string& name : engine::ListContent("art")) EXPECT_TRUE(engine::Picture(name).Drawing()) << name;
-    for (const std::string& name : engine::RigData::List()) EXPECT_NO_THROW(engine::RigData::Load(name));
-    for (const std::string& name : engine::ListContent("audio")) EXPECT_GT(engine::SoundSeconds(name), 0) << name;
+    for (const std::string& name : support::AtLeast(600, engine::ListContent("art")))
+        EXPECT_TRUE(engine::Picture(name).Drawing()) << name;
+    for (const std::string& name : support::AtLeast(250, engine::RigData::List()))
+        EXPECT_NO_THROW(engine::RigData::Load(name));
+    for (const std::string& name : support::AtLeast(180, engine::ListContent("audio")))
+        EXPECT_GT(engine::SoundSeconds(name), 0) << name;
 }
 
 TEST_F(ContentTest, EveryTextIsThereOnceInEveryLanguageWithTheSamePlaceholdersAndKnownGlyphs) {
     const std::regex placeholder(R"((\{\d+\}))");
     std::set<std::string> keys;
-    for (const fs::path& file : FilesUnder(engine::ContentRoot() / "text", ".tsv")) {
+    for (const fs::path& file : support::AtLeast(17, FilesUnder(engine::ContentRoot() / "text", ".tsv"))) {
         const std::vector<std::string> lines = base::Split(*base::ReadFile(file), '\n');
         EXPECT_EQ(lines.front(), "key\ten\tvi\tid\tfil\tth\tzh\tru\tpt") << file;
         for (const std::string& line : std::span(lines).subspan(1)) {
@@ -131,7 +137,7 @@ TEST_F(ContentTest, EveryTextIsThereOnceInEveryLanguageWithTheSamePlaceholdersAn
 
 TEST_F(ContentTest, EveryTextKeyThatTheCodeSpellsOutExists) {
     const std::regex use(R"re(\b(?:Tr|SetKey|GetTranslationText)\("([^"]+)"\s*[,)])re");
-    for (const fs::path& file : FilesUnder(fs::path(base::SourceDir()) / "src", ".cpp")) {
+    for (const fs::path& file : support::AtLeast(700, FilesUnder(fs::path(base::SourceDir()) / "src", ".cpp"))) {
         for (const std::string& line : base::Split(*base::ReadFile(file), '\n')) {
             if (!base::Contains(line, "(\"")) continue;
             for (const std::string& key : Matches(line, use)) EXPECT_TRUE(HasText(key)) << file << ": " << key;

@@ -30,6 +30,14 @@ TEST(TreeStages, GrowsWithEachBossAlsoPastTheLastLevel) {
     }
 }
 
+TEST(TreeStages, FilmsOpenByTheLevelAndTheEndingWithTheLastWin) {
+    for (auto [level, films] : {std::pair{1, 0}, {25, 0}, {26, 1}, {51, 2}, {76, 3}, {99, 3}, {101, 4}}) {
+        EXPECT_EQ(TreeStages::FilmsReached(level, false), films) << level;
+    }
+    EXPECT_EQ(TreeStages::FilmsReached(100, false), 3);
+    EXPECT_EQ(TreeStages::FilmsReached(100, true), 4);
+}
+
 TEST(MenuStagePriority, RewardsWaitOnlyForATutorial) {
     using MenuStagePriorityRule::IsBlocked;
     EXPECT_TRUE(IsBlocked(MenuStage::RewardPopups, {.TutorialStepOnScreen = true}));

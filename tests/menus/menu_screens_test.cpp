@@ -9,6 +9,7 @@
 #include "engine/render/canvas.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
+#include "engine/widgets/text_field.h"
 #include "menus/menu_common.h"
 #include "menus/world_map/select_level_view.h"
 #include "store/device/app_meta_store.h"
@@ -130,6 +131,14 @@ TEST_F(MenuTest, NickNameAndAvatarOutlastARestart) {
     Arrive();
     EXPECT_EQ(Menus::Player()->GetUserInfo().avatarName, "img_Moth");
     Expect("Profile", nickName);
+}
+
+TEST_F(MenuTest, TheNickNameFieldTakesOneEditAShowing) {
+    ArriveAt(3);
+    Open("Profile", "PopupPlayerInfo");
+    Play("tap PopupPlayerInfo/Name\nkey End\ntype _2\nkey Enter");
+    Tap("PopupPlayerInfo/Name");
+    EXPECT_FALSE(engine::TextField::IsAnyFocused());
 }
 
 TEST_F(MenuTest, AGiftCodePaysAndAFailedOneLiftsTheVeil) {

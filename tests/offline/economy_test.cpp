@@ -183,7 +183,7 @@ TEST_F(EconomyTest, AStorePurchaseReachesTheScreensOnce) {
     EXPECT_BALANCES(850, 1000, 50, 0, 20);
     EXPECT_TRUE(User().IsRemovedAds());
     EXPECT_EQ(IapService::XReqId(""), "d41d8cd9-8f00-3204-a980-0998ecf8427e");
-    EXPECT_EQ(IapService::RewardAmountText(BrekConstant::ShopType::Flower, {2500}, "pack"), "2,500");
+    EXPECT_EQ(IapService::RewardAmountText(BrekConstant::ShopType::Flower, {.RewardQuantity = 2500}, "pack"), "2,500");
 }
 
 TEST_F(EconomyTest, APotBrewsForTwoHoursOrUntilSkipped) {

@@ -49,13 +49,17 @@ struct FailEachWrite {
 };
 
 // Runs the action whole, then again with each of its writes refused in turn. Each attempt must leave the state as it
-// was before or as the whole action leaves it, and say which. Answers how many attempts were undone.
+// was before or as the whole action leaves it, and say which; what stands must have raised the revision that gets it
+// pushed. Answers how many attempts were undone.
 inline int FailEachWriteInTurn(const FailEachWrite& run) {
+    const auto revision = [] { return SnapshotStore::LoadSnapshotMeta().LocalRev; };
     run.startOver();
     const std::string none = run.state();
+    const std::int64_t revisionBefore = revision();
     EXPECT_TRUE(run.act());
     const std::string all = run.state();
     EXPECT_NE(all, none);
+    EXPECT_GT(revision(), revisionBefore);
 
     run.startOver();
     int undone = 0;
@@ -70,6 +74,7 @@ inline int FailEachWriteInTurn(const FailEachWrite& run) {
             if (!failure.Happened()) break;
         }
         EXPECT_EQ(run.state(), stood ? all : none) << "write " << write;
+        if (stood) EXPECT_GT(revision(), revisionBefore) << "write " << write;
         if (::testing::Test::HasFailure()) break;
         if (stood) {
             run.startOver();

@@ -1,7 +1,9 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "offline/logic/alchemy_batch_planner.h"
 #include "offline/logic/alchemy_reward_catalog.h"
+#include "offline/logic/daily_checkin_rules.h"
 #include "offline/logic/level_completion_backfill_planner.h"
 #include "offline/logic/level_win_commit_planner.h"
 #include "offline/logic/lucky_spin_catalog.h"
@@ -54,6 +56,34 @@ TEST(LuckySpin, ADrawFallsOnTheLikeliestSlotsFirst) {
     for (const auto& [draw, slot] :
          {std::pair{0.0f, 2}, {0.2504f, 2}, {0.2515f, 3}, {0.75f, 7}, {0.98f, 10}, {1.0f, 1}}) {
         EXPECT_EQ(LuckySpinCatalog::Pick(draw).Slot, slot) << draw;
+    }
+}
+
+TEST(DailyCheckin, TheStreakClimbsOnlyOnTheNextDayAndStartsAgainAfterTheLastRung) {
+    const struct {
+        const char* lastClaim;
+        int ladderIndex;  // of the last claim
+        int daysGap;
+        int day;
+        int previous;
+        const char* reward;
+    } cases[] = {
+        {"", 3, 1, 1, 0, "NECTAR x200"},             // never claimed
+        {"2026-06-09", 2, -1, 1, 3, "NECTAR x200"},  // no check-in on record
+        {"2026-06-09", 2, 0, 1, 3, "NECTAR x200"},   // the same day again
+        {"2026-06-09", 2, 1, 4, 3, "GENES x50"},
+        {"2026-06-09", -1, 1, 1, 0, "NECTAR x200"},
+        {"2026-06-08", 2, 2, 1, 3, "NECTAR x200"},  // a day missed
+        {"2026-06-09", 5, 1, 7, 6, "FLOWER x30"},
+        {"2026-06-09", 6, 1, 1, 7, "NECTAR x200"},  // after the last rung
+    };
+    for (const auto& [lastClaim, ladderIndex, daysGap, day, previous, reward] : cases) {
+        const DailyCheckinStreakDecision decision = DailyCheckinStreakRule::Decide(lastClaim, ladderIndex, daysGap);
+        SCOPED_TRACE(decision.ToString());
+        EXPECT_TRUE(decision.IsGranted());
+        EXPECT_EQ(decision.StreakDay, day);
+        EXPECT_EQ(decision.PreviousStreak, previous);
+        EXPECT_EQ(fmt::format("{} x{}", decision.Currency, decision.Amount), reward);
     }
 }
 

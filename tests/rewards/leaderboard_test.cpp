@@ -5,6 +5,7 @@
 #include "rewards/leaderboard/popup_leaderboard.h"
 #include "rewards/logic/leaderboard_reset_time_formatter.h"
 #include "rewards_test.h"
+#include "support/full_disk.h"
 
 namespace game {
 namespace {
@@ -49,6 +50,31 @@ TEST_F(LeaderboardTest, RewardIsTakenBackWhenThePushFailsAndThenPaysOnce) {
     Until("NoReward");
     EXPECT_EQ(Balances().flower, 150);
     EXPECT_FALSE(LeaderboardNoticeService::HasPendingReward());
+}
+
+// The balance at its cap took only what it had room for, and gets back no less than it had.
+TEST_F(LeaderboardTest, ARefusedClaimTakesBackWhatItPaidAndNoMore) {
+    support::TestBackend& backend = support::TestBackend::Attach(*this, "leaderboard");
+    StartOffline("level=12 flower=2147483600 energy=10");
+    Open();
+    backend.Answer(kPush, {{.status = 500}});
+    Tap("BrekPopupLeaderboard/Claim");
+    Wait(1);
+    DismissMessage();
+    EXPECT_EQ(Balances().flower, 2147483600);
+    EXPECT_EQ(Balances().energy, 10);
+}
+
+TEST_F(LeaderboardTest, RewardsTooLargeToAddUpShowTheLargestSum) {
+    support::TestBackend& backend = SignIn();
+    backend.AnswerJson("/brek/leaderboard/info/v3", R"({"rankResetTime": 4102444800000, "pendingRewards": [
+        {"leaderboardId": 4, "flower": 2000000000}, {"leaderboardId": 7, "flower": 2000000000}]})");
+    backend.AnswerJson(kPush, R"({"currentVersion": 8})");
+    Open();
+    Tap("BrekPopupLeaderboard/Claim");
+    Until("BrekPopupLeaderboard/Reward");
+    Expect("PrizeAmount", "X2147483647");
+    EXPECT_EQ(Balances().flower, 2147483647);
 }
 
 TEST_F(LeaderboardTest, TabletShowsPastWeeks) {
@@ -110,6 +136,22 @@ TEST_F(LeaderboardTest, FailedFetchesBackOffAndStopAtTheSixth) {
         Wait(static_cast<float>(seconds));
         EXPECT_EQ(backend.Received(kInfoMap).size(), requests);
     }
+}
+
+// Without a board to show, a failed fetch forgets the waiting scores: on a full disk they stay whole, and it still
+// tries again.
+TEST_F(LeaderboardTest, AFailedFetchOnAFullDiskKeepsTheScoresAndTriesAgain) {
+    support::FullDisk disk;  // before the game opens its files
+    support::TestBackend& backend = SignIn();
+    backend.Answer(kInfoMap, {{.status = 500}});
+    LeaderboardScorePendingStore::Insert({.uuid = "a", .levelId = 5, .missionIds = {2}});
+    LeaderboardScorePendingStore::Insert({.uuid = "b", .levelId = 5, .missionIds = {3}});
+    disk.Fill();
+    LeaderboardService::OnSelectLevelViewEnter();
+    Wait(1);
+    EXPECT_EQ(LeaderboardScorePendingStore::LoadAll().size(), 2u);
+    Wait(5);
+    EXPECT_EQ(backend.Received(kInfoMap).size(), 2);
 }
 
 TEST_F(LeaderboardTest, OnlineRewardComesFromTheBackEnd) {

@@ -1,6 +1,7 @@
 // The daily board, the alchemist and the missions. tests/journeys/rewards.play walks their main paths.
 #include "core/config/config_manager.h"
 #include "core/config/menu_tables.h"
+#include "core/player/alchemist_pot_data.h"
 #include "core/player/power_up_data.h"
 #include "core/text/texts.h"
 #include "engine/scene/signals.h"
@@ -71,6 +72,21 @@ TEST_F(RewardsTest, OnlinePotPaysItsPowerUpOnlyWhenTheBackEndAgrees) {
         EXPECT_EQ(heal->quantity, owned);
     }
     EXPECT_EQ(backend.Received("/brek/alchemy/update").back().query.at("action"), "COLLECT_REWARD");
+}
+
+TEST_F(RewardsTest, AnAlchemistAnswerOfNullDrawsThePotsAlreadyKnown) {
+    support::TestBackend& backend = StartOnline();
+    auto known = std::make_shared<BrekAlchemistPotData>();
+    known->pots.resize(1);
+    known->pots[0].id = 1;
+    known->pots[0].status = "ALCHEMIZED";
+    known->pots[0].reward = "CURRENCY_GENES";
+    known->pots[0].rewardAmount = 5;
+    BrekDataManager::Instance()->SetAlchemistPotData(known);
+    backend.Answer("/brek/alchemy/list", {{.body = "null"}});
+    engine::SendSignal("MainMenu", "PortalAlchemist");
+    Until("Pot0/Collect");
+    EXPECT_FALSE(Shows("PopupMessage"));
 }
 
 TEST_F(RewardsTest, WonLevelLightsTheBadgeAndItsMissionPaysOnceAndGoesLast) {

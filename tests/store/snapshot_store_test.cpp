@@ -1,3 +1,5 @@
+#include "base/json.h"
+#include "offline/failing_write.h"
 #include "store/schema/schema_bootstrap.h"
 #include "store/user/endgame_history_store.h"
 #include "store/user/free_spin_ticket_store.h"
@@ -68,6 +70,35 @@ TEST_F(SnapshotStoreTest, NothingIsWrittenAfterTheDatabaseGaveATransactionUp) {
                  }),
                  StoreError);
     EXPECT_FALSE(ReadSingleton<UserPropertyLocal>());
+}
+
+TEST_F(SnapshotStoreTest, AChangeIsKeptOnlyWithTheRevisionThatGetsItPushed) {
+    const struct {
+        const char* write;
+        void (*run)();
+    } cases[] = {
+        {"a row", [] { MutateProperty([](auto& row) { row.Flower = 7; }); }},
+        {"a batch",
+         [] {
+             WriteBatchInTx([] {
+                 MutatePropertyInTx([](auto& row) { row.Nectar = 3; });
+                 MutateLuckySpinInTx([](auto& row) { row.LastFreeSpinAt = 2; });
+             });
+         }},
+        {"a statement", [] { RecordSlotRewardGranted(4); }},
+    };
+    for (const auto& [write, run] : cases) {
+        SCOPED_TRACE(write);
+        FailEachWriteInTurn({[] {
+                                 WipeUser("save.db");
+                                 OpenForUser("save.db");
+                             },
+                             [run] {
+                                 run();
+                                 return true;
+                             },
+                             [] { return base::JsonText(CaptureFullState()); }});
+    }
 }
 
 TEST_F(SnapshotStoreTest, OneSaveIsOpenAtATime) {

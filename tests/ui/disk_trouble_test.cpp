@@ -6,6 +6,7 @@
 #include "core/saved_values.h"
 #include "core/text/texts.h"
 #include "engine/preferences/preferences.h"
+#include "offline/alchemy/alchemy_service.h"
 #include "offline/missions/mission_service.h"
 #include "platform/device.h"
 #include "store/user/snapshot_store.h"
@@ -24,6 +25,7 @@ struct Refused {
     const char* done;  // after a tap with room on the disk
     std::string (*saved)();
     void (*prepare)() = [] {};
+    const char* refusal = "database or disk is full";  // the failure reported, by the step that gave up
 };
 
 void PrintTo(const Refused& action, std::ostream* out) {
@@ -47,6 +49,10 @@ const Refused kRefused[] = {
      [] { MissionService::IncrementCounter(MissionCatalog::ActionCode::LEVEL_COMPLETION, 1); }},
     {"Language", "level=2", "tap BtnSettings\nuntil Settings", "tap Language\ntap Thai\ntap LanguagePanel/Confirm",
      "expect Settings/Language \"ภาษา\"", [] { return SnapshotStore::ReadSingleton<UserInfoLocal>()->LanguageCode; }},
+    {"StopBrewing", "level=19 amber=5", "tap BtnAlchemist\nuntil Pot0/Brew\ntap Pot0/Brew\nuntil Pot0/Stop",
+     "tap Pot0/Stop\nuntil AskStop/Yes\ntap AskStop/Yes", "until Pot0/Brew",
+     [] { return AlchemyService::ReadPot(1)->Status; }, [] {},
+     "AlchemistView/SendAPIUpdateData: database or disk is full"},
 };
 
 class DiskTroubleTest : public support::GameTest, public testing::WithParamInterface<Refused> {
@@ -62,7 +68,7 @@ TEST_P(DiskTroubleTest, IsToldKeepsNothingAndLetsTheSameButtonTryAgain) {
     const std::string before = action.saved();
 
     disk.Fill();
-    Allow("database or disk is full");
+    Allow(action.refusal);
     Play(fmt::format("{}\nuntil PopupMessage", action.tap));
     Expect("PopupMessage/Title", Tr("NOT_SAVED_TITLE"));  // in the language that the game shows now
     Play("tap PopupMessage/Confirm\ngone PopupMessage");

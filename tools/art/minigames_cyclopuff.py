@@ -349,15 +349,15 @@ def tutorial():
     page(2, figure("cp_player", 60, 150, 1.2), arrow_up(180, 140), joystick(180, 600, 0, -42),
          figure("cp_player", 360, 250, 1.2), path("M480 470V530M456 506L480 532L504 506", "none", stroke=INK, width=10), joystick(480, 600, 0, 0))
     page(3, figure("cp_player", -40, 250, 1.4), figure("cp_player", 470, 250, 1.4),
-         line("M150 420H530", GOLD, 12, dashes="24 18"), path("M520 396l44 24l-44 24z", GOLD, width=5))
+         line("M150 420H530", "#ffb020", 12, dashes="24 18"), path("M520 396l44 24l-44 24z", GOLD, width=5))
     page(4, figure("cp_june_normal", 230, 330, 1.8), figure("cp_player", 160, 50, 1.4), burst(340, 340, 0.9),
-         path("M300 250V300M280 284L300 306L320 284", "none", stroke=GOLD, width=10))
+         path("M300 250V300M280 284L300 306L320 284", "none", stroke="#ffb020", width=10))
     page(5, figure("cp_june_tough", 300, 240, 1.7), figure("cp_player", 40, 280, 1.4), burst(290, 410, 1.0))
     page(6, figure("cp_june_smart", 180, 200, 2.0, show=("parachute",)), figure("cp_player", 60, 40, 1.0),
          path("M360 620V680M340 664L360 686L380 664", "none", stroke=INK, width=8))
     page(7, patch("M30 600Q360 560 690 600V730H30z", ("#a4dc5c", "#58b040")),
          figure("cp_june_normal", 460, 760, 1.6, turn=180, show=("dizzy",)), figure("cp_player", 150, 150, 1.3),
-         path("M330 400Q360 460 360 520", "none", stroke=GOLD, width=10))
+         path("M330 400Q360 460 360 520", "none", stroke="#ffb020", width=10))
     page(8, [figure("cp_bubble", x, y, 1.5) for x, y in ((100, 420), (290, 300), (480, 180))], figure("cp_player", 20, 480, 1.1),
          figure("cp_combo_3", 300, 560, 1.2))
     page(9, figure("cp_heart", 420, 120, 2.0), figure("cp_fx_heal", 80, 260, 2.0), figure("cp_player", 130, 310, 1.4))
@@ -370,5 +370,11 @@ def tutorial():
          [figure("cp_bubble", x, 560, 0.9) for x in (300, 420, 540)], figure("cp_star", 560, 60, 1.2))
 
 
-for draw in (player, beetles, flower, pickups, effects, sky, letterbox, mission_icons, tutorial):
+def hint():
+    """The count-down's hint picture: hold the stick to fly."""
+    save(f"{CP}/cp_hint", 320, 220, figure("cp_player", 0, 30, 0.8), at(180, 70, arrow_up(0, 0), scale=0.6),
+         at(260, 140, joystick(0, 0, 0, -26), scale=0.7), hand(270, 130, 0.6))
+
+
+for draw in (player, beetles, flower, pickups, effects, sky, letterbox, mission_icons, tutorial, hint):
     draw()

@@ -10,7 +10,7 @@ Hoop stands on the left, the hoop on the right, and the ball rests in Hoop's han
 import json
 import random
 
-from icons import NOTE, small
+from icons import GIFT, NECTAR, NOTE, heap, small
 from minigames_cast import *
 from props import *
 from stages import sun
@@ -310,22 +310,28 @@ def banner():
 
 def backdrop(name, sky, hills, features, ground, fg):
     """A court backdrop: sky, far land, the theme's landmarks, and a ground band; the foreground is a separate strip."""
-    clouds = [] if name == "Space" else [place(x, y, cloud(), size, rim=0) for x, y, size in ((420, 260, 1.8), (1300, 150, 1.3), (1900, 420, 1.5))]
-    back = [box(0, 0, WIDTH, HEIGHT, 0, sky, stroke=None), clouds, hills, features,
-            patch(f"M0 1200Q{WIDTH / 2} 1160 {WIDTH} 1200V{HEIGHT}H0z", ground)]
+    clouds = [] if name in ("Space", "Circus") else [place(x, y, cloud(), size, rim=0) for x, y, size in ((420, 260, 1.8), (1300, 150, 1.3), (1900, 420, 1.5))]
+    back = [box(0, 0, WIDTH, HEIGHT, 0, sky, stroke=None), clouds, hills,
+            patch(f"M0 1200Q{WIDTH / 2} 1160 {WIDTH} 1200V{HEIGHT}H0z", ground), features]
     save(f"{HG}/hg_bg_{name}", WIDTH, HEIGHT, back, outline=PLUM, width=3)
     save(f"{HG}/hg_fg_{name}", WIDTH, 300, fg, outline=PLUM, width=3)
 
 
 def tufts_strip(colour, makers, count=40):
-    return [place(dice.uniform(0, WIDTH), dice.uniform(230, 300), dice.choice(makers)(), dice.uniform(1.2, 2.2)) for _ in range(count)]
+    return [place(dice.uniform(0, WIDTH), dice.uniform(270, 310), dice.choice(makers)(), dice.uniform(0.8, 1.3)) for _ in range(count)]
 
 
 def backdrops():
     far = lambda paint: ridge(0, WIDTH, 900, 120, 560, HEIGHT, paint)
     backdrop("Default", ("#7fd0f5", "#e8fbe6"),
              [far(("#a8d8d8", "#c4e8c8")), treeline(0, WIDTH, 980, 70, "#86c89c")],
-             [place(x, 1210, tree(p, f), s, rim=2) for x, y, p, f, s in ((200, 0, FOREST, None, 3.4), (520, 0, GREEN, RED, 2.4), (2100, 0, GREEN, ORANGE, 2.6), (2420, 0, FOREST, None, 3.6))],
+             [at(1960, 240, sunbeams(0, 0, 900, range(0, 360, 24), strength=0.25)), sun(1960, 240, 80),
+              place(1300, 990, windmill(), 1.4), place(900, 1000, mushroom_house(), 1.3),
+              [place(x, 1208, bush(FOREST, berry), size) for x, berry, size in ((760, PINK, 1.3), (1120, None, 1.0), (1560, GOLD, 1.2), (1820, None, 1.4))],
+              place(620, 1212, fence(260), 0.9), place(1660, 1212, fence(300), 0.9),
+              [place(x, 1210, tree(p, f), s, rim=2) for x, p, f, s in ((200, FOREST, None, 3.4), (520, GREEN, RED, 2.4), (2100, GREEN, ORANGE, 2.6), (2420, FOREST, None, 3.6))],
+              [place(dice.uniform(100, WIDTH - 100), dice.uniform(1250, 1440), dice.choice((daisy, lambda: tulip(RED), bluebell, lambda: grass(GREEN)))(),
+                     dice.uniform(0.7, 1.1)) for _ in range(26)]],
              ("#a4dc5c", "#58b040"), tufts_strip(GREEN, [lambda: grass(GREEN), lambda: grass(FOREST), lambda: daisy(), lambda: tulip(PINK)]))
     waves = [line(f"M0 {y}" + "".join(f"q65 -16 130 0t130 0" for _ in range(11)), "#ffffff", 5, stroke_opacity=0.6) for y in (1010, 1070, 1120)]
     backdrop("Beach", ("#5ac8f5", "#fff0c8"),
@@ -384,8 +390,22 @@ def shop_items():
     for name in ("Default", "Beach", "Circus", "MapleForest", "Space", "Stadium", "Waterfall"):
         save(f"{HG}/img_bg_{name}", 340, 200, box(4, 4, 332, 192, 24, "#ffffff", width=6), embed(f"{HG}/hg_bg_{name}.svg", 10, 10, 320 / WIDTH),
              box(4, 4, 332, 192, 24, "none", width=6))
-    for index, paint in enumerate((PINK, BLUE, GREEN), 1):
-        save(f"{HG}/img_music_{index}", 200, 200, circle(100, 100, 92, paint, width=6), small(100, 100, 0.9, NOTE))
+    tile = lambda name, *parts: save(f"{HG}/{name}", 300, 300, circle(150, 150, 140, ("#fff6d8", "#ffd88a"), width=6), *parts)
+    tile("img_shop_items", at(40, 24, thrower_figure(), scale=0.9), at(150, 190, ball_art("Berry", RED, FOREST), scale=1.6))
+    tile("img_shop_nectar", small(150, 150, 1.7, heap(NECTAR, 5)))
+    tile("img_shop_bundle", small(150, 160, 1.6, GIFT), at(30, 14, outfits()[2].replace(' display="none"', ""), scale=1.0))
+    # One tile for each track the shop sells, named after it, with the note and a mark of its mood.
+    tracks = {
+        "GameplayDefault": (GREEN, [leaf(150, 160, 40, 30, FOREST)]),
+        "GameplayBamboo": (("#c8f07a", "#4a9a3c"), [box(140 + 16 * i, 118 - 10 * i, 12, 70 + 10 * i, 4, ("#9be04a", "#3c8c34"), width=3) for i in range(2)]),
+        "GameplayCharacterBall": (RED, [at(156, 150, ball_art("Berry", RED, FOREST), scale=0.8)]),
+        "GameplayFitness": (ORANGE, [box(128, 146, 50, 10, 4, STEEL, width=3), box(122, 134, 12, 34, 4, SLATE, width=3), box(172, 134, 12, 34, 4, SLATE, width=3)]),
+        "GameplayGymnastic": (PINK, [cord("M124 170Q140 120 160 150T184 126", "#ffffff", 6, rim=3)]),
+        "GameplayMagicBall": (PURPLE, [circle(156, 150, 22, ("#e6d0ff", "#8a60c8"), width=4), star(172, 130, 10, 4, GOLD, width=2)]),
+        "GameplayPlayground": (BLUE, [line("M130 176L146 120M182 176L166 120M140 120H172", INK, 5), box(144, 150, 24, 8, 3, WOOD, width=3)]),
+    }
+    for track, (paint, mark) in tracks.items():
+        save(f"{HG}/img_music_{track}", 200, 200, circle(100, 100, 92, paint, width=6), small(88, 92, 0.8, NOTE), mark)
 
 
 # How to play -----------------------------------------------------------------------------------------------------------------
@@ -421,6 +441,14 @@ def transition():
                                           "Hide": {"time": 0.5, "left.x": "0, -1500 in", "right.x": "0, 1500 in"}}})
 
 
+def hint():
+    """The count-down's hint picture: tap as a point reaches the mark."""
+    hand = path("M0 64V-10C0-24 20-24 20-10V20Q34 12 38 26Q52 20 55 34Q70 30 69 48C69 72 60 76 58 92H10C0 76-14 68-26 50C-30 36-12 30 0 44z", WHITE, width=5)
+    save(f"{HG}/hg_hint", 320, 220, circle(110, 110, 90, "none", stroke=INK, width=22), circle(110, 110, 90, "none", stroke="#ffffff", width=13),
+         at(80, 0, face("Normal", 60)), at(110 + 90 * math.sin(math.radians(-30)), 110 - 90 * math.cos(math.radians(-30)), circle(0, 0, 16, GOLD, width=4)),
+         at(250, 110, hand, scale=0.9), [circle(268, 102, r, "none", stroke="#2fa39a", width=5) for r in (24, 40)])
+
+
 def sprite_table():
     """The names that the game's sprite table serves: its still pictures, not the backdrops nor what a rig moves."""
     rigged = {file.stem for file in RIG.glob("*.json")}
@@ -431,5 +459,5 @@ def sprite_table():
     table.write_text(json.dumps(names, indent=1) + "\n")
 
 
-for draw in (thrower, ball_rig, lambda: hoop_half(False), lambda: hoop_half(True), faces, ring_parts, banner, backdrops, shop_items, tutorial, transition, sprite_table):
+for draw in (thrower, ball_rig, lambda: hoop_half(False), lambda: hoop_half(True), faces, ring_parts, banner, backdrops, shop_items, tutorial, transition, hint, sprite_table):
     draw()

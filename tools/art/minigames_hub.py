@@ -122,6 +122,7 @@ def desaturate(text):
         r, g, b = (int(match.group(0)[i:i + 2], 16) for i in (1, 3, 5))
         level = round((0.3 * r + 0.59 * g + 0.11 * b) * 0.78)
         return "#" + "".join(f"{min(255, round(level * k)):02x}" for k in (0.96, 0.98, 1.1))
+    text = text.replace('id="', 'id="grey_').replace("url(#", "url(#grey_")  # its gradients are its own, not the playable card's
     return re.sub(r"#[0-9a-fA-F]{6}\b", grey, text)
 
 

@@ -303,9 +303,10 @@ def platforms():
 
 def portals():
     for name, paint in (("sf_portal_a", ("#8ff0e0", "#2fa39a", "#0e4a50")), ("sf_portal_b", ("#ffd0a0", "#e8741c", "#6a2a0e"))):
-        ring = [at(130, 160, frond(0, -150, 60, a, (GREEN, FOREST)[i % 2], 3), turn=a) for i, a in enumerate(range(0, 360, 30))]
+        ring = [frond(130 + 84 * math.sin(math.radians(a)), 160 - 114 * math.cos(math.radians(a)), 44, a, (GREEN, FOREST)[i % 2], 3)
+                for i, a in enumerate(range(0, 360, 24))]
         save(f"{SF}/{name}", 260, 320, shadow(130, 312, 90, 10), bone("glow", glow(130, 160, 140, paint[0], 0.7)),
-             bone("door", ellipse(130, 160, 96, 130, radial(130, 160, 130, paint[2], paint[1], paint[0]), width=6)),
+             bone("door", ellipse(130, 160, 84, 116, radial(130, 160, 116, paint[2], paint[1], paint[0]), width=6)),
              bone("swirl", [at(130, 160, path("M0 0C30-20 60-10 80 30C50 0 30 0 0 0z", paint[0], fill_opacity=0.6, stroke="none"), turn=60 * i) for i in range(6)]),
              bone("frame", ring))
         write_rig(name, {"scale": 0.6, "origin": [130, 312], "bones": {"glow": [130, 160], "door": [130, 160], "swirl": [130, 160], "frame": [130, 160]},
@@ -378,8 +379,12 @@ def stages():
                 ridge(0, STAGE_W, 1040, 60, 700, STAGE_H, look["near"])]
         trees = [place(x, 1120, (tree(FOREST if stage == 1 else ("#d88a40", "#8a4a20") if stage == 2 else ("#3a6a78", "#1a3a48"), RED if stage == 1 else None)), s, rim=2)
                  for x, s in ((200, 3.2), (900, 2.2), (2300, 2.6), (3300, 3.4))]
+        bushes = {1: (FOREST, PINK), 2: (("#c89040", "#7a5020"), RED), 3: (("#2a6a58", "#143a30"), ("#a0f0ff", "#2a88c8"))}[stage]
+        trees += [place(x, 1124, bush(bushes[0], bushes[1] if i % 2 else None), dice.uniform(1.1, 1.6)) for i, x in enumerate(range(420, STAGE_W, 560))]
+        if stage == 1:
+            trees += [place(1500, 1120, beehive(), 1.8), place(1900, 1124, fence(420), 1.1), place(2700, 1120, mushroom_house(), 1.6)]
         if stage == 2:
-            trees += [place(1500, 1120, windmill(), 2.2)]
+            trees += [place(1500, 1120, windmill(), 2.2), place(2000, 1124, fence(420), 1.1), place(600, 1120, pumpkin(), 1.6), place(2700, 1120, pumpkin(), 1.3)]
         if stage == 3:
             trees += [place(1600, 1120, mushroom(("#a0f0ff", "#2a88c8"), True), 2.4), place(2900, 1120, mushroom(("#ffb0ff", "#a040c0"), True), 2.0)]
         save(f"{SF}/sf_stage{stage}_bg", STAGE_W, STAGE_H, sky, land, trees, outline=look["line"], width=3)
@@ -438,18 +443,26 @@ def tutorial():
     fig = lambda name, x, y, s, show=(): embed(f"{SF}/{name}.svg", x, y, s, show=show)
     keys = lambda x, y, letter_path: [box(x, y, 90, 90, 18, CREAM, width=5), line(letter_path, INK, 8)]
     page(1, fig("sf_player", 350, 250, 1.0), keys(120, 300, "M150 370L165 320L180 370M155 352h20"), keys(690, 300, "M715 320v50h15q20 0 20-25t-20-25z"),
-         path("M240 350H320l-20-20M320 350l-20 20", "none", stroke=GOLD, width=10), path("M660 350H580l20-20M580 350l20 20", "none", stroke=GOLD, width=10))
+         path("M320 350H240l20-20M240 350l20 20", "none", stroke="#ffb020", width=10), path("M580 350H660l-20-20M660 350l-20 20", "none", stroke="#ffb020", width=10))
     page(2, fig("sf_player", 100, 250, 1.0), fig("sf_bomber", 560, 40, 1.1), line("M670 260V400", "#ffffff", 8, dashes="16 14"),
-         path("M300 380H420l-20-20M420 380l-20 20", "none", stroke=GOLD, width=10))
+         path("M300 380H420l-20-20M420 380l-20 20", "none", stroke="#ffb020", width=10))
     page(3, fig("sf_player", 120, 250, 1.0), [fig("sf_pick_nectar", x, y, 1.1) for x, y in ((420, 200), (560, 120), (700, 260))])
     page(4, fig("sf_player", 120, 250, 1.0, show=("aura", "visor")), [fig("sf_pick_energy", x, 160, 1.0) for x in (420, 540)],
          fig("sf_shield_button", 680, 140, 0.9))
-    page(5, fig("sf_queen", 330, 0, 0.9), fig("sf_player", 330, 250, 1.0))
+    page(5, fig("sf_queen", 290, 24, 1.3), fig("sf_player", 350, 260, 1.0))
     page(6, fig("sf_ninja", 360, 40, 1.2), fig("sf_player", 100, 250, 1.0), fig("sf_shuriken", 260, 250, 0.8), fig("sf_shuriken", 640, 250, 0.8))
     page(7, fig("sf_platform_taro", 80, 180, 1.0), fig("sf_drone", 420, 80, 1.0), fig("sf_collector", 640, 100, 1.0), fig("sf_pick_magnet", 460, 320, 1.0))
     page(8, fig("sf_portal_a", 80, 130, 1.0), fig("sf_portal_b", 560, 130, 1.0), fig("sf_player", 340, 250, 1.0),
-         line("M300 300Q450 200 560 300", GOLD, 8, dashes="18 14"))
+         line("M300 300Q450 200 560 300", "#ffb020", 8, dashes="18 14"))
 
 
-for draw in (player, bomber, bug, ninja, queen, hazards, pets, pickups, platforms, portals, shield, stages, cutscene, hud, tutorial):
+def hint():
+    """The count-down's hint picture: run with A and D, or the screen's halves."""
+    keys = lambda x, letter: [box(x, 120, 70, 70, 14, CREAM, width=5), line(letter, INK, 7)]
+    save(f"{SF}/sf_hint", 320, 220, embed(f"{SF}/sf_player.svg", 115, 60, 0.45),
+         keys(0, "M20 175L35 135L50 175M24 160h22"), keys(250, "M272 135v40h12q18 0 18-20t-18-20z"),
+         path("M112 150H80l12-12M80 150l12 12", "none", stroke="#ffb020", width=7), path("M208 150H240l-12-12M240 150l-12 12", "none", stroke="#ffb020", width=7))
+
+
+for draw in (player, bomber, bug, ninja, queen, hazards, pets, pickups, platforms, portals, shield, stages, cutscene, hud, tutorial, hint):
     draw()

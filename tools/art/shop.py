@@ -14,12 +14,16 @@ STRIPES = ("#ff7a5c", "#fffaf0")
 WICKER = ("#e9b56c", "#a8672e")
 BURLAP = ("#e8cf98", "#b48a50")
 CURRENCIES = {"flower": FLOWER, "nectar": NECTAR, "genes": GENE, "energy": ENERGY, "amber": AMBER}
-GLOWS = {"flower": "#ffd0e6", "nectar": "#ffe872", "genes": "#d8c0ff", "energy": "#bdf0ff", "amber": "#ffc070"}
+GLOWS = {"flower": "#ffd0e6", "nectar": "#ffe872", "genes": "#d8c0ff", "energy": "#8fdcff", "amber": "#ffc070"}
+
+
+LEANS = {"energy": 0.3, "genes": 0.6}  # bolts and helices read better standing up
 
 
 def pile(icon, spots, scale):
     """Icons at (x, y, turn) spots, back to front."""
-    return [small(x, y, scale * dice.uniform(0.92, 1.05), icon, turn) for x, y, turn in spots]
+    lean = next((share for name, share in LEANS.items() if CURRENCIES[name] is icon), 1)
+    return [small(x, y, scale * dice.uniform(0.92, 1.05), icon, turn * lean) for x, y, turn in spots]
 
 
 def mound(count, x, y, spread, rise, rows):

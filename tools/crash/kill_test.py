@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """Kills the game at random moments while it buys, claims and ends battles, and checks every save it leaves.
 
-Each round plays one action (a level-up in the gallery, the missions' claims, a won battle, or the push token's
-records made afresh) twice from the same save: once to its end on a copy, and once killed at a random moment. Each run
-ends with a relaunch to the main menu.
+Each round plays one action (a level-up in the gallery, the missions' claims, a won battle, a flower pack bought
+from the store, or the push token's records made afresh) twice from the same save: once to its end on a copy, and once
+killed at a random moment. Each run ends with a relaunch to the main menu.
 Every other round the moment is a random one of the writes that the whole action made to the databases, the game
 being stopped just before it (with strace): a save changes only at a write, and the few writes of a commit would
 hardly ever be met by a moment picked from the whole run.
@@ -11,8 +11,9 @@ hardly ever be met by a moment picked from the whole run.
 The killed save must then be intact, open without a failure, and hold either all of the action or none of it: nothing
 paid twice, nothing paid for and missing. An action may also stop at a milestone ("# milestone" in its script), where
 a step of it stands by itself: a battle cut short keeps the energy paid for it, and what that counts towards the
-missions, as a battle quit would; the daily missions may be claimed without the achievements. Every action must play
-to its end and change the save, or its round would prove nothing.
+missions, as a battle quit would; the daily missions may be claimed without the achievements. A store order that was
+paid is credited by the next main menu, once, however the first run ended. Every action must play to its end and
+change the save, or its round would prove nothing.
 
     tools/crash/kill_test.py --play build/release/verdimere-play --rounds 200 --seed 1
 """
@@ -76,9 +77,23 @@ wait 2
 tap Victory/Next
 wait 2
 """,
+    "store-order": "backend shop_store_order\n" + TO_MENU + """tap BtnShop
+until PopupShop/PageFlower
+wait 1
+tap Item1
+until PopupMessage/Confirm
+tap PopupMessage/Confirm
+until StoreCard/Pay
+tap StoreCard/Pay
+until PopupShopConfirm/Ok 10
+wait 1
+""",
     # The push token's records, made afresh: the first device row, the delete it owes, the fetch and the session.
     "push-token": TO_MENU + "wait 3\n",
 }
+
+# How each action's relaunch reaches the main menu. A store order still open is credited there, by the back end.
+RELAUNCH = collections.defaultdict(lambda: TO_MENU, {"store-order": "backend shop_store_order\n" + TO_MENU + "wait 5\n"})
 
 # What the player owns, without the times at which it changed.
 PROJECTION = {
@@ -90,10 +105,14 @@ PROJECTION = {
     "progress": "SELECT current_level, current_stage FROM user_level_progression_local",
     "rewards paid": "SELECT reward_source, reward_group FROM applied_reward_group ORDER BY 1, 2",
     "missions": "SELECT mission_id, kind, progress, status FROM user_mission_local ORDER BY 1, 2",
+    "store payments credited": "SELECT * FROM applied_iap_tx ORDER BY 1",
+    # The revision tells the state push that the save has changed: a change kept without it would never be sent.
+    "revision": "SELECT local_rev FROM snapshot_meta",
 }
 
 
-# What the device keeps of its push token. The tokens are new in every run, so only whether one is known counts.
+# What the device keeps of its push token, looked at in its own action. The tokens are new in every run, so only
+# whether one is known counts.
 DEVICE_PROJECTION = {
     "push token": "SELECT pending_delete_reason, bound_account_key, token_hash IS NOT NULL, token_tail IS NOT NULL"
     " FROM push_token_device",
@@ -128,10 +147,12 @@ def check_intact(folder: Path):
             raise Broken(f"{path.name} is damaged: {verdict}")
 
 
-def holdings(folder: Path):
+def holdings(folder: Path, kind: str = ""):
     (save,) = sorted((folder / "users").glob("*.db"))
     with closing(sqlite3.connect(f"file:{save}?mode=ro", uri=True)) as db:
         held = {name: db.execute(query).fetchall() for name, query in PROJECTION.items()}
+    if kind not in PREPARED_ON_DEVICE:
+        return held
     with closing(sqlite3.connect(f"file:{folder / 'app_meta.db'}?mode=ro", uri=True)) as db:
         held.update({name: db.execute(query).fetchall() for name, query in DEVICE_PROJECTION.items()})
     return held
@@ -180,8 +201,8 @@ class Game:
                        env=traced_environment())
         return "killed by SIGKILL" in log.read_text()
 
-    def relaunch(self, folder: Path, now: datetime.datetime):
-        _, done = self.run(folder, TO_MENU, now + datetime.timedelta(minutes=1), "relaunch")
+    def relaunch(self, folder: Path, now: datetime.datetime, kind: str = ""):
+        _, done = self.run(folder, RELAUNCH[kind], now + datetime.timedelta(minutes=1), "relaunch")
         if done.returncode != 0:
             raise Broken("the relaunch failed:\n" + done.stderr[-3000:])
         check_intact(folder)
@@ -209,6 +230,7 @@ PREPARE = {
              "'ACHIEVEMENT', '1', 'COMPLETED'); UPDATE user_mission_local SET status = 'COMPLETED'",
     "battle": "UPDATE user_mission_local SET progress = '0', status = 'ACTION' WHERE kind = 'DAILY' AND "
               "mission_id = 1",  # "Complete One Level"
+    "store-order": "DELETE FROM applied_iap_tx",  # the test back end pays every order with the same payment
     "push-token": "DELETE FROM push_token_device; DELETE FROM push_token_account",
 }
 
@@ -226,7 +248,7 @@ def play_round(game: Game, save: Path, kind: str, now: datetime.datetime, chance
     """How the round ended: "killed" or "not killed", and which of the allowed saves it left."""
     script = ACTIONS[kind]
     prepare(save, kind)
-    allowed = {"none of it": holdings(save)}
+    allowed = {"none of it": holdings(save, kind)}
     seconds = writes = 0
     milestones = [at for at in range(len(script)) if script.startswith("# milestone", at)]
     for name, end in [(f"milestone {number + 1}", at) for number, at in enumerate(milestones)] + [("all of it", None)]:
@@ -239,8 +261,8 @@ def play_round(game: Game, save: Path, kind: str, now: datetime.datetime, chance
             seconds, done = game.run(copy, script[:end], now, "whole")
         if done.returncode != 0:
             raise Broken(f"the action did not play to {name}:\n{done.stderr[-3000:]}")
-        game.relaunch(copy, now)
-        allowed[name] = holdings(copy)
+        game.relaunch(copy, now, kind)
+        allowed[name] = holdings(copy, kind)
 
     if allowed["all of it"] == allowed["none of it"]:
         raise Broken("the action changed nothing, and so would prove nothing")
@@ -252,8 +274,8 @@ def play_round(game: Game, save: Path, kind: str, now: datetime.datetime, chance
         after = chance.uniform(0.05, seconds)
         moment = f"after {after:.2f} s of {seconds:.2f} s"
         killed = game.run_killed(save, script, now, after)
-    game.relaunch(save, now)
-    left = holdings(save)
+    game.relaunch(save, now, kind)
+    left = holdings(save, kind)
     for name, state in allowed.items():
         if left == state:
             return f"{'killed' if killed else 'not killed'}, {name}"
@@ -291,6 +313,8 @@ def main():
                 kept = Path(tempfile.mkdtemp(prefix="verdimere-kill-failed-"))
                 shutil.copytree(save, kept / "save")
                 sys.exit(f"kill_test: round {round_number + 1} ({kind}): {broken}\n  the save is kept in {kept}")
+        if not any(end.startswith("killed") for (_, _, end) in ends):
+            sys.exit("kill_test: no round was killed before its end, and so none proved anything")
         print(f"kill_test: {options.rounds} rounds; every save intact, nothing lost or paid twice")
         for (kind, at_a_write, end), count in sorted(ends.items()):
             print(f"  {kind}, stopped {'at a write' if at_a_write else 'at a moment'}: {count} {end}")

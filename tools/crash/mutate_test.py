@@ -101,7 +101,7 @@ def lost(before: dict, after: dict, damaged_table: str) -> list[str]:
 
 def mutate_snapshot(folder: Path, chance: random.Random) -> tuple[str, str]:
     """Rewrites a cell of the snapshot with a value of the wrong kind or size, as a bad sync might leave it. Answers
-    what it did and the table."""
+    what it did and the table, or no table when the database refused the value and so nothing was damaged."""
     with closing(sqlite3.connect(save_of(folder))) as db:
         tables = [name for (name,) in db.execute("SELECT name FROM sqlite_master WHERE type = 'table'")
                   if name.startswith("user_")]
@@ -113,7 +113,7 @@ def mutate_snapshot(folder: Path, chance: random.Random) -> tuple[str, str]:
             db.execute(f"UPDATE {table} SET {column} = ?", (value,))
             db.commit()
         except sqlite3.DatabaseError:
-            return f"{table}.{column} refused {value!r:.20}", table
+            return f"{table}.{column} refused {value!r:.20}", ""
         return f"{table}.{column} = {value!r:.20}", table
 
 
@@ -158,6 +158,7 @@ def main():
             sys.exit("mutate_test: the first launch failed:\n" + done.stderr[-3000:])
         held = holdings(pristine)
         faults = []
+        untried = 0
         for case in range(options.cases):
             folder = work / "case"
             shutil.rmtree(folder, ignore_errors=True)
@@ -177,7 +178,12 @@ def main():
             else:
                 what, damaged_table = mutate_snapshot(folder, chance)
                 what = "snapshot " + what
-            done = run(options.play, folder, PLAY.format(seconds=options.seconds, seed=case + 1), work)
+            # Drawn whatever the case, so that each case plays the same under the same seed.
+            tapper_seed = chance.randrange(1, 2**31)
+            if kind == "snapshot" and not damaged_table:
+                untried += 1  # the database kept the save whole: there is nothing to try
+                continue
+            done = run(options.play, folder, PLAY.format(seconds=options.seconds, seed=tapper_seed), work)
             if problem := verdict(done, excused=kind == "table"):
                 faults.append(f"case {case + 1}, {what}: {problem}")
                 continue
@@ -194,7 +200,11 @@ def main():
                 faults.append(f"case {case + 1}, {what}: the save has lost " + "; ".join(gone))
         if faults:
             sys.exit("mutate_test:\n" + "\n\n".join(faults))
-        print(f"mutate_test: {options.cases} damaged files, and the game held up against each")
+        tried = options.cases - untried
+        if tried == 0:
+            sys.exit("mutate_test: the database refused every damage, and so nothing was tried")
+        print(f"mutate_test: {tried} damaged files, and the game held up against each"
+              + (f" ({untried} refused by the database, not tried)" if untried else ""))
 
 
 if __name__ == "__main__":

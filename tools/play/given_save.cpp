@@ -8,10 +8,9 @@
 #include "core/config/system_config.h"
 #include "core/player/offline_mode_gate.h"
 #include "offline/alchemy/alchemy_pot_seeder.h"
+#include "offline/levels/gameplay_session_service.h"
 #include "offline/logic/level_win_commit_planner.h"
 #include "offline/missions/mission_service.h"
-#include "offline/rewards/level_slot_reward_service.h"
-#include "offline/rewards/level_unlock_grants.h"
 #include "offline/towers/default_tower_seeder.h"
 #include "platform/device.h"
 #include "play/script.h"
@@ -24,8 +23,6 @@ namespace play {
 namespace {
 
 using namespace game;
-
-constexpr int kUsesOfAWonPowerup = 10;
 
 void SignInGuest() {
     const std::string& deviceId = platform::Device().uniqueId;
@@ -44,6 +41,7 @@ void SeedNewAccount() {
     AlchemyPotSeeder::SeedIfEmpty();
 }
 
+// As a battle won with every mission saves it.
 void WinWithEveryMission(int level, const ConfigLevelMissionReward& table) {
     std::vector<int> passed;
     std::vector<MissionRewardRow> rewards;
@@ -52,16 +50,8 @@ void WinWithEveryMission(int level, const ConfigLevelMissionReward& table) {
         rewards.push_back({row.mission_id, row.is_one_time_reward, row.reward_nectar, row.reward_genes,
                            row.reward_flower, row.reward_energy, row.reward_amber});
     }
-    const LevelWinCommitPlan plan = LevelWinCommitPlanner::Plan(level, passed, rewards, {}, level);
-    SnapshotStore::MutateLevelCompleted(level, [&](auto& row) { row.MissionsPassed = plan.MissionsPassedCsv; });
-    SnapshotStore::MutateProperty([&](UserPropertyLocal& row) {
-        row.Flower += plan.SumFlower;
-        row.Nectar += plan.SumNectar;
-        row.Genes += plan.SumGenes;
-        row.Energy += plan.SumEnergy;
-        row.Amber += plan.SumAmber;
-    });
-    MissionService::UnblockByLevel(plan.NewCurrentLevel);
+    GameplaySessionService::CommitWin(
+        LevelWinCommitPlanner::Plan(level, passed, rewards, {}, SnapshotStore::ReadCurrentLevel()));
 }
 
 void WinLevelsBefore(int level) {
@@ -72,8 +62,6 @@ void WinLevelsBefore(int level) {
         row.CurrentLevel = level;
         row.CurrentStage = LevelProgressionMath::StageFromLevel(std::min(level, SystemConfig().MaximumLevel));
     });
-    LevelUnlockGrants::ApplyGrants(level - 1, kUsesOfAWonPowerup);
-    LevelSlotRewardService::GrantIfEligible(level);
 }
 
 void SetTowerLevels(int level) {

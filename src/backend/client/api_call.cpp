@@ -10,7 +10,6 @@ bool Deliver(const ApiCall& call, const ApiCall::Reader& read, std::string_view 
              std::string_view text) {
     try {
         const base::Json json = base::ParseJson(text);
-        if (json.is_null()) throw base::JsonError("the reply is null");
         if (read && call.owner.IsAlive()) read(json);
         return true;
     } catch (const std::exception& error) {

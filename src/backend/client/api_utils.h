@@ -60,9 +60,17 @@ template <class Record>
 using Callback = std::type_identity_t<std::function<void(Record)>>;
 
 template <class Record>
+constexpr bool kCanBeNull = std::is_same_v<Record, base::Json> || requires(Record record) { record.reset(); };
+
+// A reply of null reaches a callback that takes an optional or a pointer as nothing; for any other record it is a reply
+// that cannot be used, and so a time-out.
+template <class Record>
 ApiCall::Reader Reading(Callback<Record> callback) {
     if (!callback) return {};
-    return [callback = std::move(callback)](const base::Json& json) { callback(base::FromJson<Record>(json)); };
+    return [callback = std::move(callback)](const base::Json& json) {
+        if (!kCanBeNull<Record> && json.is_null()) throw base::JsonError("the reply is null");
+        callback(base::FromJson<Record>(json));
+    };
 }
 
 template <class Reply, class Error>

@@ -23,8 +23,8 @@ struct MiniGameResponse {
     std::string status;
     std::optional<MiniGameReward> reward;
     std::optional<UserProperty> userProperty;
-    std::vector<MiniGame> miniGames;
-    std::vector<MissionData> missionsInfo;
+    std::optional<std::vector<MiniGame>> miniGames;  // absent: the stored lists stay
+    std::optional<std::vector<MissionData>> missionsInfo;
     FIELDS(status, reward, userProperty, miniGames, missionsInfo);
 };
 

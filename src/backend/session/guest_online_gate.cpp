@@ -6,6 +6,7 @@
 #include "backend/login/saved_login.h"
 #include "backend/session/shop_config_login_intake.h"
 #include "backend/session/token_adoption.h"
+#include "base/log.h"
 #include "core/player/offline_mode_gate.h"
 #include "core/text/texts.h"
 #include "platform/device.h"

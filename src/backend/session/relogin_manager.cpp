@@ -8,6 +8,7 @@
 #include "backend/session/keep_alive_manager.h"
 #include "backend/session/shop_config_login_intake.h"
 #include "backend/session/token_adoption.h"
+#include "base/log.h"
 #include "core/audio/audio_manager.h"
 #include "core/player/offline_mode_gate.h"
 #include "core/screen_shape.h"

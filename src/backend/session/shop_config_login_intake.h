@@ -1,5 +1,5 @@
-// Where a sign-in hands the shop its configuration. It also numbers the sign-ins, so that an answer which was asked for
-// under an earlier one can be told apart. With no promotions yet, there is nothing to take in.
+// Where a sign-in hands the shop its configuration. It also numbers the sign-ins (the login generation), so that an
+// answer which was asked for under an earlier one can be told apart. None of it throws.
 #pragma once
 
 #include <cstdint>
@@ -7,40 +7,20 @@
 #include <optional>
 #include <string_view>
 
-#include "base/global.h"
-#include "base/log.h"
-
 namespace game {
 
 struct ShopConfigDto;
 
 namespace ShopConfigLoginIntake {
 
-struct State {
-    std::int64_t generation = 0;
-};
-
-inline std::int64_t LoginGeneration() {
-    return base::Global<State>().generation;
-}
-
-inline void BeginLoginSession() {
-    ++base::Global<State>().generation;
-}
-
-inline void EndLoginSession() {
-    ++base::Global<State>().generation;
-}
-
-inline bool IsFromEarlierLogin(std::int64_t generation, std::string_view site) {
-    if (generation == LoginGeneration()) return false;
-    base::LogWarning("[Login] {}: the answer belongs to an earlier login and is ignored.", site);
-    return true;
-}
-
-inline void TakeIn(const std::shared_ptr<ShopConfigDto>& /*config*/,
-                   std::optional<std::int64_t> /*expectedGeneration*/) {}
-inline void CaptureLoginSnapshot() {}
+std::int64_t LoginGeneration();
+// The shop's busy flag: set while a card starts a purchase. A new login clears it.
+bool& ShopClickLock();
+void BeginLoginSession();
+void EndLoginSession();  // at logout and account deletion
+bool IsFromEarlierLogin(std::int64_t generation, std::string_view site);
+void TakeIn(const std::shared_ptr<ShopConfigDto>& config, std::optional<std::int64_t> expectedGeneration);
+void CaptureLoginSnapshot();  // at the very end of a sign-in
 
 }  // namespace ShopConfigLoginIntake
 }  // namespace game

@@ -13,8 +13,12 @@ namespace game {
 
 REGISTER_COMPONENT(BrekPool);
 
+// By name a copy is sized by `scale` alone; as the template itself (an effect, or with its own turn) by the template's
+// own size times it.
 Node* BrekPool::Spawn(std::string_view name, Vec2 position, float rotation, float scale) {
-    return HandOut(name, position, rotation, scale);
+    Node* copy = HandOut(name, position, rotation, scale);
+    if (copy) copy->SetScale(Vec2(scale));
+    return copy;
 }
 
 Node* BrekPool::Spawn(PrefabName name, Vec2 position, float rotation, float scale) {
@@ -25,7 +29,7 @@ Node* BrekPool::SpawnAsChild(std::string_view name, Vec2 position, float rotatio
     Node* copy = Spawn(name, position, rotation);
     if (!copy) return nullptr;
     if (parent) copy->SetParent(parent);
-    copy->SetScale(ShelfOf(name)->scale * scale);
+    copy->SetScale(Vec2(scale));
     return copy;
 }
 
@@ -38,7 +42,7 @@ Node* BrekPool::SpawnWithPrefabRotation(std::string_view name, Vec2 position, fl
 }
 
 Node* BrekPool::SpawnVFX(std::string_view name, Vec2 position, float rotation, float scale) {
-    return BrekGraphicsManager::AllowsCosmeticVfx() ? Spawn(name, position, rotation, scale) : nullptr;
+    return BrekGraphicsManager::AllowsCosmeticVfx() ? HandOut(name, position, rotation, scale) : nullptr;
 }
 
 Node* BrekPool::SpawnVFXWithLifetime(std::string_view name, Vec2 position, float rotation, float lifetime,

@@ -2,6 +2,7 @@
 
 #include "base/build_info.h"
 #include "base/global.h"
+#include "base/log.h"
 #include "boot/boot_diagnostics.h"
 #include "boot/boot_scenes.h"
 #include "boot/logic/boot_rules.h"
@@ -72,8 +73,13 @@ void BootOverlay::Spawn(bool firstBoot) {
         return BootDiagnostics::Log(
             "[BootOverlay] Resources/Boot/BootOverlay not found; boot goes on without the overlay.");
     }
-    auto* overlay = engine::Instantiate<BootOverlay>(kTemplate);
-    overlay->GetNode()->SetName(kTemplate);
+    Node* instance = engine::Instantiate(kTemplate);
+    instance->SetName(kTemplate);
+    auto* overlay = instance->Get<BootOverlay>();
+    if (!overlay) {
+        instance->Destroy();
+        return base::LogWarning("[BootOverlay] {} has no BootOverlay.", kTemplate);
+    }
     overlay->_firstBoot = firstBoot;
 }
 

@@ -72,6 +72,9 @@ void MainMenuView::OnCreate() {
     Signals::MenuDecor.Stream().Subscribe(this, [this](const engine::Signal& signal) {
         std::any_cast<bool>(signal.value) ? OnAllDecorMenu() : OffAllDecorMenu();
     });
+    Signals::RefreshBadges.Stream().Subscribe(this, [] { BrekNotiController::Instance()->GetUserData(); });
+    if (BrekIAPManager* iap = BrekIAPManager::Instance())
+        iap->PurchaseAnswered.Subscribe(this, [] { MenuTutorialHandoff::RequestAfterPurchaseAnswered(); });
     goSnow->SetActive(Menus::IsChristmas());
 }
 

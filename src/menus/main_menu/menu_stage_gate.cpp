@@ -31,7 +31,7 @@ bool LoadingVeilUp() {
 }
 
 bool LivePurchaseAwaitingAnswer() {
-    return BrekIAPManager::Instance() && BrekIAPManager::Instance()->HasLiveOrderAwaitingAnswer();
+    return BrekIAPManager::Instance() && BrekIAPManager::Instance()->LiveOrderAwaitingAnswer();
 }
 
 engine::Popup* PopupOnScreen(BrekConstant::Popup id) {

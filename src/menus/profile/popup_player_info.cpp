@@ -19,7 +19,8 @@
 
 namespace game {
 
-// The nickname's field. What was typed counts only once it is submitted.
+// The nickname's field. What was typed counts only once it is submitted, and it takes one edit a showing: a later
+// selection lets go of the field at once.
 class InputHandler : public engine::Component {
 public:
     FIELDS(inputField);
@@ -32,6 +33,8 @@ public:
     void OnCreate() override {
         inputField->onSubmit.Subscribe(this, &InputHandler::OnChangeNickName);
         inputField->onEndEdit.Subscribe(this, &InputHandler::OnEndEdit);
+        inputField->onSelect.Subscribe(this, &InputHandler::OnSelect);
+        inputField->onDeselect.Subscribe(this, [] { base::LogError("OnDeselect"); });
     }
     void OnEnable() override { ShowCurrent(); }
 
@@ -41,7 +44,13 @@ private:
     void OnChangeNickName(std::string value) {
         if (!IsNew(value)) return ShowCurrent();
         _isChanged = true;
+        base::LogError("On Change NickName");
         onNewNickName.Raise(value);
+    }
+
+    void OnSelect() {
+        if (std::exchange(_isSelect, true)) return engine::Selectable::ClearFocus();
+        base::LogError("OnSelect Keyboard");
     }
 
     void OnEndEdit(std::string value) {
@@ -49,6 +58,7 @@ private:
     }
 
     Ref<engine::TextField> inputField;
+    bool _isSelect = false;
     bool _isChanged = false;
 };
 
@@ -110,7 +120,9 @@ private:
             auto* choice = engine::Instantiate<ItemAvatar>(itemAvatar, tsAvatarContent.Get());
             choice->SetupData(row);
             choice->onChosen.Subscribe(this, [this](engine::Picture picture) { imgAvatar->picture = picture; });
-            if (row.imgName == current) choice->SetCurrentSelectedAvatar(true);
+            if (row.imgName != current) continue;
+            base::LogError("Get avatar with name:{}", current);
+            choice->SetCurrentSelectedAvatar(true);
         }
     }
 

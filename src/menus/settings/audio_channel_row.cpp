@@ -15,7 +15,7 @@ namespace game {
 
 class AudioChannelRow : public engine::Component {
 public:
-    FIELDS(_music, _slider, _drag, _switch, _icon, _handle, _iconOn, _iconOff);
+    FIELDS(_music, _slider, _drag, _switch, _icon, _handle, _iconOn, _iconOff, _handleOn, _handleOff);
 
     void Start() override {
         _slider->onValueChanged.Subscribe(this, &AudioChannelRow::SetVolume);
@@ -23,8 +23,8 @@ public:
             Switch(!IsOn());
             PlayButtonSound();
         });
-        _drag->onBeginDragAction = base::Owned(this, [this] { Nod("Begin"); });
-        _drag->onEndDragAction = base::Owned(this, [this] { Nod("End"); });
+        _drag->onBeginDragAction = base::Owned(this, [this] { Nod(_music ? "Begin drag music" : "Begin drag sound"); });
+        _drag->onEndDragAction = base::Owned(this, [this] { Nod(_music ? "End drag music" : "End drag sound"); });
 
         if (BrekUtils::GetFloatSave(SwitchKey()) == BrekUtils::kUnset) {
             BrekUtils::SetFloatSave(SwitchKey(), 1);
@@ -59,12 +59,13 @@ private:
     }
 
     void Paint() {
-        _handle->grey = !IsOn();
+        _handle->picture = IsOn() ? _handleOn : _handleOff;
         _icon->picture = IsOn() ? _iconOn : _iconOff;
     }
 
+    // The feedback of a drag's beginning and of its end: the icon nods.
     void Nod(std::string_view moment) {
-        base::Log("{} drag {}", moment, _music ? "music" : "sound");
+        base::LogError("{}", moment);
         _nod.Complete();
         _nod = engine::PunchScale(_icon->GetNode(), Vec2(0.25f), kNodSeconds).OnRealTime();
     }
@@ -77,6 +78,8 @@ private:
     Ref<engine::Image> _handle;
     engine::Picture _iconOn;
     engine::Picture _iconOff;
+    engine::Picture _handleOn;
+    engine::Picture _handleOff;
     engine::Tween _nod;
 };
 

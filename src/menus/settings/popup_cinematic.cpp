@@ -46,7 +46,7 @@ public:
 private:
     // The story keeps step with the garden's tree: each boss beaten grows the one and opens a film of the other.
     void DealCards() {
-        const int reached = TreeStages::AtRest(Menus::Player()->CurrentLevel(), Menus::IsGameFinished());
+        const int reached = TreeStages::FilmsReached(Menus::Player()->CurrentLevel(), Menus::IsGameFinished());
         for (int i = 0; i < std::ssize(_config.Configs); ++i) {
             const ConfigCinematicInfo& row = _config.Configs[i];
             Node* slot = i < _components->ChildCount() ? _components->Child(i)

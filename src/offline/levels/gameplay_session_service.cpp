@@ -139,22 +139,7 @@ void AutoGrantPowerupsForLevel(int completedLevelId) {
 // The tower slots and pots that the win earns are saved with it too.
 bool Commit(const LevelWinCommitPlan& plan, std::optional<LevelSlotReward>& slots) {
     try {
-        SnapshotStore::WriteBatchInTx([&] {
-            SnapshotStore::MutateLevelCompletedInTx(plan.LevelId,
-                                                    [&](auto& row) { row.MissionsPassed = plan.MissionsPassedCsv; });
-            LevelRewards::CreditRewardToStoreInTx(
-                {plan.SumFlower, plan.SumNectar, plan.SumGenes, plan.SumEnergy, plan.SumAmber}, kLevelCompletion);
-            AutoUnlockTowersForLevel(plan.LevelId);
-            AutoGrantPowerupsForLevel(plan.LevelId);
-            if (plan.AdvancesCurrentLevel()) {
-                SnapshotStore::MutateLevelProgression([&](auto& row) { row.CurrentLevel = plan.NewCurrentLevel; });
-                MissionService::UnblockByLevel(plan.NewCurrentLevel);
-            }
-            // The missions that the win counts towards are saved with it, so that no moment leaves one without the
-            // other.
-            MissionService::IncrementCounter(kLevelCompletion, 1);
-            slots = LevelSlotRewardService::GrantInTx(plan.NewCurrentLevel);
-        });
+        slots = CommitWin(plan);
         return true;
     } catch (const std::exception& error) {
         base::LogError(
@@ -189,6 +174,27 @@ std::optional<LevelWinCommitPlan> PlanWin(int levelId, const std::vector<int>& p
 }
 
 }  // namespace
+
+std::optional<LevelSlotReward> CommitWin(const LevelWinCommitPlan& plan) {
+    std::optional<LevelSlotReward> slots;
+    SnapshotStore::WriteBatchInTx([&] {
+        SnapshotStore::MutateLevelCompletedInTx(plan.LevelId,
+                                                [&](auto& row) { row.MissionsPassed = plan.MissionsPassedCsv; });
+        LevelRewards::CreditRewardToStoreInTx(
+            {plan.SumFlower, plan.SumNectar, plan.SumGenes, plan.SumEnergy, plan.SumAmber}, kLevelCompletion);
+        AutoUnlockTowersForLevel(plan.LevelId);
+        AutoGrantPowerupsForLevel(plan.LevelId);
+        if (plan.AdvancesCurrentLevel()) {
+            SnapshotStore::MutateLevelProgression([&](auto& row) { row.CurrentLevel = plan.NewCurrentLevel; });
+            MissionService::UnblockByLevel(plan.NewCurrentLevel);
+        }
+        // The missions that the win counts towards are saved with it, so that no moment leaves one without the
+        // other.
+        MissionService::IncrementCounter(kLevelCompletion, 1);
+        slots = LevelSlotRewardService::GrantInTx(plan.NewCurrentLevel);
+    });
+    return slots;
+}
 
 std::optional<EndGameResponse> EndGameLocal(const EndGameRequest& request) {
     if (!SnapshotStore::IsOpen()) {

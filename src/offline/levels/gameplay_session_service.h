@@ -4,6 +4,7 @@
 
 #include "backend/records/battle_records.h"
 #include "base/named_enum.h"
+#include "offline/logic/level_win_commit_planner.h"
 
 namespace game::GameplaySessionService {
 
@@ -11,6 +12,10 @@ namespace game::GameplaySessionService {
 // unlocks, the next level and what the win counts towards the daily missions and achievements. None when that could
 // not be done, and the level is then still to be won.
 std::optional<EndGameResponse> EndGameLocal(const EndGameRequest& request);
+
+// The save's side of a win, in the store only: what the planner gave, the unlocks, the next level and what it counts
+// towards. Answers the tower slots and pots that it earned; throws when the store refuses it, which keeps none of it.
+std::optional<LevelSlotReward> CommitWin(const LevelWinCommitPlan& plan);
 
 NAMED_ENUM(ExtraRewardResultCode, OK, ALREADY_CLAIMED, INVALID_PAYLOAD);
 

@@ -140,7 +140,10 @@ void GoogleAds::ShowRewardedAds(AdCallback callBack, AdRequest request) {
     platform::Ad& ad = *_rewarded.Current();
     ad.verificationUserId = record.userId;
     ad.verificationData = AdVerificationData(record);
-    base::LogError("ADMOB - Rewarded ad loaded - toBase64UrlSafe: {}", ad.verificationData);
+    // The log gets the same data with the player's id cut short: for a guest it is the id that signs in.
+    AdsTrackingFirstRequest logged = record;
+    logged.userId = base::Hidden(record.userId);
+    base::LogError("ADMOB - Rewarded ad loaded - toBase64UrlSafe: {}", AdVerificationData(logged));
     OpenRewarded();
 }
 

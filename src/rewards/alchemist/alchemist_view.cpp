@@ -3,6 +3,7 @@
 #include "backend/client/api_config.h"
 #include "backend/client/api_utils.h"
 #include "base/calendar.h"
+#include "base/log.h"
 #include "core/constants.h"
 #include "core/player/data_manager.h"
 #include "core/player/offline_mode_gate.h"
@@ -61,11 +62,16 @@ void AlchemistView::Load() {
         return BuildCells(*BrekDataManager::Instance()->GetAlchemistPotData());
     }
     BrekPopupManager::Instance()->ShowLoading();
-    APIUtils::GetAPI<BrekAlchemistPotData>(
+    // A reply of null draws the pots that the player's data holds already.
+    APIUtils::GetAPI<std::optional<BrekAlchemistPotData>>(
         this, nullptr, APIConfig::Instance()->GetURI(RequestString::ALCHEMY_DATA),
-        [this](BrekAlchemistPotData reply) {
+        [this](std::optional<BrekAlchemistPotData> reply) {
             BrekPopupManager::Instance()->HideLoading();
-            if (!_isDoneIsInit) BuildCells(std::move(reply));
+            if (_isDoneIsInit) return;
+            if (reply) return BuildCells(std::move(*reply));
+            base::LogError("____Null data|");
+            const auto stored = BrekDataManager::Instance()->GetAlchemistPotData();
+            BuildCells(stored ? *stored : BrekAlchemistPotData());
         },
         [this] {
             GetNode()->GetInParents<engine::View>()->Hide();  // the next visit asks again
@@ -140,10 +146,10 @@ void AlchemistView::OnClickDeletePot(int index) {
     _dialogs->AskStop([this, index] { Send(index, PotAction::STOP_ALCHEMIZING); });
 }
 
-// The notice does not wait for the answer.
+// The notice does not wait for the answer, but a collect refused at once shows none.
 void AlchemistView::OnClickCollect(int index) {
     BeginTap();
-    Send(index, PotAction::COLLECT_REWARD);
+    if (!Send(index, PotAction::COLLECT_REWARD)) return;
     _dialogs->ShowReward(_data.pots.at(index).rewardEnum, _data.pots.at(index).rewardAmount);
 }
 

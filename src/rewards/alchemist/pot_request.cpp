@@ -9,6 +9,7 @@
 #include "core/text/texts.h"
 #include "offline/alchemy/alchemy_service.h"
 #include "telemetry/analytics_manager.h"
+#include "telemetry/crash_report.h"
 
 namespace game {
 namespace {
@@ -38,8 +39,10 @@ void LogAction(PotAction action) {
                                                            WayOf(action).analyticsValue);
 }
 
+// A disk that refuses the write refuses the action whole; the player is told of the disk.
 bool DoLocally(Owner owner, PotAction action, int potId, const std::function<void(Pot)>& onDone) {
-    const std::string answer = WayOf(action).doLocally(potId);
+    std::string answer;
+    if (!Reported("AlchemistView/SendAPIUpdateData", [&] { answer = WayOf(action).doLocally(potId); })) return false;
     if (answer != AlchemyService::SUCCESS) {
         base::LogWarning("[AlchemistView] offline {} pot={} -> {}", base::EnumName(action), potId, answer);
         return false;

@@ -39,16 +39,26 @@ std::vector<CurrencyAmount> PaidBy(const PendingReward& reward) {
     return amounts;
 }
 
-void Credit(const PendingReward& reward) {
-    for (const auto& [currency, amount] : PaidBy(reward))
-        CurrencyService::Credit(currency, amount, "LEADERBOARD_CLAIM_V3");
+// What a claim added to the balances: a balance at its cap takes less than the reward, and a refusal takes back no
+// more than was added.
+using Credited = std::vector<CurrencyAmount>;
+
+Credited Credit(const PendingReward& reward) {
+    Credited credited;
+    for (const auto& [currency, amount] : PaidBy(reward)) {
+        const int before = CurrencyService::GetCurrent(currency);
+        const CurrencyResult result = CurrencyService::Credit(currency, amount, "LEADERBOARD_CLAIM_V3");
+        if (result.IsOk()) credited.push_back({currency, result.NewBalance - before});
+    }
     SnapshotStore::MutateLeaderboardCollected(
         reward.leaderboardId, [](UserLeaderboardCollectedLocal& row) { row.CollectedAt = base::UnixNowMs(); });
+    return credited;
 }
 
 // Energy is not deducted like the others, because that would count towards the mission of using it.
-void TakeBack(const PendingReward& reward) {
-    for (const auto& [currency, amount] : PaidBy(reward)) {
+void TakeBack(const PendingReward& reward, const Credited& credited) {
+    for (const auto& [currency, amount] : credited) {
+        if (amount <= 0) continue;
         if (currency != ENERGY) {
             CurrencyService::Deduct(currency, amount);
         } else if (CurrencyService::GetCurrent(ENERGY) >= amount) {
@@ -59,9 +69,8 @@ void TakeBack(const PendingReward& reward) {
     SnapshotStore::RemoveLeaderboardCollected(reward.leaderboardId);
 }
 
-bool ApplyToAll(const std::vector<PendingReward>& rewards, void (*step)(const PendingReward&)) {
-    return Reported("BrekPopupLeaderboard/OnClickedClaim",
-                    [&] { OfflineAuthority::AllOrNothing([&] { std::ranges::for_each(rewards, step); }); });
+bool ApplyToAll(const std::function<void()>& steps) {
+    return Reported("BrekPopupLeaderboard/OnClickedClaim", [&] { OfflineAuthority::AllOrNothing(steps); });
 }
 
 }  // namespace
@@ -88,17 +97,27 @@ std::vector<PendingReward> GetDisplayedPendingRewards() {
 }
 
 void Claim(std::vector<PendingReward> rewards, std::function<void(std::optional<int>)> onDone) {
-    if (!ApplyToAll(rewards, &Credit)) return onDone(std::nullopt);
+    std::vector<Credited> credited;
+    if (!ApplyToAll([&] {
+            credited.clear();
+            for (const PendingReward& reward : rewards) credited.push_back(Credit(reward));
+        })) {
+        return onDone(std::nullopt);
+    }
     PushScheduler::EnsureInstance()->SendCoordinatedPushWithCallback(
-        [rewards, onDone, account = SnapshotStore::OpenDbName()](bool accepted) {
+        [rewards, credited, onDone, account = SnapshotStore::OpenDbName()](bool accepted) {
             if (!accepted) {
-                if (account == SnapshotStore::OpenDbName()) ApplyToAll(rewards, &TakeBack);
+                if (account == SnapshotStore::OpenDbName()) {
+                    ApplyToAll([&] {
+                        for (size_t i = 0; i < rewards.size(); ++i) TakeBack(rewards[i], credited[i]);
+                    });
+                }
                 return onDone(std::nullopt);
             }
             BrekDataManager::Instance()->GetBrekLeaderboardData()->CacheClaimLeaderboardReward(false);
-            int flower = 0;
-            for (const PendingReward& reward : rewards) flower += reward.flower;
-            onDone(flower);
+            std::int64_t flower = 0;
+            for (const PendingReward& reward : rewards) flower += std::max(reward.flower, 0);
+            onDone(base::ClampToInt(flower));
         });
 }
 

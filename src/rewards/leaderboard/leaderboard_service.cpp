@@ -13,6 +13,7 @@
 #include "rewards/leaderboard/leaderboard_notice_service.h"
 #include "rewards/leaderboard/leaderboard_score_pending_store.h"
 #include "rewards/leaderboard/request_in_flight.h"
+#include "store/logic/tolerate.h"
 #include "ui/popups/popup_manager.h"
 
 namespace game::LeaderboardService {
@@ -58,10 +59,11 @@ void StartRetryTick(float intervalSec) {
 }
 
 // Scores belong to the week of the cache, and go with it.
+// The waiting scores go first: when the disk refuses that, the cache is left as it was.
 void InvalidateCache() {
+    Pending::ClearAll();
     const bool hadCache = std::exchange(TheHost().cache, std::nullopt).has_value();
     TheHost().expiry.Stop();
-    Pending::ClearAll();
     if (hadCache) OnCacheUpdated().Raise();
 }
 
@@ -100,7 +102,8 @@ void OnFetched(LeaderboardInfoMapResponse reply) {
 void OnFetchFailed() {
     Host& host = TheHost();
     host.fetch.End();
-    if (!HasCache()) DropCacheAndPopup();
+    // A disk that refuses to forget the scores keeps them all, and the retries go on.
+    if (!HasCache()) Tolerate("[LeaderboardService] could not forget the waiting scores: ", DropCacheAndPopup);
     const int failures = ++host.consecutiveFetchFailures;
     if (failures < MAX_FETCH_RETRIES)
         return StartRetryTick(failures == 1   ? RETRY_INTERVAL_SEC

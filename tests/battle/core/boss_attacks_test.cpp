@@ -1,7 +1,10 @@
 // The plain attacks that a boss's template may carry.
+#include "battle/bosses/boss_adapter.h"
+#include "battle/core/damage_formulas.h"
 #include "battle/core/projectiles/boss_projectile.h"
 #include "battle/towers/tower_controller.h"
 #include "core/units/boss.h"
+#include "core/units/tower.h"
 #include "engine/scene/templates.h"
 #include "support/battle_test.h"
 
@@ -38,6 +41,27 @@ TEST_F(BossAttacks, OneThingIsThrownAtATimeAndAMissDoesNotEndTheThrowing) {
         EXPECT_EQ(IsHurt(front), lane == 2);
     }
     EXPECT_FALSE(IsHurt(back));
+}
+
+// A normal seed of 150, less each boss's defence and weighed by what it does to the boss's armour.
+TEST_F(BossAttacks, ATowersHitLosesTheBosssDefenceAndIsWeighedByItsArmour) {
+    const std::pair<const char*, float> kBosses[] = {
+        {"BossWorm", (150 - 4) * 2.0f},           // light armour
+        {"BossBeetleKing", (150 - 8) * 0.5f},     // heavy
+        {"BossScorpionKing", (150 - 10) * 1.0f},  // medium
+        {"BossHornetQueen", (150 - 10) * 1.0f},
+    };
+    BrekTower seed = *BrekTower::Load("TOWER_CATERPILLAR");
+    seed.damagePoint = 150;
+    for (const auto& [name, damage] : kBosses) {
+        Node* boss = engine::Instantiate(name);
+        const std::vector<BossAdapter*> parts = engine::FindComponents<BossAdapter>();
+        const auto body = std::ranges::find_if(parts, &BossAdapter::HasBossEntity);
+        ASSERT_NE(body, parts.end()) << name;
+        EXPECT_EQ(BrekUtils::GetDamageFromTowerToBoss(seed, Ref(*body)), damage) << name;
+        boss->Destroy();
+        Frames();
+    }
 }
 
 TEST_F(BossAttacks, ABlastHurtsOnlyTheTowersNearItsMiddle) {

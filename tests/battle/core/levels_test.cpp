@@ -1,5 +1,6 @@
 #include "core/units/enemy_wave_list.h"
 #include "support/engine_test.h"
+#include "support/listing.h"
 
 namespace game {
 namespace {
@@ -22,7 +23,7 @@ TEST_F(Levels, AGroupIsOneLine) {
 }
 
 TEST_F(Levels, SendKnownPestsInOrderDownOpenLanes) {
-    for (const std::string& name : engine::ListContent("levels")) {
+    for (const std::string& name : support::AtLeast(100, engine::ListContent("levels"))) {
         if (!name.starts_with("Level")) continue;
         SCOPED_TRACE(name);
         const BrekEnemyWaveList& level = *LoadAsset<BrekEnemyWaveList>(name);

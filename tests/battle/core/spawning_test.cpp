@@ -18,6 +18,7 @@ class Spawning : public support::GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
+        AddContent("tests/battle/core/content");
         StartOnStage();
         Node::Create("Camera")->Add<engine::Camera>();
         pool = engine::Instantiate<BrekPool>("Pool");
@@ -66,6 +67,15 @@ TEST_F(Spawning, ThePoolReusesACopyFreeOfItsPastLife) {
     EXPECT_EQ(first->Position(), Vec2(4, 2));
     EXPECT_EQ(first->Scale(), Vec2(1));
     EXPECT_EQ(pool->Spawn("NoSuchThing", {}), nullptr);
+}
+
+// By its name a copy takes the size asked for; as the template itself, the template's size and turn too.
+TEST_F(Spawning, ACopyByNameTakesTheScaleAskedForAndOneAsTheTemplateKeepsItsOwn) {
+    EXPECT_EQ(pool->Spawn("StandInScaled", {}, 0, 3)->Scale(), Vec2(3));
+    EXPECT_EQ(pool->SpawnAsChild("StandInScaled", {}, 0, Node::Create("Holder"), 3)->Scale(), Vec2(3));
+    Node* asTemplate = pool->SpawnWithPrefabRotation("StandInScaled", {}, 3);
+    EXPECT_EQ(asTemplate->Scale(), Vec2(6));
+    EXPECT_EQ(asTemplate->Rotation(), 30);
 }
 
 TEST_F(Spawning, ThePoolHasATemplateForEveryName) {
@@ -145,6 +155,22 @@ TEST_F(Spawning, WavesKeepTheirTimesAndAClearedGardenBringsTheNextEarly) {
     ClearPests();
     EXPECT_FALSE(IsWonWithin(50)) << "the bar is 60 s long";
     EXPECT_TRUE(IsWonWithin(8));
+}
+
+// A group's "at" counts from the start of its own wave, in the first wave as in a later one.
+TEST_F(Spawning, EachGroupComesAtItsTimeInItsWave) {
+    Begin(R"({"timeCountDownFirstWave": 1, "timeBetweenWave": 5,
+              "enemyWaves": [["APHID; lane 1", "at 3; MOTH; lane 2"], ["APHID; lane 3", "at 4; MOTH; lane 4"]]})");
+    const struct {
+        float at;
+        size_t pests;
+    } moments[] = {{0.8f, 0}, {1.2f, 1}, {3.8f, 1}, {4.2f, 2}, {8.8f, 2}, {9.4f, 3}, {12.8f, 3}, {13.4f, 4}};
+    float now = 0;
+    for (const auto& [at, pests] : moments) {
+        Wait(at - now);
+        now = at;
+        EXPECT_EQ(PestCount(), pests) << "at " << at << " s";
+    }
 }
 
 TEST_F(Spawning, VictoryWaitsForTheLastOfAGroupButNotForNests) {

@@ -1,6 +1,7 @@
 // The tables of the two dealing modes, as the levels that use them name them.
 #include "core/units/enemy_wave_list.h"
 #include "support/engine_test.h"
+#include "support/listing.h"
 
 namespace game {
 namespace {
@@ -10,7 +11,7 @@ using RandomTables = support::EngineTest;
 // The tower roll goes no higher than 99, so a group past a running total of 100 could never be dealt.
 TEST_F(RandomTables, EveryTowerColumnTotalsAtMostAHundredAndEveryLevelDealsSomething) {
     int dealingLevels = 0;
-    for (const std::string& name : engine::ListContent("levels")) {
+    for (const std::string& name : support::AtLeast(100, engine::ListContent("levels"))) {
         SCOPED_TRACE(name);
         const BrekEnemyWaveList& level = *LoadAsset<BrekEnemyWaveList>(name);
         if (level.coreGamePlay == BrekCoreGamePlay::CORE_GAMEPLAY_3) {

@@ -15,6 +15,8 @@
 #include "engine/render/camera.h"
 #include "engine/scene/signals.h"
 #include "engine/widgets/image.h"
+#include "engine/widgets/slider.h"
+#include "play/target.h"
 #include "rewards/ads/ads_manager.h"
 #include "support/battle_test.h"
 #include "ui/views/ui_view_loader_manager.h"
@@ -196,6 +198,23 @@ TEST_F(TopBarTest, TheBossBarFindsItsPortraitByTheLowerCaseName) {
     EXPECT_EQ(portrait(), "boss_worm");  // the first, for a name that none carries
 }
 
+// At 0 a slider switches its kind off, and its handle shows it.
+TEST_F(TopBarTest, ThePausesSlidersShowOnTheirHandlesWhetherTheirKindIsOn) {
+    Begin(0);
+    Tap("Pause");
+    Until("PopupPauseGame");
+    for (const char* row : {"PopupPauseGame/Music", "PopupPauseGame/Sound"}) {
+        SCOPED_TRACE(row);
+        engine::Node* slider = play::FindSpots(std::string(row) + "/Slider").at(0).node;
+        const auto handle = [&] { return slider->Find("Handle")->Get<engine::Image>()->picture.Name(); };
+        EXPECT_EQ(handle(), "kit_knob");
+        slider->Get<engine::Slider>()->SetValue(0);
+        EXPECT_EQ(handle(), "kit_knob_off");
+        slider->Get<engine::Slider>()->SetValue(0.6f);
+        EXPECT_EQ(handle(), "kit_knob");
+    }
+}
+
 TEST_F(TopBarTest, ThePauseKeepsTheSpeedAndARestartForgetsIt) {
     Begin(0);
     Tap("Speed");
@@ -252,21 +271,27 @@ TEST_F(TopBarTest, TowersAreDealtFromThreeSecondsUntilTheBarIsFull) {
     EXPECT_EQ(grants.CardCount(), 10);
 }
 
-TEST_F(TopBarTest, OnlyOwnedPowerUpsAreDealtEvenAfterTheBarWasFull) {
+// Only what the player owns is dealt, until the bar is full: the deal then starts again from the level's own table.
+TEST_F(TopBarTest, AFullBarDealsAgainFromTheLevelsWholeTable) {
     StartBattle(R"({"coreGamePlay": "CORE_GAMEPLAY_4", "powerUpUseRandomLogic": "RandomPowerUps"})");
     auto& trees = BrekDataManager::Instance()->GetPowerUpSkillTreeData()->DictData;
     trees = {{"POWERUP_POPPING_SEED", std::make_shared<BrekPowerUpSkillTreeInfo>()}};
     Bar().SetPowerUpRandomData(*Battle().EnemyWaveList());
-    Wait(70);
+    Wait(80);  // a deal finds the bar full
     const Node& cards = *Bar().GetNode()->Find("DealtCards");
-    for (int use = 0; use < 4; ++use) {
+    ASSERT_EQ(cards.ChildCount(), 10);
+    const std::string owned = cards.Child(0)->Name();
+    for (int card = 1; card < 10; ++card) EXPECT_EQ(cards.Child(card)->Name(), owned);
+    bool dealtAnother = false;
+    for (int use = 0; use < 6; ++use) {
         const Ref<Node> first = cards.Child(0);
         DragBetween(first->Position(), OnScreen({4, 2}));
         Wait(7);
         EXPECT_FALSE(first);
         ASSERT_EQ(cards.ChildCount(), 10);
-        EXPECT_EQ(cards.Child(9)->Name(), cards.Child(0)->Name());
+        dealtAnother |= cards.Child(9)->Name() != owned;
     }
+    EXPECT_TRUE(dealtAnother) << "only " << owned << " was dealt";
 }
 
 TEST_F(TopBarTest, AnAdRevivesAPlant) {

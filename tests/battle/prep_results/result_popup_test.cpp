@@ -130,9 +130,10 @@ TEST_F(ResultTest, ADefeatEndsBoostsAndQueuesItsHistory) {
     EXPECT_EQ(User().CurrentLevel(), 8);
     EXPECT_EQ(SnapshotStore::FindTower("TOWER_MANTIS")->BoostingStats, "NONE");
     EXPECT_EQ(SnapshotStore::FindTower("TOWER_BEE_NURSE")->Status, "UNBLOCKED");
-    const auto events = OfflineEventQueue::ReadBatch();
+    // Beside what the wins before it queued for the missions.
+    auto events = OfflineEventQueue::ReadBatch();
+    std::erase_if(events, [](const auto& event) { return event.EventType != "ENDGAME_HISTORY"; });
     ASSERT_EQ(events.size(), 1u);
-    EXPECT_EQ(events[0].EventType, "ENDGAME_HISTORY");
     EXPECT_NE(events[0].EventPayload.find("\"LOSE\""), std::string::npos);
 }
 
@@ -311,6 +312,8 @@ TEST_F(ResultTest, ThePreviewListsTheLevelsPests) {
     OpenBattleScene("");
     BrekPopupManager::Instance()->ShowPopup(BrekConstant::Popup::PopupViewEnemies);
     Until("PestPreviewCard");
+    EXPECT_EQ(TextOf("PopupViewEnemies/Pests/Content"), "Aphid\nBig-headed Ant\nFire Ant\nWhiteflies")
+        << "the most frequent first";
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/scene/templates.h"
 #include "store/logic/tower_catalog.h"
 #include "support/engine_test.h"
+#include "support/listing.h"
 
 namespace game {
 namespace {
@@ -180,7 +181,7 @@ std::vector<Beat> BeatsOf(const BrekTower& tower) {
 }
 
 TEST_F(TowerDataTest, EachKindsRigHasTheClipsAndEventsThatItWaitsFor) {
-    for (const auto& tower : BrekTower::LoadAll()) {
+    for (const auto& tower : support::AtLeast(49, BrekTower::LoadAll())) {
         const engine::RigData* rig = engine::RigData::Find(tower->skeletonDataAsset);
         ASSERT_NE(rig, nullptr) << tower->towerCode;
         for (const Beat& beat : BeatsOf(*tower)) {
@@ -198,7 +199,7 @@ TEST_F(TowerDataTest, EachKindsRigHasTheClipsAndEventsThatItWaitsFor) {
 
 // The texts are generated from the data, and fall behind when only that is changed.
 TEST_F(TowerDataTest, TheTextsTellTheNumbersOfTheData) {
-    for (const auto& tower : BrekTower::LoadAll()) {
+    for (const auto& tower : support::AtLeast(49, BrekTower::LoadAll())) {
         const std::string& code = tower->towerCode;
         EXPECT_EQ(Tr("NAME_" + code), tower->towerNameUI);
         EXPECT_EQ(Tr("ULT_" + code).empty(), IsNestEater(tower->type) || tower->type == TowerKind::PredatorPlant)
@@ -245,12 +246,12 @@ void ExpectEveryRowToCount(BrekTower& tower, const Branch& branch) {
 
         if (!ApplyBeforeBattle(tower, row)) ApplyAtSetUp(tower, row);
         const bool changed = stats != base::ToJsonText(tower) || std::memcmp(skills.data(), fields, skills.size()) != 0;
-        EXPECT_TRUE(changed || ActsLater(row.ability)) << tower.towerCode << " " << base::EnumName(row.ability);
+        EXPECT_NE(changed, ActsLater(row.ability)) << tower.towerCode << " " << base::EnumName(row.ability);
     }
 }
 
 TEST_F(TowerDataTest, EveryAuthoredSkillRowHasAnEffect) {
-    for (const auto& tower : BrekTower::LoadAll()) {
+    for (const auto& tower : support::AtLeast(49, BrekTower::LoadAll())) {
         ExpectEveryRowToCount(*tower, tower->skillTreeAttack);
         ExpectEveryRowToCount(*tower, tower->skillTreeDefense);
         ExpectEveryRowToCount(*tower, tower->skillTreeSupport);

@@ -195,6 +195,16 @@ TEST_F(TowerUnitTest, BurnsAndHoldsTakeTheirExactToll) {
     EXPECT_GT(Wounds(pest), 0);
 }
 
+// Of two holds at once the one that drains faster is billed, whichever came first; a stun drains only without a hold.
+TEST_F(TowerUnitTest, TheFastestDrainingHoldIsTheOneBilled) {
+    const TowerRef held = Deploy(Kind(), 1, 4);
+    held->TakeEffect(MakeEffect<Stun>(3.0f, 9.0f, "C"));
+    held->TakeEffect(MakeEffect<Restricted>(3.0f, 1.0f, "A"));
+    held->TakeEffect(MakeEffect<Restricted>(3.0f, 4.0f, "B"));
+    Wait(3.5f);
+    EXPECT_EQ(held->HpDefault - held->Data()->hp, held->HpDefault * 12 / 100);
+}
+
 TEST_F(TowerUnitTest, NothingOfOneLifeReachesTheNextInTheSameBody) {
     const TowerRef first = Deploy(Kind("TOWER_BUTTERFLY"), 1, 2);
     const EnemyRef pest = Dummy(4, 0);

@@ -5,6 +5,7 @@
 #include "base/build_info.h"
 #include "engine/assets/content.h"
 #include "engine/scene/frame.h"
+#include "support/listing.h"
 
 namespace engine {
 namespace {
@@ -82,7 +83,7 @@ TEST_F(RigTest, AFaultyRigIsRefusedWithFileAndField) {
 }
 
 TEST(RigContentTest, EveryRigLoads) {
-    for (const std::string& name : RigData::List()) EXPECT_NO_THROW(RigData::Load(name));
+    for (const std::string& name : support::AtLeast(250, RigData::List())) EXPECT_NO_THROW(RigData::Load(name));
     EndRun();
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/random.h"
+#include "base/weighted_choice.h"
 
 namespace game {
 
@@ -15,14 +16,8 @@ const Decision* FindDecision(std::span<const Decision> decisions, float healthPe
 }
 
 BossState PickWeighted(std::span<const WeightedChoice> choices) {
-    float total = 0;
-    for (const WeightedChoice& choice : choices) total += choice.Weight;
-    float draw = base::Random().Value() * total;
-    for (const WeightedChoice& choice : choices) {
-        draw -= choice.Weight;
-        if (draw < 0) return choice.State;
-    }
-    return choices.empty() ? BossState::None : choices.back().State;
+    const auto picked = base::PickWeightedIndex(choices, [](const WeightedChoice& choice) { return choice.Weight; });
+    return picked ? choices[*picked].State : BossState::None;
 }
 
 bool BossDecisionNoRepeatPolicy::Accepts(BossState rolled, BossState last, unsigned attempt) {

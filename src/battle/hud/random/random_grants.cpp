@@ -1,5 +1,6 @@
 #include "battle/hud/random/random_grants.h"
 
+#include "base/log.h"
 #include "base/random.h"
 #include "battle/core/game_play_manager.h"
 #include "battle/hud/bar/top_ui_tower_item.h"
@@ -17,6 +18,10 @@ namespace game {
 namespace {
 
 constexpr float kFirstGrantSeconds = 3;
+
+const char* BoolText(bool flag) {
+    return flag ? "True" : "False";
+}
 constexpr int kAddedPowerUpWeight = 15;
 
 BrekGamePlayManager& Battle() {
@@ -46,7 +51,8 @@ void RandomGrants::StartTowers(const BrekEnemyWaveList& level) {
 }
 
 void RandomGrants::StartPowerUps(const BrekEnemyWaveList& level) {
-    _powerUps = level.powerUpUseRandomLogic->powerUps;
+    _levelsPowerUps = level.powerUpUseRandomLogic->powerUps;
+    _powerUps = _levelsPowerUps;
     if (level.isPlayedCoreGamePlayTutorial) AddPlayersPowerUps(_powerUps);
     if (BrekOfflineModeGate::IsEnabled()) {
         std::erase_if(_powerUps, [](const PowerUpDataRandom& candidate) {
@@ -64,6 +70,13 @@ void RandomGrants::DealEvery(float firstSeconds) {
 
 void RandomGrants::Update() {
     if (!_isContinueRandom || _cards.size() >= kMaxCards) return;
+    if (_towers) {
+        base::Log(" ============= _towersCoreGamePlay3.Count < 10 : _isContinueRandom: {}",
+                  BoolText(_isContinueRandom));
+    } else {
+        base::Log(" ============= _powerUpsCoreGamePlay4.Count < 10 : _isContinueRandom: {}",
+                  BoolText(_isContinueRandom));
+    }
     _isContinueRandom = false;
     Grant();
     DealEvery(_interval);
@@ -76,7 +89,12 @@ void RandomGrants::Forget(const Node* usedCard) {
 void RandomGrants::Grant() {
     Forget(nullptr);
     if (_cards.size() < kMaxCards) return _towers ? GrantTower() : GrantPowerUp();
-    if (_towers) _towers->Refill();
+    if (_towers) {
+        _towers->Refill();
+    } else {
+        _powerUps = _levelsPowerUps;
+        base::Log("CancelInvoke(nameof(RandomToGetPowerUp)); !!!!!!!!!!!!!!!!!");
+    }
     _isContinueRandom = true;
     _timer.Stop();
 }

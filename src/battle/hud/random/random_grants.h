@@ -29,7 +29,8 @@ private:
 
     std::optional<TowerDeck> _towers;
     std::vector<PowerUpDataRandom> _powerUps;
-    float _interval = 0;  // game seconds
+    std::vector<PowerUpDataRandom> _levelsPowerUps;  // as the level lists them: a full bar starts again from these
+    float _interval = 0;                             // game seconds
     std::vector<Ref<Node>> _cards;
     engine::Job _timer;
     bool _isContinueRandom = false;  // it waits for room

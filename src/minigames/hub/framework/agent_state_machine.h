@@ -1,0 +1,106 @@
+// The state machine of one animated creature of a mini-game (a player, a beetle, a flower): its states are objects
+// keyed by the game's agent-state enumeration, the agent's clip events and clip ends go to the current state, and a
+// state asks for its successor through SetForceState. Derive the machine, register the states in OnStart and call
+// SetFirstState; the machine then changes at most once a frame, before the states' and its own OnUpdate.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/scene/component.h"
+
+namespace game::minigame {
+
+template <class Agent, class StateType>
+class BaseState {
+public:
+    virtual ~BaseState() = default;
+
+    StateType type{};
+    Agent* agent = nullptr;
+
+    StateType ForceState() const { return _forceState; }
+    void SetForceState(StateType state) {
+        if (state != StateType::None && state != _forceState) _forceState = state;
+    }
+
+    virtual void OnEnter() = 0;
+    virtual void OnUpdate() {}
+    virtual void OnExit() { _forceState = StateType::None; }
+    virtual StateType CheckTransition() { return _forceState != StateType::None ? _forceState : type; }
+    virtual void OnAnimationEvent(const std::string& /*name*/) {}
+    virtual void OnAnimationComplete() {}
+    virtual void HandleOnHealthChanged(float /*current*/, float /*max*/) {}
+
+private:
+    StateType _forceState = StateType::None;
+};
+
+template <class Agent, class StateType>
+class BaseFSM : public engine::Component {
+public:
+    using State = BaseState<Agent, StateType>;
+
+    Agent* agent = nullptr;
+    std::string debugState;  // for a look in the tree
+
+    void Start() override { OnStart(); }
+    void Update() override {
+        if (!_current) return;
+        State* next = At(_current->CheckTransition());
+        if (next != _current) {
+            _current->OnExit();
+            _current = next;
+            _current->OnEnter();
+        }
+        debugState = std::to_string(static_cast<int>(_current->type));
+        _current->OnUpdate();
+        OnUpdate();
+    }
+    void OnDestroy() override {
+        Destroy();
+        _current = nullptr;
+        _states.clear();
+    }
+
+    // What the agent's rig reports.
+    void ForwardAnimationEvent(const std::string& name) {
+        if (_current) _current->OnAnimationEvent(name);
+    }
+    void ForwardAnimationComplete() {
+        if (_current) _current->OnAnimationComplete();
+    }
+
+    State* CurrentState() const { return _current; }
+
+protected:
+    virtual void OnStart() = 0;  // registers the states and picks the first
+    virtual void OnUpdate() {}
+    virtual void Destroy() {}
+
+    template <class T, class... Args>
+    T& AddState(StateType type, Args&&... args) {
+        auto state = std::make_unique<T>(std::forward<Args>(args)...);
+        state->type = type;
+        state->agent = agent;
+        T& added = *state;
+        _states[type] = std::move(state);
+        return added;
+    }
+    void SetFirstState(StateType type) {
+        _current = At(type);
+        if (_current) _current->OnEnter();
+    }
+
+private:
+    State* At(StateType type) {
+        const auto found = _states.find(type);
+        return found == _states.end() ? _current : found->second.get();
+    }
+
+    std::map<StateType, std::unique_ptr<State>> _states;
+    State* _current = nullptr;
+};
+
+}  // namespace game::minigame

@@ -1,0 +1,37 @@
+#include "minigames/hub/framework/panel_flash.h"
+
+#include <algorithm>
+
+#include "engine/scene/register.h"
+#include "engine/time/clock.h"
+
+namespace game::minigame {
+
+REGISTER_COMPONENT(PanelFlash);
+
+void PanelFlash::OnProperties(const std::any& properties) {
+    if (const auto* param = std::any_cast<Param>(&properties)) _param = *param;
+}
+
+void PanelFlash::OnEnable() {
+    imgFlash->SetAlpha(0);
+    Run(Flash());
+}
+
+engine::Routine PanelFlash::Flash() {
+    const float peak = std::max(_param.PeakDuration, 0.0f);
+    for (float t = 0; t < peak; t += engine::DeltaTime()) {
+        imgFlash->SetAlpha(t / peak);
+        co_await engine::NextFrame();
+    }
+    imgFlash->SetAlpha(1);
+    if (Action atPeak = std::exchange(_param.peakCallback, {})) atPeak();
+    for (float t = 0; t < peak; t += engine::DeltaTime()) {
+        imgFlash->SetAlpha(1 - t / peak);
+        co_await engine::NextFrame();
+    }
+    imgFlash->SetAlpha(0);
+    Hide();
+}
+
+}  // namespace game::minigame

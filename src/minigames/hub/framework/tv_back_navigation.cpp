@@ -1,0 +1,95 @@
+#include "minigames/hub/framework/tv_back_navigation.h"
+
+#include "base/global.h"
+#include "core/util/platform_utils.h"
+#include "engine/input/input.h"
+#include "engine/scene/frame.h"
+#include "engine/scene/register.h"
+#include "engine/scene/scenes.h"
+
+namespace game::minigame {
+
+REGISTER_COMPONENT(TvBackNavigationManager);
+
+namespace {
+
+struct Current {
+    Ref<TvBackNavigationManager> instance;
+};
+
+}  // namespace
+
+TvBackNavigationManager* TvBackNavigationManager::Instance() {
+    return base::Global<Current>().instance.Get();
+}
+
+void TvBackNavigationManager::OnCreate() {
+    if (!PlatformUtils::IsTV()) {
+        SetEnabled(false);
+        return;
+    }
+    if (Instance() && Instance() != this) {
+        GetNode()->Destroy();
+        return;
+    }
+    base::Global<Current>().instance = this;
+    GetNode()->KeepAcrossScenes();
+    // The actions of the game's panels must not outlive them: a later back press would call into destroyed panels.
+    engine::Scenes().onUnloaded.Subscribe(this, [this](const std::string& scene) {
+        if (scene != _gameScene) return;
+        Reset();
+        _ignoring = true;
+    });
+}
+
+void TvBackNavigationManager::OnDestroy() {
+    if (Instance() == this) base::Global<Current>().instance = nullptr;
+}
+
+void TvBackNavigationManager::EnterGame(std::string scene) {
+    if (!IsEnabled()) return;
+    Reset();
+    _gameScene = std::move(scene);
+    _ignoring = false;
+}
+
+void TvBackNavigationManager::AddState(Action action) {
+    if (!IsEnabled()) return;
+    if (currentState) stateHistory.push_back(std::move(currentState));
+    currentState = std::move(action);
+}
+
+void TvBackNavigationManager::PopState() {
+    if (!IsEnabled()) return;
+    currentState = {};
+    if (stateHistory.empty()) return;
+    currentState = std::move(stateHistory.back());
+    stateHistory.pop_back();
+}
+
+void TvBackNavigationManager::GoBack() {
+    if (!IsEnabled()) return;
+    if (const Action running = currentState) {
+        running();
+    } else {
+        _lockingBack = false;
+        engine::RequestQuit();
+    }
+    PopState();
+}
+
+void TvBackNavigationManager::Reset() {
+    _lockingBack = false;
+    currentState = {};
+    stateHistory.clear();
+}
+
+void TvBackNavigationManager::Update() {
+    if (_ignoring || _lockingBack) return;
+    const bool back = engine::Input::KeyPressed(engine::Key::Escape) || engine::Input::KeyPressed(engine::Key::PadEast);
+    if (!back) return;
+    _lockingBack = true;
+    GoBack();
+}
+
+}  // namespace game::minigame

@@ -1,0 +1,42 @@
+// The back key on a TV, as a chain of actions: each panel that opens pushes what back does in it, and back runs the
+// current action and steps down the chain. With an empty chain it quits the application. The manager lives for the
+// whole run; when the player leaves a mini-game its chain goes with the game's panels, and the back key does nothing
+// here until a game starts again. Off a TV it is switched off and does nothing.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/component.h"
+
+namespace game::minigame {
+
+class TvBackNavigationManager final : public engine::Component {
+public:
+    static TvBackNavigationManager* Instance();
+
+    void AddState(Action action);
+    void PopState();
+    void GoBack();
+    void ActivateBackLock() { _lockingBack = true; }
+    void ReleaseBackLock() { _lockingBack = false; }
+    void Reset();
+    // A game's scene has started: the back key works again, until that scene goes.
+    void EnterGame(std::string scene);
+
+    bool IsLocked() const { return _lockingBack; }
+    bool IsIgnoring() const { return _ignoring; }
+
+    void OnCreate() override;
+    void OnDestroy() override;
+    void Update() override;
+
+private:
+    Action currentState;
+    std::vector<Action> stateHistory;
+    bool _lockingBack = false;
+    bool _ignoring = true;
+    std::string _gameScene;
+};
+
+}  // namespace game::minigame

@@ -1,0 +1,396 @@
+// A paid store order becomes game currency exactly once, and only then is the store told it was delivered. Every
+// failure leaves the order with the store, which delivers it again later.
+#include "backend/client/api_utils.h"
+#include "backend/exchange/user_state_records.h"
+#include "backend/push/push_scheduler.h"
+#include "backend/records/shop_records.h"
+#include "backend/session/shop_config_login_intake.h"
+#include "backend/session/shop_promotion_runtime.h"
+#include "base/log.h"
+#include "base/random.h"
+#include "base/strings.h"
+#include "core/player/offline_mode_gate.h"
+#include "core/text/texts.h"
+#include "engine/time/timer.h"
+#include "offline/logic/shop_catalog.h"
+#include "offline/shop/iap_service.h"
+#include "platform/base64.h"
+#include "platform/device.h"
+#include "platform/ports.h"
+#include "platform/settings.h"
+#include "shop/iap_manager.h"
+#include "shop/logic/shop_offer_resolver.h"
+#include "ui/popups/popup_manager.h"
+
+namespace game {
+
+struct BrekIAPManager::V5Flow {
+    int itemId = 0;
+    std::string productId;
+    std::string store;
+    base::Json receipt;
+    std::string storeTxnId;
+    bool isRecovery = false;
+    IapPurchasePath path = IapPurchasePath::Live;
+    std::int64_t login = 0;
+    std::shared_ptr<int> answerToken;  // the live path's
+    Action confirm;
+    SettledCallback onSettled;
+    FailedCallback onFailed;
+    std::function<void(IapPurchaseOutcome)> onDone;
+    Action requeue;          // the live path's
+    bool committed = false;  // the answer was credited
+    bool answered = false;   // the first of answer, error, time-out and watchdog has come
+};
+
+namespace {
+
+platform::StorePort* Store() {
+    return platform::TryUse<platform::StorePort>();
+}
+
+template <class Step>
+void SafeInvoke(std::string_view site, Step&& step) {
+    try {
+        step();
+    } catch (const std::exception& error) {
+        base::LogError("[IAP] {} threw: {}", site, error.what());
+    }
+}
+
+// The one place where a purchase the back end accepted is paid out: the ledger of applied payments makes a second
+// delivery of the same payment pay nothing.
+IapGrantOnceResult CreditOnce(std::int64_t paymentTransactionId, const base::Json& grantedItems) {
+    return IapService::ApplyGrantOnce(paymentTransactionId, grantedItems);
+}
+
+// The attribution of a purchase credited now, priced in dollars by the shop configuration, else by the catalog.
+void LogFreshCredit(const std::string& productId, int itemId, const std::optional<platform::StoreProduct>& product) {
+    if (productId.empty()) return base::LogWarning("[IAP] attribution: a purchase without a product");
+    std::optional<UsdDecimal> usd = ShopConfigPrice::UsdPriceOf(ShopPromotionRuntime::Config().get(), productId);
+    if (!usd) {
+        if (const ShopCatalog::Entry* entry = ShopCatalog::GetByIapProductId(productId))
+            usd = ShopConfigPrice::ParseUsd(fmt::format("{}", entry->PriceUsd));
+    }
+    if (!usd) return base::LogWarning("[IAP] attribution: no price for {}", productId);
+    base::Log("[IAP] attribution: purchase of {} (item {}) for ${} — store price {} {}", productId, itemId,
+              usd->ToFixed2(), product ? product->localizedPrice : "", product ? product->isoCurrencyCode : "");
+}
+
+std::optional<base::Json> ParseObject(std::string_view text) {
+    const base::Json json = base::ParseJson(text);
+    if (!json.is_object()) return std::nullopt;
+    return json;
+}
+
+}  // namespace
+
+std::optional<std::string> BrekIAPManager::ProductIdOf(const Order& order) {
+    if (!order || order->cart.empty() || order->cart.front().empty()) return std::nullopt;
+    return order->cart.front();
+}
+
+std::string BrekIAPManager::Base64UrlToBase64(std::string_view text) {
+    std::string base64(text);
+    for (char& c : base64) {
+        if (c == '-') c = '+';
+        if (c == '_') c = '/';
+    }
+    while (base64.size() % 4 != 0) base64 += '=';
+    return base64;
+}
+
+BrekIAPManager::Receipt BrekIAPManager::TryExtractReceipt(const Order& order) {
+    Receipt receipt;
+    try {
+        if (platform::Settings().simulatedStore) {
+            base::JsonObject editor;
+            const std::string token = order && !order->transactionId.empty() ? order->transactionId : "EDITOR_";
+            editor["orderId"] = "GPA.EDITOR-" + token;
+            editor["productId"] = ProductIdOf(order).value_or("editor.unknown");
+            editor["purchaseToken"] = token;
+            return {true, "GOOGLE_PLAY", editor};
+        }
+        if (!order) return receipt;
+        if (platform::Device().platform == platform::Platform::Ios) {
+            receipt.store = "APPLE";
+            const std::string& jws = order->jwsRepresentation;
+            const auto firstDot = jws.find('.');
+            if (jws.empty() || firstDot == std::string::npos) return receipt;
+            const auto secondDot = jws.find('.', firstDot + 1);
+            const std::string payload =
+                jws.substr(firstDot + 1, secondDot == std::string::npos ? std::string::npos : secondDot - firstDot - 1);
+            const std::optional<std::string> decoded = platform::FromBase64(Base64UrlToBase64(payload));
+            if (!decoded) return receipt;
+            std::optional<base::Json> json = ParseObject(*decoded);
+            if (!json) return receipt;
+            json->get_object()["signedTransactionInfo"] = jws;
+            return {true, "APPLE", *json};
+        }
+        receipt.store = "GOOGLE_PLAY";
+        const std::optional<base::Json> outer = ParseObject(order->receipt);
+        if (!outer || !outer->get_object().contains("Payload") || !outer->at("Payload").is_string()) return receipt;
+        const std::optional<base::Json> payload = ParseObject(outer->at("Payload").get_string());
+        if (!payload || !payload->get_object().contains("json") || !payload->at("json").is_string()) return receipt;
+        const std::optional<base::Json> purchase = ParseObject(payload->at("json").get_string());
+        if (!purchase) return receipt;
+        return {true, "GOOGLE_PLAY", *purchase};
+    } catch (const std::exception& error) {
+        base::LogError("[IAP] Slice-2: TryExtractReceipt exception — {}", error.what());
+        return {false, receipt.store, {}};
+    }
+}
+
+void BrekIAPManager::ShowIapPendingPopup() {
+    BrekPopupManager::Instance()->ShowMessage(Tr("NOTICE"), Tr("IAP_PURCHASE_PENDING"));
+}
+
+void BrekIAPManager::OnPurchasePending(const Order& order) {
+    const std::string productId = ProductIdOf(order).value_or("unknown");
+    base::Log("[IAP] Pending purchase: {}", productId);
+    if (!order) return;
+    try {
+        if (BrekOfflineModeGate::IsEnabled()) return OnPurchasePendingOffline(order, productId);
+        OnPurchasePendingOnline(order, productId);
+    } catch (const std::exception& error) {
+        base::LogError("[IAP] Purchase error: {}", error.what());
+        if (BrekOfflineModeGate::IsEnabled()) return AnswerWaitingTapAsPending(productId);
+        if (_callBackPurchaseFailed) SafeInvoke("a failure callback", [&] { _callBackPurchaseFailed(error.what()); });
+    }
+}
+
+// Online, the store order is confirmed before the shop credits it, so only an order that a tap waits for is taken:
+// any other (one delivered again with no tap, one for another product, one whose receipt cannot be read) stays with the
+// store rather than being confirmed and never credited.
+void BrekIAPManager::OnPurchasePendingOnline(const Order& order, const std::string& productId) {
+    if (!ProductIdOf(order)) return base::Log("[IAP] Could not find product in order.");
+    if (_onlineTapAnswered || _onlineTapProduct != productId) {
+        base::LogWarning("[IAP] order of '{}' has no tap waiting for it — left unconfirmed", productId);
+        return;
+    }
+    const Receipt receipt = TryExtractReceipt(order);
+    _onlineTapAnswered = true;
+    if (!receipt.ok) {
+        base::LogError("[IAP] the receipt of '{}' cannot be read — left unconfirmed", productId);
+        if (_callBackPurchaseFailed)
+            SafeInvoke("a failure callback", [&] { _callBackPurchaseFailed(std::string(ReceiptParseFailedCode)); });
+        return;
+    }
+    base::Log("[IAP] granting {}", productId);
+    Store()->Confirm(order);
+    if (APIConfig::Instance()->Server == platform::Environment::DEV)
+        BrekPopupManager::Instance()->ShowMessage("IAP", "Purchased through " + receipt.store);
+    if (_callBackSuccess)
+        SafeInvoke("a success callback", [&] { _callBackSuccess(true, receipt.store, receipt.data); });
+}
+
+void BrekIAPManager::OnPurchasePendingOffline(const Order& order, const std::string& productId) {
+    const bool isLive = _liveIntent && productId == _liveIntent->IapProductId && !_recoveryQueue.Contains(order) &&
+                        AccountOf(order) != OrderAccountMatch::Hold;
+    if (!isLive) {
+        if (!_recoveryQueue.Enqueue(order)) {
+            base::Log("[IAP] re-delivered order of '{}' is queued for recovery already.", productId);
+            return;
+        }
+        base::Log("[IAP] queued re-delivered order productId={} for recovery (queued={}, parked={}, waiting tap={}).",
+                  productId, _recoveryQueue.PendingCount(), _recoveryQueue.ParkedCount(), _liveIntent.has_value());
+        return;
+    }
+    const SettledCallback onSettled = _liveOnSettled;
+    const FailedCallback onFailed = _liveOnFailed;
+    const int itemId = _liveIntent->ItemId;
+    const int tap = _liveTap;
+    ClearLiveTap();
+    EndTap(tap);
+    try {
+        ProcessIapOrder(order, itemId, false, onSettled, onFailed, nullptr);
+    } catch (const std::exception& error) {
+        base::LogError("[IAP] processing the order of '{}' threw: {}", productId, error.what());
+        _callBackSettled = nullptr;
+        _callBackPurchaseFailed = nullptr;
+        if (onFailed) SafeInvoke("a failure callback", [&] { onFailed(std::string(PendingRetryCode)); });
+    }
+}
+
+void BrekIAPManager::AnswerWaitingTapAsPending(const std::string& productId) {
+    if (!_liveIntent) return;
+    if (!productId.empty() && productId != "unknown" && productId != _liveIntent->IapProductId) {
+        base::LogWarning("[IAP] an order for '{}' threw while the tap for '{}' waits — the tap keeps waiting.",
+                         productId, _liveIntent->IapProductId);
+        return;
+    }
+    const FailedCallback onFailed = _liveOnFailed;
+    const int tap = _liveTap;
+    ClearLiveTap();
+    EndTap(tap);
+    _callBackSettled = nullptr;
+    _callBackPurchaseFailed = nullptr;
+    if (onFailed) SafeInvoke("a failure callback", [&] { onFailed(std::string(PendingRetryCode)); });
+}
+
+void BrekIAPManager::ProcessIapOrder(const Order& order, int itemId, bool isRecovery, SettledCallback onSettled,
+                                     FailedCallback onFailed, std::function<void(IapPurchaseOutcome)> onDone) {
+    const Receipt receipt = TryExtractReceipt(order);
+    if (!receipt.ok) {
+        base::LogError("[IAP] Slice-2: receipt extraction failed — NOT confirming (stays pending).");
+        if (!isRecovery && onFailed) {
+            _callBackSettled = nullptr;
+            _callBackPurchaseFailed = nullptr;
+            SafeInvoke("a failure callback", [&] { onFailed(std::string(ReceiptParseFailedCode)); });
+        }
+        if (onDone) SafeInvoke("a recovery step", [&] { onDone(IapPurchaseOutcome::NotSettled()); });
+        return;
+    }
+    auto flow = std::make_shared<V5Flow>();
+    flow->itemId = itemId;
+    flow->productId = ProductIdOf(order).value_or("");
+    flow->store = receipt.store;
+    flow->receipt = receipt.data;
+    flow->storeTxnId = order ? order->transactionId : "";
+    flow->isRecovery = isRecovery;
+    flow->path = isRecovery ? IapPurchasePath::Recovery : IapPurchasePath::Live;
+    flow->confirm = [order] {
+        if (platform::StorePort* store = Store(); store && store->HasController()) store->Confirm(order);
+    };
+    flow->onSettled = std::move(onSettled);
+    flow->onFailed = std::move(onFailed);
+    flow->onDone = std::move(onDone);
+    if (!isRecovery) flow->requeue = base::Owned(this, [this, order] { _recoveryQueue.Enqueue(order); });
+    RunV5(std::move(flow));
+}
+
+void BrekIAPManager::SimulateEditorPurchase(const PurchaseIntent& intent, const SettledCallback& onSettled,
+                                            const FailedCallback& onFailed) {
+    auto order = std::make_shared<platform::StoreOrder>();
+    order->transactionId =
+        fmt::format("EDITOR_{:016x}{:016x}", base::CosmeticRandom().Next(), base::CosmeticRandom().Next());
+    order->cart = {intent.IapProductId};
+    const Receipt receipt = TryExtractReceipt(order);
+    base::Log("[IAP] simulated purchase of {} ({})", intent.ToString(), order->transactionId);
+    auto flow = std::make_shared<V5Flow>();
+    flow->itemId = intent.ItemId;
+    flow->productId = intent.IapProductId;
+    flow->store = receipt.store;
+    flow->receipt = receipt.data;
+    flow->storeTxnId = order->transactionId;
+    flow->confirm = [] { base::Log("[IAP] a simulated order needs no confirmation"); };
+    flow->onSettled = onSettled;
+    flow->onFailed = onFailed;
+    RunV5(std::move(flow));
+}
+
+void BrekIAPManager::RunV5(std::shared_ptr<V5Flow> flow) {
+    const std::string xReqId = IapService::XReqId(flow->storeTxnId);
+    PurchaseItemRequest request{flow->itemId, PurchaseItemExtraData{flow->store, flow->receipt}};
+    flow->login = ShopConfigLoginIntake::LoginGeneration();
+    if (flow->path == IapPurchasePath::Live) {
+        flow->answerToken = std::make_shared<int>(0);
+        _liveAnswerAwaited = flow->answerToken;
+        _liveAnswerLogin = flow->login;
+    }
+    try {
+        APIUtils::PostAPI<PurchaseItemV5Response>(
+            Owner::WholeRun(), request, APIConfig::Instance()->GetURI(RequestString::PURCHASE_V5),
+            base::Owned(this, [this, flow](PurchaseItemV5Response answer) { OnV5Answer(flow, answer); }),
+            base::Owned(this, [this, flow] { OnV5Failure(flow, "TIMEOUT"); }),
+            base::Owned(this, [this, flow](ErrorResponse) { OnV5Failure(flow, "ERROR"); }),
+            {{APIUtils::X_REQ_ID, xReqId}});
+    } catch (...) {
+        EndLiveAnswer(*flow);
+        throw;
+    }
+    // A 401 is taken over by the re-login and answers none of the three; nor may a lost request keep the tap.
+    engine::DelayedCall(Owner::WholeRun(), AnswerWatchdogSeconds, base::Owned(this, [this, flow] {
+                            if (!flow->answered) OnV5Failure(flow, "WATCHDOG");
+                        }));
+}
+
+void BrekIAPManager::OnV5Answer(const std::shared_ptr<V5Flow>& flow, const PurchaseItemV5Response& answer) {
+    if (std::exchange(flow->answered, true)) return;
+    if (flow->login != ShopConfigLoginIntake::LoginGeneration()) return DropForChangedLogin(flow);
+    const bool success = base::ToUpper(answer.status) == "SUCCESS";
+    if (!success) {
+        base::LogError("[IAP] Slice-2: v5 non-success (status={}) — NOT confirming (stays pending).", answer.status);
+        return StayPending(flow);
+    }
+    base::Log("[SHOPFLOW] v5 OK txId={} grantedItems={} firstPurchaseBonus={} isRecovery={}",
+              answer.paymentTransactionId, base::JsonText(answer.grantedItems),
+              answer.firstPurchaseBonus ? (*answer.firstPurchaseBonus ? "true" : "false") : "null", flow->isRecovery);
+    IapGrantOnceResult credit;
+    try {
+        credit = CreditOnce(answer.paymentTransactionId, answer.grantedItems);
+    } catch (const std::exception& error) {
+        base::LogError("[IAP] credit of txId={} failed — NOT confirming (stays pending): {}",
+                       answer.paymentTransactionId, error.what());
+        return StayPending(flow);
+    }
+    flow->committed = true;
+    if (credit.Fresh) {
+        base::Log("[IAP] credited + recorded applied_iap_tx({}).", answer.paymentTransactionId);
+    } else {
+        base::Log("[IAP] txId={} already applied — skip credit (idempotent).", answer.paymentTransactionId);
+    }
+    if (credit.Fresh)
+        SafeInvoke("the attribution",
+                   [&] { LogFreshCredit(flow->productId, flow->itemId, GetProductInfo(flow->productId)); });
+    SafeInvoke("the store's confirmation", flow->confirm);
+    if (flow->path == IapPurchasePath::Live) {
+        SafeInvoke("the state push", [] {
+            if (PushScheduler* push = PushScheduler::Instance()) push->SendCoordinatedPush();
+        });
+    }
+    const IapPurchaseOutcome outcome =
+        IapPurchaseOutcomeRule::Decide(IapPurchaseStatus::Success, credit.Fresh, answer.firstPurchaseBonus,
+                                       IapService::SummarizeGrantedItems(answer.grantedItems), flow->path);
+    if (outcome.MarksBonusUsed) SafeInvoke("the bonus mark", [] { ShopPromotionRuntime::MarkBonusUsed(); });
+    EndLiveAnswer(*flow);
+    PurchaseSettled.Raise();
+    if (flow->path == IapPurchasePath::Live && flow->onSettled) {
+        SafeInvoke("the settled callback", [&] { flow->onSettled(outcome); });
+        _callBackSettled = nullptr;
+        _callBackPurchaseFailed = nullptr;
+    }
+    if (flow->onDone) SafeInvoke("a recovery step", [&] { flow->onDone(outcome); });
+}
+
+void BrekIAPManager::OnV5Failure(const std::shared_ptr<V5Flow>& flow, std::string_view what) {
+    if (flow->committed) {
+        base::LogWarning("[IAP] v5 {} after the answer was credited — not a failure", what);
+        return EndLiveAnswer(*flow);
+    }
+    if (std::exchange(flow->answered, true)) return;
+    if (flow->login != ShopConfigLoginIntake::LoginGeneration()) return DropForChangedLogin(flow);
+    base::LogWarning("[IAP] Slice-2: v5 {} — NOT confirming (stays pending, re-delivered next init).", what);
+    StayPending(flow);
+}
+
+void BrekIAPManager::EndLiveAnswer(const V5Flow& flow) {
+    if (flow.path != IapPurchasePath::Live || !flow.answerToken || _liveAnswerAwaited != flow.answerToken) return;
+    _liveAnswerAwaited.reset();
+    PurchaseAnswered.Raise();
+}
+
+void BrekIAPManager::StayPending(const std::shared_ptr<V5Flow>& flow) {
+    EndLiveAnswer(*flow);
+    if (flow->path == IapPurchasePath::Live) {
+        ShowIapPendingPopup();
+        _callBackSettled = nullptr;
+        _callBackPurchaseFailed = nullptr;
+        if (flow->onFailed) SafeInvoke("a failure callback", [&] { flow->onFailed(std::string(PendingRetryCode)); });
+    }
+    if (flow->onDone) SafeInvoke("a recovery step", [&] { flow->onDone(IapPurchaseOutcome::NotSettled()); });
+}
+
+void BrekIAPManager::DropForChangedLogin(const std::shared_ptr<V5Flow>& flow) {
+    base::LogWarning("[IAP] purchase answer arrived after the login changed — NOT credited, confirmed or shown.");
+    EndLiveAnswer(*flow);
+    if (flow->path == IapPurchasePath::Live) {
+        if (flow->requeue) SafeInvoke("the requeue", flow->requeue);
+        _callBackSettled = nullptr;
+        _callBackPurchaseFailed = nullptr;
+        if (flow->onFailed) SafeInvoke("a failure callback", [&] { flow->onFailed(std::string(LoginChangedCode)); });
+    }
+    if (flow->onDone) SafeInvoke("a recovery step", [&] { flow->onDone(IapPurchaseOutcome::NotSettled()); });
+}
+
+}  // namespace game

@@ -1,0 +1,261 @@
+#include "base/weighted_choice.h"
+#include "engine/input/input_feed.h"
+#include "engine/scene/frame.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/signals.h"
+#include "minigames/hub/framework/game_state_machine.h"
+#include "minigames/hub/framework/global_service.h"
+#include "minigames/hub/framework/panel_host.h"
+#include "minigames/hub/framework/player_pref_key.h"
+#include "minigames/hub/framework/pool.h"
+#include "minigames/hub/framework/prevent_multi_click.h"
+#include "minigames/hub/framework/tv_back_navigation.h"
+#include "platform/device.h"
+#include "support/engine_test.h"
+
+namespace game::minigame {
+namespace {
+
+NAMED_ENUM(Step, None, Prepare, Running, Pause, Ending, End);
+
+// Writes down its entries and exits, and asks for what it is told to.
+struct Noted : GameState<Step> {
+    explicit Noted(std::string& diary) : diary(diary) {}
+    void OnEnter() override {
+        GameState::OnEnter();
+        diary += "+" + std::string(base::EnumName(Current));
+    }
+    void OnExit() override {
+        GameState::OnExit();
+        diary += "-" + std::string(base::EnumName(Current));
+    }
+    std::string& diary;
+};
+
+struct Machine {
+    std::string diary;
+    GameStateMachine<Step> machine;
+    Machine() {
+        for (Step step : {Step::Prepare, Step::Running, Step::Pause, Step::End}) machine.Add<Noted>(step, diary);
+        machine.Start(Step::Prepare);
+    }
+    GameState<Step>& Current() { return *machine.CurrentState(); }
+};
+
+TEST(GameStateMachineTest, ChangesAtMostOnceATickOnlyForTheCurrentStatesLastRequest) {
+    Machine m;
+    m.Current().ForceNextState(Step::Prepare);  // its own value: no exit, no entry
+    m.machine.Tick();
+    EXPECT_EQ(m.diary, "+Prepare");
+
+    m.Current().ForceNextState(Step::Pause);
+    m.Current().ForceNextState(Step::Running);  // the last before the check wins
+    GameState<Step>& prepare = m.Current();
+    m.machine.Tick();
+    EXPECT_EQ(m.diary, "+Prepare-Prepare+Running");
+    EXPECT_EQ(m.machine.PrevState(), &prepare);
+
+    m.machine.RequestState(prepare, Step::End);  // from a state already left: dropped
+    m.machine.Tick();
+    EXPECT_EQ(m.machine.CurrentValue(), Step::Running);
+
+    m.machine.RequestState(m.Current(), Step::Pause);
+    m.machine.Tick();
+    m.machine.OnResume();  // a paused state asks for Running
+    m.machine.Tick();
+    EXPECT_EQ(m.diary, "+Prepare-Prepare+Running-Running+Pause-Pause+Running");
+}
+
+TEST(GameStateMachineTest, AStateWithNoObjectIsAnErrorRatherThanAGuess) {
+    Machine m;
+    m.Current().ForceNextState(Step::Ending);
+    EXPECT_THROW(m.machine.Tick(), std::logic_error);
+    EXPECT_EQ(m.machine.CurrentValue(), Step::Prepare);
+}
+
+class FrameworkTest : public support::EngineTest {
+protected:
+    FrameworkTest() { AddContent("tests/minigames/content"); }
+
+    static Pool& MakePool(int initNum, bool gradual) {
+        Node* node = Node::Create("Pool");
+        auto* pool = node->Add<Pool>();
+        pool->prefabs = {"Creep"};
+        pool->initNum = initNum;
+        pool->gradualFill = gradual;
+        return *pool;
+    }
+};
+
+TEST_F(FrameworkTest, EnteringAStatePublishesItOnTheMessageBus) {
+    std::vector<Step> heard;
+    engine::MessageStream(kOnGameStateChange).Subscribe(this, [&](const engine::Signal& message) {
+        heard.push_back(message.As<Step>());
+    });
+    Machine m;
+    m.Current().ForceNextState(Step::Running);
+    m.machine.Tick();
+    EXPECT_EQ(heard, (std::vector{Step::Prepare, Step::Running}));
+}
+
+TEST_F(FrameworkTest, APoolReusesWhatWasDeactivatedAndGrowsWhenAllAreOut) {
+    Pool& pool = MakePool(0, false);
+    Frames(1);
+    Node* first = pool.Spawn("Creep", {1, 2});
+    ASSERT_TRUE(first);  // a template with no copies made at the start still spawns
+    EXPECT_EQ(first->Position(), Vec2(1, 2));
+    Node* second = pool.Spawn("Creep", {0, 0});
+    EXPECT_NE(second, first);
+    first->SetActive(false);
+    EXPECT_EQ(pool.Spawn("Creep", {3, 3}), first);
+    EXPECT_TRUE(first->IsActive());
+
+    EXPECT_EQ(pool.Spawn("Beetle", {}), nullptr);
+    EXPECT_EQ(pool.Spawn("", {}), nullptr);
+    EXPECT_EQ(pool.GetPrefab("Beetle"), nullptr);
+    pool.DespawnAll();
+    EXPECT_FALSE(first->IsActive());
+    EXPECT_FALSE(second->IsActive());
+}
+
+TEST_F(FrameworkTest, AGraduallyFilledPoolHasNothingAtFirstAndSpawnsAsyncOnALaterFrame) {
+    Pool& pool = MakePool(2, true);
+    Frames(2);
+    EXPECT_EQ(pool.Spawn("Creep", {}), nullptr);  // before its 0.2 s
+    Wait(0.5f);
+    Node* a = pool.Spawn("Creep", {});
+    Node* b = pool.Spawn("Creep", {});
+    ASSERT_TRUE(a && b);
+    EXPECT_NE(a, b);
+
+    Node* third = nullptr;
+    bool done = false;
+    pool.SpawnAsync("Creep", {5, 5}, 0, [&](Node* made) {
+        third = made;
+        done = true;
+    });
+    EXPECT_FALSE(done);  // all were out: a new copy comes on a later frame
+    Frames(3);
+    ASSERT_TRUE(done && third);
+    EXPECT_EQ(third->Position(), Vec2(5, 5));
+    third->SetActive(false);
+    Node* again = nullptr;
+    pool.SpawnAsync("Creep", {}, 0, [&](Node* made) { again = made; });
+    EXPECT_EQ(again, third);  // reused at once
+}
+
+TEST_F(FrameworkTest, AutoReturnToPoolSendsBackOnGameTime) {
+    Node* shot = Node::Create("Shot");
+    shot->Add<AutoReturnToPool>()->liveTime = 0.5f;
+    Wait(0.4f);
+    EXPECT_TRUE(shot->IsActive());
+    Wait(0.2f);
+    EXPECT_FALSE(shot->IsActive());
+}
+
+struct Spawner final : BaseService {};
+struct Waves final : BaseService {};
+
+TEST_F(FrameworkTest, TheServiceLocatorFindsWhatWasThereWhenItWokeAndGoesWithItsScene) {
+    Node* root = Node::Create("Game");
+    Node::Create("Spawners", root)->Add<Spawner>();
+    auto* locator = root->Add<GlobalService>();
+    Node::Create("Late", root)->Add<Waves>();
+    ASSERT_EQ(GlobalService::Instance(), locator);
+    EXPECT_NE(locator->GetService<Spawner>(), nullptr);
+    EXPECT_EQ(locator->GetService<Waves>(), nullptr);  // came after it woke
+    root->Destroy();
+    Frames(1);
+    EXPECT_EQ(GlobalService::Instance(), nullptr);
+}
+
+TEST_F(FrameworkTest, PreferenceBoolsAreOnlyTheIntOneAndBestsRiseOnlyWhenBeaten) {
+    PlayerPrefKey::SetCachedIntData("TutorialFirstTime", 2);
+    EXPECT_FALSE(PlayerPrefKey::GetCachedBoolData("TutorialFirstTime"));
+    PlayerPrefKey::SetCachedBoolData("TutorialFirstTime", true);
+    EXPECT_TRUE(PlayerPrefKey::GetCachedBoolData("TutorialFirstTime"));
+
+    EXPECT_EQ(PlayerPrefKey::GetCachedIntData("BestScore"), 0);
+    EXPECT_TRUE(PlayerPrefKey::RaiseCachedIntData("BestScore", 40));
+    EXPECT_FALSE(PlayerPrefKey::RaiseCachedIntData("BestScore", 40));
+    EXPECT_EQ(PlayerPrefKey::GetCachedIntData("BestScore"), 40);
+    // Stingfall keeps a float under the same key; read as an int it is the default.
+    PlayerPrefKey::SetCachedFloatData("BestScore", 12.5f);
+    EXPECT_EQ(PlayerPrefKey::GetCachedIntData("BestScore"), 0);
+}
+
+TEST(WeightedChoiceTest, DrawsInProportionToTheWeights) {
+    struct Entry {
+        char name;
+        float weight;
+    };
+    const std::vector<Entry> entries{{'a', 1}, {'b', 3}, {'c', 0}};
+    base::RandomGenerator random(5);
+    std::map<char, int> drawn;
+    for (int i = 0; i < 4000; ++i) {
+        ++drawn[entries[*base::PickWeightedIndex(entries, [](const Entry& e) { return e.weight; }, random)].name];
+    }
+    EXPECT_NEAR(drawn['b'] / 4000.0, 0.75, 0.03);
+    EXPECT_EQ(drawn['c'], 0);
+    EXPECT_FALSE(base::PickWeightedIndex(std::vector<Entry>{}, [](const Entry& e) { return e.weight; }));
+}
+
+TEST_F(FrameworkTest, OneClickGuardHoldsForEveryButtonOfTheGameUntilItsTimeIsUp) {
+    auto* home = Node::Create("Home")->Add<PreventMultiClick>();
+    auto* resume = Node::Create("Resume")->Add<PreventMultiClick>();
+    int runs = 0;
+    home->OnClickedButton(true, [&] { ++runs; });
+    resume->OnClickedButton(true, [&] { ++runs; });  // another guard's lock is still held
+    EXPECT_EQ(runs, 1);
+    Wait(0.3f);
+    resume->OnClickedButton(false, [&] { ++runs; });
+    EXPECT_EQ(runs, 2);
+    EXPECT_TRUE(PreventMultiClick::IsPress());  // no timer: until released
+    resume->GetNode()->SetActive(false);        // a hidden panel lets go
+    EXPECT_FALSE(PreventMultiClick::IsPress());
+}
+
+TEST_F(FrameworkTest, ADestroyedPanelHostStopsBeingTheOneSoTheNextLaunchFindsItsOwn) {
+    Node* first = Node::Create("UI");
+    first->Add<UIManager>();
+    Node::Create("PanelPause", first)->SetActive(false);
+    ASSERT_EQ(UIManager::Instance()->GetNode(), first);
+    EXPECT_TRUE(UIManager::Instance()->ShowPanel("PanelPause"));
+    EXPECT_TRUE(UIManager::Instance()->IsShown("PanelPause"));
+    EXPECT_EQ(UIManager::Instance()->ShowPanel("PanelNone"), nullptr);
+    first->Destroy();
+    Frames(1);
+    EXPECT_EQ(UIManager::Instance(), nullptr);
+    Node* second = Node::Create("UI");
+    second->Add<UIManager>();
+    EXPECT_EQ(UIManager::Instance()->GetNode(), second);
+}
+
+TEST_F(FrameworkTest, OnATvBackStepsDownTheChainAndGoesQuietOnceTheGameIsLeft) {
+    platform::Device().kind = platform::DeviceKind::Tv;
+    auto* back = Node::Create("Back")->Add<TvBackNavigationManager>();
+    std::string ran;
+    back->EnterGame(engine::ActiveScene());
+    back->AddState([&] { ran += "pause "; });
+    back->AddState([&] { ran += "home "; });
+    back->GoBack();
+    back->ReleaseBackLock();
+    back->GoBack();
+    EXPECT_EQ(ran, "home pause ");
+
+    engine::InputFeed::KeyDown(engine::Key::Escape);
+    Frames(2);
+    EXPECT_TRUE(engine::IsQuitRequested());  // an empty chain in a game quits, as it always has
+
+    back->AddState([&] { ran += "stale "; });
+    engine::Scenes().onUnloaded.Raise(engine::ActiveScene());  // the player went back to the hub
+    EXPECT_TRUE(back->IsIgnoring());
+    engine::InputFeed::KeyUp(engine::Key::Escape);
+    engine::InputFeed::KeyDown(engine::Key::Escape);
+    Frames(2);
+    EXPECT_EQ(ran, "home pause ");  // the destroyed panel's action is not called
+    platform::Device().kind = platform::DeviceKind::Phone;
+}
+
+}  // namespace
+}  // namespace game::minigame

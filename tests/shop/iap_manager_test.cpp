@@ -1,0 +1,168 @@
+#include "shop/iap_manager.h"
+
+#include <gtest/gtest.h>
+
+#include "backend/client/api_utils.h"
+#include "base/json.h"
+#include "core/player/offline_mode_gate.h"
+#include "offline/shop/iap_service.h"
+#include "platform/ports.h"
+#include "platform/store/desktop_store.h"
+#include "shop/shop_view.h"
+#include "support/game_test.h"
+#include "support/test_backend.h"
+
+namespace game {
+namespace {
+
+using support::TestBackend;
+
+constexpr char kV5[] = "/brek/shopping/purchase-v5";
+constexpr char kPack[] = "flower.pack.400";
+
+// A store that answers at once and does what the test tells it.
+class FakeStore : public platform::StorePort {
+public:
+    void Initialize(const std::string&, std::function<void(std::string)> done) override { done(""); }
+    bool HasController() const override { return created; }
+    void CreateController(platform::StoreCallbacks given) override {
+        callbacks = std::move(given);
+        created = true;
+    }
+    void Connect(std::function<void(std::string)> done) override { done(""); }
+    void FetchProducts(const std::vector<platform::StoreProductDefinition>& definitions) override {
+        for (const auto& definition : definitions)
+            products.push_back({definition, definition.id, "$1", "1", "USD", ""});
+        callbacks.productsFetched(products);
+    }
+    std::vector<platform::StoreProduct> Products() const override { return products; }
+    std::optional<platform::StoreProduct> Product(const std::string& id) const override {
+        for (const auto& product : products) {
+            if (product.definition.id == id) return product;
+        }
+        return std::nullopt;
+    }
+    void Purchase(const std::string& productId) override { purchased.push_back(productId); }
+    void Confirm(const platform::StoreOrderPtr& order) override { confirmed.push_back(order->transactionId); }
+    void RestoreTransactions(std::function<void(bool, std::string)> done) override { done(true, ""); }
+    void SetObfuscatedAccountId(const std::optional<std::string>&) override {}
+    void SetAppAccountToken(const std::optional<std::string>&) override {}
+
+    static platform::StoreOrderPtr Order(const std::string& tx, const std::string& product = kPack) {
+        auto order = std::make_shared<platform::StoreOrder>();
+        order->transactionId = tx;
+        order->cart = {product};
+        order->receipt = platform::DesktopStore::ReceiptOf(tx, product, "", 0);
+        return order;
+    }
+
+    platform::StoreCallbacks callbacks;
+    bool created = false;
+    std::vector<platform::StoreProduct> products;
+    std::vector<std::string> purchased;
+    std::vector<std::string> confirmed;
+};
+
+class IapManagerTest : public support::GameTest {
+protected:
+    IapManagerTest() {
+        BeforeEachStart([this] {
+            store = std::make_shared<FakeStore>();
+            platform::Provide<platform::StorePort>(store);
+        });
+    }
+
+    BrekIAPManager& Iap() { return *BrekIAPManager::Instance(); }
+
+    // Taps a pack, and says what the tap heard.
+    void Buy(const std::string& product = kPack) {
+        Iap().BuyProduct(
+            PurchaseIntent::ForBase(2, product), [this](bool, std::string, base::Json) { heard += "success;"; },
+            [this](std::string code) { heard += code + ";"; }, [this](IapPurchaseOutcome) { heard += "settled;"; },
+            nullptr);
+    }
+
+    TestBackend& backend = TestBackend::Attach(*this);
+    std::shared_ptr<FakeStore> store;
+    std::string heard;
+};
+
+TEST_F(IapManagerTest, AnAnswerThatNeverComesReleasesTheTapWithoutCreditOrConfirmation) {
+    StartOnStage();
+    BrekOfflineModeGate::SetIsEnabled(true);
+    backend.Answer(kV5, {{.status = 401, .body = R"({"error": "who?"})"}});
+    APIUtils::UpdateApiToken("session-token-1");
+    Buy();
+    ASSERT_EQ(store->purchased, std::vector<std::string>{kPack});
+    EXPECT_TRUE(Iap().LiveOrderAwaitingAnswer());
+    store->callbacks.purchasePending(FakeStore::Order("GPA.1"));
+    Wait(5);
+    EXPECT_TRUE(Iap().LiveOrderAwaitingAnswer());  // the re-login took the 401, and no handler heard of it
+    EXPECT_EQ(heard, "");
+    Wait(BrekIAPManager::AnswerWatchdogSeconds);
+    EXPECT_EQ(heard, "PURCHASE_PENDING_RETRY;");
+    EXPECT_FALSE(Iap().LiveOrderAwaitingAnswer());
+    EXPECT_TRUE(store->confirmed.empty());
+    ASSERT_EQ(backend.Received(kV5).size(), 1u);
+    EXPECT_EQ(backend.Received(kV5)[0].headers["x-req-id"], IapService::XReqId("GPA.1"));
+}
+
+TEST_F(IapManagerTest, AnOrderTheBackEndRefusesFallsBehindTheOthers) {
+    StartOnStage();
+    BrekOfflineModeGate::SetIsEnabled(true);
+    backend.Answer(kV5, {{.body = R"({"status": "REFUSED"})"}});
+    for (const char* tx : {"GPA.A", "GPA.B"}) store->callbacks.purchasePending(FakeStore::Order(tx));
+    EXPECT_EQ(Iap().PendingCount(), 2);
+    for (int run = 0; run < 3; ++run) {
+        Iap().RunPendingRecovery();
+        Wait(1);
+    }
+    std::vector<std::string> tried;
+    for (const auto& request : backend.Received(kV5)) tried.push_back(request.headers.at("x-req-id"));
+    const std::string a = IapService::XReqId("GPA.A"), b = IapService::XReqId("GPA.B");
+    EXPECT_EQ(tried, (std::vector<std::string>{a, b, a}));
+    EXPECT_EQ(Iap().PendingCount(), 2);
+    EXPECT_TRUE(store->confirmed.empty());
+}
+
+TEST_F(IapManagerTest, OrdersNobodyWaitsForAreQueuedAndTheTapKeepsWaiting) {
+    StartOnStage();
+    BrekOfflineModeGate::SetIsEnabled(true);
+    Buy();
+    store->callbacks.purchasePending(FakeStore::Order("GPA.OTHER", "flower.pack.100"));
+    store->callbacks.purchaseFailed(
+        {nullptr, "flower.pack.100", platform::StorePurchaseFailureReason::UserCancelled, ""});
+    Frames(2);
+    EXPECT_EQ(Iap().PendingCount(), 1);
+    EXPECT_EQ(heard, "");
+    // A deferred payment lets the other cards work, and the tap keeps its callbacks.
+    ShopView::IsLockedClick() = true;
+    store->callbacks.purchaseDeferred(FakeStore::Order("", kPack));
+    EXPECT_FALSE(ShopView::IsLockedClick());
+    EXPECT_FALSE(Iap().LiveOrderAwaitingAnswer());
+    store->callbacks.purchaseFailed({nullptr, kPack, platform::StorePurchaseFailureReason::UserCancelled, ""});
+    EXPECT_EQ(heard, "UserCancelled;");
+}
+
+TEST_F(IapManagerTest, OnlineOnlyTheOrderOfTheWaitingTapIsConfirmed) {
+    StartOnStage();
+    BrekOfflineModeGate::SetIsEnabled(false);
+    Iap().InitIAP({});
+    Buy();
+    store->callbacks.purchasePending(FakeStore::Order("GPA.OTHER", "flower.pack.100"));
+    auto unreadable = std::make_shared<platform::StoreOrder>(*FakeStore::Order("GPA.BAD"));
+    unreadable->receipt = "{}";
+    store->callbacks.purchasePending(unreadable);
+    EXPECT_EQ(heard, "RECEIPT_PARSE_FAILED;");
+    store->callbacks.purchasePending(FakeStore::Order("GPA.LATE"));  // its tap has been answered
+    EXPECT_TRUE(store->confirmed.empty());
+    heard.clear();
+    Buy();
+    store->callbacks.purchasePending(FakeStore::Order("GPA.MINE"));
+    store->callbacks.purchasePending(FakeStore::Order("GPA.MINE.AGAIN"));
+    EXPECT_EQ(heard, "success;");
+    EXPECT_EQ(store->confirmed, std::vector<std::string>{"GPA.MINE"});
+}
+
+}  // namespace
+}  // namespace game
