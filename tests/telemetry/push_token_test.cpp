@@ -24,6 +24,8 @@ protected:
         ScriptGoogle();
         base::OnLogLine().Subscribe(this, [this](base::LogLevel, std::string_view line) { _log.emplace_back(line); });
     }
+    // The game logs as it stops, after the members are gone.
+    ~PushTokenTest() override { base::OnLogLine().Unsubscribe(this); }
 
     static std::string DeviceToken() {
         return base::ReadFile(platform::Device().dataFolder / "push_token.txt").value_or("");

@@ -23,7 +23,6 @@
 #include "store/sql/sql_connection.h"
 #include "store/user/snapshot_store.h"
 #include "telemetry/analytics_manager.h"
-#include "telemetry/push/logic/push_token_text.h"
 #include "telemetry/push/push_token_session.h"
 
 namespace game {
@@ -99,18 +98,17 @@ void SettleSnapshot(const UserStateSnapshotResponse& snapshot, bool saveExisted,
     base::Log(
         "[LoginView/v2] step5 {} (serverDevice={} myDeviceId={} serverSeedOnly={} localFileExisted={} wasCreated={}) "
         "currentVersion={} towers={} powerups={} missions={} appliedIaps={}",
-        keepLocal ? "preserve-local → IAP-replay-only" : "take-server", PushTokenRedaction::Tail(writer),
-        PushTokenRedaction::Tail(APIUtils::GetDeviceId()), seedOnly, saveExisted, isNewAccount,
-        SnapshotStore::LoadSnapshotMeta().CurrentVersion, SnapshotStore::ReadAll<UserTowerLocal>().size(),
-        SnapshotStore::ReadAll<UserPowerupLocal>().size(), SnapshotStore::ReadAll<UserMissionLocal>().size(),
-        SnapshotStore::ReadAppliedIapTxIds().size());
+        keepLocal ? "preserve-local → IAP-replay-only" : "take-server", writer, APIUtils::GetDeviceId(), seedOnly,
+        saveExisted, isNewAccount, SnapshotStore::LoadSnapshotMeta().CurrentVersion,
+        SnapshotStore::ReadAll<UserTowerLocal>().size(), SnapshotStore::ReadAll<UserPowerupLocal>().size(),
+        SnapshotStore::ReadAll<UserMissionLocal>().size(), SnapshotStore::ReadAppliedIapTxIds().size());
 }
 
 void KeepSaveAsItIs(bool saveExisted) {
     if (saveExisted) StampThisDevice();
     SnapshotStore::SetAppliedRewardGroupsHydrated(true);
     base::Log("[LoginView/v2] step5 no embedded snapshot — local-only (localFileExisted={} stampedDevice={})",
-              saveExisted, saveExisted ? PushTokenRedaction::Tail(APIUtils::GetDeviceId()) : "<none>");
+              saveExisted, saveExisted ? APIUtils::GetDeviceId() : "<none>");
     BrekDataManager::Instance()->HydrateFromStore();
 }
 
@@ -167,8 +165,8 @@ void RestoreStoredToken(const UserAccountRow& account) {
 void AccountSignIn::WithAnswer(const LoginV2Response& answer) const {
     const std::string userType = UserTypeOf(kind);
     base::Log("[LoginView/v2] BEGIN loginType={} externalId={} hasToken={} userCode={} hasSnapshot={} hasFlags={}",
-              userType, PushTokenRedaction::Tail(externalId), !answer.Token.empty(), answer.UserCode,
-              answer.Snapshot.has_value(), answer.FeatureFlags != nullptr);
+              userType, externalId, !answer.Token.empty(), answer.UserCode, answer.Snapshot.has_value(),
+              answer.FeatureFlags != nullptr);
 
     const auto [account, isNewAccount] = AppMetaStore::ResolveOrCreate(externalId, userType);
     const bool switched = IsAnotherSaveOpen(account);
@@ -202,7 +200,7 @@ void AccountSignIn::RecordGuestAnswer(const LoginV2Response& answer) const {
     base::Log(
         "[LoginView/v2] GUEST token-only success externalId={} hasToken={} userCode={} — NOT applying server snapshot "
         "(local-only)",
-        PushTokenRedaction::Tail(externalId), !answer.Token.empty(), answer.UserCode);
+        externalId, !answer.Token.empty(), answer.UserCode);
     AppMetaStore::ResolveOrCreate(externalId, UserTypeOf(kind));
     if (!answer.Token.empty()) {
         TokenAdoption::Record(answer, externalId, UserTypeOf(kind));

@@ -18,7 +18,6 @@
 #include "platform/device.h"
 #include "platform/version_code.h"
 #include "store/user/snapshot_store.h"
-#include "telemetry/push/logic/push_token_text.h"
 #include "telemetry/reminders/local_notification_manager.h"
 #include "ui/popups/popup_loading.h"
 #include "ui/popups/popup_manager.h"
@@ -108,9 +107,8 @@ void LoginView::Login(LoginType kind) {
 }
 
 void LoginView::LoginGuest() {
-    base::Log("Login Guest Device ID: {} - Version Code: {} - Device Model: {}",
-              PushTokenRedaction::Tail(APIUtils::GetDeviceId()), platform::VersionCode::GetVersionCode(),
-              platform::Device().model);
+    base::Log("Login Guest Device ID: {} - Version Code: {} - Device Model: {}", APIUtils::GetDeviceId(),
+              platform::VersionCode::GetVersionCode(), platform::Device().model);
     BrekPopupManager::Instance()->ShowLoading();
     const Action playOffline = [this] { OnLoginV2OfflineFallback(LoginType::GUEST, APIUtils::GetDeviceId()); };
     if (!IsNetworkReachable()) return playOffline();
@@ -167,7 +165,7 @@ void LoginView::OnGuestLoginV2Success(const LoginV2Response& answer) {
 void LoginView::OnLoginV2OfflineFallback(LoginType kind, const std::string& externalId, const LoginV2Response* answer,
                                          Action then) {
     base::Log("[LoginView/v2] OFFLINE-FALLBACK BEGIN loginType={} externalId={} hideLoading={}", UserTypeOf(kind),
-              PushTokenRedaction::Tail(externalId), !answer);
+              externalId, !answer);
 
     const AccountSignIn signIn = SignInOf(kind, externalId);
     if (!signIn.CanPlayFromDevice()) {
@@ -175,7 +173,7 @@ void LoginView::OnLoginV2OfflineFallback(LoginType kind, const std::string& exte
         base::LogWarning(
             "[LoginView/v2] offline-fallback REJECTED — non-guest first login requires server (loginType={} "
             "externalId={})",
-            UserTypeOf(kind), PushTokenRedaction::Tail(externalId));
+            UserTypeOf(kind), externalId);
         BrekPopupManager::Instance()->ShowMessage(kFirstLoginTitle, FormatText(kFirstLoginMessage, UserTypeOf(kind)));
         return RestoreLoginButtons();
     }
