@@ -45,19 +45,6 @@ struct BrekIAPManager::V5Flow {
 
 namespace {
 
-platform::StorePort* Store() {
-    return platform::TryUse<platform::StorePort>();
-}
-
-template <class Step>
-void SafeInvoke(std::string_view site, Step&& step) {
-    try {
-        step();
-    } catch (const std::exception& error) {
-        base::LogError("[IAP] {} threw: {}", site, error.what());
-    }
-}
-
 // The one place where a purchase the back end accepted is paid out: the ledger of applied payments makes a second
 // delivery of the same payment pay nothing.
 IapGrantOnceResult CreditOnce(std::int64_t paymentTransactionId, const base::Json& grantedItems) {

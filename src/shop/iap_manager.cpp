@@ -23,10 +23,6 @@
 namespace game {
 namespace {
 
-platform::StorePort* Store() {
-    return platform::TryUse<platform::StorePort>();
-}
-
 // The store is simulated, as inside the engine's editor, only when the settings ask for it.
 bool IsSimulated() {
     return platform::Settings().simulatedStore;
@@ -36,18 +32,17 @@ bool IsOnline() {
     return platform::Device().isNetworkReachable;
 }
 
-template <class Step>
-void SafeInvoke(std::string_view site, Step&& step) {
-    try {
-        step();
-    } catch (const std::exception& error) {
-        base::LogError("[IAP] {} threw: {}", site, error.what());
-    }
-}
-
 }  // namespace
 
 REGISTER_COMPONENT(BrekIAPManager);
+
+platform::StorePort* BrekIAPManager::Store() {
+    return platform::TryUse<platform::StorePort>();
+}
+
+void BrekIAPManager::LogInvokeFailure(std::string_view site, const std::exception& error) {
+    base::LogError("[IAP] {} threw: {}", site, error.what());
+}
 
 void BrekIAPManager::OnCreate() {
     if (!Register()) return;

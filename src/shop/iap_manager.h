@@ -96,6 +96,18 @@ public:
 private:
     struct V5Flow;
 
+    static platform::StorePort* Store();
+    // A callback's or an event's exception is logged, and never escapes.
+    template <class Step>
+    static void SafeInvoke(std::string_view site, Step&& step) {
+        try {
+            step();
+        } catch (const std::exception& error) {
+            LogInvokeFailure(site, error);
+        }
+    }
+    static void LogInvokeFailure(std::string_view site, const std::exception& error);
+
     // ---- The store's initialisation and products ----
     void InitializeAll();
     void FireOnDoneInit();

@@ -8,7 +8,9 @@
 #include "base/strings.h"
 #include "core/audio/audio_manager.h"
 #include "core/audio/haptic_feedback_controller.h"
+#include "core/economy/economy_port.h"
 #include "core/player/data_manager.h"
+#include "core/player/economy_applier.h"
 #include "core/player/offline_mode_gate.h"
 #include "core/text/texts.h"
 #include "engine/text/label.h"
@@ -250,30 +252,28 @@ void ItemShop::ShowIapReward(const std::shared_ptr<ItemShopConfirmProp>& record,
     Celebrate(record->PackageName);
 }
 
+// Online the store has confirmed the order already, and the back end credits it from its receipt.
 void ItemShop::OnPurchaseItemByMoney(const std::shared_ptr<ItemShopConfirmProp>& record, std::string store,
                                      base::Json receipt) {
-    if (BrekOfflineModeGate::IsEnabled()) return;
     BrekPopupManager::Instance()->ShowLoading();
-    const PurchaseItemRequest request{record->itemId, PurchaseItemExtraData{std::move(store), std::move(receipt)}};
     const Ref<ItemShop> self(this);
-    APIUtils::PostAPI<PurchaseItemResponse>(
-        Owner::WholeRun(), request, APIConfig::Instance()->GetURI(RequestString::PURCHASE_ITEM),
-        [self, record](PurchaseItemResponse reply) {
-            BrekPopupManager::Instance()->HideLoading();
-            BrekDataManager::Instance()->UpdateProperty(reply.userProperty);
-            if (self && reply.userProperty && reply.userProperty->removeAds && self->tsPurchased) self->MarkBought();
-            BrekPopupManager::Instance()->ShowPopup(Popup::PopupShopConfirm,
-                                                    PopupShopConfirmProperties{record, nullptr});
-            Celebrate(record->PackageName);
-        },
-        [] {
-            BrekPopupManager::Instance()->HideLoading();
-            Message("ERROR", Tr("REQUEST_TIMEOUT_2"));
-        },
-        [](ErrorResponse error) {
-            BrekPopupManager::Instance()->HideLoading();
-            Message("ERROR", error.error);
-        });
+    Economy().BuyShopItem(
+        PurchaseItemRequest{record->itemId, PurchaseItemExtraData{std::move(store), std::move(receipt)}},
+        {.done =
+             [self, record](const PurchaseItemResponse& reply) {
+                 BrekPopupManager::Instance()->HideLoading();
+                 EconomyApplier::ApplyShopPurchase("", reply);
+                 if (self && reply.userProperty && reply.userProperty->removeAds && self->tsPurchased)
+                     self->MarkBought();
+                 BrekPopupManager::Instance()->ShowPopup(Popup::PopupShopConfirm,
+                                                         PopupShopConfirmProperties{record, nullptr});
+                 Celebrate(record->PackageName);
+             },
+         .refused =
+             [](const EconomyRefusal& no) {
+                 BrekPopupManager::Instance()->HideLoading();
+                 Message("ERROR", no.kind == EconomyRefusal::Kind::Error ? no.why : Tr("REQUEST_TIMEOUT_2"));
+             }});
 }
 
 }  // namespace game

@@ -9,7 +9,9 @@
 #include "core/audio/haptic_feedback_controller.h"
 #include "core/config/config_manager.h"
 #include "core/config/unit_tables.h"
+#include "core/economy/economy_port.h"
 #include "core/player/data_manager.h"
+#include "core/player/economy_applier.h"
 #include "core/player/offline_mode_gate.h"
 #include "core/player/tower_data.h"
 #include "core/text/texts.h"
@@ -19,7 +21,6 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/layout.h"
 #include "engine/widgets/scroll_view.h"
-#include "offline/shop/shop_service.h"
 #include "shop/shop_confirm.h"
 #include "shop/shop_view.h"
 #include "telemetry/analytics_manager.h"
@@ -165,55 +166,30 @@ private:
 
     static int Menus_Flower() { return BrekDataManager::Instance()->GetUserData()->Flower(); }
 
+    // Either authority: the back end, or the local shop service, which takes the flower and grants the item.
     void OnPurchaseItemByFlower() {
         const std::shared_ptr<ItemShopConfirmProp> data = _data;
-        if (!BrekOfflineModeGate::IsEnabled()) {
-            BrekPopupManager::Instance()->ShowLoading();
-            const Ref<ItemShopConfirm> self(this);
-            APIUtils::PostAPI<PurchaseItemResponse>(
-                Owner::WholeRun(), PurchaseItemRequest{data->itemId, std::nullopt},
-                APIConfig::Instance()->GetURI(RequestString::PURCHASE_ITEM),
-                [self, data](PurchaseItemResponse reply) {
-                    BrekPopupManager::Instance()->HideLoading();
-                    BrekDataManager::Instance()->UpdateProperty(reply.userProperty);
-                    BrekCoolDownManager::Instance()->SetupNextTimeEnergy();
-                    if (!self) return;
-                    if (data->ShopType == ShopType::Tower) self->UpdatePurchasedTower();
-                    self->OnPurchasedSucceed();
-                },
-                [data] {
-                    BrekPopupManager::Instance()->HideLoading();
-                    Fail(data->PackageName, Tr("REQUEST_TIMEOUT_2"));
-                },
-                [data](ErrorResponse error) {
-                    BrekPopupManager::Instance()->HideLoading();
-                    Fail(data->PackageName, error.error);
-                });
-            return;
-        }
-        const std::string result = ShopService::TryPurchase(data->itemId);
-        if (result != ShopService::SUCCESS) {
-            Fail(data->PackageName, Tr("REQUEST_TIMEOUT_2"));
-            base::LogWarning("[ItemShopConfirm] offline non-IAP buy item={} -> {}", data->itemId, result);
-            return;
-        }
-        BrekCoolDownManager::Instance()->SetupNextTimeEnergy();
-        if (data->ShopType == ShopType::Tower) {
-            if (auto towers = BrekDataManager::Instance()->GetTowerData()) {
-                if (auto tower = towers->GetTowerDataByCode(data->PropertyCode)) tower->status = TowerStatus::kOwning;
-            }
-            UpdatePurchasedTower();
-            _isOneTimePurchased = true;
-        }
-        OnPurchasedSucceed();
-    }
-
-    void UpdatePurchasedTower() {
-        auto towers = BrekDataManager::Instance()->GetTowerData();
-        if (towers && towers->GetRentTowerDataByCode(_data->PropertyCode) &&
-            towers->MarkRentTowerOwned(_data->PropertyCode)) {
-            _isOneTimePurchased = true;
-        }
+        const Ref<ItemShopConfirm> self(this);
+        BrekPopupManager::Instance()->ShowLoading();
+        Economy().BuyShopItem(
+            PurchaseItemRequest{data->itemId, std::nullopt},
+            {.done =
+                 [self, data](const PurchaseItemResponse& reply) {
+                     BrekPopupManager::Instance()->HideLoading();
+                     const bool isTower = data->ShopType == ShopType::Tower;
+                     const bool towerOwned =
+                         EconomyApplier::ApplyShopPurchase(isTower ? data->PropertyCode : "", reply);
+                     BrekCoolDownManager::Instance()->SetupNextTimeEnergy();
+                     if (!self) return;
+                     self->_isOneTimePurchased |= towerOwned;
+                     self->OnPurchasedSucceed();
+                 },
+             .refused =
+                 [data](const EconomyRefusal& no) {
+                     BrekPopupManager::Instance()->HideLoading();
+                     Fail(data->PackageName, no.kind == EconomyRefusal::Kind::Error ? no.why : Tr("REQUEST_TIMEOUT_2"));
+                     base::LogWarning("[ItemShopConfirm] non-IAP buy item={} -> {}", data->itemId, no.why);
+                 }});
     }
 
     void OnPurchasedSucceed() {

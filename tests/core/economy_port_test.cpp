@@ -2,7 +2,9 @@
 // test back end, or the offline one against the local store.
 #include <fmt/format.h>
 
+#include "core/economy/economy_port.h"
 #include "core/player/data_manager.h"
+#include "core/player/economy_applier.h"
 #include "core/player/tower_data.h"
 #include "core/player/user_data.h"
 #include "core/units/tower.h"
@@ -70,6 +72,22 @@ TEST_P(EconomyPortTest, ALevelUpLeavesTheSamePlayerState) {
     Until([&] { return answer.has_value(); });
     EXPECT_TRUE(*answer);
     EXPECT_EQ(State(), (PlayerState{3, 3, {300, 4000, 120 - kCost, 5, 20}}));
+}
+
+TEST_P(EconomyPortTest, AShopPurchaseWithFlowerLeavesTheSamePlayerState) {
+    SignIn();
+    if (GetParam() == "online"sv) {
+        support::TestBackend::Current().AnswerJson("/brek/shopping/purchase-v4",
+                                                   R"({"status": "SUCCESS", "userProperty":
+            {"flower": 0, "nectar": 4000, "genes": 1770, "amber": 5, "energy": 20, "towerSlots": 5}})");
+    }
+    std::optional<PurchaseItemResponse> answer;
+    Economy().BuyShopItem({14}, {.done = [&](const PurchaseItemResponse& reply) {
+                              EconomyApplier::ApplyShopPurchase("", reply);
+                              answer = reply;
+                          }});  // 1,650 genes for 300 flower
+    Until([&] { return answer.has_value(); });
+    EXPECT_EQ(State(), (PlayerState{2, 2, {0, 4000, 1770, 5, 20}}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, EconomyPortTest, testing::Values("online"sv, "offline"sv),

@@ -3,13 +3,21 @@
 #include "engine/scene/frame.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/signals.h"
+#include "engine/text/label.h"
+#include "engine/time/clock.h"
+#include "engine/widgets/image.h"
 #include "minigames/hub/framework/game_state_machine.h"
 #include "minigames/hub/framework/global_service.h"
+#include "minigames/hub/framework/panel_flash.h"
 #include "minigames/hub/framework/panel_host.h"
+#include "minigames/hub/framework/panel_transition.h"
 #include "minigames/hub/framework/player_pref_key.h"
 #include "minigames/hub/framework/pool.h"
 #include "minigames/hub/framework/prevent_multi_click.h"
+#include "minigames/hub/framework/reward_flight.h"
+#include "minigames/hub/framework/status_manager.h"
 #include "minigames/hub/framework/tv_back_navigation.h"
+#include "minigames/hub/framework/tv_focus.h"
 #include "platform/device.h"
 #include "support/engine_test.h"
 
@@ -255,6 +263,119 @@ TEST_F(FrameworkTest, OnATvBackStepsDownTheChainAndGoesQuietOnceTheGameIsLeft) {
     Frames(2);
     EXPECT_EQ(ran, "home pause ");  // the destroyed panel's action is not called
     platform::Device().kind = platform::DeviceKind::Phone;
+}
+
+TEST_F(FrameworkTest, AStatusIsRenewedOnlyByALongerOneRunsOnlyInPlayAndWarnsBeforeItEnds) {
+    auto* statuses = Node::Create("Player")->Add<StatusManager>();
+    bool running = false;
+    statuses->isRunning = [&] { return running; };
+    std::string heard;
+    statuses->OnStatusReceived.Subscribe(this, [&](int) { heard += "received "; });
+    statuses->OnStatusRenewed.Subscribe(this, [&](int) { heard += "renewed "; });
+    statuses->OnStatusAboutToExpire.Subscribe(this, [&](int) { heard += "warned "; });
+    statuses->OnStatusExpired.Subscribe(this, [&](int) { heard += "expired "; });
+    constexpr int kShield = 1;
+
+    statuses->HandleNewStatus(std::make_unique<StatModifier>(kShield, 3));
+    Wait(1);
+    EXPECT_NEAR(statuses->Find(kShield)->GetRemainingDuration(), 3, 1e-4f);  // not while the game is not running
+    running = true;
+    Wait(2);
+    statuses->HandleNewStatus(std::make_unique<StatModifier>(kShield, 0.5f));  // shorter than what is left: nothing
+    statuses->HandleNewStatus(std::make_unique<StatModifier>(kShield, 10));
+    Wait(9);
+    EXPECT_TRUE(statuses->IsStatusActive(kShield));
+    Wait(1.5f);
+    EXPECT_FALSE(statuses->IsStatusActive(kShield));
+    EXPECT_EQ(heard, "received warned renewed warned expired ");
+
+    statuses->HandleNewStatus(std::make_unique<StatModifier>(kShield, 5));
+    statuses->Clear();
+    EXPECT_EQ(heard, "received warned renewed warned expired received expired ");
+}
+
+TEST_F(FrameworkTest, OnATvTheArrowsWalkAChainOfButtonsAndSubmitPressesTheFocusedOne) {
+    platform::Device().kind = platform::DeviceKind::Tv;
+    std::vector<engine::Selectable*> items;
+    std::string pressed;
+    for (const char* name : {"Resume", "Help", "Home"}) {
+        auto* button = Node::Create(name)->Add<engine::Button>();
+        button->onClick.Subscribe(this, [&pressed, name] { pressed += name; });
+        items.push_back(button);
+    }
+    auto* close = Node::Create("Close")->Add<engine::Button>();
+    close->GetNode()->SetActive(false);  // a panel without a close button
+    auto* first = Node::Create("Panel")->Add<TvFirstSelection>();
+    first->firstSelections = {close, items[0]};
+    EXPECT_EQ(CommonUtils::SetupNavigation(items, close), items[0]);
+    first->SetSelection();
+    EXPECT_EQ(engine::Selectable::Focused(), items[0]);
+
+    const auto press = [](engine::Key key) {
+        engine::InputFeed::KeyDown(key);
+        Frames(2);
+        engine::InputFeed::KeyUp(key);
+        Frames(1);
+    };
+    press(engine::Key::Down);
+    press(engine::Key::Down);
+    press(engine::Key::Down);  // the end of the chain: stays
+    EXPECT_EQ(engine::Selectable::Focused(), items[2]);
+    press(engine::Key::Up);
+    press(engine::Key::Enter);
+    EXPECT_EQ(pressed, "Help");
+    platform::Device().kind = platform::DeviceKind::Phone;
+}
+
+TEST_F(FrameworkTest, ARewardIconCurvesIntoItsTargetAndANumberCountsUpOnRealTime) {
+    Node* icon = Node::Create("Amber");
+    auto* flight = icon->Add<FlyingRewardIcon>();
+    flight->Launch({0, 1}, {5, 0}, 10);  // off upwards first
+    int arrivals = 0;
+    flight->OnDespawn.Subscribe(this, [&] { ++arrivals; });
+    Frames(6);
+    EXPECT_GT(icon->Position().y, 0.3f);
+    const Ref<Node> flown = icon;
+    Wait(3);
+    EXPECT_EQ(arrivals, 1);
+    EXPECT_FALSE(flown);
+
+    auto* label = Node::Create("Reward")->Add<engine::Label>();
+    bool done = false;
+    engine::SetTimeScale(0);  // the game may be stopped
+    CountNumber(*label, 0, 100, 1, [&] { done = true; });
+    Wait(0.5f);
+    EXPECT_NEAR(std::stoi(label->Text()), 50, 3);
+    Wait(0.6f);
+    EXPECT_EQ(label->Text(), "100");
+    EXPECT_TRUE(done);
+}
+
+TEST_F(FrameworkTest, TheFlashAndTheCurtainRunTheirActionOnceAndHideThemselves) {
+    Node* host = Node::Create("UI");
+    host->Add<UIManager>();
+    for (const char* id : {"PanelFlash", "PanelTransition"}) {
+        Node* panel = Node::Create(id, host);
+        panel->SetActive(false);
+        Node::Create("Picture", panel)->Add<engine::Image>();
+    }
+    host->Find("PanelFlash")->Add<PanelFlash>()->imgFlash = host->Find("PanelFlash/Picture")->Get<engine::Image>();
+    host->Find("PanelTransition")->Add<PanelTransition>()->curtain =
+        host->Find("PanelTransition/Picture")->Get<engine::Image>();
+
+    int peaks = 0, opened = 0;
+    UIManager::Instance()->ShowPanel("PanelFlash", PanelFlash::Param{0.2f, [&] { ++peaks; }});
+    UIManager::Instance()->ShowPanel("PanelTransition",
+                                     PanelTransition::Properties{"Hide", "", [&] { ++opened; }, 0.5f});
+    Wait(0.1f);
+    EXPECT_EQ(peaks, 0);
+    Wait(0.2f);
+    EXPECT_EQ(peaks, 1);
+    Wait(1);
+    EXPECT_EQ(peaks, 1);
+    EXPECT_EQ(opened, 1);
+    EXPECT_FALSE(UIManager::Instance()->IsShown("PanelFlash"));
+    EXPECT_FALSE(UIManager::Instance()->IsShown("PanelTransition"));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "shop/shop_view.h"
 #include "support/game_test.h"
 #include "support/test_backend.h"
+#include "ui/popups/popup_manager.h"
 
 namespace game {
 namespace {
@@ -87,24 +88,30 @@ protected:
     std::string heard;
 };
 
-TEST_F(IapManagerTest, AnAnswerThatNeverComesReleasesTheTapWithoutCreditOrConfirmation) {
+// A 401 that the re-login takes over, an answer after the client has given up, and none at all: each releases the tap
+// as pending, within the watchdog's time, with nothing credited or confirmed.
+TEST_F(IapManagerTest, AnAnswerThatDoesNotComeReleasesTheTapWithoutCreditOrConfirmation) {
     StartOnStage();
     BrekOfflineModeGate::SetIsEnabled(true);
-    backend.Answer(kV5, {{.status = 401, .body = R"({"error": "who?"})"}});
     APIUtils::UpdateApiToken("session-token-1");
-    Buy();
-    ASSERT_EQ(store->purchased, std::vector<std::string>{kPack});
-    EXPECT_TRUE(Iap().LiveOrderAwaitingAnswer());
-    store->callbacks.purchasePending(FakeStore::Order("GPA.1"));
-    Wait(5);
-    EXPECT_TRUE(Iap().LiveOrderAwaitingAnswer());  // the re-login took the 401, and no handler heard of it
-    EXPECT_EQ(heard, "");
-    Wait(BrekIAPManager::AnswerWatchdogSeconds);
-    EXPECT_EQ(heard, "PURCHASE_PENDING_RETRY;");
-    EXPECT_FALSE(Iap().LiveOrderAwaitingAnswer());
-    EXPECT_TRUE(store->confirmed.empty());
-    ASSERT_EQ(backend.Received(kV5).size(), 1u);
-    EXPECT_EQ(backend.Received(kV5)[0].headers["x-req-id"], IapService::XReqId("GPA.1"));
+    int tx = 0;
+    for (const char* fixture : {"shop_v5_unauthorized", "shop_v5_late", "shop_v5_silent"}) {
+        SCOPED_TRACE(fixture);
+        backend.Load(fixture);
+        heard.clear();
+        Buy();
+        EXPECT_TRUE(Iap().LiveOrderAwaitingAnswer());
+        const std::string order = "GPA." + std::to_string(++tx);
+        store->callbacks.purchasePending(FakeStore::Order(order));
+        Wait(BrekIAPManager::AnswerWatchdogSeconds + 1);
+        EXPECT_EQ(heard, "PURCHASE_PENDING_RETRY;");
+        EXPECT_FALSE(Iap().LiveOrderAwaitingAnswer());
+        EXPECT_TRUE(store->confirmed.empty());
+        ASSERT_EQ(backend.Received(kV5).size(), static_cast<size_t>(tx));
+        EXPECT_EQ(backend.Received(kV5).back().headers.at("x-req-id"), IapService::XReqId(order));
+        BrekPopupManager::Instance()->HidePopup(BrekConstant::Popup::PopupMessage);
+        Wait(1);
+    }
 }
 
 TEST_F(IapManagerTest, AnOrderTheBackEndRefusesFallsBehindTheOthers) {

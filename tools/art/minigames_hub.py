@@ -80,40 +80,41 @@ def backdrop():
     save(f"{HUB}/mg_hub_backdrop", WIDTH, HEIGHT, sky, far, lawn, garland, outline="#3a4a3a", width=3)
 
 
+# The top 100 of a card's picture is kept to sky: the card's title stands there.
 def sky_scene(top, bottom, *parts):
     return [box(14, 14, CARD_W - 28, SCENE_H, 34, (top, bottom), stroke=None), *parts]
 
 
 def card_stingfall():
     """Bumble dashes under a shower of pests and nectar."""
-    bombs = [embed("minigames/stingfall/sf_bomber.svg", x - 55, y - 55, 0.5) for x, y in ((120, 110), (380, 90), (300, 200))]  # after minigames_stingfall.py
-    drops = [small(x, y, 0.42, NECTAR) for x, y in ((200, 80), (440, 200), (80, 230))]
-    streaks = [line(f"M{x} {y - 70}v50", "#ffffff", 6, stroke_opacity=0.6) for x, y in ((120, 110), (380, 90), (300, 200))]
+    bombs = [embed("minigames/stingfall/sf_bomber.svg", x - 55, y - 55, 0.5) for x, y in ((100, 170), (290, 150), (440, 230))]  # after minigames_stingfall.py
+    drops = [small(x, y, 0.42, NECTAR) for x, y in ((200, 135), (470, 140), (60, 280))]
+    streaks = [line(f"M{x} {y - 70}v50", "#ffffff", 6, stroke_opacity=0.6) for x, y in ((100, 170), (290, 150), (440, 230))]
     ground = [patch(f"M14 360Q260 330 {CARD_W - 14} 360V{SCENE_H + 14}H14z", ("#a4dc5c", "#58b040")),
               [at(x, 372, tuft("#3c8c34"), scale=1.4) for x in (60, 170, 420, 470)]]
-    return sky_scene("#7fd0f5", "#e8fbe6", glow(400, 60, 160, "#fffbd0"), streaks, bombs, drops, ground,
+    return sky_scene("#7fd0f5", "#e8fbe6", glow(420, 110, 150, "#fffbd0"), streaks, bombs, drops, ground,
                      at(150, 196, bumble(bones=False), scale=1.2))
 
 
 def card_hoopgrub():
     """Hoop throws a berry at a hoop on a turning ring of dots."""
-    ring = [circle(300, 230, 150, "none", stroke="#ffffff", width=10, stroke_opacity=0.5),
-            [circle(300 + 150 * math.sin(math.radians(a)), 230 - 150 * math.cos(math.radians(a)), 12, GOLD if a % 90 == 0 else "#ffffff", width=3)
+    ring = [circle(300, 270, 130, "none", stroke="#ffffff", width=10, stroke_opacity=0.5),
+            [circle(300 + 130 * math.sin(math.radians(a)), 270 - 130 * math.cos(math.radians(a)), 12, GOLD if a % 90 == 0 else "#ffffff", width=3)
              for a in range(0, 360, 30)]]
-    hoop = [cord("M420 360V150", WOOD[1], 10, rim=4), ellipse(400, 140, 56, 18, "none", stroke=INK, width=14),
-            ellipse(400, 140, 56, 18, "none", stroke=RED[1], width=7), path("M350 146L362 200H438L450 146", "none", stroke="#ffffff", width=3)]
-    berry = [circle(300, 70, 26, RED), shine("M290 60q4-8 12-8", 5), leaf(300, 46, 20, 20), line("M180 200Q220 80 290 70", "#ffffff", 5, stroke_opacity=0.6, dashes="10 12")]
+    hoop = [cord("M420 370V180", WOOD[1], 10, rim=4), ellipse(400, 170, 56, 18, "none", stroke=INK, width=14),
+            ellipse(400, 170, 56, 18, "none", stroke=RED[1], width=7), path("M350 176L362 230H438L450 176", "none", stroke="#ffffff", width=3)]
+    berry = [circle(300, 126, 26, RED), shine("M290 116q4-8 12-8", 5), leaf(300, 102, 20, 20), line("M180 230Q220 130 290 126", "#ffffff", 5, stroke_opacity=0.6, dashes="10 12")]
     ground = patch(f"M14 370Q260 350 {CARD_W - 14} 370V{SCENE_H + 14}H14z", ("#9bd860", "#58b040"))
     return sky_scene("#b4a0f0", "#e8f6ff", ring, hoop, ground, at(40, 200, hoop_grub(bones=False), scale=1.2), berry)
 
 
 def card_cyclopuff():
     """Puff bumps a June beetle high in a tall sky."""
-    beetle = embed("minigames/cyclopuff/cp_june_normal.svg", 290, 40, 0.9)  # run minigames_cyclopuff.py first
-    stars = [star(x, y, 16, 7, "#ffffff", width=3) for x, y in ((300, 60), (460, 210), (250, 170))]
+    beetle = embed("minigames/cyclopuff/cp_june_normal.svg", 290, 110, 0.9)  # run minigames_cyclopuff.py first
+    stars = [star(x, y, 16, 7, "#ffffff", width=3) for x, y in ((270, 130), (470, 290), (240, 250))]
     clouds = [place(x, y, cloud(), s, rim=0) for x, y, s in ((100, 330, 1.2), (420, 380, 1.4))]
-    amber = [small(x, y, 0.4, AMBER) for x, y in ((90, 90), (470, 300))]
-    return sky_scene("#4a8ae0", "#ffd8b8", clouds, stars, beetle, amber, at(80, 150, puff(bones=False), scale=1.3))
+    amber = [small(x, y, 0.4, AMBER) for x, y in ((80, 140), (470, 330))]
+    return sky_scene("#4a8ae0", "#ffd8b8", clouds, stars, beetle, amber, at(70, 170, puff(bones=False), scale=1.25))
 
 
 def desaturate(text):

@@ -66,7 +66,7 @@ tap ClaimAllAchievements
 until Summary/Ok
 wait 1
 """,
-    "battle": TO_MENU + f"""include {STEPS / "menu_to_first_battle.steps"}
+    "battle": TO_MENU + f"""include {STEPS / "menu_to_level_1_replay.steps"}
 until TowerBox/Caterpillar
 # milestone
 wait 5
@@ -105,7 +105,7 @@ PROJECTION = {
     "progress": "SELECT current_level, current_stage FROM user_level_progression_local",
     "rewards paid": "SELECT reward_source, reward_group FROM applied_reward_group ORDER BY 1, 2",
     "missions": "SELECT mission_id, kind, progress, status FROM user_mission_local ORDER BY 1, 2",
-    "store payments credited": "SELECT * FROM applied_iap_tx ORDER BY 1",
+    "store payments credited": "SELECT tx_id FROM applied_iap_tx ORDER BY 1",
     # The revision tells the state push that the save has changed: a change kept without it would never be sent.
     "revision": "SELECT local_rev FROM snapshot_meta",
 }

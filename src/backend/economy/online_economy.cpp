@@ -94,6 +94,13 @@ class OnlineEconomy final : public EconomyPort {
             },
             [answer] { answer.TimedOut(); }, [answer](const ErrorResponse& error) { answer.Error(error); });
     }
+
+    void BuyShopItem(const PurchaseItemRequest& request, EconomyAnswer<PurchaseItemResponse> answer) override {
+        APIUtils::PostAPI<PurchaseItemResponse>(
+            Owner::WholeRun(), request, Url(RequestString::PURCHASE_ITEM),
+            [answer](const PurchaseItemResponse& reply) { answer.Done(reply); }, [answer] { answer.TimedOut(); },
+            [answer](const ErrorResponse& error) { answer.Error(error); });
+    }
 };
 
 OnlineEconomy form;

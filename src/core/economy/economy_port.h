@@ -17,6 +17,7 @@
 #include <string_view>
 
 #include "backend/records/common_records.h"
+#include "backend/records/shop_records.h"
 #include "backend/records/tower_records.h"
 #include "core/player/upgrade_tower_data.h"
 
@@ -61,6 +62,10 @@ public:
     virtual void RentTower(const std::string& towerCode, EconomyAnswer<SuccessResponse> answer) = 0;
     // The answer is the balances after.
     virtual void PurchaseSlot(SlotPurchaseOption option, EconomyAnswer<UserProperty> answer) = 0;
+
+    // ---- The shop ----
+    // An item bought with flower, or (online) a store purchase that the store has delivered, with its receipt.
+    virtual void BuyShopItem(const PurchaseItemRequest& request, EconomyAnswer<PurchaseItemResponse> answer) = 0;
 };
 
 enum class EconomyForm { Online, Offline };

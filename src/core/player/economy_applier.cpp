@@ -60,4 +60,15 @@ void ApplySlot(SlotPurchaseOption option, const UserProperty& balances) {
     Player().GetGameData()->UpdateTowerSlot(Player().GetUserData()->TowerSlots());
 }
 
+bool ApplyShopPurchase(const std::string& towerCode, const PurchaseItemResponse& reply) {
+    Player().UpdateProperty(reply.userProperty);
+    if (towerCode.empty()) return false;
+    const auto towers = Player().GetTowerData();
+    if (const auto owned = towers->GetTowerDataByCode(towerCode)) {
+        owned->status = TowerStatus::kOwning;
+        return true;
+    }
+    return towers->GetRentTowerDataByCode(towerCode) && towers->MarkRentTowerOwned(towerCode);
+}
+
 }  // namespace game::EconomyApplier

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "backend/records/common_records.h"
+#include "backend/records/shop_records.h"
 #include "backend/records/tower_records.h"
 #include "core/player/upgrade_tower_data.h"
 
@@ -24,6 +25,9 @@ void Apply(const BoostTowerResponse& reply);
 void Apply(BrekTower& tower, const TowerUpgradeRequest& request, const TowerUpgradeResponse& reply);
 void ApplyRent(const std::string& towerCode, const SuccessResponse& reply);
 void ApplySlot(SlotPurchaseOption option, const UserProperty& balances);
+// A shop purchase: its balances, and a tower that it made the player's own (none for a currency). True when the player
+// owns that tower now.
+bool ApplyShopPurchase(const std::string& towerCode, const PurchaseItemResponse& reply);
 
 }  // namespace EconomyApplier
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "core/player/tower_data.h"
 #include "core/player/user_data.h"
 #include "offline/currency/stored_property.h"
+#include "offline/shop/shop_service.h"
 #include "offline/towers/tower_service.h"
 #include "store/user/snapshot_store.h"
 
@@ -94,6 +95,16 @@ class OfflineEconomy final : public EconomyPort {
             const SlotPurchaseResultCode result = TowerService::TryPurchaseSlot(option);
             if (result != SlotPurchaseResultCode::OK) return why = base::EnumName(result), std::nullopt;
             return ReplyBalances();
+        });
+    }
+
+    // A store purchase is credited through its order (the store manager), never here.
+    void BuyShopItem(const PurchaseItemRequest& request, EconomyAnswer<PurchaseItemResponse> answer) override {
+        Answer("BuyShopItem", answer, [&](std::string& why) -> std::optional<PurchaseItemResponse> {
+            if (request.ext) return why = "a store purchase is credited through its order", std::nullopt;
+            const std::string result = ShopService::TryPurchase(request.itemId);
+            if (result != ShopService::SUCCESS) return why = result, std::nullopt;
+            return PurchaseItemResponse{result, ReplyBalances()};
         });
     }
 };

@@ -7,6 +7,7 @@
 #include "engine/scene/register.h"
 #include "engine/time/clock.h"
 #include "minigames/hub/framework/result_report.h"
+#include "minigames/hub/framework/reward_flight.h"
 #include "offline/logic/reward_portal_play_session.h"
 #include "telemetry/analytics_manager.h"
 
@@ -17,7 +18,6 @@ REGISTER_COMPONENT(MiniGameFlow);
 namespace {
 
 constexpr float kStartBonusSeconds = 5;
-constexpr int kCountdownFrom = 3;
 
 }  // namespace
 
@@ -31,14 +31,14 @@ struct PrepareState final : GameState<RunState> {
         flow.hud->SetActive(false);
         if (BrekDataManager::Instance()->GetUserData()->IsRemovedAds()) {
             flow.GiveStartBonus();
-            flow.Run(flow.CountDown());
+            flow.CountDown(true);
             return;
         }
         const Ref<MiniGameFlow> owner = &flow;
         flow.startBonus->Show(
             Tr(flow.bonusTitle), kStartBonusSeconds,
             [owner] {
-                if (owner) owner->Run(owner->CountDown());
+                if (owner) owner->CountDown(true);
             },
             [owner] {
                 RewardPortalPlaySession::MarkStartRewardAdWatched();
@@ -107,7 +107,9 @@ void MiniGameFlow::Start() {
     _machine.Add<PauseState>(RunState::Pause, *this);
     _machine.Add<GameState<RunState>>(RunState::Ending);
     _machine.Add<EndState>(RunState::End, *this);
-    for (const Ref<Node>& panel : {countdown, pausePanel, resultPanel, bonusMark}) panel->SetActive(false);
+    for (Node* panel : {countdown->GetNode(), pausePanel.Get(), resultPanel.Get(), bonusMark.Get()}) {
+        panel->SetActive(false);
+    }
     startBonus->GetNode()->SetActive(false);
 
     for (const Ref<engine::Button>& button : {btnPause, btnResume, btnHome, btnResultHome}) {
@@ -141,20 +143,19 @@ void MiniGameFlow::GiveStartBonus() {
     OnStartBonus.Raise();
 }
 
-// Real time, so that nothing of the game moves yet.
-engine::Routine MiniGameFlow::CountDown() {
-    countdown->SetActive(true);
-    for (int left = kCountdownFrom; left > 0; --left) {
-        txtCountdown->SetPlainText(std::to_string(left));
-        Play(sounds.countdown);
-        co_await engine::RealSeconds(1);
-    }
-    txtCountdown->SetKey("MG_GO");
-    co_await engine::RealSeconds(0.5f);
-    countdown->SetActive(false);
-    if (auto* state = _machine.CurrentState(); state && state->Current == RunState::Prepare) {
-        _machine.RequestState(*state, RunState::Running);
-    }
+// Before the run it leads into play; on resume the game stays stopped until the count is over.
+void MiniGameFlow::CountDown(bool beforeTheRun) {
+    const Ref<MiniGameFlow> owner = this;
+    countdown->OnProperties(PanelCountDown::Properties{[owner, beforeTheRun] {
+                                                           if (!owner) return;
+                                                           if (!beforeTheRun) return owner->_machine.OnResume();
+                                                           auto* state = owner->_machine.CurrentState();
+                                                           if (state && state->Current == RunState::Prepare) {
+                                                               owner->_machine.RequestState(*state, RunState::Running);
+                                                           }
+                                                       },
+                                                       beforeTheRun});
+    countdown->GetNode()->SetActive(true);
 }
 
 void MiniGameFlow::EndRun(int score) {
@@ -169,7 +170,9 @@ void MiniGameFlow::OnPause() {
 }
 
 void MiniGameFlow::OnResume() {
-    if (State() == RunState::Pause) _machine.OnResume();
+    if (State() != RunState::Pause || countdown->GetNode()->IsActiveSelf()) return;
+    pausePanel->SetActive(false);
+    CountDown(false);
 }
 
 void MiniGameFlow::OnApplicationPause(bool paused) {

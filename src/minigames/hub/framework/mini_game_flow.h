@@ -11,6 +11,7 @@
 #include "minigames/hub/framework/audio_manager.h"
 #include "minigames/hub/framework/game_state_machine.h"
 #include "minigames/hub/framework/global_service.h"
+#include "minigames/hub/framework/panel_count_down.h"
 #include "minigames/hub/mini_game_mission.h"
 #include "minigames/hub/panel_additional_resource.h"
 
@@ -20,9 +21,8 @@ NAMED_ENUM(RunState, None, Prepare, Running, Pause, Ending, End);
 
 class MiniGameFlow final : public BaseService {
 public:
-    FIELDS(game, bonusTitle, interstitial, runSeconds, startBonus, bonusMark, countdown, txtCountdown, hud, txtTime,
-           btnPause, pausePanel, btnResume, btnHome, resultPanel, txtScore, txtReward, missionRows, btnResultHome,
-           audio, sounds);
+    FIELDS(game, bonusTitle, interstitial, runSeconds, startBonus, bonusMark, countdown, hud, txtTime, btnPause,
+           pausePanel, btnResume, btnHome, resultPanel, txtScore, txtReward, missionRows, btnResultHome, audio, sounds);
 
     BrekMiniGame game = BrekMiniGame::NONE;
     std::string bonusTitle;    // the start bonus's text key
@@ -30,8 +30,7 @@ public:
     float runSeconds = 0;      // a round's length while the game sets none; 0: until the game ends the run
     Ref<PanelAdditionalResource> startBonus;
     Ref<Node> bonusMark;  // shown in the HUD once the bonus is earned
-    Ref<Node> countdown;
-    Ref<engine::Label> txtCountdown;
+    Ref<PanelCountDown> countdown;
     Ref<Node> hud;
     Ref<engine::Label> txtTime;
     Ref<engine::Button> btnPause;
@@ -79,7 +78,7 @@ private:
 
     void GiveStartBonus();
     void Play(int sound);
-    engine::Routine CountDown();
+    void CountDown(bool beforeTheRun);
     void ShowResult();
 
     GameStateMachine<RunState> _machine;

@@ -69,13 +69,15 @@ void TvBackNavigationManager::PopState() {
 
 void TvBackNavigationManager::GoBack() {
     if (!IsEnabled()) return;
-    if (const Action running = currentState) {
+    const Action running = currentState;
+    if (popBeforeRunning) PopState();
+    if (running) {
         running();
     } else {
         _lockingBack = false;
         engine::RequestQuit();
     }
-    PopState();
+    if (!popBeforeRunning) PopState();
 }
 
 void TvBackNavigationManager::Reset() {

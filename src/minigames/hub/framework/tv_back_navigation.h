@@ -13,6 +13,9 @@ namespace game::minigame {
 
 class TvBackNavigationManager final : public engine::Component {
 public:
+    bool popBeforeRunning = false;  // Hoopgrub steps down the chain before it runs the action, Stingfall after
+    FIELDS(popBeforeRunning);
+
     static TvBackNavigationManager* Instance();
 
     void AddState(Action action);

@@ -1,0 +1,60 @@
+// Timed statuses of a mini-game creature (a shield, invisibility, a slow): at most one of each type, renewed only by a
+// longer one, counted down only while the game lets them run, with a warning shortly before each ends. The types
+// are the game's own numbers; 0 is none.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/scene/component.h"
+
+namespace game::minigame {
+
+class StatModifier {
+public:
+    StatModifier(int type, float duration) : _type(type), _duration(duration), remaining(duration) {}
+    virtual ~StatModifier() = default;
+
+    int Type() const { return _type; }
+    float Duration() const { return _duration; }
+    bool DoNotifyExpired = false;
+
+    void UpdateRemainingDuration(float seconds) { remaining -= seconds; }
+    void Reset(float newDuration) {
+        _duration = remaining = newDuration;
+        DoNotifyExpired = false;
+    }
+    bool IsValid() const { return remaining >= 0; }
+    float GetRemainingDuration() const { return remaining; }
+
+private:
+    int _type;
+    float _duration;
+    float remaining;
+};
+
+class StatusManager final : public engine::Component {
+public:
+    float notifyExpiredThreshold = 2;  // seconds before the end that warn
+    FIELDS(notifyExpiredThreshold);
+
+    Event<int> OnStatusReceived, OnStatusExpired, OnStatusRenewed, OnStatusAboutToExpire;
+    // Whether statuses run down now; by default always. Cyclopuff's run only while its game is Running.
+    std::function<bool()> isRunning;
+
+    void HandleNewStatus(std::unique_ptr<StatModifier> newStatus);
+    bool IsStatusActive(int type) const;
+    const StatModifier* Find(int type) const;
+    void Clear();
+
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    StatModifier* Mutable(int type);
+
+    std::vector<std::unique_ptr<StatModifier>> container;
+};
+
+}  // namespace game::minigame
