@@ -1,6 +1,7 @@
 #include "battle/prep_results/results/result_panel.h"
 
 #include "backend/records/player_records.h"
+#include "base/log.h"
 #include "battle/core/game_play_manager.h"
 #include "battle/prep_results/endgame_history_collector.h"
 #include "core/audio/audio_manager.h"
@@ -10,6 +11,7 @@
 #include "core/tutorials/battle/tutorial_v2_manager.h"
 #include "core/units/unit_config_manager.h"
 #include "core/util/lists.h"
+#include "engine/render/canvas.h"
 #include "engine/tween/tweens.h"
 #include "offline/levels/gameplay_session_service.h"
 #include "referral/referral_results.h"
@@ -17,7 +19,6 @@
 #include "rewards/leaderboard/leaderboard_service.h"
 #include "store/user/endgame_history_store.h"
 #include "telemetry/analytics_manager.h"
-#include "telemetry/crash_report.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/system_popup.h"
 #include "ui/scenes/scene_manager.h"
@@ -27,6 +28,7 @@ namespace {
 
 constexpr float kStepAsideSeconds = 0.35f;
 constexpr float kDetailsStartScale = 0.7f;
+constexpr float kFreshButtonsSeconds = 0.4f;  // real time
 
 // Towers that were brought but never placed are listed too, unless none was placed at all.
 void ListUnplacedTowers(std::vector<GamePlayHistoryTower>& rows) {
@@ -89,10 +91,18 @@ void ResultPanel::BeginShow() {
     audio.PlaySfx(_outcome.jingle);
 }
 
+// The buttons come up under a finger that may be tapping the prompt, or tapping as the panel moves on by itself:
+// they take no finger until the player has had a moment to see them.
 void ResultPanel::ShowButtons() {
     _tapToContinueButton->GetNode()->SetActive(false);
     if (_buttons->IsActiveSelf()) return;
     _buttons->SetActive(true);
+    engine::CanvasGroup* group = _buttons->Get<engine::CanvasGroup>();
+    if (!group) group = _buttons->Add<engine::CanvasGroup>();
+    group->blocksRaycasts = false;
+    After(kFreshButtonsSeconds, [group = Ref(group)] {
+        if (group) group->blocksRaycasts = true;
+    });
     _details->SetActive(true);
     _details->SetScale(kDetailsStartScale);
     engine::TweenScale(_details, 1, kStepAsideSeconds).SetEase(engine::Ease::OutBack).OnRealTime();
@@ -104,7 +114,7 @@ void ResultPanel::Leave(Placement placement, bool refreshLeaderboard, Action go)
     if (_isLeaving) return;
     const Action resume = base::Owned(this, [=, this] { Leave(placement, refreshLeaderboard, go); });
     if (ReferralStreakInviteGate::TryIntercept(resume)) return;
-    if (refreshLeaderboard) Reported("ResultPanel/Leave", LeaderboardService::OnEndGameButtonPressed);
+    if (refreshLeaderboard) base::Guarded("ResultPanel/Leave", LeaderboardService::OnEndGameButtonPressed);
     PromoteEndgameHistoryOnExit();
     _isLeaving = true;
     const auto afterAd = [go](bool shown) {
@@ -119,7 +129,7 @@ void ResultPanel::Leave(Placement placement, bool refreshLeaderboard, Action go)
 // A store that refuses must not hold the player here: what it keeps is promoted at the next start.
 void ResultPanel::PromoteEndgameHistoryOnExit() {
     if (!BrekOfflineModeGate::IsEnabled()) return;
-    Reported("ResultPanel/PromoteEndgameHistoryOnExit", [] { EndgameHistoryStore::PromoteAllToQueue(); });
+    base::Guarded("ResultPanel/PromoteEndgameHistoryOnExit", [] { EndgameHistoryStore::PromoteAllToQueue(); });
 }
 
 void ResultPanel::GoToMainMenu() {
