@@ -89,8 +89,8 @@ std::string LoginPromotionDecision::Text() const {
         case LoginPromotionKind::Bonus: return "Bonus(x" + std::to_string(Multiplier) + ")";
         case LoginPromotionKind::Seasonal:
             return "Seasonal(" + (Theme != nullptr ? Theme->Text() : std::string("Generic")) + ", " +
-                   (EndAtMs ? std::to_string(*EndAtMs) : std::string()) + ", " + std::string(base::EnumName(Tab)) + ", " +
-                   std::to_string(BadgePercent) + "%)";
+                   (EndAtMs ? std::to_string(*EndAtMs) : std::string()) + ", " + std::string(base::EnumName(Tab)) +
+                   ", " + std::to_string(BadgePercent) + "%)";
         default: return "None";
     }
 }

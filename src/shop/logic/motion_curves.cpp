@@ -161,14 +161,16 @@ double Shake(double strength, double duration, int vibrato, double randomness, b
     return to * q + from * (1.0 - q);
 }
 
+std::uint64_t SplitMix(std::uint64_t z) {
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+}
+
 double Unit(std::int32_t seed, std::int32_t index) {
     const std::uint64_t x =
         (static_cast<std::uint64_t>(static_cast<std::uint32_t>(seed)) << 32) | static_cast<std::uint32_t>(index);
-    std::uint64_t z = x + 0x9E3779B97F4A7C15ull;
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    z = z ^ (z >> 31);
-    return static_cast<double>(z >> 11) * 0x1.0p-53;
+    return static_cast<double>(SplitMix(x + 0x9E3779B97F4A7C15ull) >> 11) * 0x1.0p-53;
 }
 
 }  // namespace game::MotionCurves

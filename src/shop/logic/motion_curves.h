@@ -63,6 +63,8 @@ double ShakePoint(double strength, int count, bool fadeOut, double angleDegrees,
 // One axis of a planar shake whose direction turns by about half a circle, give or take `randomness` degrees.
 double Shake(double strength, double duration, int vibrato, double randomness, bool fadeOut, std::int32_t seed,
              double seconds);
+// The output mix of a SplitMix64 generator, which every random draw of the popup's motion goes through.
+std::uint64_t SplitMix(std::uint64_t z);
 // A number in [0, 1) that depends only on the seed and the index.
 double Unit(std::int32_t seed, std::int32_t index);
 }  // namespace MotionCurves

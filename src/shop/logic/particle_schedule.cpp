@@ -81,9 +81,7 @@ double AlphaAt(const ParticlePreset& p, double age, double life) {
 }  // namespace
 
 std::uint64_t Mix(std::uint64_t z) {
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return z ^ (z >> 31);
+    return MotionCurves::SplitMix(z);
 }
 
 double Random01(std::int32_t seed, std::int32_t index, int channel) {
