@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "battle/core/pollen_counter.h"
 #include "battle/hud/ads/ads_flying_goblin_view.h"
 #include "battle/hud/bar/top_ui_tower_item.h"
@@ -73,6 +75,15 @@ protected:
         BrekDataManager::Instance()->GetTowerData()->AddNormalTowerData(record);
     }
 };
+
+TEST_F(TopBarTest, ACardsLevelSpeaksThePlayersLanguage) {
+    Begin(150);
+    LocalizationManager::Instance()->ChangeLanguage(Language::Vietnamese);
+    Frames(2);
+    const std::string card = TextOf(Bar().GetTowerUIPosition(TowerKind::Caterpillar)->Path());
+    EXPECT_THAT(card, testing::HasSubstr("Cấp "));
+    EXPECT_THAT(card, testing::Not(testing::HasSubstr("Lv.")));
+}
 
 TEST_F(TopBarTest, ADragPaysAndRechargesAndTapsDoNotEndTheRecharge) {
     Begin(150);

@@ -63,7 +63,7 @@ void TopUITowerItem::SetData(std::shared_ptr<BrekTower> tower, BrekCoreGamePlay 
     data = std::move(tower);
     coreGamePlay = mode;
     GetNode()->SetName(data->towerName);
-    levelText->SetText(fmt::format("Lv. {}", data->level));
+    levelText->SetKey("TOWER_LEVEL_SHORT", {std::to_string(data->level)});
     costText->SetNumber(data->cost);
     costText->GetNode()->SetActive(mode != BrekCoreGamePlay::CORE_GAMEPLAY_3);
     SetBoosterTower(*data);
@@ -79,8 +79,8 @@ void TopUITowerItem::SetBoosterTower(const BrekTower& tower) {
         if (record && record->IsContainedBoostType(boost)) stat += std::ceil(stat * tower.boostCoefficient);
         return static_cast<int>(std::ceil(stat));
     };
-    _txtHP->SetText(fmt::format("HP    {}", shown(tower.hp, BrekConstant::BoostedAttribute::SUPPORT)));
-    _txtAt->SetText(fmt::format("AT    {}", shown(tower.damagePoint, BrekConstant::BoostedAttribute::ATTACK)));
+    _txtHP->SetKey("STAT_HP_SHORT", {std::to_string(shown(tower.hp, BrekConstant::BoostedAttribute::SUPPORT))});
+    _txtAt->SetKey("STAT_AT_SHORT", {std::to_string(shown(tower.damagePoint, BrekConstant::BoostedAttribute::ATTACK))});
 }
 
 void TopUITowerItem::DisableItem() {
