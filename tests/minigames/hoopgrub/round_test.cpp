@@ -16,9 +16,9 @@ constexpr float kDt = 1.0f / 60;
 LapTable Table() {
     LapTable table;
     table.defaultLap = "calm";
-    table.laps = {{.name = "calm", .numOfLaps = 2, .nextLap = "quick"},
-                  {.name = "quick", .numOfLaps = 1, .timePointToPoint = 0, .breakLap = BreakLapData{3, 1},
-                   .nextLap = "calm"}};
+    table.laps = {
+        {.name = "calm", .numOfLaps = 2, .nextLap = "quick"},
+        {.name = "quick", .numOfLaps = 1, .timePointToPoint = 0, .breakLap = BreakLapData{3, 1}, .nextLap = "calm"}};
     return table;
 }
 
@@ -115,7 +115,7 @@ TEST(RoundTest, AMissEndsTheRunSkipComesAfterTheCryAndTheResultOnce) {
     f.Lap(3);
     EXPECT_EQ(f.failed, 1);
     EXPECT_FALSE(f.round.CanPause());  // a pause now would lose the run's end
-    f.Frames(1.2f);  // and the lap's 0.2 s banner: 1.4 s of crying
+    f.Frames(1.2f);                    // and the lap's 0.2 s banner: 1.4 s of crying
     EXPECT_EQ(f.skipOffered, 0);
     f.Frames(0.2f);
     EXPECT_EQ(f.skipOffered, 1);

@@ -59,7 +59,10 @@ void TurningCircle::Grade(bool hit) {
     if (hit) ++_point;
     if (++_indexPassed < kMaxIndex) return;
     _forceStop = true;
-    const Score grade = _point < 2 ? Score::Miss : _point == 2 ? Score::Good : _point == 3 ? Score::Great : Score::Perfect;
+    const Score grade = _point < 2    ? Score::Miss
+                        : _point == 2 ? Score::Good
+                        : _point == 3 ? Score::Great
+                                      : Score::Perfect;
     _perfectStreak = grade == Score::Perfect ? _perfectStreak + 1 : 0;
     Score score = grade;
     if (_bonus) {

@@ -25,7 +25,7 @@ public:
 
     explicit TurningCircle(IndexDeviationData data) : _data(data) {}
 
-    void Reset();                              // a new run
+    void Reset();                               // a new run
     void Turn(float dt, const Window& window);  // one frame of play
     void Tap(const Window& window) { Judge(false, window); }
     // After a lap's banner: the next lap starts. A missed lap never calls it.

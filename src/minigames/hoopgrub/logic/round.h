@@ -48,10 +48,10 @@ private:
 
 class Round {
 public:
-    static constexpr float kEndingSeconds = 1.5f;     // the thrower cries before Skip shows
-    static constexpr float kBreakLapDelay = 0.1f;     // before the break lap's panel opens
-    static constexpr float kOutcomeDelay = 0.1f;      // a break lap's outcome shows this long before it counts
-    static constexpr float kEndMusicMargin = 2;       // the result comes this long before the losing music ends
+    static constexpr float kEndingSeconds = 1.5f;  // the thrower cries before Skip shows
+    static constexpr float kBreakLapDelay = 0.1f;  // before the break lap's panel opens
+    static constexpr float kOutcomeDelay = 0.1f;   // a break lap's outcome shows this long before it counts
+    static constexpr float kEndMusicMargin = 2;    // the result comes this long before the losing music ends
 
     // What the scene shows. A point decided; a lap graded (also a break lap's repeated grade); a break lap opened
     // and decided; the miss; Skip offered; the result due.
@@ -67,7 +67,7 @@ public:
     // A new run at the default lap; `bonus` makes its first graded lap Unstoppable.
     void Start(bool bonus);
     void Update(float dt, bool tapped);
-    void Skip();                              // the result, once, from End
+    void Skip();  // the result, once, from End
     void SetEndMusicSeconds(float seconds) { _endMusic = seconds; }
 
     State Current() const { return _state; }
