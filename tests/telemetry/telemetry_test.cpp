@@ -84,6 +84,14 @@ TEST_F(TelemetryTest, TheLastBreadcrumbsWaitForTheServiceAndEarlyCrashLogsDoNot)
     EXPECT_EQ(log.back(), "Exception caught in: Shop/Buy: no till");
 }
 
+TEST_F(TelemetryTest, ACaughtFailureReachesTheCrashReportOnce) {
+    StartOnStage();
+    UntilLive();
+    Allow("till jammed");
+    EXPECT_FALSE(base::Guarded("Shop/Pay", [] { throw std::runtime_error("till jammed"); }));
+    EXPECT_EQ(std::ranges::count(Logged("crash_reports.jsonl", "text"), "Shop/Pay: till jammed"), 1);
+}
+
 TEST_F(TelemetryTest, ATestersDeviceIsLabelledAndCanBeSilenced) {
     StartOnStage();
     UntilLive();
