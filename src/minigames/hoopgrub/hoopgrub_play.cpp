@@ -44,17 +44,20 @@ const char* FacePicture(Score score) {
     }
 }
 
+constexpr float kWordSeconds = 0.9f;  // the banner's word, while its ribbon shows
+
 struct Banner {
     const char* clip;
     int sound;
+    const char* word;
 };
 Banner BannerOf(Score score) {
     switch (score) {
-        case Score::Unstoppable: return {"UNSTOPPABLE", HGAudio::Unstoppable};
-        case Score::Good: return {"GOOD_VFX", HGAudio::Good};
-        case Score::Great: return {"GREAT_VFX", HGAudio::Great};
-        case Score::Perfect: return {"PERFECT_VFX", HGAudio::Perfect};
-        default: return {"MISS_VFX", HGAudio::Miss};
+        case Score::Unstoppable: return {"UNSTOPPABLE", HGAudio::Unstoppable, "HG_UNSTOPPABLE"};
+        case Score::Good: return {"GOOD_VFX", HGAudio::Good, "HG_GOOD"};
+        case Score::Great: return {"GREAT_VFX", HGAudio::Great, "HG_GREAT"};
+        case Score::Perfect: return {"PERFECT_VFX", HGAudio::Perfect, "HG_PERFECT"};
+        default: return {"MISS_VFX", HGAudio::Miss, "HG_MISS"};
     }
 }
 
@@ -154,6 +157,7 @@ void HoopgrubPlay::Update() {
         if (current) match->SetScale(1 + 0.2f * std::clamp(ahead, 0.0f, 1.0f));
     }
     if (keepTheBeat->IsActiveSelf() && _round->Visible()) keepTheBeat->SetActive(false);
+    if (_wordSeconds > 0 && (_wordSeconds -= dt) <= 0 && bannerWord) bannerWord->GetNode()->SetActive(false);
     if (_faceSeconds > 0 && (_faceSeconds -= dt) <= 0) face->GetNode()->SetActive(false);
     if (_round->Current() == State::BreakLap && breakPanel->IsActiveSelf()) {
         breakFill->fillAmount = _round->Break().Fill();
@@ -180,6 +184,11 @@ void HoopgrubPlay::ShowLap(Score score) {
     const Banner shown = BannerOf(score);
     banner->GetNode()->SetActive(true);
     banner->PlayAnimation(shown.clip, false, 0);
+    if (bannerWord) {
+        bannerWord->SetKey(shown.word);
+        bannerWord->GetNode()->SetActive(true);
+        _wordSeconds = kWordSeconds;
+    }
     Play(shown.sound);
     face->picture = engine::Picture(FacePicture(score));
     face->GetNode()->SetActive(true);

@@ -25,14 +25,14 @@ public:
     std::vector<Ref<engine::Image>> markers;  // by point index: 0 at the top, then clockwise 1, 2, 3
     Ref<engine::Image> face;
     Ref<minigame::AgentAnimation> banner, thrower, ball, hoopBack, hoopFront;
-    Ref<engine::Label> txtScore;
+    Ref<engine::Label> txtScore, bannerWord;
     Ref<Node> keepTheBeat;
     Ref<Node> breakPanel;
     Ref<engine::Image> breakFill, breakFace;
     Ref<engine::Label> breakTime;
     Ref<engine::Button> btnSkip;
-    FIELDS(ring, circleImage, knob, markers, face, banner, thrower, ball, hoopBack, hoopFront, txtScore, keepTheBeat,
-           breakPanel, breakFill, breakFace, breakTime, btnSkip);
+    FIELDS(ring, circleImage, knob, markers, face, banner, bannerWord, thrower, ball, hoopBack, hoopFront, txtScore,
+           keepTheBeat, breakPanel, breakFill, breakFace, breakTime, btnSkip);
 
     void Start() override;
     void Update() override;
@@ -51,7 +51,7 @@ private:
 
     std::unique_ptr<Round> _round;
     bool _started = false, _finished = false, _hintShown = false;
-    float _alpha = 1, _faceSeconds = 0;
+    float _alpha = 1, _faceSeconds = 0, _wordSeconds = 0;
     std::vector<float> _pop;  // seconds left of each marker's pop
 };
 
