@@ -1,5 +1,7 @@
 #include "battle/core/boss_flow/boss_manager.h"
 
+#include <cmath>
+
 #include "base/strings.h"
 #include "battle/bosses/boss_statistic.h"
 #include "battle/core/game_play_manager.h"
@@ -9,6 +11,7 @@
 #include "core/text/texts.h"
 #include "core/units/enemy_wave_list.h"
 #include "engine/rig/rig.h"
+#include "engine/rig/rig_data.h"
 #include "engine/scene/register.h"
 #include "engine/scene/templates.h"
 #include "ui/views/ui_view_loader_manager.h"
@@ -87,9 +90,14 @@ float BrekBossManager::DeathWaitSeconds() const {
     return std::max(std::min(seconds + _deathAnimationSettleSeconds, _deathAnimationWaitCapSeconds), 0.0f);
 }
 
+// The death clip is the first named "Dead" in any letter case; a length that is not a positive number is none.
 float BrekBossManager::MeasureDeathAnimation() const {
     engine::Rig* rig = _bossStatistic ? _bossStatistic->GetNode()->Root()->GetInChildren<engine::Rig>(true) : nullptr;
-    return rig && rig->timeScale > 0 ? rig->ClipDuration(kDeathAnimationName) / rig->timeScale : 0;
+    const engine::RigData* data = rig ? rig->Data() : nullptr;
+    const engine::RigClip* clip = data ? data->FindClipInAnyCase(kDeathAnimationName) : nullptr;
+    if (!clip || !(rig->timeScale > 0) || !std::isfinite(rig->timeScale)) return 0;
+    const float seconds = clip->duration / rig->timeScale;
+    return std::isfinite(seconds) && seconds > 0 ? seconds : 0;
 }
 
 void BrekBossManager::SpawnBossView(Node* parent) {
