@@ -46,7 +46,9 @@ int main(int argc, char** argv) {
     } catch (const CLI::Success& helpOrVersion) {
         return commandLine.exit(helpOrVersion);
     } catch (const std::exception& error) {
-        return Fail(error, kBadUsage);
+        Fail(error, kBadUsage);
+        fmt::print(stderr, "Run verdimere --help to see the options.\n");
+        return kBadUsage;
     }
 
     try {

@@ -28,7 +28,8 @@ TEST_F(LaunchTest, ASettingsFileOverridesTheShippedOnesOrIsRefusedByName) {
     base::ReplaceFile(file, R"({"ofline": true})");
     EXPECT_THAT([&] { LoadSettings(file); }, ThrowsMessage<std::runtime_error>(HasSubstr("ofline")));
     for (const char* host :
-         {"http://example.com", "ftp://example.com", "example.com", "http://127.0.0.1.example.com"}) {
+         {"http://example.com", "ftp://example.com", "example.com", "http://127.0.0.1.example.com",
+          "http://localhost:1@example.com", "http://[::1]@example.com", "http://127.0.0.1@example"}) {
         base::ReplaceFile(file, fmt::format(R"({{"host": "{}"}})", host));
         EXPECT_THAT([&] { LoadSettings(file); }, ThrowsMessage<std::runtime_error>(HasSubstr("https://"))) << host;
     }

@@ -11,9 +11,11 @@
 #include "core/player/tower_data.h"
 #include "core/saved_values.h"
 #include "core/text/localization_manager.h"
+#include "core/text/texts.h"
 #include "engine/input/input_feed.h"
 #include "engine/render/camera.h"
 #include "engine/scene/signals.h"
+#include "engine/text/label.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/slider.h"
 #include "play/target.h"
@@ -186,6 +188,14 @@ TEST_F(TopBarTest, TheSecondModeTakesTheMilkweedOffTheBar) {
     EXPECT_EQ(Bar().GetTowerUIPosition(TowerKind::ButterflyMilkweed), nullptr);
     DragCard(TowerKind::Caterpillar, {1, 1});
     EXPECT_EQ(Battle().PlacedTowerCount(), 1);
+}
+
+TEST_F(TopBarTest, ACardTellsItsLevelInThePlayersLanguage) {
+    Begin(100);
+    SetTextLanguage(Language::Russian);
+    engine::Label& level = *Bar().GetTowerUIPosition(TowerKind::Caterpillar)->Find("Level")->Get<engine::Label>();
+    EXPECT_EQ(level.Text(), "Ур. 1");
+    SetTextLanguage(Language::English);
 }
 
 TEST_F(TopBarTest, TheBossBarFindsItsPortraitByTheLowerCaseName) {

@@ -1,5 +1,8 @@
 #include "battle/core/boss_flow/boss_manager.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "base/strings.h"
 #include "battle/bosses/boss_statistic.h"
 #include "battle/core/game_play_manager.h"
@@ -9,6 +12,7 @@
 #include "core/text/texts.h"
 #include "core/units/enemy_wave_list.h"
 #include "engine/rig/rig.h"
+#include "engine/rig/rig_data.h"
 #include "engine/scene/register.h"
 #include "engine/scene/templates.h"
 #include "ui/views/ui_view_loader_manager.h"
@@ -87,9 +91,17 @@ float BrekBossManager::DeathWaitSeconds() const {
     return std::max(std::min(seconds + _deathAnimationSettleSeconds, _deathAnimationWaitCapSeconds), 0.0f);
 }
 
+float DeathClipSeconds(const engine::RigData* rig, float timeScale) {
+    const auto isPositive = [](float value) { return std::isfinite(value) && value > 0; };
+    if (!rig || !isPositive(timeScale)) return 0;
+    const auto clip = std::ranges::find_if(
+        rig->clips, [](const engine::RigClip& clip) { return base::EqualsIgnoreCase(clip.name, kDeathAnimationName); });
+    return clip != rig->clips.end() && isPositive(clip->duration) ? clip->duration / timeScale : 0;
+}
+
 float BrekBossManager::MeasureDeathAnimation() const {
     engine::Rig* rig = _bossStatistic ? _bossStatistic->GetNode()->Root()->GetInChildren<engine::Rig>(true) : nullptr;
-    return rig && rig->timeScale > 0 ? rig->ClipDuration(kDeathAnimationName) / rig->timeScale : 0;
+    return rig ? DeathClipSeconds(rig->Data(), rig->timeScale) : 0;
 }
 
 void BrekBossManager::SpawnBossView(Node* parent) {

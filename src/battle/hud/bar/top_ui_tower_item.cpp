@@ -63,7 +63,7 @@ void TopUITowerItem::SetData(std::shared_ptr<BrekTower> tower, BrekCoreGamePlay 
     data = std::move(tower);
     coreGamePlay = mode;
     GetNode()->SetName(data->towerName);
-    levelText->SetText(fmt::format("Lv. {}", data->level));
+    levelText->SetKey("TOWER_LEVEL_SHORT", {std::to_string(data->level)});
     costText->SetNumber(data->cost);
     costText->GetNode()->SetActive(mode != BrekCoreGamePlay::CORE_GAMEPLAY_3);
     SetBoosterTower(*data);
