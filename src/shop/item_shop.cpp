@@ -288,9 +288,13 @@ bool ItemShop::ApplyDiscountLayout(bool discounted) {
         position = discountItemArea->AnchoredPosition();
     }
     const auto differs = [](Vec2 a, Vec2 b) { return glm::dot(a - b, a - b) > 1e-10f; };
-    const bool moved = differs(art->SizeDelta(), size) || differs(art->AnchoredPosition(), position);
-    art->SetSizeDelta(size);
-    art->SetAnchoredPosition(position);
+    // Measured from where the picture rests, not from where its bob has taken it.
+    const Vec2 resting = _pulseAnchorCached ? _pulseBaseAnchor : art->AnchoredPosition();
+    const bool moved = differs(art->SizeDelta(), size) || differs(resting, position);
+    if (moved) {
+        art->SetSizeDelta(size);
+        art->SetAnchoredPosition(position);
+    }
     _pulseBaseAnchor = position;
     _pulseAnchorCached = true;
     return moved;

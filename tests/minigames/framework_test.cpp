@@ -1,4 +1,6 @@
+#include "base/calendar.h"
 #include "base/weighted_choice.h"
+#include "core/config/config_events.h"
 #include "engine/input/input_feed.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/scenes.h"
@@ -376,6 +378,24 @@ TEST_F(FrameworkTest, TheFlashAndTheCurtainRunTheirActionOnceAndHideThemselves) 
     EXPECT_EQ(opened, 1);
     EXPECT_FALSE(UIManager::Instance()->IsShown("PanelFlash"));
     EXPECT_FALSE(UIManager::Instance()->IsShown("PanelTransition"));
+}
+
+TEST_F(FrameworkTest, AYearlyEventAcrossNewYearIsOnBothSidesOfIt) {
+    const game::ConfigEventsRecord christmas{.Id = 1,
+                                             .type = "CHRISTMAS",
+                                             .StartDate = "2026-12-20 12:00:00",
+                                             .EndDate = "2027-01-05 12:00:00",
+                                             .Repeat = true,
+                                             .InUse = true};
+    const auto on = [&](const char* day) {
+        const base::DateTime now = *base::ParseTime(day);
+        base::SetCalendarClock([now] { return now; });
+        return christmas.IsActive();
+    };
+    EXPECT_TRUE(on("2030-12-24 10:00:00"));
+    EXPECT_TRUE(on("2031-01-02 10:00:00"));
+    EXPECT_FALSE(on("2031-01-10 10:00:00"));
+    EXPECT_FALSE(on("2031-06-01 10:00:00"));
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "core/player/data_manager.h"
 #include "core/player/level_map_info.h"
 #include "core/player/offline_mode_gate.h"
+#include "core/tutorials/logic/tutorial_track_ledger.h"
+#include "core/tutorials/tutorial_v2_cache.h"
 #include "core/units/enemy_wave_list.h"
 #include "core/units/unit_config_manager.h"
 #include "engine/render/camera.h"
@@ -39,6 +41,8 @@ BrekEnemyWaveList ParseLevel(std::string_view json) {
     }
     return waves;
 }
+
+constexpr int kLastTutorialLevel = 30;
 
 }  // namespace
 
@@ -75,6 +79,8 @@ void BattleTest::OpenBattleScene(std::string_view waveList) {
     BrekUnitConfigManager::PowerUps items;
     for (const auto& code : powerUps) items.push_back(Required(Units().GetConfigPowerUpByCode(code), code));
     Units().SetDataPowerUp(items);
+
+    if (taught) TutorialV2Cache::ResetPersisted(TutorialLevelProgress::CompletedSets(kLastTutorialLevel + 1));
 
     // The choice is made, so the loadout goes before it has started.
     const auto load = engine::LoadSceneAsync(BrekConstant::SCENE_GAME_PLAY);

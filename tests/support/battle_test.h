@@ -33,6 +33,7 @@ protected:
 
     // ---- Before the start ----
     int level = 1;                     // decides the garden, the difficulty and the odds of elites
+    bool taught = true;                // the level's battle tutorial is done, as the loadout is skipped
     std::vector<std::string> loadout;  // tower codes
     std::vector<std::string> powerUps;
 

@@ -101,7 +101,7 @@ TEST_F(DiskTroubleInBattleTest, ABattlePlaysOnToItsEnd) {
     Play(R"(given level=2 energy=50 away=0
 until MainMenu
 gone PopupLoading
-include steps/menu_to_first_battle.steps
+include steps/menu_to_level_1_replay.steps
 until TowerBox/Caterpillar
 wait 5
 drag TowerBox/Caterpillar cell:1,2)");

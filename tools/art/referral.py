@@ -9,7 +9,7 @@ from drawing import *
 from icons import FLOWER, NECTAR, small
 from props import bush, cloud, daisy, fence, mushroom_house, place, ridge, scatter, tree, tuft, tulip
 
-WIDTH, HEIGHT = 2600, 1460  # a 16:9 window shows the middle 1920x1080 (x 340, y 190)
+WIDTH, HEIGHT = 2600, 1460  # shown to cover the window: 16:9 sees it whole, 21:9 loses its top and bottom, 4:3 its sides
 LEAF = ("#a6e654", "#3f9e3a")
 DEEP = ("#62c05a", "#26784a")
 BLOOM = ("#ffd6e8", "#f078b0")

@@ -167,10 +167,10 @@ def keeper():
 
 
 def stall():
-    """The market stall that the shop stands in: a striped awning, shelves of goods and a sunny garden behind. 2600 by
-    1460, so every window from 4:3 to 21:9 is covered; a 16:9 window shows the middle 1920x1080. The cards go over
-    the counter's middle, so it is kept plain."""
-    width, height, left = 2600, 1460, 340  # the 16:9 window starts at x = 340, y = 190
+    """The market stall that the shop stands in: a striped awning, a shelf of goods and a sunny garden behind. 2600 by
+    1460 and shown to cover the window: 16:9 sees it whole, 21:9 loses its top and bottom, 4:3 its sides. The cards
+    stand on the counter, so it is kept plain."""
+    width, height, left = 2600, 1460, 340  # the stall's left post
     sky = [box(0, 0, width, 900, 0, ("#58baf0", "#bfe8fb", "#fdf6cf"), stroke=None), glow(2000, 300, 360, "#fffbd0", 0.9),
            [place(x, y, cloud(), s) for x, y, s in ((520, 330, 1.6), (1500, 260, 1.3), (2300, 400, 1.5))]]
     hills = [ridge(0, width, 760, 90, 520, height, ("#bce67c", "#7cc64e")),
@@ -183,7 +183,7 @@ def stall():
         awning.append(path(f"M{x} 250H{x + 108}V340Q{x + 54} 380 {x} 340z", (colour, mix(colour, "#c06040", 0.25)), stroke="#8a3a2a", width=4))
     awning.append(line(f"M{left - 10} 256H{left + 1930}", "#ffffff", 5, stroke_opacity=0.6))
     shelf_goods = []
-    for row, y in enumerate((520, 700)):
+    for row, y in enumerate((520,)):  # one shelf: the cards stand where a second would be
         shelf_goods.append(box(left + 130, y, 1660, 26, 8, WOOD, stroke="#6e4228", width=4))
         for i in range(11):
             x = left + 200 + i * 150 + (40 if row else 0)
@@ -203,7 +203,7 @@ def stall():
                [line(f"M{left + x} 950V1460", "#5c3826", 4, stroke_opacity=0.6) for x in range(90, 1940, 180)], shine(f"M{left} 896H{left + 600}", 6)]
     valance = [path(f"M{left - 40} 930H{left + 1960}V980" + "".join(f"Q{left + 1960 - 70 * i - 35} 1020 {left + 1960 - 70 * (i + 1)} 980" for i in range(28)) + "z",
                     TEAL, stroke="#0f5058", width=4), line(f"M{left - 40} 946H{left + 1960}", "#ffd23f", 5)]
-    goods = [at(left + 150, 880, at(-150, -300, heap("flower", 4)), scale=0.9), at(left + 1770, 880, at(-150, -300, heap("nectar", 5)), scale=0.9)]
+    goods = [at(left + 2030, 1010, at(-150, -300, heap("nectar", 5)), scale=0.9)]
     hanging = [[line(f"M{x} 270V{330}", "#8a5530", 4), place(x, 420, bush(("#62c05a", "#26784a"), PINK), 0.9),
                 path(f"M{x - 50} 380H{x + 50}L{x + 36} 430H{x - 36}z", WICKER, stroke="#6e4228", width=4)] for x in (left + 87, left + 1833)]
     grass_front = [scatter(40, 0, 1380, width, height, [lambda: tuft("#4ca43c")], 1.4, 2.2)]

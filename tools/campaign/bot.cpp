@@ -30,6 +30,8 @@ constexpr float kSecondsPerAction = 0.5f;
 constexpr float kLongestBattleSeconds = 900;
 constexpr float kLongestStorySeconds = 120;
 constexpr float kShotSeconds = 150;
+constexpr int kMostSkipTaps = 20;  // a level has two sets at most
+constexpr char kSkipButton[] = "TutorialOverlay/Skip";
 
 BrekUserData& User() {
     return *BrekDataManager::Instance()->GetUserData();
@@ -125,6 +127,7 @@ void Bot::EnterBattle(int level, const Team& team) {
     _driver.Until("SelectTowerPowerUp/Play", kLongestStorySeconds);
     _driver.Gone("PopupLoading");
     _driver.Wait(1);
+    SkipTutorial();
 
     // Most cards are scrolled out of sight, so they are picked by their own handler.
     for (const std::string& code : team) {
@@ -156,6 +159,7 @@ Battle Bot::Fight(int level) {
         if (battle.seconds > kShotSeconds && std::exchange(wantsShot, false))
             _driver.Shot(shotFolder / fmt::format("level{:03}.png", level));
 
+        SkipTutorial();
         const Board board = Board::Look();
         for (const Lane& lane : board.lanes) battle.nearestPest = std::min(battle.nearestPest, lane.Front());
         battle.pollenLeft = board.pollen;
@@ -175,6 +179,15 @@ Battle Bot::Fight(int level) {
     battle.isWon = BrekEndGameManager::Instance()->GetOutcome() == BrekEndGameManager::Outcome::Won;
     battle.plantsLost = plants - manager.GetPredatorRemaining();
     return battle;
+}
+
+// Like a player who has no time for lessons: Skip ends one set at a time, and each set's first taps are ignored for a
+// moment, so it taps until the button has gone.
+void Bot::SkipTutorial() {
+    for (int tap = 0; tap < kMostSkipTaps && _driver.Shows(kSkipButton); ++tap) {
+        _driver.Tap(kSkipButton);
+        _driver.Wait(0.5f);
+    }
 }
 
 void Bot::LeaveBattle() {

@@ -41,6 +41,7 @@ private:
     void EnterBattle(int level, const std::vector<std::string>& team);
     Battle Fight(int level);
     void LeaveBattle();
+    void SkipTutorial();
 
     Style _style;
     play::Driver _driver;

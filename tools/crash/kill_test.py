@@ -66,7 +66,7 @@ tap ClaimAllAchievements
 until Summary/Ok
 wait 1
 """,
-    "battle": TO_MENU + f"""include {STEPS / "menu_to_first_battle.steps"}
+    "battle": TO_MENU + f"""include {STEPS / "menu_to_level_1_replay.steps"}
 until TowerBox/Caterpillar
 # milestone
 wait 5

@@ -73,6 +73,13 @@ class OnlineEconomy final : public EconomyPort {
             [answer] { answer.TimedOut(); }, [answer](const ErrorResponse& error) { answer.Error(error); });
     }
 
+    void EndMiniGame(const MiniGameRequest& request, EconomyAnswer<MiniGameResponse> answer) override {
+        APIUtils::PostAPI<MiniGameResponse>(
+            Owner::WholeRun(), request, Url(RequestString::MINI_GAME_REWARD),
+            [answer](const MiniGameResponse& reply) { answer.Done(reply); }, [answer] { answer.TimedOut(); },
+            [answer](const ErrorResponse& error) { answer.Error(error); });
+    }
+
     void RentTower(const std::string& towerCode, EconomyAnswer<SuccessResponse> answer) override {
         const std::string path = FormatText(RequestString::RENT_A_TOWER, APIUtils::EscapeQueryValue(towerCode));
         APIUtils::PostAPIParameter<SuccessResponse>(

@@ -14,7 +14,7 @@
 #include "backend/session/token_adoption.h"
 #include "base/log.h"
 #include "core/player/data_manager.h"
-#include "core/tutorials/tutorial_track.h"
+#include "core/tutorials/tutorial_progress_bootstrap.h"
 #include "offline/levels/level_completion_repair_service.h"
 #include "offline/rewards/daily_checkin_service.h"
 #include "offline/towers/default_tower_seeder.h"

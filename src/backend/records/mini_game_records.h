@@ -26,6 +26,9 @@ struct MiniGameResponse {
     std::optional<std::vector<MiniGame>> miniGames;  // absent: the stored lists stay
     std::optional<std::vector<MissionData>> missionsInfo;
     FIELDS(status, reward, userProperty, miniGames, missionsInfo);
+
+    // Not on the wire: the device's own authority answered, and has already added the reward to the balance.
+    bool paidOnDevice = false;
 };
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "core/player/data_manager.h"
 #include "core/saved_values.h"
 #include "core/tutorials/tutorial_track.h"
+#include "core/tutorials/tutorial_v2_cache.h"
 #include "engine/preferences/preferences.h"
 #include "store/device/app_meta_store.h"
 #include "store/logic/boot_policies.h"

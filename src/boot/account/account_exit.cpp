@@ -18,6 +18,7 @@
 #include "core/saved_values.h"
 #include "core/text/texts.h"
 #include "core/tutorials/tutorial_track.h"
+#include "core/tutorials/tutorial_v2_cache.h"
 #include "core/units/unit_config_manager.h"
 #include "platform/device.h"
 #include "rewards/leaderboard/leaderboard_service.h"

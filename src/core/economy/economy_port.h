@@ -17,6 +17,7 @@
 #include <string_view>
 
 #include "backend/records/common_records.h"
+#include "backend/records/mini_game_records.h"
 #include "backend/records/shop_records.h"
 #include "backend/records/tower_records.h"
 #include "core/player/upgrade_tower_data.h"
@@ -66,6 +67,9 @@ public:
     // ---- The shop ----
     // An item bought with flower, or (online) a store purchase that the store has delivered, with its receipt.
     virtual void BuyShopItem(const PurchaseItemRequest& request, EconomyAnswer<PurchaseItemResponse> answer) = 0;
+    // The one report of a mini-game run: what it earned, the free plays left and the game's missions after it. A play
+    // the device's authority rejects still answers, with no reward, so that the plays and missions are refreshed.
+    virtual void EndMiniGame(const MiniGameRequest& request, EconomyAnswer<MiniGameResponse> answer) = 0;
 };
 
 enum class EconomyForm { Online, Offline };

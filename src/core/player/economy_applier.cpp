@@ -71,4 +71,34 @@ bool ApplyShopPurchase(const std::string& towerCode, const PurchaseItemResponse&
     return towers->GetRentTowerDataByCode(towerCode) && towers->MarkRentTowerOwned(towerCode);
 }
 
+int ApplyMiniGameResult(BrekMiniGame game, const MiniGameResponse& reply) {
+    BrekDataManager& player = Player();
+    if (reply.miniGames) player.UpdateMiniGameData(*reply.miniGames);
+    int reward = 0;
+    if (reply.reward) {
+        switch (game) {
+            case BrekMiniGame::MINI_CYCLOPUFF: reward = reply.reward->amber; break;
+            case BrekMiniGame::MINI_HOOPGRUB: reward = reply.reward->genes; break;
+            default: reward = reply.reward->nectar; break;
+        }
+    }
+    if (reward != 0 && !reply.paidOnDevice) {
+        switch (game) {
+            case BrekMiniGame::MINI_CYCLOPUFF: player.UpdateAmber(reward); break;
+            case BrekMiniGame::MINI_HOOPGRUB: player.UpdateGenes(reward); break;
+            default: player.UpdateNectar(reward); break;
+        }
+    }
+    const auto portal = player.GetMissionMiniGameData();
+    if (portal && reply.missionsInfo && (reward != 0 || reply.paidOnDevice)) {
+        switch (game) {
+            case BrekMiniGame::MINI_CYCLOPUFF: portal->MINI_CYCLOPUFF = *reply.missionsInfo; break;
+            case BrekMiniGame::MINI_HOOPGRUB: portal->MINI_HOOPGRUB = *reply.missionsInfo; break;
+            case BrekMiniGame::MINI_STINGFALL: portal->MINI_STINGFALL = *reply.missionsInfo; break;
+            case BrekMiniGame::NONE: break;
+        }
+    }
+    return reward;
+}
+
 }  // namespace game::EconomyApplier

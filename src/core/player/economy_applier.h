@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "backend/records/common_records.h"
+#include "backend/records/mini_game_records.h"
 #include "backend/records/shop_records.h"
 #include "backend/records/tower_records.h"
 #include "core/player/upgrade_tower_data.h"
@@ -28,6 +29,10 @@ void ApplySlot(SlotPurchaseOption option, const UserProperty& balances);
 // A shop purchase: its balances, and a tower that it made the player's own (none for a currency). True when the player
 // owns that tower now.
 bool ApplyShopPurchase(const std::string& towerCode, const PurchaseItemResponse& reply);
+// A mini-game run's report: the free plays, the reward in the game's currency (unless the device paid it already)
+// and the game's missions. What the reply leaves out stays as it was; a back end's reply of no reward keeps the
+// missions. Gives the reward.
+int ApplyMiniGameResult(BrekMiniGame game, const MiniGameResponse& reply);
 
 }  // namespace EconomyApplier
 }  // namespace game

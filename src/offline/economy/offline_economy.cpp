@@ -6,7 +6,9 @@
 #include "core/player/data_manager.h"
 #include "core/player/tower_data.h"
 #include "core/player/user_data.h"
+#include "offline/action_trackers.h"
 #include "offline/currency/stored_property.h"
+#include "offline/minigames/mini_game_service.h"
 #include "offline/shop/shop_service.h"
 #include "offline/towers/tower_service.h"
 #include "store/user/snapshot_store.h"
@@ -32,6 +34,11 @@ UserProperty ReplyBalances() {
 std::optional<SkillTreeInfo> SkillsInState(std::string_view towerCode) {
     const auto record = BrekDataManager::Instance()->GetTowerData()->GetTowerDataByCode(towerCode);
     return record ? record->skillTreeInfo : std::nullopt;
+}
+
+// "MINI_CYCLOPUFF" is "CYCLOPUFF" in the offline log.
+std::string_view OfflineName(std::string_view source) {
+    return source.starts_with("MINI_") ? source.substr(5) : source;
 }
 
 // Runs the service; what it throws is a failure of the store, reported and refused.
@@ -79,6 +86,29 @@ class OfflineEconomy final : public EconomyPort {
             const SkillTreeInfo after{before ? before->maxLevelSkillTree : kUsualSkillSteps, result.NewSkillTreeAttack,
                                       result.NewSkillTreeDefense, result.NewSkillTreeSupport};
             return TowerUpgradeResponse{result.NewLevel, ReplyBalances(), after};
+        });
+    }
+
+    void EndMiniGame(const MiniGameRequest& request, EconomyAnswer<MiniGameResponse> answer) override {
+        Answer("EndMiniGame", answer, [&](std::string&) -> std::optional<MiniGameResponse> {
+            const MiniGameService::RecordResult result =
+                MiniGameService::RecordPlay(request.source, request.score, request.ticketType);
+            base::Log("[QVT-5568] Offline MiniGame {} score={} → {}", OfflineName(request.source), request.score,
+                      result.ToString());
+            MiniGameResponse reply{.status = result.ErrorMessage};
+            reply.paidOnDevice = true;
+            if (result.Success) {
+                RewardPortalPlayTracker::EmitFromMiniGameResult(request.ticketType, result.CurrencyType,
+                                                                result.RewardAmount, request.source);
+                MiniGameReward reward;
+                if (result.CurrencyType == "AMBER") reward.amber = result.RewardAmount;
+                if (result.CurrencyType == "GENES") reward.genes = result.RewardAmount;
+                if (result.CurrencyType == "NECTAR") reward.nectar = result.RewardAmount;
+                reply.reward = reward;
+            }
+            reply.miniGames = MiniGameService::GetAllRemainingPlaysLocal();
+            reply.missionsInfo = MiniGameService::GetMissionsByMiniGameCode(request.source);
+            return reply;
         });
     }
 

@@ -4,6 +4,7 @@
 #include "core/config/system_config.h"
 #include "core/player/tower_data.h"
 #include "core/player/user_data.h"
+#include "core/tutorials/logic/tutorial_track_ledger.h"
 #include "offline/authority.h"
 #include "offline/currency/purchase.h"
 #include "offline/logic/tower_cost_config.h"
@@ -56,12 +57,18 @@ bool IsBoosted(const UserTowerLocal& row) {
     return !row.BoostingStats.empty() && std::ranges::count(base::Split(row.BoostingStats, ','), kNoBoost) == 0;
 }
 
+// A boost is also the mark that the boost lesson is done, written in the same transaction.
+void SaveBoost(const UserTowerLocal& boosted) {
+    Save(boosted);
+    SnapshotStore::RecordTutorialTrack(TutorialTrackKeys::L3Boost, TutorialTrackKeys::AutoSkip);
+}
+
 bool BoostWithItem(const UserTowerLocal& boosted) {
     const auto property = SnapshotStore::ReadSingleton<UserPropertyLocal>();
     if (!property || property->TowerBooster < 1) return false;
     SnapshotStore::RunInTransaction([&] {
         SnapshotStore::MutateProperty([](auto& row) { row.TowerBooster = std::max(row.TowerBooster, 1) - 1; });
-        Save(boosted);
+        SaveBoost(boosted);
     });
     return true;
 }
@@ -156,7 +163,7 @@ TowerBoostResult TryBoost(const std::string& towerCode) {
     row->BoostingStats = stats;
     const bool paidWithItem = BoostWithItem(*row);
     if (!paidWithItem &&
-        !Purchase(CurrencyType::NECTAR, SystemConfig().TowerBoosterPriceAmount, [&] { Save(*row); }).IsOk()) {
+        !Purchase(CurrencyType::NECTAR, SystemConfig().TowerBoosterPriceAmount, [&] { SaveBoost(*row); }).IsOk()) {
         return {INSUFFICIENT_NECTAR};
     }
     return {OK, stats, paidWithItem ? "ITEM" : "NECTAR"};

@@ -4,6 +4,8 @@
 #include "battle/prep_results/loadout/loadout_play.h"
 #include "core/player/data_manager.h"
 #include "core/player/tower_data.h"
+#include "core/tutorials/logic/tutorial_track_ledger.h"
+#include "core/tutorials/tutorial_v2_cache.h"
 #include "core/units/enemy_wave_list.h"
 #include "core/units/unit_config_manager.h"
 #include "engine/render/screen.h"
@@ -36,6 +38,7 @@ protected:
     }
 
     void OpenLoadout(int level) {
+        TutorialV2Cache::ResetPersisted(TutorialLevelProgress::CompletedSets(31));  // these players have been taught
         ShowDetail(level);
         Tap("PopupLevelDetail/Play");
         Until("OwnedTowers/Name");

@@ -96,7 +96,7 @@ std::vector<int> LoadoutTutorial::PreparePowerUpLesson() {
 void LoadoutTutorial::BeginLevel() {
     _blockTowerUIForGamePlay->SetActive(IsTowerlessLevel());
     if (auto* tutorials = TutorialV2Manager::Instance()) {
-        tutorials->SelectTowerPopup = Get<BrekPopupSelectTowerPowerUp>();
+        tutorials->SetSelectTowerPopup(this, this);
         tutorials->LevelTutorialFinished.Subscribe(this, [this](int level) {
             if (level == LevelBeingPlayed()) UnblockedAllButtons();
         });
@@ -138,6 +138,35 @@ void LoadoutTutorial::UnblockedAllButtons() {
     ShowOverlays(false);
     RefreshTowerRowLock();
     Get<LoadoutPlay>()->SetPlayEnabled(true);
+}
+
+bool LoadoutTutorial::IsOpen() const {
+    return GetNode()->IsActive();
+}
+
+bool LoadoutTutorial::CanUpgradeLevel() const {
+    return Get<LoadoutTowers>()->towerInfoView->CanUpgradeLevel();
+}
+
+void LoadoutTutorial::BlockedSkillTreeButton() {
+    Get<LoadoutTowers>()->towerInfoView->btnSkillTree->SetEnabled(false);
+}
+
+void LoadoutTutorial::SendSignalOpenTabView(int tab) {
+    game::SendSignalOpenTabView(tab == 1 ? LoadoutTab::PowerUps : LoadoutTab::Towers);
+}
+
+void LoadoutTutorial::EnablePlayButtonForTutorial() {
+    Get<LoadoutPlay>()->SetPlayEnabled(true);
+}
+
+Vec2 LoadoutTutorial::GetUnlockPowerUpTargetPosition() const {
+    return Get<LoadoutPowerUps>()->GetUnlockPowerUpTargetPosition();
+}
+
+Node* LoadoutTutorial::GetPowerUpSkillTreePosition() const {
+    const auto& info = Get<LoadoutPowerUps>()->powerUpInfoView;
+    return info && info->btnSkillTree ? info->btnSkillTree->GetNode() : nullptr;
 }
 
 void LoadoutTutorial::BlockAllButtonsExpectBackPlay() {

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "core/tutorials/battle/tutorial_hosts.h"
 #include "engine/scene/component.h"
 
 namespace game {
@@ -14,7 +15,7 @@ bool IsLevelBeingTaught();  // it has a tutorial, and that is not done
 bool IsPlayBlockedByTutorialStep();
 bool HasTutorialFreeUse(const BrekPowerUp& powerUp);  // its lesson needs one, even of a player who has none
 
-class LoadoutTutorial : public engine::Component {
+class LoadoutTutorial : public engine::Component, public TutorialLoadoutHost {
 public:
     FIELDS(_blockTowerUIForGamePlay, _blockTowerUIForTutorial, _blockPowerUpUIForTutorial,
            _blockPowerUpViewUIForTutorial, _blockOwnerTowerUIForTutorial, _blockOwnerPowerUpUIForTutorial,
@@ -33,8 +34,15 @@ public:
     void RegisterL30TutorialTarget();
 
     // ---- For the tutorials' steps ----
-    void UnblockedAllButtons();
-    void BlockAllButtonsExpectBackPlay();
+    bool IsOpen() const override;
+    bool CanUpgradeLevel() const override;
+    void UnblockedAllButtons() override;
+    void BlockedSkillTreeButton() override;
+    void BlockAllButtonsExpectBackPlay() override;
+    void SendSignalOpenTabView(int tab) override;
+    void EnablePlayButtonForTutorial() override;
+    Vec2 GetUnlockPowerUpTargetPosition() const override;
+    Node* GetPowerUpSkillTreePosition() const override;
     void SetBlockedTowerUIForTutorial(bool isOn) { _blockTowerUIForTutorial->SetActive(isOn); }
     void SetBlockedPowerUIForTutorial(bool isOn) { _blockPowerUpUIForTutorial->SetActive(isOn); }
 

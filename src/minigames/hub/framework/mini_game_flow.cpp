@@ -199,11 +199,11 @@ void MiniGameFlow::ShowResult() {
         {this,
          [this](int reward) {
              _reward = reward;
-             txtReward->SetPlainText(std::to_string(reward));
-             if (reward != 0) Play(sounds.reward);
+             if (reward == 0) return txtReward->SetPlainText("0");
+             Play(sounds.reward);
+             CountNumber(*txtReward, 0, reward, 1);
          },
-         [this](const std::vector<MissionData>& missions) { MiniGameReport::FillMissionRows(missionRows, missions); }},
-        game == BrekMiniGame::MINI_STINGFALL ? std::optional(_playSeconds) : std::nullopt);
+         [this](const std::vector<MissionData>& missions) { MiniGameReport::FillMissionRows(missionRows, missions); }});
 }
 
 void MiniGameFlow::LeaveResult() {

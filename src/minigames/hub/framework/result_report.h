@@ -30,8 +30,8 @@ struct Screen {
 
 // "FREE" while the stored data holds a free play for the game, else "WATCH_ADS".
 std::string TicketType(BrekMiniGame game);
-// The score is the game's own (Stingfall's seconds may carry a fraction, which only its log line shows).
-void Report(BrekMiniGame game, int score, Screen screen, std::optional<float> scoreShown = {});
+// The score is by the game's own rule. Through the economy port: offline the device's authority, online the back end.
+void Report(BrekMiniGame game, int score, Screen screen);
 
 // Row i shows mission i; rows without a mission are hidden.
 void FillMissionRows(const std::vector<Ref<MiniGameMissionComponent>>& rows, const std::vector<MissionData>& missions);
@@ -39,9 +39,6 @@ void FillMissionRows(const std::vector<Ref<MiniGameMissionComponent>>& rows, con
 // An interstitial first at the game's placement (none for Hoopgrub's result), then the menu scene, and the hub
 // 0.1 s after it has loaded.
 void ReturnToHub(std::optional<BrekConstant::AdsTrackingFunction> interstitial, Action beforeLeaving = {});
-
-// Adds the run's reward to the player's balance of the game's currency.
-void Credit(BrekMiniGame game, int amount);
 
 }  // namespace MiniGameReport
 }  // namespace game

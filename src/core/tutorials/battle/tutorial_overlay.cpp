@@ -1,0 +1,323 @@
+#include "core/tutorials/battle/tutorial_overlay.h"
+
+#include "base/log.h"
+#include "core/tutorials/battle/tutorial_hosts.h"
+#include "core/tutorials/battle/tutorial_v2_base_step.h"
+#include "core/tutorials/logic/tutorial_overlay_yield.h"
+#include "engine/render/camera.h"
+#include "engine/render/canvas.h"
+#include "engine/rig/rig.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/templates.h"
+#include "engine/text/label.h"
+#include "engine/time/clock.h"
+#include "engine/tween/tweens.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/popup.h"
+
+namespace game {
+namespace {
+
+constexpr float kRingShrinkSeconds = 0.5f;
+constexpr float kRingEndScale = 0.35f;
+constexpr float kBadgeHoldSeconds = 2;
+constexpr float kBadgeFlySeconds = 2;
+constexpr Vec2 kBadgeStart{0, -200};
+constexpr char kBadgeSkin[] = "Power ups";
+constexpr char kBadgeClip[] = "Appear";
+constexpr char kBadgeTextName[] = "UnlockBadgeText";
+constexpr float kSpotBrightness = 1.2f;
+constexpr float kSpotPulseBrightness = 1.4f;
+constexpr float kSpotPulseSeconds = 0.6f;
+constexpr float kEffectDrop = 0.3f;  // world units below the tower
+constexpr float kEffectTilt = -124;  // degrees
+constexpr float kEffectScale = 1.25f;
+constexpr size_t kPopupYieldCacheLimit = 64;
+
+void SetActive(const Ref<Node>& node, bool active) {
+    if (node) node->SetActive(active);
+}
+
+}  // namespace
+
+void TutorialOverlay::HideAllOnCreate() {
+    for (const Ref<Node>& node : {content, dim, blockAllUI, box, highlight, finger, pointer, unlockBadge}) {
+        SetActive(node, false);
+    }
+    if (tapToNext) tapToNext->GetNode()->SetActive(false);
+}
+
+// ---- Text ----
+
+void TutorialOverlay::ShowText(const TutorialV2BaseStep& step, Action onNext) {
+    SetActive(content, true);
+    SetActive(blockAllUI, step.blockAllUI);
+    if (step.showTextBox && box) {
+        box->SetActive(true);
+        box->SetAnchoredPosition(step.textBoxPosition);
+        if (txt) txt->SetKey(step.LocalizationKey());
+    } else {
+        SetActive(box, false);
+    }
+    if (!tapToNext) return;
+    tapToNext->onClick.Clear();
+    if (step.completion != TutorialCompletion::Tap) {
+        tapToNext->GetNode()->SetActive(false);
+        return;
+    }
+    tapToNext->GetNode()->SetActive(true);
+    ArmInputCooldown(TextTapDwell);
+    tapToNext->onClick.Subscribe(OverlayOwner(), [this, onNext = std::move(onNext)] {
+        if (!IsInputLocked() && onNext) onNext();  // a tap during the dwell is ignored, and the catcher stays
+    });
+}
+
+void TutorialOverlay::HideText() {
+    if (tapToNext) {
+        tapToNext->onClick.Clear();
+        tapToNext->GetNode()->SetActive(false);
+    }
+    SetActive(box, false);
+    SetActive(blockAllUI, false);
+    if (!IsAnyStepRunning()) SetActive(content, false);
+}
+
+void TutorialOverlay::HideBox() {
+    SetActive(box, false);
+}
+
+void TutorialOverlay::HideHighlight() {
+    SetActive(highlight, false);
+}
+
+void TutorialOverlay::HideFinger() {
+    SetActive(finger, false);
+}
+
+void TutorialOverlay::ShowHelpDamageArmor(bool on) {
+    SetActive(helpDamageArmor, on);
+}
+
+// ---- Targets ----
+
+void TutorialOverlay::RegisterTarget(std::string_view key, Node* target) {
+    if (key.empty()) return;
+    if (!target) {
+        if (const auto found = _targets.find(key); found != _targets.end()) _targets.erase(found);
+        return;
+    }
+    _targets.insert_or_assign(std::string(key), Ref<Node>(target));
+}
+
+Node* TutorialOverlay::GetTarget(std::string_view key) const {
+    if (key.empty()) return nullptr;
+    const auto found = _targets.find(key);
+    return found == _targets.end() ? nullptr : found->second.Get();
+}
+
+void TutorialOverlay::ShowHighlightAtTarget(ETutorialV2Code code, std::string_view key) {
+    ShowHighlightAtTarget(code, GetTarget(key), {});
+}
+
+void TutorialOverlay::ShowHighlightAtTarget(ETutorialV2Code code, Node* target, Vec2 fingerOffset) {
+    if (!target) return;
+    const Vec2 at = target->ToWorld(target->LocalRect().Center());
+    if (highlight) {
+        engine::KillTweens(highlight.Get());
+        highlight->SetActive(true);
+        highlight->SetPosition(at);
+        highlight->SetScale(1);
+        engine::TweenScale(highlight, kRingEndScale, kRingShrinkSeconds).OnRealTime();
+    }
+    if (finger) {
+        Vec2 offset{};
+        if (fingerOffset.x * fingerOffset.x + fingerOffset.y * fingerOffset.y >= 1e-10f) {
+            const Node* parent = target->Parent();
+            offset = parent ? parent->ToWorld(fingerOffset) - parent->ToWorld({}) : fingerOffset;
+        }
+        finger->SetActive(true);
+        finger->SetPosition(at + offset);
+    }
+    ReportStepCleanup(code, [this] {
+        if (highlight) engine::KillTweens(highlight.Get());
+        HideHighlight();
+        HideFinger();
+    });
+}
+
+void TutorialOverlay::ShowFingerAtWorld(ETutorialV2Code code, Vec2 worldPosition) {
+    if (!finger) return;
+    if (const engine::Camera* camera = engine::Camera::Main()) {
+        finger->SetPosition(camera->WorldToScreen(worldPosition));
+    }
+    finger->SetActive(true);
+    ReportStepCleanup(code, [this] { HideFinger(); });
+}
+
+// ---- The unlock badge ----
+
+void TutorialOverlay::ShowUnlockPowerUp(Vec2 screenPosition, Action callback) {
+    if (!unlockBadge) {
+        if (callback) callback();
+        return;
+    }
+    if (auto* rig = unlockBadge->GetInChildren<engine::Rig>(true)) {
+        try {
+            rig->SetSkin(kBadgeSkin);
+            rig->Play(kBadgeClip, true);
+        } catch (const std::exception& error) {
+            base::LogWarning("[TutorialV2] unlock badge skin/anim failed: {}", error.what());
+        }
+    }
+    unlockBadge->SetLocalPosition(kBadgeStart);
+    unlockBadge->SetScale(1);
+    unlockBadge->SetActive(true);
+    if (Node* text = unlockBadge->FindIf([](Node& node) { return node.Name() == kBadgeTextName; })) {
+        if (auto* label = text->Get<engine::Label>()) label->SetKey("POWER_UP");
+        text->SetActive(true);
+    }
+    KillUnlockBadge();
+    unlockBadge->SetActive(true);
+    // The whole flight is on real time, like every delay of the tutorial: a paused game does not hold Play back.
+    _badgeDelay = engine::DelayedCall(OverlayOwner(), kBadgeHoldSeconds, [this, screenPosition, callback] {
+        _badgeDelay = {};
+        _badgeScale = engine::TweenScale(unlockBadge, unlockBadge->Scale().x * 0.1f, kBadgeFlySeconds).OnRealTime();
+        _badgeMove = engine::TweenMove(unlockBadge, screenPosition, kBadgeFlySeconds)
+                         .OnRealTime()
+                         .OnComplete(OverlayOwner(), [this, callback] {
+                             _badgeScale = {};
+                             _badgeMove = {};
+                             SetActive(unlockBadge, false);
+                             if (callback) callback();
+                         });
+    });
+}
+
+void TutorialOverlay::KillUnlockBadge() {
+    const bool wasActive = _badgeDelay.IsRunning() || _badgeScale.IsActive() || _badgeMove.IsActive();
+    _badgeDelay.Stop();
+    _badgeScale.Kill();
+    _badgeMove.Kill();
+    _badgeDelay = {};
+    _badgeScale = {};
+    _badgeMove = {};
+    if (wasActive) SetActive(unlockBadge, false);
+}
+
+// ---- The spotlight ----
+
+void TutorialOverlay::ShowTowerSpotlight(ETutorialV2Code code, const std::vector<int>& towerSlotIndices) {
+    TutorialBattleHost* battle = BattleForOverlay();
+    if (!battle || towerSlotIndices.empty()) return;
+    if (dim && !_spotDim) {
+        Node* clone = engine::Clone(*dim);
+        auto* canvas = clone->Get<engine::Canvas>() ? clone->Get<engine::Canvas>() : clone->Add<engine::Canvas>();
+        canvas->space = engine::CanvasSpace::Camera;
+        canvas->sortingLayer = SpotlightLayer;
+        canvas->sortingOrder = SpotlightDimOrder;
+        for (auto* image : clone->GetAllInChildren<engine::Image>(true)) image->blocks = false;
+        clone->SetActive(true);
+        canvas->SetEnabled(!_yieldingToPopup);
+        _spotDim = clone;
+    }
+    for (const int index : towerSlotIndices) {
+        Node* tower = battle->TryGetTowerTransformByIndex(index);
+        auto* rig = tower ? tower->GetInChildren<engine::Rig>() : nullptr;
+        if (!rig) continue;
+        _spotRenderers.push_back(
+            {Ref<engine::Drawable>(rig), rig->sortingLayer.Name(), rig->sortingOrder, rig->brightness});
+        rig->sortingLayer = SpotlightLayer;
+        rig->sortingOrder = SpotlightTowerOrder;
+        rig->brightness = kSpotBrightness;
+        _spotTweens.push_back(
+            engine::TweenField(rig, &engine::Drawable::brightness, kSpotPulseBrightness, kSpotPulseSeconds)
+                .SetEase(engine::Ease::InOutSine)
+                .SetLoops(engine::kForever, engine::LoopType::Yoyo)
+                .OnRealTime());
+        if (Node* effect = battle->SpawnEffect(HighlightEffect, tower->Position() - Vec2(0, kEffectDrop), kEffectTilt,
+                                               kEffectScale)) {
+            effect->SetParent(tower, true);
+            _spotVfx.emplace_back(effect);
+        }
+    }
+    ReportStepCleanup(code, [this] { HideTowerSpotlight(); });
+}
+
+void TutorialOverlay::HideTowerSpotlight() {
+    TutorialBattleHost* battle = BattleForOverlay();
+    for (const Ref<Node>& effect : _spotVfx) {
+        if (effect && battle) battle->Despawn(effect.Get());
+    }
+    _spotVfx.clear();
+    if (_spotDim) _spotDim->Destroy();
+    _spotDim = {};
+    for (engine::Tween& tween : _spotTweens) tween.Kill();
+    _spotTweens.clear();
+    for (const LitRenderer& lit : _spotRenderers) {
+        if (!lit.drawable) continue;
+        lit.drawable->sortingLayer = lit.layer;
+        lit.drawable->sortingOrder = lit.order;
+        lit.drawable->brightness = 1;
+    }
+    _spotRenderers.clear();
+}
+
+// ---- Input gate ----
+
+void TutorialOverlay::ArmInputCooldown(float seconds) {
+    _inputGate.Arm(engine::RealTime(), seconds);
+}
+
+bool TutorialOverlay::IsInputLocked() {
+    return _inputGate.IsLocked(engine::RealTime());
+}
+
+// ---- Stepping aside for popups ----
+
+void TutorialOverlay::UpdatePopupYield() {
+    const bool overlayUp =
+        (content && content->IsActiveSelf()) || (unlockBadge && unlockBadge->IsActiveSelf()) || _spotDim;
+    if (!_yieldingToPopup && !overlayUp) return;
+    bool shouldYield = false;
+    for (const engine::Popup* popup : engine::FindComponents<engine::Popup>()) {
+        if (!popup->IsEnabled() || popup->IsHidden()) continue;
+        auto found = _popupYields.find(popup);
+        if (found == _popupYields.end()) {
+            if (_popupYields.size() >= kPopupYieldCacheLimit) _popupYields.clear();
+            found = _popupYields.emplace(popup, TutorialOverlayYield::YieldsFor(popup->GetNode()->Name())).first;
+        }
+        if (found->second) {
+            shouldYield = true;
+            break;
+        }
+    }
+    switch (TutorialOverlayYield::Reconcile(_yieldingToPopup, shouldYield)) {
+        case TutorialOverlayYield::Transition::Hide:
+            _yieldingToPopup = true;
+            for (const Ref<Node>& node : {content, unlockBadge}) {
+                if (!node) continue;
+                auto* group = node->Get<engine::CanvasGroup>() ? node->Get<engine::CanvasGroup>()
+                                                               : node->Add<engine::CanvasGroup>();
+                _yieldedGroups.push_back({Ref(group), group->alpha, group->blocksRaycasts});
+                group->alpha = 0;  // the badge fades too: a popup over it hides it as well
+                group->blocksRaycasts = false;
+            }
+            if (_spotDim) _spotDim->Get<engine::Canvas>()->SetEnabled(false);
+            break;
+        case TutorialOverlayYield::Transition::Restore:
+            _yieldingToPopup = false;
+            for (const YieldedGroup& yielded : _yieldedGroups) {
+                if (!yielded.group) continue;
+                yielded.group->alpha = yielded.alpha;
+                yielded.group->blocksRaycasts = yielded.blocksRaycasts;
+            }
+            _yieldedGroups.clear();
+            if (_spotDim) _spotDim->Get<engine::Canvas>()->SetEnabled(true);
+            ArmInputCooldown(PopupClosedInputCooldown);
+            break;
+        case TutorialOverlayYield::Transition::None: break;
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,91 @@
+// The shop's screen on the bare managers: its tabs, the cards of the configuration, and the busy flag.
+#include <gtest/gtest.h>
+
+#include "backend/session/shop_promotion_runtime.h"
+#include "engine/scene/node.h"
+#include "engine/widgets/image.h"
+#include "shop/shop_view.h"
+#include "support/game_test.h"
+#include "ui/messages.h"
+#include "ui/popups/popup_manager.h"
+
+namespace game {
+namespace {
+
+using BrekConstant::Popup;
+
+std::shared_ptr<ShopConfigDto> Config() {
+    return std::make_shared<ShopConfigDto>(base::FromJsonText<ShopConfigDto>(R"({
+        "serverTime": "2026-12-29T10:00:00Z",
+        "basePacks": [
+            {"itemId": 1, "iapProductId": "flower.pack.100", "shopCategory": "FLOWER", "quantity": 100, "priceInUsd": 0.99},
+            {"itemId": 3, "iapProductId": "flower.pack.800", "shopCategory": "FLOWER", "quantity": 800, "priceInUsd": 4.99}
+        ]})"));
+}
+
+class ShopScreenTest : public support::GameTest {
+protected:
+    void SetUp() override {
+        StartOnStage();
+        BrekPopupManager::Instance()->ShowPopup(Popup::PopupShop);
+        Until("PopupShop/PageFlower/Item6");
+    }
+
+    // A tab's page, shown or not.
+    static Node* Page(std::string_view name) {
+        Node* pages = engine::FindNode("PopupShop(Clone)/Pages");
+        for (int i = 0; i < pages->ChildCount(); ++i) {
+            if (pages->Child(i)->Name() == name) return pages->Child(i);
+        }
+        throw std::logic_error("no page " + std::string(name));
+    }
+};
+
+TEST_F(ShopScreenTest, ATabComesInFromTheRightAndTheSignalFollowsTheCurrencies) {
+    const Vec2 rest = Page("PageGenes")->AnchoredPosition();
+    Signals::OpenShop.Send(2);
+    Frames(2);
+    EXPECT_TRUE(Page("PageFlower")->IsActive());
+    EXPECT_GT(Page("PageGenes")->AnchoredPosition().x, rest.x);
+    Wait(ShopView::TabTransitionSettleSeconds);
+    EXPECT_FALSE(Page("PageFlower")->IsActive());
+    EXPECT_EQ(Page("PageGenes")->AnchoredPosition(), rest);
+    Signals::OpenShop.Send(4);  // amber, although the fifth toggle is the genes'
+    Wait(0.5f);
+    EXPECT_TRUE(Page("PageAmber")->IsActive());
+    Expect("PopupShop/Info", "Amber starts the alchemist's brews.");
+}
+
+TEST_F(ShopScreenTest, TheConfigurationDrawsItsPacksAndARedrawLeavesTheirPulsesAlone) {
+    ShopPromotionRuntime::TakeIn(Config());
+    Frames(2);
+    ASSERT_TRUE(engine::FindNode("Content/Item3"));
+    EXPECT_EQ(engine::FindNode("Content/Item4"), nullptr);  // the configuration has no such pack
+    Node* art = engine::FindNode("Content/Item3/Art");
+    ASSERT_TRUE(art);
+    const Vec2 base = art->Scale();
+    Wait(2);  // well into a breath
+    ASSERT_NE(art->Scale(), base);
+    const Vec2 breathing = art->Scale();
+    ShopPromotionRuntime::TakeIn(Config());
+    ShopView::RequestRedraw();
+    Frames(1);
+    EXPECT_NE(art->Scale(), base) << "the redraw started the pulse again";
+    EXPECT_LT(glm::distance(art->Scale(), breathing), 0.01f);
+}
+
+TEST_F(ShopScreenTest, WhileAPurchaseStartsEveryTapIsIgnored) {
+    Signals::OpenShop.Send(2);
+    Wait(0.5f);
+    ShopView::IsLockedClick() = true;
+    Tap("PageGenes/Item14");
+    Wait(0.5f);
+    EXPECT_FALSE(BrekPopupManager::Instance()->IsShowPopup(Popup::PopupShopConfirm));
+    ShopView::IsLockedClick() = false;
+    Tap("PageGenes/Item14");
+    Until("PopupShopConfirm/Buy");
+    EXPECT_FALSE(ShopView::IsLockedClick()) << "the confirmation ends the purchase start";
+}
+
+}  // namespace
+}  // namespace game

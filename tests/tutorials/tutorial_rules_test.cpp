@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+
+#include "core/tutorials/logic/tutorial_auto_skip_rules.h"
+#include "core/tutorials/logic/tutorial_input_gate.h"
+#include "core/tutorials/logic/tutorial_l2_deploy_anchor.h"
+#include "core/tutorials/logic/tutorial_overlay_yield.h"
+#include "core/tutorials/logic/tutorial_spotlight_check.h"
+
+namespace game {
+namespace {
+
+TEST(TutorialInputGateTest, ALockIsNeverShortenedAndAClockThatWentBackUnlocks) {
+    TutorialInputGate gate;
+    gate.Arm(10, 0.75);
+    gate.Arm(10.2, 0.35);
+    EXPECT_TRUE(gate.IsLocked(10.7));
+    EXPECT_FALSE(gate.IsLocked(10.75));
+    gate.Arm(20, 1);
+    EXPECT_FALSE(gate.IsLocked(5));  // the clock was reset
+    EXPECT_EQ(gate.LockedUntil(), 0);
+    gate.Arm(NAN, 1);
+    gate.Arm(30, INFINITY);
+    gate.Arm(30, -1);
+    EXPECT_FALSE(gate.IsLocked(30));
+    EXPECT_FALSE(gate.IsLocked(NAN));
+}
+
+TEST(TutorialOverlayYieldTest, StepsAsideForItsPopupsAndTheirCopies) {
+    EXPECT_TRUE(TutorialOverlayYield::YieldsFor("PopupPauseGame"));
+    EXPECT_TRUE(TutorialOverlayYield::YieldsFor(" PopupShop(Clone) "));
+    EXPECT_FALSE(TutorialOverlayYield::YieldsFor("PopupShopping"));
+    EXPECT_FALSE(TutorialOverlayYield::YieldsFor(""));
+    EXPECT_TRUE(TutorialOverlayYield::ShouldYield(std::vector<std::string>{"PopupLoading", "PopupResult(Clone)"}));
+    EXPECT_EQ(TutorialOverlayYield::Reconcile(false, true), TutorialOverlayYield::Transition::Hide);
+    EXPECT_EQ(TutorialOverlayYield::Reconcile(true, false), TutorialOverlayYield::Transition::Restore);
+    EXPECT_EQ(TutorialOverlayYield::Reconcile(true, true), TutorialOverlayYield::Transition::None);
+    EXPECT_EQ(TutorialOverlayYield::YieldPopupNames().size(), 13u);
+}
+
+TEST(TutorialL2DeployAnchorTest, PointsBehindTheCaterpillarNeverInFrontOfIt) {
+    struct Case {
+        std::set<std::pair<int, int>> taken;
+        std::optional<TutorialGridCell> caterpillar;
+        bool found;
+        TutorialGridCell cell;
+    };
+    const Case cases[] = {
+        {{}, TutorialGridCell{3, 2}, true, {0, 2}},
+        {{{0, 2}}, TutorialGridCell{3, 2}, true, {2, 2}},
+        {{{0, 2}, {2, 2}}, TutorialGridCell{3, 2}, true, {1, 2}},
+        {{{0, 2}}, TutorialGridCell{0, 2}, false, {0, 2}},
+        {{{0, 2}}, std::nullopt, false, {0, 2}},
+    };
+    for (const Case& test : cases) {
+        TutorialGridCell cell;
+        const bool found = TutorialL2DeployAnchor::TryResolveDeployCell(
+            {0, 2}, test.caterpillar, [&](int x, int y) { return !test.taken.contains({x, y}); }, cell);
+        EXPECT_EQ(found, test.found) << test.cell.ToString();
+        EXPECT_EQ(cell, test.cell);
+    }
+    TutorialGridCell cell;
+    EXPECT_FALSE(TutorialL2DeployAnchor::TryResolveDeployCell({0, 2}, std::nullopt, {}, cell));
+}
+
+TEST(TutorialAutoSkipRulesTest, ASetIsSparedWhenItsLessonIsDoneOrCannotBeDone) {
+    using namespace TutorialAutoSkipRules;
+    EXPECT_TRUE(L2Upgrade(false, 34, 10, true));
+    EXPECT_FALSE(L2Upgrade(false, 35, 10, true));
+    EXPECT_TRUE(L2Upgrade(true, 35, 10, true));
+    EXPECT_TRUE(L2Upgrade(false, 35, 10, false));
+    EXPECT_TRUE(L3Boost(false, false, 499));
+    EXPECT_FALSE(L3Boost(false, false, 500));
+    EXPECT_TRUE(L3Boost(false, true, 500));
+    EXPECT_TRUE(L7SkillTree(false, false, 100, 0));  // no medicine tree to teach
+    EXPECT_FALSE(L7SkillTree(false, true, 10, 10));
+    EXPECT_TRUE(L7SkillTree(false, true, 9, 10));
+}
+
+TEST(TutorialSpotlightCheckTest, ASpotlightNeedsOneOfItsTowersPlaced) {
+    EXPECT_TRUE(TutorialSpotlightCheck::AnyIndexHasTower({}, 0));
+    EXPECT_FALSE(TutorialSpotlightCheck::AnyIndexHasTower({3}, 2));
+    EXPECT_TRUE(TutorialSpotlightCheck::AnyIndexHasTower({3, 1}, 2));
+    EXPECT_FALSE(TutorialSpotlightCheck::AnyIndexHasTower({0}, 0));
+}
+
+}  // namespace
+}  // namespace game
