@@ -45,10 +45,12 @@ int main(int argc, char** argv) {
         commandLine.parse(argc, argv);
     } catch (const CLI::Success& helpOrVersion) {
         return commandLine.exit(helpOrVersion);
-    } catch (const std::exception& error) {
+    } catch (const CLI::ParseError& error) {  // an option that it does not know, or one without its value
         Fail(error, kBadUsage);
         fmt::print(stderr, "Run verdimere --help to see the options.\n");
         return kBadUsage;
+    } catch (const std::exception& error) {  // a setting or a size that it refused
+        return Fail(error, kBadUsage);
     }
 
     try {
