@@ -53,10 +53,6 @@ foreach(journey ${journeys})
     set_tests_properties(journey.${name} journey.${name}.seed7 PROPERTIES TIMEOUT 600)
 endforeach()
 
-# An option the game does not know is named, with the way to the list of those it does.
-add_test(NAME app.bad_option COMMAND verdimere --no-such-option)
-set_tests_properties(app.bad_option PROPERTIES PASS_REGULAR_EXPRESSION "no-such-option.*Run verdimere --help")
-
 # The game killed at random moments while it buys, claims and ends battles; ./check --long kills it 200 times.
 add_test(NAME crash.kill COMMAND python3 ${PROJECT_SOURCE_DIR}/tools/crash/kill_test.py
          --play $<TARGET_FILE:verdimere-play> --rounds 6)

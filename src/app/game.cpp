@@ -49,6 +49,7 @@ fs::path DataFolderOf(const LaunchOptions& options) {
 Game::Game(const LaunchOptions& options) try : _dataFolderLock(MakeDataFolder(options)) {
     platform::Settings() = options.settings;
     DescribeDevice(options);
+    _log = std::make_unique<LogFile>(platform::Device().dataFolder / "game.log");
     OpenPreferences();
     ProvideDesktopPorts();
 } catch (...) {
@@ -56,6 +57,7 @@ Game::Game(const LaunchOptions& options) try : _dataFolderLock(MakeDataFolder(op
 }
 
 Game::~Game() {
+    _log.reset();
     engine::EndRun();
 }
 

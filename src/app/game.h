@@ -3,8 +3,10 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string_view>
 
+#include "app/log_file.h"
 #include "app/options.h"
 #include "platform/folder_lock.h"
 
@@ -26,6 +28,7 @@ public:
 
 private:
     platform::FolderLock _dataFolderLock;
+    std::unique_ptr<LogFile> _log;
 };
 
 }  // namespace game

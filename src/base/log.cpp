@@ -14,6 +14,7 @@ namespace {
 // The console belongs to the process, not to one run of the game.
 LogLevel consoleLevel = LogLevel::Warning;
 bool consoleEnabled = true;
+bool consoleFailuresOnly = false;
 
 struct Listeners {
     std::vector<std::string> secrets;
@@ -25,7 +26,10 @@ struct Listeners {
 
 }  // namespace
 
-void WriteLog(LogLevel level, std::string_view text) {
+namespace {
+
+// A failure's line reaches even a terminal that shows nothing else.
+void WriteLine(LogLevel level, std::string_view text, bool isFailure) {
     std::string hidden;
     for (const std::string& secret : Global<Listeners>().secrets) {
         if (text.find(secret) == text.npos) continue;
@@ -33,13 +37,19 @@ void WriteLog(LogLevel level, std::string_view text) {
         hidden = ReplaceAll(hidden, secret, Hidden(secret));
     }
     const std::string_view line = hidden.empty() ? text : hidden;
-    if (consoleEnabled && level >= consoleLevel) {
+    if (consoleEnabled && level >= consoleLevel && (!consoleFailuresOnly || isFailure)) {
         std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
     }
     Listeners& listeners = Global<Listeners>();
     if (std::exchange(listeners.inLine, true)) return;
     listeners.onLine.Raise(level, line);
     listeners.inLine = false;
+}
+
+}  // namespace
+
+void WriteLog(LogLevel level, std::string_view line) {
+    WriteLine(level, line, false);
 }
 
 void HideInLog(std::string secret) {
@@ -59,6 +69,10 @@ void SetConsoleLogEnabled(bool enabled) {
     consoleEnabled = enabled;
 }
 
+void SetConsoleFailuresOnly(bool only) {
+    consoleFailuresOnly = only;
+}
+
 Event<LogLevel, std::string_view>& OnLogLine() {
     return Global<Listeners>().onLine;
 }
@@ -68,7 +82,7 @@ void detail::WriteFormatted(LogLevel level, fmt::string_view format, fmt::format
 }
 
 void ReportFailure(std::string_view place, std::string_view what) {
-    LogError("[Failure] {}: {}", place, what);
+    WriteLine(LogLevel::Error, fmt::format("[Failure] {}: {}", place, what), true);
     Listeners& listeners = Global<Listeners>();
     if (std::exchange(listeners.inFailure, true)) return;
     listeners.onFailure.Raise(place, what);

@@ -19,6 +19,7 @@ enum class LogLevel { Info, Warning, Error };
 void WriteLog(LogLevel level, std::string_view line);
 void SetConsoleLogLevel(LogLevel lowest);  // lines below it reach only the listeners; Warning at first
 void SetConsoleLogEnabled(bool enabled);
+void SetConsoleFailuresOnly(bool only);  // the terminal of a player's game: only what goes wrong, of all the lines
 // A secret that no line may carry whole, such as the id that signs a guest in: from now on it is cut to its first
 // four characters wherever a line holds it, before anyone hears the line.
 void HideInLog(std::string secret);

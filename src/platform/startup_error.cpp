@@ -17,6 +17,8 @@ bool Inside(const DialogPicture& picture, int x, int y) {
 
 // Until the player is done with it. False when the window could not be made.
 bool ShowPicture(const DialogPicture& picture) {
+    // The game may have failed before it opened a window of its own.
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0 && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
     const std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window(
         SDL_CreateWindow("Verdimere", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, picture.width, picture.height,
                          SDL_WINDOW_SHOWN | SDL_WINDOW_ALWAYS_ON_TOP),

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "app/log_file.h"
 #include "app/startup_error_picture.h"
 #include "base/files.h"
 #include "base/log.h"
@@ -154,6 +155,17 @@ TEST_F(LaunchTest, TheDevicesIdIsTheUsersAloneAndNoLogLineCarriesItWhole) {
     fs::remove(file);
     Restart();
     EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST_F(LaunchTest, TheWholeLogIsKeptInTheDataFolderUpToItsCap) {
+    StartOnStage();
+    base::Log("a line of play");
+    const std::filesystem::path log = options.dataFolder / "game.log";
+    EXPECT_THAT(base::ReadFile(log).value_or(""), HasSubstr("info a line of play"));
+    const std::string longLine(1000, 'x');
+    for (int line = 0; line < 1100; ++line) base::Log("{}", longLine);
+    EXPECT_TRUE(std::filesystem::exists(options.dataFolder / "game.log.old"));
+    EXPECT_LE(std::filesystem::file_size(log), LogFile::kMaxBytes + 2000);
 }
 
 TEST_F(LaunchTest, TheSameSeedGivesTheSameRunWhetherOrNotItIsDrawn) {

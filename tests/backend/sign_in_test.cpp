@@ -8,8 +8,10 @@
 #include "core/constants.h"
 #include "core/saved_values.h"
 #include "engine/scene/scenes.h"
+#include "play/target.h"
 #include "store/device/app_meta_store.h"
 #include "store/schema/schema_bootstrap.h"
+#include "support/full_disk.h"
 
 namespace game {
 namespace {
@@ -241,6 +243,29 @@ TEST_F(SignIn, ADamagedSaveIsLeftAsItIsAndThePlayerIsToldSo) {
         EXPECT_FALSE(SnapshotStore::IsOpen());
         EXPECT_EQ(base::ReadFile(save), bytes);
     }
+    EXPECT_TRUE(Shows("Login/Guest"));
+}
+
+TEST_F(SignIn, ASaveThatCannotBeWrittenIsLeftAsItIsAndThePlayerIsToldWhy) {
+    PlayAsGuest();
+    const std::filesystem::path save = SchemaBootstrap::UsersDirPath() / AppMetaStore::ResolveActiveDbName();
+    Quit();
+    const std::optional<std::string> bytes = base::ReadFile(save);
+    support::FullDisk disk;
+    disk.MakeSavesReadOnly();
+    const std::string damaged = base::Split(Tr("SAVE_DAMAGED"), '\n').front();
+    std::string told;  // each frame's message
+    Until([&] {
+        if (!play::FindSpots("PopupMessage").empty()) told += TextOf("PopupMessage");
+        return told.find(base::Split(Tr("DISK_READ_ONLY_TEXT"), '\n').front()) != std::string::npos;
+    });
+    EXPECT_EQ(told.find(damaged), std::string::npos) << "a whole save was called damaged";
+    Dismiss(Tr("DISK_READ_ONLY_TEXT"));
+    Gone("PopupMessage");
+    Wait(1);
+    EXPECT_FALSE(Shows("PopupMessage")) << TextOf("PopupMessage");
+    EXPECT_FALSE(SnapshotStore::IsOpen());
+    EXPECT_EQ(base::ReadFile(save), bytes);
     EXPECT_TRUE(Shows("Login/Guest"));
 }
 

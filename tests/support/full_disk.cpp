@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <stdexcept>
+#include <string_view>
 
 namespace support {
 namespace {
@@ -14,6 +15,7 @@ struct File {
 };
 
 bool isFull = false;
+bool areSavesReadOnly = false;
 bool isInPlace = false;
 sqlite3_vfs* underneath = nullptr;  // kept afterwards too, for the files that those opened through this still open
 sqlite3_vfs vfs;
@@ -49,6 +51,8 @@ int Open(sqlite3_vfs* self, sqlite3_filename name, sqlite3_file* file, int flags
     auto* ours = reinterpret_cast<File*>(file);
     ours->real = reinterpret_cast<sqlite3_file*>(ours + 1);
     ours->base.pMethods = nullptr;
+    if (areSavesReadOnly && name && std::string_view(name).find("/users/") != std::string_view::npos)
+        flags = (flags & ~(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) | SQLITE_OPEN_READONLY;
     const int result = underneath->xOpen(underneath, name, ours->real, flags, outFlags);
     if (result != SQLITE_OK) return result;
     methods.iVersion = ours->real->pMethods->iVersion;
@@ -104,6 +108,7 @@ FullDisk::~FullDisk() {
     sqlite3_vfs_register(underneath, 1);
     isInPlace = false;
     isFull = false;
+    areSavesReadOnly = false;
 }
 
 void FullDisk::Fill() {
@@ -112,6 +117,10 @@ void FullDisk::Fill() {
 
 void FullDisk::Free() {
     isFull = false;
+}
+
+void FullDisk::MakeSavesReadOnly() {
+    areSavesReadOnly = true;
 }
 
 }  // namespace support

@@ -19,6 +19,8 @@ public:
 
     void Fill();
     void Free();
+    // The players' saves opened afterwards can only be read, as those of a folder that the player may not write.
+    void MakeSavesReadOnly();
 };
 
 }  // namespace support

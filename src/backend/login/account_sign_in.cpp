@@ -45,7 +45,7 @@ void OpenSave(const UserAccountRow& account, const std::string& userId,
     try {
         SnapshotStore::OpenForUser(account.DbName);
     } catch (const StoreError& error) {
-        throw SaveUnreadable(error.what());
+        throw SaveUnreadable(error.what(), error.trouble == DiskTrouble::ReadOnly);
     }
     AppMetaStore::SetActiveUser(userId);
     ReferralSessionReset::ClearForNewLoginSession();

@@ -16,9 +16,13 @@ struct LoginV2Response;
 struct ShopConfigDto;
 struct UserAccountRow;
 
-// A save on this device that cannot be opened: it is damaged, and is left as it is.
+// A save on this device that cannot be opened: it is damaged, or its folder or file cannot be written, and it is
+// left as it is.
 struct SaveUnreadable : std::runtime_error {
-    using std::runtime_error::runtime_error;
+    SaveUnreadable(const std::string& what, bool cannotBeWritten)
+        : std::runtime_error(what), cannotBeWritten(cannotBeWritten) {}
+
+    bool cannotBeWritten;
 };
 
 class AccountSignIn {

@@ -181,7 +181,7 @@ void LoadingView::OnSkipDownloadStory() {
 engine::Routine LoadingView::CountToFull() {
     co_await engine::RealSeconds(kCountDelaySeconds);
     ShowProgress(0);
-    _txtDownloadStatus->SetKey("LOADING");
+    _txtDownloadStatus->SetKey("LOADING_DOTS");
     co_await engine::TweenInt(this, 0, kFull, kCountSeconds, [this](int percent) { ShowProgress(percent); }).Ended();
 
     _txtDownloadStatus->SetText("");

@@ -140,7 +140,8 @@ void LoginView::OnLoginV2Success(const LoginV2Response& answer, LoginType kind, 
     LoginFinish::SendSignal(this);
 }
 
-// A save that cannot be read is left as it is, and the player is told so instead of being let in without it.
+// A save that cannot be opened is left as it is, and the player is told why instead of being let in without it: it is
+// damaged, or it cannot be written.
 bool LoginView::OpensTheSave(const std::function<void()>& signIn) {
     try {
         signIn();
@@ -149,7 +150,7 @@ bool LoginView::OpensTheSave(const std::function<void()>& signIn) {
         base::LogError("[LoginView] the save was not opened: {}", error.what());
         if (SnapshotStore::IsOpen()) SnapshotStore::Close();
         BrekPopupManager::Instance()->HideLoading();
-        ShowNotice(Tr("SAVE_DAMAGED"));
+        ShowNotice(Tr(error.cannotBeWritten ? "DISK_READ_ONLY_TEXT" : "SAVE_DAMAGED"));
         RestoreLoginButtons();
         return false;
     }

@@ -104,6 +104,7 @@ void ScrollView::OnEndDrag(const PointerEvent& event) {
     if (_finger != event.finger) return;
     _finger.reset();
     if (!inertia) StopMovement();
+    onEndDrag.Raise();
 }
 
 void ScrollView::OnScroll(const PointerEvent& event) {

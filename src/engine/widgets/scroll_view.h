@@ -22,6 +22,7 @@ public:
     float wheelStep = 110;  // canvas units a notch; 0 leaves the wheel to others
 
     Event<Vec2> onValueChanged;  // the normalized position, late in each frame in which it changed
+    Event<> onEndDrag;           // the finger that dragged it has let go
 
     Node* Content() const { return _content.Get(); }
     Node* Viewport() const { return _content->Parent(); }

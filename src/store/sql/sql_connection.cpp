@@ -40,12 +40,13 @@ struct DiskTroubleListeners {
 
 [[noreturn]] void Fail(const std::string& file, const SQLite::Exception& error) {
     const int code = error.getErrorCode();
-    if (const auto trouble = TroubleOf(error.getExtendedErrorCode())) OnDiskTrouble().Raise(*trouble);
+    const std::optional<DiskTrouble> trouble = TroubleOf(error.getExtendedErrorCode());
+    if (trouble) OnDiskTrouble().Raise(*trouble);
     if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB) {
         throw StoreError(
             fmt::format("The saved data in '{}' is damaged and was left as it is: {}", file, error.what()));
     }
-    throw StoreError(fmt::format("{} ('{}')", error.what(), file));
+    throw StoreError(fmt::format("{} ('{}')", error.what(), file), trouble);
 }
 
 }  // namespace

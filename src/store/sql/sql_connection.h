@@ -20,14 +20,17 @@ class Database;
 
 namespace game {
 
+// Why the disk would not keep what the game wrote.
+enum class DiskTrouble { Full, ReadOnly, Failing };
+
 // The database refused a statement, or its file could not be opened or read.
 class StoreError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
-};
+    explicit StoreError(const std::string& what, std::optional<DiskTrouble> trouble = std::nullopt)
+        : std::runtime_error(what), trouble(trouble) {}
 
-// Why the disk would not keep what the game wrote.
-enum class DiskTrouble { Full, ReadOnly, Failing };
+    std::optional<DiskTrouble> trouble;  // when it was the disk, and not the data, that refused it
+};
 
 // Raised as a statement fails for the disk's sake, before its StoreError goes on to whoever catches it. The player
 // is told there, whatever the caller does with the error.

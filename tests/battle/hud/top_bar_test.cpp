@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "battle/core/pollen_counter.h"
 #include "battle/hud/ads/ads_flying_goblin_view.h"
 #include "battle/hud/bar/top_ui_tower_item.h"
@@ -11,11 +13,9 @@
 #include "core/player/tower_data.h"
 #include "core/saved_values.h"
 #include "core/text/localization_manager.h"
-#include "core/text/texts.h"
 #include "engine/input/input_feed.h"
 #include "engine/render/camera.h"
 #include "engine/scene/signals.h"
-#include "engine/text/label.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/slider.h"
 #include "play/target.h"
@@ -75,6 +75,15 @@ protected:
         BrekDataManager::Instance()->GetTowerData()->AddNormalTowerData(record);
     }
 };
+
+TEST_F(TopBarTest, ACardsLevelSpeaksThePlayersLanguage) {
+    Begin(150);
+    LocalizationManager::Instance()->ChangeLanguage(Language::Vietnamese);
+    Frames(2);
+    const std::string card = TextOf(Bar().GetTowerUIPosition(TowerKind::Caterpillar)->Path());
+    EXPECT_THAT(card, testing::HasSubstr("Cấp "));
+    EXPECT_THAT(card, testing::Not(testing::HasSubstr("Lv.")));
+}
 
 TEST_F(TopBarTest, ADragPaysAndRechargesAndTapsDoNotEndTheRecharge) {
     Begin(150);
@@ -188,14 +197,6 @@ TEST_F(TopBarTest, TheSecondModeTakesTheMilkweedOffTheBar) {
     EXPECT_EQ(Bar().GetTowerUIPosition(TowerKind::ButterflyMilkweed), nullptr);
     DragCard(TowerKind::Caterpillar, {1, 1});
     EXPECT_EQ(Battle().PlacedTowerCount(), 1);
-}
-
-TEST_F(TopBarTest, ACardTellsItsLevelInThePlayersLanguage) {
-    Begin(100);
-    SetTextLanguage(Language::Russian);
-    engine::Label& level = *Bar().GetTowerUIPosition(TowerKind::Caterpillar)->Find("Level")->Get<engine::Label>();
-    EXPECT_EQ(level.Text(), "Ур. 1");
-    SetTextLanguage(Language::English);
 }
 
 TEST_F(TopBarTest, TheBossBarFindsItsPortraitByTheLowerCaseName) {

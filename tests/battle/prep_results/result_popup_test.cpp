@@ -15,6 +15,7 @@
 #include "platform/device.h"
 #include "platform/ports.h"
 #include "platform/share_port.h"
+#include "play/target.h"
 #include "store/user/offline_event_queue.h"
 #include "store/user/snapshot_store.h"
 #include "support/battle_test.h"
@@ -214,6 +215,19 @@ TEST_F(ResultTest, SharingSavesThePictureAndComesBackEvenWhenItFails) {
     platform::Provide<platform::SharePort>(nullptr);
     Tap("Share");
     Until("Next");
+}
+
+// A tap meant for the prompt, as the panel moves on by itself, does not open what comes up under it.
+TEST_F(ResultTest, ATapAsTheButtonsComeUpIsNotTheirs) {
+    Fight(8);
+    Win();
+    Until("Victory/TapToContinue");
+    Until("Share", 10);
+    TapAt(play::FindSpots("Share").at(0).position);
+    Wait(0.5f);
+    EXPECT_FALSE(Shows("PopupMessage")) << "the share opened";
+    Tap("Share");
+    Until("PopupMessage");
 }
 
 // Keeps what the sheet is given and the screen as it shows then, and answers at once that nothing was shared.

@@ -65,7 +65,7 @@ void PanelRewardAdsBeginGame::OnEnable() {
 
 engine::Routine PanelRewardAdsBeginGame::CountDown() {
     for (int left = _dataRewardAdsData->TimeCountDown; left > 0; --left) {
-        _txtCountDown->SetKey("SECONDS_LEFT_SHORT", {std::to_string(left)});
+        _txtCountDown->SetKey("SECONDS_SHORT", {std::to_string(left)});
         co_await engine::GameSeconds(1);
     }
     BeginBattle();

@@ -79,8 +79,8 @@ void TopUITowerItem::SetBoosterTower(const BrekTower& tower) {
         if (record && record->IsContainedBoostType(boost)) stat += std::ceil(stat * tower.boostCoefficient);
         return static_cast<int>(std::ceil(stat));
     };
-    _txtHP->SetText(fmt::format("HP    {}", shown(tower.hp, BrekConstant::BoostedAttribute::SUPPORT)));
-    _txtAt->SetText(fmt::format("AT    {}", shown(tower.damagePoint, BrekConstant::BoostedAttribute::ATTACK)));
+    _txtHP->SetKey("STAT_HP_SHORT", {std::to_string(shown(tower.hp, BrekConstant::BoostedAttribute::SUPPORT))});
+    _txtAt->SetKey("STAT_AT_SHORT", {std::to_string(shown(tower.damagePoint, BrekConstant::BoostedAttribute::ATTACK))});
 }
 
 void TopUITowerItem::DisableItem() {

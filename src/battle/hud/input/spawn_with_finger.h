@@ -98,7 +98,8 @@ private:
 
     // tower_drop.cpp
     void HandleFingerUpTower(const engine::FingerPtr& finger);
-    void DropTower(const engine::Finger& finger, std::string_view afterAcceptContext);
+    // The contexts name where the drop came from, in what its reports say.
+    void DropTower(const engine::Finger& finger, std::string_view afterAcceptContext, std::string_view cleanupContext);
     bool CanStandThere(const BrekTowerController& tower) const;
     void CleanupPlacementUiAfterAcceptedDeploy();
 

@@ -50,8 +50,10 @@ void BrekSpawnWithFinger::HandleFingerUpTower(const engine::FingerPtr& finger) {
         if (Battle().IsBlockedObstacleAt(point)) ShowDeployToast(GetActiveTowerType());
         return GiveUpTower();
     }
-    if (!Reported("BrekSpawnWithFinger/HandleFingerUpTower",
-                  [&] { DropTower(*finger, "BrekSpawnWithFinger/HandleFingerUpTower/AfterAccept"); })) {
+    if (!Reported("BrekSpawnWithFinger/HandleFingerUpTower", [&] {
+            DropTower(*finger, "BrekSpawnWithFinger/HandleFingerUpTower/AfterAccept",
+                      "BrekSpawnWithFinger/CleanupPlacementUiAfterAcceptedDeploy");
+        })) {
         GiveUpTower();
     }
 }
@@ -62,13 +64,15 @@ void BrekSpawnWithFinger::DropFromCell(const engine::FingerPtr& finger, MapGroun
     OnUpdateSpawnedTransform.Unsubscribe(&cell);
     if (!transformAfterInit) return;
     try {
-        DropTower(*finger, "MapGroundItem/OnFingerUp/AfterAccept");
+        DropTower(*finger, "MapGroundItem/OnFingerUp/AfterAccept",
+                  "MapGroundItem/CleanupPlacementUiAfterAcceptedDeploy");
     } catch (const std::exception& error) {
         ForceCancelTowerSpawn("MapGroundItem/OnFingerUp", error);
     }
 }
 
-void BrekSpawnWithFinger::DropTower(const engine::Finger& finger, std::string_view afterAcceptContext) {
+void BrekSpawnWithFinger::DropTower(const engine::Finger& finger, std::string_view afterAcceptContext,
+                                    std::string_view cleanupContext) {
     auto* tower = transformAfterInit->Get<BrekTowerController>();
     if (!tower || !tower->Data()) throw std::logic_error("Spawned tower controller or tower data is null.");
     Node* body = tower->GetNode();
@@ -86,8 +90,7 @@ void BrekSpawnWithFinger::DropTower(const engine::Finger& finger, std::string_vi
     Battle().AddTower(body);
     transformAfterInit = nullptr;  // it is the garden's now, whatever fails from here on
     Reported(afterAcceptContext, [tower] { WelcomeTower(*tower); });
-    Reported("BrekSpawnWithFinger/CleanupPlacementUiAfterAcceptedDeploy",
-             [this] { CleanupPlacementUiAfterAcceptedDeploy(); });
+    Reported(cleanupContext, [this] { CleanupPlacementUiAfterAcceptedDeploy(); });
 }
 
 void BrekSpawnWithFinger::CleanupPlacementUiAfterAcceptedDeploy() {

@@ -44,6 +44,7 @@ void BrekPopupLevelDetail::OnSetProperties() {
     BtnPlay->GetNode()->SetActive(!_properties.IsLevelLocked);
     _btnPlayInActive->SetActive(_properties.IsLevelLocked);
     _txtTitle->SetText(fmt::format("{} {}", Tr("LEVEL_IN_GAME"), level));
+    base::LogError("LEVEL COMPLETE REWARDS");
     _energyForLevel = detail->gamePlayCostByEnergy;
     TxtEnergyCost->SetNumber(_energyForLevel);
     for (std::size_t index = 0; index < _missionRows.size(); ++index) {

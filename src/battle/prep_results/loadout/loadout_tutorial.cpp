@@ -171,7 +171,7 @@ Node* LoadoutTutorial::GetPowerUpSkillTreePosition() const {
 
 void LoadoutTutorial::BlockAllButtonsExpectBackPlay() {
     ShowOverlays(true);
-    base::Log("Block all buttons expect back play");
+    base::LogError("Block all buttons expect back play");
 }
 
 void LoadoutTutorial::RegisterTargets() {

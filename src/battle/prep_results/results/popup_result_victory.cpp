@@ -101,6 +101,11 @@ void PopupResultVictory::SendWinData(std::shared_ptr<LevelDetail> levelDetail, A
 std::vector<int> PopupResultVictory::SetMissionDataAndCheckPassMissions(LevelDetail& level) {
     std::vector<int> passedMissions = {LevelMission::kComplete, LevelMission::kFirstWin};
     for (std::size_t row = 0; MissionDetail & mission : level.missions) {
+        if (mission.missionId == 2) {
+            base::Log("Set UI mission 2");
+        } else {
+            base::Log("Set UI mission != 2");
+        }
         const bool passed = IsPassed(mission.missionId, level, _currentPlayLevel);
         if (row < _missionReward.size()) _missionReward[row++]->SetData(mission, passed);
         if (!passed) continue;

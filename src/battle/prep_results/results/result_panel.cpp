@@ -10,6 +10,7 @@
 #include "core/tutorials/battle/tutorial_v2_manager.h"
 #include "core/units/unit_config_manager.h"
 #include "core/util/lists.h"
+#include "engine/render/canvas.h"
 #include "engine/tween/tweens.h"
 #include "offline/levels/gameplay_session_service.h"
 #include "referral/referral_results.h"
@@ -27,6 +28,7 @@ namespace {
 
 constexpr float kStepAsideSeconds = 0.35f;
 constexpr float kDetailsStartScale = 0.7f;
+constexpr float kFreshButtonsSeconds = 0.4f;  // real time
 
 // Towers that were brought but never placed are listed too, unless none was placed at all.
 void ListUnplacedTowers(std::vector<GamePlayHistoryTower>& rows) {
@@ -89,10 +91,18 @@ void ResultPanel::BeginShow() {
     audio.PlaySfx(_outcome.jingle);
 }
 
+// The buttons come up under a finger that may be tapping the prompt, or tapping as the panel moves on by itself:
+// they take no finger until the player has had a moment to see them.
 void ResultPanel::ShowButtons() {
     _tapToContinueButton->GetNode()->SetActive(false);
     if (_buttons->IsActiveSelf()) return;
     _buttons->SetActive(true);
+    engine::CanvasGroup* group = _buttons->Get<engine::CanvasGroup>();
+    if (!group) group = _buttons->Add<engine::CanvasGroup>();
+    group->blocksRaycasts = false;
+    After(kFreshButtonsSeconds, [group = Ref(group)] {
+        if (group) group->blocksRaycasts = true;
+    });
     _details->SetActive(true);
     _details->SetScale(kDetailsStartScale);
     engine::TweenScale(_details, 1, kStepAsideSeconds).SetEase(engine::Ease::OutBack).OnRealTime();

@@ -31,8 +31,9 @@ constexpr float kSpotBrightness = 1.2f;
 constexpr float kSpotPulseBrightness = 1.4f;
 constexpr float kSpotPulseSeconds = 0.6f;
 constexpr float kEffectDrop = 0.3f;  // world units below the tower
-constexpr float kEffectTilt = -124;  // degrees
 constexpr float kEffectScale = 1.25f;
+// The glow is drawn from above and laid on the ground: tipped back by 124 degrees, its height shrinks by the cosine.
+constexpr float kEffectTiltSquash = 0.56f;
 constexpr size_t kPopupYieldCacheLimit = 64;
 
 void SetActive(const Ref<Node>& node, bool active) {
@@ -235,8 +236,8 @@ void TutorialOverlay::ShowTowerSpotlight(ETutorialV2Code code, const std::vector
                 .SetEase(engine::Ease::InOutSine)
                 .SetLoops(engine::kForever, engine::LoopType::Yoyo)
                 .OnRealTime());
-        if (Node* effect = battle->SpawnEffect(HighlightEffect, tower->Position() - Vec2(0, kEffectDrop), kEffectTilt,
-                                               kEffectScale)) {
+        if (Node* effect = battle->SpawnEffect(HighlightEffect, tower->Position() - Vec2(0, kEffectDrop), 0, 1)) {
+            effect->SetScale(Vec2(kEffectScale, kEffectScale * kEffectTiltSquash));
             effect->SetParent(tower, true);
             _spotVfx.emplace_back(effect);
         }

@@ -1,5 +1,6 @@
 #include "battle/prep_results/loadout/towers/info_frame.h"
 
+#include "base/log.h"
 #include "core/screen_shape.h"
 #include "engine/scene/register.h"
 #include "engine/tween/tweens.h"
@@ -18,10 +19,16 @@ constexpr float kTop = 0.98f;  // of the scroll position
 
 REGISTER_COMPONENT(InfoFrame);
 
+// Where a drag of the description left it.
+void InfoFrame::OnEndScroll() {
+    base::LogError("{}", _scroll->NormalizedPosition().y);
+}
+
 void InfoFrame::OnCreate() {
     _isPhone = BrekUtils::GetDeviceType() == DeviceType::Phone;
     _borderButton->onClick.Subscribe(this, [this] { SetExpanded(!_isExpanded); });
     _scroll->onValueChanged.Subscribe(this, &InfoFrame::OnScrolled);
+    _scroll->onEndDrag.Subscribe(this, &InfoFrame::OnEndScroll);
     Settle();
 }
 

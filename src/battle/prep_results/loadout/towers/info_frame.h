@@ -30,6 +30,7 @@ public:
 
 private:
     void OnScrolled(Vec2 position);
+    void OnEndScroll();
     void Settle();
     bool IsFixed() const;
     float Height() const;
