@@ -55,9 +55,21 @@ public:
     virtual void Log(std::string_view text) = 0;
 };
 
+struct MessagingTokenAnswer {
+    enum class Outcome { Completed, Cancelled, Faulted };
+
+    Outcome outcome = Outcome::Completed;
+    std::string text;  // the token, or what went wrong
+};
+
 class MessagingPort {
 public:
     virtual ~MessagingPort() = default;
+
+    // The device's token for messages to it; a fetch after a delete gives a new one. The token is a credential:
+    // never log it whole.
+    virtual void FetchToken(std::function<void(MessagingTokenAnswer)> answer) = 0;
+    virtual void DeleteToken(std::function<void(MessagingTokenAnswer)> answer) = 0;  // no text when completed
 
     base::Event<const std::string&> onTokenReceived;    // empty when the event carries none
     base::Event<const std::string&> onMessageReceived;  // the sender

@@ -1,15 +1,20 @@
 #include "telemetry/desktop_telemetry.h"
 
 #include <fstream>
+#include <random>
+
 #include "base/files.h"
 #include "base/json.h"
 #include "base/log.h"
 #include "base/log_secrets.h"
 #include "base/random.h"
+#include "base/strings.h"
+#include "engine/assets/content.h"
 #include "engine/preferences/preferences.h"
 #include "engine/time/timer.h"
 #include "platform/analytics_port.h"
 #include "platform/device.h"
+#include "platform/notices/desktop_notices.h"
 #include "platform/ports.h"
 #include "platform/remote_config_port.h"
 
@@ -82,6 +87,13 @@ RemoteValues ParseRemoteValues(std::string_view text) {
     return values;
 }
 
+// The data folder's remote_config.json, else the one that ships with the game.
+std::string FetchedText() {
+    if (auto own = base::ReadFile(Device().dataFolder / "remote_config.json")) return *own;
+    const auto shipped = engine::FindContent("Configs", "RemoteConfig");
+    return (shipped ? base::ReadFile(*shipped) : std::nullopt).value_or("{}");
+}
+
 class FileRemoteConfig final : public RemoteConfigPort {
     void SetDefaults(RemoteValues defaults, Action done) override {
         _defaults = std::move(defaults);
@@ -91,7 +103,7 @@ class FileRemoteConfig final : public RemoteConfigPort {
     void Fetch(std::function<void(RemoteFetchInfo)> answer) override {
         RemoteFetchInfo info{.time = base::UtcNow()};
         try {
-            _fetched = ParseRemoteValues(base::ReadFile(Device().dataFolder / "remote_config.json").value_or("{}"));
+            _fetched = ParseRemoteValues(FetchedText());
         } catch (const base::JsonError&) {
             info.status = RemoteFetchInfo::Status::Error;
         }
@@ -130,12 +142,53 @@ class FileRemoteConfig final : public RemoteConfigPort {
     mutable std::optional<RemoteValues> _active;
 };
 
+// A token made at random and kept in the data folder's push_token.txt. No message ever arrives.
+class FileMessaging final : public MessagingPort {
+    void FetchToken(std::function<void(MessagingTokenAnswer)> answer) override {
+        MessagingTokenAnswer result;
+        try {
+            const std::filesystem::path file = TokenFile();
+            result.text = base::ReadFile(file).value_or("");
+            if (result.text.empty()) {
+                result.text = NewToken();
+                base::ReplaceFile(file, result.text);
+            }
+        } catch (const std::exception& error) {
+            result = {MessagingTokenAnswer::Outcome::Faulted, error.what()};
+        }
+        Later([=] { answer(result); });
+    }
+
+    void DeleteToken(std::function<void(MessagingTokenAnswer)> answer) override {
+        MessagingTokenAnswer result;
+        std::error_code failure;
+        std::filesystem::remove(TokenFile(), failure);
+        if (failure) result = {MessagingTokenAnswer::Outcome::Faulted, failure.message()};
+        Later([=] { answer(result); });
+    }
+
+    static std::filesystem::path TokenFile() {
+        if (Device().dataFolder.empty()) throw std::runtime_error("the device has no data folder");
+        return Device().dataFolder / "push_token.txt";
+    }
+
+    // Of the shape that the messaging services give: an id, a colon and a long random part.
+    static std::string NewToken() {
+        constexpr char kAlphabet[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-_";
+        std::string token = base::ReplaceAll(base::NewGuid(), "-", "").substr(0, 22) + ":APA91b";
+        std::random_device entropy;
+        for (int i = 0; i < 134; ++i) token += kAlphabet[entropy() % 64];
+        return token;
+    }
+};
+
 }  // namespace
 
 void ProvideDesktopTelemetry() {
     Provide<AnalyticsPort, FileAnalytics>();
     Provide<CrashReportPort, FileCrashReports>();
-    Provide<MessagingPort, MessagingPort>();  // nobody sends the desktop a message
+    Provide<MessagingPort, FileMessaging>();
+    Provide<LocalNotificationPort, DesktopNotices>();
     Provide<RemoteConfigPort, FileRemoteConfig>();
 }
 

@@ -5,9 +5,13 @@
 #include "core/player/tower_data.h"
 #include "core/units/tower.h"
 #include "core/units/unit_config_manager.h"
+#include "engine/scene/templates.h"
+#include "engine/text/label.h"
 #include "offline/towers/tower_service.h"
 #include "progression/purchase_popups.h"
+#include "progression/widgets/tower_stat_rows.h"
 #include "support/battle_test.h"
+#include "support/game_test.h"
 #include "support/session_test.h"
 #include "ui/popups/popup_manager.h"
 
@@ -24,6 +28,33 @@ BrekDataManager& Player() {
 
 TowerData& Record(std::string_view code) {
     return *Player().GetTowerData()->GetTowerDataByCode(code);
+}
+
+// A stat of many digits leaves its gain the room after them, in the gallery's narrow tiles too.
+class StatRowsTest : public support::GameTest {};
+
+TEST_F(StatRowsTest, AGainStandsClearOfALongStat) {
+    AddContent("tests/progression/content");
+    StartOnStage();
+    auto* rows = engine::Instantiate<TowerStatRows>("StandInStatRows", engine::FindNode("Canvas"));
+    BrekTower tower = *BrekTower::Load(kCaterpillar);
+    tower.hp = 12345;
+    tower.damagePoint = 5;
+    tower.defensePoint = 9876;
+    Frames();
+    rows->Show(tower);
+    rows->ShowLevelGains(tower);
+    Frames(2);
+    for (const char* stat : {"Health", "Attack", "Defense"}) {
+        SCOPED_TRACE(stat);
+        const Node* tile = rows->GetNode()->Find(stat);
+        engine::Label* value = tile->Find("Value")->Get<engine::Label>();
+        const float digitsEnd = tile->WorldRect().min.x + value->PreferredSize().x - value->padding.right;
+        const base::Rect gain = tile->Find("Gain")->WorldRect();
+        EXPECT_GE(gain.min.x, digitsEnd);
+        EXPECT_LE(gain.max.x, tile->WorldRect().max.x);
+        EXPECT_GT(gain.Size().x, 40) << "room for the gain";
+    }
 }
 
 // What the collection pays for is what the battle fields.

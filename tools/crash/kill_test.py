@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """Kills the game at random moments while it buys, claims and ends battles, and checks every save it leaves.
 
-Each round plays one action (a level-up in the gallery, the missions' claims, a won battle, or a flower pack bought
-from the store) twice from the same
-save: once to its end on a copy, and once killed at a random moment. Each run ends with a relaunch to the main menu.
+Each round plays one action (a level-up in the gallery, the missions' claims, a won battle, a flower pack bought
+from the store, or the push token's records made afresh) twice from the same save: once to its end on a copy, and once
+killed at a random moment. Each run ends with a relaunch to the main menu.
 Every other round the moment is a random one of the writes that the whole action made to the databases, the game
 being stopped just before it (with strace): a save changes only at a write, and the few writes of a commit would
 hardly ever be met by a moment picked from the whole run.
@@ -88,6 +88,8 @@ tap StoreCard/Pay
 until PopupShopConfirm/Ok 10
 wait 1
 """,
+    # The push token's records, made afresh: the first device row, the delete it owes, the fetch and the session.
+    "push-token": TO_MENU + "wait 3\n",
 }
 
 # How each action's relaunch reaches the main menu. A store order still open is credited there, by the back end.
@@ -106,6 +108,16 @@ PROJECTION = {
     "store payments credited": "SELECT tx_id FROM applied_iap_tx ORDER BY 1",
     # The revision tells the state push that the save has changed: a change kept without it would never be sent.
     "revision": "SELECT local_rev FROM snapshot_meta",
+}
+
+
+# What the device keeps of its push token, looked at in its own action. The tokens are new in every run, so only
+# whether one is known counts.
+DEVICE_PROJECTION = {
+    "push token": "SELECT pending_delete_reason, bound_account_key, token_hash IS NOT NULL, token_tail IS NOT NULL"
+    " FROM push_token_device",
+    "push accounts": "SELECT account_key, user_code, acked_token_hash IS NOT NULL, upload_pending"
+    " FROM push_token_account ORDER BY account_key",
 }
 
 
@@ -135,10 +147,15 @@ def check_intact(folder: Path):
             raise Broken(f"{path.name} is damaged: {verdict}")
 
 
-def holdings(folder: Path):
+def holdings(folder: Path, kind: str = ""):
     (save,) = sorted((folder / "users").glob("*.db"))
     with closing(sqlite3.connect(f"file:{save}?mode=ro", uri=True)) as db:
-        return {name: db.execute(query).fetchall() for name, query in PROJECTION.items()}
+        held = {name: db.execute(query).fetchall() for name, query in PROJECTION.items()}
+    if kind not in PREPARED_ON_DEVICE:
+        return held
+    with closing(sqlite3.connect(f"file:{folder / 'app_meta.db'}?mode=ro", uri=True)) as db:
+        held.update({name: db.execute(query).fetchall() for name, query in DEVICE_PROJECTION.items()})
+    return held
 
 
 class Game:
@@ -214,11 +231,15 @@ PREPARE = {
     "battle": "UPDATE user_mission_local SET progress = '0', status = 'ACTION' WHERE kind = 'DAILY' AND "
               "mission_id = 1",  # "Complete One Level"
     "store-order": "DELETE FROM applied_iap_tx",  # the test back end pays every order with the same payment
+    "push-token": "DELETE FROM push_token_device; DELETE FROM push_token_account",
 }
+
+# The actions whose preparation is in the device's database rather than the player's save.
+PREPARED_ON_DEVICE = {"push-token"}
 
 
 def prepare(save: Path, kind: str):
-    (path,) = sorted((save / "users").glob("*.db"))
+    (path,) = [save / "app_meta.db"] if kind in PREPARED_ON_DEVICE else sorted((save / "users").glob("*.db"))
     with closing(sqlite3.connect(path)) as db:
         db.executescript(PREPARE[kind])
 
@@ -227,7 +248,7 @@ def play_round(game: Game, save: Path, kind: str, now: datetime.datetime, chance
     """How the round ended: "killed" or "not killed", and which of the allowed saves it left."""
     script = ACTIONS[kind]
     prepare(save, kind)
-    allowed = {"none of it": holdings(save)}
+    allowed = {"none of it": holdings(save, kind)}
     seconds = writes = 0
     milestones = [at for at in range(len(script)) if script.startswith("# milestone", at)]
     for name, end in [(f"milestone {number + 1}", at) for number, at in enumerate(milestones)] + [("all of it", None)]:
@@ -241,7 +262,7 @@ def play_round(game: Game, save: Path, kind: str, now: datetime.datetime, chance
         if done.returncode != 0:
             raise Broken(f"the action did not play to {name}:\n{done.stderr[-3000:]}")
         game.relaunch(copy, now, kind)
-        allowed[name] = holdings(copy)
+        allowed[name] = holdings(copy, kind)
 
     if allowed["all of it"] == allowed["none of it"]:
         raise Broken("the action changed nothing, and so would prove nothing")
@@ -254,7 +275,7 @@ def play_round(game: Game, save: Path, kind: str, now: datetime.datetime, chance
         moment = f"after {after:.2f} s of {seconds:.2f} s"
         killed = game.run_killed(save, script, now, after)
     game.relaunch(save, now, kind)
-    left = holdings(save)
+    left = holdings(save, kind)
     for name, state in allowed.items():
         if left == state:
             return f"{'killed' if killed else 'not killed'}, {name}"

@@ -49,10 +49,22 @@ Table& ConfigManager::Load(const std::string& name) {
     return static_cast<Table&>(*table);
 }
 
+// The reminders' words are texts like any other (REMINDER_<id>_TITLE and _BODY), so they are there in every language.
 game::ConfigRewardNotificationText& ConfigManager::ConfigRewardNotificationText() {
-    const std::string prefix = "ConfigRewardNotification_";
-    const std::string own = prefix + std::string(base::EnumName(TextLanguage()));
-    return Load<game::ConfigRewardNotificationText>(engine::FindContent("Configs", own) ? own : prefix + "English");
+    const Language language = TextLanguage();
+    auto& table = _tables["ConfigRewardNotificationText_" + std::string(base::EnumName(language))];
+    if (!table) {
+        std::vector<ConfigRewardNotificationTextRecord> rows;
+        for (const ConfigRewardNotificationRecord& variant : ConfigRewardNotification().Records()) {
+            const std::string key = "REMINDER_" + std::to_string(variant.notificationId);
+            if (HasText(key + "_TITLE"))
+                rows.push_back({variant.notificationId, TrIn(language, key + "_TITLE"), TrIn(language, key + "_BODY")});
+        }
+        auto texts = std::make_unique<game::ConfigRewardNotificationText>();
+        texts->LoadFromJson(base::ToJsonText(rows));
+        table = std::move(texts);
+    }
+    return static_cast<game::ConfigRewardNotificationText&>(*table);
 }
 
 game::ConfigLevelMapInfo& ConfigManager::ConfigLevelMapInfo() {

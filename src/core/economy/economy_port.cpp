@@ -16,11 +16,14 @@ void RegisterEconomyForm(EconomyForm form, EconomyPort* port) {
     forms[static_cast<int>(form)] = port;
 }
 
+EconomyPort& EconomyIn(EconomyForm form) {
+    EconomyPort* port = forms[static_cast<int>(form)];
+    if (!port) throw std::logic_error("the economy has no form for this mode");
+    return *port;
+}
+
 EconomyPort& Economy() {
-    EconomyPort* form =
-        forms[static_cast<int>(BrekOfflineModeGate::IsEnabled() ? EconomyForm::Offline : EconomyForm::Online)];
-    if (!form) throw std::logic_error("the economy has no form for this mode");
-    return *form;
+    return EconomyIn(BrekOfflineModeGate::IsEnabled() ? EconomyForm::Offline : EconomyForm::Online);
 }
 
 }  // namespace game

@@ -76,6 +76,8 @@ enum class EconomyForm { Online, Offline };
 
 // The form that the mode chose at start. Each form registers itself (RegisterEconomyForm) as the program loads.
 EconomyPort& Economy();
+// One form whatever the mode, for the few requests that go to the back end in both.
+EconomyPort& EconomyIn(EconomyForm form);
 void RegisterEconomyForm(EconomyForm form, EconomyPort* port);
 
 }  // namespace game

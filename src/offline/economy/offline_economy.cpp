@@ -112,12 +112,10 @@ class OfflineEconomy final : public EconomyPort {
         });
     }
 
+    // A hire for an ad is the back end's to confirm in either mode, and the store has no part in it: it lasts the
+    // next battle, whose end lets it go.
     void RentTower(const std::string& towerCode, EconomyAnswer<SuccessResponse> answer) override {
-        Answer("RentTower", answer, [&](std::string& why) -> std::optional<SuccessResponse> {
-            const TowerRentResultCode result = TowerService::TryRentTower(towerCode);
-            if (result != TowerRentResultCode::OK) return why = base::EnumName(result), std::nullopt;
-            return SuccessResponse{true};
-        });
+        EconomyIn(EconomyForm::Online).RentTower(towerCode, std::move(answer));
     }
 
     void PurchaseSlot(SlotPurchaseOption option, EconomyAnswer<UserProperty> answer) override {

@@ -64,6 +64,14 @@ void ResetRentAndBoost() {
         const auto towers = OfflineAuthority::TowersInMemory();
         if (boosted && towers) towers->UpdateBooster(tower.TowerCode, {kNoBoost});
     }
+    // A tower hired for an ad is hired in memory alone.
+    if (const auto towers = OfflineAuthority::TowersInMemory()) {
+        std::vector<std::string> hired;
+        for (const auto& tower : towers->RentTowers()) {
+            if (tower && tower->status == TowerStatus::kRented) hired.push_back(tower->towerCode);
+        }
+        for (const std::string& code : hired) towers->UpdateRentTowertStatus(code, TowerStatus::kUnblocked);
+    }
 }
 
 void EnqueueLeaderboardScore(const EndGameRequest& request) {

@@ -22,6 +22,7 @@ constexpr std::array<Stat, 3> kStats = {{{&BrekTower::hp, BoostedAttribute::SUPP
                                          {&BrekTower::defensePoint, BoostedAttribute::DEFENSE}}};
 constexpr float kFlightSeconds = 0.2f;
 constexpr float kFlightLength = 80;
+constexpr float kGainGap = 8;  // between a stat's last digit and its gain
 
 }  // namespace
 
@@ -29,6 +30,7 @@ REGISTER_COMPONENT(TowerStatRows);
 
 void TowerStatRows::OnCreate() {
     _gainRest = _gains[0]->GetNode()->AnchoredPosition();
+    _gainWidth = _gains[0]->GetNode()->Size().x;
 }
 
 void TowerStatRows::Show(const BrekTower& tower) {
@@ -40,9 +42,20 @@ void TowerStatRows::Show(const BrekTower& tower) {
     }
 }
 
+// A gain stands in the room that its stat's digits leave, and shrinks into it: a long stat never runs into it.
 void TowerStatRows::ShowLevelGains(const BrekTower& tower) {
     ResetGains();
-    for (std::size_t i = 0; i < kStats.size(); ++i) _gains[i]->SetText(LevelGainText(tower.*kStats[i].value));
+    for (std::size_t i = 0; i < kStats.size(); ++i) {
+        _gains[i]->SetText(LevelGainText(tower.*kStats[i].value));
+        Node& gain = *_gains[i]->GetNode();
+        // From the tile's left edge: the gain keeps its right edge, and its left one clears the digits.
+        const float tile = _values[i]->GetNode()->Parent()->Size().x;
+        const float right = tile + _gainRest.x + (1 - gain.Pivot().x) * _gainWidth;
+        const float digitsEnd = _values[i]->PreferredSize().x - _values[i]->padding.right;
+        const float width = std::clamp(right - digitsEnd - kGainGap, 0.0f, _gainWidth);
+        gain.SetSize({width, gain.Size().y});
+        gain.SetAnchoredPosition({right - tile - (1 - gain.Pivot().x) * width, _gainRest.y});
+    }
 }
 
 void TowerStatRows::ShowBoostGains(const BrekTower& tower, const TowerData* record) {
@@ -78,6 +91,7 @@ void TowerStatRows::ResetGains() {
     for (const auto& gain : _gains) {
         engine::KillTweens(gain);
         gain->GetNode()->SetAnchoredPosition(_gainRest);
+        gain->GetNode()->SetSize({_gainWidth, gain->GetNode()->Size().y});
         gain->color.a = 1;
     }
 }

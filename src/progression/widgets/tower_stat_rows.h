@@ -36,6 +36,7 @@ private:
     std::array<Ref<engine::Label>, 3> _gains;
     std::array<int, 3> _shown{};
     Vec2 _gainRest{};
+    float _gainWidth = 0;
 };
 
 }  // namespace game

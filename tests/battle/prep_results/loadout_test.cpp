@@ -12,6 +12,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/signals.h"
 #include "support/session_test.h"
+#include "support/test_backend.h"
 #include "ui/popups/popup_manager.h"
 
 namespace game {
@@ -93,7 +94,9 @@ TEST_F(LoadoutTest, ALevelThatDealsItsTowersTakesNoneAndAPlayerWithoutAdsStartsA
     EXPECT_TRUE(BrekGamePlayManager::Instance()->rewardAdsBegin);
 }
 
+// The back end confirms a hire in either mode.
 TEST_F(LoadoutTest, TheRowClosesUpAndAHiredTowerCanBePutBackAfterAReload) {
+    support::TestBackend& backend = support::TestBackend::Attach(*this, "guest");
     Given("level=4");
     OpenLoadout(4);
     Pick(kCaterpillar);
@@ -106,6 +109,8 @@ TEST_F(LoadoutTest, TheRowClosesUpAndAHiredTowerCanBePutBackAfterAReload) {
     Pick(hired, "RentTowers");
     Play("tap RentForAd\nuntil AdCard\nuntil IsRented\nwait 1");
     EXPECT_EQ(Units().GetSelectTowerCode(), (Codes{kCaterpillar, kMilkweed, hired}));
+    ASSERT_EQ(backend.Received("/brek/user/gallery/tower/rent-tower").size(), 1);
+    EXPECT_EQ(backend.Received("/brek/user/gallery/tower/rent-tower")[0].query.at("towerCode"), hired);
 
     Play("tap TowerSlot1/Tap\nuntil OwnedTowers\nwait 0.5\ntap TowerSlot2/Tap\nuntil IsRented");
     EXPECT_EQ(Units().GetSelectTowerCode(), Codes{kMilkweed});
