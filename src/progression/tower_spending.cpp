@@ -9,7 +9,6 @@
 #include "core/player/power_up_skill_tree_data.h"
 #include "core/units/tower.h"
 #include "rewards/ads/ads_manager.h"
-#include "telemetry/crash_report.h"
 
 namespace game {
 namespace {
@@ -57,7 +56,7 @@ void Hire(const std::string& towerCode, const Action& onHired) {
 
 void AnswerLocally(std::string_view place, const std::function<bool()>& spend, const SpendAnswer& answer) {
     bool succeeded = false;
-    Reported(place, [&] { succeeded = spend(); });
+    base::Guarded(place, [&] { succeeded = spend(); });
     answer(succeeded);
 }
 

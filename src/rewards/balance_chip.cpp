@@ -1,5 +1,5 @@
 // One balance at the top of a reward screen. A tap opens the shop at that currency.
-#include "backend/session/cool_down_manager.h"
+#include "core/player/cool_down_manager.h"
 #include "core/player/data_manager.h"
 #include "engine/scene/register.h"
 #include "engine/text/label.h"

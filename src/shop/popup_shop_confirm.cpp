@@ -2,7 +2,6 @@
 // purchase with money it shows what came, with the first-purchase bonus when it applied.
 #include "backend/client/api_utils.h"
 #include "backend/records/shop_records.h"
-#include "backend/session/cool_down_manager.h"
 #include "base/log.h"
 #include "base/strings.h"
 #include "core/audio/audio_manager.h"
@@ -10,6 +9,7 @@
 #include "core/config/config_manager.h"
 #include "core/config/unit_tables.h"
 #include "core/economy/economy_port.h"
+#include "core/player/cool_down_manager.h"
 #include "core/player/data_manager.h"
 #include "core/player/economy_applier.h"
 #include "core/player/offline_mode_gate.h"

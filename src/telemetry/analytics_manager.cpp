@@ -53,12 +53,6 @@ AnalyticsParameter AppVersion() {
 
 REGISTER_COMPONENT(BrekAnalyticsManager);
 
-void ReportException(std::string_view place, const std::exception& error) {
-    if (auto* analytics = RunLongManager<BrekAnalyticsManager>::Instance())
-        analytics->LogCustomCrashlytics(place, error);
-    base::ReportFailure(place, error.what());
-}
-
 BrekAnalyticsManager* BrekAnalyticsManager::Instance() {
     return InstanceOrNew();
 }

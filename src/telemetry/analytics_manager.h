@@ -11,10 +11,10 @@
 #include <string_view>
 #include <vector>
 
+#include "base/log.h"
 #include "core/player/login_type.h"
 #include "core/singleton.h"
 #include "platform/analytics_port.h"
-#include "telemetry/crash_report.h"
 #include "telemetry/logic/analytic.h"
 
 namespace game {

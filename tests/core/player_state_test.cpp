@@ -1,7 +1,7 @@
-#include "backend/session/cool_down_manager.h"
 #include "base/log.h"
 #include "base/strings.h"
 #include "core/player/alchemist_pot_data.h"
+#include "core/player/cool_down_manager.h"
 #include "core/player/data_manager.h"
 #include "core/player/offline_mode_gate.h"
 #include "core/player/tower_data.h"

@@ -98,6 +98,14 @@ TEST_F(TelemetryTest, TheDevicesIdReachesTheAnalyticsAndCrashFilesCutShort) {
     EXPECT_EQ(Logged("crash_reports.jsonl", "text").back(), "Exception caught in: Login: guest " + base::Hidden(id));
 }
 
+TEST_F(TelemetryTest, ACaughtFailureReachesTheCrashReportOnce) {
+    StartOnStage();
+    UntilLive();
+    Allow("till jammed");
+    EXPECT_FALSE(base::Guarded("Shop/Pay", [] { throw std::runtime_error("till jammed"); }));
+    EXPECT_EQ(std::ranges::count(Logged("crash_reports.jsonl", "text"), "Shop/Pay: till jammed"), 1);
+}
+
 TEST_F(TelemetryTest, ATestersDeviceIsLabelledAndCanBeSilenced) {
     StartOnStage();
     UntilLive();

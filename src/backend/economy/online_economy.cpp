@@ -102,6 +102,32 @@ class OnlineEconomy final : public EconomyPort {
             [answer] { answer.TimedOut(); }, [answer](const ErrorResponse& error) { answer.Error(error); });
     }
 
+    void RefillEnergy(EconomyAnswer<UserProperty> answer) override {
+        APIUtils::GetAPI<UserProperty>(
+            Owner::WholeRun(), nullptr, Url(RequestString::GET_RELOAD_PROPERTIES),
+            [answer](const UserProperty& balances) { answer.Done(balances); }, [answer] { answer.TimedOut(); },
+            [answer](const ErrorResponse& error) { answer.Error(error); });
+    }
+
+    void CatchUpEnergy(EconomyAnswer<UserProperty> answer) override {
+        answer.Refuse("the back end keeps the count of energy");
+    }
+
+    void BuyPowerUpUses(const BuyPowerUpRequest& request, EconomyAnswer<BuyPowerUpResponse> answer) override {
+        APIUtils::PostAPI<BuyPowerUpResponse>(
+            Owner::WholeRun(), request, Url(RequestString::POST_BUY_POWER_UP),
+            [answer](const BuyPowerUpResponse& reply) { answer.Done(reply); }, [answer] { answer.TimedOut(); },
+            [answer](const ErrorResponse& error) { answer.Error(error); });
+    }
+
+    void BuyPowerUpSkill(const UpgradePowerUpSkillTreeRequest& request,
+                         EconomyAnswer<UpgradePowerUpResponse> answer) override {
+        APIUtils::PostAPI<UpgradePowerUpResponse>(
+            Owner::WholeRun(), request, Url(RequestString::POST_UPGRADE_POWER_UP),
+            [answer](const UpgradePowerUpResponse& reply) { answer.Done(reply); }, [answer] { answer.TimedOut(); },
+            [answer](const ErrorResponse& error) { answer.Error(error); });
+    }
+
     void BuyShopItem(const PurchaseItemRequest& request, EconomyAnswer<PurchaseItemResponse> answer) override {
         APIUtils::PostAPI<PurchaseItemResponse>(
             Owner::WholeRun(), request, Url(RequestString::PURCHASE_ITEM),

@@ -31,8 +31,6 @@
 #include "engine/physics/queries.h"
 #include "engine/render/camera.h"
 #include "engine/scene/register.h"
-#include "telemetry/analytics_manager.h"
-#include "telemetry/crash_report.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/views/ui_view_loader_manager.h"
 
@@ -176,10 +174,6 @@ void BrekGamePlayManager::StartWave() {
     BlockedLaneByLevelConfig();
 }
 
-void BrekGamePlayManager::StopStartWave() {
-    _waveManager->StartWave(false);
-}
-
 bool BrekGamePlayManager::IsBossLevel() {
     if (auto waves = WaveListOf(LevelBeingPlayed())) _enemyWaveList = std::move(waves);
     return _enemyWaveList && _enemyWaveList->isLevelBoss;
@@ -248,7 +242,7 @@ void BrekGamePlayManager::StartSkyPollen() {
 void BrekGamePlayManager::DropPollen() {
     if (!_enemyWaveList || !_enemyWaveList->isDropPollen || IsRandomMode(*_enemyWaveList)) return;
     const Vec2 place(base::Random().Int(0, kSkyPollenColumns), kSkyHeight);
-    Reported("BrekGamePlayManager/DropPollen", [place] { BrekUtils::DropPollen(place, true, true); });
+    base::Guarded("BrekGamePlayManager/DropPollen", [place] { BrekUtils::DropPollen(place, true, true); });
 }
 
 std::optional<Vec2> BrekGamePlayManager::TryGetPollenPosition() const {
@@ -321,14 +315,6 @@ void BrekGamePlayManager::TurnOnMapHighlight() {
     }
 }
 
-void BrekGamePlayManager::TurnOnMapHighlightExcepted(int x, int y) {
-    const GridCell center{x, y};
-    const bool isFree = !_towers.IsTaken(center);
-    _grid.Highlight(center, isFree);
-    for (const GridCell step : kNeighbourSteps)
-        _grid.Highlight(center + step, isFree && !_towers.IsTaken(center + step));
-}
-
 void BrekGamePlayManager::BlockedLaneByLevelConfig() {
     if (_enemyWaveList) _grid.BlockLanes(*_enemyWaveList);
 }
@@ -382,10 +368,6 @@ void BrekGamePlayManager::RemovePowerUpUIFromList(TopUIPowerUpItem* item) {
 
 // ---- The record ----
 
-int BrekGamePlayManager::GetNumberEnemyInGame() const {
-    return PlacedTowerCount() + static_cast<int>(_waveManager->EnemiesInstance().size());
-}
-
 void BrekGamePlayManager::AddHistoryTower(const GamePlayHistoryTower& record) {
     GamePlayHistoryTower* entry = FindEntry(historyTowers, &GamePlayHistoryTower::towerCode, record.towerCode);
     if (!entry) return historyTowers.push_back(record);
@@ -419,14 +401,6 @@ void BrekGamePlayManager::FlushEndgameHistory() {
     history.SetPredatorRemaining(GetPredatorRemaining());
     history.SetExtraPollenWatchAds(ComputeExtraPollenWatchAds());
     history.Flush();
-}
-
-void BrekGamePlayManager::AnalyticTowerInfo(std::string_view eventName) {
-    BrekAnalyticsManager::Instance()->AnalyticWithCustomKey(eventName);
-}
-
-void BrekGamePlayManager::AnalyticExtraInfo(std::string_view eventName) {
-    BrekAnalyticsManager::Instance()->AnalyticWithCustomKey(eventName);
 }
 
 }  // namespace game

@@ -66,8 +66,7 @@ public:
     void UpdateWaveDataOnly();
     void StartGamePlay();
     bool IsStarted() const { return _isStarted; }
-    void StartWave();  // a tutorial lets the waves go
-    void StopStartWave();
+    void StartWave();                                   // a tutorial lets the waves go
     int CurrentLevel() const { return _currentLevel; }  // the highest unlocked as the scene began
     bool IsBossLevel();
     bool IsFirstTimePlayBossLevel();
@@ -96,7 +95,6 @@ public:
     TowerRefs GetFourTowersNearBy(BrekTowerController* tower, bool includeSelf = true) const {
         return _towers.Neighbours(tower, includeSelf);
     }
-    BrekTowerController* GetRandomTower() const { return _towers.PickRandom(); }
     BrekTowerController* GetRandomNearbyTower(Vec2 position) const { return _towers.PickJustLeftOf(position); }
     TowerRefs GetAllTowersInRandomRow() const { return _towers.InRandomLane(); }
     std::optional<TowerRefs> GetAllTowersInRow(int column) const;  // a column, despite the name; none off the map
@@ -116,18 +114,8 @@ public:
     void UpdateSpawnObjectToMapItem(Node* tower) { _grid.Occupy(*tower); }
     bool IsTowerCellFree(int x, int y) const { return _grid.IsFree({x, y}); }
     bool IsOutOfDragPosition(const Node* dragged) const { return _grid.RefusesDrop(*dragged); }
-    bool IsInOfFireAntHivePosition(const BrekTowerController* tower) const {
-        return _grid.IsOnNestItEats(tower, NestKind::FireAntHive);
-    }
-    bool IsInOfWeaverAntHivePosition(const BrekTowerController* tower) const {
-        return _grid.IsOnNestItEats(tower, NestKind::WeaverAntNest);
-    }
-    bool IsInOfWaspNestPosition(const BrekTowerController* tower) const {
-        return _grid.IsOnNestItEats(tower, NestKind::WaspNest);
-    }
-    bool IsInOfTermiteMountPosition(const BrekTowerController* tower) const {
-        return _grid.IsOnNestItEats(tower, NestKind::TermiteMount);
-    }
+    // Over a nest of the kind it eats, whichever that is.
+    bool IsOnTheNestItEats(const BrekTowerController* tower) const { return _grid.IsOnNestItEats(tower); }
     bool IsBlockedObstacleAt(Vec2 position) const { return _grid.IsHiddenByNest(GridCell::Of(position)); }
     float EffectivePowerUpActivationMargin() const;
     bool IsOnPowerUpGrid(Vec2 position) const;  // within that margin of a cell
@@ -136,14 +124,11 @@ public:
     // ---- Nests ----
     int GetCountEnemiesFromConfigsByType(EnemyTypeAnimationEspecial kind) const { return _nests.CountPlaced(kind); }
     void ReleaseObstacleCellAt(int x, int y) { _grid.Release({x, y}); }
-    void TurnOnMapItemWithPosition(Vec2 position) { _grid.Release(GridCell::Of(position)); }
-    void RemoveAllBlockedAtCell(int x, int y) { _grid.ForgetNestsAt({x, y}); }
 
     // ---- Lighting and showing cells ----
     void TurnOnAllMapHighLight() { _grid.HighlightAll(true); }
     void TurnOffAllMapHighLight() { _grid.HighlightAll(false); }
-    void TurnOnMapHighlight();                      // every cell without a tower
-    void TurnOnMapHighlightExcepted(int x, int y);  // the cell and its neighbours, where no tower stands
+    void TurnOnMapHighlight();  // every cell without a tower
     void TurnOnMapItemSameEnemyPosition() { _grid.ShowNestCells(true); }
     void TurnOffMapItemSameEnemyPosition() { _grid.ShowNestCells(false); }
     void BlockedAllMapHighLight() { _grid.ShowAll(false); }
@@ -176,9 +161,6 @@ public:
     void SetLostTower() { _isLostTower = true; }
     void UpdateTotalTowerDestroyed() { ++_countTotalTowerDestroyed; }
     bool IsDontLoseTowerLessThan(int most) const { return _countTotalTowerDestroyed <= most; }
-    bool IsDontLostLessThanTenTower() const { return IsDontLoseTowerLessThan(10); }
-    bool IsDontLostAnyTower() const { return !Towers().empty() && !_isLostTower; }
-    int GetNumberEnemyInGame() const;  // towers too
     void AddHistoryTower(const GamePlayHistoryTower& record);
     void UpdateRemainingAmountHistoryTower(std::string_view towerCode);
     void AddHistoryPowerUp(const GamePlayHistoryPowerup& record);
@@ -187,8 +169,6 @@ public:
     void FlushEndgameHistory();
     void RecordRandomTowerGranted(const BrekTower* tower) { _history.RecordGranted(tower); }
     void RecordRandomPowerupGranted(const BrekPowerUp* powerUp) { _history.RecordGranted(powerUp); }
-    static void AnalyticTowerInfo(std::string_view eventName);
-    static void AnalyticExtraInfo(std::string_view eventName);
 
 private:
     friend class BattleStart;

@@ -2,13 +2,13 @@
 
 #include <glm/geometric.hpp>
 
+#include "base/log.h"
 #include "battle/core/pollen_counter.h"
 #include "battle/core/pool.h"
 #include "core/audio/audio_manager.h"
 #include "core/tutorials/tutorial_event_bus.h"
 #include "engine/physics/queries.h"
 #include "engine/scene/register.h"
-#include "telemetry/crash_report.h"
 #include "ui/animation/dynamic_animation.h"
 
 namespace game {
@@ -47,7 +47,7 @@ void PollenCollectableItem::OnDisable() {
 
 void PollenCollectableItem::CollectedItem(bool isClaimFromOther) {
     if (_type != Type::Pollen || !GetNode()->IsActive()) return;
-    Reported("PollenCollecableItem/CollectedItem", [&] {
+    base::Guarded("PollenCollecableItem/CollectedItem", [&] {
         const Vec2 position = GetNode()->Position();
         if (!isCollected) Collect();
         if (!isClaimFromOther) CollectNeighbours(position);

@@ -16,7 +16,6 @@
 #include "core/units/enemy_wave_list.h"
 #include "engine/scene/register.h"
 #include "engine/scene/templates.h"
-#include "telemetry/crash_report.h"
 
 namespace game {
 namespace {
@@ -147,7 +146,7 @@ engine::Routine BrekWaveManager::SpawnWaveEnemy(WaveConfig group) {
     try {
         co_await SpawnInLanes(std::move(group));
     } catch (const std::exception& error) {
-        ReportException("BrekWaveManager/SpawnWaveEnemy", error);
+        base::ReportFailure("BrekWaveManager/SpawnWaveEnemy", error.what());
     }
     --_groupsSpawning;
 }

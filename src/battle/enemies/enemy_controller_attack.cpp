@@ -1,4 +1,5 @@
 // How a pest meets a tower: stopping at it, choosing it and swinging at it.
+#include "base/log.h"
 #include "base/strings.h"
 #include "battle/core/end_game_manager.h"
 #include "battle/core/sensors/enemy_overlap_box.h"
@@ -7,7 +8,6 @@
 #include "battle/enemies/logic/enemy_kinds.h"
 #include "battle/enemies/unit/enemy_walk.h"
 #include "battle/towers/tower_controller.h"
-#include "telemetry/crash_report.h"
 
 namespace game {
 namespace {
@@ -56,7 +56,7 @@ void BrekEnemyController::OnHitTowers(std::span<engine::Collider* const> towers)
         _walk->JumpTo((landing ? landing : tower->GetNode())->Position().x);
         return;
     }
-    Reported("BrekEnemyController/AttackTowerWhenHit", [&] { AttackTowerWhenHit(*tower); });
+    base::Guarded("BrekEnemyController/AttackTowerWhenHit", [&] { AttackTowerWhenHit(*tower); });
 }
 
 BrekTowerController* BrekEnemyController::CheckTheLosestEnemy(std::span<engine::Collider* const> colliders) const {

@@ -1,4 +1,5 @@
 // The count-down before a battle: three beats, the word to go, and then the battle itself. A tap skips ahead.
+#include "base/log.h"
 #include "battle/core/game_play_manager.h"
 #include "core/audio/audio_manager.h"
 #include "engine/input/input.h"
@@ -6,7 +7,6 @@
 #include "engine/scene/register.h"
 #include "engine/text/label.h"
 #include "engine/tween/tweens.h"
-#include "telemetry/crash_report.h"
 
 namespace game {
 namespace {
@@ -56,7 +56,7 @@ private:
     void HandleStateOnEvent(std::string_view beat) {
         if (countDownState != CountDownState::CountDown) return;
         if (beat == "THREE") {
-            Reported("GameCountDownView/HandleStateOnEvent", [this] { EnterStartState(); });
+            base::Guarded("GameCountDownView/HandleStateOnEvent", [this] { EnterStartState(); });
             return;
         }
         Audio().PlaySfx(AudioName::CountDown2_3);

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "base/log.h"
 #include "battle/core/game_play_manager.h"
 #include "battle/core/pool.h"
 #include "battle/hud/game_play_top_view.h"
@@ -17,7 +18,6 @@
 #include "engine/render/sprite.h"
 #include "engine/rig/rig.h"
 #include "engine/tween/tween.h"
-#include "telemetry/crash_report.h"
 #include "ui/popups/popup_manager.h"
 
 namespace game {
@@ -80,7 +80,7 @@ void BrekPowerUpController::OnDestroy() {
 void BrekPowerUpController::UsePowerUpItem() {
     GamePlayTopView* topBar = TopBar();
     if (!topBar) return;
-    Reported("BrekPowerUpController/UsePowerUpItem", [this] {
+    base::Guarded("BrekPowerUpController/UsePowerUpItem", [this] {
         // A quick tap lets go before the object has started.
         if (auto* skills = Get<BrekPowerUpSkillTree>()) skills->ApplySkillTree();
         ScanAndUseItem();

@@ -12,7 +12,6 @@
 #include "core/player/tower_data.h"
 #include "engine/rig/rig.h"
 #include "engine/tween/tween.h"
-#include "telemetry/crash_report.h"
 #include "ui/animation/dynamic_animation.h"
 
 namespace game {
@@ -187,7 +186,7 @@ void BrekTowerAttackController::EndUltimate() {
 }
 
 bool BrekTowerAttackController::GuardUltimate(std::string_view place, const Action& step) {
-    const bool succeeded = Reported(place, step);
+    const bool succeeded = base::Guarded(place, step);
     if (!succeeded) _isUltimate = false;
     return succeeded;
 }

@@ -1,6 +1,7 @@
 // A tower's set-up, its deployment, its ticks and its return to the pool.
 #include "battle/towers/tower_controller.h"
 
+#include "base/log.h"
 #include "battle/core/game_play_manager.h"
 #include "battle/core/map/game_map_info.h"
 #include "battle/core/pool.h"
@@ -19,7 +20,6 @@
 #include "core/player/tower_data.h"
 #include "engine/scene/register.h"
 #include "engine/tween/tween.h"
-#include "telemetry/crash_report.h"
 #include "ui/animation/dynamic_animation.h"
 
 namespace game {
@@ -167,7 +167,7 @@ void BrekTowerController::OnPlacementAccepted() {
     if (_life.isAccepted) return;
     _life.isAccepted = true;
     _life.isInLane = true;
-    Reported("BrekTowerController/OnPlacementAccepted", [this] {
+    base::Guarded("BrekTowerController/OnPlacementAccepted", [this] {
         BrekGamePlayManager::Instance()->AddHistoryTower(GamePlayHistoryTower(_data->towerCode));
         CheckBuffAround();
         ShowReadyStatus();
@@ -249,12 +249,12 @@ void BrekTowerController::SetTrapIdleAnimation() {
 void BrekTowerController::RepairIfHidden() {
     if (!_look->NeedsRepair(!_life.isDead)) return;
     ShowTower();
-    ReportException("BrekTowerController/InvisibleDeployedTower",
-                    std::runtime_error(fmt::format(
-                        "A deployed tower stayed hidden for {} consecutive logic ticks and was force-shown. "
-                        "towerCode={}, position=({},{}), isDeploy={}, isAnimationDead={}, repairCount={}",
-                        DeployedVisibilityWatchdog::HiddenTicksBeforeRepair, _data ? _data->towerCode : "", PositionX,
-                        PositionY, _life.isDeployed, _life.isAnimationDead, _look->RepairCount())));
+    base::ReportFailure(
+        "BrekTowerController/InvisibleDeployedTower",
+        fmt::format("A deployed tower stayed hidden for {} consecutive logic ticks and was force-shown. "
+                    "towerCode={}, position=({},{}), isDeploy={}, isAnimationDead={}, repairCount={}",
+                    DeployedVisibilityWatchdog::HiddenTicksBeforeRepair, _data ? _data->towerCode : "", PositionX,
+                    PositionY, _life.isDeployed, _life.isAnimationDead, _look->RepairCount()));
 }
 
 // ---- Ticks ----

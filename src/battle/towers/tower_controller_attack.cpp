@@ -1,4 +1,5 @@
 // How a tower picks its target, attacks it and runs its ultimate.
+#include "base/log.h"
 #include "battle/bosses/boss_adapter.h"
 #include "battle/core/damage_formulas.h"
 #include "battle/core/logic/grid/grid_rules.h"
@@ -8,7 +9,6 @@
 #include "battle/towers/tower_attack_controller.h"
 #include "battle/towers/tower_controller.h"
 #include "battle/towers/unit/tower_look.h"
-#include "telemetry/crash_report.h"
 #include "ui/animation/dynamic_animation.h"
 
 namespace game {
@@ -71,7 +71,7 @@ void BrekTowerController::AttackEnemyBossWhenHit(engine::Collider& target) {
                                                maxRangeMapToAttack))
         return;
 
-    if (Reported("BrekTowerController/AttackEnemyBossWhenHit", [this] { AttackDamageToEnemy(); })) return;
+    if (base::Guarded("BrekTowerController/AttackEnemyBossWhenHit", [this] { AttackDamageToEnemy(); })) return;
     _life.isAttacking = false;
     SetIdleAnimation();
 }
@@ -124,7 +124,7 @@ void BrekTowerController::OnTriggerExit(engine::Collider& other) {
 void BrekTowerController::DoUltimate() {
     if (!_behaviour) return;
     _life.isAttacking = _life.isDefending = _life.isIdle = false;
-    Reported("BrekTowerController/DoUltimate", [this] { StartUltimate(); });
+    base::Guarded("BrekTowerController/DoUltimate", [this] { StartUltimate(); });
 }
 
 void BrekTowerController::StartUltimate() {

@@ -1,4 +1,5 @@
 // How a tower is hurt, healed, revived and killed.
+#include "base/log.h"
 #include "base/random.h"
 #include "battle/core/game_play_manager.h"
 #include "battle/core/sensors/tower_overlap_box.h"
@@ -12,7 +13,6 @@
 #include "battle/towers/unit/tower_look.h"
 #include "battle/towers/unit/tower_status_effects.h"
 #include "core/player/tower_data.h"
-#include "telemetry/crash_report.h"
 #include "ui/animation/dynamic_animation.h"
 
 namespace game {
@@ -237,7 +237,7 @@ void BrekTowerController::CheckTowerDead() {
     }
     _life.trapArming.Stop();
     _life.trapPose.Stop();
-    Reported("BrekTowerController/TowerDead", [this] { TowerDead(); });
+    base::Guarded("BrekTowerController/TowerDead", [this] { TowerDead(); });
 }
 
 void BrekTowerController::StandDown() {

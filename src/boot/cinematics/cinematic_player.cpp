@@ -8,7 +8,6 @@
 #include "engine/assets/content.h"
 #include "engine/scene/register.h"
 #include "engine/widgets/aspect_ratio_fitter.h"
-#include "telemetry/crash_report.h"
 
 namespace game {
 
@@ -77,7 +76,7 @@ engine::Routine BrekCinematicPlayer::LoadAndPrepareAsync(std::string address) {
         ListenToVideo();
     } catch (const std::exception& error) {
         _run.hasErrored = true;
-        ReportException("BrekCinematicPlayer/LoadAndPrepareAsync", error);
+        base::ReportFailure("BrekCinematicPlayer/LoadAndPrepareAsync", error.what());
         base::LogError("[QVT-5988] BrekCinematicPlayer failed to load '{}': {}", address, error.what());
     }
 }
@@ -104,7 +103,7 @@ void BrekCinematicPlayer::Guard(Action step) {
     try {
         step();
     } catch (const std::exception& error) {
-        ReportException("BrekCinematicPlayer/RunAsync", error);
+        base::ReportFailure("BrekCinematicPlayer/RunAsync", error.what());
         base::LogError("[QVT-5988] BrekCinematicPlayer.RunAsync threw for {}: {}", base::EnumName(_type), error.what());
         _run.hasErrored = true;
     }
@@ -149,7 +148,7 @@ void BrekCinematicPlayer::Finish(CinematicPlaybackDecision decision) {
     try {
         if (callback) callback();
     } catch (const std::exception& error) {
-        ReportException("BrekCinematicPlayer/onFinished", error);
+        base::ReportFailure("BrekCinematicPlayer/onFinished", error.what());
         base::LogError("[QVT-5988] BrekCinematicPlayer's onFinished callback threw: {}", error.what());
     }
 }

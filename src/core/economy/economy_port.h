@@ -18,6 +18,7 @@
 
 #include "backend/records/common_records.h"
 #include "backend/records/mini_game_records.h"
+#include "backend/records/power_up_records.h"
 #include "backend/records/shop_records.h"
 #include "backend/records/tower_records.h"
 #include "core/player/upgrade_tower_data.h"
@@ -63,6 +64,18 @@ public:
     virtual void RentTower(const std::string& towerCode, EconomyAnswer<SuccessResponse> answer) = 0;
     // The answer is the balances after.
     virtual void PurchaseSlot(SlotPurchaseOption option, EconomyAnswer<UserProperty> answer) = 0;
+
+    // ---- Energy ----
+    // Its count-down has ended: the balances with the energy that has come since.
+    virtual void RefillEnergy(EconomyAnswer<UserProperty> answer) = 0;
+    // The application is back from a pause: offline the device counts what came meanwhile; online the back end keeps
+    // the count, and this refuses without asking.
+    virtual void CatchUpEnergy(EconomyAnswer<UserProperty> answer) = 0;
+
+    // ---- Power-ups ----
+    virtual void BuyPowerUpUses(const BuyPowerUpRequest& request, EconomyAnswer<BuyPowerUpResponse> answer) = 0;
+    virtual void BuyPowerUpSkill(const UpgradePowerUpSkillTreeRequest& request,
+                                 EconomyAnswer<UpgradePowerUpResponse> answer) = 0;
 
     // ---- The shop ----
     // An item bought with flower, or (online) a store purchase that the store has delivered, with its receipt.

@@ -41,8 +41,9 @@ struct UserPropertyLocal;
 // The signals that tell the screens of a change.
 namespace PlayerInfoSignal {
 inline constexpr char kCategory[] = "PlayerInfo";
-inline constexpr char kProperties[] = "Properties";          // a balance
-inline constexpr char kEnergyCoolDown[] = "EnergyCoolDown";  // energy, or the time of its next point
+inline constexpr char kProperties[] = "Properties";                  // a balance
+inline constexpr char kEnergyCoolDown[] = "EnergyCoolDown";          // energy, or the time of its next point
+inline constexpr char kEnergyRefillFailed[] = "EnergyRefillFailed";  // carries the text to show, a std::string
 }  // namespace PlayerInfoSignal
 
 // The gallery keeps no state of its own.

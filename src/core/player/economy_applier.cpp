@@ -2,8 +2,12 @@
 
 #include "backend/records/player_records.h"
 #include "core/player/data_manager.h"
+#include "core/player/power_up_data.h"
+#include "core/player/power_up_skill_tree_data.h"
 #include "core/player/tower_data.h"
+#include "core/units/power_up_skill_tree_level.h"
 #include "core/units/tower.h"
+#include "core/units/unit_config_manager.h"
 
 namespace game::EconomyApplier {
 namespace {
@@ -18,10 +22,18 @@ void ApplyBranchBonus(BrekTower& tower, std::string_view statsType) {
     if (statsType == "SUPPORT") tower.ApplyBonusStatsSkillTreeSupport();
 }
 
+void SetBattleStock(const std::string& code, int uses) {
+    if (const auto config = BrekUnitConfigManager::Instance()->GetConfigPowerUpByCode(code)) config->numberOfUse = uses;
+}
+
 }  // namespace
 
 void Apply(const BrekPriceUpgrade& prices) {
     Player().GetUpgradeTowerData()->UpdateData(prices);
+}
+
+void Apply(const UserProperty& balances) {
+    Player().UpdateProperty(balances);
 }
 
 void Apply(BrekTower& tower, const UpgradeTowerResponse& reply) {
@@ -99,6 +111,29 @@ int ApplyMiniGameResult(BrekMiniGame game, const MiniGameResponse& reply) {
         }
     }
     return reward;
+}
+
+void Apply(const BuyPowerUpRequest& request, const BuyPowerUpResponse& reply) {
+    Player().GetPowerUpData()->UpdatePowerUpUsage(request.powerupCode, reply.totalItem);
+    Player().UpdateProperty(reply.userProperty);
+    SetBattleStock(request.powerupCode, reply.totalItem);
+}
+
+void Apply(const UpgradePowerUpSkillTreeRequest& request, const UpgradePowerUpResponse& reply) {
+    const std::string& code = request.powerupCode;
+    if (const auto tree = PlayersPowerUpSkillTree(code)) {
+        tree->currentSkilltree = reply.currentUnblock;
+        tree->currentAttack = reply.currentAttack;
+        tree->currentDefense = reply.currentDefense;
+        tree->currentSupport = reply.currentSupport;
+    }
+    if (const auto record = Player().GetPowerUpData()->GetPowerUpInfoByCode(code)) {
+        record->totalSkillTree = reply.totalSkillTree;
+        record->itemPrice = reply.itemPrice.value_or(record->itemPrice);
+    }
+    Player().UpdateProperty(reply.userProperty);
+    Player().RefreshUpgradeNoti();
+    BrekUnitConfigManager::Instance()->ForceUpdatePowerUpCooldown();
 }
 
 }  // namespace game::EconomyApplier

@@ -8,6 +8,7 @@
 
 #include "backend/records/common_records.h"
 #include "backend/records/mini_game_records.h"
+#include "backend/records/power_up_records.h"
 #include "backend/records/shop_records.h"
 #include "backend/records/tower_records.h"
 #include "core/player/upgrade_tower_data.h"
@@ -19,6 +20,7 @@ class BrekTower;
 namespace EconomyApplier {
 
 void Apply(const BrekPriceUpgrade& prices);
+void Apply(const UserProperty& balances);
 
 // The tower is this run's copy of it (BrekUnitConfigManager), which the screens show.
 void Apply(BrekTower& tower, const UpgradeTowerResponse& reply);
@@ -33,6 +35,10 @@ bool ApplyShopPurchase(const std::string& towerCode, const PurchaseItemResponse&
 // and the game's missions. What the reply leaves out stays as it was; a back end's reply of no reward keeps the
 // missions. Gives the reward.
 int ApplyMiniGameResult(BrekMiniGame game, const MiniGameResponse& reply);
+
+// The uses reach the player's state and this run's copy of the power-up, which the battle spends.
+void Apply(const BuyPowerUpRequest& request, const BuyPowerUpResponse& reply);
+void Apply(const UpgradePowerUpSkillTreeRequest& request, const UpgradePowerUpResponse& reply);
 
 }  // namespace EconomyApplier
 }  // namespace game

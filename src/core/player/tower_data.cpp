@@ -6,6 +6,7 @@
 #include "core/player/upgrade_tower_data.h"
 #include "core/tutorials/tutorial_track.h"
 #include "core/units/logic/tower_roster_merge.h"
+#include "core/units/skill_tree.h"
 #include "core/units/tower.h"
 #include "core/units/unit_config_manager.h"
 #include "core/util/lists.h"
@@ -15,7 +16,6 @@ namespace {
 
 constexpr std::string_view kCounterTowers[] = {"TOWER_PHORID_FLY", "TOWER_LEAF_CUTTING_ANT", "TOWER_ARMY_ANT",
                                                "TOWER_MATABELE_ANT"};
-constexpr int kLevelsPerSkillStep = 3;
 constexpr int kFirstSkillStepCost = 10;
 
 BrekUpgradeTowerData& Prices() {
@@ -84,7 +84,7 @@ int TowerData::GetLowestCostToUpgradeSkillTree() const {
     if (!skillTreeInfo || skillTreeInfo->IsMaxSkillTreeLevel()) return 0;
     const int lowest = std::min({skillTreeInfo->currentSkillTreeAttack, skillTreeInfo->currentSkillTreeDefense,
                                  skillTreeInfo->currentSkillTreeSupport});
-    if (lowest >= currentTowerlevel / kLevelsPerSkillStep) return 0;
+    if (lowest >= currentTowerlevel / kTowerLevelsPerSkillLevel) return 0;
     return lowest == 0 ? kFirstSkillStepCost : Prices().GetCostUpgradeTowerSkillTreeByLevel(lowest + 1);
 }
 

@@ -10,6 +10,9 @@
 
 namespace game {
 
+// A tower opens one level of each skill branch every this many of its own levels.
+inline constexpr int kTowerLevelsPerSkillLevel = 3;
+
 NAMED_ENUM(SkillTreeType, Attack, Defense, Support);
 NAMED_ENUM(TowerSkillTreeLevel, Level1, Level2, Level3, Level4, Level5, Level6);
 

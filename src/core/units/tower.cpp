@@ -12,8 +12,6 @@ using Attack = TowerSkillTreeAbilityAttack;
 using Defense = TowerSkillTreeAbilityDefense;
 using Support = TowerSkillTreeAbilitySupport;
 
-constexpr int kLevelsPerSkillTreeLevel = 3;
-
 // What a tower's damage type does to each kind of armour, in percent.
 struct ArmorPercents {
     int light, medium, heavy, pure;
@@ -115,7 +113,7 @@ void BrekTower::UpdateLevel(int newLevel) {
 }
 
 int BrekTower::GetSkillTreeLevel() const {
-    return level / kLevelsPerSkillTreeLevel;
+    return level / kTowerLevelsPerSkillLevel;
 }
 
 void BrekTower::RecomputeDisplayStats() {

@@ -2,12 +2,12 @@
 
 #include "backend/client/api_config.h"
 #include "backend/push/push_scheduler.h"
-#include "backend/session/cool_down_manager.h"
 #include "backend/session/relogin_manager.h"
 #include "base/calendar.h"
 #include "core/config/config_manager.h"
 #include "core/config/level_tables.h"
 #include "core/config/system_config.h"
+#include "core/player/cool_down_manager.h"
 #include "core/player/data_manager.h"
 #include "core/player/offline_mode_gate.h"
 #include "core/screen_shape.h"

@@ -1,8 +1,8 @@
 #include "menus/top_bar/top_view.h"
 
-#include "backend/session/cool_down_manager.h"
 #include "core/config/config_manager.h"
 #include "core/config/menu_tables.h"
+#include "core/player/cool_down_manager.h"
 #include "core/player/data_manager.h"
 #include "engine/scene/register.h"
 #include "engine/text/label.h"

@@ -1,5 +1,6 @@
 #include "menus/world_map/level_comp.h"
 
+#include "base/log.h"
 #include "core/player/data_manager.h"
 #include "core/util/lists.h"
 #include "engine/scene/register.h"
@@ -7,7 +8,6 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "menus/menu_common.h"
-#include "telemetry/crash_report.h"
 
 namespace game {
 namespace {
@@ -37,7 +37,7 @@ void LevelComp::SetupData(const PosComp& data, bool isLocked, const LevelDetail*
 // The first mission is winning the level, which has no mark.
 void LevelComp::CheckMissionCompleted(const LevelDetail* levelDetail) {
     if (!levelDetail) return;
-    Reported("LevelComp/CheckMissionCompleted", [&] {
+    base::Guarded("LevelComp/CheckMissionCompleted", [&] {
         for (size_t mission = 1; mission < levelDetail->missions.size(); ++mission) {
             imgMissionCompleted.at(mission - 1)->SetActive(!levelDetail->missions[mission].taskToComplete);
         }

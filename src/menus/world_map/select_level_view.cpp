@@ -20,7 +20,6 @@
 #include "rewards/leaderboard/leaderboard_service.h"
 #include "rewards/leaderboard/popup_leaderboard.h"
 #include "telemetry/analytics_manager.h"
-#include "telemetry/crash_report.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/system_popup.h"
 #include "ui/scenes/scene_manager.h"
@@ -190,7 +189,7 @@ void SelectLevelView::ActiveCurrentLevel() {
         base::LogError("ActiveCurrentLevel - _cachedListLevel is null - hide loading");
         return HideLoading();
     }
-    const bool succeeded = Reported("SelectLevelView/ActiveCurrentLevel", [this] {
+    const bool succeeded = base::Guarded("SelectLevelView/ActiveCurrentLevel", [this] {
         LevelComp* level = FocusLevel();
         if (!level) return;
         _activeLevel = level;

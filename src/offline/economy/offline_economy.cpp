@@ -4,11 +4,16 @@
 #include "base/strings.h"
 #include "core/economy/economy_port.h"
 #include "core/player/data_manager.h"
+#include "core/player/power_up_data.h"
+#include "core/player/power_up_skill_tree_data.h"
 #include "core/player/tower_data.h"
 #include "core/player/user_data.h"
+#include "core/units/power_up_skill_tree_level.h"
 #include "offline/action_trackers.h"
+#include "offline/currency/energy_service.h"
 #include "offline/currency/stored_property.h"
 #include "offline/minigames/mini_game_service.h"
+#include "offline/powerups/powerup_service.h"
 #include "offline/shop/shop_service.h"
 #include "offline/towers/tower_service.h"
 #include "store/user/snapshot_store.h"
@@ -23,6 +28,7 @@ constexpr int kUsualSkillSteps = 6;  // of a branch, when the player's state doe
 // action changes are the store's.
 UserProperty ReplyBalances() {
     UserProperty balances = BrekDataManager::Instance()->GetUserData()->GetProperty();
+    if (!SnapshotStore::IsOpen()) return balances;  // before a save is open, as at the login screen
     const UserProperty stored =
         ToUserProperty(SnapshotStore::ReadSingleton<UserPropertyLocal>().value_or(UserPropertyLocal()));
     balances.towerBooster = stored.towerBooster;
@@ -39,6 +45,10 @@ std::optional<SkillTreeInfo> SkillsInState(std::string_view towerCode) {
 // "MINI_CYCLOPUFF" is "CYCLOPUFF" in the offline log.
 std::string_view OfflineName(std::string_view source) {
     return source.starts_with("MINI_") ? source.substr(5) : source;
+}
+
+std::shared_ptr<PowerUpInfo> PowerUpInState(const std::string& code) {
+    return BrekDataManager::Instance()->GetPowerUpData()->GetPowerUpInfoByCode(code);
 }
 
 // Runs the service; what it throws is a failure of the store, reported and refused.
@@ -123,6 +133,47 @@ class OfflineEconomy final : public EconomyPort {
             const SlotPurchaseResultCode result = TowerService::TryPurchaseSlot(option);
             if (result != SlotPurchaseResultCode::OK) return why = base::EnumName(result), std::nullopt;
             return ReplyBalances();
+        });
+    }
+
+    // EnergyService keeps the energy and its next time in the player's state as it counts.
+    void RefillEnergy(EconomyAnswer<UserProperty> answer) override {
+        Answer("RefillEnergy", answer, [](std::string&) -> std::optional<UserProperty> {
+            EnergyService::RecoverIfDue();
+            return ReplyBalances();
+        });
+    }
+
+    void CatchUpEnergy(EconomyAnswer<UserProperty> answer) override { RefillEnergy(std::move(answer)); }
+
+    // The service reads the player's state again from the store as it succeeds; the reply is that state's.
+    void BuyPowerUpUses(const BuyPowerUpRequest& request, EconomyAnswer<BuyPowerUpResponse> answer) override {
+        Answer("BuyPowerUpUses", answer, [&](std::string& why) -> std::optional<BuyPowerUpResponse> {
+            const std::string result = PowerupService::TryBuyItem(request.powerupCode, request.amount);
+            if (result != PowerupService::SUCCESS) return why = result, std::nullopt;
+            const auto record = PowerUpInState(request.powerupCode);
+            return BuyPowerUpResponse{result, record ? record->quantity : request.amount, ReplyBalances()};
+        });
+    }
+
+    void BuyPowerUpSkill(const UpgradePowerUpSkillTreeRequest& request,
+                         EconomyAnswer<UpgradePowerUpResponse> answer) override {
+        Answer("BuyPowerUpSkill", answer, [&](std::string& why) -> std::optional<UpgradePowerUpResponse> {
+            const std::string result =
+                PowerupService::TryUpgradeSkillTree(request.powerupCode, request.upgradeType, request.levelSkilltreeId);
+            if (result != PowerupService::SUCCESS) return why = result, std::nullopt;
+            UpgradePowerUpResponse reply{.status = result, .userProperty = ReplyBalances()};
+            if (const auto tree = PlayersPowerUpSkillTree(request.powerupCode)) {
+                reply.currentUnblock = tree->currentSkilltree;
+                reply.currentAttack = tree->currentAttack;
+                reply.currentDefense = tree->currentDefense;
+                reply.currentSupport = tree->currentSupport;
+            }
+            if (const auto record = PowerUpInState(request.powerupCode)) {
+                reply.totalSkillTree = record->totalSkillTree;
+                reply.itemPrice = record->itemPrice;
+            }
+            return reply;
         });
     }
 

@@ -5,6 +5,7 @@
 #include "core/player/tower_data.h"
 #include "core/player/user_data.h"
 #include "core/tutorials/logic/tutorial_track_ledger.h"
+#include "core/units/skill_tree.h"
 #include "offline/authority.h"
 #include "offline/currency/purchase.h"
 #include "offline/logic/tower_cost_config.h"
@@ -31,7 +32,6 @@ namespace {
 using namespace MissionCatalog::ActionCode;
 using BrekConstant::CurrencyType;
 
-constexpr int kTowerLevelsPerSkillLevel = 3;
 constexpr int kDefaultTowerSlotCap = 9;
 constexpr int kLevelMilestones[] = {3, 6, 9, 12, 15, 18};
 constexpr int kSkillMilestones[] = {1, 3, 6, 9, 12, 15, 16, 18};

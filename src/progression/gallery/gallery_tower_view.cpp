@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "core/config/system_config.h"
 #include "core/player/data_manager.h"
 #include "core/player/offline_mode_gate.h"
 #include "core/player/tower_data.h"
 #include "core/text/texts.h"
+#include "core/units/skill_tree.h"
 #include "core/units/tower.h"
 #include "core/units/unit_config_manager.h"
 #include "engine/render/particle_system.h"
@@ -28,8 +30,6 @@
 namespace game {
 namespace {
 
-constexpr int kUsualBoostPrice = 500;
-constexpr int kLevelsPerSkill = 3;
 constexpr int kRentalSkillsEndAt = 16;  // tower levels
 constexpr int kTrapAndResourceSkillsEndAt = 13;
 constexpr float kGainsShownSeconds = 0.3f;
@@ -44,7 +44,7 @@ bool HasJustOpenedSkills(const BrekTower& tower) {
         tower.attackType == TowerAttackType::Trap || tower.attackType == TowerAttackType::Resource;
     if (isRental && tower.level >= kRentalSkillsEndAt) return false;
     if (hasShortTree && tower.level >= kTrapAndResourceSkillsEndAt) return false;
-    return tower.level % kLevelsPerSkill == 0;
+    return tower.level % kTowerLevelsPerSkillLevel == 0;
 }
 
 void Report(Analytic purchase, const std::string& towerCode) {
@@ -73,7 +73,8 @@ std::shared_ptr<TowerData> GalleryTowerView::Record() const {
 
 int GalleryTowerView::BoostPrice() const {
     const auto record = Record();
-    return record && record->priceBoosterTower ? record->priceBoosterTower->amount : kUsualBoostPrice;
+    return record && record->priceBoosterTower ? record->priceBoosterTower->amount
+                                               : SystemConfig().TowerBoosterPriceAmount;
 }
 
 void GalleryTowerView::Show(std::shared_ptr<BrekTower> tower) {

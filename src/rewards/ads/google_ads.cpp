@@ -11,7 +11,6 @@
 #include "rewards/ads/ads_manager.h"
 #include "rewards/ads/logic/ad_impression_tap.h"
 #include "rewards/ads/logic/verification_data.h"
-#include "telemetry/crash_report.h"
 #include "ui/popups/popup_manager.h"
 
 namespace game {
@@ -78,7 +77,7 @@ void GoogleAds::EnsureInitialized() {
             {{"gdpr.consent", true}, {"privacy.consent", true}},
             base::Owned(this, std::bind_front(&GoogleAds::OnInitialized, this)));
     } catch (const std::exception& error) {
-        ReportException("GoogleAds/Init", error);
+        base::ReportFailure("GoogleAds/Init", error.what());
         base::Log("Ads - Initialization Failed: {}", error.what());
         return ScheduleInitRetry();
     }
@@ -191,7 +190,7 @@ void GoogleAds::OpenRewarded() {
     try {
         Open(_rewarded, _rewardedShowContext);
     } catch (const std::exception& error) {
-        ReportException("GoogleAds/ShowRewardedAds", error);
+        base::ReportFailure("GoogleAds/ShowRewardedAds", error.what());
         InvokeRewardedOnce(false);
         _rewarded.Load();
     }

@@ -9,7 +9,6 @@
 #include "core/text/texts.h"
 #include "offline/alchemy/alchemy_service.h"
 #include "telemetry/analytics_manager.h"
-#include "telemetry/crash_report.h"
 
 namespace game {
 namespace {
@@ -42,7 +41,8 @@ void LogAction(PotAction action) {
 // A disk that refuses the write refuses the action whole; the player is told of the disk.
 bool DoLocally(Owner owner, PotAction action, int potId, const std::function<void(Pot)>& onDone) {
     std::string answer;
-    if (!Reported("AlchemistView/SendAPIUpdateData", [&] { answer = WayOf(action).doLocally(potId); })) return false;
+    if (!base::Guarded("AlchemistView/SendAPIUpdateData", [&] { answer = WayOf(action).doLocally(potId); }))
+        return false;
     if (answer != AlchemyService::SUCCESS) {
         base::LogWarning("[AlchemistView] offline {} pot={} -> {}", base::EnumName(action), potId, answer);
         return false;

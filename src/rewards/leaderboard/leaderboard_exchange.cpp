@@ -14,7 +14,6 @@
 #include "rewards/leaderboard/leaderboard_score_pending_store.h"
 #include "rewards/leaderboard/leaderboard_service.h"
 #include "store/user/snapshot_store.h"
-#include "telemetry/crash_report.h"
 
 namespace game::LeaderboardExchange {
 namespace {
@@ -70,7 +69,7 @@ void TakeBack(const PendingReward& reward, const Credited& credited) {
 }
 
 bool ApplyToAll(const std::function<void()>& steps) {
-    return Reported("BrekPopupLeaderboard/OnClickedClaim", [&] { OfflineAuthority::AllOrNothing(steps); });
+    return base::Guarded("BrekPopupLeaderboard/OnClickedClaim", [&] { OfflineAuthority::AllOrNothing(steps); });
 }
 
 }  // namespace

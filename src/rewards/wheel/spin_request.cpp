@@ -9,7 +9,6 @@
 #include "offline/rewards/lucky_spin_service.h"
 #include "rewards/ads/ads_manager.h"
 #include "telemetry/analytics_manager.h"
-#include "telemetry/crash_report.h"
 
 namespace game {
 namespace {
@@ -42,7 +41,7 @@ void ReportGranted(SpinKind kind, bool byTicket = false) {
 
 SpinAnswer GrantLocally(SpinKind kind) {
     LuckySpinService::Result result{LuckySpinService::ERR_SPEND_FAILED};
-    Reported("BrekPopupLuckyWheel/Spin", [&] { result = WayOf(kind).grantLocally(); });
+    base::Guarded("BrekPopupLuckyWheel/Spin", [&] { result = WayOf(kind).grantLocally(); });
     if (result.code != LuckySpinService::SUCCESS) {
         base::LogWarning("[BrekPopupLuckyWheel] offline {} -> {}", WayOf(kind).name, result.code);
         return {.lacksNectar = result.code == LuckySpinService::ERR_INSUFFICIENT};

@@ -1,9 +1,12 @@
 #include "ui/popups/popup_manager.h"
 
 #include "base/strings.h"
+#include "core/player/data_manager.h"
 #include "core/text/texts.h"
 #include "engine/assets/content.h"
+#include "engine/scene/frame.h"
 #include "engine/scene/register.h"
+#include "engine/scene/signals.h"
 #include "ui/messages.h"
 #include "ui/popups/popup_loading.h"
 #include "ui/popups/popup_message.h"
@@ -26,6 +29,18 @@ std::string IconOf(CurrencyType currency) {
 }  // namespace
 
 REGISTER_COMPONENT(BrekPopupManager);
+
+// The player's state cannot show a popup; it signals, and this shows what it says.
+const engine::StartUpHook kShowsEnergyRefillFailures(
+    engine::StartUp::SubsystemRegistration, "EnergyRefillFailures", [] {
+        constexpr float kTextSize = 60;
+        engine::SignalStream(PlayerInfoSignal::kCategory, PlayerInfoSignal::kEnergyRefillFailed)
+            .Subscribe(Owner::WholeRun(), [](const engine::Signal& signal) {
+                const auto* text = std::any_cast<std::string>(&signal.value);
+                if (auto* popups = BrekPopupManager::Instance(); popups && text)
+                    popups->ShowMessage(Tr("ERROR"), *text, BrekConstant::ButtonMessage::Ok, {}, false, {}, kTextSize);
+            });
+    });
 
 engine::Popup* BrekPopupManager::GetPopup(Id id, bool doInstantiate) {
     const std::string_view name = base::EnumName(id);

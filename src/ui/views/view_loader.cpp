@@ -1,9 +1,9 @@
 #include "ui/views/view_loader.h"
 
+#include "base/log.h"
 #include "engine/render/canvas.h"
 #include "engine/scene/register.h"
 #include "engine/scene/templates.h"
-#include "telemetry/crash_report.h"
 
 namespace game {
 
@@ -39,8 +39,8 @@ Node* BrekViewLoader::EnsureViewHost() {
 engine::Routine BrekViewLoader::InitAndShowView() {
     EnsureViewHost()->SetActive(false);
     if (IsLoadByBundle) co_await engine::NextFrame();
-    Reported("BrekViewLoader/InitView", [this] { InitView(); });
-    Reported("BrekViewLoader/DoInitAndShowView", [this] { SetShown(true); });
+    base::Guarded("BrekViewLoader/InitView", [this] { InitView(); });
+    base::Guarded("BrekViewLoader/DoInitAndShowView", [this] { SetShown(true); });
 }
 
 void BrekViewLoader::InitView() {

@@ -49,8 +49,8 @@ TEST_F(BattleMap, OnlyItsOwnEaterMayBeDroppedOnANest) {
         EXPECT_EQ(Battle().IsOutOfDragPosition(Hold(drop.tower, drop.over)->GetNode()), drop.isRefused)
             << drop.tower << " at " << drop.over.x << "," << drop.over.y;
     }
-    EXPECT_TRUE(Battle().IsInOfFireAntHivePosition(Hold("TOWER_PHORID_FLY", {6.2f, 2})));
-    EXPECT_FALSE(Battle().IsInOfFireAntHivePosition(Hold("TOWER_PHORID_FLY", {3, 2})));
+    EXPECT_TRUE(Battle().IsOnTheNestItEats(Hold("TOWER_PHORID_FLY", {6.2f, 2})));
+    EXPECT_FALSE(Battle().IsOnTheNestItEats(Hold("TOWER_PHORID_FLY", {3, 2})));
 
     EXPECT_TRUE(Battle().IsBlockedObstacleAt({6, 2}));
     EXPECT_EQ(MapGroundItem::At({6, 2}), nullptr);

@@ -3,7 +3,6 @@
 #include "base/log.h"
 #include "platform/ports.h"
 #include "platform/settings.h"
-#include "telemetry/crash_report.h"
 
 namespace game {
 namespace {
@@ -19,7 +18,7 @@ bool TryLibrary(std::string_view place, std::string_view problem, const std::fun
             "[QVT-6024] Google {} — the native Google Sign-In library / plugin is most likely missing from this build. "
             "{}",
             problem, error.what());
-        ReportException(place, error);
+        base::ReportFailure(place, error.what());
         return false;
     }
 }
@@ -28,7 +27,7 @@ bool TryLibrary(std::string_view place, std::string_view problem, const std::fun
 
 void GMailLogin::SetupGoogle() {
     if (_isInit) return;
-    _isInit = Reported("GMailLogin/SetUpGoogle", [] {
+    _isInit = base::Guarded("GMailLogin/SetUpGoogle", [] {
         platform::Use<Port>().Configure(
             {.webClientId = platform::Settings().googleWebClientId, .requestIdToken = true, .useGameSignIn = false});
     });

@@ -1,11 +1,11 @@
 #include "battle/core/bounty/elite_bounty_drop_item.h"
 
+#include "base/log.h"
 #include "battle/core/logic/difficulty/elite_drop.h"
 #include "battle/core/pool.h"
 #include "core/audio/audio_manager.h"
 #include "engine/scene/register.h"
 #include "engine/tween/tweens.h"
-#include "telemetry/crash_report.h"
 #include "ui/animation/dynamic_animation.h"
 
 namespace game {
@@ -80,7 +80,7 @@ Action EliteBountyDropItem::Claim(Action outcome) {
 
 void EliteBountyDropItem::CollectedItem(bool /*isClaimFromOther*/) {
     if (_claimed) return;
-    Reported("EliteBountyDropItem/CollectedItem", [this] {
+    base::Guarded("EliteBountyDropItem/CollectedItem", [this] {
         const Action onCollected = Claim(_onCollected);
         Rest();
         BrekAudioManager::Instance()->PlaySfx(AudioName::CollectedPollen);

@@ -127,8 +127,9 @@ bool BattleGrid::RefusesDrop(const Node& dragged) const {
                         _nests, [&](const Nest& nest) { return nest.cell == cell && nest.kind != DietOf(*tower); });
 }
 
-bool BattleGrid::IsOnNestItEats(const BrekTowerController* tower, NestKind kind) const {
-    return tower && DietOf(*tower) == kind && HasNest(GridCell::Of(tower->GetNode()->Position()), kind);
+bool BattleGrid::IsOnNestItEats(const BrekTowerController* tower) const {
+    const std::optional<NestKind> diet = tower ? DietOf(*tower) : std::nullopt;
+    return diet && HasNest(GridCell::Of(tower->GetNode()->Position()), *diet);
 }
 
 bool BattleGrid::IsHiddenByNest(GridCell cell) const {

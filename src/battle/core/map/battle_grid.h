@@ -44,7 +44,7 @@ public:
     bool IsInBlockedLane(GridCell cell) const;
     bool HasNest(GridCell cell, NestKind kind) const;
     bool RefusesDrop(const Node& dragged) const;
-    bool IsOnNestItEats(const BrekTowerController* tower, NestKind kind) const;
+    bool IsOnNestItEats(const BrekTowerController* tower) const;
     bool IsHiddenByNest(GridCell cell) const;
 
     // ---- Showing ----

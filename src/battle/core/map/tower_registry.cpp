@@ -2,11 +2,11 @@
 
 #include <fmt/format.h>
 
+#include "base/log.h"
 #include "base/random.h"
 #include "battle/core/map/game_map_info.h"
 #include "battle/towers/tower_controller.h"
 #include "core/units/tower.h"
-#include "telemetry/crash_report.h"
 
 namespace game {
 namespace {
@@ -35,7 +35,7 @@ BrekTowerController* PickFrom(const TowerRefs& towers) {
 void ReportTickFailure(std::string_view tick, const TowerRef& tower, const std::exception& error) {
     const std::string code = tower && tower->Data() ? tower->Data()->towerCode : "null";
     const std::string name = tower ? tower->GetNode()->Name() : "null";
-    ReportException(fmt::format("BrekGamePlayManager/{}/{}/{}", tick, code, name), error);
+    base::ReportFailure(fmt::format("BrekGamePlayManager/{}/{}/{}", tick, code, name), error.what());
 }
 
 }  // namespace

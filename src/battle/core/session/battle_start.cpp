@@ -30,7 +30,6 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/widgets/view.h"
-#include "telemetry/crash_report.h"
 #include "ui/animation/boss_skeleton_warmup.h"
 #include "ui/views/ui_view_loader_manager.h"
 
@@ -56,14 +55,14 @@ const BrekAdsRewardBeginGame& BattleStart::AdReward() {
 }
 
 void BattleStart::Run() {
-    Reported("BrekGamePlayManager/StartGamePlay", [this] { Begin(IsTutorialPending(_level)); });
+    base::Guarded("BrekGamePlayManager/StartGamePlay", [this] { Begin(IsTutorialPending(_level)); });
     _battle.TurnOffAllMapHighLight();
 }
 
 void BattleStart::Begin(bool withTutorial) {
-    Reported(withTutorial ? "BrekGamePlayManager/StartGamePlayWithTutorial"
-                          : "BrekGamePlayManager/StartGamePlayWithNoTutorial",
-             [this] { Announce(); });
+    base::Guarded(withTutorial ? "BrekGamePlayManager/StartGamePlayWithTutorial"
+                               : "BrekGamePlayManager/StartGamePlayWithNoTutorial",
+                  [this] { Announce(); });
     BrekDataManager::Instance()->GetTowerData()->ApplyTowersSkillTreeFromServer();
     BrekUIViewLoaderManager::Instance()->HideView(BrekConstant::UIView::GameCountDown);
     // The level's own pests stand before its difficulty is settled, and must not take the last battle's.
@@ -98,9 +97,9 @@ void BattleStart::LayOutGarden() {
     _battle._predators.PlantAll(_battle.MaxHeight(), scale);
     if (!_battle.EnemyWaveList()) return;
     _battle.BlockedLaneByLevelConfig();
-    Reported("BrekGamePlayManager/CreateTowerFromConfigs", [this] { CreateTowerFromConfigs(); });
-    Reported("BrekGamePlayManager/CreateEnemyFromConfigsAndBlockedMapPositionAfterSpawn",
-             [this] { _battle._nests.PlacePresets(); });
+    base::Guarded("BrekGamePlayManager/CreateTowerFromConfigs", [this] { CreateTowerFromConfigs(); });
+    base::Guarded("BrekGamePlayManager/CreateEnemyFromConfigsAndBlockedMapPositionAfterSpawn",
+                  [this] { _battle._nests.PlacePresets(); });
 }
 
 void BattleStart::CreateTowerFromConfigs() {

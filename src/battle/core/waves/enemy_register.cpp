@@ -2,11 +2,11 @@
 
 #include <fmt/core.h>
 
+#include "base/log.h"
 #include "base/random.h"
 #include "battle/core/game_play_manager.h"
 #include "battle/enemies/enemy_controller.h"
 #include "core/units/enemy.h"
-#include "telemetry/crash_report.h"
 
 namespace game {
 namespace {
@@ -70,7 +70,7 @@ void EnemyRegister::RunPass(std::string_view passName, const std::function<void(
         try {
             tick(*enemy);
         } catch (const std::exception& error) {
-            ReportException(PlaceOfFailure(passName, enemy), error);
+            base::ReportFailure(PlaceOfFailure(passName, enemy), error.what());
         }
     }
     _isTicking = false;

@@ -1,3 +1,4 @@
+#include "base/log.h"
 #include "battle/core/map/map_ground_item.h"
 #include "battle/hud/battle_speed.h"
 #include "battle/hud/input/destroy_with_finger.h"
@@ -9,7 +10,6 @@
 #include "core/tutorials/battle/tutorial_v2_manager.h"
 #include "engine/input/input.h"
 #include "engine/widgets/hit_test.h"
-#include "telemetry/crash_report.h"
 
 namespace game {
 
@@ -131,14 +131,14 @@ void BrekSpawnWithFinger::DestroyAndCheckLogicTutorial() {
 }
 
 void BrekSpawnWithFinger::ForceCancelTowerSpawn(std::string_view context, const std::exception& error) {
-    ReportException(context, error);
+    base::ReportFailure(context, error.what());
     CleanupTowerSpawn();
 }
 
 // Each step runs whatever became of the one before, so that the input is never left blocked.
 void BrekSpawnWithFinger::CleanupTowerSpawn() {
     const Ref<Node> clone = transformAfterInit;
-    if (!Reported("BrekSpawnWithFinger/CleanupTowerSpawn/DespawnActiveSpawn", [this] { DespawnActiveSpawn(); })) {
+    if (!base::Guarded("BrekSpawnWithFinger/CleanupTowerSpawn/DespawnActiveSpawn", [this] { DespawnActiveSpawn(); })) {
         if (clone) clone->SetActive(false);
     }
     ResetDrag();
@@ -146,15 +146,15 @@ void BrekSpawnWithFinger::CleanupTowerSpawn() {
     spawnTemplate.clear();
     towerDataToSpawn = nullptr;
     FreeInput();
-    Reported("BrekSpawnWithFinger/CleanupTowerSpawn/MapHighlight", [] {
+    base::Guarded("BrekSpawnWithFinger/CleanupTowerSpawn/MapHighlight", [] {
         Battle().TurnOffAllMapHighLight();
         Battle().TurnOffMapItemSameEnemyPosition();
     });
-    Reported("BrekSpawnWithFinger/CleanupTowerSpawn/TopUI", [] {
+    base::Guarded("BrekSpawnWithFinger/CleanupTowerSpawn/TopUI", [] {
         TopBar().GetTowerComplete = true;
         TopBar().ForceDeselectTower();
     });
-    Reported("BrekSpawnWithFinger/CleanupTowerSpawn/Selection", [] { Battle().OnDeSelectedTower(); });
+    base::Guarded("BrekSpawnWithFinger/CleanupTowerSpawn/Selection", [] { Battle().OnDeSelectedTower(); });
 }
 
 // ---- What the tutorials ask and hear ----

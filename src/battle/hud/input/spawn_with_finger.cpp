@@ -1,5 +1,6 @@
 #include "battle/hud/input/spawn_with_finger.h"
 
+#include "base/log.h"
 #include "battle/core/map/map_ground_item.h"
 #include "battle/core/pollen_counter.h"
 #include "battle/core/pool.h"
@@ -11,7 +12,6 @@
 #include "engine/scene/register.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/templates.h"
-#include "telemetry/crash_report.h"
 
 namespace game {
 namespace {
@@ -29,7 +29,7 @@ REGISTER_COMPONENT(BrekSpawnWithFinger);
 
 void BrekSpawnWithFinger::OnEnable() {
     engine::Input::Fingers().onUp.Subscribe(this, [this](const engine::FingerPtr& finger) {
-        if (!Reported("BrekSpawnWithFinger/HandleFingerUp", [&] { HandleFingerUp(finger); })) CleanupTowerSpawn();
+        if (!base::Guarded("BrekSpawnWithFinger/HandleFingerUp", [&] { HandleFingerUp(finger); })) CleanupTowerSpawn();
     });
     engine::Input::Fingers().onDown.Subscribe(this, &BrekSpawnWithFinger::HandleFingerDownForObstacleTap);
 }
@@ -41,7 +41,7 @@ void BrekSpawnWithFinger::OnDisable() {
 
 void BrekSpawnWithFinger::Update() {
     if (transformAfterInit && cacheFinger &&
-        !Reported("BrekSpawnWithFinger/UpdateSpawnedTransform", [this] { UpdateSpawnedTransform(); })) {
+        !base::Guarded("BrekSpawnWithFinger/UpdateSpawnedTransform", [this] { UpdateSpawnedTransform(); })) {
         CleanupTowerSpawn();
     }
     ReapPowerUps();
@@ -106,7 +106,8 @@ Node* BrekSpawnWithFinger::SpawnTowerClone(Node* parent) {
     // A body that cannot take its data never goes back to the pool half set up.
     const auto setUp = [this](BrekTowerController* body) {
         if (!body) return false;
-        if (Reported("BrekSpawnWithFinger/TrySetupTowerController", [&] { body->SetTowerData(towerDataToSpawn); })) {
+        if (base::Guarded("BrekSpawnWithFinger/TrySetupTowerController",
+                          [&] { body->SetTowerData(towerDataToSpawn); })) {
             return true;
         }
         body->GetNode()->Destroy();
@@ -114,7 +115,7 @@ Node* BrekSpawnWithFinger::SpawnTowerClone(Node* parent) {
     };
     BrekTowerController* body = nullptr;
     if (BrekPool* pool = BrekPool::Instance()) {
-        Reported("BrekSpawnWithFinger/SpawnTowerClone/Pool", [&] { body = pool->SpawnTower(parent, {0, 0}); });
+        base::Guarded("BrekSpawnWithFinger/SpawnTowerClone/Pool", [&] { body = pool->SpawnTower(parent, {0, 0}); });
     }
     if (setUp(body)) return body->GetNode();
 
@@ -128,8 +129,8 @@ void BrekSpawnWithFinger::DespawnSpawnedObject(Node* clone) {
     if (!clone) return;
     auto* tower = clone->Get<BrekTowerController>();
     if (!tower) return clone->Destroy();
-    Reported("BrekSpawnWithFinger/HideTowerVisuals/Highlight", [tower] { tower->SetPlacementHighlight(false); });
-    Reported("BrekSpawnWithFinger/HideTowerVisuals/HideTower", [tower] { tower->HideTower(); });
+    base::Guarded("BrekSpawnWithFinger/HideTowerVisuals/Highlight", [tower] { tower->SetPlacementHighlight(false); });
+    base::Guarded("BrekSpawnWithFinger/HideTowerVisuals/HideTower", [tower] { tower->HideTower(); });
     const auto isClone = [clone](const Ref<Node>& body) { return body.Get() == clone; };
     std::erase_if(_fallbackTowerInstances, isClone) > 0 ? clone->Destroy() : tower->RecycleToPool();
 }

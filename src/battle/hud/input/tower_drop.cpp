@@ -1,3 +1,4 @@
+#include "base/log.h"
 #include "battle/core/map/map_ground_item.h"
 #include "battle/core/pool.h"
 #include "battle/core/prefab_name.h"
@@ -6,7 +7,6 @@
 #include "battle/towers/tower_controller.h"
 #include "core/audio/audio_manager.h"
 #include "core/tutorials/battle/tutorial_v2_manager.h"
-#include "telemetry/crash_report.h"
 
 namespace game {
 namespace {
@@ -16,11 +16,6 @@ using namespace spawning;
 constexpr Vec2 kDeployEffectOffset{0, -0.3f};
 constexpr float kDeployEffectScale = 1.25f;
 constexpr int kFirstColumnOrder = 10;  // towers further out are drawn behind
-
-bool IsOnItsNest(const BrekTowerController* tower) {
-    return Battle().IsInOfFireAntHivePosition(tower) || Battle().IsInOfWeaverAntHivePosition(tower) ||
-           Battle().IsInOfTermiteMountPosition(tower) || Battle().IsInOfWaspNestPosition(tower);
-}
 
 void WelcomeTower(BrekTowerController& tower) {
     const Vec2 place = tower.GetNode()->Position();
@@ -38,7 +33,7 @@ bool BrekSpawnWithFinger::CanStandThere(const BrekTowerController& tower) const 
     const GridCell cell = GridCell::Of(tower.GetNode()->Position());
     if (cell.x < 0 || cell.x >= Battle().MaxWidth() || cell.y < 0 || cell.y >= Battle().MaxHeight()) return false;
     if (Battle().CheckDuplicatePosition(cell.x, cell.y) || Battle().IsOutOfDragPosition(tower.GetNode())) return false;
-    return !IsNestEater(tower.Kind()) || IsOnItsNest(&tower);
+    return !IsNestEater(tower.Kind()) || Battle().IsOnTheNestItEats(&tower);
 }
 
 // The end of a drag out of the bar.
@@ -50,7 +45,7 @@ void BrekSpawnWithFinger::HandleFingerUpTower(const engine::FingerPtr& finger) {
         if (Battle().IsBlockedObstacleAt(point)) ShowDeployToast(GetActiveTowerType());
         return GiveUpTower();
     }
-    if (!Reported("BrekSpawnWithFinger/HandleFingerUpTower", [&] {
+    if (!base::Guarded("BrekSpawnWithFinger/HandleFingerUpTower", [&] {
             DropTower(*finger, "BrekSpawnWithFinger/HandleFingerUpTower/AfterAccept",
                       "BrekSpawnWithFinger/CleanupPlacementUiAfterAcceptedDeploy");
         })) {
@@ -89,8 +84,8 @@ void BrekSpawnWithFinger::DropTower(const engine::Finger& finger, std::string_vi
     Battle().UpdateSpawnObjectToMapItem(body);
     Battle().AddTower(body);
     transformAfterInit = nullptr;  // it is the garden's now, whatever fails from here on
-    Reported(afterAcceptContext, [tower] { WelcomeTower(*tower); });
-    Reported(cleanupContext, [this] { CleanupPlacementUiAfterAcceptedDeploy(); });
+    base::Guarded(afterAcceptContext, [tower] { WelcomeTower(*tower); });
+    base::Guarded(cleanupContext, [this] { CleanupPlacementUiAfterAcceptedDeploy(); });
 }
 
 void BrekSpawnWithFinger::CleanupPlacementUiAfterAcceptedDeploy() {

@@ -1,5 +1,6 @@
 #include "battle/prep_results/loadout/loadout_play.h"
 
+#include "base/log.h"
 #include "battle/core/game_play_manager.h"
 #include "battle/hud/ads/panel_reward_ads_begin_game.h"
 #include "battle/prep_results/level_detail/level_lookup.h"
@@ -21,7 +22,6 @@
 #include "offline/currency/currency_service.h"
 #include "rewards/ads/ads_manager.h"
 #include "telemetry/analytics_manager.h"
-#include "telemetry/crash_report.h"
 #include "ui/loadout_signals.h"
 #include "ui/popups/popup_manager.h"
 
@@ -79,7 +79,7 @@ void LoadoutPlay::OnClickedPlay() {
 void LoadoutPlay::CallBackPlaygame() {
     if (std::exchange(_playCommitted, true)) return;
     TutorialEventBus::Publish(TutorialEventType::PlayClicked);
-    _playCommitted = Reported("BrekPopupSelectTowerPowerUp/CallBackPlaygame", [this] {
+    _playCommitted = base::Guarded("BrekPopupSelectTowerPowerUp/CallBackPlaygame", [this] {
         BrekAdsManager::Instance()->UpdateTimeToShowInterstitialAds(1);
         Get<LoadoutPowerUps>()->SaveListPowerUpSelected();
         PayEnergy();

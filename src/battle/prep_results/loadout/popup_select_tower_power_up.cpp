@@ -25,7 +25,6 @@
 #include "engine/scene/signals.h"
 #include "engine/widgets/button.h"
 #include "telemetry/analytics_manager.h"
-#include "telemetry/crash_report.h"
 #include "ui/loadout_signals.h"
 #include "ui/popups/popup_manager.h"
 
@@ -101,7 +100,7 @@ void BrekPopupSelectTowerPowerUp::OnEnable() {
 engine::Routine BrekPopupSelectTowerPowerUp::Initialize() {
     if (!_initDataApplied) {
         do {
-            if (!Reported("BrekPopupSelectTowerPowerUp/GetSlotTowerInfo", [this] { GetSlotTowerInfo(); })) break;
+            if (!base::Guarded("BrekPopupSelectTowerPowerUp/GetSlotTowerInfo", [this] { GetSlotTowerInfo(); })) break;
             const double askAgainAt = engine::RealTime() + kAskAgainSeconds;
             co_await engine::Until([askAgainAt] { return HasSlotData() || engine::RealTime() >= askAgainAt; });
         } while (!HasSlotData());
@@ -112,7 +111,7 @@ engine::Routine BrekPopupSelectTowerPowerUp::Initialize() {
                                &BrekPopupSelectTowerPowerUp::BuildTheRest};
         while (_partsBuilt < parts.size()) {
             const auto part = parts[_partsBuilt];
-            const bool built = Reported("BrekPopupSelectTowerPowerUp/ContinueInitData", [&] { (this->*part)(); });
+            const bool built = base::Guarded("BrekPopupSelectTowerPowerUp/ContinueInitData", [&] { (this->*part)(); });
             _partsBuilt = built ? _partsBuilt + 1 : parts.size();
             if (_partsBuilt < parts.size()) co_await engine::NextFrame();
         }

@@ -12,7 +12,6 @@
 #include "engine/scene/signals.h"
 #include "engine/tween/tweens.h"
 #include "progression/gallery/gallery_view.h"
-#include "telemetry/crash_report.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/system_popup.h"
 #include "ui/scenes/scene_manager.h"
@@ -57,7 +56,7 @@ void PopupResultDefeat::SendDefeatData(Action callback) {
     try {
         Send(callback);
     } catch (const std::exception& error) {
-        ReportException("PopupResultDefeat/SendDefeatData", error);
+        base::ReportFailure("PopupResultDefeat/SendDefeatData", error.what());
         base::LogError(
             "[PopupResultDefeat] QVT-5973 — SendDefeatData FAILED. levelId: {}, offlineGate: {}. Exception: {}",
             _currentPlayLevel, BrekOfflineModeGate::IsEnabled() ? "True" : "False", error.what());

@@ -24,7 +24,6 @@
 #include "engine/scene/register.h"
 #include "offline/levels/level_service.h"
 #include "rewards/leaderboard/leaderboard_service.h"
-#include "telemetry/crash_report.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/scenes/scene_manager.h"
 
@@ -56,14 +55,15 @@ void TakeLevelMap(std::shared_ptr<BrekLevelMapInfo> map) {
 
 void GetLevelInfo() {
     if (BrekOfflineModeGate::IsEnabled()) {
-        Reported("PopupResultVictory/GetLevelInfo[Offline]",
-                 [] { TakeLevelMap(LevelService::GetLocalLevelMapInfo()); });
+        base::Guarded("PopupResultVictory/GetLevelInfo[Offline]",
+                      [] { TakeLevelMap(LevelService::GetLocalLevelMapInfo()); });
         return;
     }
     const std::string path = RequestString::LEVEL_INFO_V2 + std::to_string(APIUtils::BuildNumber());
     APIUtils::GetAPI<BrekLevelMapInfo>(
         Owner::WholeRun(), nullptr, APIConfig::Instance()->GetURI(path), [](const BrekLevelMapInfo& map) {
-            Reported("PopupResultVictory/GetLevelInfo", [&] { TakeLevelMap(std::make_shared<BrekLevelMapInfo>(map)); });
+            base::Guarded("PopupResultVictory/GetLevelInfo",
+                          [&] { TakeLevelMap(std::make_shared<BrekLevelMapInfo>(map)); });
         });
 }
 
@@ -87,7 +87,7 @@ void PopupResultVictory::SendWinData(std::shared_ptr<LevelDetail> levelDetail, A
         base::Log("Send win data: {}", base::ToJsonText(request));
         BrekOfflineModeGate::IsEnabled() ? Commit(request, callback) : Post(request, callback);
     } catch (const std::exception& error) {
-        ReportException("PopupResultVictory/SendWinData", error);
+        base::ReportFailure("PopupResultVictory/SendWinData", error.what());
         base::LogError(
             "[PopupResultVictory] QVT-5973 — SendWinData FAILED. levelId: {}, _currentPlayLevel: {}, "
             "gameplayHistoryId: {}, offlineGate: {}. The run's reward was NOT committed. Exception: {}",

@@ -1,6 +1,7 @@
 #include "battle/prep_results/results/result_panel.h"
 
 #include "backend/records/player_records.h"
+#include "base/log.h"
 #include "battle/core/game_play_manager.h"
 #include "battle/prep_results/endgame_history_collector.h"
 #include "core/audio/audio_manager.h"
@@ -18,7 +19,6 @@
 #include "rewards/leaderboard/leaderboard_service.h"
 #include "store/user/endgame_history_store.h"
 #include "telemetry/analytics_manager.h"
-#include "telemetry/crash_report.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/system_popup.h"
 #include "ui/scenes/scene_manager.h"
@@ -114,7 +114,7 @@ void ResultPanel::Leave(Placement placement, bool refreshLeaderboard, Action go)
     if (_isLeaving) return;
     const Action resume = base::Owned(this, [=, this] { Leave(placement, refreshLeaderboard, go); });
     if (ReferralStreakInviteGate::TryIntercept(resume)) return;
-    if (refreshLeaderboard) Reported("ResultPanel/Leave", LeaderboardService::OnEndGameButtonPressed);
+    if (refreshLeaderboard) base::Guarded("ResultPanel/Leave", LeaderboardService::OnEndGameButtonPressed);
     PromoteEndgameHistoryOnExit();
     _isLeaving = true;
     const auto afterAd = [go](bool shown) {
@@ -129,7 +129,7 @@ void ResultPanel::Leave(Placement placement, bool refreshLeaderboard, Action go)
 // A store that refuses must not hold the player here: what it keeps is promoted at the next start.
 void ResultPanel::PromoteEndgameHistoryOnExit() {
     if (!BrekOfflineModeGate::IsEnabled()) return;
-    Reported("ResultPanel/PromoteEndgameHistoryOnExit", [] { EndgameHistoryStore::PromoteAllToQueue(); });
+    base::Guarded("ResultPanel/PromoteEndgameHistoryOnExit", [] { EndgameHistoryStore::PromoteAllToQueue(); });
 }
 
 void ResultPanel::GoToMainMenu() {

@@ -1,5 +1,6 @@
 // The dragonfly, whose fireballs burst over an area. Its ultimate sets the ground ahead alight, and it fights on while
 // that burns.
+#include "base/log.h"
 #include "battle/bosses/boss_adapter.h"
 #include "battle/core/damage_formulas.h"
 #include "battle/enemies/effects/effect_manager.h"
@@ -11,7 +12,6 @@
 #include "engine/physics/queries.h"
 #include "engine/scene/register.h"
 #include "engine/tween/tweens.h"
-#include "telemetry/crash_report.h"
 
 namespace game {
 
@@ -74,7 +74,7 @@ public:
     void DoUltimate(const ColliderRefs& enemies, float damageEnemy, float damageBoss) override {
         LaneShooter::DoUltimate(enemies, damageEnemy, damageBoss);
         PlayUltimate([this] {
-            Reported("BrekDaragonFlyController/DoUltimateDragonFly", [this] { LightFire(); });
+            base::Guarded("BrekDaragonFlyController/DoUltimateDragonFly", [this] { LightFire(); });
             EndUltimate();
         });
     }

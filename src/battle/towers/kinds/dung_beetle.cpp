@@ -1,9 +1,9 @@
 // The dung beetle, whose pellets burst over an area. Its ultimate lobs a great ball at the nearest pest.
+#include "base/log.h"
 #include "battle/towers/kinds/lane_shooter.h"
 #include "battle/towers/skills/tower_skill_tree_abilities.h"
 #include "battle/towers/tower_vfx.h"
 #include "engine/scene/register.h"
-#include "telemetry/crash_report.h"
 
 namespace game {
 
@@ -40,8 +40,8 @@ public:
 
     void DoUltimate(const ColliderRefs& enemies, float damageEnemy, float damageBoss) override {
         LaneShooter::DoUltimate(enemies, damageEnemy, damageBoss);
-        Reported("BrekDungBeetleController/DoUltimateDungBeetle",
-                 [&] { PlayUltimate([this, damageEnemy] { LobBall(damageEnemy); }); });
+        base::Guarded("BrekDungBeetleController/DoUltimateDungBeetle",
+                      [&] { PlayUltimate([this, damageEnemy] { LobBall(damageEnemy); }); });
     }
 
 private:

@@ -1,10 +1,10 @@
 // The exploding bee, a bomb that goes off when a pest comes near or when it is killed armed. An ultimate widens the
 // blast. A boss sets it off unhurt.
+#include "base/log.h"
 #include "battle/towers/kinds/trap.h"
 #include "battle/towers/tower_controller.h"
 #include "battle/towers/tower_vfx.h"
 #include "core/audio/haptic_feedback_controller.h"
-#include "telemetry/crash_report.h"
 #include "ui/animation/dynamic_animation.h"
 
 namespace game {
@@ -49,7 +49,7 @@ public:
             },
             engine::Clock::Game);
         if (_fuse || Animation().currentAnimationName == base::EnumName(Clip::Attack)) return;
-        if (!Reported("BrekExplodingBeeController/DoAttack", [this] { LightFuse(); })) Tower().RecycleToPool();
+        if (!base::Guarded("BrekExplodingBeeController/DoAttack", [this] { LightFuse(); })) Tower().RecycleToPool();
     }
 
     void PlayVFXDead() override { ShowDeath(); }

@@ -1,5 +1,6 @@
 // The ladybug, a plain shooter. Its ultimate calls down strikes anywhere on the map: on a boss first, then on pests
 // picked at random, and when those run out on cells at the far end.
+#include "base/log.h"
 #include "base/random.h"
 #include "battle/bosses/boss_adapter.h"
 #include "battle/core/damage_formulas.h"
@@ -10,7 +11,6 @@
 #include "core/utils.h"
 #include "engine/physics/queries.h"
 #include "engine/scene/register.h"
-#include "telemetry/crash_report.h"
 #include "ui/animation/dynamic_animation.h"
 
 namespace game {
@@ -59,7 +59,7 @@ public:
 
     void DoUltimate(const ColliderRefs& enemies, float damageEnemy, float damageBoss) override {
         LaneShooter::DoUltimate(enemies, damageEnemy, damageBoss);
-        Reported("BrekLadyBugController/DoUltimateLadyBug", [this] { PickTargets(); });
+        base::Guarded("BrekLadyBugController/DoUltimateLadyBug", [this] { PickTargets(); });
         PlayUltimate([this] { Strike(); }, [this] { Finish(); });
     }
 

@@ -1,10 +1,10 @@
 #include "battle/towers/kinds/life_stealer.h"
 
+#include "base/log.h"
 #include "battle/core/pollen_drops.h"
 #include "battle/towers/skills/tower_skill_tree_abilities.h"
 #include "battle/towers/tower_controller.h"
 #include "battle/towers/tower_vfx.h"
-#include "telemetry/crash_report.h"
 
 namespace game {
 
@@ -56,7 +56,7 @@ void LifeStealer::ShowHeal(float effectScale, bool showsSkillEffect) const {
 
 void LifeStealer::DropPollenIfKilled(const Victim& target) const {
     if (!Data().addChanceToSpawnAPollenWhenKilledAnEnemy || !target.IsDead()) return;
-    Reported(TypeName() + "/AttackEnemy", [this] { BrekUtils::InstantiatePollen(GetNode()); });
+    base::Guarded(TypeName() + "/AttackEnemy", [this] { BrekUtils::InstantiatePollen(GetNode()); });
 }
 
 // ---- The ultimate ----

@@ -1,9 +1,9 @@
 // The robber flies, which heal by what they deal and hit their whole range with every third bite. Their drain also
 // halves the pests' armour.
+#include "base/log.h"
 #include "battle/enemies/enemy_controller.h"
 #include "battle/towers/kinds/life_stealer.h"
 #include "battle/towers/tower_vfx.h"
-#include "telemetry/crash_report.h"
 
 namespace game {
 
@@ -41,7 +41,8 @@ private:
     }
 
     void OnUltimateStrike(const Victims& victims) override {
-        Reported("BrekRobberFliesController/DoUltimateRobberFlies", [&] { LifeStealer::OnUltimateStrike(victims); });
+        base::Guarded("BrekRobberFliesController/DoUltimateRobberFlies",
+                      [&] { LifeStealer::OnUltimateStrike(victims); });
     }
 
     int _bites = 0;

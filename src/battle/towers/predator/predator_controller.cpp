@@ -1,5 +1,6 @@
 #include "battle/towers/predator/predator_controller.h"
 
+#include "base/log.h"
 #include "base/random.h"
 #include "battle/core/game_play_manager.h"
 #include "battle/core/map/game_map_info.h"
@@ -16,7 +17,6 @@
 #include "engine/physics/queries.h"
 #include "engine/scene/register.h"
 #include "engine/tween/tweens.h"
-#include "telemetry/crash_report.h"
 #include "ui/animation/dynamic_animation.h"
 
 namespace game {
@@ -177,7 +177,7 @@ void BrekPredatorController::HitEnemy(BrekEnemyController& enemy) {
         PlaySfxAt(_predatorData->sfxPredatorBite, GetNode());
         _animation->SetAnimation(Clip::Attack, true);
     }
-    if (Reported("BrekPredatorController/HitEnemy", [&] { Eat(enemy); })) {
+    if (base::Guarded("BrekPredatorController/HitEnemy", [&] { Eat(enemy); })) {
         After(kChewSeconds, [this] { ResumeRun(); });
     } else {
         ResumeRun();

@@ -1,5 +1,6 @@
-// Counts down to the next point of energy for the screens. When the time is up it asks whoever has the authority, the
-// device or the back end, for the new balance.
+// Counts down to the next point of energy for the screens. When the time is up, and when the application comes back,
+// it asks the economy port for the new balance. A refill that fails is signalled
+// (PlayerInfoSignal::kEnergyRefillFailed).
 #pragma once
 
 #include <cstdint>
@@ -30,8 +31,6 @@ private:
     engine::Routine AwaitNextEnergyTime();
     void CalcNextTimeEnergy();
     void SetRemaining(std::int64_t milliseconds);
-    void RegenerateLocally();
-    void ReloadFromBackEnd();
 
     std::int64_t _nextTimeEnergy = 0;  // Unix milliseconds
     std::int64_t _remainEnergySpawnTime = 0;

@@ -1,30 +1,27 @@
-#include "backend/session/cool_down_manager.h"
+#include "core/player/cool_down_manager.h"
 
-#include "backend/client/api_config.h"
-#include "backend/client/api_utils.h"
-#include "backend/client/request_string.h"
 #include "base/calendar.h"
+#include "core/economy/economy_port.h"
 #include "core/player/data_manager.h"
-#include "core/player/offline_mode_gate.h"
+#include "core/player/economy_applier.h"
 #include "core/text/texts.h"
 #include "engine/scene/register.h"
 #include "engine/scene/signals.h"
-#include "offline/currency/energy_service.h"
-#include "ui/popups/popup_manager.h"
 
 namespace game {
 namespace {
 
 constexpr float kTickSeconds = 1;
-constexpr float kErrorTextSize = 60;
 
 auto& CoolDownSignal() {
     return engine::SignalStream(PlayerInfoSignal::kCategory, PlayerInfoSignal::kEnergyCoolDown);
 }
 
-void ShowError(std::string text) {
-    BrekPopupManager::Instance()->ShowMessage(Tr("ERROR"), std::move(text), BrekConstant::ButtonMessage::Ok, {}, false,
-                                              {}, kErrorTextSize);
+// The popups show it (ui/popups/popup_manager.cpp).
+void TellRefillFailed(const EconomyRefusal& refusal) {
+    const bool timedOut = refusal.kind == EconomyRefusal::Kind::TimedOut;
+    engine::SendSignal(PlayerInfoSignal::kCategory, PlayerInfoSignal::kEnergyRefillFailed,
+                       timedOut ? Tr("REQUEST_TIMEOUT") : refusal.why);
 }
 
 }  // namespace
@@ -40,7 +37,11 @@ void BrekCoolDownManager::OnDisable() {
 }
 
 void BrekCoolDownManager::OnApplicationPause(bool paused) {
-    if (!paused && BrekOfflineModeGate::IsEnabled()) RegenerateLocally();
+    if (paused) return;
+    Economy().CatchUpEnergy({.done = [this](const UserProperty& balances) {
+        EconomyApplier::Apply(balances);
+        SetupNextTimeEnergy();
+    }});
 }
 
 bool BrekCoolDownManager::IsValidEnergyTime() const {
@@ -76,24 +77,13 @@ void BrekCoolDownManager::CalcNextTimeEnergy() {
     SetRemaining(_nextTimeEnergy - base::UnixNowMs());
     if (_remainEnergySpawnTime > 0) return;
     _tick.Stop();
-    if (BrekOfflineModeGate::IsEnabled()) {
-        RegenerateLocally();
-    } else {
-        ReloadFromBackEnd();
-    }
-}
-
-void BrekCoolDownManager::RegenerateLocally() {
-    EnergyService::RecoverIfDue();
-    SetupNextTimeEnergy();
-}
-
-// The new balances bring the signal that restarts the count-down.
-void BrekCoolDownManager::ReloadFromBackEnd() {
-    APIUtils::GetAPI<UserProperty>(
-        this, nullptr, APIConfig::Instance()->GetURI(RequestString::GET_RELOAD_PROPERTIES),
-        [](const UserProperty& property) { BrekDataManager::Instance()->UpdateProperty(property); },
-        [] { ShowError(Tr("REQUEST_TIMEOUT")); }, [](const ErrorResponse& reply) { ShowError(reply.error); });
+    // The new balances bring the signal that restarts the count-down; the count starts afresh either way.
+    Economy().RefillEnergy({.done =
+                                [this](const UserProperty& balances) {
+                                    EconomyApplier::Apply(balances);
+                                    SetupNextTimeEnergy();
+                                },
+                            .refused = TellRefillFailed});
 }
 
 }  // namespace game
