@@ -13,6 +13,7 @@
 #include "engine/preferences/preferences.h"
 #include "engine/time/timer.h"
 #include "platform/analytics_port.h"
+#include "platform/app_events_desktop.h"
 #include "platform/device.h"
 #include "platform/notices/desktop_notices.h"
 #include "platform/ports.h"
@@ -189,6 +190,8 @@ void ProvideDesktopTelemetry() {
     Provide<CrashReportPort, FileCrashReports>();
     Provide<MessagingPort, FileMessaging>();
     Provide<LocalNotificationPort, DesktopNotices>();
+    Provide<AppEventsPort, DesktopAppEvents>(Later);
+    Provide<MonotonicClockPort, SteadyClock>();
     Provide<RemoteConfigPort, FileRemoteConfig>();
 }
 

@@ -78,7 +78,7 @@ void BootOverlay::Spawn(bool firstBoot) {
     auto* overlay = instance->Get<BootOverlay>();
     if (!overlay) {
         instance->Destroy();
-        return base::LogWarning("[BootOverlay] {} has no BootOverlay.", kTemplate);
+        return base::LogWarning("{} has no BootOverlay.", kTemplate);
     }
     overlay->_firstBoot = firstBoot;
 }

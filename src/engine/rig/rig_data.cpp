@@ -5,6 +5,7 @@
 
 #include "base/global.h"
 #include "base/log.h"
+#include "base/strings.h"
 #include "engine/assets/content.h"
 #include "engine/assets/svg_drawing.h"
 #include "engine/render/camera.h"
@@ -167,6 +168,12 @@ std::vector<std::string> RigData::List() {
 
 const RigClip* RigData::FindClip(std::string_view clip) const {
     return FindNamed(clips, clip);
+}
+
+const RigClip* RigData::FindClipInAnyCase(std::string_view clip) const {
+    const auto found =
+        std::ranges::find_if(clips, [clip](const RigClip& each) { return base::EqualsIgnoreCase(each.name, clip); });
+    return found == clips.end() ? nullptr : &*found;
 }
 
 const RigSkin* RigData::FindSkin(std::string_view skin) const {

@@ -71,6 +71,7 @@ struct RigData {
     static std::vector<std::string> List();
 
     const RigClip* FindClip(std::string_view clip) const;
+    const RigClip* FindClipInAnyCase(std::string_view clip) const;  // the first whose name matches in any letter case
     const RigSkin* FindSkin(std::string_view skin) const;
     int FindBone(std::string_view bone) const;
 

@@ -5,12 +5,15 @@
 #include "core/constants.h"
 #include "core/saved_values.h"
 #include "core/text/texts.h"
+#include "engine/scene/frame.h"
 #include "engine/scene/register.h"
+#include "engine/scene/scenes.h"
 #include "platform/device.h"
 #include "platform/ports.h"
 #include "rewards/ads/ads_manager.h"
 #include "rewards/ads/logic/ad_impression_tap.h"
 #include "rewards/ads/logic/verification_data.h"
+#include "telemetry/meta/meta_sdk.h"
 #include "ui/popups/popup_manager.h"
 
 namespace game {
@@ -42,6 +45,14 @@ MetaAdShowContext WarnIfUnknown(MetaAdShowContext context, std::string_view ad) 
 }  // namespace
 
 REGISTER_COMPONENT(GoogleAds);
+
+// A pause while an ad covers the game is no stay away that asks for a new app activation.
+const engine::StartUpHook kTellTheAppEvents(engine::StartUp::BeforeFirstScene, "GoogleAdsFullScreen", [] {
+    BrekMetaActivation::SetFullScreenAdQuery([] {
+        const auto* ads = engine::FindComponent<GoogleAds>();
+        return ads && ads->IsFullScreenAdOpen();
+    });
+});
 
 void GoogleAds::OnCreate() {
     _rewarded.onLoaded.Subscribe(this, &GoogleAds::ListenToRewarded);

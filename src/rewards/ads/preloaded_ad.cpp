@@ -117,7 +117,7 @@ void PreloadedAd::ReportPayment(const std::weak_ptr<platform::Ad>& ad, std::int6
     base::Log("{} ad paid {} {}.", type, micros, currency);
     const std::optional<MetaAdShowContext> context = _shownAdContexts.TryGet(ad);
     if (!context) base::LogWarning("[GoogleAds] {} ad has no Meta ad_context bound; sent as Unknown.", type);
-    MetaAdHooks::LogAdImpression(micros, currency, context.value_or(MetaAdContext::Of(type, "")), type);
+    MetaAdHooks::LogAdImpression(micros, currency, context.value_or(MetaAdContext::Build(std::nullopt, type)), type);
 }
 
 void PreloadedAd::DestroyAd() {

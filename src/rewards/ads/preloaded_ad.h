@@ -7,7 +7,7 @@
 #include "platform/ads/ad_network_port.h"
 #include "rewards/ads/logic/ad_instance_tags.h"
 #include "rewards/ads/logic/preloaded_ad_slot.h"
-#include "telemetry/meta_ad_hooks.h"
+#include "telemetry/meta/meta_hooks.h"
 
 namespace game {
 

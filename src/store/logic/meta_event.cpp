@@ -8,6 +8,12 @@
 
 namespace game {
 
+MetaEvent MetaEvent::ActivateApp(const std::string& oneTimeKey) {
+    return {.Kind = MetaEventKind::ActivateApp,
+            .Name = ActivateAppName,
+            .OneTimeKey = base::IsBlank(oneTimeKey) ? std::string() : oneTimeKey};
+}
+
 MetaEvent MetaEvent::AppEvent(const std::string& name, std::optional<double> valueToSum, MetaEventParameters parameters,
                               const std::string& oneTimeKey) {
     if (base::IsBlank(name)) throw std::invalid_argument("An app event needs a name.");
@@ -22,7 +28,7 @@ MetaEvent MetaEvent::AppEvent(const std::string& name, std::optional<double> val
 MetaEvent MetaEvent::Purchase(double amount, const std::string& currency, MetaEventParameters parameters,
                               const std::string& oneTimeKey) {
     if (base::IsBlank(currency)) throw std::invalid_argument("A purchase needs a currency.");
-    MetaEvent purchase = AppEvent("fb_mobile_purchase", std::nullopt, std::move(parameters), oneTimeKey);
+    MetaEvent purchase = AppEvent(PurchaseName, std::nullopt, std::move(parameters), oneTimeKey);
     purchase.Kind = MetaEventKind::Purchase;
     purchase.Amount = amount;
     purchase.Currency = currency;

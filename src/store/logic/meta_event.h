@@ -23,6 +23,10 @@ struct MetaEvent {
     MetaEventParameters Parameters;
     std::string OneTimeKey;  // empty for an event that may repeat
 
+    static constexpr char ActivateAppName[] = "fb_mobile_activate_app";
+    static constexpr char PurchaseName[] = "fb_mobile_purchase";
+
+    static MetaEvent ActivateApp(const std::string& oneTimeKey = {});
     // These throw std::invalid_argument for a blank name or currency.
     static MetaEvent AppEvent(const std::string& name, std::optional<double> valueToSum = {},
                               MetaEventParameters parameters = {}, const std::string& oneTimeKey = {});

@@ -1,6 +1,5 @@
 #include <fmt/format.h>
 
-#include <limits>
 #include <set>
 
 #include "battle/bosses/boss_statistic.h"
@@ -25,7 +24,6 @@
 #include "core/tutorials/tutorial_event_bus.h"
 #include "core/units/enemy.h"
 #include "engine/render/screen.h"
-#include "engine/rig/rig_data.h"
 #include "engine/widgets/slider.h"
 #include "offline/logic/elite_bounty.h"
 #include "store/user/endgame_history_store.h"
@@ -233,30 +231,6 @@ TEST_F(BattleFlow, ABossLevelRunsNoWavesAndIsWonOnceTheBossHasFallen) {
         Wait(0.4f);
         EXPECT_EQ(Result(), Outcome::Won);
     }
-}
-
-TEST(BossDeath, TheClipNamedDeadInAnyCaseGivesTheWaitAtItsTimeScale) {
-    const auto rig = [](std::vector<std::pair<const char*, float>> clips) {
-        engine::RigData data;
-        for (const auto& [name, seconds] : clips) data.clips.push_back({.name = name, .duration = seconds});
-        return data;
-    };
-    const float nan = std::numeric_limits<float>::quiet_NaN();
-    const struct {
-        engine::RigData rig;
-        float timeScale;
-        float seconds;
-    } cases[] = {
-        {rig({{"Idle", 1}, {"Dead", 3}}), 1, 3},
-        {rig({{"dead", 3}}), 2, 1.5f},
-        {rig({{"DEAD", 3}, {"Dead", 9}}), 1, 3},
-        {rig({{"Dying", 3}}), 1, 0},
-        {rig({{"Dead", nan}}), 1, 0},
-        {rig({{"Dead", 3}}), 0, 0},
-        {rig({{"Dead", 3}}), nan, 0},
-    };
-    for (const auto& [data, timeScale, seconds] : cases) EXPECT_EQ(DeathClipSeconds(&data, timeScale), seconds);
-    EXPECT_EQ(DeathClipSeconds(nullptr, 1), 0);
 }
 
 TEST_F(BattleFlow, LosingTheScreenPausesUnlessAnAdIsOpenOrTheBattleIsOver) {

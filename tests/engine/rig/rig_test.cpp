@@ -49,6 +49,14 @@ TEST_F(RigTest, AHandlerThatEndsTheClipEndsItsEvents) {
     EXPECT_EQ(heard, "!!");
 }
 
+TEST_F(RigTest, AClipIsFoundInAnyLetterCaseOnlyWhenAskedSo) {
+    const RigData& bug = RigData::Load("probe_bug");
+    EXPECT_EQ(bug.FindClip("dead"), nullptr);
+    ASSERT_NE(bug.FindClipInAnyCase("dEAD"), nullptr);
+    EXPECT_EQ(bug.FindClipInAnyCase("dEAD")->name, "Dead");
+    EXPECT_EQ(bug.FindClipInAnyCase("Deadly"), nullptr);
+}
+
 TEST_F(RigTest, ItFollowsItsClockAndItsQueue) {
     rig->Play("Attack_Begin");
     rig->Queue("Idle", true);

@@ -1,6 +1,5 @@
 #include "battle/core/boss_flow/boss_manager.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "base/strings.h"
@@ -91,17 +90,14 @@ float BrekBossManager::DeathWaitSeconds() const {
     return std::max(std::min(seconds + _deathAnimationSettleSeconds, _deathAnimationWaitCapSeconds), 0.0f);
 }
 
-float DeathClipSeconds(const engine::RigData* rig, float timeScale) {
-    const auto isPositive = [](float value) { return std::isfinite(value) && value > 0; };
-    if (!rig || !isPositive(timeScale)) return 0;
-    const auto clip = std::ranges::find_if(
-        rig->clips, [](const engine::RigClip& clip) { return base::EqualsIgnoreCase(clip.name, kDeathAnimationName); });
-    return clip != rig->clips.end() && isPositive(clip->duration) ? clip->duration / timeScale : 0;
-}
-
+// The death clip is the first named "Dead" in any letter case; a length that is not a positive number is none.
 float BrekBossManager::MeasureDeathAnimation() const {
     engine::Rig* rig = _bossStatistic ? _bossStatistic->GetNode()->Root()->GetInChildren<engine::Rig>(true) : nullptr;
-    return rig ? DeathClipSeconds(rig->Data(), rig->timeScale) : 0;
+    const engine::RigData* data = rig ? rig->Data() : nullptr;
+    const engine::RigClip* clip = data ? data->FindClipInAnyCase(kDeathAnimationName) : nullptr;
+    if (!clip || !(rig->timeScale > 0) || !std::isfinite(rig->timeScale)) return 0;
+    const float seconds = clip->duration / rig->timeScale;
+    return std::isfinite(seconds) && seconds > 0 ? seconds : 0;
 }
 
 void BrekBossManager::SpawnBossView(Node* parent) {

@@ -5,18 +5,10 @@
 
 #include "core/singleton.h"
 
-namespace engine {
-struct RigData;
-}
-
 namespace game {
 
 class BossStatistic;
 struct BrekEnemyWaveList;
-
-// How long a rig's death clip plays at its time scale: the first clip named "Dead" in any case, or 0 without one, or
-// when its length or the time scale is not a finite positive number.
-float DeathClipSeconds(const engine::RigData* rig, float timeScale);
 
 class BrekBossManager : public Singleton<BrekBossManager> {
 public:

@@ -14,7 +14,7 @@
 #include "core/utils.h"
 #include "store/user/endgame_history_store.h"
 #include "telemetry/analytics_manager.h"
-#include "telemetry/meta/meta_level_win_hook.h"
+#include "telemetry/meta/meta_hooks.h"
 
 namespace game {
 namespace {

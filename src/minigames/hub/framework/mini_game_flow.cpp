@@ -166,7 +166,7 @@ void MiniGameFlow::EndRun(int score) {
 }
 
 void MiniGameFlow::OnPause() {
-    if (State() == RunState::Running) _machine.OnPause();
+    if (State() == RunState::Running && _pauseAllowed) _machine.OnPause();
 }
 
 void MiniGameFlow::OnResume() {

@@ -58,6 +58,9 @@ public:
     int Score() const { return _score; }
     int Reward() const { return _reward; }
     bool HasStartBonus() const { return _bonus; }
+    // A game's rules may hold the pause off while play goes on (a run that is already ending); the pause button and
+    // the app losing focus then do nothing.
+    void SetPauseAllowed(bool allowed) { _pauseAllowed = allowed; }
 
     void OnPause();
     void OnResume();
@@ -87,6 +90,7 @@ private:
     int _reward = 0;
     bool _bonus = false;
     bool _leaving = false;
+    bool _pauseAllowed = true;
 };
 
 }  // namespace game::minigame

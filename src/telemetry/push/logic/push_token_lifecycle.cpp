@@ -14,6 +14,16 @@ using Reason = PushTokenDeleteReason;
 namespace Text = PushTokenLogText;
 using PushTokenRedaction::Tail;
 
+// A port that throws answers the fallback.
+template <class Call, class Value>
+Value Quietly(Call call, Value fallback) {
+    try {
+        return call();
+    } catch (const std::exception&) {
+        return fallback;
+    }
+}
+
 std::string Name(auto value) {
     return std::string(base::EnumName(value));
 }
@@ -740,56 +750,31 @@ std::int64_t PushTokenLifecycle::MonotonicNow() {
 }
 
 std::int64_t PushTokenLifecycle::UtcNow() {
-    try {
-        return _clock.NowMs();
-    } catch (const std::exception&) {
-        return 0;
-    }
+    return Quietly([this] { return _clock.NowMs(); }, std::int64_t{0});
 }
 
 bool PushTokenLifecycle::IsReachable() {
-    try {
-        return _network.IsReachable();
-    } catch (const std::exception&) {
-        return false;
-    }
+    return Quietly([this] { return _network.IsReachable(); }, false);
 }
 
 bool PushTokenLifecycle::IsSdkReady() {
-    try {
-        return _provider.IsReady();
-    } catch (const std::exception&) {
-        return false;
-    }
+    return Quietly([this] { return _provider.IsReady(); }, false);
 }
 
 bool PushTokenLifecycle::HasSession() {
-    try {
-        return _api.HasSession();
-    } catch (const std::exception&) {
-        return false;
-    }
+    return Quietly([this] { return _api.HasSession(); }, false);
 }
 
 void PushTokenLifecycle::Info(const std::string& message) {
-    try {
-        if (_log) _log->Info(message);
-    } catch (const std::exception&) {
-    }
+    if (_log) Quietly([&] { return _log->Info(message), true; }, false);
 }
 
 void PushTokenLifecycle::Warn(const std::string& message) {
-    try {
-        if (_log) _log->Warn(message);
-    } catch (const std::exception&) {
-    }
+    if (_log) Quietly([&] { return _log->Warn(message), true; }, false);
 }
 
 void PushTokenLifecycle::Breadcrumb(const std::string& message) {
-    try {
-        if (_log) _log->Breadcrumb(message);
-    } catch (const std::exception&) {
-    }
+    if (_log) Quietly([&] { return _log->Breadcrumb(message), true; }, false);
 }
 
 void PushTokenLifecycle::Faulted(const std::string& name, const std::exception& error) {
