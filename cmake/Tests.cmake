@@ -24,7 +24,7 @@ verdimere_program(verdimere-campaign SOURCES tools/campaign/*.cpp USES test_supp
 verdimere_program(verdimere-bench SOURCES tools/bench/*.cpp USES test_support benchmark::benchmark_main)
 
 # One test program a folder of tests/, named like "test_battle_towers".
-file(GLOB test_folders CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/tests tests/* tests/battle/* tests/minigames/*)
+file(GLOB test_folders CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/tests tests/* tests/battle/*)
 list(FILTER test_folders EXCLUDE REGEX "^(battle|support|journeys)$|\\.")
 foreach(folder ${test_folders})
     string(REPLACE "/" "_" target test_${folder})
