@@ -21,6 +21,9 @@ fs::path MakeDataFolder(const LaunchOptions& options) {
         throw platform::FolderError(folder, error == std::errc::no_space_on_device ? Full : Unwritable,
                                     error.message());
     }
+    // Its saves and preferences hold a guest's sign-in, so the folder is the player's alone; what the player may do
+    // in it stays as it was, so that a folder made read-only is still found so.
+    fs::permissions(folder, fs::perms::group_all | fs::perms::others_all, fs::perm_options::remove, error);
     return fs::absolute(folder);
 }
 

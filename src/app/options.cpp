@@ -31,6 +31,8 @@ bool IsSafeHost(std::string_view host) {
     if (host.empty() || host.starts_with("https://")) return true;
     if (!host.starts_with("http://")) return false;
     const std::string_view rest = host.substr(std::string_view("http://").size());
+    // A name before an '@' is a login, and the machine reached is the one after it.
+    if (rest.substr(0, rest.find_first_of("/?#")).find('@') != rest.npos) return false;
     const std::string_view name = rest.starts_with('[') ? rest.substr(0, rest.find(']') + 1)
                                                         : rest.substr(0, std::min(rest.find(':'), rest.find('/')));
     return name == "localhost" || name == "[::1]" || name == "127.0.0.1" ||

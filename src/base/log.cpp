@@ -6,6 +6,7 @@
 
 #include "base/event.h"
 #include "base/global.h"
+#include "base/log_secrets.h"
 #include "base/strings.h"
 
 namespace base {
@@ -30,13 +31,8 @@ namespace {
 
 // A failure's line reaches even a terminal that shows nothing else.
 void WriteLine(LogLevel level, std::string_view text, bool isFailure) {
-    std::string hidden;
-    for (const std::string& secret : Global<Listeners>().secrets) {
-        if (text.find(secret) == text.npos) continue;
-        if (hidden.empty()) hidden = text;
-        hidden = ReplaceAll(hidden, secret, Hidden(secret));
-    }
-    const std::string_view line = hidden.empty() ? text : hidden;
+    const std::string hidden = WithoutSecrets(text);
+    const std::string_view line = hidden;
     if (consoleEnabled && level >= consoleLevel && (!consoleFailuresOnly || isFailure)) {
         std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
     }
@@ -55,6 +51,14 @@ void WriteLog(LogLevel level, std::string_view line) {
 void HideInLog(std::string secret) {
     std::vector<std::string>& secrets = Global<Listeners>().secrets;
     if (secret.size() > 4 && std::ranges::count(secrets, secret) == 0) secrets.push_back(std::move(secret));
+}
+
+std::string WithoutSecrets(std::string_view text) {
+    std::string hidden(text);
+    for (const std::string& secret : Global<Listeners>().secrets) {
+        if (hidden.find(secret) != hidden.npos) hidden = ReplaceAll(hidden, secret, Hidden(secret));
+    }
+    return hidden;
 }
 
 std::string Hidden(std::string_view secret) {

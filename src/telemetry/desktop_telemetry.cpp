@@ -6,6 +6,7 @@
 #include "base/files.h"
 #include "base/json.h"
 #include "base/log.h"
+#include "base/log_secrets.h"
 #include "base/random.h"
 #include "base/strings.h"
 #include "engine/assets/content.h"
@@ -39,7 +40,7 @@ void AppendLine(const std::string& name, base::JsonObject line) {
     if (std::filesystem::file_size(folder / name, missing) > kMaxLogBytes && !missing)
         std::filesystem::rename(folder / name, folder / (name + ".old"), missing);
     line["time"] = base::IsoText(base::UtcNow());
-    std::ofstream(folder / name, std::ios::app) << base::JsonText(line) << '\n';
+    std::ofstream(folder / name, std::ios::app) << base::WithoutSecrets(base::JsonText(line)) << '\n';
 }
 
 class FileAnalytics final : public AnalyticsPort {

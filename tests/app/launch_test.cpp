@@ -29,7 +29,8 @@ TEST_F(LaunchTest, ASettingsFileOverridesTheShippedOnesOrIsRefusedByName) {
     base::ReplaceFile(file, R"({"ofline": true})");
     EXPECT_THAT([&] { LoadSettings(file); }, ThrowsMessage<std::runtime_error>(HasSubstr("ofline")));
     for (const char* host :
-         {"http://example.com", "ftp://example.com", "example.com", "http://127.0.0.1.example.com"}) {
+         {"http://example.com", "ftp://example.com", "example.com", "http://127.0.0.1.example.com",
+          "http://localhost:1@example.com", "http://[::1]@example.com", "http://127.0.0.1@example"}) {
         base::ReplaceFile(file, fmt::format(R"({{"host": "{}"}})", host));
         EXPECT_THAT([&] { LoadSettings(file); }, ThrowsMessage<std::runtime_error>(HasSubstr("https://"))) << host;
     }
@@ -140,8 +141,11 @@ TEST_F(LaunchTest, TheDevicesIdIsTheUsersAloneAndNoLogLineCarriesItWhole) {
     const std::string id = "0123456789abcdef0123456789abcdef";
     base::ReplaceFile(file, id);
     fs::permissions(file, fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read);
+    fs::permissions(options.dataFolder, fs::perms::owner_all | fs::perms::group_all | fs::perms::others_read);
     Start();
     EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    // The saves and the preferences that name the guest by it are kept behind the folder.
+    EXPECT_EQ(fs::status(options.dataFolder).permissions(), fs::perms::owner_all);
     std::vector<std::string> lines;
     base::OnLogLine().Subscribe(this, [&](base::LogLevel, std::string_view line) { lines.emplace_back(line); });
     Until("\"Guest\"");

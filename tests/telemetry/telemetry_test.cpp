@@ -1,6 +1,7 @@
 // The managers run against the desktop's services, and are judged by the files that those keep.
 #include "backend/client/api_utils.h"
 #include "base/files.h"
+#include "base/log.h"
 #include "base/strings.h"
 #include "engine/time/clock.h"
 #include "platform/device.h"
@@ -82,6 +83,19 @@ TEST_F(TelemetryTest, TheLastBreadcrumbsWaitForTheServiceAndEarlyCrashLogsDoNot)
     ASSERT_EQ(log.size(), 33u);
     EXPECT_EQ(log.front(), "2");
     EXPECT_EQ(log.back(), "Exception caught in: Shop/Buy: no till");
+}
+
+// The device's id signs a guest in: the files that the game writes carry it cut short, as its log does.
+TEST_F(TelemetryTest, TheDevicesIdReachesTheAnalyticsAndCrashFilesCutShort) {
+    StartOnStage();
+    UntilLive();
+    const std::string& id = APIUtils::GetDeviceId();
+    Analytics().LogEventWithParameter(Analytic::MM_SHOP, {{"user_id", id}});
+    Analytics().LogCustomCrashlytics("Login", std::runtime_error("guest " + id));
+    Until([] { return !Events().empty(); });
+    EXPECT_EQ(Events("parameters")[0], fmt::format(R"({{"user_id":"{}","build_number":{}}})", base::Hidden(id),
+                                                   BrekAnalyticsManager::versionCode()));
+    EXPECT_EQ(Logged("crash_reports.jsonl", "text").back(), "Exception caught in: Login: guest " + base::Hidden(id));
 }
 
 TEST_F(TelemetryTest, ACaughtFailureReachesTheCrashReportOnce) {
