@@ -75,8 +75,8 @@ def guide_bee():
             ellipse(116, 200, 58, 32, "none"), cord("M156 198Q182 192 190 170", BEE[1], 11, rim=4), circle(192, 164, 12, BEE)]
     antennae = [line("M108 50Q98 22 78 14"), circle(76, 13, 9, SLATE, width=4), line("M146 48Q158 20 180 14"), circle(182, 13, 9, SLATE, width=4)]
     eyes = [[ellipse(x, 110, 13, 16, "#ffffff", width=3.5), dot(x + 4, 112, 8), dot(x + 1, 107, 3.2, "#ffffff")] for x in (124, 162)]
-    specs = [circle(x, 110, 20, "none", stroke="#b07a3a", width=4) for x in (124, 162)] + [line("M144 108h-2", "#b07a3a", 4)]
-    face = [circle(132, 114, 60, BEE, width=5.5), shine("M86 96q6-26 30-36", 7), eyes, specs,
+    glasses = [circle(x, 110, 20, "none", stroke="#b07a3a", width=4) for x in (124, 162)] + [line("M144 108h-2", "#b07a3a", 4)]
+    face = [circle(132, 114, 60, BEE, width=5.5), shine("M86 96q6-26 30-36", 7), eyes, glasses,
             ellipse(104, 134, 10, 6, "#ff8a9a", stroke=None, fill_opacity=0.8), ellipse(182, 132, 8, 5, "#ff8a9a", stroke=None, fill_opacity=0.8),
             path("M134 138Q148 156 164 138z", "#c8344a", width=4)]
     hat = [ellipse(130, 66, 80, 18, STRAW), path("M92 64Q92 26 130 24Q168 26 168 64Q130 72 92 64z", STRAW),
