@@ -13,28 +13,22 @@ namespace game::cyclopuff {
 REGISTER_COMPONENT(AgentCollider);
 
 int Layers::Player() {
-    static const int layer = engine::LayerNamed("CPPlayer");
-    return layer;
+    return engine::LayerNamed("CPPlayer");
 }
 int Layers::Enemy() {
-    static const int layer = engine::LayerNamed("CPEnemy");
-    return layer;
+    return engine::LayerNamed("CPEnemy");
 }
 int Layers::Collectible() {
-    static const int layer = engine::LayerNamed("CPCollectible");
-    return layer;
+    return engine::LayerNamed("CPCollectible");
 }
 int Layers::Projectile() {
-    static const int layer = engine::LayerNamed("CPProjectile");
-    return layer;
+    return engine::LayerNamed("CPProjectile");
 }
 int Layers::Magnet() {
-    static const int layer = engine::LayerNamed("CPMagnet");
-    return layer;
+    return engine::LayerNamed("CPMagnet");
 }
 int Layers::Map() {
-    static const int layer = engine::LayerNamed("Map");
-    return layer;
+    return engine::LayerNamed("Map");
 }
 
 void AgentCollider::OnCollisionEnter2D(const engine::Collision2D& collision) {
