@@ -16,8 +16,14 @@ namespace {
 
 using namespace BrekConstant;
 
+constexpr float kMixBufferClearDelay = 0.05f;
+
 struct Last {
     Ref<AudioManager> instance;
+};
+
+struct Mixed {
+    std::vector<std::string> names;
 };
 
 bool IsSwitchedOff(const char* key) {
@@ -52,6 +58,17 @@ void AudioManager::OnCreate() {
     musicMute = IsSwitchedOff(KEY_SAVE_ACTIVE_MUSIC);
     music->mute = musicMute;
     for (engine::AudioSource* effects : {sfx, sfxLoop, sfxPlayer}) effects->mute = sfxMute;
+}
+
+std::vector<std::string>& AudioManager::MixBuffer() {
+    return base::Global<Mixed>().names;
+}
+
+engine::Routine AudioManager::ClearMixBuffer() {
+    while (true) {
+        co_await engine::RealSeconds(kMixBufferClearDelay);
+        MixBuffer().clear();
+    }
 }
 
 void AudioManager::OnDestroy() {
