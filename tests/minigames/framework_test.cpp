@@ -352,16 +352,20 @@ TEST_F(FrameworkTest, TheSingletonBasesKeepTheirOneAndADestroyedOneCountsAsNone)
     EXPECT_EQ(Scenic::destroyed, 1);
 }
 
-TEST_F(FrameworkTest, MusicCrossFadesToFullVolumeAndAMissingClipHasNoLength) {
+TEST_F(FrameworkTest, TheLaterTrackOfANamePlaysACrossFadeReachesFullVolumeAndAMissingClipHasNoLength) {
     engine::Preferences::SetFloat(BrekConstant::KEY_SAVE_VOLUME_MUSIC, 0.8f);
     constexpr int kPlay = 15, kLose = 16, kNone = 30;
     for (const float fadeIn : {1.0f, 0.3f}) {  // the games' own, and Stingfall's
         Node* node = Node::Create("Audio");
         auto* audio = node->Add<AudioManager>();
         audio->fadeInEnd = fadeIn;
-        audio->tracks = {{"MGamePlay", "GamePlayNormal", kPlay}, {"MLose", "SellectMapAndTower", kLose}};
+        audio->tracks = {{"MGamePlay", "GamePlayNormal", kPlay},
+                         {"MLose", "SellectMapAndTower", kLose},
+                         {"MGamePlay", "GamePlayWood", kPlay}};
         auto* music = engine::FindNode("Audio/Music")->Get<engine::AudioSource>();
         audio->PlayMusic(kPlay, true);
+        EXPECT_EQ(music->clip, "GamePlayWood");  // of two entries of a name, the later
+        EXPECT_TRUE(audio->IsPlayedMusicTrack(kPlay));
         audio->PlayMusicWithCrossFade(kLose, false);
         Wait(0.2f + fadeIn * 0.5f);
         EXPECT_EQ(music->clip, "SellectMapAndTower");
