@@ -5,6 +5,7 @@
 #include "minigames/cyclopuff/beetle.h"
 #include "minigames/cyclopuff/game.h"
 #include "minigames/cyclopuff/player.h"
+#include "minigames/cyclopuff/spawner.h"
 #include "minigames/hub/framework/pool.h"
 #include "support/game_test.h"
 
@@ -122,8 +123,8 @@ TEST_F(CyclopuffScene, ABeetleBackFromThePoolStartsAfresh) {
     EXPECT_EQ(again->Get<BeetleAgent>()->GetStats().CurrentHealth, 2);
 }
 
-// Launched from the hub: the run ends 2 s after Puff is out of health (here as a level out of time leaves it), and
-// the report pays the score's amber: 25,000 points are 3.
+// Launched from the hub, with nothing spawning and Puff shielded: the first level runs out of time, which costs Puff
+// its health; the run ends 2 s later, and the report pays the score's amber (25,000 points are 3).
 using CyclopuffRun = support::GameTest;
 TEST_F(CyclopuffRun, TheResultComesTwoSecondsAfterTheEndAndPaysTheScore) {
     Play(R"(given level=52 amber=0 away=0
@@ -142,10 +143,13 @@ until Countdown
 gone Countdown 10)");
     CyclopuffGame* game = Game();
     ASSERT_TRUE(game && game->IsRunning());
-    game->Score().RewardMission(25000);
-    game->GetPlayerAgent()->GetStats().ChangeHealth(-LevelMissions::kFailPenalty);
-    Frames();
-    EXPECT_EQ(game->State(), minigame::RunState::Ending);
+    PatternSpawner::Instance()->SetEnabled(false);  // nothing comes that a mission could count
+    game->GetPlayerAgent()->ReceiveShield(1000);    // and the flower's thorns cannot hurt
+    game->Score().RewardMission(25000);             // as if levels had been finished
+    const float levelEnds = LevelMissions::kPrepareSeconds + float(game->Missions().Current().LimitedTime);
+    Until([&] { return game->State() == minigame::RunState::Ending; }, levelEnds + 1);
+    EXPECT_NEAR(game->RunningElapsedTime(), levelEnds, 0.2f);
+    EXPECT_EQ(game->GetPlayerAgent()->GetStats().CurrentHealth, 0);
     game->Flow()->OnPause();  // nothing may stop the end now
     Wait(1.8f);
     EXPECT_FALSE(Shows("Result/Panel/Home"));
@@ -153,6 +157,7 @@ gone Countdown 10)");
     Wait(2);
     Expect("Result/Panel/Score", "25000");
     Expect("Result/Panel/Reward", "3");
+    Expect("Result/Panel/Figures/Time", "01:07");
 }
 
 }  // namespace
