@@ -17,8 +17,7 @@ TEST(LoginPromotionText, FillsTheFormOrFallsBack) {
         std::string multiplierText;
     };
     const Case cases[] = {
-        {"x{0}", 3, "x3"},
-        {"×{0}!", 12, "×12!"},
+        {"x{0}", 3, "x3"},       {"×{0}!", 12, "×12!"},
         {"Double", 2, "Double"},  // no place for the number: shown as it stands
         {"x{0", 4, "x4"},         // a stray brace: the built-in form
         {"", 5, "x5"},
@@ -27,7 +26,8 @@ TEST(LoginPromotionText, FillsTheFormOrFallsBack) {
         EXPECT_EQ(LoginPromotionText::Multiplier(c.form, c.multiplier), c.multiplierText) << c.form;
     }
     EXPECT_EQ(LoginPromotionText::FirstPurchaseBody("Get x{0} now", 3), "Get x3 now");
-    EXPECT_EQ(LoginPromotionText::FirstPurchaseBody("Get {0 now", 3), "Get {0 now") << "a broken body stays unformatted";
+    EXPECT_EQ(LoginPromotionText::FirstPurchaseBody("Get {0 now", 3), "Get {0 now")
+        << "a broken body stays unformatted";
     EXPECT_EQ(LoginPromotionText::EndsIn("Ends in {0}", std::string("3d 04h 25m")), "Ends in 3d 04h 25m");
     EXPECT_EQ(LoginPromotionText::EndsIn("Ends in {1}", std::string("00:00:09")), "00:00:09");
     EXPECT_EQ(LoginPromotionText::EndsIn("Ends in {0}", std::nullopt), std::nullopt);
@@ -61,8 +61,7 @@ TEST(LoginPromotionPreview, DefaultsAndClampsKeepEveryValueShowable) {
     EXPECT_EQ(LoginPromotionPreview::EndAtOf(500, 1000), 1000 + LoginPromotionPreview::DefaultEndOffsetMs);
     EXPECT_EQ(LoginPromotionPreview::EndAtOf(std::nullopt, std::numeric_limits<std::int64_t>::max() - 5),
               std::numeric_limits<std::int64_t>::max());
-    EXPECT_FALSE(
-        LoginPromotionPreview::DecisionFor(static_cast<LoginPromotionLook>(7), 0, {}).ShowsPopup());
+    EXPECT_FALSE(LoginPromotionPreview::DecisionFor(static_cast<LoginPromotionLook>(7), 0, {}).ShowsPopup());
 }
 
 TEST(LoginPromotionPreview, TheShopRecordGivesItsBonusBestDiscountAndFirstRunningEnd) {
@@ -87,8 +86,10 @@ TEST(LoginPromotionPreviewBridge, AnswersWithOrWithoutAProvider) {
     EXPECT_EQ(LoginPromotionPreviewBridge::Request(LoginPromotionLook::Bonus),
               "Login pop-up preview is not available (no game session).");
     LoginPromotionPreviewBridge::SetProvider([](LoginPromotionLook) { return std::string(); });
-    EXPECT_EQ(LoginPromotionPreviewBridge::Request(LoginPromotionLook::Bonus), "Preview requested (no detail reported).");
-    LoginPromotionPreviewBridge::SetProvider([](LoginPromotionLook) -> std::string { throw std::runtime_error("gone"); });
+    EXPECT_EQ(LoginPromotionPreviewBridge::Request(LoginPromotionLook::Bonus),
+              "Preview requested (no detail reported).");
+    LoginPromotionPreviewBridge::SetProvider(
+        [](LoginPromotionLook) -> std::string { throw std::runtime_error("gone"); });
     EXPECT_EQ(LoginPromotionPreviewBridge::Request(LoginPromotionLook::Generic), "Preview failed: gone");
     LoginPromotionPreviewBridge::Unregister();
     EXPECT_FALSE(LoginPromotionPreviewBridge::Available());

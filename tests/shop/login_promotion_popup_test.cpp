@@ -173,8 +173,7 @@ protected:
         SignIn(Record());
         LoginPromotionPass::CloseRemaining(ShopPromotionRuntime::LoginSnapshot().get());
         const LoginPromotionDecision decision = LoginPromotionDecision::Bonus(3);
-        BrekPopupManager::Instance()->ShowPopup(Popup::PopupLoginPromotion,
-                                                LoginPromotionPopupParam(decision, {}, {}));
+        BrekPopupManager::Instance()->ShowPopup(Popup::PopupLoginPromotion, LoginPromotionPopupParam(decision, {}, {}));
         Frames();
         motion = Shown()->motion.Get();
         badge = engine::FindNode("PopupLoginPromotion(Clone)/Board/Badge");
@@ -221,8 +220,7 @@ TEST_F(LoginPromotionMotionTest, ShowTimeNeverGoesBackAndAHeldGateResumesWhereIt
 
 TEST_F(LoginPromotionMotionTest, TheShowRunsOnUnscaledTimeAndItsBurstsComeFromTheirCues) {
     engine::SetTimeScale(0);
-    const auto* burst =
-        engine::FindNode("PopupLoginPromotion(Clone)/Board/HeroBurst")->Get<PromoParticleEmitter>();
+    const auto* burst = engine::FindNode("PopupLoginPromotion(Clone)/Board/HeroBurst")->Get<PromoParticleEmitter>();
     Wait(0.1f);
     EXPECT_EQ(burst->ShownCount(), 0) << "the hero burst waits for its cue at 0.14375 s";
     Wait(0.15f);

@@ -306,7 +306,8 @@ void Label::DrawGlyphs(DrawList& list, const std::vector<const GlyphAtlas::Entry
             const Vec2 drop = tint ? shift : Vec2(0, -outlineEms * kOutlineDrop);
             const Vec2 ems = pixels.bounds.min + pixels.bounds.Size() * kCorners[i] + drop;
             const Color paint = outlineEms > 0 ? layerColor * Color().WithAlpha(quad->colors[i].a) : quad->colors[i];
-            vertices[i] = {PointOf(*quad, (ems - ink.min) / ink.Size()), kCorners[i], paint.WithAlpha(paint.a * color.a)};
+            vertices[i] = {PointOf(*quad, (ems - ink.min) / ink.Size()), kCorners[i],
+                           paint.WithAlpha(paint.a * color.a)};
         }
         list.Quad(&*pixels.slot, vertices);
         ++quad;

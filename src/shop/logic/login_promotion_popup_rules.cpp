@@ -55,8 +55,7 @@ const LoginPromotionTitleStyle& LoginPromotionTitleStyles::For(LoginPromotionLoo
 namespace LoginPromotionPreview {
 
 int MultiplierOf(std::optional<int> multiplier) {
-    return multiplier && *multiplier >= MinMultiplier && *multiplier <= MaxMultiplier ? *multiplier
-                                                                                       : DefaultMultiplier;
+    return multiplier && *multiplier >= MinMultiplier && *multiplier <= MaxMultiplier ? *multiplier : DefaultMultiplier;
 }
 
 int BadgePercentOf(std::optional<int> percent) {

@@ -56,8 +56,8 @@ const std::map<std::string, Maker, std::less<>>& TrackTable() {
         t["Lion.Body"] = Plain(&LionDanceMotion::Body);
         t["Lion.Head"] = Plain(&LionDanceMotion::Head);
         t["Lion.Tail"] = Plain(&LionDanceMotion::Tail);
-        for (const auto& [side, suffix] : {std::pair{LunarNewYearBoardMotion::Left, ".Left"},
-                                           std::pair{LunarNewYearBoardMotion::Right, ".Right"}}) {
+        for (const auto& [side, suffix] :
+             {std::pair{LunarNewYearBoardMotion::Left, ".Left"}, std::pair{LunarNewYearBoardMotion::Right, ".Right"}}) {
             const int s = side;
             t[std::string("Lunar.Lantern") + suffix] = Plain([s] { return LunarNewYearBoardMotion::Lantern(s); });
             t[std::string("Lunar.LanternGlow") + suffix] =
@@ -85,7 +85,8 @@ const std::map<std::string, std::function<ParticlePreset()>, std::less<>>& Parti
         {"DriftSparkle", &PromoIdleMotion::DriftSparkle},
         {"HeroBurst", &EntranceMotion::Burst},
         {"GiftSparkles", &GenericFaceMotion::Sparkles},
-        {"FirecrackerSparks.Left", [] { return LunarNewYearBoardMotion::FirecrackerSparks(LunarNewYearBoardMotion::Left); }},
+        {"FirecrackerSparks.Left",
+         [] { return LunarNewYearBoardMotion::FirecrackerSparks(LunarNewYearBoardMotion::Left); }},
         {"FirecrackerSparks.Right",
          [] { return LunarNewYearBoardMotion::FirecrackerSparks(LunarNewYearBoardMotion::Right); }},
         {"BlossomGlint", &LunarNewYearBoardMotion::BlossomGlints},

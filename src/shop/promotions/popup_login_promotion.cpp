@@ -101,7 +101,8 @@ void BrekPopupLoginPromotion::Draw(std::optional<std::int64_t> now) {
 
     if (bonusBadge) bonusBadge->SetActive(bonus);
     if (txtBonusMultiplier) {
-        txtBonusMultiplier->SetPlainText(LoginPromotionText::Multiplier(Tr("PROMO_BONUS_MULTIPLIER"), param.Multiplier));
+        txtBonusMultiplier->SetPlainText(
+            LoginPromotionText::Multiplier(Tr("PROMO_BONUS_MULTIPLIER"), param.Multiplier));
     }
     if (txtBasketDiscount) {
         txtBasketDiscount->GetNode()->SetActive(!bonus);
@@ -237,7 +238,8 @@ void BrekPopupLoginPromotion::Close() {
 void BrekPopupLoginPromotion::SaveChoice() {
     if (_choiceSaved || !_open) return;
     _choiceSaved = true;
-    if (!_preview && toggleDontShowToday && toggleDontShowToday->IsOn()) PromotionPopupSuppressionStore::MarkToday(_face);
+    if (!_preview && toggleDontShowToday && toggleDontShowToday->IsOn())
+        PromotionPopupSuppressionStore::MarkToday(_face);
 }
 
 void BrekPopupLoginPromotion::OnClickGoToShop() {

@@ -12,7 +12,8 @@ namespace {
 
 std::string TodayKey() {
     const std::chrono::year_month_day today(base::DateOf(base::LocalNow()));
-    return PromotionPopupSuppression::TodayKey(static_cast<int>(today.year()), static_cast<int>(unsigned(today.month())),
+    return PromotionPopupSuppression::TodayKey(static_cast<int>(today.year()),
+                                               static_cast<int>(unsigned(today.month())),
                                                static_cast<int>(unsigned(today.day())));
 }
 

@@ -59,7 +59,8 @@ void PromoMotionDriver::Sample(LoginPromotionLook look, double t) {
     CaptureRest();
     const MotionPose pose = MotionPose::Sample(_tracks, look, t);
     engine::Node* node = GetNode();
-    node->SetScale({_restScale.x * static_cast<float>(pose.ScaleX()), _restScale.y * static_cast<float>(pose.ScaleY())});
+    node->SetScale(
+        {_restScale.x * static_cast<float>(pose.ScaleX()), _restScale.y * static_cast<float>(pose.ScaleY())});
     node->SetRotation(_restAngle + static_cast<float>(pose.Rotation));
     node->SetAnchoredPosition(_restPosition + Vec2(static_cast<float>(pose.OffsetX), static_cast<float>(pose.OffsetY)));
     WriteColor(pose);

@@ -59,7 +59,8 @@ void PromoParticleEmitter::BuildPool() {
     const int slots = _burstSize == 0 ? 0 : std::clamp(maxBursts, 1, MaxBurstsCap);
     _bursts.assign(slots, {});
     const int objects = _streamSlots + _burstSize * slots;
-    const Vec2 size(std::isfinite(_preset.width) ? _preset.width : 0, std::isfinite(_preset.height) ? _preset.height : 0);
+    const Vec2 size(std::isfinite(_preset.width) ? _preset.width : 0,
+                    std::isfinite(_preset.height) ? _preset.height : 0);
     engine::Node* holder = Holder();
     for (int i = 0; i < objects; ++i) {
         engine::Node* node = engine::Node::Create("Particle", holder);
@@ -157,8 +158,8 @@ void PromoParticleEmitter::SampleStream(double t) {
     for (int j = 0; j < s; ++j) {
         const int index = first + ParticleSchedule::Mod(j - first, s);
         if (index < end) {
-            const ParticlePose pose = ParticleSchedule::Pose(&_preset, index,
-                                                             t - _streamStart - ParticleSchedule::SpawnTime(&_preset, index));
+            const ParticlePose pose = ParticleSchedule::Pose(
+                &_preset, index, t - _streamStart - ParticleSchedule::SpawnTime(&_preset, index));
             if (pose.Alive) {
                 Show(j, index, pose, 0, 0);
                 continue;

@@ -76,7 +76,8 @@ void PromoTextMotion::Capture() {
 }
 
 bool PromoTextMotion::Wave(LoginPromotionLook look, double t) {
-    const bool plays = std::ranges::any_of(_glyphTracks, [&](const MotionTrack& track) { return track.AppliesTo(look); });
+    const bool plays =
+        std::ranges::any_of(_glyphTracks, [&](const MotionTrack& track) { return track.AppliesTo(look); });
     if (!plays || _rest.empty()) return false;
     bool any = false;
     for (std::size_t q = 0; q < _rest.size(); ++q) {
@@ -133,9 +134,8 @@ void PromoTextMotion::Sample(LoginPromotionLook look, double t) {
 void PromoTextMotion::Pose() {
     std::vector<engine::GlyphQuad>& quads = _text->Quads();
     const bool banded = _banded && _hasBounds;
-    const double centre = banded ? TextShineBand::SweepCentre(_bandProgress, _minX, _minY, _maxX, _maxY,
-                                                              shineHalfWidth, shineSlope)
-                                 : 0;
+    const double centre =
+        banded ? TextShineBand::SweepCentre(_bandProgress, _minX, _minY, _maxX, _maxY, shineHalfWidth, shineSlope) : 0;
     const std::size_t count = std::min(quads.size(), _rest.size());
     for (std::size_t q = 0; q < count; ++q) {
         const engine::GlyphQuad& rest = _rest[q];
