@@ -26,17 +26,21 @@ namespace {
 using BrekConstant::Popup;
 
 // A Christmas event with one discounted pack that ends `endAt`, and a bonus of x3.
-std::shared_ptr<ShopConfigDto> Record(std::string_view endAt = "2027-01-01T14:25:30Z", bool bonus = true) {
+std::shared_ptr<ShopConfigDto> Record(std::string_view endAt = "2027-01-01T14:25:30Z", bool bonus = true,
+                                      bool removeAds = false) {
+    const std::string pack = removeAds
+                                 ? R"("itemId": 34, "iapProductId": "noads.morerewards", "shopCategory": "REMOVE_ADS")"
+                                 : R"("itemId": 3, "iapProductId": "flower.pack.800", "shopCategory": "FLOWER")";
     const std::string text = fmt::format(R"({{
         "serverTime": "2026-12-29T10:00:00Z",
         "firstPurchase": {{"eligible": true, "multiplier": 3, "showLoginPopup": {}}},
         "events": [{{"eventCode": "XMAS", "endAt": "{}", "showLoginPopup": true, "bannerKey": "CHRISTMAS"}}],
         "basePacks": [
-            {{"itemId": 3, "iapProductId": "flower.pack.800", "shopCategory": "FLOWER", "quantity": 800, "priceInUsd": 4.99,
+            {{{}, "quantity": 800, "priceInUsd": 4.99,
               "offer": {{"itemId": 103, "iapProductId": "flower.offer.800", "discountPercent": 40, "priceInUsd": 2.99,
                         "eventCode": "XMAS"}}}}
         ]}})",
-                                         bonus ? "true" : "false", endAt);
+                                         bonus ? "true" : "false", endAt, pack);
     return std::make_shared<ShopConfigDto>(base::FromJsonText<ShopConfigDto>(text));
 }
 
@@ -143,13 +147,32 @@ TEST_F(LoginPromotionTest, AtTheEventsEndTheCountdownGoesAndThePopupClosesItself
 }
 
 TEST_F(LoginPromotionTest, GoToShopOpensTheShopOnceOnTheDecisionsTab) {
-    SignIn(Record());
+    SignIn(Record("2027-01-01T14:25:30Z", false, true));
     ShowAndSettle();
     Shown()->OnClickGoToShop();
     Shown()->OnClickGoToShop();
     Gone("PopupLoginPromotion");
-    Until("PopupShop/PageFlower");
+    Until("PopupShop/PageNoAds");
     EXPECT_FALSE(LoginPromotionPresenter::HoldsTheScreen());
+}
+
+TEST_F(LoginPromotionTest, GoToShopIsRaisedOnceAndTheChoiceSavedOnce) {
+    int raised = 0;
+    int closed = 0;
+    BrekPopupManager::Instance()->ShowPopup(
+        Popup::PopupLoginPromotion,
+        LoginPromotionPopupParam(LoginPromotionDecision::Bonus(2), [&] { ++raised; }, [&] { ++closed; }));
+    Until("PopupLoginPromotion/Close");
+    Tap("PopupLoginPromotion/DontShowToday");
+    Tap("PopupLoginPromotion/Cta");
+    Tap("PopupLoginPromotion/Cta");
+    EXPECT_EQ(raised, 1);
+    BrekPopupManager::Instance()->HidePopup(Popup::PopupLoginPromotion);
+    Gone("PopupLoginPromotion");
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(engine::Preferences::GetString("SHOP_PROMOTION_POPUP_SUPPRESSED_DAY_BONUS"),
+              base::DateText(base::LocalNow()))
+        << "saved as the hidden popup went";
 }
 
 TEST_F(LoginPromotionTest, APreviewStoresNothingAndItsShopButtonOnlyCloses) {
