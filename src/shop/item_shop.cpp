@@ -9,8 +9,8 @@
 #include "base/strings.h"
 #include "core/config/config_manager.h"
 #include "core/config/menu_tables.h"
+#include "core/economy/economy_port.h"
 #include "core/player/data_manager.h"
-#include "core/player/offline_mode_gate.h"
 #include "core/player/tower_data.h"
 #include "core/text/texts.h"
 #include "engine/scene/register.h"
@@ -176,7 +176,8 @@ void ItemShop::SetupData(const ShopDataResponse& item) {
     if (row) SetArt(row->image);
     if (auto towers = BrekDataManager::Instance()->GetTowerData()) {
         const auto tower = towers->GetTowerDataByCode(base::ToUpper(item.propertyCode));
-        if (tower && (!BrekOfflineModeGate::IsEnabled() || tower->status == TowerStatus::kOwning)) MarkBought();
+        if (tower && (!Economy().ShopNeeds().towerBoughtByStatus || tower->status == TowerStatus::kOwning))
+            MarkBought();
     }
     TryStartTierPulse();
 }
