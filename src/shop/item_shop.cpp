@@ -304,7 +304,8 @@ bool ItemShop::ApplyDiscountLayout(bool discounted) {
 ItemShop::MovedTextAuthored ItemShop::MovedTextAuthored::Of(Node* rect) {
     if (!rect) return {};
     const engine::Label* label = rect->Get<engine::Label>();
-    return {rect->AnchoredPosition(), rect->SizeDelta(), label ? label->size : 0};
+    if (!label) return {rect->AnchoredPosition(), rect->SizeDelta()};
+    return {rect->AnchoredPosition(), rect->SizeDelta(), label->size, label->minSize, label->shrink};
 }
 
 void ItemShop::MoveTexts(bool discounted) {
@@ -322,8 +323,10 @@ void ItemShop::MoveTexts(bool discounted) {
         text->SetAnchoredPosition(discounted ? place->AnchoredPosition() : authored.Position);
         text->SetSizeDelta(discounted ? place->SizeDelta() : authored.Size);
         if (auto* label = text->Get<engine::Label>()) {
+            // A moved text shrinks to fit its new place, and takes back its template's sizing where it returns.
             label->size = authored.FontSize;
-            label->minSize = discounted ? std::min(authored.FontSize, MovedTextMinFontSize) : label->minSize;
+            label->shrink = discounted || authored.AutoSize;
+            label->minSize = discounted ? std::min(authored.FontSize, MovedTextMinFontSize) : authored.FontSizeMin;
         }
     }
 }
