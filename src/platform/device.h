@@ -18,7 +18,7 @@ struct DeviceFacts {
     DeviceKind kind = DeviceKind::Phone;
     bool isNetworkReachable = true;
     std::optional<std::string> installReferrer;  // what the store handed over with the install; none when unread
-    std::filesystem::path dataFolder;  // for saves, logs and downloads; exists while the game runs
+    std::filesystem::path dataFolder;            // for saves, logs and downloads; exists while the game runs
 
     std::string uniqueId;                    // made once for each data folder
     std::string systemLanguage = "English";  // its English name; "Unknown" when it cannot be told

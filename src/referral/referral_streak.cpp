@@ -19,6 +19,8 @@ namespace game {
 namespace {
 
 struct RecorderState {
+    std::function<ReferralStreakState()> reader;
+    std::function<void(const ReferralStreakState&)> writer;
     std::function<int()> win, loss;
 };
 
@@ -43,6 +45,14 @@ void ShowPopup(Action resume, ReferralStreakKind kind) {
 
 // ---- The streak ----
 
+std::function<ReferralStreakState()>& ReferralStreakRecorder::StateReader() {
+    return base::Global<RecorderState>().reader;
+}
+
+std::function<void(const ReferralStreakState&)>& ReferralStreakRecorder::StateWriter() {
+    return base::Global<RecorderState>().writer;
+}
+
 std::function<int()>& ReferralStreakRecorder::WinThreshold() {
     return base::Global<RecorderState>().win;
 }
@@ -53,6 +63,7 @@ std::function<int()>& ReferralStreakRecorder::LossThreshold() {
 
 ReferralStreakState ReferralStreakRecorder::Read() {
     try {
+        if (StateReader()) return StateReader()();
         const StreakInviteState row = AppMetaStore::GetStreakState();
         const bool known = row.ArmedKind >= 0 && row.ArmedKind <= 2;
         return {row.WinStreak, row.LossStreak, row.PopupArmed,
@@ -65,6 +76,7 @@ ReferralStreakState ReferralStreakRecorder::Read() {
 
 void ReferralStreakRecorder::Write(const ReferralStreakState& state) {
     try {
+        if (StateWriter()) return StateWriter()(state);
         AppMetaStore::SetStreakState({std::max(0, state.WinStreak), std::max(0, state.LossStreak), state.PopupArmed,
                                       std::max(0, static_cast<int>(state.ArmedKind))});
     } catch (const std::exception& error) {

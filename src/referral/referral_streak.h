@@ -19,6 +19,8 @@ struct ReferralStreakRecorder {
     static constexpr char Tag[] = "[ReferralStreak] ";
     static constexpr int DefaultWinThreshold = 5, DefaultLossThreshold = 3;
 
+    static std::function<ReferralStreakState()>& StateReader();  // the account's saved streak unless replaced
+    static std::function<void(const ReferralStreakState&)>& StateWriter();
     static std::function<int()>& WinThreshold();
     static std::function<int()>& LossThreshold();
     static ReferralStreakState Read();

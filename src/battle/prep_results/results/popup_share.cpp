@@ -89,7 +89,9 @@ void BrekPopupShare::OnSetProperties() {
 void BrekPopupShare::ShareSocial(const std::filesystem::path& file) {
     base::LogError("On Share Social");
     platform::Use<platform::SharePort>().Share(
-        {file, ReferralShareText::ForResultScreen(ReferralCenterConfig::Shared()).value_or(""), {std::begin(kTargetApps), std::end(kTargetApps)}},
+        {file,
+         ReferralShareText::ForResultScreen(ReferralCenterConfig::Shared()).value_or(""),
+         {std::begin(kTargetApps), std::end(kTargetApps)}},
         base::Owned(this, [this](platform::ShareAnswer answer) { Finish(answer); }));
 }
 
