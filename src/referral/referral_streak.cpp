@@ -222,7 +222,7 @@ void ReferralStreakInvitePopup::Resume() {
     if (!std::exchange(_awaitingResume, false)) return;
     Action resume = std::exchange(_resume, {});
     // A popup torn down with its scene lets go of the held button rather than loading a scene mid-teardown.
-    if (GetNode()->IsBeingDestroyed() || !GetNode()->Parent() || engine::IsLoadingScene()) {
+    if (GetNode()->IsBeingDestroyed() || engine::IsLoadingScene()) {
         base::Global<GateState>().pending = false;
         return;
     }
