@@ -4,8 +4,10 @@
 #include "engine/scene/scenes.h"
 #include "minigames/cyclopuff/beetle.h"
 #include "minigames/cyclopuff/game.h"
+#include "minigames/cyclopuff/message_panels.h"
 #include "minigames/cyclopuff/player.h"
 #include "minigames/cyclopuff/spawner.h"
+#include "minigames/hub/framework/panel_host.h"
 #include "minigames/hub/framework/pool.h"
 #include "support/game_test.h"
 
@@ -121,6 +123,35 @@ TEST_F(CyclopuffScene, ABeetleBackFromThePoolStartsAfresh) {
     EXPECT_EQ(StateOf(*again), StateType::Appear);
     EXPECT_FALSE(again->onBodyContact);
     EXPECT_EQ(again->Get<BeetleAgent>()->GetStats().CurrentHealth, 2);
+}
+
+// Taken by Puff's body, the mushroom flashes the screen, and at the flash's peak every beetle on screen with more than
+// 1 health is brought down to 1.
+TEST_F(CyclopuffScene, TheMushroomBringsEveryBeetleOnScreenToItsLastBreath) {
+    BeetleBrain* tough = Beetle("June_Tough", {-1.5f, 1});
+    BeetleBrain* normal = Beetle("June_Normal", {1.5f, 1});
+    ASSERT_TRUE(tough && normal);
+    Node* mushroom = GamePool()->Spawn("MushroomDestroyer", {0, -1}, 0);
+    ASSERT_TRUE(mushroom);
+    Wait(1.6f);  // it cannot be taken at once
+    player->body->Teleport(mushroom->Position(), 0);
+    Until([&] { return !mushroom->IsActiveSelf(); }, 0.5f);
+    Until([] { return minigame::UIManager::Instance()->IsShown("PanelFlash"); }, 0.2f);
+    Wait(0.5f);
+    EXPECT_EQ(tough->Get<BeetleAgent>()->GetStats().CurrentHealth, 1);
+    EXPECT_EQ(normal->Get<BeetleAgent>()->GetStats().CurrentHealth, 1);
+}
+
+// The message panel shows its texts, and its Ok runs the caller's action once and closes it.
+TEST_F(CyclopuffScene, AMessageRunsItsActionOnceAndCloses) {
+    int called = 0;
+    minigame::UIManager::Instance()->ShowPanel("PanelMessage",
+                                               PanelMessage::Properties{"Puff", "Hello there", [&] { ++called; }});
+    Until("PanelMessage/Panel/Ok", 1);
+    Expect("PanelMessage/Panel/Message", "Hello there");
+    Tap("PanelMessage/Panel/Ok");
+    Gone("PanelMessage", 1);
+    EXPECT_EQ(called, 1);
 }
 
 // Launched from the hub, with nothing spawning and Puff shielded: the first level runs out of time, which costs Puff
