@@ -31,14 +31,14 @@ struct PrepareState final : GameState<RunState> {
         flow.hud->SetActive(false);
         if (BrekDataManager::Instance()->GetUserData()->IsRemovedAds()) {
             flow.GiveStartBonus();
-            flow.CountDown(true);
+            flow.Proceed();
             return;
         }
         const Ref<MiniGameFlow> owner = &flow;
         flow.startBonus->Show(
             Tr(flow.bonusTitle), kStartBonusSeconds,
             [owner] {
-                if (owner) owner->CountDown(true);
+                if (owner) owner->Proceed();
             },
             [owner] {
                 RewardPortalPlaySession::MarkStartRewardAdWatched();
@@ -141,6 +141,14 @@ void MiniGameFlow::GiveStartBonus() {
     if (std::exchange(_bonus, true)) return;
     bonusMark->SetActive(true);
     OnStartBonus.Raise();
+}
+
+void MiniGameFlow::Proceed() {
+    if (!beforeCountDown) return CountDown(true);
+    const Ref<MiniGameFlow> owner = this;
+    beforeCountDown([owner] {
+        if (owner && owner->State() == RunState::Prepare) owner->CountDown(true);
+    });
 }
 
 // Before the run it leads into play; on resume the game stays stopped until the count is over.

@@ -4,6 +4,7 @@
 // Leaving from the pause sends no report.
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "core/constants.h"
@@ -50,6 +51,9 @@ public:
     Sounds sounds;
 
     Event<> OnStartBonus;  // once, when the player has earned it (a no-ads player always has)
+    // What a game shows between the start bonus and the opening count-down (its how-to-play pages on a first run);
+    // it calls `proceed` when done. Set it before the scene's first frame (in OnCreate).
+    std::function<void(Action proceed)> beforeCountDown;
 
     // ---- For the game's rules ----
     void EndRun(int score);
@@ -82,6 +86,7 @@ private:
     void GiveStartBonus();
     void Play(int sound);
     void CountDown(bool beforeTheRun);
+    void Proceed();  // from the start bonus to the count-down
     void ShowResult();
 
     GameStateMachine<RunState> _machine;
