@@ -31,10 +31,10 @@ struct ActionData {
     float minX = 0, maxX = 0, minY = 0, maxY = 0, forceMultiplier = 1;
     int spawnNum = 0;  // a fan
     float startVelX = 0, startVelY = 0;
-    float duration = 0;        // a status given
+    float duration = 0;         // a status given
     bool isFatVersion = false;  // the speed a bomber takes from the wave
-    FIELDS(kind, mask, damage, audioName, volume, prefab, offsetX, offsetY, minNumber, maxNumber, minX, maxX, minY, maxY,
-           forceMultiplier, spawnNum, startVelX, startVelY, duration, isFatVersion);
+    FIELDS(kind, mask, damage, audioName, volume, prefab, offsetX, offsetY, minNumber, maxNumber, minX, maxX, minY,
+           maxY, forceMultiplier, spawnNum, startVelX, startVelY, duration, isFatVersion);
 };
 
 using Actions = std::vector<ActionData>;

@@ -145,12 +145,8 @@ void Collectible::OnCollected(PlayerStats& stats) {
     const Ref<PlayerStats> player = &stats;
     switch (type) {
         case CollectibleType::Energy:
-        case CollectibleType::BigEnergy:
-            stats.UpdateEnergy(level);
-            return Finish(true);
-        case CollectibleType::HealthPack:
-            stats.GetHealthPack(1);
-            return Finish(true);
+        case CollectibleType::BigEnergy: stats.UpdateEnergy(level); return Finish(true);
+        case CollectibleType::HealthPack: stats.GetHealthPack(1); return Finish(true);
         case CollectibleType::Nectar:
         case CollectibleType::NectarBag:
             GameplayController::UpdateNectarCollected(

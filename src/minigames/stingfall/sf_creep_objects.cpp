@@ -68,7 +68,8 @@ void Grenade::OnEnable() {
 
 void Grenade::Update() {
     const float dt = engine::DeltaTime();
-    if (center) center->SetRotation(center->Rotation() + (_movingLeft ? -_rotateSpeed : _rotateSpeed) * (dt > 0 ? 1 : 0));
+    if (center)
+        center->SetRotation(center->Rotation() + (_movingLeft ? -_rotateSpeed : _rotateSpeed) * (dt > 0 ? 1 : 0));
     if (_count <= TimeBeforeDropDonw) {
         _count += dt;
         return;

@@ -127,7 +127,8 @@ void BomberBrain::OnBombDestroyerActivated() {
 void BomberBrain::OnSlow(bool activate) {
     if (!agent) return;
     agent->SetMoveSpeed(activate ? 0.5f : 1.0f);
-    if (GetNode()->IsActive() && agent->GameState != SFState::PauseGetHit) agent->body->SetVelocity({0, -agent->MoveSpeed});
+    if (GetNode()->IsActive() && agent->GameState != SFState::PauseGetHit)
+        agent->body->SetVelocity({0, -agent->MoveSpeed});
 }
 
 // ---- Bug ----

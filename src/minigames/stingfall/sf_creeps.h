@@ -50,7 +50,9 @@ public:
     float OverriddenMoveSpeed = 0;
     int GetContactDamage() const override { return damage; }
     void Init() { MoveSpeed = dropSpeed; }
-    void SetMoveSpeed(float modifier) { MoveSpeed = (OverriddenMoveSpeed > 0 ? OverriddenMoveSpeed : dropSpeed) * modifier; }
+    void SetMoveSpeed(float modifier) {
+        MoveSpeed = (OverriddenMoveSpeed > 0 ? OverriddenMoveSpeed : dropSpeed) * modifier;
+    }
     void SetBaseMoveSpeed(float value) { OverriddenMoveSpeed = MoveSpeed = value; }
     void ResetBaseMoveSpeed() {
         OverriddenMoveSpeed = 0;

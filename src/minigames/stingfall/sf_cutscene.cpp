@@ -27,9 +27,10 @@ void PortalComponent::OnEnable() {
     _count = 0;
     auto* controller = GameplayController::Instance();
     _gameState = controller ? controller->CurrentState() : SFState::Running;
-    if (look) look->Play("Appear", false, 0).onComplete.Subscribe(this, [this](const engine::TrackEntry&) {
-        if (look) look->Play("Idle", true, 0.1f);
-    });
+    if (look)
+        look->Play("Appear", false, 0).onComplete.Subscribe(this, [this](const engine::TrackEntry&) {
+            if (look) look->Play("Idle", true, 0.1f);
+        });
 }
 
 void PortalComponent::OnDisable() {}

@@ -275,7 +275,8 @@ void GameplayController::OwePagesBeforeCountDown(Action proceed) {
     if (!OwesHowToPlay(StoredInt(kOwnTutorialMark), StoredInt(kSharedTutorialMark))) return proceed();
     auto* ui = minigame::UIManager::Instance();
     if (!ui || !ui->Panel("PanelTutorial")) return proceed();
-    ui->ShowPanel("PanelTutorial", PanelTutorialProperties{false, [proceed] {
+    ui->ShowPanel("PanelTutorial", PanelTutorialProperties{false,
+                                                           [proceed] {
                                                                minigame::PlayerPrefKey::SetCachedIntData(
                                                                    kOwnTutorialMark, kHowToPlayDone);
                                                                proceed();

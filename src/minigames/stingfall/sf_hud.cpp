@@ -9,8 +9,8 @@
 #include "engine/input/input.h"
 #include "engine/input/key.h"
 #include "engine/scene/register.h"
-#include "engine/scene/templates.h"
 #include "engine/scene/signals.h"
+#include "engine/scene/templates.h"
 #include "engine/time/clock.h"
 #include "minigames/hub/framework/audio_manager.h"
 #include "minigames/hub/framework/game_state_machine.h"
@@ -122,17 +122,20 @@ void PanelGameController::Start() {
             if (_stats && !_stats->IsStatusActive(StatusType::Shield)) CheckShowShield();
         });
     });
-    _stats->OnShieldChange.Subscribe(this, [this](int count) {
-        txtShieldUsage->SetPlainText(count < 10 ? std::to_string(count) : "9+");
-    });
+    _stats->OnShieldChange.Subscribe(
+        this, [this](int count) { txtShieldUsage->SetPlainText(count < 10 ? std::to_string(count) : "9+"); });
     engine::MessageStream(minigame::kOnGameStateChange).Subscribe(this, [this](const engine::Signal& signal) {
         if (signal.Holds<SFState>()) OnGameStateChange(signal.As<SFState>());
     });
     pnlHealth->Init(_stats->CurrentHealth, _stats->MaxHealth);
-    txtTime->SetPlainText(TimeText(0));
-    txtNectar->SetNumber(0);
-    txtShieldUsage->SetPlainText("0");
+    txtTime->SetPlainText(TimeText(_controller->RunningElapsedTime()));
+    txtNectar->SetNumber(_controller->NectarCollected());
+    // What came before the HUD first showed (the start bonus) is shown as it stands.
+    const int shields = _stats->ShieldUsage();
+    txtShieldUsage->SetPlainText(shields < 10 ? std::to_string(shields) : "9+");
+    energyBar->UpdateBar(0, _stats->Energy(), {});
     if (tsFxEnergyFull) tsFxEnergyFull->SetActive(false);
+    CheckShowShield();
 }
 
 void PanelGameController::OnGameStateChange(SFState state) {
@@ -166,14 +169,13 @@ void PanelGameController::CheckShowShield() {
     auto* ui = minigame::UIManager::Instance();
     if (!ui) return;
     const Ref<PanelGameController> owner = this;
-    ui->ShowPanel("PanelActiveItem",
-                  ActiveItemProperties{"", 1, _stats->ConfigShield().GetDuration(),
-                                       [owner] {
-                                           if (owner) owner->UseShield();
-                                       },
-                                       [owner] {
-                                           if (owner) owner->ShieldExpired();
-                                       }});
+    ui->ShowPanel("PanelActiveItem", ActiveItemProperties{"", 1, _stats->ConfigShield().GetDuration(),
+                                                          [owner] {
+                                                              if (owner) owner->UseShield();
+                                                          },
+                                                          [owner] {
+                                                              if (owner) owner->ShieldExpired();
+                                                          }});
 }
 
 // The shield of the stats' row: with a higher row it would also bring the magnet, immunity and invincibility.

@@ -113,7 +113,8 @@ void ControllerManager::UpdateList(bool connected) {
     if (!ui) return;
     if (came) {
         _hasConnectedBefore = true;
-        ui->ShowPanel("PanelFloatingMessage", PanelFloatingMessage::Properties{Tr("SF_CONTROLLER_CONNECTED", "Gamepad")});
+        ui->ShowPanel("PanelFloatingMessage",
+                      PanelFloatingMessage::Properties{Tr("SF_CONTROLLER_CONNECTED", "Gamepad")});
     } else if (!connected && _hasConnectedBefore) {
         ui->ShowPanel("PanelFloatingMessage", PanelFloatingMessage::Properties{Tr("SF_CONTROLLER_DISCONNECTED")});
     }

@@ -77,7 +77,9 @@ struct DroneAppear final : DState {
         agent->anim->PlayAnimation("idle", true, 0.1f);
         count = 0;
     }
-    StateType CheckTransition() override { return (count += engine::DeltaTime()) > 0.2f ? StateType::Idle : StateType::Appear; }
+    StateType CheckTransition() override {
+        return (count += engine::DeltaTime()) > 0.2f ? StateType::Idle : StateType::Appear;
+    }
     float count = 0;
 };
 
@@ -132,7 +134,8 @@ struct DroneMoveToAttack final : DState {
     StateType CheckTransition() override {
         if (ForceState() != StateType::None) return ForceState();
         if (!TargetLive(*agent) || agent->AttackTarget->Position().y > 6) return StateType::Idle;
-        if (glm::length(agent->AttackTarget->Position() - agent->GetNode()->Position()) < 1.5f) return StateType::Attack;
+        if (glm::length(agent->AttackTarget->Position() - agent->GetNode()->Position()) < 1.5f)
+            return StateType::Attack;
         return StateType::Cast;
     }
 };

@@ -509,9 +509,7 @@ void PlayerController::OnStatusReceived(int type) {
         case StatusType::Magnet:
             if (agent->magnet) agent->magnet->SetActive(true);
             break;
-        case StatusType::TimeSlow:
-            _timeSlow = Repeat(0, 0.1f, [this] { ApplyTimeSlow(true); });
-            break;
+        case StatusType::TimeSlow: _timeSlow = Repeat(0, 0.1f, [this] { ApplyTimeSlow(true); }); break;
         case StatusType::Drone: SpawnPet("Drone", _drone); break;
         case StatusType::Collector: SpawnPet("Collector", _collector); break;
         case StatusType::Invincible:

@@ -31,8 +31,8 @@ public:
     int ActiveShieldLevel = 0;  // 1 while the shield is up: it picks the look
 
     Event<> OnOutOfHealth;
-    Event<int, int> OnHealthChange;  // current, max
-    Event<> OnTakeDamage;            // hit and still standing
+    Event<int, int> OnHealthChange;   // current, max
+    Event<> OnTakeDamage;             // hit and still standing
     Event<int, int> OnCollectEnergy;  // from, to
     Event<> OnShieldAvailable;
     Event<int> OnShieldChange;
@@ -89,7 +89,8 @@ public:
     Ref<PlayerStats> stats;
     Ref<Node> spawnTarget, camTarget, shield, statusVisuals, shieldL4Vfx, magnet;
     Ref<minigame::AgentAnimation> shieldVfx;
-    FIELDS(anim, body, boxCollider, stats, spawnTarget, camTarget, shield, statusVisuals, shieldL4Vfx, magnet, shieldVfx);
+    FIELDS(anim, body, boxCollider, stats, spawnTarget, camTarget, shield, statusVisuals, shieldL4Vfx, magnet,
+           shieldVfx);
 
     static constexpr Vec2 kVfxOffset{0, 2.3f};
     static constexpr Vec2 kShieldOffset{0, 0.8f};

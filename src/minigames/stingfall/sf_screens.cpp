@@ -92,13 +92,14 @@ void PanelPause::OnCreate() {
         auto* ui = minigame::UIManager::Instance();
         if (!ui) return;
         const Ref<PanelPause> owner = this;
-        ui->ShowPanel("PanelTutorial", PanelTutorialProperties{false, [owner] {
-                                                                   if (owner && owner->tvFirstSelection) {
-                                                                       owner->tvFirstSelection->SetSelectionTo(
-                                                                           owner->tutorialBtn.Get());
-                                                                   }
-                                                               },
-                                                               false});
+        ui->ShowPanel("PanelTutorial",
+                      PanelTutorialProperties{false,
+                                              [owner] {
+                                                  if (owner && owner->tvFirstSelection) {
+                                                      owner->tvFirstSelection->SetSelectionTo(owner->tutorialBtn.Get());
+                                                  }
+                                              },
+                                              false});
     });
     homeBtn->onClick.Subscribe(this, [this] { OnClickedHome(false); });
     if (resumeBtn) resumeBtn->onClick.Subscribe(this, [] { LockBack(); });

@@ -168,9 +168,14 @@ void GameplayTutorial::Update() {
             highlightTransform->SetPosition(at);
             highlightTransform->SetActive(true);
         }
-        if (followCamera) followCamera->target = _target;
+        // Time stands still, so the camera goes to the hint at once.
+        if (followCamera) {
+            followCamera->target = _target;
+            followCamera->SnapToTarget();
+        }
     } else if (descriptionTransform) {
-        if (const engine::Camera* camera = engine::Camera::Main()) descriptionTransform->SetPosition(camera->GetNode()->Position());
+        if (const engine::Camera* camera = engine::Camera::Main())
+            descriptionTransform->SetPosition(camera->GetNode()->Position());
         descriptionTransform->SetActive(true);
     }
 }
@@ -180,7 +185,10 @@ void GameplayTutorial::OnPlayerInput(float value) {
     if (!_isActive || value == 0 || _doLock) return;
     if (highlightTransform) highlightTransform->SetActive(false);
     if (descriptionTransform) descriptionTransform->SetActive(false);
-    if (followCamera && playerController) followCamera->target = playerController->camTarget;
+    if (followCamera && playerController) {
+        followCamera->target = playerController->camTarget;
+        followCamera->SnapToTarget();
+    }
     if (Action confirmed = std::exchange(_onConfirm, {})) confirmed();
     _target = nullptr;
     _isActive = false;

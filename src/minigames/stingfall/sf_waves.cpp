@@ -86,7 +86,8 @@ void WaveSpawner::OnSet(const std::string& name) {
         run.currentInterval = PickInterval(pattern->minInterval, pattern->maxInterval, roll);
         run.consistent.clear();
         if (pattern->useConsistency) {
-            const auto picked = base::PickWeightedIndex(pattern->patternsToChoose, [](const PatternChoice& c) { return c.weight; });
+            const auto picked =
+                base::PickWeightedIndex(pattern->patternsToChoose, [](const PatternChoice& c) { return c.weight; });
             if (picked) run.consistent = pattern->patternsToChoose[*picked].pattern;
         }
     }
@@ -113,7 +114,8 @@ void WaveSpawner::OnPerform(const std::string& name, bool forced) {
             if ((run.timer.count += dt) <= run.currentInterval) return;
             std::string chosen = run.consistent;
             if (chosen.empty()) {
-                const auto picked = base::PickWeightedIndex(pattern->patternsToChoose, [](const PatternChoice& c) { return c.weight; });
+                const auto picked =
+                    base::PickWeightedIndex(pattern->patternsToChoose, [](const PatternChoice& c) { return c.weight; });
                 if (picked) chosen = pattern->patternsToChoose[*picked].pattern;
             }
             if (!chosen.empty()) OnPerform(chosen, true);
@@ -122,9 +124,10 @@ void WaveSpawner::OnPerform(const std::string& name, bool forced) {
             return;
         }
         default: {
-            if (forced) run.timer.count = pattern->kind == PatternKind::Alternating || pattern->kind == PatternKind::Ladder
-                                              ? std::numeric_limits<float>::infinity()
-                                              : 100;
+            if (forced)
+                run.timer.count = pattern->kind == PatternKind::Alternating || pattern->kind == PatternKind::Ladder
+                                      ? std::numeric_limits<float>::infinity()
+                                      : 100;
             const float threshold =
                 PickInterval(pattern->repeatIntervalMin, pattern->repeatIntervalMax, base::Random().Value());
             if (run.timer.Step(forced ? 0 : dt, threshold)) Fire(*pattern);
@@ -172,7 +175,8 @@ void WaveSpawner::Fire(const PatternData& pattern) {
             return;
         }
         case PatternKind::Ladder: {
-            const Ladder ladder = LadderPoints(player.x, pattern.spawnHeight, pattern.Padding(), pattern.paddingY, InsideBorders);
+            const Ladder ladder =
+                LadderPoints(player.x, pattern.spawnHeight, pattern.Padding(), pattern.paddingY, InsideBorders);
             for (const std::vector<Point>* side : {&ladder.left, &ladder.right}) {
                 std::vector<Point> points;
                 for (const Point& p : *side) {
@@ -189,7 +193,8 @@ void WaveSpawner::Fire(const PatternData& pattern) {
             return;
         case PatternKind::Random:
         case PatternKind::RandomCollectible:
-            pool->Spawn(Draw(pattern.spawnObjects), {random.Float(-pattern.widthRange, pattern.widthRange), pattern.spawnHeight});
+            pool->Spawn(Draw(pattern.spawnObjects),
+                        {random.Float(-pattern.widthRange, pattern.widthRange), pattern.spawnHeight});
             return;
         case PatternKind::DropOnPlayer:
             pool->Spawn(Draw(pattern.spawnObjects), player + Vec2{pattern.OffsetX(), pattern.OffsetY()});
@@ -201,9 +206,8 @@ void WaveSpawner::Fire(const PatternData& pattern) {
 void HealthPackSpawner::Start() {
     auto* controller = GameplayController::Instance();
     if (!controller || !controller->player) return;
-    controller->player->Stats().OnHealthChange.Subscribe(this, [this](int current, int max) {
-        _isActive = !(current > 2 || current == max);
-    });
+    controller->player->Stats().OnHealthChange.Subscribe(
+        this, [this](int current, int max) { _isActive = !(current > 2 || current == max); });
 }
 
 }  // namespace game::stingfall

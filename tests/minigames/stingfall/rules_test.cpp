@@ -12,10 +12,10 @@ TEST(StingfallEnergy, ReachingTheCapStoresOneShieldAndKeepsTheRest) {
         int start, amount, energy, shields;
         EnergyChange change;
     };
-    for (const Case& c : {Case{0, 10, 10, 0, {0, 10, false}}, Case{80, 10, 0, 1, {0, 0, true}},
-                          Case{85, 10, 5, 1, {0, 5, true}},
-                          // Two caps at once still store one shield, the rest above the cap stays.
-                          Case{0, 200, 110, 1, {0, 110, true}}}) {
+    for (const Case& c :
+         {Case{0, 10, 10, 0, {0, 10, false}}, Case{80, 10, 0, 1, {0, 0, true}}, Case{85, 10, 5, 1, {0, 5, true}},
+          // Two caps at once still store one shield, the rest above the cap stays.
+          Case{0, 200, 110, 1, {0, 110, true}}}) {
         ShieldEnergy energy{c.start, 0};
         const EnergyChange change = energy.Add(c.amount, 90);
         EXPECT_EQ(energy.energy, c.energy) << c.start << "+" << c.amount;
@@ -76,8 +76,8 @@ TEST(StingfallRules, DamageRunsTheHealthOutAtZeroAndAgainAfter) {
         std::int16_t left;
         bool out;
     };
-    for (const Case& c : {Case{1, 1, 0, true}, Case{1, 5, 0, true}, Case{0, 0, 0, true}, Case{3, 1, 2, false},
-                          Case{1, 0, 1, false}}) {
+    for (const Case& c :
+         {Case{1, 1, 0, true}, Case{1, 5, 0, true}, Case{0, 0, 0, true}, Case{3, 1, 2, false}, Case{1, 0, 1, false}}) {
         const Damage d = TakeDamage(c.health, c.damage);
         EXPECT_EQ(d.health, c.left) << c.health << "-" << c.damage;
         EXPECT_EQ(d.outOfHealth, c.out) << c.health << "-" << c.damage;

@@ -76,7 +76,8 @@ void StatusManager::ClearWhere(const std::function<bool(int)>& ends) {
     for (const auto& status : container) {
         if (status->IsValid() && ends(status->Type())) ended.push_back(status->Type());
     }
-    std::erase_if(container, [&](const auto& status) { return std::ranges::find(ended, status->Type()) != ended.end(); });
+    std::erase_if(container,
+                  [&](const auto& status) { return std::ranges::find(ended, status->Type()) != ended.end(); });
     for (const int type : ended) OnStatusExpired.Raise(type);
 }
 

@@ -25,11 +25,15 @@ void EnergyTanks::Draw(float shown, bool up) {
     // A full tank's boundary belongs to the lower tank on the way up and to the upper one on the way down.
     int tank = 2;
     if (up) {
-        if (shown >= 0 && shown <= kPerTank) tank = 0;
-        else if (shown > kPerTank && shown <= 2 * kPerTank) tank = 1;
+        if (shown >= 0 && shown <= kPerTank)
+            tank = 0;
+        else if (shown > kPerTank && shown <= 2 * kPerTank)
+            tank = 1;
     } else {
-        if (shown >= 0 && shown < kPerTank) tank = 0;
-        else if (shown >= kPerTank && shown <= 2 * kPerTank) tank = 1;
+        if (shown >= 0 && shown < kPerTank)
+            tank = 0;
+        else if (shown >= kPerTank && shown <= 2 * kPerTank)
+            tank = 1;
     }
     _active = tank;
     for (int below = 0; below < tank; ++below) _fills[below] = 1;

@@ -14,7 +14,8 @@ TutorialCache TutorialCache::Parse(std::string_view text) {
         // A flag stored twice, or one the game does not know, is dropped.
         std::vector<int> kept;
         for (const int flag : cache.flags) {
-            if (flag >= 0 && flag <= static_cast<int>(TutorialFlag::BombDestroyer) && std::ranges::find(kept, flag) == kept.end()) {
+            if (flag >= 0 && flag <= static_cast<int>(TutorialFlag::BombDestroyer) &&
+                std::ranges::find(kept, flag) == kept.end()) {
                 kept.push_back(flag);
             }
         }

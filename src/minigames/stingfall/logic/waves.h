@@ -46,8 +46,8 @@ struct PatternData {
     std::vector<PatternChoice> patternsToChoose;
     bool useConsistency = false;
     FIELDS(kind, repeatIntervalMin, repeatIntervalMax, invokePercentage, spawnObjects, emptyRate, spawnHeight, padding,
-           paddingY, spawnNum, heightToPlayer, offsetX, offsetY, widthRange, minInterval, maxInterval,
-           patternsToChoose, useConsistency);
+           paddingY, spawnNum, heightToPlayer, offsetX, offsetY, widthRange, minInterval, maxInterval, patternsToChoose,
+           useConsistency);
 
     float Padding() const;
     float OffsetX() const;
