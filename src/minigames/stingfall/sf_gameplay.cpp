@@ -8,6 +8,7 @@
 #include "core/config/config_events.h"
 #include "core/config/config_manager.h"
 #include "engine/preferences/preferences.h"
+#include "engine/render/camera.h"
 #include "engine/scene/register.h"
 #include "engine/scene/scenes.h"
 #include "engine/time/clock.h"
@@ -15,6 +16,7 @@
 #include "minigames/hub/framework/panel_flash.h"
 #include "minigames/hub/framework/panel_host.h"
 #include "minigames/hub/framework/player_pref_key.h"
+#include "minigames/hub/framework/tv_back_navigation.h"
 #include "minigames/stingfall/sf_cutscene.h"
 #include "minigames/stingfall/sf_player.h"
 #include "minigames/stingfall/sf_tutorial.h"
@@ -35,6 +37,7 @@ constexpr float kReviveSeconds = 0.2f;
 constexpr float kFlashPeakSeconds = 1;
 constexpr float kBonusDelaySeconds = 4;
 constexpr Vec2 kStartingPosition{0, -5.5f};
+constexpr float kStageHalfWidth = 18;
 constexpr char kOwnTutorialMark[] = "SFIndexTutorial";
 constexpr char kSharedTutorialMark[] = "IndexTutorial";
 
@@ -236,6 +239,7 @@ void GameplayController::OnCreate() {
 }
 
 void GameplayController::Start() {
+    if (auto* back = minigame::TvBackNavigationManager::Instance()) back->EnterGame(GetNode()->SceneName());
     if (cam && player) cam->target = player->camTarget;
     _elapsed = 0;
     _stage = Stage::Stage1;
@@ -314,7 +318,19 @@ void GameplayController::FollowFlow() {
     }
 }
 
+// The camera keeps to the stage's 36 units, however wide the window.
+void GameplayController::KeepCameraOnStage() {
+    if (!cam) return;
+    const auto* camera = cam->Get<engine::Camera>();
+    if (!camera) return;
+    const float half = camera->VisibleRect().Size().x / 2;
+    const float reach = std::max(0.0f, kStageHalfWidth - half);
+    cam->boundsMin.x = -reach;
+    cam->boundsMax.x = reach;
+}
+
 void GameplayController::Update() {
+    KeepCameraOnStage();
     FollowFlow();
     _machine.Tick();
     if (!_flow) return;

@@ -75,6 +75,7 @@ private:
     void OnDonePrepare();
     void ShowStage();
     void FollowFlow();
+    void KeepCameraOnStage();
 
     minigame::GameStateMachine<SFState> _machine;
     Ref<minigame::MiniGameFlow> _flow;

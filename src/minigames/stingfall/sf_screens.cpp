@@ -45,6 +45,17 @@ void ReleaseBack() {
     if (auto* back = Back()) back->ReleaseBackLock();
 }
 
+// A panel that has opened says what the back key does in it, and lets the key work again. It waits a frame, so that
+// the back press that opened it has stepped down the chain first.
+void WhenOpened(engine::Component& panel, Action onBack) {
+    panel.After(0, [onBack = std::move(onBack)] {
+        if (auto* back = Back()) {
+            back->AddState(onBack);
+            back->ReleaseBackLock();
+        }
+    });
+}
+
 }  // namespace
 
 // ---- Confirmation ----
@@ -56,10 +67,7 @@ void PanelConfirm::OnCreate() {
 
 void PanelConfirm::OnEnable() {
     if (tvFirstSelection) tvFirstSelection->SetSelection();
-    if (auto* back = Back()) {
-        back->AddState([this] { btnYes->Click(); });
-        back->ReleaseBackLock();
-    }
+    WhenOpened(*this, [this] { btnYes->Click(); });
 }
 
 void PanelConfirm::Answer(bool yes) {
@@ -125,10 +133,7 @@ void PanelPause::OnEnable() {
 }
 
 void PanelPause::RegisterHomeAsBack() {
-    if (auto* back = Back()) {
-        back->AddState([this] { OnClickedHome(true); });
-        back->ReleaseBackLock();
-    }
+    WhenOpened(*this, [this] { OnClickedHome(true); });
 }
 
 // Pressed on the screen it drops its own back action first; from the back key the chain has already moved on.
@@ -164,10 +169,7 @@ void MessageMenu::OnProperties(const std::any& properties) {
 
 void MessageMenu::OnEnable() {
     _isClosing = false;
-    if (auto* back = Back()) {
-        back->AddState([this] { OnClose(true); });
-        back->ReleaseBackLock();
-    }
+    WhenOpened(*this, [this] { OnClose(true); });
 }
 
 void MessageMenu::OnClose(bool byRemote) {

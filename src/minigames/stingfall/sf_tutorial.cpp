@@ -66,10 +66,12 @@ void PanelTutorial::OnEnable() {
     ShowPage(0);
     Play(SFAudio::Popup);
     if (tvFirstSelection) tvFirstSelection->SetSelection();
-    if (auto* back = Back()) {
-        back->AddState([this] { Close(); });
-        back->ReleaseBackLock();
-    }
+    After(0, [this] {
+        if (auto* back = Back()) {
+            back->AddState([this] { Close(); });
+            back->ReleaseBackLock();
+        }
+    });
 }
 
 void PanelTutorial::OnDisable() {
