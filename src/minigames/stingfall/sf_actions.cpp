@@ -54,7 +54,7 @@ void Fan(const ActionData& action, Vec2 at) {
 }
 
 void GiveStatus(const ActionData& action, Node& other, StatusType type) {
-    auto* player = FindUp<PlayerAgent>(&other);
+    auto* player = FindUp<SFPlayerAgent>(&other);
     if (!player || player->Stats().IsStatusActive(StatusType::Immune)) return;
     player->Stats().HandleStatus(type, action.duration);
 }

@@ -17,7 +17,7 @@
 
 namespace game::stingfall {
 
-REGISTER_COMPONENT(Collectible);
+REGISTER_COMPONENT(SFCollectible);
 REGISTER_COMPONENT(CollectorAgent);
 REGISTER_COMPONENT(Collector);
 
@@ -55,7 +55,7 @@ void WipeOutCreeps() {
 
 }  // namespace
 
-const char* Collectible::PlatformFor(int stage) {
+const char* SFCollectible::PlatformFor(int stage) {
     switch (stage) {
         case 1: return "Mushroom";
         case 2: return "FlowerPlatform";
@@ -63,7 +63,7 @@ const char* Collectible::PlatformFor(int stage) {
     }
 }
 
-void Collectible::OnCreate() {
+void SFCollectible::OnCreate() {
     if (blinkEffect) {
         if (Node* render = GetNode()->Find("Render")) blinkEffect->SetTarget(render);
         blinkEffect->SetEnabled(false);
@@ -71,16 +71,16 @@ void Collectible::OnCreate() {
     if (type == CollectibleType::DoubleNectar) level = 1;
 }
 
-void Collectible::OnEnable() {
+void SFCollectible::OnEnable() {
     if (blinkEffect) blinkEffect->SetEnabled(false);
     _lifetimes.clear();
 }
 
-void Collectible::OnDisable() {
+void SFCollectible::OnDisable() {
     _lifetimes.clear();
 }
 
-void Collectible::Update() {
+void SFCollectible::Update() {
     if (_lifetimes.empty()) return;
     const float dt = engine::DeltaTime();
     for (float& t : _lifetimes) {
@@ -95,13 +95,13 @@ void Collectible::Update() {
     }
 }
 
-void Collectible::OnCollisionEnter2D(const engine::Collision2D& collision) {
+void SFCollectible::OnCollisionEnter2D(const engine::Collision2D& collision) {
     if (!InMask(startDisappearMask, *collision.collider->GetNode())) return;
     if (GetNode()->IsActive()) _lifetimes.push_back(0);
     OnDroppedOnGround();
 }
 
-void Collectible::Gate(int flag, Action onConfirm) {
+void SFCollectible::Gate(int flag, Action onConfirm) {
     if (auto* tutorial = GameplayTutorial::Instance()) {
         return tutorial->CheckForTutorial(static_cast<TutorialFlag>(flag), GetNode(), {0, 1}, std::move(onConfirm));
     }
@@ -110,7 +110,7 @@ void Collectible::Gate(int flag, Action onConfirm) {
     if (onConfirm && (state == SFState::Running || state == SFState::PauseGetHit)) onConfirm();
 }
 
-void Collectible::OnDroppedOnGround() {
+void SFCollectible::OnDroppedOnGround() {
     switch (type) {
         case CollectibleType::Magnet: Gate(static_cast<int>(TutorialFlag::Magnet), {}); break;
         case CollectibleType::Drone: Gate(static_cast<int>(TutorialFlag::Drone), {}); break;
@@ -121,7 +121,7 @@ void Collectible::OnDroppedOnGround() {
     }
 }
 
-void Collectible::Finish(bool withEffect) {
+void SFCollectible::Finish(bool withEffect) {
     if (withEffect && !pickupEffect.empty()) {
         if (auto* pool = PoolOf()) pool->Spawn(pickupEffect, GetNode()->Position());
     }
@@ -129,7 +129,7 @@ void Collectible::Finish(bool withEffect) {
     GetNode()->SetActive(false);
 }
 
-void Collectible::SpawnPlatform() {
+void SFCollectible::SpawnPlatform() {
     auto* controller = GameplayController::Instance();
     auto* pool = PoolOf();
     if (!controller || !pool || !controller->player) return;
@@ -139,9 +139,9 @@ void Collectible::SpawnPlatform() {
     pool->Spawn(PlatformFor(static_cast<int>(controller->CurrentStage())), hit ? hit->point : feet);
 }
 
-void Collectible::OnCollected(PlayerStats& stats) {
+void SFCollectible::OnCollected(PlayerStats& stats) {
     if (!GetNode()->IsActive()) return;
-    const Ref<Collectible> self = this;
+    const Ref<SFCollectible> self = this;
     const Ref<PlayerStats> player = &stats;
     switch (type) {
         case CollectibleType::Energy:
@@ -224,7 +224,7 @@ void CollectorAgent::Scan() {
     auto* controller = GameplayController::Instance();
     auto* pool = controller ? controller->GetPool() : nullptr;
     if (!pool) return;
-    for (Collectible* collectible : pool->GetNode()->GetAllInChildren<Collectible>(false)) {
+    for (SFCollectible* collectible : pool->GetNode()->GetAllInChildren<SFCollectible>(false)) {
         if (collectible->GetNode()->Position().y <= 5) Collectibles.push_back(collectible);
     }
 }
@@ -247,13 +247,13 @@ void CollectorAgent::Update() {
     auto* controller = GameplayController::Instance();
     if (!controller || !controller->player) return;
     for (engine::Collider2D* touched : engine::OverlapCircleAll2D(GetNode()->Position(), 0.6f, kCollectibles)) {
-        auto* collectible = FindUp<Collectible>(touched->GetNode());
+        auto* collectible = FindUp<SFCollectible>(touched->GetNode());
         if (!collectible) {
             base::LogError("{} is not a collectible", touched->GetNode()->Name());
             continue;
         }
         collectible->OnCollected(controller->player->Stats());
-        std::erase_if(Collectibles, [&](const Ref<Collectible>& c) { return c.Get() == collectible; });
+        std::erase_if(Collectibles, [&](const Ref<SFCollectible>& c) { return c.Get() == collectible; });
     }
 }
 
@@ -280,7 +280,7 @@ struct CollectorIdle final : CState {
         interval = base::Random().Float(1, 3);
         countInterval = 0;
         if (offset.x == 0 && offset.y == 0) offset = {0, 2.5f};
-        std::erase_if(agent->Collectibles, [](const Ref<Collectible>& c) { return !c || !c->GetNode()->IsActive(); });
+        std::erase_if(agent->Collectibles, [](const Ref<SFCollectible>& c) { return !c || !c->GetNode()->IsActive(); });
     }
     void OnUpdate() override {
         if (!GameRunning()) return;
@@ -309,7 +309,7 @@ struct CollectorCast final : CState {
         agent->anim->PlayAnimation("pickup", true, 0.1f);
         nearest = nullptr;
         float best = 0;
-        for (const Ref<Collectible>& c : agent->Collectibles) {
+        for (const Ref<SFCollectible>& c : agent->Collectibles) {
             if (!c || !c->GetNode()->IsActive()) continue;
             const float d = glm::length(c->GetNode()->Position() - agent->GetNode()->Position());
             if (!nearest || d < best) {
@@ -329,7 +329,7 @@ struct CollectorCast final : CState {
         return Live() ? StateType::Cast : StateType::Idle;
     }
     bool Live() const { return nearest && nearest->GetNode()->IsActive(); }
-    Ref<Collectible> nearest;
+    Ref<SFCollectible> nearest;
 };
 
 }  // namespace

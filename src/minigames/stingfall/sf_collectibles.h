@@ -18,7 +18,7 @@ class PlayerStats;
 NAMED_ENUM(CollectibleType, None, Energy, Nectar, TimeSlow, HealthPack, Platform, Magnet, DoubleNectar, BombDestroyer,
            BigEnergy, NectarBag, TaroTuber, Drone, Collector, FlowerSeed, WaterCan, Placebo);
 
-class Collectible final : public engine::Component, public engine::ContactListener2D {
+class SFCollectible final : public engine::Component, public engine::ContactListener2D {
 public:
     CollectibleType type = CollectibleType::Nectar;
     int level = 1;  // what it is worth: energy points, nectar
@@ -55,7 +55,7 @@ public:
     Ref<minigame::AgentAnimation> anim;
     FIELDS(anim);
 
-    std::vector<Ref<Collectible>> Collectibles;
+    std::vector<Ref<SFCollectible>> Collectibles;
     void Scan();
     void Face(float targetX, float offsetX = 0);
     void OnEnable() override;

@@ -12,7 +12,7 @@
 namespace game::stingfall {
 
 REGISTER_COMPONENT(PortalComponent);
-REGISTER_COMPONENT(Portal);
+REGISTER_COMPONENT(SFPortal);
 REGISTER_COMPONENT(CustomCutscene);
 
 // ---- A portal ----
@@ -54,16 +54,16 @@ void PortalComponent::OnTriggerEnter2D(engine::Collider2D& other) {
 
 // ---- The portals ----
 
-void Portal::Start() {
+void SFPortal::Start() {
     _currentInterval = base::Random().Float(minInverval, maxInterval);
     for (const Ref<PortalComponent>& portal : portals) {
         if (!portal) continue;
         portal->GetNode()->SetActive(false);
-        portal->OnPlayerStepIntoPortal.Subscribe(this, &Portal::OnPlayerEnterPortal);
+        portal->OnPlayerStepIntoPortal.Subscribe(this, &SFPortal::OnPlayerEnterPortal);
     }
 }
 
-void Portal::Update() {
+void SFPortal::Update() {
     auto* controller = GameplayController::Instance();
     if (!controller || controller->CurrentState() != SFState::Running) return;
     if ((_count += engine::DeltaTime()) < _currentInterval) return;
@@ -75,7 +75,7 @@ void Portal::Update() {
     _currentInterval = base::Random().Float(minInverval, maxInterval);
 }
 
-void Portal::CheckPortalTutorial() {
+void SFPortal::CheckPortalTutorial() {
     After(
         2,
         [this] {
@@ -88,7 +88,7 @@ void Portal::CheckPortalTutorial() {
 }
 
 // He keeps his height and comes out at the other portal.
-void Portal::OnPlayerEnterPortal(PortalComponent& portal, Node& entering) {
+void SFPortal::OnPlayerEnterPortal(PortalComponent& portal, Node& entering) {
     for (const Ref<PortalComponent>& other : portals) {
         if (!other || other.Get() == &portal || !other->SpawnPos) continue;
         entering.SetPosition({other->SpawnPos->Position().x, entering.Position().y});

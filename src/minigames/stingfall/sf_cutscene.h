@@ -33,7 +33,7 @@ private:
     SFState _gameState = SFState::Running;
 };
 
-class Portal final : public minigame::BaseService {
+class SFPortal final : public minigame::BaseService {
 public:
     std::vector<Ref<PortalComponent>> portals;
     float minInverval = 20, maxInterval = 30;

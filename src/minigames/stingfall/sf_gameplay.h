@@ -18,12 +18,12 @@
 
 namespace game::stingfall {
 
-class PlayerAgent;
+class SFPlayerAgent;
 class CustomCutscene;
 
 class GameplayController final : public minigame::BaseService {
 public:
-    Ref<PlayerAgent> player;
+    Ref<SFPlayerAgent> player;
     Ref<Node> leftBorder, rightBorder;
     Ref<engine::FollowCamera> cam;
     Ref<CustomCutscene> cutscene;
@@ -42,7 +42,7 @@ public:
     Stage CurrentStage() const { return _stage; }
     float RunningElapsedTime() const { return _elapsed; }
     int NectarCollected() const { return _nectar; }
-    PlayerAgent* GetPlayerAgent() const { return player.Get(); }
+    SFPlayerAgent* GetPlayerAgent() const { return player.Get(); }
     minigame::Pool* GetPool() const;
     minigame::MiniGameFlow* Flow() const { return _flow.Get(); }
 

@@ -255,6 +255,7 @@ void PanelActiveItem::Update() {
 
 void PanelFloatingMessage::OnProperties(const std::any& properties) {
     if (const auto* given = std::any_cast<Properties>(&properties)) txtMessage->SetPlainText(given->Text);
+    if (const auto* text = std::any_cast<std::string>(&properties)) txtMessage->SetPlainText(*text);
 }
 
 void PanelFloatingMessage::OnEnable() {

@@ -1,9 +1,6 @@
 // Small behaviours of Stingfall's objects: a blink that flips its target on and off, a creep's ground lifetime that
-// blinks in its last two seconds, a backdrop layer that follows the camera a little, and the watch on game
-// controllers, which says when one comes or goes.
+// blinks in its last two seconds, and a backdrop layer that follows the camera a little.
 #pragma once
-
-#include <string>
 
 #include "engine/scene/component.h"
 
@@ -53,24 +50,6 @@ public:
 
 private:
     Vec2 _start{};
-};
-
-// A pad that comes or goes shows a floating message.
-class ControllerManager final : public engine::Component {
-public:
-    static ControllerManager* Instance();
-    static bool HasController();
-
-    void OnCreate() override;
-    void Start() override;
-    void Update() override;
-    void OnDestroy() override;
-
-private:
-    void UpdateList(bool connected);
-    bool _watching = false;
-    bool _connected = false;
-    bool _hasConnectedBefore = false;
 };
 
 }  // namespace game::stingfall

@@ -23,9 +23,9 @@ namespace game::stingfall {
 
 REGISTER_COMPONENT(PlayerStats);
 REGISTER_COMPONENT(PlayerStatusRenderer);
-REGISTER_COMPONENT(PlayerAgent);
-REGISTER_COMPONENT(PlayerController);
-REGISTER_COMPONENT(MagnetHandler);
+REGISTER_COMPONENT(SFPlayerAgent);
+REGISTER_COMPONENT(SFPlayerController);
+REGISTER_COMPONENT(SFMagnetHandler);
 
 namespace {
 
@@ -173,7 +173,7 @@ void PlayerStatusRenderer::CheckRenderVfx() {
 
 // ---- Agent ----
 
-void PlayerAgent::OnCreate() {
+void SFPlayerAgent::OnCreate() {
     if (!stats) stats = Get<PlayerStats>();
     if (camTarget) _camY = camTarget->Position().y;
     engine::MessageStream(minigame::kOnGameStateChange).Subscribe(this, [this](const engine::Signal& signal) {
@@ -183,24 +183,24 @@ void PlayerAgent::OnCreate() {
     if (shieldL4Vfx) shieldL4Vfx->SetActive(false);
 }
 
-void PlayerAgent::Start() {
+void SFPlayerAgent::Start() {
     if (spawnTarget) spawnTarget->SetPosition(Position());
 }
 
-PlayerController* PlayerAgent::Controller() const {
-    return Get<PlayerController>();
+SFPlayerController* SFPlayerAgent::Controller() const {
+    return Get<SFPlayerController>();
 }
 
-void PlayerAgent::TakeDamage(int damage) {
+void SFPlayerAgent::TakeDamage(int damage) {
     if (stats->IsStatusActive(StatusType::Invi)) return;
     stats->TakeDamage(damage);
 }
 
-void PlayerAgent::Accept(Collectible& collectible) {
+void SFPlayerAgent::Accept(SFCollectible& collectible) {
     collectible.Visit(*stats);
 }
 
-std::string PlayerAgent::GetAnimation(StateType type) const {
+std::string SFPlayerAgent::GetAnimation(StateType type) const {
     const bool shielded = stats->ActiveShieldLevel >= 1;
     const char* name = nullptr;
     switch (type) {
@@ -213,64 +213,64 @@ std::string PlayerAgent::GetAnimation(StateType type) const {
     return shielded ? std::string(name) + "_Shield" : std::string(name);
 }
 
-void PlayerAgent::OnInput(float h) {
+void SFPlayerAgent::OnInput(float h) {
     auto* ui = minigame::UIManager::Instance();
     const bool pages = ui && ui->IsShown("PanelTutorial");
     HorizontalInput = _gameState == SFState::Running && !pages ? h : 0;
 }
 
-void PlayerAgent::UpdateCamTargetXPosition(float x) {
+void SFPlayerAgent::UpdateCamTargetXPosition(float x) {
     if (camTarget) camTarget->SetPosition({x, _camY});
 }
 
-void PlayerAgent::ToggleShield(bool shown) {
+void SFPlayerAgent::ToggleShield(bool shown) {
     if (shield) shield->SetActive(shown);
 }
 
-void PlayerAgent::PlaceAt(Vec2 position) {
+void SFPlayerAgent::PlaceAt(Vec2 position) {
     GetNode()->SetPosition(position);
     if (spawnTarget) spawnTarget->SetPosition(position);
     if (body) body->SetVelocity({0, 0});
     UpdateCamTargetXPosition(position.x);
 }
 
-void PlayerAgent::DropToPrepare() {
+void SFPlayerAgent::DropToPrepare() {
     if (auto* controller = Controller()) controller->EnterDrop();
 }
 
-void PlayerAgent::EndRevive() {
+void SFPlayerAgent::EndRevive() {
     stats->HandleStatus(StatusType::Invi, kReviveInviSeconds, false);
     GetNode()->SetLayer(LayerOf("SFPlayer"));
 }
 
-float PlayerAgent::Facing() const {
+float SFPlayerAgent::Facing() const {
     return anim && anim->GetNode()->Scale().x < 0 ? -1.0f : 1.0f;
 }
 
-void PlayerAgent::SetFacing(float scaleX) {
+void SFPlayerAgent::SetFacing(float scaleX) {
     if (!anim) return;
     const Vec2 scale = anim->GetNode()->Scale();
     anim->GetNode()->SetScale({std::abs(scale.x) * (scaleX < 0 ? -1.0f : 1.0f), scale.y});
 }
 
 // The status icons and the shield follow him.
-void PlayerAgent::LateUpdate() {
+void SFPlayerAgent::LateUpdate() {
     const Vec2 at = Position();
     if (statusVisuals) statusVisuals->SetPosition(at + kVfxOffset);
     if (shield && shield->IsActiveSelf()) shield->SetPosition(at + kShieldOffset);
 }
 
-void PlayerAgent::OnCollisionEnter2D(const engine::Collision2D& collision) {
+void SFPlayerAgent::OnCollisionEnter2D(const engine::Collision2D& collision) {
     Node* other = collision.collider->GetNode();
     if (!OnLayer(*other, "SFCollectible")) return;
-    if (auto* collectible = FindUp<Collectible>(other)) Accept(*collectible);
+    if (auto* collectible = FindUp<SFCollectible>(other)) Accept(*collectible);
 }
 
 // ---- States ----
 
 namespace {
 
-using PState = minigame::BaseState<PlayerAgent, StateType>;
+using PState = minigame::BaseState<SFPlayerAgent, StateType>;
 
 struct PlayerIdle final : PState {
     void OnEnter() override {
@@ -399,8 +399,8 @@ struct PlayerDropToPrepare final : PState {
 
 // ---- Controller ----
 
-void PlayerController::OnStart() {
-    agent = Get<PlayerAgent>();
+void SFPlayerController::OnStart() {
+    agent = Get<SFPlayerAgent>();
     _input = PlatformUtils::IsTV() && tvController ? tvController : input;
     for (const Ref<PlayerInput>& each : {input, tvController}) {
         if (each && each != _input) each->SetEnabled(false);
@@ -422,10 +422,10 @@ void PlayerController::OnStart() {
         auto* controller = GameplayController::Instance();
         return controller && controller->CurrentState() == SFState::Running;
     };
-    statuses.OnStatusReceived.Subscribe(this, &PlayerController::OnStatusReceived);
-    statuses.OnStatusExpired.Subscribe(this, &PlayerController::OnStatusExpired);
-    statuses.OnStatusAboutToExpire.Subscribe(this, &PlayerController::OnStatusAboutToExpire);
-    statuses.OnStatusRenewed.Subscribe(this, &PlayerController::OnStatusRenewed);
+    statuses.OnStatusReceived.Subscribe(this, &SFPlayerController::OnStatusReceived);
+    statuses.OnStatusExpired.Subscribe(this, &SFPlayerController::OnStatusExpired);
+    statuses.OnStatusAboutToExpire.Subscribe(this, &SFPlayerController::OnStatusAboutToExpire);
+    statuses.OnStatusRenewed.Subscribe(this, &SFPlayerController::OnStatusRenewed);
     if (_input) _input->InputEvent.Subscribe(this, [this](float h) { agent->OnInput(h); });
     engine::MessageStream(minigame::kOnGameStateChange).Subscribe(this, [this](const engine::Signal& signal) {
         if (signal.Holds<SFState>()) OnGameStateChange(signal.As<SFState>());
@@ -439,21 +439,21 @@ void PlayerController::OnStart() {
     SetFirstState(StateType::Idle);
 }
 
-void PlayerController::Destroy() {
+void SFPlayerController::Destroy() {
     _timeSlow.Stop();
 }
 
-void PlayerController::EnterIdle() {
+void SFPlayerController::EnterIdle() {
     if (auto* state = CurrentState()) state->OnExit();
     SetFirstState(StateType::Idle);
 }
 
-void PlayerController::EnterDrop() {
+void SFPlayerController::EnterDrop() {
     if (auto* state = CurrentState()) state->OnExit();
     SetFirstState(StateType::Appear);
 }
 
-void PlayerController::OnGameStateChange(SFState state) {
+void SFPlayerController::OnGameStateChange(SFState state) {
     if (state == SFState::Prepare) return EnterIdle();
     if (state == SFState::PrepareRevive) {
         agent->Stats().Heal(1);
@@ -461,14 +461,14 @@ void PlayerController::OnGameStateChange(SFState state) {
     }
 }
 
-void PlayerController::ReplayAnimation() {
+void SFPlayerController::ReplayAnimation() {
     if (auto* state = CurrentState()) {
         const std::string name = agent->GetAnimation(state->type);
         if (!name.empty()) agent->anim->PlayAnimation(name, true, 0);
     }
 }
 
-void PlayerController::ApplyTimeSlow(bool activate) {
+void SFPlayerController::ApplyTimeSlow(bool activate) {
     auto* controller = GameplayController::Instance();
     auto* pool = controller ? controller->GetPool() : nullptr;
     if (!pool) return;
@@ -477,11 +477,11 @@ void PlayerController::ApplyTimeSlow(bool activate) {
     }
 }
 
-IPet* PlayerController::PetOf(const Ref<Node>& node) {
+IPet* SFPlayerController::PetOf(const Ref<Node>& node) {
     return node ? FindUp<IPet>(node.Get()) : nullptr;
 }
 
-void PlayerController::SpawnPet(const char* name, Ref<Node>& remembered) {
+void SFPlayerController::SpawnPet(const char* name, Ref<Node>& remembered) {
     if (IPet* pet = PetOf(remembered); pet && pet->IsActive()) return;
     auto* controller = GameplayController::Instance();
     auto* pool = controller ? controller->GetPool() : nullptr;
@@ -492,7 +492,7 @@ void PlayerController::SpawnPet(const char* name, Ref<Node>& remembered) {
     if (!remembered && spawned) remembered = spawned;
 }
 
-void PlayerController::OnStatusReceived(int type) {
+void SFPlayerController::OnStatusReceived(int type) {
     Node& node = *agent->GetNode();
     switch (static_cast<StatusType>(type)) {
         case StatusType::Invi: node.SetLayer(LayerOf("Predator")); break;
@@ -521,7 +521,7 @@ void PlayerController::OnStatusReceived(int type) {
 }
 
 // When hits reach him again he goes back on the player's layer, where portals, the queen and fire find him.
-void PlayerController::OnStatusExpired(int type) {
+void SFPlayerController::OnStatusExpired(int type) {
     Node& node = *agent->GetNode();
     PlayerStats& stats = agent->Stats();
     switch (static_cast<StatusType>(type)) {
@@ -554,24 +554,24 @@ void PlayerController::OnStatusExpired(int type) {
     }
 }
 
-void PlayerController::OnStatusAboutToExpire(int type) {
+void SFPlayerController::OnStatusAboutToExpire(int type) {
     const Ref<Node>& pet = type == T(StatusType::Drone) ? _drone : _collector;
     if (type != T(StatusType::Drone) && type != T(StatusType::Collector)) return;
     if (IPet* found = PetOf(pet)) found->StartBlinking();
 }
 
-void PlayerController::OnStatusRenewed(int type) {
+void SFPlayerController::OnStatusRenewed(int type) {
     if (type != T(StatusType::Drone) && type != T(StatusType::Collector)) return;
     if (IPet* found = PetOf(type == T(StatusType::Drone) ? _drone : _collector)) found->StopBlinking();
 }
 
 // ---- Magnet ----
 
-void MagnetHandler::OnEnable() {
+void SFMagnetHandler::OnEnable() {
     _count = 0;
 }
 
-void MagnetHandler::Update() {
+void SFMagnetHandler::Update() {
     const float dt = engine::DeltaTime();
     if ((_count += dt) >= 0.1f) {
         _count = 0;

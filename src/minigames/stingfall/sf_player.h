@@ -1,6 +1,6 @@
-// Bumble, who runs left and right on the ground: his body and contacts (PlayerAgent), his health, speed, energy and
+// Bumble, who runs left and right on the ground: his body and contacts (SFPlayerAgent), his health, speed, energy and
 // stored shields (PlayerStats), the icons of his timed statuses (PlayerStatusRenderer), his state machine and what
-// each status does to him (PlayerController), and the magnet that pulls every pickup to him.
+// each status does to him (SFPlayerController), and the magnet that pulls every pickup to him.
 #pragma once
 
 #include <optional>
@@ -16,8 +16,8 @@
 
 namespace game::stingfall {
 
-class Collectible;
-class PlayerController;
+class SFCollectible;
+class SFPlayerController;
 class PlayerInput;
 
 class PlayerStats final : public engine::Component {
@@ -81,7 +81,7 @@ private:
     bool _meshShown = true;
 };
 
-class PlayerAgent final : public engine::Component, public IDamagable, public engine::ContactListener2D {
+class SFPlayerAgent final : public engine::Component, public IDamagable, public engine::ContactListener2D {
 public:
     Ref<minigame::AgentAnimation> anim;
     Ref<engine::RigidBody2D> body;
@@ -99,12 +99,12 @@ public:
 
     PlayerStats& Stats() const { return *stats; }
     minigame::StatusManager& SttManager() const { return *stats->sttManager; }
-    PlayerController* Controller() const;
+    SFPlayerController* Controller() const;
     float HorizontalInput = 0;
     SFState GameState() const { return _gameState; }
 
     void TakeDamage(int damage) override;
-    void Accept(Collectible& collectible);
+    void Accept(SFCollectible& collectible);
     std::string GetAnimation(StateType type) const;
     void OnInput(float h);
     void UpdateCamTargetXPosition(float x);
@@ -127,7 +127,7 @@ private:
     float _camY = 0;
 };
 
-class PlayerController final : public minigame::BaseFSM<PlayerAgent, StateType> {
+class SFPlayerController final : public minigame::BaseFSM<SFPlayerAgent, StateType> {
 public:
     Ref<PlayerInput> input, tvController;
     FIELDS(input, tvController);
@@ -157,7 +157,7 @@ private:
 };
 
 // Pulls every pickup in the arena to Bumble while it is switched on.
-class MagnetHandler final : public engine::Component {
+class SFMagnetHandler final : public engine::Component {
 public:
     Ref<Node> player;
     FIELDS(player);

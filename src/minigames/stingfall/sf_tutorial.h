@@ -17,7 +17,7 @@
 
 namespace game::stingfall {
 
-class PlayerAgent;
+class SFPlayerAgent;
 class PlayerInput;
 
 struct PanelTutorialProperties {
@@ -57,7 +57,7 @@ private:
 class GameplayTutorial final : public minigame::BaseService {
 public:
     Ref<engine::FollowCamera> followCamera;
-    Ref<PlayerAgent> playerController;
+    Ref<SFPlayerAgent> playerController;
     Ref<Node> descriptionTransform, highlightTransform;
     Ref<engine::Label> txtDescription;
     FIELDS(followCamera, playerController, descriptionTransform, highlightTransform, txtDescription);

@@ -4,7 +4,6 @@
 // Leaving from the pause sends no report.
 #pragma once
 
-#include <functional>
 #include <optional>
 
 #include "core/constants.h"
@@ -51,9 +50,9 @@ public:
     Sounds sounds;
 
     Event<> OnStartBonus;  // once, when the player has earned it (a no-ads player always has)
-    // What a game shows between the start bonus and the opening count-down (its how-to-play pages on a first run);
-    // it calls `proceed` when done. Set it before the scene's first frame (in OnCreate).
-    std::function<void(Action proceed)> beforeCountDown;
+    // A step of the game's own between the start bonus and the count-down (Cyclopuff's first-time tutorial); it
+    // calls `next` when it is over. None: the count-down follows at once.
+    std::function<void(Action next)> beforeCountDown;
 
     // ---- For the game's rules ----
     void EndRun(int score);
@@ -84,9 +83,9 @@ private:
     friend struct EndState;
 
     void GiveStartBonus();
+    void LeadIntoPlay();
     void Play(int sound);
     void CountDown(bool beforeTheRun);
-    void Proceed();  // from the start bonus to the count-down
     void ShowResult();
 
     GameStateMachine<RunState> _machine;
