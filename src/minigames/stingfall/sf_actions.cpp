@@ -13,17 +13,12 @@ namespace game::stingfall {
 
 namespace {
 
-minigame::Pool* PoolOf() {
-    auto* controller = GameplayController::Instance();
-    return controller ? controller->GetPool() : nullptr;
-}
-
 void PlaySound(const ActionData& action) {
     if (auto* audio = minigame::AudioManager::Instance()) audio->PlaySound(action.audioName, action.volume);
 }
 
 void SpawnAsync(const ActionData& action, Vec2 at) {
-    if (auto* pool = PoolOf(); pool && !action.prefab.empty()) {
+    if (auto* pool = GameplayController::ScenePool(); pool && !action.prefab.empty()) {
         pool->SpawnAsync(action.prefab, at + Vec2{action.offsetX, action.offsetY}, 0, {});
     }
 }
@@ -34,7 +29,7 @@ void Throw(Node* spawned, Vec2 velocity) {
 }
 
 void Burst(const ActionData& action, Vec2 at) {
-    auto* pool = PoolOf();
+    auto* pool = GameplayController::ScenePool();
     if (!pool || action.prefab.empty()) return;
     base::RandomGenerator& random = base::Random();
     const int count = BurstCount(action.minNumber, action.maxNumber, random.Value());
@@ -46,7 +41,7 @@ void Burst(const ActionData& action, Vec2 at) {
 }
 
 void Fan(const ActionData& action, Vec2 at) {
-    auto* pool = PoolOf();
+    auto* pool = GameplayController::ScenePool();
     if (!pool || action.prefab.empty()) return;
     for (const Point& velocity : FanVelocities(action.spawnNum, action.startVelX, action.startVelY)) {
         Throw(pool->Spawn(action.prefab, at + Vec2{action.offsetX, action.offsetY}), {velocity.x, velocity.y});
@@ -104,7 +99,7 @@ void PerformDestroyedActions(const Actions& actions, Node& target) {
     for (const ActionData& action : actions) {
         switch (action.kind) {
             case ActionKind::Spawn:
-                if (auto* pool = PoolOf(); pool && !action.prefab.empty()) {
+                if (auto* pool = GameplayController::ScenePool(); pool && !action.prefab.empty()) {
                     pool->Spawn(action.prefab, at + Vec2{action.offsetX, action.offsetY});
                 }
                 break;

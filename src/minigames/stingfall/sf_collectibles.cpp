@@ -28,18 +28,13 @@ constexpr float kTimeSlowSeconds = 5;
 constexpr float kPetSeconds = 10;
 constexpr float kDoubleNectarSeconds = 5;
 
-minigame::Pool* PoolOf() {
-    auto* controller = GameplayController::Instance();
-    return controller ? controller->GetPool() : nullptr;
-}
-
 void Play(int sound) {
     if (auto* audio = minigame::AudioManager::Instance()) audio->PlaySound(sound);
 }
 
 // At the flash's peak every creep in view is wiped out.
 void WipeOutCreeps() {
-    if (auto* pool = PoolOf()) {
+    if (auto* pool = GameplayController::ScenePool()) {
         std::vector<IBombDestroyerTarget*> targets;
         for (engine::Component* component : pool->GetNode()->GetAllInChildren<engine::Component>(false)) {
             if (auto* target = dynamic_cast<IBombDestroyerTarget*>(component)) targets.push_back(target);
@@ -123,7 +118,7 @@ void SFCollectible::OnDroppedOnGround() {
 
 void SFCollectible::Finish(bool withEffect) {
     if (withEffect && !pickupEffect.empty()) {
-        if (auto* pool = PoolOf()) pool->Spawn(pickupEffect, GetNode()->Position());
+        if (auto* pool = GameplayController::ScenePool()) pool->Spawn(pickupEffect, GetNode()->Position());
     }
     Play(SFAudio::ItemCollect);
     GetNode()->SetActive(false);
@@ -131,7 +126,7 @@ void SFCollectible::Finish(bool withEffect) {
 
 void SFCollectible::SpawnPlatform() {
     auto* controller = GameplayController::Instance();
-    auto* pool = PoolOf();
+    auto* pool = GameplayController::ScenePool();
     if (!controller || !pool || !controller->player) return;
     const Vec2 feet = controller->player->Position();
     static const engine::LayerMask kGround = engine::LayerMask::Of({"Ground"});
@@ -261,19 +256,6 @@ namespace {
 
 using CState = minigame::BaseState<CollectorAgent, StateType>;
 
-bool GameRunning() {
-    auto* controller = GameplayController::Instance();
-    return controller && controller->CurrentState() == SFState::Running;
-}
-
-void MoveToward(Node& node, Vec2 target, float speed) {
-    const Vec2 at = node.Position();
-    const Vec2 to = target - at;
-    const float distance = glm::length(to);
-    const float step = speed * engine::DeltaTime();
-    node.SetPosition(distance <= step ? target : at + to / distance * step);
-}
-
 struct CollectorIdle final : CState {
     void OnEnter() override {
         agent->anim->PlayAnimation("idle", true, 0.1f);
@@ -283,7 +265,7 @@ struct CollectorIdle final : CState {
         std::erase_if(agent->Collectibles, [](const Ref<SFCollectible>& c) { return !c || !c->GetNode()->IsActive(); });
     }
     void OnUpdate() override {
-        if (!GameRunning()) return;
+        if (!GameplayController::IsRunning()) return;
         base::RandomGenerator& random = base::Random();
         if ((countInterval += engine::DeltaTime()) > interval) {
             countInterval = 0;
@@ -319,7 +301,7 @@ struct CollectorCast final : CState {
         }
     }
     void OnUpdate() override {
-        if (!GameRunning() || !Live()) return;
+        if (!GameplayController::IsRunning() || !Live()) return;
         const Vec2 at = nearest->GetNode()->Position();
         if (glm::length(at - agent->GetNode()->Position()) > 0.2f) MoveToward(*agent->GetNode(), at, 15);
         agent->Face(at.x);
@@ -335,7 +317,7 @@ struct CollectorCast final : CState {
 }  // namespace
 
 void Collector::OnStart() {
-    agent = GetNode()->Find("Agent") ? GetNode()->Find("Agent")->Get<CollectorAgent>() : nullptr;
+    agent = AgentUnderRoot();
     AddState<CollectorIdle>(StateType::Idle);
     AddState<CollectorCast>(StateType::Cast);
     SetFirstState(StateType::Idle);
@@ -344,22 +326,6 @@ void Collector::OnStart() {
 void Collector::OnEnable() {
     if (CurrentState()) SetFirstState(StateType::Idle);
     StopBlinking();
-}
-
-Vec2 Collector::GetPosition() const {
-    return agent ? agent->GetNode()->Position() : GetNode()->Position();
-}
-
-void Collector::StartBlinking() {
-    _blink.Stop();
-    _blink = Repeat(0, 0.05f, [this] {
-        if (meshAgent) meshAgent->SetAlpha(meshAgent->color.a > 0.5f ? 0 : 1);
-    });
-}
-
-void Collector::StopBlinking() {
-    _blink.Stop();
-    if (meshAgent) meshAgent->SetAlpha(1);
 }
 
 }  // namespace game::stingfall

@@ -9,6 +9,7 @@
 #include "minigames/hub/framework/agent_animation.h"
 #include "minigames/hub/framework/agent_state_machine.h"
 #include "minigames/stingfall/sf_misc.h"
+#include "minigames/stingfall/sf_pet.h"
 #include "minigames/stingfall/sf_types.h"
 
 namespace game::stingfall {
@@ -66,23 +67,13 @@ private:
     float _count = 0;
 };
 
-class Collector final : public minigame::BaseFSM<CollectorAgent, StateType>, public IPet {
+class Collector final : public PetFSM<CollectorAgent> {
 public:
-    Ref<engine::Rig> meshAgent;
     FIELDS(meshAgent);
-
-    Vec2 GetPosition() const override;
-    void StartBlinking() override;
-    void StopBlinking() override;
-    bool IsActive() const override { return GetNode()->IsActive(); }
-    void Despawn() override { GetNode()->SetActive(false); }
     void OnEnable() override;
 
 protected:
     void OnStart() override;
-
-private:
-    engine::Job _blink;
 };
 
 }  // namespace game::stingfall

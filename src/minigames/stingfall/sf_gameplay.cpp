@@ -225,6 +225,21 @@ minigame::Pool* GameplayController::GetPool() const {
     return services ? services->GetService<minigame::Pool>() : nullptr;
 }
 
+minigame::Pool* GameplayController::ScenePool() {
+    auto* controller = Instance();
+    return controller ? controller->GetPool() : nullptr;
+}
+
+bool GameplayController::IsRunning() {
+    auto* controller = Instance();
+    return controller && controller->CurrentState() == SFState::Running;
+}
+
+Vec2 GameplayController::PlayerPosition() {
+    auto* controller = Instance();
+    return controller && controller->player ? controller->player->Position() : Vec2{0, 0};
+}
+
 SFState GameplayController::PrevState() const {
     const State* prev = _machine.PrevState();
     return prev ? prev->Current : SFState::None;

@@ -54,6 +54,11 @@ public:
     void ChangeStage();
     bool IsValidXPosition(float x) const;
 
+    // For the arena's objects: the pool, whether the game runs now, and where Bumble stands.
+    static minigame::Pool* ScenePool();
+    static bool IsRunning();
+    static Vec2 PlayerPosition();
+
     static void ShakeCamera(float strength);
     void DoShakeCamera(float strength);
     static void UpdateNectarCollected(int nectar);

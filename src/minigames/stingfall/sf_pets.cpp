@@ -26,24 +26,6 @@ const engine::LayerMask& EnemyMask() {
     return mask;
 }
 
-bool GameRunning() {
-    auto* controller = GameplayController::Instance();
-    return controller && controller->CurrentState() == SFState::Running;
-}
-
-Vec2 PlayerPosition() {
-    auto* controller = GameplayController::Instance();
-    return controller && controller->player ? controller->player->Position() : Vec2{0, 0};
-}
-
-void MoveToward(Node& node, Vec2 target, float speed) {
-    const Vec2 at = node.Position();
-    const Vec2 to = target - at;
-    const float distance = glm::length(to);
-    const float step = speed * engine::DeltaTime();
-    node.SetPosition(distance <= step ? target : at + to / distance * step);
-}
-
 }  // namespace
 
 // ---- Drone ----
@@ -92,8 +74,8 @@ struct DroneIdle final : DState {
         if (offset.x == 0 && offset.y == 0) offset = {0, agent->protectSize / 2};
     }
     void OnUpdate() override {
-        if (!GameRunning()) return;
-        const Vec2 player = PlayerPosition();
+        if (!GameplayController::IsRunning()) return;
+        const Vec2 player = GameplayController::PlayerPosition();
         agent->ScanAround(player);
         const float half = agent->protectSize / 2;
         base::RandomGenerator& random = base::Random();
@@ -119,14 +101,14 @@ struct DroneIdle final : DState {
 struct DronePatrol final : DState {
     void OnEnter() override { agent->anim->PlayAnimation("idle", true, 0.1f); }
     void OnUpdate() override {
-        if (GameRunning()) agent->ScanAround(PlayerPosition());
+        if (GameplayController::IsRunning()) agent->ScanAround(GameplayController::PlayerPosition());
     }
 };
 
 struct DroneMoveToAttack final : DState {
     void OnEnter() override { agent->anim->PlayAnimation("idle", true, 0.1f); }
     void OnUpdate() override {
-        if (!GameRunning() || !TargetLive(*agent)) return;
+        if (!GameplayController::IsRunning() || !TargetLive(*agent)) return;
         const Vec2 at = agent->AttackTarget->Position();
         MoveToward(*agent->GetNode(), at, 20);
         agent->Face(at.x);
@@ -180,7 +162,7 @@ struct DroneAttack final : DState {
 }  // namespace
 
 void Drone::OnStart() {
-    agent = GetNode()->Find("Agent") ? GetNode()->Find("Agent")->Get<DroneAgent>() : nullptr;
+    agent = AgentUnderRoot();
     agent->anim->OnAnimationEvent.Subscribe(this, [this](const std::string& name) { ForwardAnimationEvent(name); });
     agent->anim->OnAnimationComplete.Subscribe(this, [this] { ForwardAnimationComplete(); });
     AddState<DroneAppear>(StateType::Appear);
@@ -199,22 +181,6 @@ void Drone::OnEnable() {
 
 void Drone::OnDisable() {
     if (agent) agent->GetNode()->SetLocalPosition({0, 0});
-}
-
-Vec2 Drone::GetPosition() const {
-    return agent ? agent->GetNode()->Position() : GetNode()->Position();
-}
-
-void Drone::StartBlinking() {
-    _blink.Stop();
-    _blink = Repeat(0, 0.05f, [this] {
-        if (meshAgent) meshAgent->SetAlpha(meshAgent->color.a > 0.5f ? 0 : 1);
-    });
-}
-
-void Drone::StopBlinking() {
-    _blink.Stop();
-    if (meshAgent) meshAgent->SetAlpha(1);
 }
 
 // ---- Taro tuber platform ----
@@ -265,7 +231,7 @@ struct TTIdle final : TTState {
         blinkArmed = true;
     }
     void OnUpdate() override {
-        if (!GameRunning()) return;
+        if (!GameplayController::IsRunning()) return;
         count += engine::DeltaTime();
         if (TaroTuber::GetExistTime() - count <= 2 && blinkArmed) {
             agent->ToggleBlink(true);

@@ -5,7 +5,7 @@
 
 #include "minigames/hub/framework/agent_animation.h"
 #include "minigames/hub/framework/agent_state_machine.h"
-#include "minigames/stingfall/sf_types.h"
+#include "minigames/stingfall/sf_pet.h"
 
 namespace game::stingfall {
 
@@ -24,24 +24,14 @@ private:
     float _countCheckTarget = 0;
 };
 
-class Drone final : public minigame::BaseFSM<DroneAgent, StateType>, public IPet {
+class Drone final : public PetFSM<DroneAgent> {
 public:
-    Ref<engine::Rig> meshAgent;
     FIELDS(meshAgent);
-
-    Vec2 GetPosition() const override;
-    void StartBlinking() override;
-    void StopBlinking() override;
-    bool IsActive() const override { return GetNode()->IsActive(); }
-    void Despawn() override { GetNode()->SetActive(false); }
     void OnEnable() override;
     void OnDisable() override;
 
 protected:
     void OnStart() override;
-
-private:
-    engine::Job _blink;
 };
 
 class TaroTuberAgent final : public engine::Component {

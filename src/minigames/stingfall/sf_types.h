@@ -80,6 +80,9 @@ inline bool InMask(engine::LayerMask mask, const Node& node) {
     return mask.Has(node.Layer());
 }
 
+// Moves a node straight toward a point at `speed` units a second of game time, never past it.
+void MoveToward(Node& node, Vec2 target, float speed);
+
 // The first of a kind on a node or above it.
 template <class T>
 T* FindUp(Node* node) {

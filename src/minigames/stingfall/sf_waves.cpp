@@ -20,16 +20,6 @@ REGISTER_COMPONENT(HealthPackSpawner);
 
 namespace {
 
-minigame::Pool* PoolOf() {
-    auto* controller = GameplayController::Instance();
-    return controller ? controller->GetPool() : nullptr;
-}
-
-Vec2 PlayerPosition() {
-    auto* controller = GameplayController::Instance();
-    return controller && controller->player ? controller->player->Position() : Vec2{0, 0};
-}
-
 bool InsideBorders(float x) {
     auto* controller = GameplayController::Instance();
     return !controller || controller->IsValidXPosition(x);
@@ -142,7 +132,7 @@ std::string WaveSpawner::Draw(const std::vector<SpawnObject>& entries) const {
 
 // Each object of a row, a ladder or a zigzag waits for the one before it to be placed.
 void WaveSpawner::SpawnChain(std::vector<Point> points, size_t index, std::vector<SpawnObject> entries) {
-    auto* pool = PoolOf();
+    auto* pool = GameplayController::ScenePool();
     if (!pool || index >= points.size()) return;
     const Ref<WaveSpawner> owner = this;
     const Point at = points[index];
@@ -156,8 +146,8 @@ void WaveSpawner::Fire(const PatternData& pattern) {
     if (pattern.spawnObjects.empty()) return;
     base::RandomGenerator& random = base::Random();
     if (random.Value() > pattern.invokePercentage) return;
-    const Vec2 player = PlayerPosition();
-    auto* pool = PoolOf();
+    const Vec2 player = GameplayController::PlayerPosition();
+    auto* pool = GameplayController::ScenePool();
     if (!pool) return;
     const auto keep = [&](float emptyRate) { return random.Value() >= emptyRate; };
     switch (pattern.kind) {
