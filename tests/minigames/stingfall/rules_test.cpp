@@ -92,6 +92,14 @@ TEST(StingfallRules, StatusIconsStandCentredOrOutwards) {
     for (int k = 0; k < 4; ++k) EXPECT_FLOAT_EQ(IconX(k, 4), four[k]);
 }
 
+TEST(StingfallRules, LargeNumbersAreShortened) {
+    EXPECT_EQ(AbbreviateNumber(99999), "99999");
+    EXPECT_EQ(AbbreviateNumber(123456), "123.4K");
+    EXPECT_EQ(AbbreviateNumber(1234567), "1.23M");
+    EXPECT_EQ(AbbreviateNumber(1050000), "1.05M");
+    EXPECT_EQ(AbbreviateNumber(2999999999), "2.99B");
+}
+
 TEST(StingfallRules, HowToPlayIsOwedUntilStingfallsOwnMarkIsDone) {
     EXPECT_TRUE(OwesHowToPlay(std::nullopt, std::nullopt));
     EXPECT_TRUE(OwesHowToPlay(3, std::nullopt));

@@ -38,6 +38,25 @@ float IconX(int k, int n) {
     return kPadding / 2 + kPadding * static_cast<float>(k - half);
 }
 
+std::string AbbreviateNumber(long long number) {
+    struct Step {
+        long long threshold, unit;
+        int digits;
+        const char* suffix;
+    };
+    static constexpr Step kSteps[] = {
+        {1000000000, 1000000000, 2, "B"}, {1000000, 1000000, 2, "M"}, {100000, 1000, 1, "K"}};
+    for (const Step& step : kSteps) {
+        if (number < step.threshold) continue;
+        const long long divisor = step.unit / (step.digits == 2 ? 100 : 10);
+        const long long scaled = number / divisor;  // cut, never rounded up into the next unit
+        const long long whole = scaled / (step.digits == 2 ? 100 : 10);
+        const long long rest = scaled % (step.digits == 2 ? 100 : 10);
+        return fmt::format("{}.{:0{}}{}", whole, rest, step.digits, step.suffix);
+    }
+    return std::to_string(number);
+}
+
 bool OwesHowToPlay(std::optional<int> ownMark, std::optional<int> sharedMark) {
     if (ownMark) return *ownMark < kHowToPlayDone;
     return !(sharedMark && *sharedMark >= kHowToPlayDone && *sharedMark <= 12);
