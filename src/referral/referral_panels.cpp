@@ -1,8 +1,6 @@
 #include "referral/referral_panels.h"
 
 #include "backend/client/api_utils.h"
-#include "backend/push/push_scheduler.h"
-#include "backend/push/user_state_appliers.h"
 #include "base/log.h"
 #include "base/strings.h"
 #include "core/audio/audio_manager.h"
@@ -78,20 +76,6 @@ void ShareOrCopy(const std::string& text, Action onCopied) {
 }
 
 }  // namespace
-
-void ReferralClaimCrediting::EnsureDefaults() {
-    if (!PendingApplier) PendingApplier = &UserStateAppliers::ApplyPendingRewards;
-    if (!PushTrigger)
-        PushTrigger = [] {
-            if (PushScheduler* push = PushScheduler::Instance()) push->SendCoordinatedPush();
-        };
-    if (!HydrateHook) HydrateHook = &UserStateAppliers::ReloadPlayer;
-    if (!ReauthHook)
-        ReauthHook = [] {
-            if (APIUtils::OnUnauthorized()) APIUtils::OnUnauthorized()();
-        };
-    if (!ReachabilityProbe) ReachabilityProbe = &ReferralDeviceIsReachable;
-}
 
 // ===== Invite friends =====
 
@@ -302,7 +286,7 @@ void ReferralInviteFriendsPanel::HandleClaimResult(const ReferralActivityClaimRe
     Report(Analytic::REFERRAL_REWARD_CLAIMED, AnalyticParam::CLAIM_TYPE,
            ReferralAnalyticsValues::ClaimTypeActivityPoints);
     if (!result.PendingReward) return _celebratingCode.reset();
-    const PendingRewardApplyResult applied = Crediting.PendingApplier({*result.PendingReward});
+    const PendingRewardApplyResult applied = Crediting.Credit({*result.PendingReward});
     if (!applied.AnyApplied()) {
         base::LogWarning(
             "[ReferralInviteFriendsPanel] QVT-5994 — claim for '{}' was not credited locally (group refused, or the "
@@ -311,8 +295,6 @@ void ReferralInviteFriendsPanel::HandleClaimResult(const ReferralActivityClaimRe
             result.MilestoneCode);
         return _celebratingCode.reset();
     }
-    Crediting.PushTrigger();
-    Crediting.HydrateHook();
     const bool celebrate = !result.MilestoneCode.empty() && result.MilestoneCode == _celebratingCode.value_or("") &&
                            IsCredited(applied, *result.PendingReward);
     std::vector<std::string> owned;
@@ -406,11 +388,7 @@ void ReferralInviteFriendsPanel::HandleInviteClaimResult(const ReferralInviteMis
     RebindRows();
     if (ReferralRewardRow* widget = RowWidget(result.MissionCode)) widget->SetClaimInteractable(true);
     if (result.PendingReward) {
-        const PendingRewardApplyResult applied = Crediting.PendingApplier({*result.PendingReward});
-        if (applied.AnyApplied()) {
-            Crediting.PushTrigger();
-            Crediting.HydrateHook();
-        } else {
+        if (!Crediting.Credit({*result.PendingReward}).AnyApplied()) {
             base::LogWarning(
                 "[ReferralInviteFriendsPanel] QVT-5995 — invite claim for '{}' was not credited locally (group already "
                 "applied, group refused, or the applied-reward set is not hydrated yet). The debt is durable "
@@ -692,7 +670,7 @@ void ReferralJoinRewardsPanel::HandleClaimResult(const ReferralClaimResult& resu
     BindRows(std::vector<ReferralMissionRow>(_boundRows));
     Report(Analytic::REFERRAL_REWARD_CLAIMED, AnalyticParam::CLAIM_TYPE, ReferralAnalyticsValues::ClaimTypeJoin);
     if (!result.PendingReward) return _celebratingCode.reset();
-    const PendingRewardApplyResult applied = Crediting.PendingApplier({*result.PendingReward});
+    const PendingRewardApplyResult applied = Crediting.Credit({*result.PendingReward});
     if (!applied.AnyApplied()) {
         base::LogWarning(
             "[ReferralJoinRewardsPanel] QVT-5984 — claim for '{}' was not credited locally (group refused, or the "
@@ -701,8 +679,6 @@ void ReferralJoinRewardsPanel::HandleClaimResult(const ReferralClaimResult& resu
             result.MissionCode);
         return _celebratingCode.reset();
     }
-    Crediting.PushTrigger();
-    Crediting.HydrateHook();
     const bool celebrate = !result.MissionCode.empty() && result.MissionCode == _celebratingCode.value_or("") &&
                            IsCredited(applied, *result.PendingReward);
     _celebratingCode.reset();
