@@ -6,6 +6,7 @@
 #include "core/player/offline_mode_gate.h"
 #include "engine/scene/register.h"
 #include "engine/scene/signals.h"
+#include "engine/text/translator.h"
 #include "engine/time/timer.h"
 #include "referral/logic/referral_badges.h"
 #include "referral/logic/referral_keys.h"
@@ -106,6 +107,10 @@ void ReferralCenterView::Start() {
 }
 
 void ReferralCenterView::LateUpdate() {
+    if (const int revision = engine::LanguageRevision(); revision != _languageRevision) {
+        _languageRevision = revision;
+        _captionsDirty = true;
+    }
     if (!std::exchange(_captionsDirty, false)) return;
     ReferralCaptionFaceSync::Apply({_txtTabJoinRewards.Get(), _txtTabInviteFriends.Get()}, _captionBand, false);
 }

@@ -69,6 +69,7 @@ private:
     int _ownLoadEpoch = 0;
     bool _cacheSourcedAnswer = false;
     bool _captionsDirty = true;
+    int _languageRevision = 0;
     ReferralCaptionFaceSync::Band _captionBand;
 };
 

@@ -8,6 +8,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/register.h"
 #include "engine/scene/templates.h"
+#include "engine/text/translator.h"
 #include "engine/widgets/layout.h"
 #include "offline/logic/pending_reward_planner.h"
 #include "platform/ports.h"
@@ -147,6 +148,14 @@ void ReferralInviteFriendsPanel::OnDisable() {
 }
 
 void ReferralInviteFriendsPanel::LateUpdate() {
+    if (const int revision = engine::LanguageRevision(); revision != _languageRevision) {
+        _languageRevision = revision;
+        _captionsDirty = true;
+        if (_boundTab && _totalFriendsLabel)
+            _totalFriendsLabel->SetPlainText(ReferralText::Format(K::TotalFriendsInvited,
+                                                                  "Total friends invited: {0}  >",
+                                                                  std::to_string(_boundTab->TotalFriendsInvited)));
+    }
     if (!std::exchange(_captionsDirty, false)) return;
     ReferralCaptionFaceSync::Apply({_copyCaption.Get(), _shareCaption.Get()}, _captionBand, false);
 }
@@ -168,7 +177,7 @@ void ReferralInviteFriendsPanel::Bind(const ReferralInviteFriendsTab* tab) {
         _ladder->Bind(&*_boundTab);
     }
     BindRows(_boundTab->Rows);
-    if (_stackNote) _stackNote->SetText(ReferralText::Text(_boundTab->StackNoteText));
+    if (_stackNote) ReferralText::Show(*_stackNote, _boundTab->StackNoteText);
     if (_totalFriendsLabel)
         _totalFriendsLabel->SetPlainText(ReferralText::Format(K::TotalFriendsInvited, "Total friends invited: {0}  >",
                                                               std::to_string(_boundTab->TotalFriendsInvited)));
@@ -465,6 +474,13 @@ void ReferralJoinRewardsPanel::OnEnable() {
     Refresh();
 }
 
+void ReferralJoinRewardsPanel::LateUpdate() {
+    if (const int revision = engine::LanguageRevision(); revision != _languageRevision) {
+        _languageRevision = revision;
+        if (_state == EntryState::Referred) WriteInvitedBy();
+    }
+}
+
 void ReferralJoinRewardsPanel::OnDisable() {
     _celebratingCode.reset();
 }
@@ -482,7 +498,7 @@ const ReferralJoinRewardsTab* ReferralJoinRewardsPanel::TabData() const {
 
 void ReferralJoinRewardsPanel::Bind(const ReferralJoinRewardsTab* tab) {
     if (!tab) return;
-    if (_placeholder) _placeholder->SetText(ReferralText::Text(tab->FriendCodePlaceholder));
+    if (_placeholder) ReferralText::Show(*_placeholder, tab->FriendCodePlaceholder);
     BindRows(tab->Rows);
     ScrollToTop(*this, _scroll.Get());
 }

@@ -88,6 +88,7 @@ private:
     std::string _lastPresentedKey;
     ReferralCaptionFaceSync::Band _captionBand;
     bool _captionsDirty = true;
+    int _languageRevision = 0;
 };
 
 class ReferralJoinRewardsPanel : public engine::Component {
@@ -109,6 +110,7 @@ public:
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
+    void LateUpdate() override;
 
     void Refresh();
     const ReferralJoinRewardsTab* TabData() const;
@@ -151,6 +153,7 @@ private:
     std::vector<ReferralMissionRow> _boundRows;
     std::optional<std::string> _claimingCode, _celebratingCode;
     std::string _lastPresentedKey;
+    int _languageRevision = 0;
 };
 
 }  // namespace game
