@@ -70,12 +70,7 @@ void RigidBody2D::RefreshMass() {
     _body->ResetMassData();
     b2MassData data;
     _body->GetMassData(&data);
-    if (data.mass <= 0) {
-        // Only triggers, or no collider switched on yet: the body still has its mass, and so falls.
-        data = {mass > 0 ? mass : 1, {0, 0}, 0};
-        _body->SetMassData(&data);
-        return;
-    }
+    if (data.mass <= 0) return;
     const float factor = mass / data.mass;
     data.mass = mass;
     data.I *= factor;

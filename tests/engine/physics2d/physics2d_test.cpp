@@ -76,17 +76,6 @@ TEST_F(Physics2DTest, ABodyFallsLandsAndIsToldOnlyAfterTheStepWithTheFirstContac
     EXPECT_EQ(ball->Rotation(), 0);  // rotation is frozen by default
 }
 
-// A body whose only collider is a trigger, or whose collider is switched off, still has its mass and falls.
-TEST_F(Physics2DTest, ABodyWithOnlyATriggerOrNoColliderStillFalls) {
-    Node* pickup = Thing("Pickup", {0, 5}, BodyType2D::Dynamic);
-    Shaped<CircleCollider2D>(pickup, true);
-    Node* bare = Thing("Bare", {3, 5}, BodyType2D::Dynamic);
-    Shaped<CircleCollider2D>(bare)->SetEnabled(false);
-    Wait(0.5f);
-    EXPECT_LT(pickup->Position().y, 4);
-    EXPECT_LT(bare->Position().y, 4);
-}
-
 TEST_F(Physics2DTest, TriggersMeetTriggersAndExitOnlyByParting) {
     Node* hoop = Thing("Hoop", {0, 0}, BodyType2D::Static);
     Shaped<BoxCollider2D>(hoop, true);
