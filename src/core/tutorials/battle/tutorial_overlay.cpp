@@ -37,9 +37,10 @@ constexpr float kEffectTiltSquash = 0.56f;
 constexpr size_t kPopupYieldCacheLimit = 64;
 // The battle's display sits over the world, so the spotlight's dim cannot reach it: it is darkened by as much.
 constexpr float kSpotHudBrightness = 0.42f;
-// In the battle the skip button takes the place of the double speed, which a lesson hides: under the pause button,
-// above the lanes where the pests come in.
-constexpr Vec2 kSkipInBattle{-16, -150};
+// Over the loadout the skip button stands in the corner, on the balances that a lesson covers, above the close
+// buttons of the popups the lessons open. In the battle it stands on the fence, left of the power-ups and clear of
+// the lanes, of the pests' way in and of the finger that points at a power-up.
+constexpr Vec2 kSkipInBattle{-560, -14};
 
 void SetActive(const Ref<Node>& node, bool active) {
     if (node) node->SetActive(active);
