@@ -141,13 +141,13 @@ engine::Routine AudioManager::CrossFade(std::string clip) {
     music->clip = clip;
     delayInCrossfading = 0;
     if (!music->IsPlaying()) music->Play();
-    const float end = MusicVolume * fadeInEnd;
-    while (delayInCrossfading < 1) {
-        music->volume = std::max(delayInCrossfading * end, 0.0f);
+    // The volume rises with the factor until the fade-in's end, then stands at the full music volume.
+    while (delayInCrossfading < fadeInEnd) {
+        music->volume = std::max(delayInCrossfading * MusicVolume, 0.0f);
         delayInCrossfading += engine::RealDeltaTime();
         co_await engine::NextFrame();
     }
-    music->volume = std::max(end, 0.0f);
+    music->volume = std::max(MusicVolume, 0.0f);
 }
 
 void AudioManager::StopCrossFadeMusic() {
