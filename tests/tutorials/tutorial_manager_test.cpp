@@ -4,12 +4,14 @@
 
 #include "battle/core/game_play_manager.h"
 #include "battle/core/wave_manager.h"
+#include "core/units/enemy_wave_list.h"
 #include "core/tutorials/battle/tutorial_v2_manager.h"
 #include "core/tutorials/logic/tutorial_sets.h"
 #include "core/tutorials/tutorial_v2_cache.h"
 #include "engine/assets/content.h"
 #include "engine/preferences/preferences.h"
 #include "engine/time/clock.h"
+#include "play/held_waves.h"
 #include "support/battle_test.h"
 #include "tutorials/battle/steps/power_up_steps.h"
 
@@ -176,7 +178,7 @@ TEST_F(TutorialManagerTest, SkipKeepsTheSetAndLetsTheBattleGoWhileADroppedSetSta
     OpenLoadout();
     EXPECT_EQ(Tutorials().ActiveCode(), L2_UPGRADE_BUTTON);
     Wait(1);
-    Tap("TutorialOverlay/Skip");
+    Tutorials().OnClickSkipButton();  // the battle's display stands where the loadout would, over the button
     EXPECT_TRUE(IsStored("L2_UPGRADE"));
     EXPECT_EQ(Tutorials().ActiveCode(), L2_PLAY_BUTTON);  // the battle's set still comes
     EXPECT_TRUE(Tutorials().IsInputLocked());             // and its first taps are not taken
@@ -243,6 +245,18 @@ TEST_F(TutorialManagerTest, DelaysRunOnRealTimeSoAPausedGameDoesNotHoldTheLesson
     Wait(1);  // the second time it only lets Play go
     EXPECT_FALSE(Shows("UnlockBadge/UnlockBadgeText"));
     EXPECT_EQ(Tutorials().ActiveCode(), L6_INTRO);
+}
+
+// The random player watches for what the lessons must never do: a battle whose waves wait with no lesson showing.
+TEST_F(TutorialManagerTest, TheRandomPlayerSeesWavesHeldWithNoLessonShowing) {
+    level = 4;
+    OpenLoadout();
+    PressPlay();
+    EXPECT_FALSE(play::AreWavesHeldWithNoLesson());  // the lesson shows, and will let them go
+    Tutorials().ResetContentTutorial();              // as a lesson dropped in the middle of the battle would leave it
+    EXPECT_TRUE(play::AreWavesHeldWithNoLesson());
+    Battle().StartWave();
+    EXPECT_FALSE(play::AreWavesHeldWithNoLesson());
 }
 
 }  // namespace
