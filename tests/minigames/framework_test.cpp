@@ -352,16 +352,20 @@ TEST_F(FrameworkTest, TheSingletonBasesKeepTheirOneAndADestroyedOneCountsAsNone)
     EXPECT_EQ(Scenic::destroyed, 1);
 }
 
-TEST_F(FrameworkTest, MusicCrossFadesToFullVolumeAndAMissingClipHasNoLength) {
+TEST_F(FrameworkTest, TheLaterTrackOfANamePlaysACrossFadeReachesFullVolumeAndAMissingClipHasNoLength) {
     engine::Preferences::SetFloat(BrekConstant::KEY_SAVE_VOLUME_MUSIC, 0.8f);
     constexpr int kPlay = 15, kLose = 16, kNone = 30;
     for (const float fadeIn : {1.0f, 0.3f}) {  // the games' own, and Stingfall's
         Node* node = Node::Create("Audio");
         auto* audio = node->Add<AudioManager>();
         audio->fadeInEnd = fadeIn;
-        audio->tracks = {{"MGamePlay", "GamePlayNormal", kPlay}, {"MLose", "SellectMapAndTower", kLose}};
+        audio->tracks = {{"MGamePlay", "GamePlayNormal", kPlay},
+                         {"MLose", "SellectMapAndTower", kLose},
+                         {"MGamePlay", "GamePlayWood", kPlay}};
         auto* music = engine::FindNode("Audio/Music")->Get<engine::AudioSource>();
         audio->PlayMusic(kPlay, true);
+        EXPECT_EQ(music->clip, "GamePlayWood");  // of two entries of a name, the later
+        EXPECT_TRUE(audio->IsPlayedMusicTrack(kPlay));
         audio->PlayMusicWithCrossFade(kLose, false);
         Wait(0.2f + fadeIn * 0.5f);
         EXPECT_EQ(music->clip, "SellectMapAndTower");
@@ -515,6 +519,27 @@ TEST_F(FrameworkTest, TheFlashAndTheCurtainRunTheirActionOnceAndHideThemselves) 
     EXPECT_EQ(opened, 1);
     EXPECT_FALSE(UIManager::Instance()->IsShown("PanelFlash"));
     EXPECT_FALSE(UIManager::Instance()->IsShown("PanelTransition"));
+}
+
+// A second flash asked for while one runs: the first still has its peak, at once, and the second has its own.
+TEST_F(FrameworkTest, AFlashAskedForDuringAnotherLosesNeitherPeak) {
+    Node* host = Node::Create("UI");
+    host->Add<UIManager>();
+    Node* panel = Node::Create("PanelFlash", host);
+    panel->SetActive(false);
+    panel->Add<PanelFlash>()->imgFlash = Node::Create("Picture", panel)->Add<engine::Image>();
+
+    int first = 0, second = 0;
+    UIManager::Instance()->ShowPanel("PanelFlash", PanelFlash::Param{0.2f, [&] { ++first; }});
+    Wait(0.1f);
+    UIManager::Instance()->ShowPanel("PanelFlash", PanelFlash::Param{0.2f, [&] { ++second; }});
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 0);
+    Wait(0.3f);
+    EXPECT_EQ(second, 1);
+    Wait(0.5f);
+    EXPECT_EQ(first, 1);
+    EXPECT_FALSE(UIManager::Instance()->IsShown("PanelFlash"));
 }
 
 TEST_F(FrameworkTest, AYearlyEventAcrossNewYearIsOnBothSidesOfIt) {

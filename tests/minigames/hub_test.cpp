@@ -79,6 +79,21 @@ TEST_F(HubTest, OnlineAClaimThatFailsChangesNothingAndOneThatSucceedsCollectsThe
     Until("MiniGame/Cards/MINI_STINGFALL/Missions/Mission1/Checked");
 }
 
+TEST_F(HubTest, AGameThatIsNotOutYetIsComingSoonAndNeverDownloadsAndEachRowHasACard) {
+    AddContent("tests/minigames/content/coming_soon");
+    SignInAsGuest("minigames");
+    BrekDataManager::Instance()->UpdateMiniGameData(
+        {{.source = "MINI_STINGFALL", .availablePlayTimes = 3}, {.source = "NONE", .availablePlayTimes = 3}});
+    OpenHub();
+    const auto cards = engine::FindComponent<MiniGameView>()->Cards();
+    ASSERT_EQ(cards.size(), 2u);  // the template's one card, and a copy of it
+    Wait(1);
+    EXPECT_EQ(cards[1]->CurrentState(), MiniGameCardState::Locked);  // though its player's data does not block it
+    EXPECT_TRUE(Shows("MiniGame/Cards/NONE/Requirement"));
+    EXPECT_EQ(cards[1]->TxtRequirement->ShownText(), "COMING SOON");
+    EXPECT_EQ(cards[0]->CurrentState(), MiniGameCardState::Ready);
+}
+
 // Stingfall's content is still to fetch, and its download ends only when the test says, as it says.
 class SlowBundles final : public platform::LocalBundles {
 public:

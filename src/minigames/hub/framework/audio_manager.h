@@ -64,6 +64,10 @@ public:
 
     float MusicVolume = 0, SfxVolume = 0;
 
+    // The names of the sounds mixed lately, emptied every 0.05 s of real time by ClearMixBuffer while it runs.
+    static std::vector<std::string>& MixBuffer();
+    engine::Routine ClearMixBuffer();
+
     void OnCreate() override;
     void OnDestroy() override;
 
