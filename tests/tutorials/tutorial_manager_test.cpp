@@ -4,10 +4,10 @@
 
 #include "battle/core/game_play_manager.h"
 #include "battle/core/wave_manager.h"
-#include "core/units/enemy_wave_list.h"
 #include "core/tutorials/battle/tutorial_v2_manager.h"
 #include "core/tutorials/logic/tutorial_sets.h"
 #include "core/tutorials/tutorial_v2_cache.h"
+#include "core/units/enemy_wave_list.h"
 #include "engine/assets/content.h"
 #include "engine/preferences/preferences.h"
 #include "engine/time/clock.h"

@@ -7,12 +7,12 @@
 #include <random>
 
 #include "base/strings.h"
-#include "engine/time/clock.h"
 #include "engine/input/input.h"
 #include "engine/input/input_feed.h"
 #include "engine/render/screen.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/node.h"
+#include "engine/time/clock.h"
 #include "play/held_waves.h"
 #include "play/script.h"
 #include "play/target.h"
