@@ -4,6 +4,7 @@
 
 #include "battle/core/game_play_manager.h"
 #include "battle/core/wave_manager.h"
+#include "battle/hud/game_play_top_view.h"
 #include "core/tutorials/battle/tutorial_v2_manager.h"
 #include "core/tutorials/logic/tutorial_sets.h"
 #include "core/tutorials/tutorial_v2_cache.h"
@@ -11,6 +12,7 @@
 #include "engine/assets/content.h"
 #include "engine/preferences/preferences.h"
 #include "engine/time/clock.h"
+#include "engine/widgets/image.h"
 #include "play/held_waves.h"
 #include "support/battle_test.h"
 #include "tutorials/battle/steps/power_up_steps.h"
@@ -101,6 +103,9 @@ protected:
 
     static TutorialV2Manager& Tutorials() { return *TutorialV2Manager::Instance(); }
     static bool WavesStarted() { return Battle().WaveManager()->IsWaveStarted(); }
+    static float HudBrightness() {
+        return Battle().GamePlayTopUI()->GetNode()->GetInChildren<engine::Image>()->brightness;
+    }
     static bool IsStored(const std::string& setId) {
         TutorialV2Cache stored;
         stored.Load();
@@ -157,8 +162,10 @@ TEST_F(TutorialManagerTest, TheWavesWaitThroughTheLessonAndOnlyTheFinishedSetIsK
     Frames();
 
     EXPECT_EQ(Tutorials().ActiveCode(), L4_AREA_TOWER_HIGHLIGHT);
+    EXPECT_LT(HudBrightness(), 0.5f);  // the spotlight darkens the battle's display with the garden
     TapOn();
     EXPECT_EQ(Tutorials().ActiveCode(), L4_TYPES_TABLE);
+    EXPECT_EQ(HudBrightness(), 1);
     Wait(5);
     EXPECT_FALSE(WavesStarted());
     EXPECT_FALSE(IsStored("L4_MAIN"));

@@ -251,8 +251,8 @@ void TutorialOverlay::ShowTowerSpotlight(ETutorialV2Code code, const std::vector
     if (Node* hud = battle->HudRoot(); hud && _spotHud.empty()) {
         for (auto* drawable : hud->GetAllInChildren<engine::Drawable>(true)) {
             _spotHud.push_back({Ref(drawable), drawable->brightness});
-            drawable->brightness *= kSpotHudBrightness;
         }
+        DarkenHud(!_yieldingToPopup);
     }
     ReportStepCleanup(code, [this] { HideTowerSpotlight(); });
 }
@@ -274,10 +274,14 @@ void TutorialOverlay::HideTowerSpotlight() {
         lit.drawable->brightness = 1;
     }
     _spotRenderers.clear();
-    for (const DimmedDrawable& dimmed : _spotHud) {
-        if (dimmed.drawable) dimmed.drawable->brightness = dimmed.brightness;
-    }
+    DarkenHud(false);
     _spotHud.clear();
+}
+
+void TutorialOverlay::DarkenHud(bool darken) {
+    for (const DimmedDrawable& dimmed : _spotHud) {
+        if (dimmed.drawable) dimmed.drawable->brightness = dimmed.brightness * (darken ? kSpotHudBrightness : 1);
+    }
 }
 
 // ---- The skip button ----
@@ -330,6 +334,7 @@ void TutorialOverlay::UpdatePopupYield() {
                 group->blocksRaycasts = false;
             }
             if (_spotDim) _spotDim->Get<engine::Canvas>()->SetEnabled(false);
+            DarkenHud(false);
             break;
         case TutorialOverlayYield::Transition::Restore:
             _yieldingToPopup = false;
@@ -340,6 +345,7 @@ void TutorialOverlay::UpdatePopupYield() {
             }
             _yieldedGroups.clear();
             if (_spotDim) _spotDim->Get<engine::Canvas>()->SetEnabled(true);
+            DarkenHud(true);
             ArmInputCooldown(PopupClosedInputCooldown);
             break;
         case TutorialOverlayYield::Transition::None: break;
