@@ -7,6 +7,7 @@
 #include "referral/logic/referral_badges.h"
 #include "referral/logic/referral_ladders.h"
 #include "referral/referral_entry_gate.h"
+#include "referral/referral_fitting.h"
 #include "referral/referral_flows.h"
 #include "referral/referral_ftue.h"
 #include "referral/referral_services.h"
@@ -246,6 +247,18 @@ TEST_F(ReferralEntryTest, AnArmedInvitationHoldsOneLeaveButtonAndLetsItGoOnce) {
     leave();
     EXPECT_EQ(left, 2);
     EXPECT_EQ(saved.LossStreak, 3);
+}
+
+TEST(ReferralFitting, MarginsFollowTheAspectAndExtrasTheTablet) {
+    const ReferralAspectSideMargin margin;
+    for (const auto& [width, expected] : std::vector<std::pair<float, float>>{
+             {1000, 281}, {1777.78f, 281}, {2000, 266.5f}, {2222.22f, 252}, {3000, 252}})
+        EXPECT_NEAR(margin.MarginFor(width, 1000), expected, 0.01f) << width;
+    const ReferralDeviceTierToggle toggle;
+    EXPECT_TRUE(toggle.ShowsSquareExtras(DeviceType::Tablet, 4.f / 3));
+    EXPECT_TRUE(toggle.ShowsExtras(DeviceType::Tablet, 1.6f));
+    EXPECT_FALSE(toggle.ShowsSquareExtras(DeviceType::Tablet, 1.6f));
+    EXPECT_FALSE(toggle.ShowsExtras(DeviceType::Phone, 4.f / 3));
 }
 
 }  // namespace
