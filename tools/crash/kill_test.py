@@ -20,6 +20,7 @@ change the save, or its round would prove nothing.
 import argparse
 import collections
 import datetime
+import json
 import os
 import random
 import shutil
@@ -41,6 +42,8 @@ TO_MENU = """until MainMenu 60
 gone PopupLoading 30
 wait 1
 """
+# The menu's lessons are switched off the way the operators do it, so that none of them covers what a round taps.
+REMOTE_VALUES = {"enable_local_push_notice": "false", "config_enable_tutorial": "false"}
 
 ACTIONS = {
     "level-up": TO_MENU + """tap BtnGallery
@@ -299,6 +302,8 @@ def main():
         work = Path(temporary)
         game = Game(options.play.resolve(), work)
         save = work / "save"
+        save.mkdir(parents=True)
+        (save / "remote_config.json").write_text(json.dumps(REMOTE_VALUES))
         _, done = game.run(save, GIVEN + TO_MENU, START, "given")
         if done.returncode != 0:
             sys.exit("kill_test: the first launch failed:\n" + done.stderr[-3000:])
