@@ -106,6 +106,25 @@ TEST_F(BootTest, OnlyATestServerGetsTheTimingLine) {
     EXPECT_EQ(*lines, 1);
 }
 
+// The app-event service's start is part of the start the line measures: its stages and both of its steps.
+TEST_F(BootTest, TheTimingLineTimesTheAppEventServicesStart) {
+    const auto line = std::make_shared<std::string>();
+    options.settings.environment = platform::Environment::DEV;
+    BeforeEachStart([this, line] {
+        base::OnLogLine().Subscribe(this, [line](base::LogLevel, std::string_view text) {
+            if (text.starts_with("[BootTiming]")) *line = text;
+        });
+    });
+    Restart();
+    Until("\"Guest\"");
+    Gone("BootOverlay");
+    Tap("\"Guest\"");
+    Until("MainMenu");
+    for (const char* part :
+         {" fbInitStart=+", " fbInitReturned=+", " fbInitDone=+", " fbStart=", " fbCallback=", " meta:firstTick="})
+        EXPECT_NE(line->find(part), std::string::npos) << part << " in " << *line;
+}
+
 TEST_F(BootTest, APhoneIsUncoveredWarmedAndAskedOnce) {
     const auto phone = std::make_shared<Phone>();
     BeforeEachStart([phone] {

@@ -1,13 +1,19 @@
 #include "base/calendar.h"
 #include "base/weighted_choice.h"
 #include "core/config/config_events.h"
+#include "core/constants.h"
+#include "engine/audio/audio_source.h"
 #include "engine/input/input_feed.h"
+#include "engine/preferences/preferences.h"
+#include "engine/render/camera.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/signals.h"
 #include "engine/text/label.h"
 #include "engine/time/clock.h"
 #include "engine/widgets/image.h"
+#include "minigames/hub/framework/audio_manager.h"
+#include "minigames/hub/framework/controller_manager.h"
 #include "minigames/hub/framework/game_state_machine.h"
 #include "minigames/hub/framework/global_service.h"
 #include "minigames/hub/framework/panel_flash.h"
@@ -17,6 +23,7 @@
 #include "minigames/hub/framework/pool.h"
 #include "minigames/hub/framework/prevent_multi_click.h"
 #include "minigames/hub/framework/reward_flight.h"
+#include "minigames/hub/framework/singletons.h"
 #include "minigames/hub/framework/status_manager.h"
 #include "minigames/hub/framework/tv_back_navigation.h"
 #include "minigames/hub/framework/tv_focus.h"
@@ -239,6 +246,140 @@ TEST_F(FrameworkTest, ADestroyedPanelHostStopsBeingTheOneSoTheNextLaunchFindsIts
     Node* second = Node::Create("UI");
     second->Add<UIManager>();
     EXPECT_EQ(UIManager::Instance()->GetNode(), second);
+}
+
+TEST_F(FrameworkTest, ThePanelHostsUICameraIsStackedOnTheGamesCameraWhichStaysTheMainOne) {
+    auto* game = Node::Create("Main Camera")->Add<engine::Camera>();
+    auto* host = Node::Create("UI")->Add<UIManager>();
+    Frames(1);
+    ASSERT_TRUE(host->UICamera());
+    EXPECT_EQ(engine::Camera::Main(), game);
+    EXPECT_EQ(game->Stack(), std::vector<engine::Camera*>{host->UICamera()});
+    EXPECT_THROW(host->UICamera()->AddToStack(*game), std::invalid_argument);  // a base camera stacks on nothing
+    host->GetNode()->Destroy();
+    Frames(1);
+    EXPECT_TRUE(game->Stack().empty());
+}
+
+// The floating message panel of a game: it keeps the texts it is shown with.
+struct FloatingMessage : MiniGamePanel {
+    void OnProperties(const std::any& properties) override { shown.push_back(std::any_cast<std::string>(properties)); }
+    std::vector<std::string> shown;
+};
+
+TEST_F(FrameworkTest, AControllerThatComesOrTheLastOneThatGoesIsToldAndItsBackCountsOnlyWhileConnected) {
+    platform::Device().kind = platform::DeviceKind::Tv;
+    Node* ui = Node::Create("UI");
+    ui->Add<UIManager>();
+    Node* panel = Node::Create(std::string(ControllerManager::kMessagePanel), ui);
+    auto* messages = panel->Add<FloatingMessage>();
+    auto* controllers = Node::Create("Controllers")->Add<ControllerManager>();
+    Node::Create("Controllers")->Add<ControllerManager>();  // a second one goes
+    auto* back = Node::Create("Back")->Add<TvBackNavigationManager>();
+    back->EnterGame(engine::ActiveScene());
+    int pauses = 0;
+    const auto press = [&](engine::Key key) {
+        back->AddState([&] { ++pauses; });
+        engine::InputFeed::KeyDown(key);
+        Frames(2);
+        engine::InputFeed::KeyUp(key);
+        back->ReleaseBackLock();
+        Frames(1);
+    };
+    Frames(3);
+    EXPECT_EQ(ControllerManager::Instance(), controllers);
+    EXPECT_TRUE(messages->shown.empty());  // none at the start, and none has gone
+    press(engine::Key::PadEast);
+    EXPECT_EQ(pauses, 0);  // a controller's back is deaf while none is connected
+
+    engine::InputFeed::GamepadsConnected({"Pad One", "", "Pad Two"});
+    Frames(2);
+    EXPECT_TRUE(controllers->HasController());
+    press(engine::Key::PadEast);
+    EXPECT_EQ(pauses, 1);
+    engine::InputFeed::GamepadsConnected({"Pad Two"});
+    Frames(2);
+    engine::InputFeed::GamepadsConnected({});
+    Frames(2);
+    EXPECT_EQ(messages->shown,
+              (std::vector<std::string>{"Controller connected: Pad One.", "Controller connected: Pad Two.",
+                                        "Controller disconnected."}));
+    back->PopState();
+    press(engine::Key::PadEast);
+    EXPECT_EQ(pauses, 1);
+    platform::Device().kind = platform::DeviceKind::Phone;
+}
+
+struct Manual final : ManualSingleton<Manual> {};
+struct Lasting final : MonoSingleton<Lasting> {
+    void Init() override { ++inits; }
+    int inits = 0;
+};
+struct Scenic final : DestroyOnLoadSingleton<Scenic> {
+    void Destroy() override { ++destroyed; }
+    static inline int destroyed = 0;
+};
+
+TEST_F(FrameworkTest, TheSingletonBasesKeepTheirOneAndADestroyedOneCountsAsNone) {
+    Node* firstManual = Node::Create("Manual");
+    firstManual->Add<Manual>();
+    Node::Create("Manual")->Add<Manual>();
+    EXPECT_EQ(Manual::Instance()->GetNode(), firstManual);  // the newcomer goes
+    firstManual->Destroy();
+    Frames(1);
+    EXPECT_EQ(Manual::Instance(), nullptr);
+    Node* nextManual = Node::Create("Manual");
+    nextManual->Add<Manual>();
+    EXPECT_EQ(Manual::Instance()->GetNode(), nextManual);
+
+    EXPECT_FALSE(Lasting::HasInstance());
+    Lasting* made = Lasting::Instance();
+    EXPECT_TRUE(made->IsTemporaryInstance());
+    EXPECT_EQ(made->GetNode()->Name(), "Temp Instance of Lasting");
+    EXPECT_EQ(Lasting::Instance(), made);
+    EXPECT_EQ(made->inits, 1);
+    Node::Create("Lasting")->Add<Lasting>();
+    Frames(1);
+    EXPECT_EQ(Lasting::Instance(), made);
+    EXPECT_EQ(engine::FindComponents<Lasting>().size(), 1u);
+
+    Scenic* firstScenic = Node::Create("Scenic")->Add<Scenic>();
+    Scenic* lastScenic = Node::Create("Scenic")->Add<Scenic>();
+    EXPECT_EQ(Scenic::Instance(), lastScenic);  // the last one woken
+    firstScenic->GetNode()->Destroy();
+    Frames(1);
+    EXPECT_EQ(Scenic::Instance(), lastScenic);
+    EXPECT_EQ(Scenic::destroyed, 1);
+}
+
+TEST_F(FrameworkTest, TheLaterTrackOfANamePlaysACrossFadeReachesFullVolumeAndAMissingClipHasNoLength) {
+    engine::Preferences::SetFloat(BrekConstant::KEY_SAVE_VOLUME_MUSIC, 0.8f);
+    constexpr int kPlay = 15, kLose = 16, kNone = 30;
+    for (const float fadeIn : {1.0f, 0.3f}) {  // the games' own, and Stingfall's
+        Node* node = Node::Create("Audio");
+        auto* audio = node->Add<AudioManager>();
+        audio->fadeInEnd = fadeIn;
+        audio->tracks = {{"MGamePlay", "GamePlayNormal", kPlay},
+                         {"MLose", "SellectMapAndTower", kLose},
+                         {"MGamePlay", "GamePlayWood", kPlay}};
+        auto* music = engine::FindNode("Audio/Music")->Get<engine::AudioSource>();
+        audio->PlayMusic(kPlay, true);
+        EXPECT_EQ(music->clip, "GamePlayWood");  // of two entries of a name, the later
+        EXPECT_TRUE(audio->IsPlayedMusicTrack(kPlay));
+        audio->PlayMusicWithCrossFade(kLose, false);
+        Wait(0.2f + fadeIn * 0.5f);
+        EXPECT_EQ(music->clip, "SellectMapAndTower");
+        EXPECT_LT(music->volume, 0.8f);
+        Wait(fadeIn * 0.5f + 0.1f);
+        EXPECT_FLOAT_EQ(music->volume, 0.8f) << "fading in for " << fadeIn << " s";
+        EXPECT_GT(audio->GetCurrentMusicLenght(), 1);
+
+        audio->PlayMusic(kNone, true);  // no entry: silence, of no length
+        EXPECT_EQ(audio->GetCurrentMusicLenght(), 0);
+        EXPECT_EQ(audio->GetCurrentSoundLenght(), 0);
+        node->Destroy();
+        Frames(1);
+    }
 }
 
 TEST_F(FrameworkTest, OnATvBackStepsDownTheChainAndGoesQuietOnceTheGameIsLeft) {

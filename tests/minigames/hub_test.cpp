@@ -1,6 +1,7 @@
 #include "core/player/data_manager.h"
 #include "minigames/hub/mini_game_missions.h"
 #include "minigames/hub/mini_game_view.h"
+#include "platform/ports.h"
 #include "support/session_test.h"
 
 namespace game {
@@ -76,6 +77,71 @@ TEST_F(HubTest, OnlineAClaimThatFailsChangesNothingAndOneThatSucceedsCollectsThe
     EXPECT_EQ(MiniGameMissions::Of(BrekMiniGame::MINI_STINGFALL).front().status, "COLLECTED");
     Tap("TowerReward");
     Until("MiniGame/Cards/MINI_STINGFALL/Missions/Mission1/Checked");
+}
+
+TEST_F(HubTest, AGameThatIsNotOutYetIsComingSoonAndNeverDownloadsAndEachRowHasACard) {
+    AddContent("tests/minigames/content/coming_soon");
+    SignInAsGuest("minigames");
+    BrekDataManager::Instance()->UpdateMiniGameData(
+        {{.source = "MINI_STINGFALL", .availablePlayTimes = 3}, {.source = "NONE", .availablePlayTimes = 3}});
+    OpenHub();
+    const auto cards = engine::FindComponent<MiniGameView>()->Cards();
+    ASSERT_EQ(cards.size(), 2u);  // the template's one card, and a copy of it
+    Wait(1);
+    EXPECT_EQ(cards[1]->CurrentState(), MiniGameCardState::Locked);  // though its player's data does not block it
+    EXPECT_TRUE(Shows("MiniGame/Cards/NONE/Requirement"));
+    EXPECT_EQ(cards[1]->TxtRequirement->ShownText(), "COMING SOON");
+    EXPECT_EQ(cards[0]->CurrentState(), MiniGameCardState::Ready);
+}
+
+// Stingfall's content is still to fetch, and its download ends only when the test says, as it says.
+class SlowBundles final : public platform::LocalBundles {
+public:
+    Request GetDownloadSize(const std::string& key) override {
+        return EndNextFrame({.succeeded = true, .fraction = 1, .bytes = key == "SFScene" ? 4096 : 0});
+    }
+    Request Download(const std::string& key) override {
+        if (key != "SFScene") return LocalBundles::Download(key);
+        downloads.push_back(std::make_shared<platform::BundleOperation>());
+        return downloads.back();
+    }
+    void Finish(bool succeeded) {
+        *downloads.back() = {.isDone = true, .succeeded = succeeded, .error = succeeded ? "" : "no connection"};
+    }
+    std::vector<std::shared_ptr<platform::BundleOperation>> downloads;
+};
+
+TEST_F(HubTest, WhileAGameDownloadsNoOtherCanStartAndAFailedDownloadIsRetriedAtTheNextOpening) {
+    SlowBundles* bundles = nullptr;
+    BeforeEachStart([&] { bundles = &platform::Provide<platform::BundlePort, SlowBundles>(); });
+    SignInAsGuest("minigames");
+    BrekDataManager::Instance()->UpdateMiniGameData(
+        {{.source = "MINI_STINGFALL", .availablePlayTimes = 2}, {.source = "MINI_HOOPGRUB", .availablePlayTimes = 0}});
+    OpenHub();
+    const auto cards = engine::FindComponent<MiniGameView>()->Cards();
+    ASSERT_EQ(cards.size(), 3u);
+    MiniGameViewComponent& stingfall = *cards[0];
+    MiniGameViewComponent& hoopgrub = *cards[1];
+    EXPECT_EQ(stingfall.CurrentState(), MiniGameCardState::Download);
+    EXPECT_TRUE(Shows("MiniGame/Cards/MINI_STINGFALL/Download"));
+    EXPECT_EQ(hoopgrub.CurrentState(), MiniGameCardState::Ready);
+    EXPECT_FALSE(hoopgrub.BtnWatchAds->IsInteractable());  // no free plays: its ad waits for the download
+
+    bundles->Finish(false);
+    Until("PopupMessage");
+    EXPECT_FALSE(Shows("MiniGame/Cards/MINI_STINGFALL/Download"));
+    EXPECT_FALSE(Shows("MiniGame/Cards/MINI_STINGFALL/TimePlayed/Play"));
+    EXPECT_TRUE(hoopgrub.BtnWatchAds->IsInteractable());
+    Tap("PopupMessage/Confirm");
+    Gone("PopupMessage");
+
+    Tap("MiniGame/Back");
+    Gone("MiniGame");
+    OpenHub();
+    ASSERT_EQ(bundles->downloads.size(), 2u);
+    bundles->Finish(true);
+    Until("MiniGame/Cards/MINI_STINGFALL/TimePlayed/Play");
+    EXPECT_EQ(stingfall.CurrentState(), MiniGameCardState::Ready);
 }
 
 }  // namespace

@@ -6,11 +6,19 @@
 #include "battle/core/wave_manager.h"
 #include "core/tutorials/battle/tutorial_v2_manager.h"
 #include "core/tutorials/logic/tutorial_sets.h"
+#include "core/tutorials/tutorial_v2_cache.h"
 #include "engine/assets/content.h"
+#include "engine/preferences/preferences.h"
+#include "engine/time/clock.h"
 #include "support/battle_test.h"
+#include "tutorials/battle/steps/power_up_steps.h"
 
 namespace game {
 namespace {
+
+using enum ETutorialV2Code;
+
+constexpr float kCountDownSeconds = 3;
 
 // Every step that a set lists has one asset, and each level waits for the battle at one of its own set's steps.
 TEST(TutorialContentTest, EverySetStepHasOneAssetAndEachBridgeIsItsLevelsOwn) {
@@ -30,17 +38,211 @@ TEST(TutorialContentTest, EverySetStepHasOneAssetAndEachBridgeIsItsLevelsOwn) {
     }
 }
 
-class TutorialBattleTest : public support::BattleTest {};
+// The loadout as the lessons see it: open until the test closes it, and it remembers what it was asked to do.
+class FakeLoadout : public engine::Component, public TutorialLoadoutHost {
+public:
+    bool IsOpen() const override { return GetNode()->IsActive(); }
+    bool CanUpgradeLevel() const override { return true; }
+    void UnblockedAllButtons() override { ++unblocked; }
+    void BlockedSkillTreeButton() override {}
+    void BlockAllButtonsExpectBackPlay() override {}
+    void SendSignalOpenTabView(int) override {}
+    void EnablePlayButtonForTutorial() override { playEnabled = true; }
+    Vec2 GetUnlockPowerUpTargetPosition() const override { return {100, 100}; }
+    Node* GetPowerUpSkillTreePosition() const override { return nullptr; }
+
+    int unblocked = 0;
+    bool playEnabled = false;
+};
+
+// A battle whose waves will not start: what a lesson does when the battle fails it.
+class BrokenBattle : public engine::Component, public TutorialBattleHost {
+public:
+    bool HasWaveManager() const override { return true; }
+    bool HaveWavesStarted() const override { return false; }
+    void StartWave() override {
+        ++startWaveCalls;
+        throw std::runtime_error("the waves are broken");
+    }
+    void StartWaveManager(bool) override {}
+    bool HasActiveEnemies() const override { return false; }
+    void AddPollen(int) override {}
+    Node* DropPollenWithPosition() override { return nullptr; }
+    void KeepPollenUntilCollected(Node*) override {}
+    std::optional<Vec2> TryGetPollenPosition() const override { return std::nullopt; }
+    int PlacedTowerCount() const override { return 0; }
+    Node* TryGetTowerTransformByIndex(int) const override { return nullptr; }
+    std::optional<Vec2> TryGetFirstTowerPosition() const override { return std::nullopt; }
+    std::optional<Vec2> TryGetTowerPositionByType(TowerTypeAnimationEspecial) const override { return std::nullopt; }
+    bool IsTowerCellFree(int, int) const override { return false; }
+    bool HasTopBar() const override { return true; }
+    void SetActiveButtonX2SpeedAfterTutorial() override { speedShown = true; }
+    void RebuildTopBarLayout() override {}
+    Node* GetTowerUIPosition(TowerTypeAnimationEspecial, int*) const override { return nullptr; }
+    bool IsTowerItemRecharging(TowerTypeAnimationEspecial) const override { return false; }
+    std::optional<int> TryReleaseTowerItem(TowerTypeAnimationEspecial) override { return std::nullopt; }
+    bool IsPowerUpSelected(BrekPowerUp::Type) const override { return false; }
+    Node* GetPowerUpsUIPosition(int) const override { return nullptr; }
+    Node* HudRoot() const override { return nullptr; }
+    Node* SpawnEffect(std::string_view, Vec2, float, float) override { return nullptr; }
+    void Despawn(Node*) override {}
+
+    int startWaveCalls = 0;
+    bool speedShown = false;
+};
+
+// A lesson taken from its first step: the battle scene of `level`, with the loadout that begins it, and the count-down
+// that the player sits through once Play is pressed.
+class TutorialManagerTest : public support::BattleTest {
+protected:
+    TutorialManagerTest() { taught = false; }
+
+    static TutorialV2Manager& Tutorials() { return *TutorialV2Manager::Instance(); }
+    static bool WavesStarted() { return Battle().WaveManager()->IsWaveStarted(); }
+    static bool IsStored(const std::string& setId) {
+        TutorialV2Cache stored;
+        stored.Load();
+        return stored.IsSetDone(setId);
+    }
+
+    void OpenLoadout(std::string_view waveList = "") {
+        OpenBattleScene(waveList);
+        if (!_loadout) _loadout = Node::Create("FakeLoadout")->Add<FakeLoadout>();
+        _loadout->GetNode()->SetActive(true);
+        Tutorials().SetSelectTowerPopup(_loadout.Get(), _loadout.Get());
+        Tutorials().PrepareLevel(level, true);
+        Tutorials().BeginLevel(level);
+    }
+
+    // Play pressed, the loadout gone, the count-down over.
+    void PressPlay() {
+        TutorialEventBus::Publish(TutorialEventType::PlayClicked);  // as the loadout's Play does
+        _loadout->GetNode()->SetActive(false);
+        Wait(kCountDownSeconds);
+        Battle().StartGamePlay();
+        Frames();
+    }
+
+    void TapOn() {
+        Wait(TutorialOverlay::TextTapDwell + 0.1f);
+        Tap("TutorialOverlay/TapToNext");
+    }
+
+    Ref<FakeLoadout> _loadout;
+};
 
 // A battle that began without its loadout has no lesson at the bridge: the waves go at once rather than never.
-TEST_F(TutorialBattleTest, ABattleWithNoLessonAtItsBridgeLetsTheWavesGo) {
-    taught = false;
+TEST_F(TutorialManagerTest, ABattleWithNoLessonAtItsBridgeLetsTheWavesGo) {
     StartBattle();
     Wait(1);
-    EXPECT_TRUE(Battle().WaveManager()->IsWaveStarted());
-    ASSERT_NE(TutorialV2Manager::Instance(), nullptr);
-    EXPECT_FALSE(TutorialV2Manager::Instance()->IsDoneTutorialByLevel(1));  // it replays on the next entry
-    EXPECT_FALSE(TutorialV2Manager::Instance()->IsTutorialActicve());
+    EXPECT_TRUE(WavesStarted());
+    EXPECT_FALSE(Tutorials().IsDoneTutorialByLevel(1));  // it replays on the next entry
+    EXPECT_FALSE(Tutorials().IsTutorialActicve());
+}
+
+// Nothing shows through the count-down; the waves wait until the lesson lets them go, and only the whole set is kept.
+TEST_F(TutorialManagerTest, TheWavesWaitThroughTheLessonAndOnlyTheFinishedSetIsKept) {
+    level = 4;
+    OpenLoadout();
+    EXPECT_EQ(Tutorials().ActiveCode(), L4_INTRO);
+    TutorialEventBus::Publish(TutorialEventType::PlayClicked);
+    EXPECT_EQ(Tutorials().ActiveCode(), NONE);
+    EXPECT_FALSE(Tutorials().IsTutorialActicve());
+    _loadout->GetNode()->SetActive(false);
+    Wait(kCountDownSeconds);
+    EXPECT_FALSE(Tutorials().IsTutorialActicve());
+    Battle().StartGamePlay();
+    Frames();
+
+    EXPECT_EQ(Tutorials().ActiveCode(), L4_AREA_TOWER_HIGHLIGHT);
+    TapOn();
+    EXPECT_EQ(Tutorials().ActiveCode(), L4_TYPES_TABLE);
+    Wait(5);
+    EXPECT_FALSE(WavesStarted());
+    EXPECT_FALSE(IsStored("L4_MAIN"));
+    TapOn();
+    EXPECT_EQ(Tutorials().ActiveCode(), L4_WAVE_START);
+    EXPECT_TRUE(WavesStarted());
+    EXPECT_FALSE(IsStored("L4_MAIN"));
+    TapOn();
+    EXPECT_TRUE(IsStored("L4_MAIN"));
+    EXPECT_TRUE(Tutorials().IsDoneTutorialByLevel(4));
+    Gone("TutorialOverlay/Content");
+}
+
+// Skip ends the set that runs and lets the battle go; a set dropped half-way is not kept and starts again whole.
+TEST_F(TutorialManagerTest, SkipKeepsTheSetAndLetsTheBattleGoWhileADroppedSetStartsAgain) {
+    level = 2;
+    OpenLoadout();
+    EXPECT_EQ(Tutorials().ActiveCode(), L2_UPGRADE_BUTTON);
+    Wait(1);
+    Tap("TutorialOverlay/Skip");
+    EXPECT_TRUE(IsStored("L2_UPGRADE"));
+    EXPECT_EQ(Tutorials().ActiveCode(), L2_PLAY_BUTTON);  // the battle's set still comes
+    EXPECT_TRUE(Tutorials().IsInputLocked());             // and its first taps are not taken
+
+    Tutorials().ResetContentTutorial();  // the loadout's back button
+    EXPECT_EQ(Tutorials().ActiveCode(), NONE);
+    Tutorials().BeginLevel(level);
+    EXPECT_EQ(Tutorials().ActiveCode(), L2_PLAY_BUTTON);
+
+    PressPlay();
+    EXPECT_EQ(Tutorials().ActiveCode(), L2_GAMEPLAY_START);
+    EXPECT_FALSE(WavesStarted());
+    Wait(1);
+    Tap("TutorialOverlay/Skip");
+    EXPECT_TRUE(WavesStarted());
+    EXPECT_TRUE(IsStored("L2_GAMEPLAY"));
+    EXPECT_FALSE(Tutorials().IsTutorialActicve());
+    Until("Speed");
+}
+
+// A lesson whose towers are missing from the garden gives up at once: its set is kept as done and the waves go.
+TEST_F(TutorialManagerTest, ASpotlightWithNoTowerToLightClosesItsSetAndLetsTheWavesGo) {
+    level = 4;
+    OpenLoadout(R"({"startPollen": 300})");
+    PressPlay();
+    EXPECT_TRUE(WavesStarted());
+    EXPECT_TRUE(IsStored("L4_MAIN"));
+    EXPECT_EQ(Tutorials().ActiveCode(), NONE);
+}
+
+// A step that fails throws to no one: its set is dropped, and the battle and its speed are let go all the same.
+TEST_F(TutorialManagerTest, AStepThatFailsLetsTheBattleGoAndThrowsToNoOne) {
+    level = 4;
+    OpenLoadout();
+    PressPlay();
+    TapOn();
+    BrokenBattle& broken = *Node::Create("BrokenBattle")->Add<BrokenBattle>();
+    Tutorials().SetBattle(&broken, &broken);
+
+    EXPECT_NO_THROW(Tutorials().CompleteActiveStep(L4_TYPES_TABLE));  // the wave step cannot start the waves
+    EXPECT_EQ(broken.startWaveCalls, 2);                              // it tried, and the release tried again
+    EXPECT_TRUE(broken.speedShown);
+    EXPECT_EQ(Tutorials().ActiveCode(), NONE);
+    EXPECT_FALSE(IsStored("L4_MAIN"));  // it replays on the next entry
+    EXPECT_FALSE(Tutorials().IsTutorialActicve());
+}
+
+// The lesson's delays run on real time: a paused game does not hold back the badge of the first power-up, and the
+// badge flies once per device.
+TEST_F(TutorialManagerTest, DelaysRunOnRealTimeSoAPausedGameDoesNotHoldTheLessonBack) {
+    level = 6;
+    OpenLoadout();
+    EXPECT_EQ(Tutorials().ActiveCode(), L6_UNLOCK_POWERUP);
+    engine::SetTimeScale(0);
+    Until("UnlockBadge/UnlockBadgeText", 2);
+    EXPECT_EQ(engine::Preferences::GetInt(KEY_IS_PLAY_ANIM_UNLOCK_POWER_UP), 1);
+    Wait(4.5f);
+    EXPECT_TRUE(_loadout->playEnabled);
+    EXPECT_EQ(Tutorials().ActiveCode(), L6_INTRO);
+    engine::SetTimeScale(1);
+
+    Tutorials().ResetContentTutorial();
+    Tutorials().BeginLevel(level);
+    Wait(1);  // the second time it only lets Play go
+    EXPECT_FALSE(Shows("UnlockBadge/UnlockBadgeText"));
+    EXPECT_EQ(Tutorials().ActiveCode(), L6_INTRO);
 }
 
 }  // namespace

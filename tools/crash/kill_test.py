@@ -2,7 +2,7 @@
 """Kills the game at random moments while it buys, claims and ends battles, and checks every save it leaves.
 
 Each round plays one action (a level-up in the gallery, the missions' claims, a won battle, a flower pack bought
-from the store, or the push token's records made afresh) twice from the same save: once to its end on a copy, and once
+from the store, the push token's records made afresh, or a mini-game's run paid through the hub) twice from the same save: once to its end on a copy, and once
 killed at a random moment. Each run ends with a relaunch to the main menu.
 Every other round the moment is a random one of the writes that the whole action made to the databases, the game
 being stopped just before it (with strace): a save changes only at a write, and the few writes of a commit would
@@ -37,6 +37,8 @@ START = datetime.datetime(2026, 6, 10, 0, 10, tzinfo=datetime.timezone.utc)
 MINUTES_PER_ROUND = 4  # so that 200 rounds stay within a day, and no daily reward falls due on the way
 
 GIVEN = "given level=2 energy=900 genes=90000 flower=5000 nectar=5000 away=0\n"
+# The hub opens after level 30: its action plays on a save of its own, from a player that far on.
+GIVEN_FOR = collections.defaultdict(lambda: GIVEN, {"mini-game": GIVEN.replace("level=2", "level=31")})
 
 TO_MENU = """until MainMenu 60
 gone PopupLoading 30
@@ -93,6 +95,24 @@ wait 1
 """,
     # The push token's records, made afresh: the first device row, the delete it owes, the fetch and the session.
     "push-token": TO_MENU + "wait 3\n",
+    # A Hoopgrub run of 1,500 points, paid through the hub: a free play taken and two genes.
+    "mini-game": TO_MENU + """tap BtnMiniGame
+until MiniGame/Cards/MINI_HOOPGRUB/TimePlayed/Play
+wait 1
+tap MiniGame/Cards/MINI_HOOPGRUB/TimePlayed/Play
+until StartBonus/Panel/Skip
+gone PopupLoading
+tap StartBonus/Panel/Skip
+until Countdown
+gone Countdown 10
+""" + "".join(f"include {STEPS / 'hoopgrub_perfect_lap.steps'}\n" for _ in range(4)) + """until Skip 10
+tap Skip
+until Result/Panel/Home 10
+wait 1.5
+tap Result/Panel/Home
+until MiniGame/Cards/MINI_HOOPGRUB/TimePlayed/Play
+wait 1
+""",
 }
 
 # How each action's relaunch reaches the main menu. A store order still open is credited there, by the back end.
@@ -109,6 +129,7 @@ PROJECTION = {
     "rewards paid": "SELECT reward_source, reward_group FROM applied_reward_group ORDER BY 1, 2",
     "missions": "SELECT mission_id, kind, progress, status FROM user_mission_local ORDER BY 1, 2",
     "store payments credited": "SELECT tx_id FROM applied_iap_tx ORDER BY 1",
+    "mini-game plays": "SELECT game_code, free_plays_consumed_today FROM user_mini_game_local ORDER BY 1",
     # The revision tells the state push that the save has changed: a change kept without it would never be sent.
     "revision": "SELECT local_rev FROM snapshot_meta",
 }
@@ -235,6 +256,8 @@ PREPARE = {
               "mission_id = 1",  # "Complete One Level"
     "store-order": "DELETE FROM applied_iap_tx",  # the test back end pays every order with the same payment
     "push-token": "DELETE FROM push_token_device; DELETE FROM push_token_account",
+    # Every run starts with its free plays.
+    "mini-game": "DELETE FROM user_mini_game_local",
 }
 
 # The actions whose preparation is in the device's database rather than the player's save.
@@ -293,6 +316,8 @@ def main():
     arguments.add_argument("--play", type=Path, default=Path("build/release/verdimere-play"))
     arguments.add_argument("--rounds", type=int, default=3)
     arguments.add_argument("--seed", type=int, default=1)
+    arguments.add_argument("--actions", nargs="+", choices=list(ACTIONS), default=list(ACTIONS),
+                           help="the actions to play in turn (all of them unless told)")
     options = arguments.parse_args()
     if not shutil.which("strace"):
         sys.exit("kill_test: strace is needed, to stop the game at one of its writes")
@@ -301,17 +326,22 @@ def main():
     with tempfile.TemporaryDirectory(prefix="verdimere-kill-") as temporary:
         work = Path(temporary)
         game = Game(options.play.resolve(), work)
-        save = work / "save"
-        save.mkdir(parents=True)
-        (save / "remote_config.json").write_text(json.dumps(REMOTE_VALUES))
-        _, done = game.run(save, GIVEN + TO_MENU, START, "given")
-        if done.returncode != 0:
-            sys.exit("kill_test: the first launch failed:\n" + done.stderr[-3000:])
+        saves = {}
+        for kind in options.actions:
+            given = GIVEN_FOR[kind]
+            if given not in saves:
+                saves[given] = work / f"save{len(saves)}"
+                saves[given].mkdir(parents=True)
+                (saves[given] / "remote_config.json").write_text(json.dumps(REMOTE_VALUES))
+                _, done = game.run(saves[given], given + TO_MENU, START, "given")
+                if done.returncode != 0:
+                    sys.exit("kill_test: the first launch failed:\n" + done.stderr[-3000:])
         ends = collections.Counter()
         for round_number in range(options.rounds):
-            kind = list(ACTIONS)[round_number % len(ACTIONS)]
-            at_a_write = round_number // len(ACTIONS) % 2 == 0
+            kind = options.actions[round_number % len(options.actions)]
+            at_a_write = round_number // len(options.actions) % 2 == 0
             now = START + datetime.timedelta(minutes=MINUTES_PER_ROUND * (round_number + 1))
+            save = saves[GIVEN_FOR[kind]]
             try:
                 ends[kind, at_a_write, play_round(game, save, kind, now, chance, at_a_write)] += 1
             except Broken as broken:

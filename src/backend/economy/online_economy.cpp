@@ -6,6 +6,7 @@
 #include "base/log.h"
 #include "core/economy/economy_port.h"
 #include "core/player/data_manager.h"
+#include "core/player/mission_data.h"
 #include "core/player/tower_data.h"
 #include "core/text/texts.h"
 
@@ -78,6 +79,19 @@ class OnlineEconomy final : public EconomyPort {
             Owner::WholeRun(), request, Url(RequestString::MINI_GAME_REWARD),
             [answer](const MiniGameResponse& reply) { answer.Done(reply); }, [answer] { answer.TimedOut(); },
             [answer](const ErrorResponse& error) { answer.Error(error); });
+    }
+
+    void MiniGamePlays(EconomyAnswer<std::vector<MiniGame>> answer) override {
+        answer.Refuse("the back end keeps the count of free plays");
+    }
+
+    // Sent without a time-out or error handler: a failed request leaves the hub's cards as they were.
+    void MiniGameMissions(EconomyAnswer<BrekUserMissionRewardPortal> answer) override {
+        if (const auto held = BrekDataManager::Instance()->GetMissionMiniGameData()) return answer.Done(*held);
+        base::LogError("_____Mission Minigame null, wait get data");
+        APIUtils::GetAPI<BrekUserMissionRewardPortal>(
+            Owner::WholeRun(), nullptr, Url(RequestString::GET_MISSION_MINI_GAME),
+            [answer](const BrekUserMissionRewardPortal& reply) { answer.Done(reply); });
     }
 
     void RentTower(const std::string& towerCode, EconomyAnswer<SuccessResponse> answer) override {

@@ -22,7 +22,8 @@ Recording& State() {
 }
 
 // The loaders below the boot report here from the first frame on.
-[[maybe_unused]] const bool kReceiving = (StartupTiming::SetReceiver({&AddDurationOnce, &Fault}), true);
+[[maybe_unused]] const bool kReceiving =
+    (StartupTiming::SetReceiver({&AddDurationOnce, &Fault, &Mark, &AddDuration}), true);
 
 }  // namespace
 

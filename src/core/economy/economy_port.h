@@ -21,6 +21,8 @@
 #include "backend/records/power_up_records.h"
 #include "backend/records/shop_records.h"
 #include "backend/records/tower_records.h"
+#include "core/player/mini_game_data.h"
+#include "core/player/mission_data.h"
 #include "core/player/upgrade_tower_data.h"
 
 namespace game {
@@ -83,6 +85,13 @@ public:
     // The one report of a mini-game run: what it earned, the free plays left and the game's missions after it. A play
     // the device's authority rejects still answers, with no reward, so that the plays and missions are refreshed.
     virtual void EndMiniGame(const MiniGameRequest& request, EconomyAnswer<MiniGameResponse> answer) = 0;
+    // The free plays left today of every mini-game. Offline the device counts them, and they turn at the player's own
+    // midnight; online they come with the sign-in and each run's answer, and this refuses without asking.
+    virtual void MiniGamePlays(EconomyAnswer<std::vector<MiniGame>> answer) = 0;
+    // The three games' mission lists. Offline they are built afresh from the device's catalogues every time; online
+    // the lists held serve once all three are there, and otherwise the back end is asked, and no answer comes when it
+    // fails.
+    virtual void MiniGameMissions(EconomyAnswer<BrekUserMissionRewardPortal> answer) = 0;
 };
 
 enum class EconomyForm { Online, Offline };

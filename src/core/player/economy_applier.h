@@ -11,6 +11,8 @@
 #include "backend/records/power_up_records.h"
 #include "backend/records/shop_records.h"
 #include "backend/records/tower_records.h"
+#include "core/player/mini_game_data.h"
+#include "core/player/mission_data.h"
 #include "core/player/upgrade_tower_data.h"
 
 namespace game {
@@ -35,6 +37,9 @@ bool ApplyShopPurchase(const std::string& towerCode, const PurchaseItemResponse&
 // and the game's missions. What the reply leaves out stays as it was; a back end's reply of no reward keeps the
 // missions. Gives the reward.
 int ApplyMiniGameResult(BrekMiniGame game, const MiniGameResponse& reply);
+// The free plays left today of every mini-game, and the three games' mission lists, as the hub opens.
+void ApplyMiniGamePlays(std::vector<MiniGame> plays);
+void ApplyMiniGameMissions(const BrekUserMissionRewardPortal& missions);
 
 // The uses reach the player's state and this run's copy of the power-up, which the battle spends.
 void Apply(const BuyPowerUpRequest& request, const BuyPowerUpResponse& reply);

@@ -21,6 +21,14 @@ void AddDurationOnce(std::string_view name, double seconds) {
     if (receiver.addDurationOnce) receiver.addDurationOnce(name, seconds);
 }
 
+void AddDuration(std::string_view name, double seconds) {
+    if (receiver.addDuration) receiver.addDuration(name, seconds);
+}
+
+void Mark(std::string_view stage) {
+    if (receiver.mark) receiver.mark(stage);
+}
+
 void Fault(const std::exception& error) {
     if (receiver.fault) receiver.fault(error);
 }

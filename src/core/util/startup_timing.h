@@ -1,6 +1,6 @@
-// What the loaders below the boot give to its measure of the start: the time of a stage, once, and steps that may not
-// stop the game from starting. The boot's timing (boot/timing/) receives them; until it does, times are dropped and
-// faults are only swallowed.
+// What the loaders and services below the boot give to its measure of the start: stages reached, the time of a step,
+// and steps that may not stop the game from starting. The boot's timing (boot/timing/) receives them; until it does,
+// times are dropped and faults are only swallowed.
 //
 //     const StartupTiming::Stopwatch stopwatch("sprites");
 #pragma once
@@ -13,11 +13,15 @@ namespace game::StartupTiming {
 struct Receiver {
     void (*addDurationOnce)(std::string_view name, double seconds) = nullptr;
     void (*fault)(const std::exception& error) = nullptr;
+    void (*mark)(std::string_view stage) = nullptr;
+    void (*addDuration)(std::string_view name, double seconds) = nullptr;
 };
 void SetReceiver(Receiver receiver);
 
 double Now();  // seconds by the machine's clock, for differences only
 void AddDurationOnce(std::string_view name, double seconds);
+void AddDuration(std::string_view name, double seconds);
+void Mark(std::string_view stage);  // a stage reached, at the time since the run began
 void Fault(const std::exception& error);
 
 // No step of the start may stop the game from starting. True when this one ended normally.

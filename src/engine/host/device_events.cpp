@@ -29,6 +29,7 @@ constexpr std::pair<SDL_Keycode, Key> kKeys[] = {
     {SDLK_RSHIFT, Key::Shift},
     {SDLK_LCTRL, Key::Control},
     {SDLK_RCTRL, Key::Control},
+    {SDLK_SELECT, Key::Select},
 };
 
 constexpr std::pair<int, Key> kPadButtons[] = {
@@ -92,13 +93,16 @@ void HandleSticks(SDL_GameController* pad) {
 }
 
 void OpenGamepads() {
-    bool any = false;
+    std::vector<std::string> names;
     for (int index = 0; index < SDL_NumJoysticks(); ++index) {
         if (!SDL_IsGameController(index)) continue;
-        any |=
-            SDL_GameControllerFromInstanceID(SDL_JoystickGetDeviceInstanceID(index)) || SDL_GameControllerOpen(index);
+        SDL_GameController* pad = SDL_GameControllerFromInstanceID(SDL_JoystickGetDeviceInstanceID(index));
+        if (!pad) pad = SDL_GameControllerOpen(index);
+        if (!pad) continue;
+        const char* name = SDL_GameControllerName(pad);
+        names.emplace_back(name && *name ? name : "Gamepad");
     }
-    InputFeed::GamepadConnected(any);
+    InputFeed::GamepadsConnected(std::move(names));
 }
 
 void SetMinimised(bool minimised) {

@@ -38,6 +38,7 @@ constexpr std::array kButtons{
     Button{"joystick button 5", {Key::PadRightShoulder, Key::PadRightShoulder}},
     Button{"joystick button 6", {Key::PadBack, Key::PadBack}},
     Button{"joystick button 7", {Key::PadStart, Key::PadStart}},
+    Button{"joystick button 14", {Key::Select, Key::Select}},
 };
 
 bool AnyHeld(std::span<const Key> keys) {

@@ -1,7 +1,8 @@
 // The named axes and buttons that the mini-games read, over the keyboard and the gamepad:
 //     "Horizontal" (Left/A and Right/D, the pad's left stick and its left and right), "Vertical" (Down/S, Up/W, ...),
 //     "Submit" (Enter, Space, the pad's south button), "Cancel" (Escape, the pad's east button), and a pad's buttons
-//     by number, "joystick button 0" to "joystick button 7" (south, east, west, north, shoulders, back, start).
+//     by number, "joystick button 0" to "joystick button 7" (south, east, west, north, shoulders, back, start) and
+//     "joystick button 14", the centre key of a TV remote.
 // An unknown name reads 0 or false.
 #pragma once
 

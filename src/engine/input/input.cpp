@@ -16,7 +16,7 @@ constexpr float kTapReach = 60;  // screen units
 constexpr float kPinchPerNotch = 1.1f;
 constexpr float kStickDeadZone = 0.2f;
 
-using KeySet = std::bitset<static_cast<size_t>(Key::PadDown) + 1>;
+using KeySet = std::bitset<static_cast<size_t>(Key::Select) + 1>;
 
 size_t Bit(Key key) {
     return static_cast<size_t>(key);
@@ -34,7 +34,7 @@ struct State {
 
     KeySet held, pressed, released;
     std::array<Vec2, 2> sticks{};
-    bool gamepadConnected = false;
+    std::vector<std::string> gamepads;
 
     std::vector<Input::Keystroke> keystrokes;
     std::string composition;
@@ -196,9 +196,13 @@ void InputFeed::Composition(std::string text) {
 }
 
 void InputFeed::GamepadConnected(bool connected) {
-    Feed([=](State& state) {
-        state.gamepadConnected = connected;
-        if (!connected) state.sticks = {};
+    GamepadsConnected(connected ? std::vector<std::string>{"Gamepad"} : std::vector<std::string>{});
+}
+
+void InputFeed::GamepadsConnected(std::vector<std::string> names) {
+    Feed([names = std::move(names)](State& state) {
+        state.gamepads = names;
+        if (names.empty()) state.sticks = {};
     });
 }
 
@@ -281,7 +285,11 @@ bool Input::KeyReleased(Key key) {
 }
 
 bool Input::IsGamepadConnected() {
-    return Current().gamepadConnected;
+    return !Current().gamepads.empty();
+}
+
+const std::vector<std::string>& Input::JoystickNames() {
+    return Current().gamepads;
 }
 
 Vec2 Input::StickPosition(Stick stick) {

@@ -41,7 +41,8 @@ bool KeyPressed(Key key);  // in this frame
 bool KeyHeld(Key key);
 bool KeyReleased(Key key);
 bool IsGamepadConnected();
-Vec2 StickPosition(Stick stick);  // each axis from -1 to 1, y up; 0 inside the dead zone
+const std::vector<std::string>& JoystickNames();  // of the gamepads connected, in the order the device lists them
+Vec2 StickPosition(Stick stick);                  // each axis from -1 to 1, y up; 0 inside the dead zone
 
 // ---- Typing ----
 struct Keystroke {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/input/key.h"
 #include "engine/types.h"
@@ -22,7 +23,8 @@ void KeyUp(Key key);
 void Text(std::string text);
 void Composition(std::string text);
 
-void GamepadConnected(bool connected);
+void GamepadConnected(bool connected);                   // one without a name, or none
+void GamepadsConnected(std::vector<std::string> names);  // all that are connected now
 void StickMoved(Stick stick, Vec2 position);
 
 // Cancels the fingers and lets go of the keys: the window will not hear of their release.

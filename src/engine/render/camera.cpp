@@ -1,5 +1,8 @@
 #include "engine/render/camera.h"
 
+#include <algorithm>
+#include <stdexcept>
+
 #include "base/global.h"
 #include "engine/assets/picture.h"
 #include "engine/render/screen.h"
@@ -30,7 +33,7 @@ REGISTER_COMPONENT(Camera);
 Camera* Camera::Main() {
     Camera* main = nullptr;
     for (const Ref<Camera>& camera : EnabledCameras()) {
-        if (camera && (main == nullptr || camera->depth >= main->depth)) {
+        if (camera && !camera->overlay && (main == nullptr || camera->depth >= main->depth)) {
             main = camera.Get();
         }
     }
@@ -82,6 +85,21 @@ Vec2 Camera::ShakeOffset() const {
     const float jolts = elapsed * _shakeRate;
     const float last = std::floor(jolts);
     return base::Lerp(Jolt(last), Jolt(last + 1), jolts - last) * _shakeStrength * (1 - elapsed / _shakeSeconds);
+}
+
+void Camera::AddToStack(Camera& overlayCamera) {
+    if (!overlayCamera.overlay || &overlayCamera == this) {
+        throw std::invalid_argument("camera " + overlayCamera.GetNode()->Name() + " is not an overlay camera");
+    }
+    if (std::ranges::find(_stack, Ref(&overlayCamera)) == _stack.end()) _stack.emplace_back(&overlayCamera);
+}
+
+std::vector<Camera*> Camera::Stack() const {
+    std::vector<Camera*> stack;
+    for (const Ref<Camera>& camera : _stack) {
+        if (camera) stack.push_back(camera.Get());
+    }
+    return stack;
 }
 
 void Camera::OnEnable() {

@@ -7,15 +7,23 @@ namespace engine {
 
 class Camera : public Component {
 public:
-    FIELDS(orthographicSize, minHalfWidth, background, depth);
+    FIELDS(orthographicSize, minHalfWidth, background, depth, overlay);
 
     float orthographicSize = 5.4f;  // half the height that it shows, in world units
     float minHalfWidth = 0;         // in a window too narrow for this, it shows more height instead
     Color background = base::kBlack;
     int depth = 0;
+    // An overlay camera stands for the screens drawn over a base camera's picture (canvases in screen space always
+    // draw over the world): it is stacked on its base and is never the main camera itself.
+    bool overlay = false;
 
-    // The one that is shown: of the enabled cameras the deepest, and of those the last enabled. Null without any.
+    // The one that is shown: of the enabled base cameras the deepest, and of those the last enabled. Null without any.
     static Camera* Main();
+
+    // The overlay cameras drawn over this one, bottom first; one that is destroyed leaves the stack. Throws
+    // std::invalid_argument for a camera that is not an overlay, or for this one itself.
+    void AddToStack(Camera& overlayCamera);
+    std::vector<Camera*> Stack() const;
     // From the world to screen space. Without a camera the origin is in the middle, and a unit is 100 canvas units.
     static base::Transform MainView();
 
@@ -37,6 +45,7 @@ public:
 private:
     base::Transform View() const;
 
+    std::vector<Ref<Camera>> _stack;
     double _shakeStart = 0;  // game time
     float _shakeSeconds = 0;
     float _shakeStrength = 0;

@@ -8,7 +8,6 @@
 #include <unicode/uchar.h>
 
 #include <algorithm>
-#include <array>
 #include <mutex>
 #include <stdexcept>
 #include <string>
@@ -19,21 +18,15 @@
 namespace engine {
 namespace {
 
-struct FontFile {
-    const char* path;
-    const char* package;
-    float extraWeight;  // ems added to every stem, to match the main typeface
-    float lineHeight;
-};
-
-// In order of preference.
-constexpr std::array kFontFiles = {
-    FontFile{"/usr/share/fonts/opentype/mplus/Mplus2-ExtraBold.otf", "fonts-mplus", 0, 1.22f},
-    FontFile{"/usr/share/fonts/truetype/noto/NotoSans-Bold.ttf", "fonts-noto-core", 0.015f, 1.22f},
-    FontFile{"/usr/share/fonts/truetype/noto/NotoSansThai-Bold.ttf", "fonts-noto-core", 0.01f, 1.4f},
-    FontFile{"/usr/share/fonts/truetype/wqy/wqy-microhei.ttc", "fonts-wqy-microhei", 0.032f, 1.25f},
-};
-constexpr std::size_t kChineseFace = 3;
+// In order of preference; the last is the one for Chinese.
+std::vector<FontFile> DefaultFiles() {
+    return {
+        FontFile{"/usr/share/fonts/opentype/mplus/Mplus2-ExtraBold.otf", "fonts-mplus", 0, 1.22f},
+        FontFile{"/usr/share/fonts/truetype/noto/NotoSans-Bold.ttf", "fonts-noto-core", 0.015f, 1.22f},
+        FontFile{"/usr/share/fonts/truetype/noto/NotoSansThai-Bold.ttf", "fonts-noto-core", 0.01f, 1.4f},
+        FontFile{"/usr/share/fonts/truetype/wqy/wqy-microhei.ttc", "fonts-wqy-microhei", 0.032f, 1.25f},
+    };
+}
 constexpr float kFixedPointOne = 64;  // the rasteriser counts in 64ths of a pixel
 
 // The main typeface has only some Chinese characters, and in their Japanese forms; a line must not mix two fonts.
@@ -81,8 +74,7 @@ std::runtime_error CannotOpen(const FontFile& file) {
 // Shapes text, on the main thread.
 class Fonts::Face {
 public:
-    explicit Face(std::size_t index) : _index(index) {
-        const FontFile& file = kFontFiles.at(index);
+    Face(std::size_t index, const FontFile& file) : _index(index), _extraWeight(file.extraWeight) {
         hb_blob_t* blob = hb_blob_create_from_file_or_fail(file.path);
         if (blob == nullptr || hb_face_count(blob) == 0) {
             hb_blob_destroy(blob);
@@ -104,15 +96,10 @@ public:
     Face(const Face&) = delete;
     Face& operator=(const Face&) = delete;
 
-    bool Covers(std::string_view text) const {
-        for (std::size_t offset = 0; offset < text.size();) {
-            const char32_t codePoint = NextCodePoint(text, offset);
-            hb_codepoint_t glyph = 0;
-            if (!hb_font_get_nominal_glyph(_shaper, codePoint, &glyph) && !NeedsNoGlyph(codePoint)) {
-                return false;
-            }
-        }
-        return true;
+    // The glyph that the font maps `codePoint` to, 0 if none.
+    hb_codepoint_t NominalGlyph(char32_t codePoint) const {
+        hb_codepoint_t glyph = 0;
+        return hb_font_get_nominal_glyph(_shaper, codePoint, &glyph) ? glyph : 0;
     }
 
     void Shape(std::string_view text, std::size_t begin, std::size_t end, std::vector<ShapedGlyph>& glyphs) {
@@ -140,7 +127,7 @@ private:
     ShapedGlyph Describe(const hb_glyph_info_t& info, const hb_glyph_position_t& position) const {
         hb_glyph_extents_t ink{};
         hb_font_get_glyph_extents(_shaper, info.codepoint, &ink);
-        const float widening = position.x_advance > 0 ? kFontFiles[_index].extraWeight : 0;
+        const float widening = position.x_advance > 0 ? _extraWeight : 0;
         return {.id = {static_cast<std::uint16_t>(_index), static_cast<std::uint16_t>(info.codepoint)},
                 .source = info.cluster,
                 .advance = Ems(position.x_advance) + widening,
@@ -153,6 +140,7 @@ private:
     }
 
     std::size_t _index;
+    float _extraWeight;
     hb_font_t* _shaper = nullptr;
     hb_buffer_t* _buffer = nullptr;
     float _unit = 0;  // ems per font unit
@@ -162,7 +150,8 @@ private:
 // rasterises takes a set of its own; opening and closing one must not overlap with another's.
 class Fonts::Outlines {
 public:
-    Outlines(FT_Library library, std::mutex& opening) : _library(library), _opening(opening) {}
+    Outlines(FT_Library library, std::mutex& opening, const std::vector<FontFile>& files)
+        : _library(library), _opening(opening), _files(files), _faces(files.size(), nullptr) {}
 
     ~Outlines() {
         const std::scoped_lock lock(_opening);
@@ -176,13 +165,24 @@ public:
     Outlines(const Outlines&) = delete;
     Outlines& operator=(const Outlines&) = delete;
 
+    // Whether the glyph's outline loads: a damaged font can map a character to a glyph that it cannot draw.
+    bool CanLoad(std::size_t faceIndex, std::uint32_t glyph) {
+        try {
+            FT_Face face = FaceAt(faceIndex);
+            FT_Set_Pixel_Sizes(face, 0, kProbePixels);
+            return FT_Load_Glyph(face, glyph, FT_LOAD_NO_BITMAP | FT_LOAD_NO_HINTING) == 0;
+        } catch (const std::runtime_error&) {
+            return false;
+        }
+    }
+
     GlyphBitmap Rasterize(GlyphId glyph, int pixelsPerEm, float outlinePixels) {
         FT_Face face = FaceAt(glyph.face);
         FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixelsPerEm));
         if (FT_Load_Glyph(face, glyph.index, FT_LOAD_NO_BITMAP | FT_LOAD_NO_HINTING) != 0) {
             return {};
         }
-        const float extraPixels = kFontFiles.at(glyph.face).extraWeight * static_cast<float>(pixelsPerEm);
+        const float extraPixels = _files.at(glyph.face).extraWeight * static_cast<float>(pixelsPerEm);
         const auto weight = static_cast<FT_Pos>(extraPixels * kFixedPointOne);
         FT_Outline_Embolden(&face->glyph->outline, weight);
         FT_Outline_Translate(&face->glyph->outline, -weight / 2, -weight / 2);
@@ -201,9 +201,9 @@ private:
         FT_Face& face = _faces.at(index);
         if (face == nullptr) {
             const std::scoped_lock lock(_opening);
-            if (FT_New_Face(_library, kFontFiles[index].path, 0, &face) != 0) {
+            if (FT_New_Face(_library, _files[index].path, 0, &face) != 0) {
                 face = nullptr;
-                throw CannotOpen(kFontFiles[index]);
+                throw CannotOpen(_files[index]);
             }
         }
         return face;
@@ -230,24 +230,31 @@ private:
         return bitmap;
     }
 
+    static constexpr FT_UInt kProbePixels = 32;
+
     FT_Library _library;
     std::mutex& _opening;
-    std::array<FT_Face, kFontFiles.size()> _faces{};
+    const std::vector<FontFile>& _files;
+    std::vector<FT_Face> _faces;
 };
 
 Fonts& Fonts::Instance() {
     return base::Global<Fonts>();
 }
 
-Fonts::Fonts() : _faces(kFontFiles.size()) {
+Fonts::Fonts() : Fonts(DefaultFiles()) {}
+
+Fonts::Fonts(std::vector<FontFile> files) : _files(std::move(files)), _faces(_files.size()), _drawable(_files.size()) {
     if (FT_Init_FreeType(&_library) != 0) {
         throw std::runtime_error("Cannot start the font rasteriser");
     }
+    _probe = std::make_unique<Outlines>(_library, _openingMutex, _files);
 }
 
 Fonts::~Fonts() {
     _faces.clear();
     _idleOutlines.clear();
+    _probe.reset();
     FT_Done_FreeType(_library);
 }
 
@@ -265,6 +272,12 @@ std::vector<ShapedGlyph> Fonts::Shape(std::string_view text) {
         }
     }
     FaceAt(runFace).Shape(text, runBegin, text.size(), glyphs);
+    // What no font can draw shows as the missing box, so the label reports it rather than staying blank.
+    for (ShapedGlyph& glyph : glyphs) {
+        if (glyph.id.index != 0 && !CanDraw(glyph.id.face, glyph.id.index)) {
+            glyph.id.index = 0;
+        }
+    }
     return glyphs;
 }
 
@@ -278,7 +291,7 @@ GlyphBitmap Fonts::Rasterize(GlyphId glyph, int pixelsPerEm, float outlinePixels
         }
     }
     if (!outlines) {
-        outlines = std::make_unique<Outlines>(_library, _openingMutex);
+        outlines = std::make_unique<Outlines>(_library, _openingMutex, _files);
     }
     const auto giveBack = [&] {
         const std::scoped_lock lock(_idleMutex);
@@ -300,32 +313,55 @@ std::vector<char32_t> Fonts::MissingGlyphs(std::string_view text) {
         const std::size_t begin = offset;
         const char32_t codePoint = NextCodePoint(text, offset);
         const std::string_view bytes = text.substr(begin, offset - begin);
-        if (!FaceAt(ChooseFace(bytes)).Covers(bytes) && std::ranges::count(missing, codePoint) == 0) {
+        if (!Covers(ChooseFace(bytes), bytes) && std::ranges::count(missing, codePoint) == 0) {
             missing.push_back(codePoint);
         }
     }
     return missing;
 }
 
-float Fonts::LineHeight(GlyphId glyph) {
-    return kFontFiles.at(glyph.face).lineHeight;
+float Fonts::LineHeight(GlyphId glyph) const {
+    return _files.at(glyph.face).lineHeight;
 }
 
 Fonts::Face& Fonts::FaceAt(std::size_t index) {
     auto& face = _faces.at(index);
     if (!face) {
-        face = std::make_unique<Face>(index);
+        face = std::make_unique<Face>(index, _files.at(index));
     }
     return *face;
 }
 
+bool Fonts::Covers(std::size_t face, std::string_view text) {
+    for (std::size_t offset = 0; offset < text.size();) {
+        const char32_t codePoint = NextCodePoint(text, offset);
+        const hb_codepoint_t glyph = FaceAt(face).NominalGlyph(codePoint);
+        if (glyph == 0 ? !NeedsNoGlyph(codePoint) : !CanDraw(face, glyph)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool Fonts::CanDraw(std::size_t face, std::uint32_t glyph) {
+    std::vector<std::int8_t>& known = _drawable.at(face);
+    if (glyph >= known.size()) {
+        known.resize(glyph + 1, 0);
+    }
+    if (known[glyph] == 0) {
+        known[glyph] = _probe->CanLoad(face, glyph) ? 1 : -1;
+    }
+    return known[glyph] > 0;
+}
+
 std::size_t Fonts::ChooseFace(std::string_view character) {
     std::size_t offset = 0;
-    if (IsChinese(NextCodePoint(character, offset)) && FaceAt(kChineseFace).Covers(character)) {
-        return kChineseFace;
+    const std::size_t chineseFace = _files.size() - 1;
+    if (IsChinese(NextCodePoint(character, offset)) && Covers(chineseFace, character)) {
+        return chineseFace;
     }
     for (std::size_t index = 0; index < _faces.size(); ++index) {
-        if (FaceAt(index).Covers(character)) {
+        if (Covers(index, character)) {
             return index;
         }
     }

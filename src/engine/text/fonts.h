@@ -13,6 +13,13 @@ struct FT_LibraryRec_;
 
 namespace engine {
 
+struct FontFile {
+    const char* path;
+    const char* package;  // what to install when the file is missing
+    float extraWeight;    // ems added to every stem, to match the main typeface
+    float lineHeight;
+};
+
 struct GlyphId {
     std::uint16_t face = 0;
     std::uint16_t index = 0;  // 0 is the box that stands for a missing glyph
@@ -44,6 +51,8 @@ public:
     static Fonts& Instance();
 
     Fonts();
+    // `files` in order of preference; the last is the one for Chinese. Tests give their own.
+    explicit Fonts(std::vector<FontFile> files);
     ~Fonts();
     Fonts(const Fonts&) = delete;
     Fonts& operator=(const Fonts&) = delete;
@@ -53,10 +62,11 @@ public:
     // The glyph at `pixelsPerEm`, grown all round by `outlinePixels`. On any thread, several at once.
     GlyphBitmap Rasterize(GlyphId glyph, int pixelsPerEm, float outlinePixels);
 
-    // The code points of `text` that no font can draw, each once.
+    // The code points of `text` that no font can draw, each once. A glyph whose outline cannot be loaded counts as
+    // missing, so a damaged font gives way to the next one rather than drawing nothing.
     std::vector<char32_t> MissingGlyphs(std::string_view text);
     // The distance between baselines that keeps stacked marks clear of the line above.
-    static float LineHeight(GlyphId glyph);
+    float LineHeight(GlyphId glyph) const;
 
 private:
     class Face;
@@ -64,12 +74,17 @@ private:
 
     Face& FaceAt(std::size_t index);
     std::size_t ChooseFace(std::string_view character);
+    bool Covers(std::size_t face, std::string_view text);
+    bool CanDraw(std::size_t face, std::uint32_t glyph);
 
+    std::vector<FontFile> _files;
     FT_LibraryRec_* _library = nullptr;
     std::vector<std::unique_ptr<Face>> _faces;  // each opened on first use
     std::mutex _openingMutex;
     std::mutex _idleMutex;
     std::vector<std::unique_ptr<Outlines>> _idleOutlines;  // one set for each thread that has rasterised at once
+    std::unique_ptr<Outlines> _probe;                      // the main thread's, to try outlines while shaping
+    std::vector<std::vector<std::int8_t>> _drawable;       // by face and glyph: unknown 0, drawable 1, broken -1
 };
 
 }  // namespace engine

@@ -65,7 +65,7 @@ ShapedText::ShapedText(ParsedText parsed) : _text(std::move(parsed.text)) {
         if (IsControl(glyph.codePoint)) {
             glyph.shape = ShapedGlyph{.source = shape.source};
         }
-        _lineHeight = std::max(_lineHeight, Fonts::LineHeight(shape.id));
+        _lineHeight = std::max(_lineHeight, Fonts::Instance().LineHeight(shape.id));
         _glyphs.push_back(glyph);
     }
 }

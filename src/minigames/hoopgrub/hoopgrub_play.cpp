@@ -112,7 +112,10 @@ void HoopgrubPlay::Wire() {
 }
 
 bool HoopgrubPlay::Tapped() const {
-    if (engine::Input::TouchCount() == 0) return engine::GetButtonDown("Submit");
+    if (engine::Input::TouchCount() == 0) {
+        return engine::GetButtonDown("joystick button 14") || engine::Input::KeyPressed(engine::Key::Enter) ||
+               engine::GetButtonDown("Submit");
+    }
     static const engine::LayerMask kPlay = engine::LayerMask::Of({"HGGamePlay"});
     const engine::Camera* camera = engine::Camera::Main();
     for (const engine::FingerPtr& finger : engine::Input::Touches()) {

@@ -79,6 +79,11 @@ void MiniGameViewComponent::Setup(const ConfigMiniGames::Config& config, MiniGam
     currentState->OnEnter();
 }
 
+bool MiniGameViewComponent::IsDownloading() const {
+    const auto download = dictStates.find(MiniGameCardState::Download);
+    return download != dictStates.end() && static_cast<const MGViewDownload&>(*download->second).IsDownloading();
+}
+
 void MiniGameViewComponent::InitStates() {
     dictStates[MiniGameCardState::Locked] = std::make_unique<MGViewLocked>(*this);
     dictStates[MiniGameCardState::Download] = std::make_unique<MGViewDownload>(*this);
@@ -177,6 +182,7 @@ engine::Routine MGViewDownload::Download() {
 
     Show(component.BtnWatchAds, false);
     Show(component.contentTimePlayed, false);
+    _shown = true;
     if (component.miniGameView) component.miniGameView->OnMinigameDownloading.Raise(true);
     ShowOverlay(true);
     Show(component.ImgBackgroundLock, true);
@@ -192,6 +198,7 @@ engine::Routine MGViewDownload::Download() {
     if (!card) co_return;
     _running = false;
     if (downloadDependencies->succeeded) {
+        _shown = false;
         component.TransitionToState(MiniGameCardState::Ready);
         co_return;
     }
@@ -203,7 +210,8 @@ engine::Routine MGViewDownload::Download() {
 }
 
 void MGViewDownload::HideDownloadOverlay() {
-    if (component.miniGameView) component.miniGameView->OnMinigameDownloading.Raise(false);
+    _shown = false;
+    if (component.miniGameView) component.miniGameView->DownloadEnded(component);
     ShowOverlay(false);
 }
 
@@ -224,7 +232,6 @@ void MGViewDownload::OnExit() {
 void MGViewReady::OnEnter() {
     prevent.Unlock();
     Show(component.contentTimePlayed, true);
-    if (component.miniGameView) component.miniGameView->OnMinigameDownloading.Raise(false);
     Show(component.TxtTimesPlayed, true);
     Show(component.ImgBackgroundUnLock, true);
     Show(component.ImgBackgroundLock, false);
@@ -236,6 +243,7 @@ void MGViewReady::OnEnter() {
     component.BtnPlay->onClick.Subscribe(&component, [this] { Play(); });
     component.BtnWatchAds->onClick.Clear();
     component.BtnWatchAds->onClick.Subscribe(&component, [this] { WatchAdThenPlay(); });
+    if (component.miniGameView) component.miniGameView->DownloadEnded(component);
 }
 
 void MGViewReady::Play() {

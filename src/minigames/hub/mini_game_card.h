@@ -46,6 +46,7 @@ public:
     void OnEnter() override;
     void OnExit() override;
     void HideDownloadOverlay();
+    bool IsDownloading() const { return _shown; }
 
 private:
     engine::Routine Download();
@@ -53,6 +54,7 @@ private:
 
     platform::BundlePort::Request downloadDependencies;
     bool _running = false;
+    bool _shown = false;  // the download look is up, and the other cards wait
 };
 
 class MGViewReady final : public MGViewState {
@@ -94,6 +96,7 @@ public:
 
     MiniGameCardState CurrentState() const { return currentState ? currentState->State : MiniGameCardState::Locked; }
     int PlaysLeft() const;
+    bool IsDownloading() const;
 
 private:
     std::map<MiniGameCardState, std::unique_ptr<MGViewState>> dictStates;

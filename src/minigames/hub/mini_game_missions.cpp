@@ -2,13 +2,9 @@
 
 #include <memory>
 
-#include "backend/client/api_config.h"
-#include "backend/client/api_utils.h"
-#include "backend/client/request_string.h"
-#include "base/log.h"
+#include "core/economy/economy_port.h"
 #include "core/player/data_manager.h"
-#include "core/player/offline_mode_gate.h"
-#include "offline/minigames/mini_game_service.h"
+#include "core/player/economy_applier.h"
 
 namespace game::MiniGameMissions {
 namespace {
@@ -26,24 +22,16 @@ std::optional<std::vector<MissionData>>* ListOf(BrekUserMissionRewardPortal& por
 }  // namespace
 
 void Load(Owner owner, Action onLoaded) {
-    BrekDataManager* data = BrekDataManager::Instance();
-    if (BrekOfflineModeGate::IsEnabled()) {
-        auto portal = std::make_shared<BrekUserMissionRewardPortal>();
-        portal->MINI_STINGFALL = MiniGameService::GetMissionsByMiniGameCode("MINI_STINGFALL");
-        portal->MINI_HOOPGRUB = MiniGameService::GetMissionsByMiniGameCode("MINI_HOOPGRUB");
-        portal->MINI_CYCLOPUFF = MiniGameService::GetMissionsByMiniGameCode("MINI_CYCLOPUFF");
-        data->UpdateMissionMiniGameData(portal);
-        return onLoaded();
-    }
-    if (data->GetMissionMiniGameData()) return onLoaded();
-    base::LogError("_____Mission Minigame null, wait get data");
-    APIUtils::GetAPI<BrekUserMissionRewardPortal>(
-        owner, nullptr, APIConfig::Instance()->GetURI(RequestString::GET_MISSION_MINI_GAME),
-        [onLoaded = std::move(onLoaded)](const BrekUserMissionRewardPortal& reply) {
-            BrekDataManager::Instance()->UpdateMissionMiniGameData(
-                std::make_shared<BrekUserMissionRewardPortal>(reply));
-            onLoaded();
-        });
+    Economy().MiniGameMissions(
+        {.done = base::Owned(owner, [onLoaded = std::move(onLoaded)](const BrekUserMissionRewardPortal& missions) {
+             EconomyApplier::ApplyMiniGameMissions(missions);
+             onLoaded();
+         })});
+}
+
+void RefreshPlays() {
+    Economy().MiniGamePlays(
+        {.done = [](const std::vector<MiniGame>& plays) { EconomyApplier::ApplyMiniGamePlays(plays); }});
 }
 
 std::vector<MissionData> Of(BrekMiniGame game) {

@@ -1,11 +1,12 @@
 #include "minigames/hub/mini_game_view.h"
 
+#include <algorithm>
+
 #include "base/global.h"
 #include "base/log.h"
 #include "core/audio/audio_manager.h"
 #include "core/audio/haptic_feedback_controller.h"
 #include "core/player/data_manager.h"
-#include "core/player/offline_mode_gate.h"
 #include "core/player/tower_data.h"
 #include "core/text/texts.h"
 #include "engine/assets/content.h"
@@ -15,7 +16,6 @@
 #include "engine/widgets/popup.h"
 #include "minigames/hub/mini_game_configs.h"
 #include "minigames/hub/mini_game_missions.h"
-#include "offline/minigames/mini_game_service.h"
 #include "platform/bundle_port.h"
 #include "platform/ports.h"
 #include "rewards/missions/mission_controller.h"
@@ -55,10 +55,7 @@ void PlaySound(AudioName name) {
 // ---- Opening and closing ----
 
 void MiniGameView::OnEnable() {
-    // Offline the free plays turn at the player's own midnight, and nothing else refreshes them.
-    if (BrekOfflineModeGate::IsEnabled()) {
-        BrekDataManager::Instance()->UpdateMiniGameData(MiniGameService::GetAllRemainingPlaysLocal());
-    }
+    MiniGameMissions::RefreshPlays();
     MiniGameMissions::Load(this, [this] { InitUIs(); });
 
     BrekDataManager* data = BrekDataManager::Instance();
@@ -124,6 +121,14 @@ engine::Routine MiniGameView::SetUpCards() {
     for (int i = static_cast<int>(rows.size()); i < components->ChildCount(); ++i) {
         components->Child(i)->SetActive(false);
     }
+}
+
+void MiniGameView::DownloadEnded(MiniGameViewComponent& card) {
+    const auto cards = Cards();
+    if (std::ranges::any_of(cards, [](const MiniGameViewComponent* other) { return other->IsDownloading(); })) {
+        return card.OnMiniGameDownloading(true);
+    }
+    OnMinigameDownloading.Raise(false);
 }
 
 std::vector<MiniGameViewComponent*> MiniGameView::Cards() const {

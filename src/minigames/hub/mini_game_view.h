@@ -57,6 +57,10 @@ public:
     void ShowPopUpReward();
     void HidePopUpReward();
 
+    // A card is ready or its download has failed: the cards may start again, unless another one still downloads, in
+    // which case that card waits with the others.
+    void DownloadEnded(MiniGameViewComponent& card);
+
     bool IsMiniGameLoaded() const { return isMiniGameLoaded; }
     std::vector<MiniGameViewComponent*> Cards() const;
 

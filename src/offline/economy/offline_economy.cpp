@@ -122,6 +122,21 @@ class OfflineEconomy final : public EconomyPort {
         });
     }
 
+    void MiniGamePlays(EconomyAnswer<std::vector<MiniGame>> answer) override {
+        Answer("MiniGamePlays", answer, [](std::string&) -> std::optional<std::vector<MiniGame>> {
+            return MiniGameService::GetAllRemainingPlaysLocal();
+        });
+    }
+
+    void MiniGameMissions(EconomyAnswer<BrekUserMissionRewardPortal> answer) override {
+        Answer("MiniGameMissions", answer, [](std::string&) -> std::optional<BrekUserMissionRewardPortal> {
+            return BrekUserMissionRewardPortal{
+                .MINI_STINGFALL = MiniGameService::GetMissionsByMiniGameCode("MINI_STINGFALL"),
+                .MINI_HOOPGRUB = MiniGameService::GetMissionsByMiniGameCode("MINI_HOOPGRUB"),
+                .MINI_CYCLOPUFF = MiniGameService::GetMissionsByMiniGameCode("MINI_CYCLOPUFF")};
+        });
+    }
+
     // A hire for an ad is the back end's to confirm in either mode, and the store has no part in it: it lasts the
     // next battle, whose end lets it go.
     void RentTower(const std::string& towerCode, EconomyAnswer<SuccessResponse> answer) override {

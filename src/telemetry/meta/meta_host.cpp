@@ -7,6 +7,7 @@
 #include "base/strings.h"
 #include "core/config/config_manager.h"
 #include "core/config/menu_tables.h"
+#include "core/util/startup_timing.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/node.h"
 #include "engine/scene/register.h"
@@ -150,24 +151,32 @@ void OnHideGame(bool hidden) {
     }
 }
 
+void OnServiceReady() {
+    StartupTiming::Mark("fbInitDone");
+    const double began = StartupTiming::Now();
+    auto& service = platform::Use<platform::AppEventsPort>();
+    if (!service.IsInitialized()) {
+        base::LogError("[BrekMetaSdk] Failed to initialize the Facebook SDK.");
+        TheHost().gate.Complete(false);
+    } else {
+        try {
+            service.SetAutoLogAppEventsEnabled(false);
+        } catch (const std::exception& error) {
+            base::LogWarning("[BrekMetaSdk] SetAutoLogAppEventsEnabled failed: {}", error.what());
+        }
+        TheHost().gate.Complete(true);
+    }
+    StartupTiming::AddDuration("fbCallback", StartupTiming::Now() - began);
+}
+
 void StartService() {
     if (!TheHost().gate.TryStart()) return;
     try {
-        platform::Use<platform::AppEventsPort>().Init(
-            [] {
-                auto& service = platform::Use<platform::AppEventsPort>();
-                if (!service.IsInitialized()) {
-                    base::LogError("[BrekMetaSdk] Failed to initialize the Facebook SDK.");
-                    return TheHost().gate.Complete(false);
-                }
-                try {
-                    service.SetAutoLogAppEventsEnabled(false);
-                } catch (const std::exception& error) {
-                    base::LogWarning("[BrekMetaSdk] SetAutoLogAppEventsEnabled failed: {}", error.what());
-                }
-                TheHost().gate.Complete(true);
-            },
-            OnHideGame);
+        StartupTiming::Mark("fbInitStart");
+        const double began = StartupTiming::Now();
+        platform::Use<platform::AppEventsPort>().Init(OnServiceReady, OnHideGame);
+        StartupTiming::AddDuration("fbStart", StartupTiming::Now() - began);
+        StartupTiming::Mark("fbInitReturned");
     } catch (const std::exception& error) {
         base::LogError("[BrekMetaSdk] FB.Init threw: {}", error.what());
         TheHost().gate.Complete(false);
@@ -271,7 +280,10 @@ void BrekMetaAnalytics::RunTick() {
             _nextPruneAtSec = now + PruneIntervalSeconds;
             AppMetaStore::PruneMetaEvents(base::UnixNowMs());
         }
+        const double began = StartupTiming::Now();
         const MetaDrainResult result = Drain().Tick();
+        if (!std::exchange(_firstTickTimed, true))
+            StartupTiming::AddDuration("meta:firstTick", StartupTiming::Now() - began);
         constexpr char Tag[] = "[BrekMetaAnalytics] ";
         if (result.Outcome == MetaDrainOutcome::EventFailedDropped)
             base::LogWarning("{}event {} dropped after {} failed sends.", Tag, result.Seq, result.Attempts);
@@ -279,7 +291,6 @@ void BrekMetaAnalytics::RunTick() {
             base::LogWarning("{}event {} could not be read and was deleted unsent.", Tag, result.Seq);
         if (result.Outcome == MetaDrainOutcome::ActivationFailedDropped)
             base::LogWarning("{}app activation dropped after {} failed sends.", Tag, result.Attempts);
-        _firstTickTimed = true;
     } catch (const std::exception& error) {
         base::LogWarning("[BrekMetaAnalytics] tick failed: {}", error.what());
     }

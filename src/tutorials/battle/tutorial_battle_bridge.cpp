@@ -126,6 +126,11 @@ Node* TutorialBattleBridge::GetPowerUpsUIPosition(int index) const {
     return bar ? bar->GetPowerUpsUIPosition(index) : nullptr;
 }
 
+Node* TutorialBattleBridge::HudRoot() const {
+    GamePlayTopView* bar = TopBar();
+    return bar ? bar->GetNode() : nullptr;
+}
+
 // ---- The pool ----
 
 Node* TutorialBattleBridge::SpawnEffect(std::string_view templateName, Vec2 position, float rotation, float scale) {

@@ -38,6 +38,7 @@ public:
     std::optional<int> TryReleaseTowerItem(TowerTypeAnimationEspecial kind) override;
     bool IsPowerUpSelected(BrekPowerUp::Type type) const override;
     Node* GetPowerUpsUIPosition(int index) const override;
+    Node* HudRoot() const override;
 
     Node* SpawnEffect(std::string_view templateName, Vec2 position, float rotation, float scale) override;
     void Despawn(Node* effect) override;

@@ -50,6 +50,10 @@ TEST_F(MiniGameControls, TheNamedAxesAndButtonsFollowKeysAndPad) {
     EXPECT_FALSE(GetButtonDown("Submit"));  // a press lasts one frame
     EXPECT_TRUE(GetButton("Submit"));
     InputFeed::KeyUp(Key::Enter);
+    InputFeed::KeyDown(Key::Select);  // a TV remote's centre key
+    Frames();
+    EXPECT_TRUE(GetButtonDown("joystick button 14"));
+    EXPECT_FALSE(GetButtonDown("Submit"));
     EXPECT_EQ(GetAxis("Sideways"), 0);
     EXPECT_FALSE(GetButtonDown("Jump"));
 }

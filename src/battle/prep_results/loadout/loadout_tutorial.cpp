@@ -93,6 +93,10 @@ std::vector<int> LoadoutTutorial::PreparePowerUpLesson() {
     return {};
 }
 
+bool LoadoutTutorial::TeachesMedicineSkillTree() const {
+    return IsLessonPending(L7);
+}
+
 void LoadoutTutorial::BeginLevel() {
     _blockTowerUIForGamePlay->SetActive(IsTowerlessLevel());
     if (auto* tutorials = TutorialV2Manager::Instance()) {

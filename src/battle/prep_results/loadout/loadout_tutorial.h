@@ -25,6 +25,7 @@ public:
     void PrepareLevel();
     void SelectRequiredTowers();
     std::vector<int> PreparePowerUpLesson();  // the cards that it needs in the slots
+    bool TeachesMedicineSkillTree() const;    // level 7's lesson opens the medicine's skill tree
     void BeginLevel();
 
     // ---- While it is used ----

@@ -59,6 +59,7 @@ public:
     virtual std::optional<int> TryReleaseTowerItem(TowerTypeAnimationEspecial kind) = 0;  // its cost when paid
     virtual bool IsPowerUpSelected(BrekPowerUp::Type type) const = 0;
     virtual Node* GetPowerUpsUIPosition(int index) const = 0;
+    virtual Node* HudRoot() const = 0;  // everything the battle shows over the garden
 
     // ---- The pool ----
     virtual Node* SpawnEffect(std::string_view templateName, Vec2 position, float rotation, float scale) = 0;

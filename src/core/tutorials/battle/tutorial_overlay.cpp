@@ -35,6 +35,11 @@ constexpr float kEffectScale = 1.25f;
 // The glow is drawn from above and laid on the ground: tipped back by 124 degrees, its height shrinks by the cosine.
 constexpr float kEffectTiltSquash = 0.56f;
 constexpr size_t kPopupYieldCacheLimit = 64;
+// The battle's display sits over the world, so the spotlight's dim cannot reach it: it is darkened by as much.
+constexpr float kSpotHudBrightness = 0.42f;
+// In the battle the skip button takes the place of the double speed, which a lesson hides: under the pause button,
+// above the lanes where the pests come in.
+constexpr Vec2 kSkipInBattle{-16, -150};
 
 void SetActive(const Ref<Node>& node, bool active) {
     if (node) node->SetActive(active);
@@ -242,6 +247,12 @@ void TutorialOverlay::ShowTowerSpotlight(ETutorialV2Code code, const std::vector
             _spotVfx.emplace_back(effect);
         }
     }
+    if (Node* hud = battle->HudRoot(); hud && _spotHud.empty()) {
+        for (auto* drawable : hud->GetAllInChildren<engine::Drawable>(true)) {
+            _spotHud.push_back({Ref(drawable), drawable->brightness});
+            drawable->brightness *= kSpotHudBrightness;
+        }
+    }
     ReportStepCleanup(code, [this] { HideTowerSpotlight(); });
 }
 
@@ -262,6 +273,19 @@ void TutorialOverlay::HideTowerSpotlight() {
         lit.drawable->brightness = 1;
     }
     _spotRenderers.clear();
+    for (const DimmedDrawable& dimmed : _spotHud) {
+        if (dimmed.drawable) dimmed.drawable->brightness = dimmed.brightness;
+    }
+    _spotHud.clear();
+}
+
+// ---- The skip button ----
+
+void TutorialOverlay::PlaceSkipButton(bool inBattle) {
+    if (!btnSkip) return;
+    Node* skip = btnSkip->GetNode();
+    if (!_skipOverLoadout) _skipOverLoadout = skip->AnchoredPosition();
+    skip->SetAnchoredPosition(inBattle ? kSkipInBattle : *_skipOverLoadout);
 }
 
 // ---- Input gate ----

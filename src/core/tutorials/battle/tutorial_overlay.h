@@ -5,6 +5,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -77,6 +78,7 @@ protected:
 
     void HideAllOnCreate();
     void UpdatePopupYield();
+    void PlaceSkipButton(bool inBattle);  // where it covers nothing the player needs
 
     Ref<Node> content;
     Ref<Node> dim;
@@ -98,6 +100,10 @@ private:
         int order = 0;
         float brightness = 1;
     };
+    struct DimmedDrawable {
+        Ref<engine::Drawable> drawable;
+        float brightness = 1;
+    };
     struct YieldedGroup {
         Ref<engine::CanvasGroup> group;
         float alpha = 1;
@@ -113,6 +119,8 @@ private:
     std::vector<LitRenderer> _spotRenderers;
     std::vector<engine::Tween> _spotTweens;
     std::vector<Ref<Node>> _spotVfx;
+    std::vector<DimmedDrawable> _spotHud;
+    std::optional<Vec2> _skipOverLoadout;  // where the content put it
     bool _yieldingToPopup = false;
     std::vector<YieldedGroup> _yieldedGroups;
     std::map<const engine::Popup*, bool> _popupYields;

@@ -326,15 +326,40 @@ void TutorialV2Manager::Trigger(ETutorialV2Code code) {
     _running.insert(code);
     _activeCode = code;
     _runtime[code] = StepRuntime{};
-    step->Subscribe(*this);
+    if (!RunStepPart(*step, [&] { step->Subscribe(*this); })) return;
     if (step->delayTriggerTime > 0) {
         _runtime[code].delay = engine::DelayedCall(this, step->delayTriggerTime, [this, code, step] {
             if (auto found = _runtime.find(code); found != _runtime.end()) found->second.delay = {};
-            step->Enter(*this);
+            RunStepPart(*step, [&] { EnterStep(*step); });
         });
     } else {
-        step->Enter(*this);
+        RunStepPart(*step, [&] { EnterStep(*step); });
     }
+}
+
+void TutorialV2Manager::EnterStep(TutorialV2BaseStep& step) {
+    PlaceSkipButton(Battle() && !IsInSelectTower());
+    step.Enter(*this);
+}
+
+bool TutorialV2Manager::RunStepPart(TutorialV2BaseStep& step, const std::function<void()>& part) {
+    std::string failure;
+    if (Caught(part, [&](const std::exception& error) { failure = error.what(); })) return true;
+    // A step that cannot start cannot be finished either: its set is dropped, to run again on the next entry, and
+    // whatever the lesson held is let go.
+    const int level = CurrentLevel();
+    base::LogError("[TutorialV2] step {} failed; the set is abandoned: {}", step.Name(), failure);
+    Caught(
+        [&] {
+            KillRunningSteps();
+            HideText();
+            if (_runner) _runner->Abort();
+        },
+        [level](const std::exception& error) {
+            base::LogError("[TutorialV2] level {}: safety-net teardown failed: {}", level, error.what());
+        });
+    SettleAfterLevelClosed(level, IsInSelectTower());
+    return false;
 }
 
 void TutorialV2Manager::EndStep(TutorialV2BaseStep& step) {
@@ -547,11 +572,15 @@ void TutorialV2Manager::ReleaseGameplayAfterTutorial(int level) {
             if (HasGameplayStartBridge(level) && battle->HasWaveManager() && !battle->HaveWavesStarted()) {
                 battle->StartWave();
             }
-            battle->SetActiveButtonX2SpeedAfterTutorial();
         },
         [level](const std::exception& error) {
             base::LogError("[TutorialV2] level {}: releasing the wave failed: {}", level, error.what());
         });
+    // The speed comes back even when the waves would not start, so the player is never left without it.
+    Caught([&] { battle->SetActiveButtonX2SpeedAfterTutorial(); },
+           [level](const std::exception& error) {
+               base::LogError("[TutorialV2] level {}: restoring the X2 button failed: {}", level, error.what());
+           });
 }
 
 void TutorialV2Manager::SettleAfterLevelClosed(int level, bool inSelectTower) {

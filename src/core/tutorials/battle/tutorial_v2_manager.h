@@ -147,6 +147,8 @@ private:
     void ReleaseGameplayAfterTutorial(int level);
     void SettleAfterLevelClosed(int level, bool inSelectTower);
     void SkipActiveSetOnce();
+    void EnterStep(TutorialV2BaseStep& step);
+    bool RunStepPart(TutorialV2BaseStep& step, const std::function<void()>& part);  // false: it threw
     void RunCleanup(ETutorialV2Code code);
     void KillRunningSteps();
     void ForceKillAll();

@@ -1,5 +1,7 @@
 #include "minigames/hub/framework/audio_manager.h"
 
+#include <algorithm>
+
 #include "base/global.h"
 #include "core/constants.h"
 #include "core/saved_values.h"
@@ -16,8 +18,14 @@ namespace {
 
 using namespace BrekConstant;
 
+constexpr float kMixBufferClearDelay = 0.05f;
+
 struct Last {
     Ref<AudioManager> instance;
+};
+
+struct Mixed {
+    std::vector<std::string> names;
 };
 
 bool IsSwitchedOff(const char* key) {
@@ -52,6 +60,17 @@ void AudioManager::OnCreate() {
     musicMute = IsSwitchedOff(KEY_SAVE_ACTIVE_MUSIC);
     music->mute = musicMute;
     for (engine::AudioSource* effects : {sfx, sfxLoop, sfxPlayer}) effects->mute = sfxMute;
+}
+
+std::vector<std::string>& AudioManager::MixBuffer() {
+    return base::Global<Mixed>().names;
+}
+
+engine::Routine AudioManager::ClearMixBuffer() {
+    while (true) {
+        co_await engine::RealSeconds(kMixBufferClearDelay);
+        MixBuffer().clear();
+    }
 }
 
 void AudioManager::OnDestroy() {
@@ -141,13 +160,13 @@ engine::Routine AudioManager::CrossFade(std::string clip) {
     music->clip = clip;
     delayInCrossfading = 0;
     if (!music->IsPlaying()) music->Play();
-    const float end = MusicVolume * fadeInEnd;
-    while (delayInCrossfading < 1) {
-        music->volume = std::max(delayInCrossfading * end, 0.0f);
+    // The volume rises with the factor until the fade-in's end, then stands at the full music volume.
+    while (delayInCrossfading < fadeInEnd) {
+        music->volume = std::max(delayInCrossfading * MusicVolume, 0.0f);
         delayInCrossfading += engine::RealDeltaTime();
         co_await engine::NextFrame();
     }
-    music->volume = std::max(end, 0.0f);
+    music->volume = std::max(MusicVolume, 0.0f);
 }
 
 void AudioManager::StopCrossFadeMusic() {
@@ -198,9 +217,11 @@ void AudioManager::SfxSlider(float value) {
     StoreFloat("SFX Volume", value);
 }
 
+// Any entry of the name counts: of two, PlayMusic plays the later.
 bool AudioManager::IsPlayedMusicTrack(int name) const {
-    const auto found = std::ranges::find(tracks, name, &MusicTrack::audioName);
-    return found != tracks.end() && !found->track.empty() && found->track == music->clip;
+    return std::ranges::any_of(tracks, [&](const MusicTrack& entry) {
+        return entry.audioName == name && !entry.track.empty() && entry.track == music->clip;
+    });
 }
 
 // A missing entry or clip has no length, rather than failing the caller that times itself by it.

@@ -1,7 +1,7 @@
 // A mini-game scene's music and effects, played by name at the volumes and switches the player chose in the main
 // game, which it reads and writes. Each game names its clips in a table of its own (`tracks`, `sounds`, keyed by the
 // number of the game's AudioName); Hoopgrub's copy skips the second volume factor and the switch check of a one-shot,
-// and Stingfall's fade-in ends at 0.3 of the music volume.
+// and Stingfall's fade-in reaches the full music volume after 0.3 s rather than 1 s.
 #pragma once
 
 #include <string>
@@ -29,7 +29,7 @@ public:
     std::vector<MusicTrack> tracks;
     std::vector<Sound> sounds;
     bool plainOneShots = false;  // Hoopgrub: a one-shot plays at the source's volume, unswitched
-    float fadeInEnd = 1;         // Stingfall: 0.3
+    float fadeInEnd = 1;  // the fade-in's length in seconds, after which the music is at full volume; Stingfall 0.3
     FIELDS(tracks, sounds, plainOneShots, fadeInEnd);
 
     static AudioManager* Instance();  // the last that woke
@@ -63,6 +63,10 @@ public:
     float GetCurrentSoundLenght() const;
 
     float MusicVolume = 0, SfxVolume = 0;
+
+    // The names of the sounds mixed lately, emptied every 0.05 s of real time by ClearMixBuffer while it runs.
+    static std::vector<std::string>& MixBuffer();
+    engine::Routine ClearMixBuffer();
 
     void OnCreate() override;
     void OnDestroy() override;

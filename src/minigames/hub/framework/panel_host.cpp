@@ -1,5 +1,7 @@
 #include "minigames/hub/framework/panel_host.h"
 
+#include <stdexcept>
+
 #include "base/global.h"
 #include "base/log.h"
 #include "engine/scene/register.h"
@@ -22,6 +24,21 @@ UIManager* UIManager::Instance() {
 
 void UIManager::OnCreate() {
     if (!Instance()) base::Global<Current>().instance = this;
+    Node* node = Node::Create("UICamera", GetNode());
+    _uiCamera = node->Add<engine::Camera>();
+    _uiCamera->overlay = true;
+}
+
+// Every camera of the scene is awake by now.
+void UIManager::Start() {
+    const std::string place = (game.empty() ? "" : game + "-") + "UIManager";
+    try {
+        engine::Camera* main = engine::Camera::Main();
+        if (!main) throw std::runtime_error("the scene has no main camera");
+        main->AddToStack(*_uiCamera);
+    } catch (const std::exception& error) {
+        base::LogError("{}: {}", place, error.what());
+    }
 }
 
 void UIManager::OnDestroy() {

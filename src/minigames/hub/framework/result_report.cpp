@@ -6,11 +6,9 @@
 #include "core/economy/economy_port.h"
 #include "core/player/data_manager.h"
 #include "core/player/economy_applier.h"
-#include "core/player/offline_mode_gate.h"
 #include "engine/time/routine.h"
 #include "minigames/hub/mini_game_mission.h"
 #include "minigames/hub/mini_game_missions.h"
-#include "offline/minigames/mini_game_service.h"
 #include "rewards/ads/ads_manager.h"
 #include "ui/scenes/scene_manager.h"
 #include "ui/views/ui_view_loader_manager.h"
@@ -39,10 +37,8 @@ std::string TicketType(BrekMiniGame game) {
 }
 
 void Report(BrekMiniGame game, int score, Screen screen) {
-    // Offline the plays turn at the player's own midnight: a ticket chosen from an old count would be refused.
-    if (BrekOfflineModeGate::IsEnabled()) {
-        BrekDataManager::Instance()->UpdateMiniGameData(MiniGameService::GetAllRemainingPlaysLocal());
-    }
+    // A ticket chosen from yesterday's count would be refused.
+    MiniGameMissions::RefreshPlays();
     const MiniGameRequest request{
         .source = std::string(base::EnumName(game)), .score = score, .ticketType = TicketType(game)};
     // The answer may come after the player has left the screen: the data are written whatever, the screen only if

@@ -6,6 +6,7 @@
 #include "engine/scene/frame.h"
 #include "engine/scene/register.h"
 #include "engine/scene/scenes.h"
+#include "minigames/hub/framework/controller_manager.h"
 
 namespace game::minigame {
 
@@ -34,6 +35,7 @@ void TvBackNavigationManager::OnCreate() {
     }
     base::Global<Current>().instance = this;
     GetNode()->KeepAcrossScenes();
+    tvActions = std::make_unique<AndroidTvActions>();
     // The actions of the game's panels must not outlive them: a later back press would call into destroyed panels.
     engine::Scenes().onUnloaded.Subscribe(this, [this](const std::string& scene) {
         if (scene != _gameScene) return;
@@ -42,7 +44,12 @@ void TvBackNavigationManager::OnCreate() {
     });
 }
 
+void TvBackNavigationManager::OnEnable() {
+    if (tvActions) tvActions->UI.Enable();
+}
+
 void TvBackNavigationManager::OnDestroy() {
+    if (tvActions) tvActions->UI.Disable();
     if (Instance() == this) base::Global<Current>().instance = nullptr;
 }
 
@@ -87,8 +94,12 @@ void TvBackNavigationManager::Reset() {
 }
 
 void TvBackNavigationManager::Update() {
+    if (!tvActions) return;
+    const auto* controllers = ControllerManager::Instance();
+    const bool hasController = controllers && controllers->HasController();
+    if (hasController != tvActions->UI.IsEnabled()) hasController ? tvActions->UI.Enable() : tvActions->UI.Disable();
     if (_ignoring || _lockingBack) return;
-    const bool back = engine::Input::KeyPressed(engine::Key::Escape) || engine::Input::KeyPressed(engine::Key::PadEast);
+    const bool back = engine::Input::KeyPressed(engine::Key::Escape) || tvActions->UI.Back().WasPressedThisFrame();
     if (!back) return;
     _lockingBack = true;
     GoBack();

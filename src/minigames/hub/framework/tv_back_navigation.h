@@ -1,12 +1,15 @@
 // The back key on a TV, as a chain of actions: each panel that opens pushes what back does in it, and back runs the
 // current action and steps down the chain. With an empty chain it quits the application. The manager lives for the
 // whole run; when the player leaves a mini-game its chain goes with the game's panels, and the back key does nothing
-// here until a game starts again. Off a TV it is switched off and does nothing.
+// here until a game starts again. Back is the Escape key, or a controller's back while one is connected. Off a TV it is
+// switched off and does nothing.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "core/util/android_tv_actions.h"
 #include "engine/scene/component.h"
 
 namespace game::minigame {
@@ -31,6 +34,7 @@ public:
     bool IsIgnoring() const { return _ignoring; }
 
     void OnCreate() override;
+    void OnEnable() override;
     void OnDestroy() override;
     void Update() override;
 
@@ -40,6 +44,7 @@ private:
     bool _lockingBack = false;
     bool _ignoring = true;
     std::string _gameScene;
+    std::unique_ptr<AndroidTvActions> tvActions;  // "Back" of the map "UI" hears a controller while one is connected
 };
 
 }  // namespace game::minigame

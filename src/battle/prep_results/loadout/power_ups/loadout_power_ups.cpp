@@ -75,6 +75,16 @@ void LoadoutPowerUps::SetupDefaultSelectedPowerUp() {
         }
     });
     _isApplyingDefaultSelection = false;
+    // The last card picked is the one described; the skill-tree lesson is about the medicine, whatever came last.
+    if (Get<LoadoutTutorial>()->TeachesMedicineSkillTree()) ShowInfoOf(BrekPowerUp::Type::Ultimate);
+}
+
+void LoadoutPowerUps::ShowInfoOf(BrekPowerUp::Type type) {
+    const auto card =
+        std::ranges::find_if(_cards, [type](const auto& each) { return each->GetConfig()->type == type; });
+    if (card == _cards.end()) return;
+    for (const auto& each : _cards) each->ToggleHighlight(each.Get() == card->Get());
+    powerUpInfoView->SetupData((*card)->GetConfig());
 }
 
 void LoadoutPowerUps::SetupUnlockPowerUp() {

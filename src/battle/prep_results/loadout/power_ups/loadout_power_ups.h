@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/units/power_up.h"
 #include "engine/scene/component.h"
 
 namespace game {
@@ -13,7 +14,6 @@ namespace game {
 class OwnedPowerUpComp;
 class PowerUpInfoView;
 class SelectedPowerUpComp;
-struct BrekPowerUp;
 struct PowerUpInfo;
 
 bool IsOwnedPowerUpForSelectTower(const PowerUpInfo* powerUpInfo);
@@ -39,6 +39,7 @@ public:
 private:
     std::vector<int> DefaultChoice() const;  // indices of cards
     void OnCardPicked(OwnedPowerUpComp& card);
+    void ShowInfoOf(BrekPowerUp::Type type);  // in the info pane, without picking it
     void Add(const OwnedPowerUpComp& card);
     void Remove(const std::string& code);
     void ShowSelection();
