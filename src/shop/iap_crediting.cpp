@@ -1,7 +1,6 @@
 // A paid store order becomes game currency exactly once, and only then is the store told it was delivered. Every
 // failure leaves the order with the store, which delivers it again later.
 #include "backend/client/api_utils.h"
-#include "backend/exchange/user_state_records.h"
 #include "backend/push/push_scheduler.h"
 #include "backend/records/shop_records.h"
 #include "backend/session/shop_config_login_intake.h"
@@ -9,17 +8,18 @@
 #include "base/log.h"
 #include "base/random.h"
 #include "base/strings.h"
+#include "core/economy/economy_port.h"
+#include "core/player/economy_applier.h"
 #include "core/player/offline_mode_gate.h"
 #include "core/text/texts.h"
 #include "engine/time/timer.h"
-#include "offline/logic/shop_catalog.h"
 #include "offline/shop/iap_service.h"
 #include "platform/base64.h"
 #include "platform/device.h"
 #include "platform/ports.h"
 #include "platform/settings.h"
 #include "shop/iap_manager.h"
-#include "shop/logic/shop_offer_resolver.h"
+#include "telemetry/meta/meta_hooks.h"
 #include "ui/popups/popup_manager.h"
 
 namespace game {
@@ -45,23 +45,15 @@ struct BrekIAPManager::V5Flow {
 
 namespace {
 
-// The one place where a purchase the back end accepted is paid out: the ledger of applied payments makes a second
-// delivery of the same payment pay nothing.
-IapGrantOnceResult CreditOnce(std::int64_t paymentTransactionId, const base::Json& grantedItems) {
-    return IapService::ApplyGrantOnce(paymentTransactionId, grantedItems);
-}
-
-// The attribution of a purchase credited now, priced in dollars by the shop configuration, else by the catalog.
-void LogFreshCredit(const std::string& productId, int itemId, const std::optional<platform::StoreProduct>& product) {
-    if (productId.empty()) return base::LogWarning("[IAP] attribution: a purchase without a product");
-    std::optional<UsdDecimal> usd = ShopConfigPrice::UsdPriceOf(ShopPromotionRuntime::Config().get(), productId);
-    if (!usd) {
-        if (const ShopCatalog::Entry* entry = ShopCatalog::GetByIapProductId(productId))
-            usd = ShopConfigPrice::ParseUsd(fmt::format("{}", entry->PriceUsd));
-    }
-    if (!usd) return base::LogWarning("[IAP] attribution: no price for {}", productId);
-    base::Log("[IAP] attribution: purchase of {} (item {}) for ${} — store price {} {}", productId, itemId,
-              usd->ToFixed2(), product ? product->localizedPrice : "", product ? product->isoCurrencyCode : "");
+// What the store says of the product, for the attribution of a purchase: its own price and currency.
+std::optional<MetaStoreProduct> MetaProductOf(const std::optional<platform::StoreProduct>& product) {
+    if (!product) return std::nullopt;
+    MetaStoreProduct meta;
+    meta.isoCurrencyCode = product->isoCurrencyCode;
+    if (const std::optional<UsdDecimal> price = UsdDecimal::Parse(product->localizedPrice);
+        price && price->IsPositive())
+        meta.localizedPrice = price->ToReportedDollars();
+    return meta;
 }
 
 std::optional<base::Json> ParseObject(std::string_view text) {
@@ -303,23 +295,30 @@ void BrekIAPManager::OnV5Answer(const std::shared_ptr<V5Flow>& flow, const Purch
     base::Log("[SHOPFLOW] v5 OK txId={} grantedItems={} firstPurchaseBonus={} isRecovery={}",
               answer.paymentTransactionId, base::JsonText(answer.grantedItems),
               answer.firstPurchaseBonus ? (*answer.firstPurchaseBonus ? "true" : "false") : "null", flow->isRecovery);
-    IapGrantOnceResult credit;
-    try {
-        credit = CreditOnce(answer.paymentTransactionId, answer.grantedItems);
-    } catch (const std::exception& error) {
-        base::LogError("[IAP] credit of txId={} failed — NOT confirming (stays pending): {}",
-                       answer.paymentTransactionId, error.what());
-        return StayPending(flow);
-    }
+    // Paid out once, by the economy's ledger of applied payments; only then is the store told.
+    Economy().CreditStoreOrder(
+        answer, {.done = base::Owned(
+                     this, [this, flow, answer](const StoreOrderCredit& credit) { OnCredited(flow, answer, credit); }),
+                 .refused = base::Owned(this, [this, flow, id = answer.paymentTransactionId](const EconomyRefusal& no) {
+                     base::LogError("[IAP] credit of txId={} failed — NOT confirming (stays pending): {}", id, no.why);
+                     StayPending(flow);
+                 })});
+}
+
+void BrekIAPManager::OnCredited(const std::shared_ptr<V5Flow>& flow, const PurchaseItemV5Response& answer,
+                                const StoreOrderCredit& credit) {
     flow->committed = true;
-    if (credit.Fresh) {
+    if (credit.balances) SafeInvoke("the balances", [&] { EconomyApplier::Apply(*credit.balances); });
+    if (credit.fresh) {
         base::Log("[IAP] credited + recorded applied_iap_tx({}).", answer.paymentTransactionId);
+        const std::optional<MetaStoreProduct> product = MetaProductOf(GetProductInfo(flow->productId));
+        SafeInvoke("the attribution", [&] {
+            MetaPurchaseHook::LogFreshCredit(flow->productId, std::to_string(flow->itemId),
+                                             product ? &*product : nullptr);
+        });
     } else {
         base::Log("[IAP] txId={} already applied — skip credit (idempotent).", answer.paymentTransactionId);
     }
-    if (credit.Fresh)
-        SafeInvoke("the attribution",
-                   [&] { LogFreshCredit(flow->productId, flow->itemId, GetProductInfo(flow->productId)); });
     SafeInvoke("the store's confirmation", flow->confirm);
     if (flow->path == IapPurchasePath::Live) {
         SafeInvoke("the state push", [] {
@@ -327,7 +326,7 @@ void BrekIAPManager::OnV5Answer(const std::shared_ptr<V5Flow>& flow, const Purch
         });
     }
     const IapPurchaseOutcome outcome =
-        IapPurchaseOutcomeRule::Decide(IapPurchaseStatus::Success, credit.Fresh, answer.firstPurchaseBonus,
+        IapPurchaseOutcomeRule::Decide(IapPurchaseStatus::Success, credit.fresh, answer.firstPurchaseBonus,
                                        IapService::SummarizeGrantedItems(answer.grantedItems), flow->path);
     if (outcome.MarksBonusUsed) SafeInvoke("the bonus mark", [] { ShopPromotionRuntime::MarkBonusUsed(); });
     EndLiveAnswer(*flow);

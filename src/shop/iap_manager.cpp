@@ -10,14 +10,17 @@
 #include "core/player/offline_mode_gate.h"
 #include "core/text/texts.h"
 #include "engine/scene/register.h"
+#include "offline/logic/shop_catalog.h"
 #include "offline/shop/iap_service.h"
 #include "offline/shop/shop_service.h"
 #include "platform/device.h"
 #include "platform/ports.h"
 #include "platform/settings.h"
 #include "shop/logic/offer_check.h"
+#include "shop/logic/shop_offer_resolver.h"
 #include "shop/promotions/login_promotion_presenter.h"
 #include "shop/shop_view.h"
+#include "telemetry/meta/meta_hooks.h"
 #include "ui/popups/popup_manager.h"
 
 namespace game {
@@ -30,6 +33,16 @@ bool IsSimulated() {
 
 bool IsOnline() {
     return platform::Device().isNetworkReachable;
+}
+
+// The attribution of a purchase prices it in dollars by the shop's configuration, else by the catalog.
+std::optional<double> ShopUsdPrice(const std::string& productId) {
+    std::optional<UsdDecimal> usd = ShopConfigPrice::UsdPriceOf(ShopPromotionRuntime::Config().get(), productId);
+    if (!usd) {
+        if (const ShopCatalog::Entry* entry = ShopCatalog::GetByIapProductId(productId))
+            usd = ShopConfigPrice::ParseUsd(fmt::format("{}", entry->PriceUsd));
+    }
+    return usd ? std::optional(usd->ToReportedDollars()) : std::nullopt;
 }
 
 }  // namespace
@@ -47,6 +60,7 @@ void BrekIAPManager::LogInvokeFailure(std::string_view site, const std::exceptio
 void BrekIAPManager::OnCreate() {
     if (!Register()) return;
     _storeProducts = StoreProductTracker(IsSimulated());
+    MetaPurchaseHook::SetShopUsdPrice(&ShopUsdPrice);
     try {
         if (!BrekOfflineModeGate::IsEnabled()) {
             APIUtils::GetAPI<std::vector<ShopDataResponse>>(

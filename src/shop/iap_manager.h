@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "backend/records/shop_records.h"
 #include "base/json.h"
 #include "core/singleton.h"
 #include "offline/logic/iap_purchase_outcome.h"
@@ -24,6 +25,7 @@
 namespace game {
 
 class StoreCallPermit;
+struct StoreOrderCredit;
 struct AccountIdentities;
 
 class BrekIAPManager : public RunLongManager<BrekIAPManager> {
@@ -76,6 +78,10 @@ public:
     Event<> PurchaseAnswered;
 
     void RunPendingRecovery();
+    // The shop is opening with these items: ready runs once its tabs can be filled. Where the back end sells, that is
+    // when the store has answered for the list's products; where the device does, at once, and the store is made
+    // ready behind and the interrupted orders are recovered.
+    void OpenShop(const std::vector<ShopDataResponse>& items, Action ready);
     void RestorePurchases();
     void RestorePurchases(std::function<void(bool success, std::string message)> callback);
 
@@ -152,7 +158,9 @@ private:
     void ProcessIapOrder(const Order& order, int itemId, bool isRecovery, SettledCallback onSettled,
                          FailedCallback onFailed, std::function<void(IapPurchaseOutcome)> onDone);
     void RunV5(std::shared_ptr<V5Flow> flow);
-    void OnV5Answer(const std::shared_ptr<V5Flow>& flow, const struct PurchaseItemV5Response& answer);
+    void OnV5Answer(const std::shared_ptr<V5Flow>& flow, const PurchaseItemV5Response& answer);
+    void OnCredited(const std::shared_ptr<V5Flow>& flow, const PurchaseItemV5Response& answer,
+                    const StoreOrderCredit& credit);
     void OnV5Failure(const std::shared_ptr<V5Flow>& flow, std::string_view what);
     void EndLiveAnswer(const V5Flow& flow);
     void StayPending(const std::shared_ptr<V5Flow>& flow);

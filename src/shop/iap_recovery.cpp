@@ -50,6 +50,25 @@ void BrekIAPManager::RunPendingRecovery() {
     RecoverNext();
 }
 
+void BrekIAPManager::OpenShop(const std::vector<ShopDataResponse>& items, Action ready) {
+    if (!BrekOfflineModeGate::IsEnabled()) {
+        std::vector<std::string> ids;
+        for (const ShopDataResponse& item : items) {
+            if (item.iap) ids.push_back(item.iapProductId);
+        }
+        UpdateListBundleId(ids);
+        return InitIAP(std::move(ready));
+    }
+    base::Log("[SHOPFLOW] Shop opened OFFLINE — catalog {} items (from ShopCatalog mirror, no GET /shopping/items).",
+              items.size());
+    SafeInvoke("the shop's filling", ready);
+    if (!IsStoreReady() && platform::Device().isNetworkReachable) {
+        base::Log("[SHOPFLOW] IAP store not ready at Shop open — kicking off background re-init.");
+        InitIAP({});
+    }
+    RunPendingRecovery();
+}
+
 bool BrekIAPManager::LoginFinished() {
     return ShopPromotionRuntime::LoginSnapshot() != nullptr;
 }

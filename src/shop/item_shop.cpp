@@ -9,8 +9,8 @@
 #include "base/strings.h"
 #include "core/config/config_manager.h"
 #include "core/config/menu_tables.h"
+#include "core/economy/economy_port.h"
 #include "core/player/data_manager.h"
-#include "core/player/offline_mode_gate.h"
 #include "core/player/tower_data.h"
 #include "core/text/texts.h"
 #include "engine/scene/register.h"
@@ -176,7 +176,8 @@ void ItemShop::SetupData(const ShopDataResponse& item) {
     if (row) SetArt(row->image);
     if (auto towers = BrekDataManager::Instance()->GetTowerData()) {
         const auto tower = towers->GetTowerDataByCode(base::ToUpper(item.propertyCode));
-        if (tower && (!BrekOfflineModeGate::IsEnabled() || tower->status == TowerStatus::kOwning)) MarkBought();
+        if (tower && (!Economy().ShopNeeds().towerBoughtByStatus || tower->status == TowerStatus::kOwning))
+            MarkBought();
     }
     TryStartTierPulse();
 }
@@ -303,7 +304,8 @@ bool ItemShop::ApplyDiscountLayout(bool discounted) {
 ItemShop::MovedTextAuthored ItemShop::MovedTextAuthored::Of(Node* rect) {
     if (!rect) return {};
     const engine::Label* label = rect->Get<engine::Label>();
-    return {rect->AnchoredPosition(), rect->SizeDelta(), label ? label->size : 0};
+    if (!label) return {rect->AnchoredPosition(), rect->SizeDelta()};
+    return {rect->AnchoredPosition(), rect->SizeDelta(), label->size, label->minSize, label->shrink};
 }
 
 void ItemShop::MoveTexts(bool discounted) {
@@ -321,8 +323,10 @@ void ItemShop::MoveTexts(bool discounted) {
         text->SetAnchoredPosition(discounted ? place->AnchoredPosition() : authored.Position);
         text->SetSizeDelta(discounted ? place->SizeDelta() : authored.Size);
         if (auto* label = text->Get<engine::Label>()) {
+            // A moved text shrinks to fit its new place, and takes back its template's sizing where it returns.
             label->size = authored.FontSize;
-            label->minSize = discounted ? std::min(authored.FontSize, MovedTextMinFontSize) : label->minSize;
+            label->shrink = discounted || authored.AutoSize;
+            label->minSize = discounted ? std::min(authored.FontSize, MovedTextMinFontSize) : authored.FontSizeMin;
         }
     }
 }

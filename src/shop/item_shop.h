@@ -74,6 +74,8 @@ private:
     struct MovedTextAuthored {
         Vec2 Position, Size;
         float FontSize = 0;
+        float FontSizeMin = 0;
+        bool AutoSize = false;
         static MovedTextAuthored Of(Node* rect);
     };
 

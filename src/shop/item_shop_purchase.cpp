@@ -11,7 +11,6 @@
 #include "core/player/cool_down_manager.h"
 #include "core/player/data_manager.h"
 #include "core/player/economy_applier.h"
-#include "core/player/offline_mode_gate.h"
 #include "core/text/texts.h"
 #include "engine/text/label.h"
 #include "engine/widgets/button.h"
@@ -86,7 +85,8 @@ void ItemShop::OnClickedItem() {
     switch (_tapCheck) {
         case ShopTapCheck::OfferCheck: return EnsureNetworkThen([this] { BeginPurchaseFlow(); });
         case ShopTapCheck::None:
-            if (BrekOfflineModeGate::IsEnabled()) return ContinuePurchase();
+            // Where the device sells for flower, no back end is asked, and so no token.
+            if (!Economy().ShopNeeds().tokenBeforeFlowerPurchase) return ContinuePurchase();
             return BeginPurchaseFlow();
         case ShopTapCheck::Probe: return EnsureServerAliveThen([this] { BeginPurchaseFlow(); });
     }
@@ -107,7 +107,7 @@ void ItemShop::CaptureTap() {
 }
 
 void ItemShop::EnsureNetworkThen(Action action) {
-    if (BrekOfflineModeGate::IsEnabled() && !platform::Device().isNetworkReachable)
+    if (Economy().ShopNeeds().backEndBeforeStore && !platform::Device().isNetworkReachable)
         return Message("NOTICE", Tr("NETWORK_REQUIRED"));
     action();
 }
@@ -117,7 +117,7 @@ void ItemShop::ShowServerNoResponse() {
 }
 
 void ItemShop::EnsureServerAliveThen(Action action) {
-    if (!BrekOfflineModeGate::IsEnabled()) return action();
+    if (!Economy().ShopNeeds().backEndBeforeStore) return action();
     if (!platform::Device().isNetworkReachable) return Message("NOTICE", Tr("NETWORK_REQUIRED"));
     BrekPopupManager::Instance()->ShowLoading();
     const auto alive = base::Owned(this, [action](const base::Json&) {
@@ -168,7 +168,7 @@ void ItemShop::ContinuePurchase() {
     record->PackQuantity = data.quantity;
     base::Log("[SHOPFLOW] Item tapped: itemId={} name='{}' iap={} productId='{}' shopType={} propertyCode='{}' gate={}",
               data.itemId, data.itemName, data.iap, data.iapProductId, base::EnumName(*shopType), record->PropertyCode,
-              BrekOfflineModeGate::IsEnabled());
+              Economy().ShopNeeds().backEndBeforeStore);
     if (data.iap) {
         if (_tapIntent) record->PackageName = _tapIntent->IapProductId;
         LogPurchase(PurchaseStatus::START, record->PackageName);

@@ -1,15 +1,14 @@
 #include "shop/shop_view.h"
 
-#include "backend/client/api_utils.h"
 #include "backend/session/shop_promotion_runtime.h"
 #include "base/global.h"
 #include "base/log.h"
 #include "base/strings.h"
 #include "core/config/config_manager.h"
 #include "core/config/menu_tables.h"
+#include "core/economy/economy_port.h"
 #include "core/player/cool_down_manager.h"
 #include "core/player/data_manager.h"
-#include "core/player/offline_mode_gate.h"
 #include "core/text/texts.h"
 #include "engine/scene/register.h"
 #include "engine/scene/templates.h"
@@ -20,8 +19,6 @@
 #include "engine/widgets/popup.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/toggle.h"
-#include "offline/shop/shop_service.h"
-#include "platform/device.h"
 #include "shop/iap_manager.h"
 #include "shop/item_shop.h"
 #include "shop/promotions/shop_config_refresh_runner.h"
@@ -172,49 +169,22 @@ void ShopView::Start() {
 
 // Opening: the list of items, then the store's products, then every tab.
 void ShopView::OpenFirstFrame() {
-    BrekPopupManager* popups = BrekPopupManager::Instance();
-    popups->ShowLoading();
-    if (!BrekOfflineModeGate::IsEnabled()) {
-        APIUtils::GetAPI<std::vector<ShopDataResponse>>(
-            this, nullptr, APIConfig::Instance()->GetURI(RequestString::GET_SHOP_DATA),
-            [this](std::vector<ShopDataResponse> items) {
-                PlayPopupSound();
-                std::vector<std::string> ids;
-                for (const ShopDataResponse& item : items) {
-                    if (item.iap) ids.push_back(item.iapProductId);
-                }
-                BrekDataManager::Instance()->UpdateShopData(std::move(items));
-                BrekIAPManager* iap = BrekIAPManager::Instance();
-                if (!iap) return SetupData();
-                iap->UpdateListBundleId(ids);
-                iap->InitIAP(base::Owned(this, [this] {
-                    SetupData();
-                    OnShowSifu(true);
-                }));
-            },
-            [] { BrekPopupManager::Instance()->HideLoading(); },
-            [](ErrorResponse) { BrekPopupManager::Instance()->HideLoading(); });
-        OnChangeCurrency();
-        CoolDownSpawnEnergy();
-        return;
-    }
-    PlayPopupSound();
-    std::vector<ShopDataResponse> catalog = ShopService::GetCatalogAsShopData();
-    base::Log("[SHOPFLOW] Shop opened OFFLINE — catalog {} items (from ShopCatalog mirror, no GET /shopping/items).",
-              catalog.size());
-    BrekDataManager::Instance()->UpdateShopData(std::move(catalog));
-    SetupData();
-    OnShowSifu(true);
-    popups->HideLoading();
+    BrekPopupManager::Instance()->ShowLoading();
+    const Action hideLoading = [] { BrekPopupManager::Instance()->HideLoading(); };
+    Economy().ShopItems({.done = base::Owned(this,
+                                             [this](std::vector<ShopDataResponse> items) {
+                                                 PlayPopupSound();
+                                                 BrekDataManager::Instance()->UpdateShopData(items);
+                                                 const Action fill = base::Owned(this, [this] {
+                                                     SetupData();
+                                                     OnShowSifu(true);
+                                                 });
+                                                 BrekIAPManager* iap = BrekIAPManager::Instance();
+                                                 iap ? iap->OpenShop(items, fill) : fill();
+                                             }),
+                         .refused = [hideLoading](const EconomyRefusal&) { hideLoading(); }});
     OnChangeCurrency();
     CoolDownSpawnEnergy();
-    if (BrekIAPManager* iap = BrekIAPManager::Instance()) {
-        if (!iap->IsStoreReady() && platform::Device().isNetworkReachable) {
-            base::Log("[SHOPFLOW] IAP store not ready at Shop open — kicking off background re-init.");
-            iap->InitIAP({});
-        }
-        iap->RunPendingRecovery();
-    }
     ShopConfigRefreshRunner::RequestRefresh(ShopRefreshRequest::ShopOpen());
 }
 

@@ -521,6 +521,27 @@ TEST_F(FrameworkTest, TheFlashAndTheCurtainRunTheirActionOnceAndHideThemselves) 
     EXPECT_FALSE(UIManager::Instance()->IsShown("PanelTransition"));
 }
 
+// A second flash asked for while one runs: the first still has its peak, at once, and the second has its own.
+TEST_F(FrameworkTest, AFlashAskedForDuringAnotherLosesNeitherPeak) {
+    Node* host = Node::Create("UI");
+    host->Add<UIManager>();
+    Node* panel = Node::Create("PanelFlash", host);
+    panel->SetActive(false);
+    panel->Add<PanelFlash>()->imgFlash = Node::Create("Picture", panel)->Add<engine::Image>();
+
+    int first = 0, second = 0;
+    UIManager::Instance()->ShowPanel("PanelFlash", PanelFlash::Param{0.2f, [&] { ++first; }});
+    Wait(0.1f);
+    UIManager::Instance()->ShowPanel("PanelFlash", PanelFlash::Param{0.2f, [&] { ++second; }});
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 0);
+    Wait(0.3f);
+    EXPECT_EQ(second, 1);
+    Wait(0.5f);
+    EXPECT_EQ(first, 1);
+    EXPECT_FALSE(UIManager::Instance()->IsShown("PanelFlash"));
+}
+
 TEST_F(FrameworkTest, AYearlyEventAcrossNewYearIsOnBothSidesOfIt) {
     const game::ConfigEventsRecord christmas{.Id = 1,
                                              .type = "CHRISTMAS",

@@ -4,11 +4,13 @@
 
 #include "backend/client/api_utils.h"
 #include "base/json.h"
+#include "core/player/data_manager.h"
 #include "core/player/offline_mode_gate.h"
 #include "offline/shop/iap_service.h"
 #include "platform/ports.h"
 #include "platform/store/desktop_store.h"
 #include "shop/shop_view.h"
+#include "store/device/app_meta_store.h"
 #include "support/game_test.h"
 #include "support/test_backend.h"
 #include "ui/popups/popup_manager.h"
@@ -112,6 +114,32 @@ TEST_F(IapManagerTest, AnAnswerThatDoesNotComeReleasesTheTapWithoutCreditOrConfi
         BrekPopupManager::Instance()->HidePopup(BrekConstant::Popup::PopupMessage);
         Wait(1);
     }
+}
+
+// A payment the back end accepted is paid once, by the ledger of applied payments, and counted once for attribution;
+// the store's second delivery of the same order pays nothing, counts nothing, and is confirmed.
+TEST_F(IapManagerTest, APaymentIsPaidAndCountedOnceHoweverOftenItsOrderComes) {
+    Play("given level=3 flower=50\nuntil MainMenu\ngone PopupLoading");
+    ASSERT_TRUE(BrekOfflineModeGate::IsEnabled());
+    backend.Answer(kV5,
+                   {{.body = R"({"status": "SUCCESS", "paymentTransactionId": 77, "grantedItems": {"flower": 800}})"}});
+    const auto flower = [] { return BrekDataManager::Instance()->GetUserData()->Flower(); };
+    const int events = AppMetaStore::CountMetaEvents();
+    Buy();
+    store->callbacks.purchasePending(FakeStore::Order("GPA.1"));
+    Wait(1);
+    EXPECT_EQ(heard, "settled;");
+    EXPECT_EQ(flower(), 850);
+    EXPECT_EQ(AppMetaStore::CountMetaEvents(), events + 1);
+
+    store->callbacks.purchasePending(FakeStore::Order("GPA.1"));
+    Iap().RunPendingRecovery();
+    Wait(1);
+    EXPECT_EQ(backend.Received(kV5).size(), 2u);
+    EXPECT_EQ(flower(), 850);
+    EXPECT_EQ(AppMetaStore::CountMetaEvents(), events + 1);
+    EXPECT_EQ(store->confirmed, (std::vector<std::string>{"GPA.1", "GPA.1"}));
+    EXPECT_EQ(Iap().PendingCount(), 0);
 }
 
 TEST_F(IapManagerTest, AnOrderTheBackEndRefusesFallsBehindTheOthers) {

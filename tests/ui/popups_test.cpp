@@ -1,5 +1,6 @@
 #include "core/constants.h"
 #include "core/saved_values.h"
+#include "core/text/texts.h"
 #include "engine/scene/frame.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/scroll_view.h"
@@ -96,10 +97,18 @@ TEST_F(PopupsTest, AnOfferLeadsToTheShopAtItsCurrency) {
     Signals::OpenShop.Stream().Subscribe(this, [&](const engine::Signal& signal) { tab = signal.As<int>(); });
     Popups().ShowPopUpOfferBuyResource(BrekConstant::CurrencyType::GENES);
     Until("PopupMessage");
-    Expect("Message", "Not enough GENES.\nDo you want to buy more GENES?");
+    Expect("Message", "Not enough Genes.\nDo you want to buy more Genes?");
     EXPECT_EQ(engine::FindNode("Body/Icon")->Get<engine::Image>()->picture.Name(), "ic_Daily_Gene");
     Tap("\"Yes\"");
     EXPECT_EQ(tab, 2);
+}
+
+TEST_F(PopupsTest, AnOfferNamesItsCurrencyInThePlayersLanguage) {
+    SetTextLanguage(Language::Russian);
+    Popups().ShowPopUpOfferBuyResource(BrekConstant::CurrencyType::FLOWER);
+    Until("PopupMessage");
+    Expect("Message", "Не хватает: Цветы.\nКупить ещё Цветы?");
+    SetTextLanguage(Language::English);
 }
 
 TEST_F(PopupsTest, AHintStandsBesideItsPlaceAndGoesByItself) {

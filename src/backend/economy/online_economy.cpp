@@ -148,6 +148,27 @@ class OnlineEconomy final : public EconomyPort {
             [answer](const PurchaseItemResponse& reply) { answer.Done(reply); }, [answer] { answer.TimedOut(); },
             [answer](const ErrorResponse& error) { answer.Error(error); });
     }
+
+    void ShopItems(EconomyAnswer<std::vector<ShopDataResponse>> answer) override {
+        APIUtils::GetAPI<std::vector<ShopDataResponse>>(
+            Owner::WholeRun(), nullptr, Url(RequestString::GET_SHOP_DATA),
+            [answer](const std::vector<ShopDataResponse>& items) { answer.Done(items); },
+            [answer] { answer.TimedOut(); }, [answer](const ErrorResponse& error) { answer.Error(error); });
+    }
+
+    // The back end's ledger paid it, by its payment's id, when it accepted it: the device records nothing, and reads
+    // the balances after. Accepted is paid, whether or not the balances then come.
+    void CreditStoreOrder(const PurchaseItemV5Response&, EconomyAnswer<StoreOrderCredit> answer) override {
+        APIUtils::GetAPI<UserProperty>(
+            Owner::WholeRun(), nullptr, Url(RequestString::GET_RELOAD_PROPERTIES),
+            [answer](const UserProperty& balances) { answer.Done({.fresh = true, .balances = balances}); },
+            [answer] { answer.Done({.fresh = true}); },
+            [answer](const ErrorResponse&) { answer.Done({.fresh = true}); });
+    }
+
+    ShopPurchaseNeeds ShopNeeds() const override {
+        return {.tokenBeforeFlowerPurchase = true, .backEndBeforeStore = false, .towerBoughtByStatus = false};
+    }
 };
 
 OnlineEconomy form;

@@ -88,12 +88,4 @@ struct LoginV2Response {
     CAMEL_FIELDS(Token, UserCode, FeatureFlags, Snapshot, ShopConfig);
 };
 
-struct PurchaseItemV5Response {
-    std::string status;
-    std::int64_t paymentTransactionId = 0;
-    base::Json grantedItems;
-    std::optional<bool> firstPurchaseBonus;
-    FIELDS(status, paymentTransactionId, grantedItems, firstPurchaseBonus);
-};
-
 }  // namespace game

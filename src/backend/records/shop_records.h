@@ -1,6 +1,7 @@
 // Purchases on the wire. The list of offers is a list of ShopDataResponse.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -27,6 +28,16 @@ struct PurchaseItemResponse {
     std::string status;
     std::optional<UserProperty> userProperty;
     FIELDS(status, userProperty);
+};
+
+// The answer to a store order sent for crediting: status "SUCCESS" (in any case) when the back end accepted it, the
+// payment's id, which the once-only credit is keyed by, and what it grants.
+struct PurchaseItemV5Response {
+    std::string status;
+    std::int64_t paymentTransactionId = 0;
+    base::Json grantedItems;
+    std::optional<bool> firstPurchaseBonus;
+    FIELDS(status, paymentTransactionId, grantedItems, firstPurchaseBonus);
 };
 
 struct PurchaseItemReceiptData {

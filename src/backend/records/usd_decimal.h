@@ -26,6 +26,8 @@ public:
     constexpr bool IsPositive() const { return _units > 0; }
     // "4.99", "5.00": two decimals, "." as the point, the cents rounded half to even.
     std::string ToFixed2() const;
+    // For a report that takes an amount in floating point; never for a price that is compared or shown.
+    constexpr double ToReportedDollars() const { return static_cast<double>(_units) / kUnitsPerDollar; }
 
     constexpr auto operator<=>(const UsdDecimal&) const = default;
 

@@ -24,6 +24,7 @@
 #include "core/player/mini_game_data.h"
 #include "core/player/mission_data.h"
 #include "core/player/upgrade_tower_data.h"
+#include "store/logic/iap_granted_items.h"
 
 namespace game {
 
@@ -33,6 +34,21 @@ struct EconomyRefusal {
     enum class Kind { Refused, TimedOut, Error };
     Kind kind = Kind::Refused;
     std::string why;
+};
+
+// A store order that the back end has accepted, paid out. Fresh is false when the ledger of applied payments holds its
+// payment already: a second delivery of one payment pays nothing, and shows no reward again.
+struct StoreOrderCredit {
+    bool fresh = false;
+    IapGrantApplyResult paid;              // what the device's ledger credited now
+    std::optional<UserProperty> balances;  // the back end's balances after it, where the back end keeps them
+};
+
+// What the shop makes sure of before a purchase, which follows from who pays it.
+struct ShopPurchaseNeeds {
+    bool tokenBeforeFlowerPurchase = false;  // the back end sells for flower, and needs the session's token
+    bool backEndBeforeStore = false;         // the device credits store orders through the back end: reach it first
+    bool towerBoughtByStatus = false;        // a tower the player holds is bought only when its status says so
 };
 
 // Exactly one of the two runs. After a refusal nothing has changed that the player's state shows.
@@ -82,6 +98,13 @@ public:
     // ---- The shop ----
     // An item bought with flower, or (online) a store purchase that the store has delivered, with its receipt.
     virtual void BuyShopItem(const PurchaseItemRequest& request, EconomyAnswer<PurchaseItemResponse> answer) = 0;
+    // The shop's items: the back end's list, or the built-in catalog where the device is the authority (at once).
+    virtual void ShopItems(EconomyAnswer<std::vector<ShopDataResponse>> answer) = 0;
+    // A store order that the back end has accepted (its answer's status SUCCESS), paid out exactly once, by its
+    // payment's id. Offline the device's ledger and balances change in one transaction; online the back end's ledger
+    // paid it when it accepted it, and the answer brings the balances after.
+    virtual void CreditStoreOrder(const PurchaseItemV5Response& accepted, EconomyAnswer<StoreOrderCredit> answer) = 0;
+    virtual ShopPurchaseNeeds ShopNeeds() const = 0;
     // The one report of a mini-game run: what it earned, the free plays left and the game's missions after it. A play
     // the device's authority rejects still answers, with no reward, so that the plays and missions are refreshed.
     virtual void EndMiniGame(const MiniGameRequest& request, EconomyAnswer<MiniGameResponse> answer) = 0;

@@ -17,6 +17,7 @@ constexpr float kOutlineDrop = 0.3f;  // of its width: it doubles as a shadow
 constexpr float kCapitalHeight = 0.73f;
 constexpr float kCaretBelow = 0.2f;
 constexpr float kCaretAbove = 0.92f;
+constexpr int kSoftUnderlayLayers = 3;  // a soft edge is drawn as fainter, wider layers
 
 Rect InkOf(const ShapedGlyph& shape) {
     return {{shape.left, shape.bottom}, {shape.right, shape.top}};
@@ -221,6 +222,17 @@ float Label::OutlineEms() const {
     return std::max({color.r, color.g, color.b}) >= kLightFrom ? kUsualOutline : 0;
 }
 
+std::vector<float> Label::UnderlayEms(float outlineEms) const {
+    if (!underlay || underlay->a <= 0) return {};
+    const float base = std::max(outlineEms + underlayDilate, 0.0f);
+    if (underlaySoftness <= 0) return {base};
+    std::vector<float> widths;
+    for (int layer = kSoftUnderlayLayers - 1; layer >= 0; --layer) {
+        widths.push_back(base + underlaySoftness * static_cast<float>(layer) / (kSoftUnderlayLayers - 1));
+    }
+    return widths;
+}
+
 void Label::Draw(DrawList& list) {
     if (color.a <= 0 || Quads().empty() || list.PixelsPerUnit() <= 0) return;
     const float em = _layout.size * _placedFor->unit;
@@ -238,6 +250,12 @@ void Label::Draw(DrawList& list) {
         list.Quad(&kOnItsWay, bounds, color);
         return;
     }
+    const std::vector<float> underlayEms = UnderlayEms(outlineEms);
+    for (std::size_t layer = 0; layer < underlayEms.size(); ++layer) {
+        const float share = 1.0f / static_cast<float>(underlayEms.size());
+        DrawGlyphs(list, _underlayPixels[layer], underlayEms[layer], underlay->WithAlpha(underlay->a * share),
+                   underlayOffset);
+    }
     if (outlineEms > 0) DrawGlyphs(list, _outlinePixels, outlineEms);
     DrawGlyphs(list, _bodyPixels, 0);
 }
@@ -246,6 +264,9 @@ void Label::Draw(DrawList& list) {
 bool Label::GatherGlyphs(int pixelsPerEm, float outlineEms, bool ask) {
     GlyphAtlas& atlas = GlyphAtlas::Instance();
     bool whole = true;
+    const std::vector<float> underlayEms = UnderlayEms(outlineEms);
+    _underlayPixels.resize(underlayEms.size());
+    for (auto& layer : _underlayPixels) layer.clear();
     _outlinePixels.clear();
     _bodyPixels.clear();
     for (const PlacedGlyph& placed : _layout.glyphs) {
@@ -257,6 +278,9 @@ bool Label::GatherGlyphs(int pixelsPerEm, float outlineEms, bool ask) {
             whole = whole && entry != nullptr;
             into.push_back(entry);
         };
+        for (std::size_t layer = 0; layer < underlayEms.size(); ++layer) {
+            gather(underlayEms[layer], _underlayPixels[layer]);
+        }
         if (outlineEms > 0) gather(outlineEms, _outlinePixels);
         gather(0, _bodyPixels);
         if (!whole && !ask) return false;
@@ -266,7 +290,9 @@ bool Label::GatherGlyphs(int pixelsPerEm, float outlineEms, bool ask) {
 }
 
 // The pixels reach a little beyond a glyph's quad, and follow whatever an effect has done to it.
-void Label::DrawGlyphs(DrawList& list, const std::vector<const GlyphAtlas::Entry*>& entries, float outlineEms) {
+void Label::DrawGlyphs(DrawList& list, const std::vector<const GlyphAtlas::Entry*>& entries, float outlineEms,
+                       std::optional<Color> tint, Vec2 shift) {
+    const Color layerColor = tint.value_or(outlineColor);
     static constexpr std::array<Vec2, 4> kCorners{Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)};
     auto quad = _quads.begin();
     auto entry = entries.begin();
@@ -277,10 +303,11 @@ void Label::DrawGlyphs(DrawList& list, const std::vector<const GlyphAtlas::Entry
         const Rect ink = InkOf(placed.glyph.shape);
         std::array<Vertex, 4> vertices;
         for (std::size_t i = 0; i < vertices.size(); ++i) {
-            const Vec2 ems =
-                pixels.bounds.min + pixels.bounds.Size() * kCorners[i] - Vec2(0, outlineEms * kOutlineDrop);
-            const Color tint = outlineEms > 0 ? outlineColor * Color().WithAlpha(quad->colors[i].a) : quad->colors[i];
-            vertices[i] = {PointOf(*quad, (ems - ink.min) / ink.Size()), kCorners[i], tint.WithAlpha(tint.a * color.a)};
+            const Vec2 drop = tint ? shift : Vec2(0, -outlineEms * kOutlineDrop);
+            const Vec2 ems = pixels.bounds.min + pixels.bounds.Size() * kCorners[i] + drop;
+            const Color paint = outlineEms > 0 ? layerColor * Color().WithAlpha(quad->colors[i].a) : quad->colors[i];
+            vertices[i] = {PointOf(*quad, (ems - ink.min) / ink.Size()), kCorners[i],
+                           paint.WithAlpha(paint.a * color.a)};
         }
         list.Quad(&*pixels.slot, vertices);
         ++quad;

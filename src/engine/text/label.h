@@ -29,12 +29,18 @@ struct GlyphQuad {
 class Label : public Drawable, public TextStyle {
 public:
     FIELDS_WITH_BASE(Drawable, _text, _key, _plain, size, minSize, shrink, wrap, align, lineSpacing, letterSpacing,
-                     padding, outline, outlineColor, gradient, upperCase);
+                     padding, outline, outlineColor, gradient, upperCase, underlay, underlayOffset, underlaySoftness,
+                     underlayDilate);
 
     Padding padding;
     std::optional<float> outline;  // its width at full size; by default light text has one and dark text none
     Color outlineColor = Color::Rgb(0x2b1d2e);
     std::optional<Color> gradient;  // the colour at the foot of the letters
+    // A shadow under the outline, in ems: moved (y up), grown beyond the outline, and softened at its edge.
+    std::optional<Color> underlay;
+    Vec2 underlayOffset{};
+    float underlaySoftness = 0;
+    float underlayDilate = 0;
     bool upperCase = false;
     int visibleCharacters = -1;  // for typing a text out without its lines moving; -1 shows all
 
@@ -93,9 +99,13 @@ private:
     Placing CurrentPlacing() const;
     Colors CurrentColors() const;
     float OutlineEms() const;
-    // Into _outlinePixels and _bodyPixels; false when any is missing.
+    // The widths, in ems, of the underlay's layers, from the widest; none without an underlay.
+    std::vector<float> UnderlayEms(float outlineEms) const;
+    // Into _underlayPixels, _outlinePixels and _bodyPixels; false when any is missing.
     bool GatherGlyphs(int pixelsPerEm, float outlineEms, bool ask);
-    void DrawGlyphs(DrawList& list, const std::vector<const GlyphAtlas::Entry*>& entries, float outlineEms);
+    // An outlined layer is drawn in `tint`, moved by `shift` ems.
+    void DrawGlyphs(DrawList& list, const std::vector<const GlyphAtlas::Entry*>& entries, float outlineEms,
+                    std::optional<Color> tint = std::nullopt, Vec2 shift = {});
 
     std::string _text;
     std::string _key;
@@ -112,6 +122,7 @@ private:
     std::vector<GlyphQuad> _quads;
     int _shownPixelsPerEm = 0;  // the size that it last showed at
     // For each inked glyph: the frame's scratch.
+    std::vector<std::vector<const GlyphAtlas::Entry*>> _underlayPixels;
     std::vector<const GlyphAtlas::Entry*> _outlinePixels;
     std::vector<const GlyphAtlas::Entry*> _bodyPixels;
 };

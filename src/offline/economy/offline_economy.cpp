@@ -14,6 +14,7 @@
 #include "offline/currency/stored_property.h"
 #include "offline/minigames/mini_game_service.h"
 #include "offline/powerups/powerup_service.h"
+#include "offline/shop/iap_service.h"
 #include "offline/shop/shop_service.h"
 #include "offline/towers/tower_service.h"
 #include "store/user/snapshot_store.h"
@@ -200,6 +201,29 @@ class OfflineEconomy final : public EconomyPort {
             if (result != ShopService::SUCCESS) return why = result, std::nullopt;
             return PurchaseItemResponse{result, ReplyBalances()};
         });
+    }
+
+    void ShopItems(EconomyAnswer<std::vector<ShopDataResponse>> answer) override {
+        answer.Done(ShopService::GetCatalogAsShopData());
+    }
+
+    // The ledger of applied payments and the balances change in one transaction of the store, so that a payment is
+    // paid once however often its order is delivered. The service adds the credit to the player's state itself.
+    void CreditStoreOrder(const PurchaseItemV5Response& accepted, EconomyAnswer<StoreOrderCredit> answer) override {
+        StoreOrderCredit credit;
+        try {
+            const IapGrantOnceResult once =
+                IapService::ApplyGrantOnce(accepted.paymentTransactionId, accepted.grantedItems);
+            credit.fresh = once.Fresh;
+            credit.paid = once.Apply;
+        } catch (const std::exception& error) {
+            return answer.Refuse(error.what());
+        }
+        answer.Done(credit);
+    }
+
+    ShopPurchaseNeeds ShopNeeds() const override {
+        return {.tokenBeforeFlowerPurchase = false, .backEndBeforeStore = true, .towerBoughtByStatus = true};
     }
 };
 

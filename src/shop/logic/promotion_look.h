@@ -3,10 +3,15 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 namespace game {
 
 enum class LoginPromotionLook : std::int32_t { Bonus = 0, Generic = 1, Christmas = 2, LunarNewYear = 3 };
+// Its members by name, for the popup's template.
+[[maybe_unused]] constexpr std::string_view EnumDeclaration(LoginPromotionLook) {
+    return "Bonus, Generic, Christmas, LunarNewYear";
+}
 
 enum class LoginPromotionLookMask : std::int32_t {
     None = 0,

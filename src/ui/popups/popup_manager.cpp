@@ -77,7 +77,8 @@ void BrekPopupManager::ShowMessage(std::string title, std::string message, BrekC
 }
 
 void BrekPopupManager::ShowPopUpOfferBuyResource(CurrencyType currency) {
-    const std::string_view name = base::EnumName(currency);
+    // The currency's own name, in the player's language: its key is the currency's code.
+    const std::string name = Tr(base::EnumName(currency));
     OfferToBuy(currency, Tr("INSUFFICIENT_DO_YOU_WANT_TO_PURCHASE_MORE", name, name));
 }
 

@@ -215,5 +215,24 @@ TEST_F(LoadoutTest, TheTowerPortraitGoesOverItsNameInATallPaneAndBesideItInAShor
     }
 }
 
+// On a phone wider than 16:9 the second row of cards is whole, so a finger reaches it, and the description keeps room
+// for several lines: the canvas keeps its height rather than its width.
+TEST_F(LoadoutTest, OnAWidePhoneTheSecondRowOfCardsAndTheDescriptionKeepTheirRoom) {
+    Given("level=30");
+    engine::Screen::SetPixelSize(2560, 1080);
+    OpenLoadout(30);
+    const Node* viewport = engine::FindNode("OwnedTowers/List/Cards/Viewport");
+    ASSERT_TRUE(viewport);
+    const Node* content = viewport->Find("Content");
+    ASSERT_GE(content->ChildCount(), 4);
+    const base::Rect card = content->Child(3)->WorldRect();
+    const base::Rect view = viewport->WorldRect();
+    EXPECT_LE(card.max.y, view.max.y + 0.5f);
+    EXPECT_GE(card.min.y, view.min.y - 0.5f);
+    const base::Rect text = engine::FindNode("OwnedTowers/Pane/Info/Details/Text/Viewport")->WorldRect();
+    EXPECT_GE(text.Size().y, 0.1f * 1080) << text.Size().y;
+    Play("tap OwnedTowers/" + content->Child(3)->Name());
+}
+
 }  // namespace
 }  // namespace game

@@ -3,6 +3,8 @@
 #include <thread>
 
 #include "../widgets/widget_fixture.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/renderer.h"
 #include "engine/text/fonts.h"
 #include "engine/text/translator.h"
 
@@ -154,6 +156,33 @@ TEST_F(Labels, HaveTheirGlyphsRasterisedOnSeveralThreadsAtOnceAlike) {
     for (auto& each : together) threads.emplace_back([&] { each = rasterizeAll(); });
     for (std::thread& thread : threads) thread.join();
     for (const auto& each : together) EXPECT_EQ(each, alone);
+}
+
+// An underlay lies under the outline in its own colour, moved by its offset; a soft one is drawn as fainter layers.
+TEST_F(Labels, AnUnderlayIsDrawnBeneathTheOutlineMovedAndSoftened) {
+    Label* label = Write("Sale", {300, 80});
+    label->outline = 4;
+    Frames();
+    DrawList list;
+    PrepareFrame(list, std::chrono::steady_clock::now());
+    const std::size_t plain = list.Vertices().size();
+    ASSERT_EQ(plain, 4u * 4 * 2) << "four letters and their outlines";
+    const Vec2 outlined = list.Vertices()[0].position;
+
+    label->underlay = Color::Rgb(0x2a0a00);
+    label->underlayOffset = {0.1f, -0.1f};
+    Frames();
+    PrepareFrame(list, std::chrono::steady_clock::now());
+    ASSERT_EQ(list.Vertices().size(), plain + 4 * 4);
+    EXPECT_EQ(list.Vertices()[0].color, (Pixel{42, 10, 0, 255})) << "it comes first, under the rest";
+    EXPECT_GT(list.Vertices()[0].position.x, outlined.x);
+    EXPECT_NE(list.Vertices()[0].position.y, outlined.y);
+
+    label->underlaySoftness = 0.2f;
+    Frames();
+    PrepareFrame(list, std::chrono::steady_clock::now());
+    ASSERT_EQ(list.Vertices().size(), plain + 3 * 4 * 4);
+    EXPECT_EQ(list.Vertices()[0].color.a, 85) << "a third of it in each of its three layers";
 }
 
 }  // namespace

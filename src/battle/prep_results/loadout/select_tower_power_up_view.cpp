@@ -20,6 +20,15 @@ namespace {
 
 constexpr float kPhoneMatch = 0;
 constexpr float kTabletMatch = 0.8f;
+// A phone wider than 16:9 keeps the whole height: matched by its width, its canvas would be too low for the cards, the
+// tower's description and the battle's messages, which then run into one another.
+constexpr float kWidePhoneMatch = 1;
+constexpr float kWidestMatchedByWidth = 16.0f / 9.0f + 0.01f;
+
+float CanvasMatch() {
+    if (BrekUtils::GetDeviceType() == DeviceType::Tablet) return kTabletMatch;
+    return BrekUtils::GetWidthToHeightRatio() > kWidestMatchedByWidth ? kWidePhoneMatch : kPhoneMatch;
+}
 
 void BackToMap() {
     if (auto* tutorials = TutorialV2Manager::Instance()) tutorials->ResetContentTutorial();
@@ -35,8 +44,7 @@ public:
 
     void OnCreate() override {
         const bool isTablet = BrekUtils::GetDeviceType() == DeviceType::Tablet;
-        if (auto* scaler = GetNode()->Root()->Get<CanvasScaler>())
-            scaler->match = isTablet ? kTabletMatch : kPhoneMatch;
+        if (auto* scaler = GetNode()->Root()->Get<CanvasScaler>()) scaler->match = CanvasMatch();
 
         Node* loadout = engine::Instantiate(isTablet ? _tsTablet : _tsPhone, _content.Get());
         loadout->SetAsFirstSibling();

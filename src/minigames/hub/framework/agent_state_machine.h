@@ -73,6 +73,14 @@ public:
     }
 
     State* CurrentState() const { return _current; }
+    bool HasStates() const { return !_states.empty(); }
+
+    // Leaves the current state, then enters this one: a pooled creature back in play keeps nothing of its last life.
+    void SwitchState(StateType type) {
+        if (_current) _current->OnExit();
+        _current = At(type);
+        if (_current) _current->OnEnter();
+    }
 
 protected:
     virtual void OnStart() = 0;  // registers the states and picks the first

@@ -31,14 +31,14 @@ struct PrepareState final : GameState<RunState> {
         flow.hud->SetActive(false);
         if (BrekDataManager::Instance()->GetUserData()->IsRemovedAds()) {
             flow.GiveStartBonus();
-            flow.CountDown(true);
+            flow.LeadIntoPlay();
             return;
         }
         const Ref<MiniGameFlow> owner = &flow;
         flow.startBonus->Show(
             Tr(flow.bonusTitle), kStartBonusSeconds,
             [owner] {
-                if (owner) owner->CountDown(true);
+                if (owner) owner->LeadIntoPlay();
             },
             [owner] {
                 RewardPortalPlaySession::MarkStartRewardAdWatched();
@@ -66,7 +66,10 @@ struct RunningState final : GameState<RunState> {
             flow.EndRun(static_cast<int>(std::floor(flow._playSeconds)));
         }
     }
-    void HandlePause() override { ForceNextState(RunState::Pause); }
+    // A run whose end is already asked for goes on to it: a pause in the same frame must not undo that.
+    void HandlePause() override {
+        if (forceNextState != RunState::End && forceNextState != RunState::Ending) ForceNextState(RunState::Pause);
+    }
     MiniGameFlow& flow;
 };
 
@@ -141,6 +144,14 @@ void MiniGameFlow::GiveStartBonus() {
     if (std::exchange(_bonus, true)) return;
     bonusMark->SetActive(true);
     OnStartBonus.Raise();
+}
+
+void MiniGameFlow::LeadIntoPlay() {
+    if (!beforeCountDown) return CountDown(true);
+    const Ref<MiniGameFlow> owner = this;
+    beforeCountDown([owner] {
+        if (owner && owner->State() == RunState::Prepare) owner->CountDown(true);
+    });
 }
 
 // Before the run it leads into play; on resume the game stays stopped until the count is over.

@@ -50,6 +50,9 @@ public:
     Sounds sounds;
 
     Event<> OnStartBonus;  // once, when the player has earned it (a no-ads player always has)
+    // A step of the game's own between the start bonus and the count-down (Cyclopuff's first-time tutorial); it
+    // calls `next` when it is over. None: the count-down follows at once.
+    std::function<void(Action next)> beforeCountDown;
 
     // ---- For the game's rules ----
     void EndRun(int score);
@@ -80,6 +83,7 @@ private:
     friend struct EndState;
 
     void GiveStartBonus();
+    void LeadIntoPlay();
     void Play(int sound);
     void CountDown(bool beforeTheRun);
     void ShowResult();

@@ -9,8 +9,17 @@ namespace game::minigame {
 
 REGISTER_COMPONENT(PanelFlash);
 
+// A flash asked for while another runs first gives the running one its peak, then starts again with the new one.
 void PanelFlash::OnProperties(const std::any& properties) {
-    if (const auto* param = std::any_cast<Param>(&properties)) _param = *param;
+    const auto* param = std::any_cast<Param>(&properties);
+    if (!param) return;
+    const bool running = GetNode()->IsActive();
+    if (Action pending = std::exchange(_param.peakCallback, {}); pending && running) pending();
+    _param = *param;
+    if (running) {
+        StopRoutines();
+        OnEnable();
+    }
 }
 
 void PanelFlash::OnEnable() {

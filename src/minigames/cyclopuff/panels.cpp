@@ -1,0 +1,431 @@
+#include "minigames/cyclopuff/panels.h"
+
+#include <cmath>
+
+#include "base/log.h"
+#include "core/audio/audio_manager.h"
+#include "core/text/texts.h"
+#include "engine/scene/register.h"
+#include "engine/scene/templates.h"
+#include "engine/time/clock.h"
+#include "engine/tween/tweens.h"
+#include "minigames/cyclopuff/game.h"
+#include "minigames/cyclopuff/logic/score.h"
+#include "minigames/cyclopuff/logic/stats.h"
+#include "minigames/hub/framework/audio_manager.h"
+#include "minigames/hub/framework/player_pref_key.h"
+#include "minigames/hub/framework/reward_flight.h"
+
+namespace game::cyclopuff {
+
+REGISTER_COMPONENT(CyclopuffPanels);
+
+namespace {
+
+constexpr float kSmallBoard = 475, kBigBoard = 620;
+constexpr float kBoardTuck = 103;  // what stays in sight of a hidden board
+constexpr float kWarningSeconds = 10;
+constexpr float kStarDelay = 1;
+
+const char* MissionPicture(MissionType type) {
+    switch (type) {
+        case MissionType::ComboMission: return "cp_mission_combo";
+        case MissionType::NormalJBMission: return "cp_mission_normal_jb";
+        case MissionType::SmartJBMission: return "cp_mission_smart_jb";
+        case MissionType::ToughJBMission: return "cp_mission_tough_jb";
+        case MissionType::FourLeaveGrassMission: return "cp_mission_clover";
+        case MissionType::TwisterMission: return "cp_mission_twister";
+        case MissionType::MushroomDestroyerMission: return "cp_mission_mushroom";
+        default: return "cp_star";
+    }
+}
+
+minigame::AudioManager* Audio() {
+    return minigame::AudioManager::Instance();
+}
+
+void Click() {
+    PlaySound(CPAudio::ButtonClick);
+}
+
+std::string Points(int current, int needed) {
+    return std::to_string(current) + "/" + std::to_string(needed);
+}
+
+template <class T>
+T* In(Node& row, const char* name) {
+    Node* child = row.Find(name);
+    return child ? child->Get<T>() : nullptr;
+}
+
+Node* RowOf(Node* content, size_t mission) {
+    return content && int(mission) < content->ChildCount() ? content->Child(int(mission)) : nullptr;
+}
+
+// Long counts of levels shrink the two level labels to fit.
+constexpr float kThousandsSize = 56, kHundredThousandsSize = 48;
+
+}  // namespace
+
+void CyclopuffPanels::Start() {
+    for (Node* hidden : {alert.Get(), missionStart.Get(), missionCompleted.Get(), board.Get(), tutorial.Get(),
+                         confirmPanel.Get(), confetti.Get()}) {
+        if (hidden) hidden->SetActive(false);
+    }
+    if (btnHideMission)
+        btnHideMission->onClick.Subscribe(this, [this] {
+            Click();
+            SetBoardOpen(false);
+        });
+    if (btnOpenMission)
+        btnOpenMission->onClick.Subscribe(this, [this] {
+            Click();
+            SetBoardOpen(true);
+        });
+    if (btnNext)
+        btnNext->onClick.Subscribe(this, [this] {
+            Click();
+            ShowPage(std::min(_page + 1, kTutorialPages - 1));
+        });
+    if (btnPrevious)
+        btnPrevious->onClick.Subscribe(this, [this] {
+            Click();
+            ShowPage(std::max(_page - 1, 0));
+        });
+    if (btnBack)
+        btnBack->onClick.Subscribe(this, [this] {
+            Click();
+            CloseTutorial();
+        });
+    // The pause: music and sound follow the main game's settings too; help hides the pause until it closes.
+    if (btnMusic)
+        btnMusic->onClick.Subscribe(this, [this] {
+            if (Audio()) Audio()->MusicToggle();
+            BrekAudioManager::Instance()->OnOffMusic();
+            ShowSwitches();
+            Click();
+        });
+    if (btnSound)
+        btnSound->onClick.Subscribe(this, [this] {
+            if (Audio()) Audio()->SfxToggle();
+            BrekAudioManager::Instance()->OnOffSound();
+            ShowSwitches();
+            Click();  // after the switch: muting gives no click, unmuting one
+        });
+    if (btnTutorial)
+        btnTutorial->onClick.Subscribe(this, [this] {
+            Click();
+            ShowTutorial(false, true);
+            if (pausePanel) pausePanel->SetActive(false);
+        });
+    if (btnPauseHome)
+        btnPauseHome->onClick.Subscribe(this, [this] {
+            Click();
+            if (confirmPanel) confirmPanel->SetActive(true);
+        });
+    if (btnNo)
+        btnNo->onClick.Subscribe(this, [this] {
+            Click();
+            if (confirmPanel) confirmPanel->SetActive(false);
+        });
+    if (auto* game = Game()) {
+        game->OnTimeChanged.Subscribe(this, [this](float seconds) {
+            if (txtTimer) txtTimer->SetPlainText(FormatTimer(std::floor(seconds)));
+        });
+    }
+    if (txtTimer) txtTimer->SetPlainText("00:00");
+    ShowHealth(2, 2);
+}
+
+void CyclopuffPanels::Update() {
+    auto* game = Game();
+    if (!game) return;
+    const minigame::RunState state = game->State();
+    // The HUD's first showing brings the start alert, then the first level's banner.
+    if (!_hudShown && state == minigame::RunState::Running) {
+        _hudShown = true;
+        ShowBanner(*alert, [this] { ShowMissionStart(); });
+    }
+    if (pausePanel && pausePanel->IsActive()) ShowSwitches();
+    if (state == minigame::RunState::End && !_resultShown) ShowResult();
+    const float dt = engine::DeltaTime();
+    if (board && board->IsActive() && (_boardClock -= dt) <= 0) {
+        _boardClock += 1;
+        ShowBoardTime();
+    }
+    // The finished rows' stars fly to the board's star, speeding up; each arrival counts for the level.
+    for (Star& star : _stars) {
+        if (!star.node) continue;
+        star.speed += 10;
+        const Vec2 at = star.node->Position();
+        star.node->SetPosition(MoveTowards(at, star.target, star.speed * dt));
+        const Vec2 left = star.target - star.node->Position();
+        const float d = std::sqrt(left.x * left.x + left.y * left.y);
+        star.node->SetScale(star.node->Scale() + Vec2(d > star.distance / 2 ? 0.02f : -0.04f));
+        if (d < 20) {
+            star.node->Destroy();
+            star.node = nullptr;
+            game->Missions().StarArrived();
+        }
+    }
+    std::erase_if(_stars, [](const Star& star) { return !star.node; });
+}
+
+// ---- HUD ----
+
+void CyclopuffPanels::ShowHealth(int health, int max) {
+    if (txtHealth) txtHealth->SetPlainText(std::to_string(health) + "/" + std::to_string(max));
+}
+
+void CyclopuffPanels::ShowScore(int score) {
+    if (!txtScore) return;
+    if (score == 0) {
+        _previousScore = 0;
+        return txtScore->SetNumber(0);
+    }
+    minigame::CountNumber(*txtScore, _previousScore, score, 0.5f);
+    _previousScore = score;
+}
+
+void CyclopuffPanels::HideHud() {
+    if (auto* game = Game(); game && game->Flow()) game->Flow()->hud->SetActive(false);
+}
+
+// ---- Banners ----
+
+void CyclopuffPanels::ShowBanner(Node& banner, Action then) {
+    banner.SetActive(true);
+    PunchScale(&banner, Vec2(0.15f), 0.4f, 4);
+    After(
+        kBannerSeconds,
+        [node = Ref<Node>(&banner), then = std::move(then)] {
+            if (node) node->SetActive(false);
+            if (then) then();
+        },
+        engine::Clock::Game);
+}
+
+void CyclopuffPanels::ShowMissionStart() {
+    auto* game = Game();
+    if (!game || !missionStart) return;
+    if (txtMissionStart)
+        txtMissionStart->SetPlainText(Tr("CY_MISSION") + " " + std::to_string(game->Missions().CurrentLevel()) + "!");
+    ShowBanner(*missionStart);
+}
+
+void CyclopuffPanels::ShowLevelCompleted(int level) {
+    if (!missionCompleted) return;
+    // The level just finished: the missions have already moved on to the next.
+    if (txtMissionCompleted) txtMissionCompleted->SetKey("CP_MISSION_COMPLETED", {std::to_string(level - 1)});
+    ShowBanner(*missionCompleted, [this] { ShowMissionStart(); });
+}
+
+// ---- The board ----
+
+void CyclopuffPanels::ShowBoard() {
+    auto* game = Game();
+    if (!game || !board || !missionContent) return;
+    LevelMissions& missions = game->Missions();
+    board->SetActive(true);
+    if (txtLevelMission) txtLevelMission->SetPlainText(Tr("CY_LEVEL") + " " + std::to_string(missions.CurrentLevel()));
+    bool big = false;
+    const std::vector<SingleMission>& drawn = missions.Missions();
+    for (size_t i = 0; i < drawn.size(); ++i) {
+        const SingleMission& mission = drawn[i];
+        big |= mission.type == MissionType::ComboMission;
+        Node* row = int(i) < missionContent->ChildCount() ? missionContent->Child(int(i))
+                                                          : engine::Instantiate(rowTemplate, missionContent.Get());
+        row->SetActive(true);
+        if (auto* icon = In<engine::Image>(*row, "Icon")) icon->picture = engine::Picture(MissionPicture(mission.type));
+        if (auto* name = In<engine::Label>(*row, "Name")) {
+            name->GetNode()->SetActive(mission.type == MissionType::ComboMission);
+            const int chain = mission.LevelMission >= 8 ? 9 : mission.LevelMission + 1;
+            name->SetKey("CP_COMBO", {std::to_string(chain)});
+        }
+        if (auto* points = In<engine::Label>(*row, "Points")) {
+            points->GetNode()->SetActive(true);
+            points->SetPlainText(Points(0, mission.PointNeeded));
+        }
+        if (auto* star = In<engine::Image>(*row, "Star")) star->SetAlpha(1);
+        if (Node* check = row->Find("Check")) check->SetActive(false);
+        if (Node* line = row->Find("GreenLine")) line->SetActive(false);
+    }
+    for (int i = int(drawn.size()); i < missionContent->ChildCount(); ++i) missionContent->Child(i)->SetActive(false);
+    // As tall as its rows.
+    if (boardBackground) boardBackground->SetSizeDelta({big ? kBigBoard : kSmallBoard, 190 + 118.0f * drawn.size()});
+    // The first time shown is one second short; the missions keep the true count.
+    missions.SetTimeLimitedLevel(missions.TimeLimitedLevel() - 1);
+    if (btnHideMission) btnHideMission->SetInteractable(true);
+    SetBoardOpen(true);
+    _boardClock = 1;
+    ShowBoardTime();
+}
+
+void CyclopuffPanels::HideBoard() {
+    if (board) board->SetActive(false);
+}
+
+void CyclopuffPanels::ShowBoardTime() {
+    auto* game = Game();
+    if (!game || !txtTime) return;
+    const float left = std::max(0.0f, game->Missions().TimeLimitedLevel());
+    txtTime->SetPlainText(Tr("CY_TIME") + ": " + FormatTimer(left));
+    const bool warning = left < kWarningSeconds;
+    txtTime->color = warning ? Color{1, 0.35f, 0.3f, 1} : Color{1, 1, 1, 1};
+    if (redLine) redLine->SetActive(warning && alertLines && alertLines->IsActiveSelf());
+}
+
+void CyclopuffPanels::SetBoardOpen(bool open) {
+    if (!boardBackground) return;
+    const float width = boardBackground->SizeDelta().x;
+    TweenAnchoredMoveX(boardBackground, open ? 0 : width - kBoardTuck, 0.5f);
+    if (btnOpenMission) btnOpenMission->GetNode()->SetActive(!open);
+    if (btnHideMission) btnHideMission->GetNode()->SetActive(open);
+    if (alertLines) alertLines->SetActive(!open);
+    if (auto* image = boardBackground->Get<engine::Image>()) image->SetAlpha(open ? 1 : 0.5f);
+    ShowBoardTime();
+}
+
+void CyclopuffPanels::MissionPoint(size_t mission) {
+    auto* game = Game();
+    Node* row = RowOf(missionContent.Get(), mission);
+    if (!game || !row) return;
+    const SingleMission& drawn = game->Missions().Missions()[mission];
+    if (auto* points = In<engine::Label>(*row, "Points"))
+        points->SetPlainText(Points(drawn.CurrentPoint, drawn.PointNeeded));
+    if (Node* line = row->Find("GreenLine")) line->SetActive(true);
+}
+
+void CyclopuffPanels::MissionDone(size_t mission) {
+    Node* row = RowOf(missionContent.Get(), mission);
+    if (!row) return;
+    if (Node* points = row->Find("Points")) points->SetActive(false);
+    if (Node* check = row->Find("Check")) check->SetActive(true);
+}
+
+void CyclopuffPanels::LevelDone() {
+    if (btnHideMission) btnHideMission->SetInteractable(false);
+    SetBoardOpen(true);
+    After(
+        kStarDelay,
+        [this] {
+            if (!missionContent) return;
+            for (Node* row : std::vector(missionContent->Children())) {
+                if (row->IsActiveSelf()) FlyStar(*row);
+            }
+        },
+        engine::Clock::Game);
+}
+
+void CyclopuffPanels::LevelFailed() {
+    if (btnHideMission) btnHideMission->SetInteractable(false);
+    SetBoardOpen(true);
+}
+
+void CyclopuffPanels::FlyStar(Node& row) {
+    auto* star = In<engine::Image>(row, "Star");
+    if (!star || !starBox) return;
+    Node* copy = Node::Create("FlyingStar", board.Get());
+    copy->SetSize(star->GetNode()->Size());
+    copy->Add<engine::Image>()->picture = star->picture;
+    copy->SetPosition(star->GetNode()->Position());
+    star->SetAlpha(0);
+    const Vec2 left = starBox->Position() - copy->Position();
+    _stars.push_back({copy, starBox->Position(), 0, std::sqrt(left.x * left.x + left.y * left.y)});
+}
+
+// ---- The tutorial ----
+
+void CyclopuffPanels::ShowTutorial(bool firstTime, bool openedFromPause, Action callBack) {
+    if (!tutorial) {
+        if (callBack) callBack();
+        return;
+    }
+    _tutorialFirstTime = firstTime;
+    _tutorialFromPause = openedFromPause;
+    _tutorialCallBack = std::move(callBack);
+    tutorial->SetActive(true);
+    for (const Ref<Node>& page : tutorialViews) page->SetActive(false);
+    ShowPage(0);
+}
+
+void CyclopuffPanels::ShowPage(int index) {
+    if (_page < int(tutorialViews.size()) && tutorialViews[_page]) tutorialViews[_page]->SetActive(false);
+    _page = std::clamp(index, 0, int(tutorialViews.size()) - 1);
+    if (tutorialViews.empty()) return;
+    tutorialViews[_page]->SetActive(true);
+    if (btnPrevious) btnPrevious->GetNode()->SetActive(_page > 0);
+    if (btnNext) btnNext->GetNode()->SetActive(_page < kTutorialPages - 1);
+}
+
+void CyclopuffPanels::CloseTutorial() {
+    const auto mode = _tutorialFirstTime ? TutorialCloseMode::FirstTime : TutorialCloseMode::Help;
+    switch (ResolveTutorialClose(mode, _tutorialFromPause)) {
+        case TutorialCloseOutcome::CompleteFirstTime:
+            minigame::PlayerPrefKey::SetCachedBoolData("TutorialFirstTime", true);
+            break;
+        case TutorialCloseOutcome::ReturnToPause:
+            if (pausePanel) pausePanel->SetActive(true);
+            break;
+        case TutorialCloseOutcome::CloseOnly: break;
+    }
+    tutorial->SetActive(false);
+    if (Action once = std::exchange(_tutorialCallBack, {})) once();
+}
+
+void CyclopuffPanels::ShowSwitches() {
+    auto* audio = Audio();
+    if (!audio) return;
+    if (imgMusic) imgMusic->picture = engine::Picture(audio->IsMuteMusic() ? "ic_music_off" : "ic_music");
+    if (imgSound) imgSound->picture = engine::Picture(audio->IsMuteSfx() ? "ic_sound_off" : "ic_sound");
+}
+
+// ---- The result ----
+
+// The run's figures are kept with the bests; a new best of levels cleared gets confetti. The shared result has
+// already made the run's one report.
+void CyclopuffPanels::ShowResult() {
+    _resultShown = true;
+    HideBoard();
+    auto* game = Game();
+    if (!game) return;
+    namespace prefs = minigame::PlayerPrefKey;
+    const ScoreKeeper& score = game->Score();
+    for (int i = 0; i < ScoreKeeper::kLongestChain; ++i) {
+        prefs::SetCachedIntData("Combo" + std::to_string(i), score.GetCombo()[i]);
+        if (i < int(txtCombos.size()) && txtCombos[i]) txtCombos[i]->SetNumber(score.GetCombo()[i]);
+    }
+    const float time = score.GetTime();
+    prefs::SetCachedFloatData("Time", time);
+    prefs::RaiseCachedFloatData("BestTime", time);
+    prefs::SetCachedIntData("EliminatedEnemies", score.GetEliminatedEnemies());
+    prefs::SetCachedIntData("Rewards", score.GetRewards());
+    prefs::SetCachedIntData("MissionDone", score.GetMission());
+    const bool newBest = prefs::RaiseCachedIntData("BestMission", score.GetMission());
+    const int best = prefs::GetCachedIntData("BestMission");
+    if (txtEliminatedEnemies) txtEliminatedEnemies->SetNumber(score.GetEliminatedEnemies());
+    if (txtRunTime) txtRunTime->SetPlainText(FormatTimer(time));
+    if (txtBestTime) txtBestTime->SetPlainText(FormatTimer(prefs::GetCachedFloatData("BestTime")));
+    const auto countTo = [](const Ref<engine::Label>& label, int to) {
+        if (label) minigame::CountNumber(*label, 0, to, 0.5f);
+    };
+    countTo(txtMission, score.GetMission());
+    countTo(txtBestMission, best);
+    for (const Ref<engine::Label>& label : {txtMission, txtBestMission}) {
+        if (!label) continue;
+        const int longest = std::max(score.GetMission(), best);
+        if (longest >= 100000)
+            label->size = kHundredThousandsSize;
+        else if (longest >= 1000)
+            label->size = kThousandsSize;
+    }
+    if (newBest && confetti) {
+        base::Log("PlayEffect !!!");
+        confetti->SetActive(true);
+        After(5, [this] {
+            if (confetti) confetti->SetActive(false);
+        });
+    }
+}
+
+}  // namespace game::cyclopuff
