@@ -32,6 +32,7 @@ void DescribeDevice(const LaunchOptions& options) {
     device.platform = options.settings.platform;
     device.kind = options.settings.device;
     device.isNetworkReachable = options.settings.networkReachable;
+    device.installReferrer = options.installReferrer;
     device.dataFolder = MakeDataFolder(options);
     platform::LoadUniqueId(device);
     engine::Screen::SetDiagonalInches(glm::length(engine::Screen::kReferenceSize) / device.Dpi());

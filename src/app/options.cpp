@@ -56,6 +56,8 @@ void AddLaunchOptions(CLI::App& commandLine, LaunchOptions& options) {
     add("--settings", "FILE", "A JSON file that overrides the shipped settings",
         [&](auto& text) { options.settings = LoadSettings(text); });
     add("--size", "WxH", "The size of the window in pixels", [&](auto& text) { ReadSize(text, options); });
+    add("--install-referrer", "TEXT", "The referrer that the store hands over with the install, as ref_code=CODE",
+        [&](auto& text) { options.installReferrer = text; });
     commandLine.set_version_flag("--version", fmt::format("Verdimere {}", base::Version()));
 }
 

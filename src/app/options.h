@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "platform/settings.h"
@@ -17,9 +18,11 @@ struct LaunchOptions {
     std::filesystem::path dataFolder;  // empty for the usual place
     int width = 1280;
     int height = 720;
+    std::optional<std::string> installReferrer;  // none: the store has none to give
 };
 
-// Adds --data-dir, --settings, --size and --version. Parsing then throws for a bad size or settings file.
+// Adds --data-dir, --settings, --size, --install-referrer and --version. Parsing then throws for a bad size or settings
+// file.
 void AddLaunchOptions(CLI::App& commandLine, LaunchOptions& options);
 
 // The shipped settings with the file's on top. Throws, naming the file and the field.

@@ -8,6 +8,7 @@
 #include "platform/browser_port.h"
 #include "platform/bundle_port.h"
 #include "platform/http/curl_http.h"
+#include "platform/install_referrer.h"
 #include "platform/ports.h"
 #include "platform/review_port.h"
 #include "platform/share_port.h"
@@ -45,6 +46,7 @@ void ProvideDesktopPorts() {
     platform::Provide<platform::VideoPort, platform::StagedVideos>();
     platform::Provide<platform::BrowserPort, platform::DesktopBrowser>();
     platform::Provide<platform::SharePort, platform::DesktopShare>();
+    platform::Provide<platform::InstallReferrerPort, platform::DesktopInstallReferrer>();
     platform::Provide<platform::ReviewPort, platform::NoStoreReview>();
     platform::Provide<platform::StorePort, platform::DesktopStore>(&CatalogUsdPrice);
 }

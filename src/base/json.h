@@ -16,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -239,6 +240,19 @@ struct JsonCodec<std::array<T, N>> {
         JsonArray array;
         for (const T& value : list) array.push_back(ToJson(value));
         return array;
+    }
+};
+
+// An array; a value that comes twice counts once.
+template <class T, class Less>
+struct JsonCodec<std::set<T, Less>> {
+    static void Read(const Json& json, std::set<T, Less>& set, const JsonReading& reading) {
+        std::vector<T> list;
+        JsonCodec<std::vector<T>>::Read(json, list, reading);
+        set = {list.begin(), list.end()};
+    }
+    static Json Write(const std::set<T, Less>& set) {
+        return JsonCodec<std::vector<T>>::Write({set.begin(), set.end()});
     }
 };
 

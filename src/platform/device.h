@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "base/named_enum.h"
@@ -16,7 +17,8 @@ struct DeviceFacts {
     Platform platform = Platform::Android;
     DeviceKind kind = DeviceKind::Phone;
     bool isNetworkReachable = true;
-    std::filesystem::path dataFolder;  // for saves, logs and downloads; exists while the game runs
+    std::optional<std::string> installReferrer;  // what the store handed over with the install; none when unread
+    std::filesystem::path dataFolder;            // for saves, logs and downloads; exists while the game runs
 
     std::string uniqueId;                    // made once for each data folder
     std::string systemLanguage = "English";  // its English name; "Unknown" when it cannot be told

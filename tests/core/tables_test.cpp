@@ -113,5 +113,27 @@ TEST_F(TablesTest, ATuningFileKeepsWhatItLeavesOutAndClearsAnExclusionListItEmpt
     EXPECT_FALSE(tuning.IsExcludedLevel(100));
 }
 
+// The elites' file holds three records side by side, each field under its own name.
+TEST_F(TablesTest, TheElitesFileTunesTheElitesTheirBountyAndTheirDropsAtOnce) {
+    const auto file = base::FromJsonText<EliteConfig>(
+        R"({"startLevel": 40, "affixStats": [], "speedBuffExcludedEnemyCodes": ["", "ANT"], "bountyDropChance": 0.5,
+            "dropLifetimeSeconds": 7, "spawnSfx": "EliteHorn"})",
+        base::JsonMode::Strict);
+    EliteTuning elite;
+    elite.AffixStats.resize(1);
+    EliteBountyTuning bounty;
+    EliteDropTuning drop;
+    file.Apply(elite);
+    file.ApplyBounty(bounty);
+    file.ApplyDrop(drop);
+    EXPECT_EQ(elite.StartLevel, 40);
+    EXPECT_EQ(elite.AffixStats.size(), 1u) << "an empty list keeps the rules' own";
+    EXPECT_EQ(elite.SpeedBuffExcludedEnemyCodes, std::set<std::string>{"ANT"});
+    EXPECT_EQ(bounty.DropChance, 0.5f);
+    EXPECT_EQ(drop.LifetimeSeconds, 7);
+    EXPECT_EQ(file.spawnSfx, "EliteHorn");
+    EXPECT_THROW(base::FromJsonText<EliteConfig>(R"({"lifetimeSeconds": 7})", base::JsonMode::Strict), base::JsonError);
+}
+
 }  // namespace
 }  // namespace game

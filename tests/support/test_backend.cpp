@@ -28,6 +28,7 @@ constexpr char kLoopback[] = "127.0.0.1";
 constexpr int kKeyBits = 2048;
 constexpr int kWorkers = 16;  // a delayed reply keeps one busy
 constexpr char kNextMonday[] = "$nextMonday";
+constexpr std::string_view kEcho = "$request.";  // "$request.NAME": that member of the request's JSON body
 
 struct Fixture {
     std::vector<std::string> use;
@@ -57,14 +58,27 @@ std::int64_t NextMondayMs(base::DateTime now) {
     return base::ToUnixMs(today + (untilMonday == days(0) ? days(7) : untilMonday));
 }
 
-// Puts the back end's own times into a reply, as of the game's calendar.
-void FillInTimes(base::Json& json, base::DateTime now) {
+// What the request said, for a reply that echoes it; null when it did not say it.
+base::Json Echoed(std::string_view body, std::string_view member) {
+    try {
+        const base::Json request = base::ParseJson(body);
+        const auto* found = request.is_object() ? request.get_object().if_contains(member) : nullptr;
+        return found ? *found : base::Json();
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+// Puts the back end's own times into a reply, as of the game's calendar, and what it echoes of the request.
+void FillIn(base::Json& json, base::DateTime now, std::string_view requestBody) {
     if (json.is_object()) {
-        for (auto& member : json.get_object()) FillInTimes(member.value(), now);
+        for (auto& member : json.get_object()) FillIn(member.value(), now, requestBody);
     } else if (json.is_array()) {
-        for (base::Json& item : json.get_array()) FillInTimes(item, now);
+        for (base::Json& item : json.get_array()) FillIn(item, now, requestBody);
     } else if (json.is_string() && json.get_string() == kNextMonday) {
         json = NextMondayMs(now);
+    } else if (json.is_string() && std::string_view(json.get_string()).starts_with(kEcho)) {
+        json = Echoed(requestBody, std::string_view(json.get_string()).substr(kEcho.size()));
     }
 }
 
@@ -123,7 +137,7 @@ private:
             response.set_content(reply.body, "application/json");
         } else {
             base::Json json = reply.json;
-            FillInTimes(json, _calendar);
+            FillIn(json, _calendar, request.body);
             response.set_content(base::JsonText(json), "application/json");
         }
     }

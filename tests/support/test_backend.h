@@ -12,7 +12,8 @@
 //      "replies": {"/brek/keep-alive": [{"json": {"success": true}}, {"status": 401, "delay": 2}, {"drop": true}]}}
 //
 // In a reply's json, the text "$nextMonday" becomes the week's end by the game's calendar (Unix milliseconds of the
-// coming Monday at midnight UTC), as a leaderboard's reset time.
+// coming Monday at midnight UTC), as a leaderboard's reset time, and "$request.NAME" becomes that member of the
+// request's JSON body, as an id that the back end echoes.
 #pragma once
 
 #include <map>

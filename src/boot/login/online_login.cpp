@@ -7,6 +7,7 @@
 #include "backend/login/providers/identity_providers.h"
 #include "backend/login/providers/refresh_token_store.h"
 #include "backend/login/saved_login.h"
+#include "backend/push/referral_session.h"
 #include "backend/records/player_records.h"
 #include "base/log.h"
 #include "boot/login/login_finish.h"
@@ -114,6 +115,8 @@ void OnlineLogin::OnReply(LoginType kind, const LoginResponse& reply) {
     APIUtils::UpdateApiToken(reply.firstToken);
     Remember(kind, reply);
     ApplyToPlayer(reply);
+    // A second account in the same run must not open on the first one's referral state.
+    ReferralSessionReset::ClearForNewLoginSession();
     BrekAnalyticsManager::Instance()->LogEventLogIn(kind);
     _registration->UpdateFirebaseToken();
     LoginFinish::SendSignal(this);

@@ -65,6 +65,9 @@ inline constexpr char TET[] = "Skin_TET";
 namespace MessageType {
 inline constexpr char OnGameStateChange[] = "OnGameStateChange";
 inline constexpr char OnChangedNickName[] = "OnChangeNickName";
+inline constexpr char OnApplyActiveItem[] = "OnApplyActiveItem";
+inline constexpr char OnUpdateNectar[] = "OnUpdateNectar";
+inline constexpr char OnToggleLeaderboard[] = "OnToggleLeaderboard";
 inline constexpr char OnCollectSlowModifier[] = "OnCollectSlowModifier";
 }  // namespace MessageType
 

@@ -6,7 +6,7 @@
 #include "engine/scene/component.h"
 #include "menus/slot_config_loader.h"
 #include "offline/logic/daily_checkin_rules.h"
-#include "referral/referral_menu.h"
+#include "referral/referral_ftue.h"
 
 namespace engine {
 class Button;

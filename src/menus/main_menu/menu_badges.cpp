@@ -7,7 +7,7 @@
 #include "core/player/upgrade_tower_data.h"
 #include "engine/scene/register.h"
 #include "menus/menu_common.h"
-#include "referral/referral_menu.h"
+#include "referral/logic/referral_badges.h"
 #include "rewards/leaderboard/leaderboard_notice_service.h"
 #include "rewards/missions/noti_controller.h"
 
@@ -82,7 +82,7 @@ public:
 private:
     void ShowGallery() { Light(_notiGallery, CanUpgradeAnything()); }
     void ShowLeaderboard() { Light(goNotiLeaderboard, HasLeaderboardReward()); }
-    void ShowReferral() { Light(_notiReferral, ReferralBadgeState::Instance().Flags.MedallionDot); }
+    void ShowReferral() { Light(_notiReferral, ReferralBadgeState::Instance().Flags.MedallionDot()); }
 
     Ref<Node> _notiMission;
     Ref<Node> _notiAlchemist;

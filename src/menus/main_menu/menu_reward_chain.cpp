@@ -11,7 +11,7 @@
 #include "menus/menu_common.h"
 #include "offline/currency/currency_service.h"
 #include "offline/missions/mission_service.h"
-#include "referral/referral_menu.h"
+#include "referral/referral_ftue.h"
 #include "shop/promotions/login_promotion_presenter.h"
 #include "telemetry/reminders/local_notification_manager.h"
 #include "ui/popups/popup_manager.h"

@@ -1,7 +1,7 @@
 #include "menus/main_menu/menu_stage_gate.h"
 
 #include "core/tutorials/menu/tutorial_menu.h"
-#include "referral/referral_menu.h"
+#include "referral/referral_ftue.h"
 #include "shop/iap_manager.h"
 #include "shop/promotions/login_promotion_presenter.h"
 #include "ui/popups/popup_manager.h"

@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 
+#include "base/fields.h"
 #include "base/math.h"
 #include "base/named_enum.h"
 
@@ -34,6 +35,10 @@ struct EliteBountyTuning {
     float DropChance = 0.35f;
     float FlowerShare = 0.35f;  // of the drops
     int FlowerAmount = 1;
+
+    // In Configs/EliteConfig, beside the elites' own numbers.
+    FIELDS(base::As("bountyEnabled", Enabled), base::As("bountyDropChance", DropChance),
+           base::As("bountyFlowerShare", FlowerShare), base::As("bountyFlowerAmount", FlowerAmount));
 
     float ClampedDropChance() const { return base::Clamp01(DropChance); }
     float ClampedFlowerShare() const { return base::Clamp01(FlowerShare); }

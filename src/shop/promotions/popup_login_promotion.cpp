@@ -199,7 +199,7 @@ void BrekPopupLoginPromotion::RefreshCountdown(std::optional<std::int64_t> now) 
         if (rightColumn) engine::RebuildLayout(*rightColumn);
     }
     // The event is over: the popup has nothing left to offer.
-    if (!text && _open && !_preview) Close();
+    if (!text && _open && !_preview) Hide();
 }
 
 void BrekPopupLoginPromotion::FitBody() {
@@ -229,8 +229,13 @@ void BrekPopupLoginPromotion::Update() {
 
 void BrekPopupLoginPromotion::Close() {
     if (!_open) return;
-    SaveChoice();
     BrekAudioManager::Instance()->PlaySfx(AudioName::Button);
+    Hide();
+}
+
+void BrekPopupLoginPromotion::Hide() {
+    if (!_open) return;
+    SaveChoice();
     BrekPopupManager::Instance()->HidePopup(BrekConstant::Popup::PopupLoginPromotion);
     _open = false;
 }

@@ -99,6 +99,7 @@ private:
     void CentreButtonLabel();
     void FitBody();
     void FitToggleRow();
+    void Hide();
     void SaveChoice();
     void RaiseClosed();
     const LookArt* ArtOf(LoginPromotionLook look) const;

@@ -20,7 +20,8 @@
 #include "core/units/unit_config_manager.h"
 #include "engine/scene/register.h"
 #include "engine/scene/signals.h"
-#include "referral/referral_results.h"
+#include "referral/referral_streak.h"
+#include "referral/referral_tabs.h"
 #include "telemetry/analytics_manager.h"
 
 namespace game {
@@ -72,7 +73,7 @@ void BrekPopupResult::OnCreate() {
 
 void BrekPopupResult::SetStatus(bool isVictory) {
     if (auto* tutorials = TutorialV2Manager::Instance()) tutorials->CheckAndAutoPassTutorial(true);
-    ReferralStreakInvitePopup::InstallThresholds();
+    ReferralStreakInvitePopup::InstallThresholds(ReferralCenterConfig::Shared());
     ReferralStreakRecorder::RecordResult(isVictory);
     GetLevelDetail();
     ReferralInviteeProgressReporter::Report(_currentPlayLevel, isVictory, _currentPlayLevel == _currentLevel);

@@ -12,7 +12,7 @@
 #include "platform/device.h"
 #include "platform/ports.h"
 #include "platform/share_port.h"
-#include "referral/referral_results.h"
+#include "referral/referral_flows.h"
 #include "telemetry/analytics_manager.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/review/in_app_review.h"
@@ -89,7 +89,9 @@ void BrekPopupShare::OnSetProperties() {
 void BrekPopupShare::ShareSocial(const std::filesystem::path& file) {
     base::LogError("On Share Social");
     platform::Use<platform::SharePort>().Share(
-        {file, ReferralShareText::ForResultScreen(), {std::begin(kTargetApps), std::end(kTargetApps)}},
+        {file,
+         ReferralShareText::ForResultScreen(ReferralCenterConfig::Shared()).value_or(""),
+         {std::begin(kTargetApps), std::end(kTargetApps)}},
         base::Owned(this, [this](platform::ShareAnswer answer) { Finish(answer); }));
 }
 

@@ -14,7 +14,7 @@
 #include "engine/render/canvas.h"
 #include "engine/tween/tweens.h"
 #include "offline/levels/gameplay_session_service.h"
-#include "referral/referral_results.h"
+#include "referral/referral_streak.h"
 #include "rewards/ads/ads_manager.h"
 #include "rewards/leaderboard/leaderboard_service.h"
 #include "store/user/endgame_history_store.h"

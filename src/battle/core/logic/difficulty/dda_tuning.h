@@ -1,5 +1,6 @@
 // The numbers of the dynamic difficulty adjustment, which gives pests more health when the player's roster is strong
-// for the level. Configs/DdaConfig is copied over them at the start of each battle.
+// for the level. Configs/DdaConfig is written with the names of its fields, and copied over them at the start of each
+// battle.
 #pragma once
 
 #include <set>
@@ -7,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/fields.h"
 #include "base/named_enum.h"
 
 namespace game {
@@ -55,6 +57,20 @@ struct DdaTuning {
     std::vector<float> HpPercentByStep{0, 0.1f, 0.2f};  // fractions
     int StepCap = MaxStepCapDefault;
     int SmoothingWaves = 2;
+
+    FIELDS(base::As("cLevel", CLevel), base::As("cAttack", CAttack), base::As("cDefense", CDefense),
+           base::As("cSupport", CSupport), base::As("cPredator", CPredator), base::As("cPowerupSkill", CPowerupSkill),
+           base::As("excludedTowerCodes", ExcludedTowerCodes),
+           base::As("excludedTowerAttackTypes", ExcludedTowerAttackTypes), base::As("excludedLevels", ExcludedLevels),
+           base::As("budgetBase", BudgetBase), base::As("budgetBasePerMode", BudgetBasePerMode),
+           base::As("predatorAppliesByMode", PredatorAppliesByMode),
+           base::As("powerupSkillAppliesByMode", PowerupSkillAppliesByMode),
+           base::As("baselineBandMultiplier", BaselineBandMultiplier),
+           base::As("baselineBandCeiling", BaselineBandCeiling), base::As("firstBandLevel", FirstBandLevel),
+           base::As("bandWidth", BandWidth), base::As("bandMultipliers", BandMultipliers),
+           base::As("ratioStep1Threshold", RatioStep1Threshold), base::As("ratioStep2Threshold", RatioStep2Threshold),
+           base::As("hpPercentByStep", HpPercentByStep), base::As("stepCap", StepCap),
+           base::As("smoothingWaves", SmoothingWaves));
 
     bool IsExcluded(std::string_view towerCode) const { return ExcludedTowerCodes.contains(std::string(towerCode)); }
     bool IsExcludedTowerAttackType(int attackType) const { return ExcludedTowerAttackTypes.contains(attackType); }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "base/fields.h"
 #include "base/named_enum.h"
 
 namespace game {
@@ -25,6 +26,16 @@ struct EliteDropTuning {
     float IdlePulseAmplitude = 0.06f;
     float IdlePulseHalfCycleSeconds = 0.8f;
     bool ExpiryGrantsBounty = true;
+
+    // In Configs/EliteConfig, beside the elites' own numbers.
+    FIELDS(base::As("dropEnabled", Enabled), base::As("dropSizeMultiplier", SizeMultiplier),
+           base::As("dropLifetimeSeconds", LifetimeSeconds), base::As("dropFlashAtSeconds", FlashAtSeconds),
+           base::As("dropScatterRadius", ScatterRadius), base::As("dropEdgeMargin", EdgeMargin),
+           base::As("dropTossHeight", TossHeight), base::As("dropTossUpSeconds", TossUpSeconds),
+           base::As("dropTossFallSeconds", TossFallSeconds), base::As("dropIdlePulseEnabled", IdlePulseEnabled),
+           base::As("dropIdlePulseAmplitude", IdlePulseAmplitude),
+           base::As("dropIdlePulseHalfCycleSeconds", IdlePulseHalfCycleSeconds),
+           base::As("dropExpiryGrantsBounty", ExpiryGrantsBounty));
 
     float ClampedSizeMultiplier() const { return std::max(SizeMultiplier, 0.01f); }
     float ClampedLifetimeSeconds() const { return std::max(LifetimeSeconds, 0.0f); }

@@ -1,5 +1,5 @@
 // The numbers of elite pests: how often they come, how many at once, and what each affix does to them.
-// Configs/EliteConfig is copied over them at the start of each battle.
+// Configs/EliteConfig is written with the names of their fields, and copied over them at the start of each battle.
 #pragma once
 
 #include <algorithm>
@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/fields.h"
 #include "base/named_enum.h"
 
 namespace game {
@@ -25,6 +26,11 @@ struct EliteAffixStats {
     float AttackAnimSpeedMult = 0;
     float SkeletonSpeedMult = 0;
     float ScaleMult = 0;
+
+    FIELDS(base::As("hpMult", HpMult), base::As("hpMultCap", HpMultCap), base::As("dmgMult", DmgMult),
+           base::As("dmgMultCap", DmgMultCap), base::As("speedMult", SpeedMult), base::As("speedMultCap", SpeedMultCap),
+           base::As("attackIntervalMult", AttackIntervalMult), base::As("attackAnimSpeedMult", AttackAnimSpeedMult),
+           base::As("skeletonSpeedMult", SkeletonSpeedMult), base::As("scaleMult", ScaleMult));
 
     float EffectiveHpMult() const { return std::min(HpMult, HpMultCap); }
     float EffectiveDmgMult() const { return std::min(DmgMult, DmgMultCap); }
@@ -88,6 +94,32 @@ struct EliteTuning {
     bool SwiftIgnoresSlow = true;
     bool RangedElitesBerserkerOnly = true;
     bool RangedElitesKeepScale = true;
+
+    FIELDS(base::As("baselineBandCeiling", BaselineBandCeiling), base::As("firstBandLevel", FirstBandLevel),
+           base::As("bandWidth", BandWidth), base::As("startLevel", StartLevel),
+           base::As("baselineBandChance", BaselineBandChance), base::As("chanceByBand", ChanceByBand),
+           base::As("chanceCap", ChanceCap), base::As("bossLevels", BossLevels),
+           base::As("bossLevelEliteChance", BossLevelEliteChance),
+           base::As("baselineMaxConcurrent", BaselineMaxConcurrent),
+           base::As("maxConcurrentByBand", MaxConcurrentByBand), base::As("hpMult", HpMult),
+           base::As("hpMultCap", HpMultCap), base::As("dmgMult", DmgMult), base::As("dmgMultCap", DmgMultCap),
+           base::As("speedMult", SpeedMult), base::As("speedMultCap", SpeedMultCap), base::As("scaleMult", ScaleMult),
+           base::As("skeletonSpeedMult", SkeletonSpeedMult),
+           base::As("eliteAttackIntervalMult", EliteAttackIntervalMult),
+           base::As("eliteAttackAnimSpeedMult", EliteAttackAnimSpeedMult),
+           base::As("sortingOrderBoost", SortingOrderBoost), base::As("spawnShakeDuration", SpawnShakeDuration),
+           base::As("spawnShakeStrength", SpawnShakeStrength), base::As("spawnFlashIntensity", SpawnFlashIntensity),
+           base::As("spawnFlashDuration", SpawnFlashDuration), base::As("deathShakeDuration", DeathShakeDuration),
+           base::As("deathShakeStrength", DeathShakeStrength), base::As("deathHitStopDuration", DeathHitStopDuration),
+           base::As("deathHitStopScale", DeathHitStopScale), base::As("eliteSpawnX", EliteSpawnX),
+           base::As("eliteHealthBarYOffset", EliteHealthBarYOffset),
+           base::As("healthBarScalePivotY", HealthBarScalePivotY),
+           base::As("healthBarBodyScaleFollow", HealthBarBodyScaleFollow),
+           base::As("speedBuffExcludedEnemyCodes", SpeedBuffExcludedEnemyCodes),
+           base::As("speedBuffEarlyBandCeiling", SpeedBuffEarlyBandCeiling), base::As("affixStats", AffixStats),
+           base::As("affixWeights", AffixWeights), base::As("swiftIgnoresSlow", SwiftIgnoresSlow),
+           base::As("rangedElitesBerserkerOnly", RangedElitesBerserkerOnly),
+           base::As("rangedElitesKeepScale", RangedElitesKeepScale));
 
     float ChanceForLevel(int level) const;
     float ChanceForBand(int level) const;

@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "base/fields.h"
 #include "base/named_enum.h"
 
 namespace game {
@@ -28,6 +29,15 @@ struct CombatPopupTuning {
     bool PopupUsesUnscaledTime = true;
     bool CompensateLifetimeForGameSpeed = true;
     float CombatIconOpacity = 1;
+
+    FIELDS(base::As("damageNumberIntervalSeconds", DamageNumberIntervalSeconds),
+           base::As("criticalPopupIntervalSeconds", CriticalPopupIntervalSeconds),
+           base::As("evadePopupIntervalSeconds", EvadePopupIntervalSeconds),
+           base::As("bossCriticalPopupIntervalSeconds", BossCriticalPopupIntervalSeconds),
+           base::As("pendingHitCapacity", PendingHitCapacity), base::As("popupLifetimeSeconds", PopupLifetimeSeconds),
+           base::As("popupUsesUnscaledTime", PopupUsesUnscaledTime),
+           base::As("compensateLifetimeForGameSpeed", CompensateLifetimeForGameSpeed),
+           base::As("combatIconOpacity", CombatIconOpacity));
 
     float IntervalFor(CombatPopupChannel channel) const;
 };

@@ -1,0 +1,16 @@
+// How the referral screens read their texts: a key with no translation, or free text, reads as itself.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace game::ReferralText {
+
+std::string Text(std::string_view keyOrText);
+std::string Text(std::string_view key, std::string_view fallback);
+std::string Format(std::string_view key, std::string_view fallback, const std::string& argument);
+
+// The referral programme's message box: a translated title and text, one OK button.
+void ShowMessage(std::string_view titleKey, std::string_view bodyKey);
+
+}  // namespace game::ReferralText
