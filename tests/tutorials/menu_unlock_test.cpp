@@ -54,5 +54,29 @@ TEST_F(MenuUnlockTest, WinningLevel30AnnouncesHoopgrubOnceAndLeadsToItsCard) {
     EXPECT_FALSE(Shows("PopupUnlockMinigame"));
 }
 
+// After level 15, on the main menu: Stingfall's unlock, its Go, the hub and the card. Skipped at the card, the chain is
+// over for good.
+TEST_F(MenuUnlockTest, Level16AnnouncesStingfallOnTheMenuAndASkipEndsItForGood) {
+    Play("given away=0 level=16");
+    Until("MainMenu");
+    Until("PopupUnlockMinigame", 10);
+    Wait(1.6f);
+    Tap("TutorialMenu/Blocker");
+    Gone("PopupUnlockMinigame");
+    Until("TutorialMenu/ButtonPassthrough", 5);
+    Tap("TutorialMenu/ButtonPassthrough");
+    Until("MiniGame");
+    Until("TutorialMenu/DescGuide/Text", 10);
+    Expect("TutorialMenu/DescGuide", "Here it is! Play it a few times a day for extra rewards.");
+    Tap("TutorialMenu/Skip");
+    Gone("TutorialMenu/DescGuide");
+    EXPECT_EQ(BrekDataManager::Instance()->GetGameCache().GetTutorialIndex(TutorialProgressType::MAIN_MENU), 16);
+    Restart();
+    Until("MainMenu");
+    Wait(3);
+    EXPECT_FALSE(Shows("PopupUnlockMinigame"));
+    EXPECT_FALSE(Shows("TutorialMenu/Skip"));
+}
+
 }  // namespace
 }  // namespace game

@@ -6,7 +6,7 @@
 #include "core/tutorials/menu/alchemist_guide_runner.h"
 #include "core/tutorials/tutorial_track.h"
 #include "engine/time/clock.h"
-#include "referral/referral_menu.h"
+#include "referral/referral_ftue.h"
 #include "rewards/alchemist/alchemist_view.h"
 #include "tutorials/menu/alchemist_steps.h"
 #include "tutorials/menu/menu_step_common.h"
