@@ -1,13 +1,12 @@
 #include "referral/referral_center_view.h"
 
-#include "backend/client/api_utils.h"
-#include "backend/push/push_scheduler.h"
-#include "backend/push/user_state_appliers.h"
+#include "backend/client/api_config.h"
 #include "base/strings.h"
 #include "core/audio/audio_manager.h"
 #include "core/player/offline_mode_gate.h"
 #include "engine/scene/register.h"
 #include "engine/scene/signals.h"
+#include "engine/text/translator.h"
 #include "engine/time/timer.h"
 #include "referral/logic/referral_badges.h"
 #include "referral/logic/referral_keys.h"
@@ -40,17 +39,7 @@ void ReferralCenterView::EnsureSeams() {
             return ReferralConfigService::TryFetch(
                 base::Owned(this, [this](ReferralConfigResult result) { OnConfigResult(result); }));
         };
-    if (!PendingApplier) PendingApplier = &UserStateAppliers::ApplyPendingRewards;
-    if (!PushTrigger)
-        PushTrigger = [] {
-            if (PushScheduler* push = PushScheduler::Instance()) push->SendCoordinatedPush();
-        };
-    if (!HydrateHook) HydrateHook = &UserStateAppliers::ReloadPlayer;
-    if (!ReauthHook)
-        ReauthHook = [] {
-            if (APIUtils::OnUnauthorized()) APIUtils::OnUnauthorized()();
-        };
-    if (!ReachabilityProbe) ReachabilityProbe = &ReferralDeviceIsReachable;
+    Crediting.EnsureDefaults();
     if (!FlagReader) FlagReader = [] { return APIConfig::Instance()->ReferralConfigCacheFlow; };
     if (!BadgeSourceProbe)
         BadgeSourceProbe = [] {
@@ -104,7 +93,8 @@ void ReferralCenterView::OnEnable() {
     _captionsDirty = true;
     if (handed) return;
     const auto& cached = ReferralConfigService::Last();
-    if (ReferralOpenRule::Decide(flagOn, ReachabilityProbe(), cached.has_value()) == OpenDecision::FromCache) {
+    if (ReferralOpenRule::Decide(flagOn, Crediting.ReachabilityProbe(), cached.has_value()) ==
+        OpenDecision::FromCache) {
         _cacheSourcedAnswer = true;
         OnConfigResult({ReferralConfigOutcome::Success, cached});
     } else {
@@ -117,6 +107,10 @@ void ReferralCenterView::Start() {
 }
 
 void ReferralCenterView::LateUpdate() {
+    if (const int revision = engine::LanguageRevision(); revision != _languageRevision) {
+        _languageRevision = revision;
+        _captionsDirty = true;
+    }
     if (!std::exchange(_captionsDirty, false)) return;
     ReferralCaptionFaceSync::Apply({_txtTabJoinRewards.Get(), _txtTabInviteFriends.Get()}, _captionBand, false);
 }
@@ -158,7 +152,7 @@ void ReferralCenterView::OnConfigResult(const ReferralConfigResult& result) {
         SettlePendingRewards(*result.Response);
         return PublishAndRedraw(*result.Response, sourced);
     }
-    if (result.Outcome == ReferralConfigOutcome::SessionExpired) ReauthHook();
+    if (result.Outcome == ReferralConfigOutcome::SessionExpired) Crediting.ReauthHook();
     const bool hasData = ReferralRuntimeData::HasData();
     const auto& last = ReferralConfigService::Last();
     if (last && !hasData) {
@@ -170,7 +164,7 @@ void ReferralCenterView::OnConfigResult(const ReferralConfigResult& result) {
     }
     if (!IsActiveAndEnabled()) return;
     if (result.Outcome == ReferralConfigOutcome::NoResponse) {
-        const auto [title, body] = ReferralOfflineCopy::ForNoResponse(ReachabilityProbe());
+        const auto [title, body] = ReferralOfflineCopy::ForNoResponse(Crediting.ReachabilityProbe());
         _lastPresentedKey = body;
         return ReferralText::ShowMessage(title, body);
     }
@@ -181,10 +175,7 @@ void ReferralCenterView::OnConfigResult(const ReferralConfigResult& result) {
 }
 
 void ReferralCenterView::SettlePendingRewards(const ReferralConfigResponse& response) {
-    const PendingRewardApplyResult result = PendingApplier(response.pendingRewards);
-    if (!result.AnyApplied()) return;
-    PushTrigger();
-    HydrateHook();
+    Crediting.Credit(response.pendingRewards);
 }
 
 void ReferralCenterView::PublishAndRedraw(const ReferralConfigResponse& body, bool fromCache) {

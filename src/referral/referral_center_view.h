@@ -10,7 +10,7 @@
 #include "engine/text/label.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
-#include "offline/rewards/pending_reward_applier.h"
+#include "referral/referral_crediting.h"
 #include "referral/referral_services.h"
 #include "referral/referral_widgets.h"
 
@@ -26,9 +26,8 @@ public:
            _sprTabUnselected, _panelJoinRewards, _panelInviteFriends);
 
     std::function<bool()> Loader;
-    std::function<PendingRewardApplyResult(const std::vector<PendingRewardDto>&)> PendingApplier;
-    std::function<void()> PushTrigger, HydrateHook, ReauthHook;
-    std::function<bool()> ReachabilityProbe, FlagReader, BadgeSourceProbe, InFlightProbe;
+    ReferralClaimCrediting Crediting;  // the owed rewards of an answer, the re-login and the reachability
+    std::function<bool()> FlagReader, BadgeSourceProbe, InFlightProbe;
 
     void OnCreate() override;
     void OnEnable() override;
@@ -70,6 +69,7 @@ private:
     int _ownLoadEpoch = 0;
     bool _cacheSourcedAnswer = false;
     bool _captionsDirty = true;
+    int _languageRevision = 0;
     ReferralCaptionFaceSync::Band _captionBand;
 };
 

@@ -1,8 +1,6 @@
 #include "referral/referral_panels.h"
 
 #include "backend/client/api_utils.h"
-#include "backend/push/push_scheduler.h"
-#include "backend/push/user_state_appliers.h"
 #include "base/log.h"
 #include "base/strings.h"
 #include "core/audio/audio_manager.h"
@@ -10,6 +8,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/register.h"
 #include "engine/scene/templates.h"
+#include "engine/text/translator.h"
 #include "engine/widgets/layout.h"
 #include "offline/logic/pending_reward_planner.h"
 #include "platform/ports.h"
@@ -78,20 +77,6 @@ void ShareOrCopy(const std::string& text, Action onCopied) {
 }
 
 }  // namespace
-
-void ReferralClaimCrediting::EnsureDefaults() {
-    if (!PendingApplier) PendingApplier = &UserStateAppliers::ApplyPendingRewards;
-    if (!PushTrigger)
-        PushTrigger = [] {
-            if (PushScheduler* push = PushScheduler::Instance()) push->SendCoordinatedPush();
-        };
-    if (!HydrateHook) HydrateHook = &UserStateAppliers::ReloadPlayer;
-    if (!ReauthHook)
-        ReauthHook = [] {
-            if (APIUtils::OnUnauthorized()) APIUtils::OnUnauthorized()();
-        };
-    if (!ReachabilityProbe) ReachabilityProbe = &ReferralDeviceIsReachable;
-}
 
 // ===== Invite friends =====
 
@@ -163,6 +148,14 @@ void ReferralInviteFriendsPanel::OnDisable() {
 }
 
 void ReferralInviteFriendsPanel::LateUpdate() {
+    if (const int revision = engine::LanguageRevision(); revision != _languageRevision) {
+        _languageRevision = revision;
+        _captionsDirty = true;
+        if (_boundTab && _totalFriendsLabel)
+            _totalFriendsLabel->SetPlainText(ReferralText::Format(K::TotalFriendsInvited,
+                                                                  "Total friends invited: {0}  >",
+                                                                  std::to_string(_boundTab->TotalFriendsInvited)));
+    }
     if (!std::exchange(_captionsDirty, false)) return;
     ReferralCaptionFaceSync::Apply({_copyCaption.Get(), _shareCaption.Get()}, _captionBand, false);
 }
@@ -184,7 +177,7 @@ void ReferralInviteFriendsPanel::Bind(const ReferralInviteFriendsTab* tab) {
         _ladder->Bind(&*_boundTab);
     }
     BindRows(_boundTab->Rows);
-    if (_stackNote) _stackNote->SetText(ReferralText::Text(_boundTab->StackNoteText));
+    if (_stackNote) ReferralText::Show(*_stackNote, _boundTab->StackNoteText);
     if (_totalFriendsLabel)
         _totalFriendsLabel->SetPlainText(ReferralText::Format(K::TotalFriendsInvited, "Total friends invited: {0}  >",
                                                               std::to_string(_boundTab->TotalFriendsInvited)));
@@ -302,7 +295,7 @@ void ReferralInviteFriendsPanel::HandleClaimResult(const ReferralActivityClaimRe
     Report(Analytic::REFERRAL_REWARD_CLAIMED, AnalyticParam::CLAIM_TYPE,
            ReferralAnalyticsValues::ClaimTypeActivityPoints);
     if (!result.PendingReward) return _celebratingCode.reset();
-    const PendingRewardApplyResult applied = Crediting.PendingApplier({*result.PendingReward});
+    const PendingRewardApplyResult applied = Crediting.Credit({*result.PendingReward});
     if (!applied.AnyApplied()) {
         base::LogWarning(
             "[ReferralInviteFriendsPanel] QVT-5994 — claim for '{}' was not credited locally (group refused, or the "
@@ -311,8 +304,6 @@ void ReferralInviteFriendsPanel::HandleClaimResult(const ReferralActivityClaimRe
             result.MilestoneCode);
         return _celebratingCode.reset();
     }
-    Crediting.PushTrigger();
-    Crediting.HydrateHook();
     const bool celebrate = !result.MilestoneCode.empty() && result.MilestoneCode == _celebratingCode.value_or("") &&
                            IsCredited(applied, *result.PendingReward);
     std::vector<std::string> owned;
@@ -406,11 +397,7 @@ void ReferralInviteFriendsPanel::HandleInviteClaimResult(const ReferralInviteMis
     RebindRows();
     if (ReferralRewardRow* widget = RowWidget(result.MissionCode)) widget->SetClaimInteractable(true);
     if (result.PendingReward) {
-        const PendingRewardApplyResult applied = Crediting.PendingApplier({*result.PendingReward});
-        if (applied.AnyApplied()) {
-            Crediting.PushTrigger();
-            Crediting.HydrateHook();
-        } else {
+        if (!Crediting.Credit({*result.PendingReward}).AnyApplied()) {
             base::LogWarning(
                 "[ReferralInviteFriendsPanel] QVT-5995 — invite claim for '{}' was not credited locally (group already "
                 "applied, group refused, or the applied-reward set is not hydrated yet). The debt is durable "
@@ -487,6 +474,13 @@ void ReferralJoinRewardsPanel::OnEnable() {
     Refresh();
 }
 
+void ReferralJoinRewardsPanel::LateUpdate() {
+    if (const int revision = engine::LanguageRevision(); revision != _languageRevision) {
+        _languageRevision = revision;
+        if (_state == EntryState::Referred) WriteInvitedBy();
+    }
+}
+
 void ReferralJoinRewardsPanel::OnDisable() {
     _celebratingCode.reset();
 }
@@ -504,7 +498,7 @@ const ReferralJoinRewardsTab* ReferralJoinRewardsPanel::TabData() const {
 
 void ReferralJoinRewardsPanel::Bind(const ReferralJoinRewardsTab* tab) {
     if (!tab) return;
-    if (_placeholder) _placeholder->SetText(ReferralText::Text(tab->FriendCodePlaceholder));
+    if (_placeholder) ReferralText::Show(*_placeholder, tab->FriendCodePlaceholder);
     BindRows(tab->Rows);
     ScrollToTop(*this, _scroll.Get());
 }
@@ -692,7 +686,7 @@ void ReferralJoinRewardsPanel::HandleClaimResult(const ReferralClaimResult& resu
     BindRows(std::vector<ReferralMissionRow>(_boundRows));
     Report(Analytic::REFERRAL_REWARD_CLAIMED, AnalyticParam::CLAIM_TYPE, ReferralAnalyticsValues::ClaimTypeJoin);
     if (!result.PendingReward) return _celebratingCode.reset();
-    const PendingRewardApplyResult applied = Crediting.PendingApplier({*result.PendingReward});
+    const PendingRewardApplyResult applied = Crediting.Credit({*result.PendingReward});
     if (!applied.AnyApplied()) {
         base::LogWarning(
             "[ReferralJoinRewardsPanel] QVT-5984 — claim for '{}' was not credited locally (group refused, or the "
@@ -701,8 +695,6 @@ void ReferralJoinRewardsPanel::HandleClaimResult(const ReferralClaimResult& resu
             result.MissionCode);
         return _celebratingCode.reset();
     }
-    Crediting.PushTrigger();
-    Crediting.HydrateHook();
     const bool celebrate = !result.MissionCode.empty() && result.MissionCode == _celebratingCode.value_or("") &&
                            IsCredited(applied, *result.PendingReward);
     _celebratingCode.reset();

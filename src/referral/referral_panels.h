@@ -13,24 +13,14 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/text_field.h"
-#include "offline/rewards/pending_reward_applier.h"
 #include "referral/referral_center_config.h"
+#include "referral/referral_crediting.h"
 #include "referral/referral_services.h"
 #include "referral/referral_widgets.h"
 
 namespace game {
 
 class ReferralCenterView;
-
-// What both panels do with a claim that succeeded: credit its one reward group, then push and reload the player.
-struct ReferralClaimCrediting {
-    std::function<PendingRewardApplyResult(const std::vector<PendingRewardDto>&)> PendingApplier;
-    std::function<void()> PushTrigger;
-    std::function<void()> HydrateHook;
-    std::function<void()> ReauthHook;
-    std::function<bool()> ReachabilityProbe;
-    void EnsureDefaults();
-};
 
 class ReferralInviteFriendsPanel : public engine::Component {
 public:
@@ -98,6 +88,7 @@ private:
     std::string _lastPresentedKey;
     ReferralCaptionFaceSync::Band _captionBand;
     bool _captionsDirty = true;
+    int _languageRevision = 0;
 };
 
 class ReferralJoinRewardsPanel : public engine::Component {
@@ -119,6 +110,7 @@ public:
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
+    void LateUpdate() override;
 
     void Refresh();
     const ReferralJoinRewardsTab* TabData() const;
@@ -161,6 +153,7 @@ private:
     std::vector<ReferralMissionRow> _boundRows;
     std::optional<std::string> _claimingCode, _celebratingCode;
     std::string _lastPresentedKey;
+    int _languageRevision = 0;
 };
 
 }  // namespace game

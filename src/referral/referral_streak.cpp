@@ -178,8 +178,8 @@ void ReferralStreakInvitePopup::Present(Action resume, ReferralStreakKind kind) 
     InstallThresholds(config);
     const bool isWin = kind == ReferralStreakKind::WinStreak;
     if (config && config->StreakInvite) {
-        _txtTitle->SetText(ReferralText::Text(config->StreakInvite->TitleKeyFor(isWin)));
-        _txtBody->SetText(ReferralText::Text(config->StreakInvite->BodyKeyFor(isWin)));
+        ReferralText::Show(*_txtTitle, config->StreakInvite->TitleKeyFor(isWin));
+        ReferralText::Show(*_txtBody, config->StreakInvite->BodyKeyFor(isWin));
     }
     if (_picture) _picture->picture = isWin ? _winPicture : _lossPicture;
     Report(Analytic::STREAK_INVITE_POPUP_SHOWN);

@@ -1,6 +1,7 @@
 #include "referral/referral_texts.h"
 
 #include "core/text/texts.h"
+#include "engine/text/label.h"
 #include "ui/popups/popup_manager.h"
 
 namespace game::ReferralText {
@@ -19,6 +20,11 @@ std::string Format(std::string_view key, std::string_view fallback, const std::s
     const std::string text = Text(key, fallback);
     if (text.empty()) return {};
     return FormatText(text, argument);
+}
+
+void Show(engine::Label& label, std::string_view keyOrText) {
+    if (!keyOrText.empty() && HasText(keyOrText)) return label.SetKey(keyOrText);
+    label.SetPlainText(keyOrText);
 }
 
 void ShowMessage(std::string_view titleKey, std::string_view bodyKey) {

@@ -102,7 +102,7 @@ void ReferralRewardRow::Bind(const ReferralMissionRow* row, ReferralRewardState 
     }
     GetNode()->SetActive(row != nullptr);
     if (!row) return;
-    if (_title) _title->SetText(ReferralText::Text(row->TitleText));
+    if (_title) ReferralText::Show(*_title, row->TitleText);
     SetActive(_ratioBox, row->ShowRatio);
     if (row->ShowRatio && _ratioLabel)
         _ratioLabel->SetPlainText(fmt::format("{}/{}", row->RatioCurrent, row->RatioTotal));
@@ -214,7 +214,7 @@ void ReferralTooltipReward::Bind(const ReferralRewardEntry* entry, std::string_v
     if (!entry) return;
     ShowPicture(_image.Get(), *entry);
     if (_amount) _amount->SetNumber(entry->Amount);
-    if (_label) _label->SetText(ReferralText::Text(labelKeyOverride.empty() ? entry->Label : labelKeyOverride));
+    if (_label) ReferralText::Show(*_label, labelKeyOverride.empty() ? entry->Label : labelKeyOverride);
 }
 
 REGISTER_COMPONENT(ReferralChestTooltip);
@@ -454,13 +454,12 @@ void ReferralClaimCelebration::Show(const std::vector<ReferralRewardEntry>& rewa
             if (auto* amount = cell->Find("Amount") ? cell->Find("Amount")->Get<engine::Label>() : nullptr)
                 amount->SetPlainText(fmt::format("X{}", reward.Amount));
             if (auto* name = cell->Find("Name") ? cell->Find("Name")->Get<engine::Label>() : nullptr)
-                name->SetText(ReferralText::Text(labelKey));
+                ReferralText::Show(*name, labelKey);
         }
         for (int i = static_cast<int>(rewards.size()); i < _cellContainer->ChildCount(); ++i)
             _cellContainer->Child(i)->SetActive(false);
     }
-    if (_txtTitle && _txtTitle->Text().empty())
-        _txtTitle->SetText(ReferralText::Text(ReferralLocalizationKeys::ClaimTitle));
+    if (_txtTitle && _txtTitle->Text().empty()) _txtTitle->SetKey(ReferralLocalizationKeys::ClaimTitle);
     if (_root) _root->SetActive(true);
     if (_rays) {
         engine::KillTweens(_rays.Get());

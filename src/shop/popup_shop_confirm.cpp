@@ -12,7 +12,6 @@
 #include "core/player/cool_down_manager.h"
 #include "core/player/data_manager.h"
 #include "core/player/economy_applier.h"
-#include "core/player/offline_mode_gate.h"
 #include "core/player/tower_data.h"
 #include "core/text/texts.h"
 #include "engine/scene/register.h"

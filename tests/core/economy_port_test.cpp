@@ -90,6 +90,29 @@ TEST_P(EconomyPortTest, AShopPurchaseWithFlowerLeavesTheSamePlayerState) {
     EXPECT_EQ(State(), (PlayerState{2, 2, {0, 4000, 1770, 5, 20}}));
 }
 
+// A store order the back end accepted is paid once: offline by the device's ledger of applied payments, online by the
+// back end's, whose balances come back. The same payment twice leaves the player as once.
+TEST_P(EconomyPortTest, AStoreOrderThatWasAcceptedIsPaidOnceAndLeavesTheSamePlayerState) {
+    SignIn();
+    if (GetParam() == "online"sv) {
+        support::TestBackend::Current().AnswerJson("/brek/home/reload-property",
+                                                   R"({"flower": 1100, "nectar": 4000, "genes": 120, "amber": 5,
+                                                       "energy": 20, "towerSlots": 5})");
+    }
+    const PurchaseItemV5Response accepted{"SUCCESS", 41, base::JsonObject{{"flower", 800}}, std::nullopt};
+    std::vector<bool> fresh;
+    for (int delivery = 0; delivery < 2; ++delivery) {
+        const size_t before = fresh.size();
+        Economy().CreditStoreOrder(accepted, {.done = [&](const StoreOrderCredit& credit) {
+                                       if (credit.balances) EconomyApplier::Apply(*credit.balances);
+                                       fresh.push_back(credit.fresh);
+                                   }});
+        Until([&] { return fresh.size() > before; });
+    }
+    EXPECT_EQ(State(), (PlayerState{2, 2, {1100, 4000, 120, 5, 20}}));
+    if (GetParam() == "offline"sv) EXPECT_EQ(fresh, (std::vector<bool>{true, false}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Forms, EconomyPortTest, testing::Values("online"sv, "offline"sv),
                          [](const auto& info) { return std::string(info.param); });
 

@@ -4,15 +4,18 @@
 #include "backend/push/referral_session.h"
 #include "base/json.h"
 #include "core/player/offline_mode_gate.h"
+#include "engine/scene/scenes.h"
 #include "referral/logic/referral_badges.h"
 #include "referral/logic/referral_ladders.h"
 #include "referral/referral_entry_gate.h"
+#include "referral/referral_fitting.h"
 #include "referral/referral_flows.h"
 #include "referral/referral_ftue.h"
 #include "referral/referral_services.h"
 #include "referral/referral_streak.h"
 #include "support/game_test.h"
 #include "support/test_backend.h"
+#include "ui/popups/popup_manager.h"
 
 namespace game {
 namespace {
@@ -246,6 +249,39 @@ TEST_F(ReferralEntryTest, AnArmedInvitationHoldsOneLeaveButtonAndLetsItGoOnce) {
     leave();
     EXPECT_EQ(left, 2);
     EXPECT_EQ(saved.LossStreak, 3);
+}
+
+// Cancel lets the held button go once; a popup torn down with its scene lets go of it without running it.
+TEST_F(ReferralEntryTest, TheInvitationResumesOnceAndNeverFromATeardown) {
+    int resumed = 0;
+    const auto show = [&] {
+        BrekPopupManager::Instance()->ShowPopup(
+            BrekConstant::Popup::ReferralStreakInvitePopup,
+            ReferralStreakInviteProperties{[&] { ++resumed; }, ReferralStreakKind::WinStreak});
+        Until("ReferralStreakInvitePopup/Cancel");
+    };
+    show();
+    Expect("ReferralStreakInvitePopup/Title", "On a Winning Streak!");
+    Tap("ReferralStreakInvitePopup/Cancel");
+    Gone("ReferralStreakInvitePopup");
+    EXPECT_EQ(resumed, 1);
+    show();
+    engine::FindNode("ReferralStreakInvitePopup(Clone)")->Destroy();
+    Frames(2);
+    EXPECT_EQ(resumed, 1);
+    EXPECT_FALSE(ReferralStreakInviteGate::IsPending());
+}
+
+TEST(ReferralFitting, MarginsFollowTheAspectAndExtrasTheTablet) {
+    const ReferralAspectSideMargin margin;
+    for (const auto& [width, expected] : std::vector<std::pair<float, float>>{
+             {1000, 281}, {1777.78f, 281}, {2000, 266.5f}, {2222.22f, 252}, {3000, 252}})
+        EXPECT_NEAR(margin.MarginFor(width, 1000), expected, 0.01f) << width;
+    const ReferralDeviceTierToggle toggle;
+    EXPECT_TRUE(toggle.ShowsSquareExtras(DeviceType::Tablet, 4.f / 3));
+    EXPECT_TRUE(toggle.ShowsExtras(DeviceType::Tablet, 1.6f));
+    EXPECT_FALSE(toggle.ShowsSquareExtras(DeviceType::Tablet, 1.6f));
+    EXPECT_FALSE(toggle.ShowsExtras(DeviceType::Phone, 4.f / 3));
 }
 
 }  // namespace

@@ -142,6 +142,26 @@ TEST_F(IapManagerTest, APaymentIsPaidAndCountedOnceHoweverOftenItsOrderComes) {
     EXPECT_EQ(Iap().PendingCount(), 0);
 }
 
+// Online the shop sells the back end's list: it declares the list's store products, and fills its cards once the store
+// has answered for them, with the store's own price.
+TEST_F(IapManagerTest, OnlineTheShopFillsTheBackEndsListOnceTheStoreHasPricedIt) {
+    options.settings.offlineMode = false;
+    backend.AnswerJson("/brek/shopping/items", R"([
+        {"itemId": 1, "itemName": "Flower", "propertyCode": "flower", "shopCategory": "FLOWER",
+         "iapProductId": "flower.pack.120", "priceInFlower": 0, "quantity": 120, "iap": true},
+        {"itemId": 7, "itemName": "Nectar", "propertyCode": "nectar", "shopCategory": "NECTAR",
+         "iapProductId": "", "priceInFlower": 30, "quantity": 45, "iap": false}])");
+    StartOnStage();
+    ASSERT_FALSE(BrekOfflineModeGate::IsEnabled());
+    BrekPopupManager::Instance()->ShowPopup(BrekConstant::Popup::PopupShop);
+    Until("PopupShop/PageFlower/Item1");
+    Gone("PopupLoading");
+    Expect("PageFlower/Item1", "x120");
+    Expect("PageFlower/Item1", "$1");
+    EXPECT_TRUE(store->Product("flower.pack.120"));
+    Play("tap TabNectar\nwait 0.5\nexpect PageNectar/Item7 \"x45\"\nexpect PageNectar/Item7 \"30\"");
+}
+
 TEST_F(IapManagerTest, AnOrderTheBackEndRefusesFallsBehindTheOthers) {
     StartOnStage();
     BrekOfflineModeGate::SetIsEnabled(true);

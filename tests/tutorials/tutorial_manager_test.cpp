@@ -4,12 +4,16 @@
 
 #include "battle/core/game_play_manager.h"
 #include "battle/core/wave_manager.h"
+#include "battle/hud/game_play_top_view.h"
 #include "core/tutorials/battle/tutorial_v2_manager.h"
 #include "core/tutorials/logic/tutorial_sets.h"
 #include "core/tutorials/tutorial_v2_cache.h"
+#include "core/units/enemy_wave_list.h"
 #include "engine/assets/content.h"
 #include "engine/preferences/preferences.h"
 #include "engine/time/clock.h"
+#include "engine/widgets/image.h"
+#include "play/held_waves.h"
 #include "support/battle_test.h"
 #include "tutorials/battle/steps/power_up_steps.h"
 
@@ -99,6 +103,9 @@ protected:
 
     static TutorialV2Manager& Tutorials() { return *TutorialV2Manager::Instance(); }
     static bool WavesStarted() { return Battle().WaveManager()->IsWaveStarted(); }
+    static float HudBrightness() {
+        return Battle().GamePlayTopUI()->GetNode()->GetInChildren<engine::Image>()->brightness;
+    }
     static bool IsStored(const std::string& setId) {
         TutorialV2Cache stored;
         stored.Load();
@@ -155,8 +162,10 @@ TEST_F(TutorialManagerTest, TheWavesWaitThroughTheLessonAndOnlyTheFinishedSetIsK
     Frames();
 
     EXPECT_EQ(Tutorials().ActiveCode(), L4_AREA_TOWER_HIGHLIGHT);
+    EXPECT_LT(HudBrightness(), 0.5f);  // the spotlight darkens the battle's display with the garden
     TapOn();
     EXPECT_EQ(Tutorials().ActiveCode(), L4_TYPES_TABLE);
+    EXPECT_EQ(HudBrightness(), 1);
     Wait(5);
     EXPECT_FALSE(WavesStarted());
     EXPECT_FALSE(IsStored("L4_MAIN"));
@@ -176,7 +185,7 @@ TEST_F(TutorialManagerTest, SkipKeepsTheSetAndLetsTheBattleGoWhileADroppedSetSta
     OpenLoadout();
     EXPECT_EQ(Tutorials().ActiveCode(), L2_UPGRADE_BUTTON);
     Wait(1);
-    Tap("TutorialOverlay/Skip");
+    Tutorials().OnClickSkipButton();  // the battle's display stands where the loadout would, over the button
     EXPECT_TRUE(IsStored("L2_UPGRADE"));
     EXPECT_EQ(Tutorials().ActiveCode(), L2_PLAY_BUTTON);  // the battle's set still comes
     EXPECT_TRUE(Tutorials().IsInputLocked());             // and its first taps are not taken
@@ -243,6 +252,18 @@ TEST_F(TutorialManagerTest, DelaysRunOnRealTimeSoAPausedGameDoesNotHoldTheLesson
     Wait(1);  // the second time it only lets Play go
     EXPECT_FALSE(Shows("UnlockBadge/UnlockBadgeText"));
     EXPECT_EQ(Tutorials().ActiveCode(), L6_INTRO);
+}
+
+// The random player watches for what the lessons must never do: a battle whose waves wait with no lesson showing.
+TEST_F(TutorialManagerTest, TheRandomPlayerSeesWavesHeldWithNoLessonShowing) {
+    level = 4;
+    OpenLoadout();
+    PressPlay();
+    EXPECT_FALSE(play::AreWavesHeldWithNoLesson());  // the lesson shows, and will let them go
+    Tutorials().ResetContentTutorial();              // as a lesson dropped in the middle of the battle would leave it
+    EXPECT_TRUE(play::AreWavesHeldWithNoLesson());
+    Battle().StartWave();
+    EXPECT_FALSE(play::AreWavesHeldWithNoLesson());
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // "tapper SECONDS [SEED]": plays like a toddler for that many seconds of game time: taps whatever a finger can reach,
 // taps and drags anywhere, holds, scrolls, types, presses back, minimises, moves the clock on and back and relaunches.
 // Any failure the game reports fails the step, and so does a screen from which no way leads back to the main menu
-// (tried every few minutes, and at the end). The last actions come with the failure, to find it again by.
+// (tried every few minutes, and at the end), and so does a battle whose waves wait with no lesson on the screen to let
+// them go. The last actions come with the failure, to find it again by.
 #include <deque>
 #include <random>
 
@@ -11,6 +12,8 @@
 #include "engine/render/screen.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/node.h"
+#include "engine/time/clock.h"
+#include "play/held_waves.h"
 #include "play/script.h"
 #include "play/target.h"
 
@@ -22,6 +25,7 @@ using engine::Vec2;
 constexpr float kSecondsBetweenWaysHome = 300;
 constexpr int kMostStepsHome = 40;
 constexpr std::size_t kActionsRemembered = 60;
+constexpr float kLongestHeldWaves = 3;  // game seconds of a battle under way, with no wave and no lesson showing
 
 // Words in the names of the controls that close, leave or accept, tried on the way home before anything else.
 constexpr std::string_view kWaysOut[] = {"close",  "back", "home",  "exit",  "ok",      "continue", "skip",
@@ -50,7 +54,10 @@ constexpr double kWayOnWeight = 6;
 class Tapper : public base::Tracked {
 public:
     Tapper(Driver& driver, std::uint64_t seed) : _driver(driver), _chance(seed) {
-        _driver.onBeforeFrame.Subscribe(this, [this] { ++_frames; });
+        _driver.onBeforeFrame.Subscribe(this, [this] {
+            ++_frames;
+            WatchHeldWaves();
+        });
     }
 
     void Play(float seconds) {
@@ -58,6 +65,9 @@ public:
         int nextWayHome = static_cast<int>(kSecondsBetweenWaysHome / engine::kFrameSeconds);
         _driver.Frames();
         while (_frames < frames) {
+            if (_heldFrames > kLongestHeldWaves / engine::kFrameSeconds) {
+                throw StepFailed("the battle's waves are held with no lesson on the screen to let them go");
+            }
             Act();
             if (engine::IsQuitRequested()) Do("relaunch after quitting", [&] { _driver.Restart(); });
             if (_frames >= nextWayHome) {
@@ -168,6 +178,14 @@ private:
         return Do("restart", [&] { _driver.Restart(); });
     }
 
+    void WatchHeldWaves() {
+        if (!AreWavesHeldWithNoLesson()) {
+            _heldFrames = 0;
+        } else if (engine::TimeScale() > 0) {
+            ++_heldFrames;
+        }
+    }
+
     bool IsHome() {
         const std::vector<Spot> play = FindSpots("MainMenu/BtnPlay");
         return std::ranges::any_of(play, [](const Spot& spot) { return !spot.IsCovered() && spot.IsSettled(); });
@@ -205,6 +223,7 @@ private:
     Driver& _driver;
     std::mt19937_64 _chance;
     int _frames = 0;
+    int _heldFrames = 0;
     std::deque<std::string> _recent;
 };
 

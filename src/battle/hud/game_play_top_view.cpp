@@ -45,8 +45,10 @@ REGISTER_COMPONENT(GamePlayTopView);
 void GamePlayTopView::OnEnable() {
     TutorialV2Manager* tutorials = TutorialV2Manager::Instance();
     if (!tutorials) return;
-    tutorials->RegisterTarget("L13_LEFT_PANEL", _leftPanel.Get());
-    tutorials->RegisterTarget("L27_LEFT_PANEL", _leftPanel.Get());
+    // The panel that slides has no size of its own: the lessons point at the box it carries, where the first card
+    // stands.
+    tutorials->RegisterTarget("L13_LEFT_PANEL", imgTowerBox->GetNode());
+    tutorials->RegisterTarget("L27_LEFT_PANEL", imgTowerBox->GetNode());
     tutorials->RegisterTarget("L30_POLLEN_TEXT", GetPollenCounterRect());
 }
 

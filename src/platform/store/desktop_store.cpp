@@ -195,7 +195,17 @@ void DesktopStore::Pay(const std::string& productId) {
     const StoreOrderPtr order = ToOrder(kept);
     std::vector<StoreOrderPtr> orders = LoadOrders();
     orders.push_back(order);
-    SaveOrders(orders);  // kept before anyone hears of it, so that a crash now loses nothing that was paid
+    try {
+        SaveOrders(orders);  // kept before anyone hears of it, so that a crash now loses nothing that was paid
+    } catch (const std::exception& error) {
+        // An order that cannot be kept is not taken: nothing is paid, and the game is told why.
+        base::LogError("[Store] the order of {} cannot be kept, and is not taken: {}", productId, error.what());
+        return NextFrame([self = shared_from_this(), productId, why = std::string(error.what())] {
+            if (self->_callbacks.purchaseFailed)
+                self->_callbacks.purchaseFailed(
+                    {nullptr, productId, StorePurchaseFailureReason::PurchasingUnavailable, why});
+        });
+    }
     NextFrame([self = shared_from_this(), order] {
         if (self->_callbacks.purchasePending) self->_callbacks.purchasePending(order);
     });
@@ -248,7 +258,13 @@ std::vector<StoreOrderPtr> DesktopStore::LoadOrders() const {
     try {
         for (const KeptOrder& kept : base::FromJsonText<std::vector<KeptOrder>>(*text)) orders.push_back(ToOrder(kept));
     } catch (const base::JsonError& error) {
-        base::LogError("[Store] the kept orders cannot be read, and are left as they are: {}", error.what());
+        // Set aside whole rather than written over by the next order.
+        std::filesystem::path aside = OrdersFile();
+        aside += ".damaged";
+        std::error_code failed;
+        std::filesystem::rename(OrdersFile(), aside, failed);
+        base::LogError("[Store] the kept orders cannot be read ({}), and are set aside in {}{}", error.what(),
+                       aside.string(), failed ? ": " + failed.message() : "");
     }
     return orders;
 }

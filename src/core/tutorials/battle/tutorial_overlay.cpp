@@ -37,9 +37,10 @@ constexpr float kEffectTiltSquash = 0.56f;
 constexpr size_t kPopupYieldCacheLimit = 64;
 // The battle's display sits over the world, so the spotlight's dim cannot reach it: it is darkened by as much.
 constexpr float kSpotHudBrightness = 0.42f;
-// In the battle the skip button takes the place of the double speed, which a lesson hides: under the pause button,
-// above the lanes where the pests come in.
-constexpr Vec2 kSkipInBattle{-16, -150};
+// Over the loadout the skip button stands in the corner, on the balances that a lesson covers, above the close
+// buttons of the popups the lessons open. In the battle it stands on the fence, left of the power-ups and clear of
+// the lanes, of the pests' way in and of the finger that points at a power-up.
+constexpr Vec2 kSkipInBattle{-560, -14};
 
 void SetActive(const Ref<Node>& node, bool active) {
     if (node) node->SetActive(active);
@@ -250,8 +251,8 @@ void TutorialOverlay::ShowTowerSpotlight(ETutorialV2Code code, const std::vector
     if (Node* hud = battle->HudRoot(); hud && _spotHud.empty()) {
         for (auto* drawable : hud->GetAllInChildren<engine::Drawable>(true)) {
             _spotHud.push_back({Ref(drawable), drawable->brightness});
-            drawable->brightness *= kSpotHudBrightness;
         }
+        DarkenHud(!_yieldingToPopup);
     }
     ReportStepCleanup(code, [this] { HideTowerSpotlight(); });
 }
@@ -273,10 +274,14 @@ void TutorialOverlay::HideTowerSpotlight() {
         lit.drawable->brightness = 1;
     }
     _spotRenderers.clear();
-    for (const DimmedDrawable& dimmed : _spotHud) {
-        if (dimmed.drawable) dimmed.drawable->brightness = dimmed.brightness;
-    }
+    DarkenHud(false);
     _spotHud.clear();
+}
+
+void TutorialOverlay::DarkenHud(bool darken) {
+    for (const DimmedDrawable& dimmed : _spotHud) {
+        if (dimmed.drawable) dimmed.drawable->brightness = dimmed.brightness * (darken ? kSpotHudBrightness : 1);
+    }
 }
 
 // ---- The skip button ----
@@ -329,6 +334,7 @@ void TutorialOverlay::UpdatePopupYield() {
                 group->blocksRaycasts = false;
             }
             if (_spotDim) _spotDim->Get<engine::Canvas>()->SetEnabled(false);
+            DarkenHud(false);
             break;
         case TutorialOverlayYield::Transition::Restore:
             _yieldingToPopup = false;
@@ -339,6 +345,7 @@ void TutorialOverlay::UpdatePopupYield() {
             }
             _yieldedGroups.clear();
             if (_spotDim) _spotDim->Get<engine::Canvas>()->SetEnabled(true);
+            DarkenHud(true);
             ArmInputCooldown(PopupClosedInputCooldown);
             break;
         case TutorialOverlayYield::Transition::None: break;

@@ -94,6 +94,8 @@ protected:
     Ref<Node> helpDamageArmor;
 
 private:
+    void DarkenHud(bool darken);  // as much as the spotlight's dim, or back as it was
+
     struct LitRenderer {
         Ref<engine::Drawable> drawable;
         std::string layer;

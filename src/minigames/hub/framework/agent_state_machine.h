@@ -100,6 +100,8 @@ protected:
         _current = At(type);
         if (_current) _current->OnEnter();
     }
+    // Makes it current without entering it: it is entered when the creature comes back from the pool.
+    void SetCurrentWithoutEntering(StateType type) { _current = At(type); }
 
 private:
     State* At(StateType type) {

@@ -52,6 +52,8 @@ void AudioManager::OnCreate() {
     sfx = source("Sfx");
     sfxLoop = source("SfxLoop");
     sfxPlayer = source("SfxPlayer");
+    sfxFixedVolume = source("SfxFixedVolume");
+    sfxFixedVolume->volume = 1;
     music->loop = true;
     // An absent volume reads -1, which plays nothing.
     music->volume = std::max(MusicVolume, 0.0f);
@@ -59,7 +61,7 @@ void AudioManager::OnCreate() {
     sfxMute = IsSwitchedOff(KEY_SAVE_ACTIVE_SOUND);
     musicMute = IsSwitchedOff(KEY_SAVE_ACTIVE_MUSIC);
     music->mute = musicMute;
-    for (engine::AudioSource* effects : {sfx, sfxLoop, sfxPlayer}) effects->mute = sfxMute;
+    for (engine::AudioSource* effects : {sfx, sfxLoop, sfxPlayer, sfxFixedVolume}) effects->mute = sfxMute;
 }
 
 std::vector<std::string>& AudioManager::MixBuffer() {
@@ -122,6 +124,14 @@ void AudioManager::PlaySoundPlayer(int name) {
     if (!entry) return;
     if (sfxPlayer->clip.empty()) sfxPlayer->clip = entry->sound;
     if (!sfxPlayer->IsPlaying()) sfxPlayer->Play();
+}
+
+void AudioManager::PlaySoundFixedVolume(int name) {
+    const Sound* entry = GetSoundByName(name);
+    if (!entry) return;
+    sfxFixedVolume->loop = false;
+    sfxFixedVolume->clip = entry->sound;
+    sfxFixedVolume->Play();
 }
 
 void AudioManager::StopSoundPlayer() {
@@ -202,7 +212,7 @@ bool AudioManager::MusicToggle() {
 
 bool AudioManager::SfxToggle() {
     sfxMute = !sfxMute;
-    for (engine::AudioSource* effects : {sfx, sfxLoop, sfxPlayer}) effects->mute = sfxMute;
+    for (engine::AudioSource* effects : {sfx, sfxLoop, sfxPlayer, sfxFixedVolume}) effects->mute = sfxMute;
     BrekUtils::SetFloatSave(KEY_SAVE_ACTIVE_SOUND, sfxMute ? 0 : 1);
     return sfxMute;
 }

@@ -40,6 +40,7 @@ public:
     void StopSoundLoop();
     void PlaySoundPlayer(int name);  // the first clip given stays; repeated calls keep one sound going
     void StopSoundPlayer();
+    void PlaySoundFixedVolume(int name);  // at full volume whatever the player's setting, as long as sound is on
     void PlayMusic(int name, bool isLoop);
     void PlayMusicWithCrossFade(int name, bool isLoop);
     void StopCrossFadeMusic();
@@ -79,6 +80,7 @@ private:
     engine::AudioSource* sfx = nullptr;
     engine::AudioSource* sfxLoop = nullptr;
     engine::AudioSource* sfxPlayer = nullptr;
+    engine::AudioSource* sfxFixedVolume = nullptr;
     bool musicMute = false, sfxMute = false;
     std::string currentTrack;
     std::string lastOneShot;

@@ -77,6 +77,15 @@ public:
         _current->OnUpdate();
     }
 
+    // Leaves the current state and enters `target` at once, without waiting for the next Tick (a revive).
+    void SwitchNow(State target) {
+        GameState<State>& next = At(target);
+        if (_current) _current->OnExit();
+        _previous = _current;
+        _current = &next;
+        _current->OnEnter();
+    }
+
     // A request from a state that has already been left is dropped.
     void RequestState(const GameState<State>& from, State target) {
         if (&from == _current) _current->forceNextState = target;

@@ -64,6 +64,31 @@ void StatusManager::Clear() {
     }
 }
 
+void StatusManager::AddDuration(int type, float seconds) {
+    StatModifier* running = Mutable(type);
+    if (!running) return;
+    running->Extend(seconds);
+    OnStatusRenewed.Raise(type);
+}
+
+void StatusManager::ClearWhere(const std::function<bool(int)>& ends) {
+    std::vector<int> ended;
+    for (const auto& status : container) {
+        if (status->IsValid() && ends(status->Type())) ended.push_back(status->Type());
+    }
+    std::erase_if(container,
+                  [&](const auto& status) { return std::ranges::find(ended, status->Type()) != ended.end(); });
+    for (const int type : ended) OnStatusExpired.Raise(type);
+}
+
+void StatusManager::ClearExcept(const std::vector<int>& types) {
+    ClearWhere([&](int type) { return std::ranges::find(types, type) == types.end(); });
+}
+
+void StatusManager::ClearOnly(const std::vector<int>& types) {
+    ClearWhere([&](int type) { return std::ranges::find(types, type) != types.end(); });
+}
+
 void StatusManager::OnDestroy() {
     for (Event<int>* event : {&OnStatusReceived, &OnStatusExpired, &OnStatusRenewed, &OnStatusAboutToExpire}) {
         event->Clear();

@@ -21,6 +21,11 @@ public:
     bool DoNotifyExpired = false;
 
     void UpdateRemainingDuration(float seconds) { remaining -= seconds; }
+    void Extend(float seconds) {
+        remaining += seconds;
+        _duration = remaining;
+        DoNotifyExpired = false;
+    }
     void Reset(float newDuration) {
         _duration = remaining = newDuration;
         DoNotifyExpired = false;
@@ -47,12 +52,18 @@ public:
     bool IsStatusActive(int type) const;
     const StatModifier* Find(int type) const;
     void Clear();
+    // Lengthens a running status (never starts one); its warning may come again.
+    void AddDuration(int type, float seconds);
+    // End the running statuses except those types, or only those types, each with OnStatusExpired.
+    void ClearExcept(const std::vector<int>& types);
+    void ClearOnly(const std::vector<int>& types);
 
     void Update() override;
     void OnDestroy() override;
 
 private:
     StatModifier* Mutable(int type);
+    void ClearWhere(const std::function<bool(int)>& ends);
 
     std::vector<std::unique_ptr<StatModifier>> container;
 };
