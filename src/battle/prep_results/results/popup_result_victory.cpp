@@ -167,8 +167,8 @@ void PopupResultVictory::ApplySlotReward(const std::optional<LevelSlotReward>& r
     BrekDataManager::Instance()->GetAlchemistPotData()->UpdateAlchemistSlot(reward->alchemySlotAmount);
 }
 
-const std::vector<LevelReward>& PopupResultVictory::GetItemShare() const {
-    return _btnX2Reward->Rewards();
+std::vector<LevelReward> PopupResultVictory::GetItemShare() const {
+    return _btnX2Reward->Granted();
 }
 
 // ---- The screen ----
