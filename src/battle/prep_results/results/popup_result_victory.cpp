@@ -200,7 +200,8 @@ bool PopupResultVictory::StartMiniGameUnlock() {
     const int reached = BrekDataManager::Instance()->GetUserData()->CurrentLevel();
     if (BrekDataManager::IsReplayOldLevel() || std::ranges::count(kLevelsThatOpenWithAMiniGame, reached) == 0)
         return false;
-    if (!TutorialMenu::Instance()->CheckAvailableTutorial(reached, false, false)) return false;
+    TutorialMenu* tutorials = TutorialMenu::Instance();
+    if (!tutorials || !tutorials->CheckAvailableTutorial(reached, false, false)) return false;
     BrekAudioManager::Instance()->PlaySfx(AudioName::Reward);
     _isShowUnlockMiniGame = true;
     _banner->SetActive(false);
