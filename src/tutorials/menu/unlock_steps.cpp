@@ -4,6 +4,7 @@
 #include "core/tutorials/logic/tutorial_track_ledger.h"
 #include "engine/scene/signals.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/layout.h"
 #include "engine/widgets/popup.h"
 #include "menus/popups/popup_unlock_minigame.h"
 #include "menus/world_map/select_level_view.h"
@@ -192,6 +193,8 @@ public:
                     base::LogError("Could not resolve {} for {}", "MiniGameViewComponent", base::EnumName(gameType));
                     return;
                 }
+                // The hub lays its cards out later in the frame: point at where the card will stand.
+                if (Node* holder = card->Parent()) engine::RebuildLayout(*holder);
                 tutorial.ShowDesc(Desc, UseSifu);
                 Ref<Node> target(card);
                 tutorial.ShowPointer(card, [this, &tutorial, generation, target] {
