@@ -4,6 +4,7 @@
 #include "backend/push/referral_session.h"
 #include "base/json.h"
 #include "core/player/offline_mode_gate.h"
+#include "engine/scene/scenes.h"
 #include "referral/logic/referral_badges.h"
 #include "referral/logic/referral_ladders.h"
 #include "referral/referral_entry_gate.h"
@@ -14,6 +15,7 @@
 #include "referral/referral_streak.h"
 #include "support/game_test.h"
 #include "support/test_backend.h"
+#include "ui/popups/popup_manager.h"
 
 namespace game {
 namespace {
@@ -247,6 +249,27 @@ TEST_F(ReferralEntryTest, AnArmedInvitationHoldsOneLeaveButtonAndLetsItGoOnce) {
     leave();
     EXPECT_EQ(left, 2);
     EXPECT_EQ(saved.LossStreak, 3);
+}
+
+// Cancel lets the held button go once; a popup torn down with its scene lets go of it without running it.
+TEST_F(ReferralEntryTest, TheInvitationResumesOnceAndNeverFromATeardown) {
+    int resumed = 0;
+    const auto show = [&] {
+        BrekPopupManager::Instance()->ShowPopup(
+            BrekConstant::Popup::ReferralStreakInvitePopup,
+            ReferralStreakInviteProperties{[&] { ++resumed; }, ReferralStreakKind::WinStreak});
+        Until("ReferralStreakInvitePopup/Cancel");
+    };
+    show();
+    Expect("ReferralStreakInvitePopup/Title", "On a Winning Streak!");
+    Tap("ReferralStreakInvitePopup/Cancel");
+    Gone("ReferralStreakInvitePopup");
+    EXPECT_EQ(resumed, 1);
+    show();
+    engine::FindNode("ReferralStreakInvitePopup(Clone)")->Destroy();
+    Frames(2);
+    EXPECT_EQ(resumed, 1);
+    EXPECT_FALSE(ReferralStreakInviteGate::IsPending());
 }
 
 TEST(ReferralFitting, MarginsFollowTheAspectAndExtrasTheTablet) {

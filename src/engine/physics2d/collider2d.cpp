@@ -65,6 +65,7 @@ void Collider2D::Attach() {
     const Vec2 center = base::Rotated(node->ToWorld(offset) - frame->Position(), -frame->WorldRotation());
     AddTo(*target, center, node->WorldRotation() - frame->WorldRotation());
     if (body) body->RefreshMass();
+    target->SetAwake(true);  // a body at rest would not look for what its new shape overlaps
 }
 
 void Collider2D::Made(b2Fixture* fixture) {

@@ -62,6 +62,8 @@ void Collectible::Update() {
     if ((_timer += engine::DeltaTime()) >= collisionTime) {
         _touchable = true;
         if (_collider) _collider->SetEnabled(true);
+        // Without a collider it had no weight and has fallen asleep: a touch of nothing wakes it to drift again.
+        if (rgBody) rgBody->AddImpulse({0, 0});
     }
 }
 
@@ -192,8 +194,7 @@ void Magnet::OnEnable() {
     const Vec2 direction =
         Normalised({base::Random().Float(range.xMin, range.xMax), base::Random().Float(range.yMin, range.yMax)});
     if (rgBody) {
-        rgBody->SetVelocity({});
-        rgBody->AddImpulse(direction * 3.0f);
+        rgBody->SetVelocity(direction * 3.0f / std::max(rgBody->mass, 0.01f));  // an impulse of 3
     }
 }
 

@@ -17,6 +17,8 @@ REGISTER_COMPONENT(Ceiling);
 REGISTER_COMPONENT(SideBorder);
 REGISTER_COMPONENT(Portal);
 REGISTER_COMPONENT(SpinningPlatform);
+REGISTER_COMPONENT(BlinkObject);
+REGISTER_COMPONENT(ScaleCameraByWidth);
 
 namespace {
 
@@ -209,6 +211,36 @@ void SpinningPlatform::Update() {
         body->SetAngularVelocity(0);
         _spinning = false;
     }
+}
+
+// ---- Small rules of the scene ----
+
+void BlinkObject::OnEnable() {
+    if (target) target->SetActive(true);
+    _count = 0;
+    _blinking = false;
+}
+
+void BlinkObject::Update() {
+    if (!target) return;
+    _count += engine::DeltaTime();
+    if (!_blinking) {
+        if (_count < blinkAfter) return;
+        _blinking = true;
+        _count = 0;
+    }
+    if (_count > blinkInterval) {
+        target->SetActive(!target->IsActiveSelf());
+        _count = 0;
+    }
+}
+
+void ScaleCameraByWidth::OnCreate() {
+    auto* camera = Get<engine::Camera>();
+    if (!camera) return;
+    const Vec2 screen = engine::Screen::CanvasSize();
+    camera->orthographicSize =
+        CameraSize(useWidth, targetWidth, targetHeight, screen.x, screen.y, referencePixelByUnit);
 }
 
 }  // namespace game::cyclopuff

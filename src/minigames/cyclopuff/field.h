@@ -103,4 +103,30 @@ private:
     bool _spinning = false, _easing = false;
 };
 
+// Shows its target, and once `blinkAfter` seconds have passed flips it every `blinkInterval`.
+class BlinkObject final : public engine::Component {
+public:
+    float blinkAfter = 1, blinkInterval = 0.2f;
+    Ref<Node> target;
+    FIELDS(blinkAfter, blinkInterval, target);
+
+    void OnEnable() override;
+    void Update() override;
+
+private:
+    float _count = 0;
+    bool _blinking = false;
+};
+
+// Sizes the camera when the scene starts: by width, `targetWidth` pixels across on every screen; otherwise
+// `targetHeight` pixels up.
+class ScaleCameraByWidth final : public engine::Component {
+public:
+    bool useWidth = false;
+    float targetHeight = 1100, targetWidth = 600, referencePixelByUnit = 100;
+    FIELDS(useWidth, targetHeight, targetWidth, referencePixelByUnit);
+
+    void OnCreate() override;
+};
+
 }  // namespace game::cyclopuff

@@ -50,6 +50,14 @@ namespace {
 
 using DState = minigame::BaseState<DroneAgent, StateType>;
 
+// The queen hornet is never struck: her sting's collider lies under her root, named for her.
+bool IsQueen(const Node& collider) {
+    for (const Node* node = collider.Parent(); node; node = node->Parent()) {
+        if (node->Name().find("Queen") != std::string::npos) return true;
+    }
+    return false;
+}
+
 bool TargetLive(const DroneAgent& drone) {
     return drone.AttackTarget && drone.AttackTarget->IsActive();
 }
@@ -147,8 +155,7 @@ struct DroneAttack final : DState {
                 base::LogError("Not found target in {}'s parent", node->Name());
                 continue;
             }
-            const Node* parent = node->Parent();
-            if (parent && parent->Name().find("Queen") != std::string::npos) continue;
+            if (IsQueen(*node)) continue;
             if (std::ranges::find(struck, target) != struck.end()) continue;
             struck.push_back(target);
         }

@@ -92,6 +92,18 @@ TEST_F(ResultTest, ARefusalToastDoesNotOutliveTheBattle) {
     EXPECT_FALSE(Shows("Toast"));
 }
 
+// Keeps what the sheet is given and the screen as it shows then, and answers at once that nothing was shared.
+struct WatchingShare : platform::SharePort {
+    void Share(const platform::ShareRequest& request, std::function<void(platform::ShareAnswer)> answer) override {
+        file = request.file;
+        screen = engine::CaptureScreen();
+        engine::DelayedCall(base::Owner::WholeRun(), 0, [answer] { answer({}); });
+    }
+
+    std::filesystem::path file;
+    engine::Bitmap screen;
+};
+
 TEST_F(ResultTest, AnAdDoublesTheRewardsOnce) {
     Fight(8, "nectar=0");
     Win();
@@ -103,6 +115,12 @@ TEST_F(ResultTest, AnAdDoublesTheRewardsOnce) {
     Until("\"X" + std::to_string(2 * paid) + "\"");
     Tap("Doubled/Ok");
     EXPECT_FALSE(engine::Popup::Topmost()->GetNode()->Find("Double")->Get<engine::Button>()->IsInteractable());
+
+    auto& share = platform::Provide<platform::SharePort, WatchingShare>();
+    Tap("Share");
+    Until("PopupShare");
+    Expect("PopupShare", "x" + std::to_string(2 * paid));
+    Until([&] { return !share.file.empty(); });
 }
 
 TEST_F(ResultTest, TheMedicineIsRevealedOnceEvenWhenItsUsesAreSpent) {
@@ -241,18 +259,6 @@ TEST_F(ResultTest, ATapAsTheButtonsComeUpIsNotTheirs) {
     Tap("Share");
     Until("PopupMessage");
 }
-
-// Keeps what the sheet is given and the screen as it shows then, and answers at once that nothing was shared.
-struct WatchingShare : platform::SharePort {
-    void Share(const platform::ShareRequest& request, std::function<void(platform::ShareAnswer)> answer) override {
-        file = request.file;
-        screen = engine::CaptureScreen();
-        engine::DelayedCall(base::Owner::WholeRun(), 0, [answer] { answer({}); });
-    }
-
-    std::filesystem::path file;
-    engine::Bitmap screen;
-};
 
 TEST_F(ResultTest, TheSharedPictureIsTheCardAsItShowsWrittenBeforeTheSheetOpens) {
     Fight(8);

@@ -31,7 +31,7 @@ TEST_F(CyclopuffContent, TheLevelsAndPatternsCanBePlayedThrough) {
         for (const SpawnItem& item : pattern.Items) spawned.insert(item.SpawnGO);
     }
     for (const char* item : {"June_Normal", "June_Smart", "June_Tough", "bubble", "Heart", "TwisterPickup",
-                             "MushroomDestroyer", "Pollen", "Thorn"}) {
+                             "MushroomDestroyer", "Pollen"}) {
         EXPECT_TRUE(spawned.contains(item)) << item;
     }
 

@@ -1,5 +1,6 @@
 #include "engine/preferences/preferences.h"
 #include "engine/time/clock.h"
+#include "minigames/stingfall/sf_creeps.h"
 #include "minigames/stingfall/sf_gameplay.h"
 #include "minigames/stingfall/sf_player.h"
 #include "minigames/stingfall/sf_tutorial.h"
@@ -32,6 +33,18 @@ gone Countdown 10)");
         return *controller;
     }
     static void Hit(GameplayController& controller) { controller.player->TakeDamage(1); }
+    static Node* Spawn(GameplayController& controller, std::string_view name, Vec2 at) {
+        Node* spawned = controller.GetPool()->Spawn(name, at);
+        EXPECT_TRUE(spawned) << name;
+        return spawned;
+    }
+    static int ActiveCopies(GameplayController& controller, std::string_view prefix) {
+        int count = 0;
+        for (Node* child : controller.GetPool()->GetNode()->Children()) {
+            if (child->IsActiveSelf() && child->Name().starts_with(prefix)) ++count;
+        }
+        return count;
+    }
 };
 
 // Bumble hit after the run has ended changes nothing: the result comes once. Stingfall's best is its own key, and the
@@ -101,6 +114,75 @@ TEST_F(StingfallRunTest, TheHintsThawDoesNotUnpauseAPausedGame) {
     tutorial->CheckForTutorial(TutorialFlag::Magnet, controller.player->GetNode(), {0, 1}, [&] { confirmed = true; });
     EXPECT_TRUE(confirmed);
     EXPECT_FALSE(tutorial->IsActive());
+}
+
+// The creatures act on their clips' events and ends: none of them hangs.
+TEST_F(StingfallRunTest, ANinjaThrowsTwoThornStarsThreeQuartersOfASecondIntoItsAttackAndFliesOff) {
+    GameplayController& controller = Run();
+    Wait(0.5f);
+    controller.player->Stats().HandleStatus(StatusType::Invi, 60);  // nothing ends the run meanwhile
+    Node* ninja = Spawn(controller, "Ninja", {-8, 6});
+    auto* brain = ninja->Get<NinjaBrain>();
+    Until([&] { return brain->CurrentState() && brain->CurrentState()->type == StateType::Attack; }, 10, "the attack");
+    const int before = ActiveCopies(controller, "Shuriken");
+    Wait(0.7f);
+    EXPECT_EQ(ActiveCopies(controller, "Shuriken"), before);
+    Wait(0.1f);
+    EXPECT_EQ(ActiveCopies(controller, "Shuriken"), before + 2);
+    Until([&] { return brain->CurrentState()->type == StateType::Disappear; }, 3, "the flight off");
+    Until([&] { return !ninja->IsActiveSelf(); }, 4, "the ninja gone");
+}
+
+TEST_F(StingfallRunTest, TheQueenHoversOverBumbleForTwoSecondsThenStingsWhereHeStands) {
+    GameplayController& controller = Run();
+    Wait(0.5f);
+    Node* queen = Spawn(controller, "QueenHornet", controller.player->Position() + Vec2{0, 14});
+    auto* brain = queen->Get<QueenHornetBrain>();
+    Node* agent = queen->Find("Agent");
+    Wait(1);
+    controller.player->PlaceAt({5, -5.5f});
+    Frames(2);
+    EXPECT_NEAR(agent->Position().x, 5, 0.01f);  // she follows him
+    EXPECT_EQ(brain->CurrentState()->type, StateType::Idle);
+    Until([&] { return brain->CurrentState()->type == StateType::Attack; }, 1.5f, "the strike");
+    auto* sting = agent->Find("Sting")->Get<engine::Collider2D>();
+    Until([&] { return sting->IsEnabled(); }, 1.5f, "the sting out");
+    Until([&] { return controller.CurrentState() == SFState::Ending; }, 3, "the sting");
+    Until([&] { return !queen->IsActiveSelf(); }, 3, "the queen gone");
+}
+
+TEST_F(StingfallRunTest, TheDroneStrikesACreepInTheSquareAboveBumble) {
+    GameplayController& controller = Run();
+    Wait(0.5f);
+    PlayerStats& stats = controller.player->Stats();
+    stats.HandleStatus(StatusType::Invi, 60);
+    stats.HandleStatus(StatusType::Drone, 10);
+    Until([&] { return ActiveCopies(controller, "Drone") == 1; }, 1, "the drone");
+    Wait(0.5f);
+    const Vec2 at = controller.player->Position();
+    Node* bomber = Spawn(controller, "Bomber", at + Vec2{1.5f, 4.5f});
+    float goneAt = 100;
+    Until(
+        [&] {
+            if (bomber->IsActiveSelf()) goneAt = bomber->Find("Agent")->Position().y;
+            return !bomber->IsActiveSelf();
+        },
+        3, "the strike");
+    EXPECT_GT(goneAt, at.y + 1.5f);  // struck in the air, above his head
+}
+
+TEST_F(StingfallRunTest, ThePlatformStandsForFiveSecondsOfPlayThenSinks) {
+    GameplayController& controller = Run();
+    Wait(0.5f);
+    controller.player->Stats().HandleStatus(StatusType::Invi, 60);
+    Node* platform = Spawn(controller, "TaroTuber", {-10, -5.5f});
+    Node* stand = platform->Find("Agent/Stand");
+    Until([&] { return stand->IsActiveSelf(); }, 1, "the platform up");
+    Wait(4.8f);
+    EXPECT_TRUE(stand->IsActiveSelf());
+    Wait(0.4f);
+    EXPECT_FALSE(stand->IsActiveSelf());
+    Until([&] { return !platform->IsActiveSelf(); }, 1, "the platform gone");
 }
 
 }  // namespace

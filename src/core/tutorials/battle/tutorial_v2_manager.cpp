@@ -214,7 +214,10 @@ bool TutorialV2Manager::ShouldKeepPowerUpInHandOnRefusedDrop(std::optional<BrekP
 void TutorialV2Manager::OnTowerDeployedDuringTutorial(TowerTypeAnimationEspecial kind) {
     TutorialEventBus::Publish(TutorialEventType::TowerDeployed, kind);
     if (IsShownAndPending() && kind == TowerTypeAnimationEspecial::PhoridFly && _activeCode == L11_HIVE_HIGHLIGHT) {
-        RaiseEvent(DrillphorDeployedEvent);
+        Caught([&] { RaiseEvent(DrillphorDeployedEvent); },  // the placement goes on whatever the lesson does
+               [](const std::exception& error) {
+                   base::LogError("[TutorialV2] finishing the hive step failed: {}", error.what());
+               });
     }
 }
 

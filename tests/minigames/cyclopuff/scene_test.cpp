@@ -1,0 +1,228 @@
+#include <gtest/gtest.h>
+
+#include "engine/physics2d/rigid_body2d.h"
+#include "engine/scene/scenes.h"
+#include "minigames/cyclopuff/beetle.h"
+#include "minigames/cyclopuff/game.h"
+#include "minigames/cyclopuff/message_panels.h"
+#include "minigames/cyclopuff/player.h"
+#include "minigames/cyclopuff/spawner.h"
+#include "minigames/hub/framework/panel_host.h"
+#include "minigames/hub/framework/pool.h"
+#include "support/game_test.h"
+
+namespace game::cyclopuff {
+namespace {
+
+// The real scene, held in its first-time tutorial: the flow has not begun play, so nothing spawns by itself.
+class CyclopuffScene : public support::GameTest {
+protected:
+    void SetUp() override {
+        StartIn("CPScene");
+        Until("StartBonus/Panel/Skip");
+        Tap("StartBonus/Panel/Skip");
+        Until("Tutorial/Panel/Close");
+        player = engine::FindNode("CPGame/Player")->Get<PlayerAgent>();
+    }
+
+    BeetleBrain* Beetle(const char* kind, Vec2 at) {
+        Node* made = Game() ? GamePool()->Spawn(kind, at, 0) : nullptr;
+        return made ? made->Get<BeetleBrain>() : nullptr;
+    }
+    static StateType StateOf(const BeetleBrain& beetle) {
+        return beetle.CurrentState() ? beetle.CurrentState()->type : StateType::None;
+    }
+    // Drops Puff onto the beetle's back from just above it.
+    void Bump(BeetleBrain& beetle) {
+        const Vec2 at = beetle.GetNode()->Position();
+        player->body->Teleport(at + Vec2{0, 1.0f}, 0);
+        player->body->SetVelocity({0, -7});
+        Wait(0.25f);
+        player->body->Teleport({2.4f, -3.6f}, 0);  // out of the way of its fall
+    }
+
+    PlayerAgent* player = nullptr;
+};
+
+// Steering climbs at 1.25 times the move speed; let go, Puff sinks at no more than the move speed.
+TEST_F(CyclopuffScene, SteeringClimbsAndLettingGoSinks) {
+    auto* controller = player->Get<PlayerController>();
+    ASSERT_TRUE(controller);
+    player->body->Teleport({0, -2}, 0);
+    player->InputVector = {0, 1};
+    Wait(0.5f);
+    EXPECT_EQ(controller->CurrentState()->type, StateType::Fly);
+    EXPECT_NEAR(player->body->Velocity().y, 8.75f, 0.2f);
+    player->InputVector = {};
+    Wait(1.2f);
+    EXPECT_EQ(controller->CurrentState()->type, StateType::Falling);
+    const float sinking = -player->body->Velocity().y;
+    EXPECT_GE(sinking, 0.75f * 7 - 0.1f);
+    EXPECT_LE(sinking, 7 + 0.1f);
+}
+
+// Off one side, in at the other.
+TEST_F(CyclopuffScene, TheSidesWrap) {
+    player->body->Teleport({2.2f, 1}, 0);
+    player->InputVector = glm::normalize(Vec2{1, 0.2f});
+    Until([&] { return player->GetNode()->Position().x < -1.5f; }, 2);
+    EXPECT_LT(player->GetNode()->Position().x, 0);
+    player->InputVector = glm::normalize(Vec2{-1, 0.2f});
+    Until([&] { return player->GetNode()->Position().x > 1.5f; }, 2);
+}
+
+// Bumped twice on its back, a tough beetle drops on its parachute; on the ground it recovers 5 s after landing and
+// flies again at full health.
+TEST_F(CyclopuffScene, ABeetleBumpedTwiceParachutesAndLeftAloneFliesAgain) {
+    BeetleBrain* beetle = Beetle("June_Tough", {0, 1});
+    ASSERT_TRUE(beetle);
+    BeetleAgent& agent = *beetle->Get<BeetleAgent>();
+    Until([&] { return StateOf(*beetle) == StateType::Fly || StateOf(*beetle) == StateType::Falling; }, 2);
+    EXPECT_EQ(agent.GetStats().CurrentHealth, 3);
+    Bump(*beetle);
+    EXPECT_EQ(agent.GetStats().CurrentHealth, 2);
+    EXPECT_EQ(StateOf(*beetle), StateType::GetHit);
+    Wait(1.2f);
+    Bump(*beetle);
+    EXPECT_EQ(agent.GetStats().CurrentHealth, 1);
+    // Dazed, it has sunk: its drop may be short.
+    Until([&] { return StateOf(*beetle) == StateType::Dying || StateOf(*beetle) == StateType::Idle; }, 1);
+    Until([&] { return StateOf(*beetle) == StateType::Idle; }, 6);  // landed
+    Wait(4.5f);
+    EXPECT_EQ(StateOf(*beetle), StateType::Idle);
+    Until([&] { return StateOf(*beetle) == StateType::Fly || StateOf(*beetle) == StateType::Falling; }, 1);
+    EXPECT_EQ(agent.GetStats().CurrentHealth, 3);
+}
+
+// The shield strikes each beetle once a tenth of a second, whichever of its two colliders are in reach.
+TEST_F(CyclopuffScene, TheShieldStrikesEachBeetleOncePerStrike) {
+    BeetleBrain* beetle = Beetle("June_Tough", {0, 1});
+    ASSERT_TRUE(beetle);
+    BeetleAgent& agent = *beetle->Get<BeetleAgent>();
+    Until([&] { return StateOf(*beetle) == StateType::Fly || StateOf(*beetle) == StateType::Falling; }, 2);
+    player->GetNode()->Get<PlayerShieldLogic>()->radius = 3;
+    player->body->Teleport(beetle->GetNode()->Position() + Vec2{0, -1.5f}, 0);
+    player->ReceiveShield(10);
+    Frames(2);  // the first strike comes at once
+    EXPECT_EQ(agent.GetStats().CurrentHealth, 2);
+    Wait(0.12f);
+    EXPECT_EQ(agent.GetStats().CurrentHealth, 1);
+}
+
+// A beetle taken back while it lay on its parachute comes out of the pool appearing, with none of that state left.
+TEST_F(CyclopuffScene, ABeetleBackFromThePoolStartsAfresh) {
+    BeetleBrain* beetle = Beetle("June_Normal", {0, 1});
+    ASSERT_TRUE(beetle);
+    Until([&] { return StateOf(*beetle) == StateType::Fly || StateOf(*beetle) == StateType::Falling; }, 2);
+    Bump(*beetle);
+    Until([&] { return StateOf(*beetle) == StateType::Dying; }, 1);
+    beetle->Despawn();
+    Frames();
+    BeetleBrain* again = Beetle("June_Normal", {0, 1});
+    ASSERT_EQ(again, beetle);
+    EXPECT_EQ(StateOf(*again), StateType::Appear);
+    EXPECT_FALSE(again->onBodyContact);
+    EXPECT_EQ(again->Get<BeetleAgent>()->GetStats().CurrentHealth, 2);
+}
+
+// Taken by Puff's body, the mushroom flashes the screen, and at the flash's peak every beetle on screen with more than
+// 1 health is brought down to 1.
+TEST_F(CyclopuffScene, TheMushroomBringsEveryBeetleOnScreenToItsLastBreath) {
+    BeetleBrain* tough = Beetle("June_Tough", {-1.5f, 1});
+    BeetleBrain* normal = Beetle("June_Normal", {1.5f, 1});
+    ASSERT_TRUE(tough && normal);
+    Node* mushroom = GamePool()->Spawn("MushroomDestroyer", {0, -1}, 0);
+    ASSERT_TRUE(mushroom);
+    Wait(1.6f);  // it cannot be taken at once
+    player->body->Teleport(mushroom->Position(), 0);
+    Until([&] { return !mushroom->IsActiveSelf(); }, 0.5f);
+    Until([] { return minigame::UIManager::Instance()->IsShown("PanelFlash"); }, 0.2f);
+    Wait(0.5f);
+    EXPECT_EQ(tough->Get<BeetleAgent>()->GetStats().CurrentHealth, 1);
+    EXPECT_EQ(normal->Get<BeetleAgent>()->GetStats().CurrentHealth, 1);
+}
+
+// The message panel shows its texts, and its Ok runs the caller's action once and closes it.
+TEST_F(CyclopuffScene, AMessageRunsItsActionOnceAndCloses) {
+    int called = 0;
+    minigame::UIManager::Instance()->ShowPanel("PanelMessage",
+                                               PanelMessage::Properties{"Puff", "Hello there", [&] { ++called; }});
+    Until("PanelMessage/Panel/Ok", 1);
+    Expect("PanelMessage/Panel/Message", "Hello there");
+    Tap("PanelMessage/Panel/Ok");
+    Gone("PanelMessage", 1);
+    EXPECT_EQ(called, 1);
+}
+
+// Launched from the hub, with nothing spawning and Puff shielded: the first level runs out of time, which costs Puff
+// its health; the run ends 2 s later, and the report pays the score's amber (25,000 points are 3).
+// From the hub to the first level, on a save that has the game open.
+constexpr char kLaunch[] = R"(given level=52 amber=0 away=0
+until MainMenu
+gone PopupLoading
+tap BtnMiniGame
+until MiniGame/Cards/MINI_CYCLOPUFF/TimePlayed/Play
+wait 1
+tap MiniGame/Cards/MINI_CYCLOPUFF/TimePlayed/Play
+until StartBonus/Panel/Skip
+gone PopupLoading
+tap StartBonus/Panel/Skip
+until Tutorial/Panel/Close
+tap Tutorial/Panel/Close
+until Countdown
+gone Countdown 10)";
+
+using CyclopuffRun = support::GameTest;
+TEST_F(CyclopuffRun, TheResultComesTwoSecondsAfterTheEndAndPaysTheScore) {
+    Play(kLaunch);
+    CyclopuffGame* game = Game();
+    ASSERT_TRUE(game && game->IsRunning());
+    PatternSpawner::Instance()->SetEnabled(false);  // nothing comes that a mission could count
+    game->GetPlayerAgent()->ReceiveShield(1000);    // and the flower's thorns cannot hurt
+    game->Score().RewardMission(25000);             // as if levels had been finished
+    const float levelEnds = LevelMissions::kPrepareSeconds + float(game->Missions().Current().LimitedTime);
+    Until([&] { return game->State() == minigame::RunState::Ending; }, levelEnds + 1);
+    EXPECT_NEAR(game->RunningElapsedTime(), levelEnds, 0.2f);
+    EXPECT_EQ(game->GetPlayerAgent()->GetStats().CurrentHealth, 0);
+    game->Flow()->OnPause();  // nothing may stop the end now
+    Wait(1.8f);
+    EXPECT_FALSE(Shows("Result/Panel/Home"));
+    Until("Result/Panel/Home", 0.5f);
+    Wait(2);
+    Expect("Result/Panel/Score", "25000");
+    Expect("Result/Panel/Reward", "3");
+    Expect("Result/Panel/Figures/Time", "01:07");
+}
+
+// Levels finished one after another keep the run going; the first portal opens in its fourth minute of play, in the
+// first half of that minute.
+TEST_F(CyclopuffRun, APortalOpensInTheFourthMinuteOfPlay) {
+    Play(kLaunch);
+    CyclopuffGame* game = Game();
+    ASSERT_TRUE(game && game->IsRunning());
+    PatternSpawner::Instance()->SetEnabled(false);
+    game->GetPlayerAgent()->ReceiveShield(1000);
+    const auto portalOpen = [] {
+        for (const char* name : {"BluePortal(Clone)", "PurplePortal(Clone)"}) {
+            Node* portal = engine::FindNode(name);
+            if (portal && portal->IsActive()) return true;
+        }
+        return false;
+    };
+    float opened = 0;
+    while (game->IsRunning() && game->RunningElapsedTime() < 215 && opened == 0) {
+        LevelMissions& missions = game->Missions();
+        for (const SingleMission& mission : std::vector(missions.Missions())) {
+            for (int point = mission.CurrentPoint; point < mission.PointNeeded; ++point)
+                missions.Count(mission.type, 9);
+        }
+        Wait(0.5f);
+        if (portalOpen()) opened = game->RunningElapsedTime();
+    }
+    EXPECT_GE(game->Score().GetMission(), 3);
+    EXPECT_GE(opened, 181);
+    EXPECT_LE(opened, 210.5f);
+}
+
+}  // namespace
+}  // namespace game::cyclopuff
