@@ -2,6 +2,7 @@
 #include <chrono>
 #include <thread>
 
+#include "battle/hud/toast_gameplay_view.h"
 #include "battle/prep_results/results/popup_share.h"
 #include "core/player/data_manager.h"
 #include "core/player/offline_mode_gate.h"
@@ -79,6 +80,17 @@ TEST_F(ResultTest, AFirstWinRevealsPaysAndAReplayPaysOnlyWhatIsLeft) {
     EXPECT_EQ(MissionsPaid(1), "2,3,4");
     EXPECT_EQ(std::tuple(User().Flower(), User().Nectar(), User().Genes()), std::tuple(10, 88, 26));
     EXPECT_EQ(User().CurrentLevel(), 2);
+}
+
+// A refusal shown as the battle is won does not stay on under the prompt of the reveal that opens the results.
+TEST_F(ResultTest, ARefusalToastDoesNotOutliveTheBattle) {
+    Fight(1);
+    ToastGameplayView::Instance()->ShowTowerDeployToastMessage(TowerKind::None);
+    ASSERT_TRUE(Shows("Toast"));
+    Win();
+    Until("Reveal/TapToContinue");
+    Wait(3);
+    EXPECT_FALSE(Shows("Toast"));
 }
 
 // Keeps what the sheet is given and the screen as it shows then, and answers at once that nothing was shared.
