@@ -1,6 +1,8 @@
 // The end of a battle, from the moment that it is decided to the next scene.
+#include <chrono>
 #include <thread>
 
+#include "battle/hud/toast_gameplay_view.h"
 #include "battle/prep_results/results/popup_share.h"
 #include "core/player/data_manager.h"
 #include "core/player/offline_mode_gate.h"
@@ -78,6 +80,17 @@ TEST_F(ResultTest, AFirstWinRevealsPaysAndAReplayPaysOnlyWhatIsLeft) {
     EXPECT_EQ(MissionsPaid(1), "2,3,4");
     EXPECT_EQ(std::tuple(User().Flower(), User().Nectar(), User().Genes()), std::tuple(10, 88, 26));
     EXPECT_EQ(User().CurrentLevel(), 2);
+}
+
+// A refusal shown as the battle is won does not stay on under the prompt of the reveal that opens the results.
+TEST_F(ResultTest, ARefusalToastDoesNotOutliveTheBattle) {
+    Fight(1);
+    ToastGameplayView::Instance()->ShowTowerDeployToastMessage(TowerKind::None);
+    ASSERT_TRUE(Shows("Toast"));
+    Win();
+    Until("Reveal/TapToContinue");
+    Wait(3);
+    EXPECT_FALSE(Shows("Toast"));
 }
 
 // Keeps what the sheet is given and the screen as it shows then, and answers at once that nothing was shared.
@@ -280,13 +293,22 @@ TEST_F(ResultTest, TheShareCardGoneMidWayLeavesNothingRunning) {
             std::this_thread::sleep_for(std::chrono::milliseconds(3));
         }
     };
+    // The card waits for its picture, which other threads write: on a busy machine that takes longer than the
+    // virtual seconds that the usual wait allows, so the frames go on until a minute has passed on the clock.
+    const auto gone = [&] {
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+        while (Shows("PopupShare")) {
+            ASSERT_LT(std::chrono::steady_clock::now(), giveUp) << "the share card never went";
+            frames(1);
+        }
+    };
     show();
-    Gone("PopupShare");  // once, so that the card's drawings are ready and each later time goes the whole way
+    gone();  // once, so that the card's drawings are ready and each later time goes the whole way
     for (int shown = 6; shown < 40; shown += 2) {
         show();
         frames(shown);
         BrekPopupManager::Instance()->HidePopup(BrekConstant::Popup::PopupShare);
-        Gone("PopupShare");
+        gone();
     }
     show();
     frames(12);

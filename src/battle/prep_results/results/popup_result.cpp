@@ -5,6 +5,7 @@
 #include "backend/client/request_string.h"
 #include "backend/records/gallery_records.h"
 #include "base/log.h"
+#include "base/progress_log.h"
 #include "battle/hud/toast_gameplay_view.h"
 #include "battle/prep_results/results/popup_result_defeat.h"
 #include "battle/prep_results/results/popup_result_victory.h"
@@ -118,6 +119,8 @@ engine::Routine BrekPopupResult::WaitSendAPI(bool isVictory) {
     co_await EnsurePots();
     co_await SendOutcome(isVictory);
     co_await RefreshTowers();
+    // A refusal raised as the battle ended would stay on, under the reveal's prompt, with the game clock stopped.
+    if (auto* toast = ToastGameplayView::Instance()) toast->HideToast();
     if (!isVictory || !Reveal(prize)) OnpopupResult(isVictory);
 }
 
@@ -192,7 +195,7 @@ void BrekPopupResult::OnClickedShare() {
     if (const auto& report = ShareAnalytics().report) report(Analytic::RESULT_SCREEN_SHARE_CLICKED, _currentPlayLevel);
     _resultVictory->GetNode()->SetActive(false);
     const Action comeBack = base::Owned(this, [this] {
-        base::LogError("ON share social call back");
+        base::LogProgressAtErrorLevel("ON share social call back");
         _resultVictory->GetNode()->SetActive(true);
     });
     BrekPopupManager::Instance()->ShowPopup(BrekConstant::Popup::PopupShare,
