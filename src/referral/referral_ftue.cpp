@@ -13,6 +13,7 @@
 #include "engine/time/timer.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/popup.h"
+#include "referral/referral_spotlight_view.h"
 #include "store/device/app_meta_store.h"
 #include "telemetry/analytics_manager.h"
 #include "ui/messages.h"
@@ -79,6 +80,7 @@ void Report(const std::string& name) {
 
 void EnsureSeams() {
     ReferralFtueSpotlight::Seams& s = Host().seams;
+    if (!Host().resolver) Host().resolver = &ReferralFtueSpotlightView::OnOverlay;
     if (!s.StateReader) s.StateReader = &ReferralFtueStore::Read;
     if (!s.Clock) s.Clock = [] { return base::ToUnixMs(base::UtcNow()) / 1000; };
     if (!s.MonotonicClock) s.MonotonicClock = &engine::RealTime;

@@ -62,7 +62,7 @@ public:
         std::function<void()> MenuReasker;
     };
     static Seams& Collaborators();
-    // Where the default PresenterShow finds its view; none until the menu tutorials' overlay offers one.
+    // Where the default PresenterShow finds its view: by default the spotlight view on the scene's tutorial overlay.
     static std::function<ReferralFtuePresenter*()>& ViewResolver();
 
     static void TryShowOnMainMenu(engine::Button* medallion, Node* anchor);

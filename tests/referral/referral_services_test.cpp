@@ -12,6 +12,7 @@
 #include "referral/referral_flows.h"
 #include "referral/referral_ftue.h"
 #include "referral/referral_services.h"
+#include "referral/referral_spotlight_view.h"
 #include "referral/referral_streak.h"
 #include "support/game_test.h"
 #include "support/test_backend.h"
@@ -282,6 +283,20 @@ TEST(ReferralFitting, MarginsFollowTheAspectAndExtrasTheTablet) {
     EXPECT_TRUE(toggle.ShowsExtras(DeviceType::Tablet, 1.6f));
     EXPECT_FALSE(toggle.ShowsSquareExtras(DeviceType::Tablet, 1.6f));
     EXPECT_FALSE(toggle.ShowsExtras(DeviceType::Phone, 4.f / 3));
+}
+
+TEST(TutorialDimGate, RaisesOnceAndRestoresOnlyWhatItRaised) {
+    using T = TutorialDimGate::Transition;
+    TutorialDimGate gate;
+    EXPECT_EQ(gate.Release(), T::None);
+    EXPECT_EQ(gate.Reconcile(false), T::None);
+    EXPECT_EQ(gate.Reconcile(true), T::Raise);
+    EXPECT_EQ(gate.Reconcile(true), T::None);
+    EXPECT_TRUE(gate.IsRaised());
+    EXPECT_EQ(gate.Reconcile(false), T::Restore);
+    EXPECT_EQ(gate.Reconcile(true), T::Raise);
+    EXPECT_EQ(gate.Release(), T::Restore);
+    EXPECT_EQ(gate.Release(), T::None);
 }
 
 }  // namespace
