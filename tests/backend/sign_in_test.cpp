@@ -12,6 +12,7 @@
 #include "store/device/app_meta_store.h"
 #include "store/schema/schema_bootstrap.h"
 #include "support/full_disk.h"
+#include "telemetry/push/logic/push_token_text.h"
 
 namespace game {
 namespace {
@@ -136,6 +137,23 @@ TEST_F(SignIn, RequestsAreSignedAndNoTokenCanBeReadOnTheDevice) {
     }
     EXPECT_FALSE(base::Contains(written, "session-token"));
     EXPECT_FALSE(base::Contains(written, "google-signature"));
+}
+
+// A guest's device id is all it takes to sign in as that guest: the lines that name it show only its tail.
+TEST_F(SignIn, TheDevicesIdIsLoggedByItsTailAlone) {
+    std::string written;
+    BeforeEachStart(
+        [&] { base::OnLogLine().Subscribe(this, [&](base::LogLevel, std::string_view line) { written += line; }); });
+    TestBackend::Attach(*this, "guest");
+    PlayAsGuest();
+    Wait(61);
+    const std::string id = APIUtils::GetDeviceId();
+    Quit();
+
+    ASSERT_GT(id.size(), 12u);
+    EXPECT_TRUE(base::Contains(written, "Login Guest Device ID: " + PushTokenRedaction::Tail(id)));
+    EXPECT_TRUE(base::Contains(written, "deviceId=" + PushTokenRedaction::Tail(id)));
+    EXPECT_FALSE(base::Contains(written, id));
 }
 
 TEST_F(SignIn, AnOutdatedVersionGetsNoFurtherThanTheStorePopup) {

@@ -167,14 +167,19 @@ def keeper():
 
 
 def stall():
-    """The market stall that the shop stands in: a striped awning, a shelf of goods and a sunny garden behind. 2600 by
-    1460 and shown to cover the window: 16:9 sees it whole, 21:9 loses its top and bottom, 4:3 its sides. The cards
-    stand on the counter, so it is kept plain."""
-    width, height, left = 2600, 1460, 340  # the stall's left post
-    sky = [box(0, 0, width, 900, 0, ("#58baf0", "#bfe8fb", "#fdf6cf"), stroke=None), glow(2000, 300, 360, "#fffbd0", 0.9),
-           [place(x, y, cloud(), s) for x, y, s in ((520, 330, 1.6), (1500, 260, 1.3), (2300, 400, 1.5))]]
+    """The market stall that the shop stands in: a striped awning, a shelf of goods and a sunny garden behind. 3460 by
+    1460 and shown to cover the window: 21:9 sees it whole, 16:9 loses a garden strip at each side (the stall and its
+    produce stand in the middle 2600), 4:3 loses more. The cards stand on the counter, which runs on to the left under
+    the grocer and past the cards' first place at 21:9, so it is kept plain."""
+    width, height, side = 3460, 1460, 430  # what 16:9 does not see, at each side
+    left = side + 340  # the stall's left post
+    sky = [box(0, 0, width, 900, 0, ("#58baf0", "#bfe8fb", "#fdf6cf"), stroke=None), glow(side + 2000, 300, 360, "#fffbd0", 0.9),
+           [place(x, y, cloud(), s) for x, y, s in ((220, 420, 1.2), (side + 520, 330, 1.6), (side + 1500, 260, 1.3), (side + 2300, 400, 1.5),
+                                                     (width - 200, 300, 1.1))]]
     hills = [ridge(0, width, 760, 90, 520, height, ("#bce67c", "#7cc64e")),
-             [place(x, 860, bush(("#62c05a", "#26784a"), berry), s) for x, berry, s in ((200, PINK, 2.4), (2420, GOLD, 2.6), (640, None, 1.8), (1980, WHITE, 1.8))]]
+             [place(x, 860, bush(("#62c05a", "#26784a"), berry), s) for x, berry, s in
+              ((side + 200, PINK, 2.4), (side + 2420, GOLD, 2.6), (side + 640, None, 1.8), (side + 1980, WHITE, 1.8),
+               (width - 150, PINK, 2.2), (width - 330, None, 1.6))]]
     posts = [box(x, 250, 54, 880, 14, WOOD, stroke="#6e4228", width=4) for x in (left + 60, left + 1806)]
     awning = [box(left - 10, 210, 1940, 60, 18, BARK, stroke="#4a2c20", width=4)]
     for i in range(18):
@@ -199,14 +204,16 @@ def stall():
             else:
                 shelf_goods += [path(f"M{x - 40} {y}Q{x - 48} {y - 50} {x - 26} {y - 74}H{x + 26}Q{x + 48} {y - 50} {x + 40} {y}z", BURLAP, stroke="#7a5a30", width=4),
                                 ellipse(x, y - 74, 28, 10, paint, stroke="#7a5a30", width=3)]
-    counter = [box(left - 40, 880, 2000, 60, 16, WOOD, stroke="#4a2c20", width=5), box(left - 10, 930, 1940, 560, 0, ("#b98050", "#6e4228"), stroke="#4a2c20", width=5),
-               [line(f"M{left + x} 950V1460", "#5c3826", 4, stroke_opacity=0.6) for x in range(90, 1940, 180)], shine(f"M{left} 896H{left + 600}", 6)]
-    valance = [path(f"M{left - 40} 930H{left + 1960}V980" + "".join(f"Q{left + 1960 - 70 * i - 35} 1020 {left + 1960 - 70 * (i + 1)} 980" for i in range(28)) + "z",
-                    TEAL, stroke="#0f5058", width=4), line(f"M{left - 40} 946H{left + 1960}", "#ffd23f", 5)]
-    goods = [at(left + 2030, 1010, at(-150, -300, heap("nectar", 5)), scale=0.9)]
+    start, end = 360, left + 1960  # the counter's ends
+    counter = [box(start, 880, end - start, 60, 16, WOOD, stroke="#4a2c20", width=5), box(start + 30, 930, end - start - 60, 560, 0, ("#b98050", "#6e4228"), stroke="#4a2c20", width=5),
+               [line(f"M{x} 950V1460", "#5c3826", 4, stroke_opacity=0.6) for x in range(start + 120, end - 30, 180)], shine(f"M{start + 40} 896H{start + 640}", 6)]
+    scallops = (end - start) // 70
+    valance = [path(f"M{start} 930H{end}V980" + "".join(f"Q{end - 70 * i - 35} 1020 {end - 70 * (i + 1)} 980" for i in range(scallops)) + f"L{start} 980z",
+                    TEAL, stroke="#0f5058", width=4), line(f"M{start} 946H{end}", "#ffd23f", 5)]
+    goods = [at(left + 2030, 1010, at(-150, -300, heap("nectar", 5)), scale=0.9)]  # produce beside the stall, behind the last card at 16:9
     hanging = [[line(f"M{x} 270V{330}", "#8a5530", 4), place(x, 420, bush(("#62c05a", "#26784a"), PINK), 0.9),
                 path(f"M{x - 50} 380H{x + 50}L{x + 36} 430H{x - 36}z", WICKER, stroke="#6e4228", width=4)] for x in (left + 87, left + 1833)]
-    grass_front = [scatter(40, 0, 1380, width, height, [lambda: tuft("#4ca43c")], 1.4, 2.2)]
+    grass_front = [scatter(54, 0, 1380, width, height, [lambda: tuft("#4ca43c")], 1.4, 2.2)]
     save("shop/shop_stall", width, height, sky, hills, posts, shelf_goods, hanging, awning, counter, valance, goods,
          box(0, 1420, width, 40, 0, ("#62b44c", "#3c8a34"), stroke=None), grass_front, width=3)
 

@@ -20,6 +20,7 @@ change the save, or its round would prove nothing.
 import argparse
 import collections
 import datetime
+import json
 import os
 import random
 import shutil
@@ -43,6 +44,8 @@ TO_MENU = """until MainMenu 60
 gone PopupLoading 30
 wait 1
 """
+# The menu's lessons are switched off the way the operators do it, so that none of them covers what a round taps.
+REMOTE_VALUES = {"enable_local_push_notice": "false", "config_enable_tutorial": "false"}
 
 ACTIONS = {
     "level-up": TO_MENU + """tap BtnGallery
@@ -328,6 +331,8 @@ def main():
             given = GIVEN_FOR[kind]
             if given not in saves:
                 saves[given] = work / f"save{len(saves)}"
+                saves[given].mkdir(parents=True)
+                (saves[given] / "remote_config.json").write_text(json.dumps(REMOTE_VALUES))
                 _, done = game.run(saves[given], given + TO_MENU, START, "given")
                 if done.returncode != 0:
                     sys.exit("kill_test: the first launch failed:\n" + done.stderr[-3000:])

@@ -23,6 +23,7 @@
 #include "store/sql/sql_connection.h"
 #include "store/user/snapshot_store.h"
 #include "telemetry/analytics_manager.h"
+#include "telemetry/push/logic/push_token_text.h"
 #include "telemetry/push/push_token_session.h"
 
 namespace game {
@@ -98,17 +99,18 @@ void SettleSnapshot(const UserStateSnapshotResponse& snapshot, bool saveExisted,
     base::Log(
         "[LoginView/v2] step5 {} (serverDevice={} myDeviceId={} serverSeedOnly={} localFileExisted={} wasCreated={}) "
         "currentVersion={} towers={} powerups={} missions={} appliedIaps={}",
-        keepLocal ? "preserve-local → IAP-replay-only" : "take-server", writer, APIUtils::GetDeviceId(), seedOnly,
-        saveExisted, isNewAccount, SnapshotStore::LoadSnapshotMeta().CurrentVersion,
-        SnapshotStore::ReadAll<UserTowerLocal>().size(), SnapshotStore::ReadAll<UserPowerupLocal>().size(),
-        SnapshotStore::ReadAll<UserMissionLocal>().size(), SnapshotStore::ReadAppliedIapTxIds().size());
+        keepLocal ? "preserve-local → IAP-replay-only" : "take-server", writer,
+        PushTokenRedaction::Tail(APIUtils::GetDeviceId()), seedOnly, saveExisted, isNewAccount,
+        SnapshotStore::LoadSnapshotMeta().CurrentVersion, SnapshotStore::ReadAll<UserTowerLocal>().size(),
+        SnapshotStore::ReadAll<UserPowerupLocal>().size(), SnapshotStore::ReadAll<UserMissionLocal>().size(),
+        SnapshotStore::ReadAppliedIapTxIds().size());
 }
 
 void KeepSaveAsItIs(bool saveExisted) {
     if (saveExisted) StampThisDevice();
     SnapshotStore::SetAppliedRewardGroupsHydrated(true);
     base::Log("[LoginView/v2] step5 no embedded snapshot — local-only (localFileExisted={} stampedDevice={})",
-              saveExisted, saveExisted ? APIUtils::GetDeviceId() : "<none>");
+              saveExisted, saveExisted ? PushTokenRedaction::Tail(APIUtils::GetDeviceId()) : "<none>");
     BrekDataManager::Instance()->HydrateFromStore();
 }
 

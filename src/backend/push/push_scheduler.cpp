@@ -15,6 +15,7 @@
 #include "store/user/endgame_history_store.h"
 #include "store/user/offline_event_queue.h"
 #include "store/user/snapshot_store.h"
+#include "telemetry/push/logic/push_token_text.h"
 
 namespace game {
 namespace {
@@ -175,7 +176,7 @@ void PushScheduler::Send(UserStatePushV2Request request, std::int64_t revision) 
         UsesVersion2() ? fmt::format(" includeReferralData={} seq={}", flight.askedForReferral, flight.referralSequence)
                        : "";
     base::Log("[PushScheduler] TickSnapshotPush POST {} schemaVer={} deviceId={} appliedIapIds={} towersInBody={}{}",
-              url, request.SchemaVersion, request.DeviceId, request.AppliedIapTxIds.size(),
+              url, request.SchemaVersion, PushTokenRedaction::Tail(request.DeviceId), request.AppliedIapTxIds.size(),
               request.Sections.Towers.size(), referral);
     APIUtils::PostAPI<UserStatePushV2Response>(
         &flight, request, url, [this](const UserStatePushV2Response& answer) { OnPushSucceeded(answer); },

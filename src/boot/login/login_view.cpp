@@ -18,6 +18,7 @@
 #include "platform/device.h"
 #include "platform/version_code.h"
 #include "store/user/snapshot_store.h"
+#include "telemetry/push/logic/push_token_text.h"
 #include "telemetry/reminders/local_notification_manager.h"
 #include "ui/popups/popup_loading.h"
 #include "ui/popups/popup_manager.h"
@@ -107,8 +108,9 @@ void LoginView::Login(LoginType kind) {
 }
 
 void LoginView::LoginGuest() {
-    base::Log("Login Guest Device ID: {} - Version Code: {} - Device Model: {}", APIUtils::GetDeviceId(),
-              platform::VersionCode::GetVersionCode(), platform::Device().model);
+    base::Log("Login Guest Device ID: {} - Version Code: {} - Device Model: {}",
+              PushTokenRedaction::Tail(APIUtils::GetDeviceId()), platform::VersionCode::GetVersionCode(),
+              platform::Device().model);
     BrekPopupManager::Instance()->ShowLoading();
     const Action playOffline = [this] { OnLoginV2OfflineFallback(LoginType::GUEST, APIUtils::GetDeviceId()); };
     if (!IsNetworkReachable()) return playOffline();

@@ -10,7 +10,7 @@
 
 namespace game {
 
-struct BrekTutorialMenuData;
+class BrekTutorialMenuData;
 
 class BrekGameCache {
 public:

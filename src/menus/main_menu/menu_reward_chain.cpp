@@ -82,7 +82,7 @@ void MenuRewardChain::ResolvePendingCheckinReward(PendingCheckinTrigger trigger)
 }
 
 bool MenuRewardChain::TryStartFirstLaunchMenuTutorial() {
-    const TutorialMenu* tutorials = TutorialMenu::Instance();
+    TutorialMenu* tutorials = TutorialMenu::Instance();
     return tutorials && tutorials->IsFirstLaunchChainAvailable(Menus::Player()->CurrentLevel()) &&
            TryStartTutorial(MenuStage::TreeTutorial);
 }

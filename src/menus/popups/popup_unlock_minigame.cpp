@@ -80,7 +80,6 @@ engine::Routine BrekPopupUnlockMinigame::Animate() {
 }
 
 engine::Routine BrekPopupUnlockMinigame::DoMoveToTarget() {
-    base::LogError("DO MOVE TARGET");
     const MainMenuView* menu = MainMenuView::Find();
     if (!menu) co_return;
     const bool isAlchemist = _properties.unlockType == UnlockType::ALCHEMIST;
@@ -98,8 +97,16 @@ engine::Routine BrekPopupUnlockMinigame::DoMoveToTarget() {
     Popup()->InstantHide();
 }
 
+bool BrekPopupUnlockMinigame::IsBlockingClicks() const {
+    return engine::RealTime() < _blockedUntil;
+}
+
+float BrekPopupUnlockMinigame::BlockedSecondsLeft() const {
+    return IsBlockingClicks() ? static_cast<float>(_blockedUntil - engine::RealTime()) : 0;
+}
+
 void BrekPopupUnlockMinigame::OnClickedClose() {
-    if (engine::RealTime() < _blockedUntil) return;
+    if (IsBlockingClicks()) return;
     PlayButtonSound();
     AnnounceClosed();
     Popup()->InstantHide();

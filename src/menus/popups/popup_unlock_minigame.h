@@ -29,13 +29,17 @@ public:
 
     Ref<engine::Button> ButtonGo;  // closes it; the tutorials point at it
 
+    // Close is ignored for a while after it shows, so that a tap meant for what was below does not dismiss it.
+    bool IsBlockingClicks() const;
+    float BlockedSecondsLeft() const;  // real seconds
+    void OnClickedClose();
+
     void OnCreate() override;
 
 private:
     void OnSetProperties() override;
     engine::Routine Animate();
     engine::Routine DoMoveToTarget();
-    void OnClickedClose();
     void AnnounceClosed();
 
     Ref<engine::Label> txtUnlockTitle;

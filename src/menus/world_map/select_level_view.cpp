@@ -104,8 +104,8 @@ void SelectLevelView::OnApplicationPause(bool paused) {
 }
 
 LevelComp* SelectLevelView::GetLevelCompByIndex(int index) const {
-    return index >= 0 && index < std::ssize(tsContentLevel) ? tsContentLevel[index]->GetInChildren<LevelComp>()
-                                                            : nullptr;
+    const auto found = index >= 0 ? _cachedLevelById.find(index + 1) : _cachedLevelById.end();
+    return found == _cachedLevelById.end() ? nullptr : found->second.Get();
 }
 
 void SelectLevelView::OnClickGoToCurrentLevel() {

@@ -26,7 +26,7 @@ public:
            goVFXNormalLevel, goVFXBossLevel, heavyObjects, heavyObjectStableFrameThresholdMs,
            heavyObjectMaxStableFrameWait, _leaderboardBtn, goNotiLeaderboard, goSnow);
 
-    LevelComp* GetLevelCompByIndex(int index) const;  // the first level of that stage; null when there is none
+    LevelComp* GetLevelCompByIndex(int index) const;  // level index + 1's stone; null when there is none
     void OnUpdateLevelMapInfo() { ActiveCurrentLevel(); }
     void OnClickGoToCurrentLevel();
     void OnClickBackToMainMenu();

@@ -72,62 +72,58 @@ void CyclopuffPanels::Start() {
                          confirmPanel.Get(), confetti.Get()}) {
         if (hidden) hidden->SetActive(false);
     }
-    if (btnHideMission)
-        btnHideMission->onClick.Subscribe(this, [this] {
-            Click();
-            SetBoardOpen(false);
-        });
-    if (btnOpenMission)
-        btnOpenMission->onClick.Subscribe(this, [this] {
-            Click();
-            SetBoardOpen(true);
-        });
-    if (btnNext)
-        btnNext->onClick.Subscribe(this, [this] {
-            Click();
-            ShowPage(std::min(_page + 1, kTutorialPages - 1));
-        });
-    if (btnPrevious)
-        btnPrevious->onClick.Subscribe(this, [this] {
-            Click();
-            ShowPage(std::max(_page - 1, 0));
-        });
-    if (btnBack)
-        btnBack->onClick.Subscribe(this, [this] {
-            Click();
-            CloseTutorial();
-        });
+    const auto bind = [this](const Ref<engine::Button>& button, Action action, bool releaseTime = false) {
+        if (button) button->onClick.Subscribe(this, Guarded(std::move(action), releaseTime));
+    };
+    bind(btnHideMission, [this] {
+        Click();
+        SetBoardOpen(false);
+    });
+    bind(btnOpenMission, [this] {
+        Click();
+        SetBoardOpen(true);
+    });
+    bind(btnNext, [this] {
+        Click();
+        ShowPage(std::min(_page + 1, kTutorialPages - 1));
+    });
+    bind(btnPrevious, [this] {
+        Click();
+        ShowPage(std::max(_page - 1, 0));
+    });
+    bind(btnBack, [this] {
+        Click();
+        CloseTutorial();
+    });
     // The pause: music and sound follow the main game's settings too; help hides the pause until it closes.
-    if (btnMusic)
-        btnMusic->onClick.Subscribe(this, [this] {
-            if (Audio()) Audio()->MusicToggle();
-            BrekAudioManager::Instance()->OnOffMusic();
-            ShowSwitches();
-            Click();
-        });
-    if (btnSound)
-        btnSound->onClick.Subscribe(this, [this] {
-            if (Audio()) Audio()->SfxToggle();
-            BrekAudioManager::Instance()->OnOffSound();
-            ShowSwitches();
-            Click();  // after the switch: muting gives no click, unmuting one
-        });
-    if (btnTutorial)
-        btnTutorial->onClick.Subscribe(this, [this] {
-            Click();
-            ShowTutorial(false, true);
-            if (pausePanel) pausePanel->SetActive(false);
-        });
-    if (btnPauseHome)
-        btnPauseHome->onClick.Subscribe(this, [this] {
+    bind(btnMusic, [this] {
+        if (Audio()) Audio()->MusicToggle();
+        BrekAudioManager::Instance()->OnOffMusic();
+        ShowSwitches();
+        Click();
+    });
+    bind(btnSound, [this] {
+        if (Audio()) Audio()->SfxToggle();
+        BrekAudioManager::Instance()->OnOffSound();
+        ShowSwitches();
+        Click();  // after the switch: muting gives no click, unmuting one
+    });
+    bind(btnTutorial, [this] {
+        Click();
+        ShowTutorial(false, true);
+        if (pausePanel) pausePanel->SetActive(false);
+    });
+    bind(
+        btnPauseHome,
+        [this] {
             Click();
             if (confirmPanel) confirmPanel->SetActive(true);
-        });
-    if (btnNo)
-        btnNo->onClick.Subscribe(this, [this] {
-            Click();
-            if (confirmPanel) confirmPanel->SetActive(false);
-        });
+        },
+        true);
+    bind(btnNo, [this] {
+        Click();
+        if (confirmPanel) confirmPanel->SetActive(false);
+    });
     if (auto* game = Game()) {
         game->OnTimeChanged.Subscribe(this, [this](float seconds) {
             if (txtTimer) txtTimer->SetPlainText(FormatTimer(std::floor(seconds)));
@@ -169,6 +165,16 @@ void CyclopuffPanels::Update() {
         }
     }
     std::erase_if(_stars, [](const Star& star) { return !star.node; });
+}
+
+Action CyclopuffPanels::Guarded(Action action, bool releaseTime) {
+    return [this, action = std::move(action), releaseTime] {
+        if (!preventMultiClick) return action();
+        preventMultiClick->OnClickedButton(releaseTime, [this, &action, releaseTime] {
+            if (!releaseTime) preventMultiClick->OnManualReleaseButton();
+            action();
+        });
+    };
 }
 
 // ---- HUD ----

@@ -10,6 +10,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "minigames/cyclopuff/agents.h"
+#include "minigames/hub/framework/prevent_multi_click.h"
 
 namespace game::cyclopuff {
 
@@ -42,12 +43,14 @@ public:
     Ref<Node> resultPanel, confetti;
     Ref<engine::Label> txtEliminatedEnemies, txtRunTime, txtBestTime, txtMission, txtBestMission;
     std::vector<Ref<engine::Label>> txtCombos;
+    Ref<minigame::PreventMultiClick> preventMultiClick;  // one press at a time
 
     FIELDS(hud, txtScore, txtTimer, txtHealth, alert, missionStart, missionCompleted, txtMissionStart,
            txtMissionCompleted, board, boardBackground, missionContent, alertLines, redLine, starBox, txtLevelMission,
            txtTime, btnHideMission, btnOpenMission, rowTemplate, tutorial, tutorialViews, btnBack, btnNext, btnPrevious,
            btnMusic, btnSound, btnTutorial, btnPauseHome, imgMusic, imgSound, pausePanel, confirmPanel, btnYes, btnNo,
-           resultPanel, confetti, txtEliminatedEnemies, txtRunTime, txtBestTime, txtMission, txtBestMission, txtCombos);
+           resultPanel, confetti, txtEliminatedEnemies, txtRunTime, txtBestTime, txtMission, txtBestMission, txtCombos,
+           preventMultiClick);
 
     void ShowHealth(int health, int max);
     void ShowScore(int score);
@@ -65,6 +68,8 @@ public:
     void Update() override;
 
 private:
+    // A button's action behind the click guard; with `releaseTime` the lock frees itself a moment later.
+    Action Guarded(Action action, bool releaseTime = false);
     void ShowBanner(Node& banner, Action then = {});
     void ShowMissionStart();
     void SetBoardOpen(bool open);

@@ -3,6 +3,7 @@
 #include "base/log.h"
 #include "core/player/data_manager.h"
 #include "core/text/texts.h"
+#include "core/tutorials/menu/tutorial_menu.h"
 #include "engine/scene/register.h"
 #include "engine/time/routine.h"
 #include "minigames/hub/mini_game_configs.h"
@@ -39,6 +40,7 @@ int MiniGameViewComponent::PlaysLeft() const {
 }
 
 void MiniGameViewComponent::Setup(const ConfigMiniGames::Config& config, MiniGameMission::OnClicked callBack) {
+    TutorialMenu::RegisterTarget(TutorialMenu::MiniGameCardKey(config.GameType), GetNode());
     miniGameView = GetNode()->Parent() ? GetNode()->Parent()->GetInParents<MiniGameView>() : nullptr;
     if (miniGameView) {
         miniGameView->OnMinigameDownloading.Unsubscribe(this);

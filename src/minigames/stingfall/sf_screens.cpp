@@ -218,7 +218,10 @@ void MenuResult::OnEnable() {
         }
         ScoreComplete();
     });
-    if (tvFirstSelection) tvFirstSelection->SetSelection();
+    // On a TV the focus goes to Home once the panel is up.
+    After(0.1f, [this] {
+        if (tvFirstSelection) tvFirstSelection->SetSelection();
+    });
 }
 
 void MenuResult::ScoreComplete() {

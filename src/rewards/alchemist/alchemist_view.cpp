@@ -24,7 +24,7 @@ using BrekConstant::CurrencyType;
 REGISTER_COMPONENT(AlchemistView);
 
 void AlchemistView::OnCreate() {
-    _guideRunner.emplace(*this);
+    _guideRunner = AlchemistGuideRunner::Create(*this, _guideSteps);
     _dialogs->onNoticeClosed.Subscribe(this, [this] { RewardNoticeClosed.Raise(); });
     _btnClaimAll->onClick.Subscribe(this, &AlchemistView::OnClickClaimAll);
     _btnStartAll->onClick.Subscribe(this, &AlchemistView::OnClickStartAll);
@@ -41,13 +41,17 @@ void AlchemistView::OnEnable() {
     if (!_isDoneIsInit) return Load();
     RefreshBatchButtonsState();
     _row->RequestLayout();
-    _guideRunner->RequestResolve();
+    if (_guideRunner) _guideRunner->RequestResolve();
 }
 
 void AlchemistView::OnDisable() {
-    _guideRunner->Stop();
+    if (_guideRunner) _guideRunner->Stop();
     _row->RestoreRollRectAfterTutorial();
     RewardScreens::SetMenuDecorations(true);
+}
+
+void AlchemistView::OnDestroy() {
+    if (_guideRunner) _guideRunner->Dispose();
 }
 
 void AlchemistView::OnOffPots(float opacity) {
@@ -92,7 +96,7 @@ void AlchemistView::BuildCells(BrekAlchemistPotData data) {
     _isDoneIsInit = true;
     RefreshBatchButtonsState();
     _row->RequestLayout();
-    _guideRunner->RequestResolve();
+    if (_guideRunner) _guideRunner->RequestResolve();
 }
 
 // The result screen leaves the number of pots that a win has unlocked.

@@ -11,7 +11,7 @@ namespace game {
 
 class AlchemistView : public engine::Component {
 public:
-    FIELDS(_row, _dialogs, _btnBack, _btnClaimAll, _btnStartAll, _numberPot);
+    FIELDS(_row, _dialogs, _btnBack, _btnClaimAll, _btnStartAll, _numberPot, _guideSteps);
 
     // ---- What the guide follows ----
     Event<int, AlchemistStatusPot, AlchemistStatusPot> PotStatusChanged;  // index, previous, current
@@ -44,6 +44,7 @@ public:
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
 private:
     using PotAction = AlchemistViewActionList;
@@ -71,7 +72,8 @@ private:
 
     BrekAlchemistPotData _data;
     bool _isDoneIsInit = false;
-    std::optional<AlchemistGuideRunner> _guideRunner;
+    std::string _guideSteps;  // the guide's four steps: brew, hurry, collect, the reward's notice
+    std::unique_ptr<AlchemistGuideRunner> _guideRunner;
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 // The end of a battle, from the moment that it is decided to the next scene.
 #include <thread>
 
+#include "battle/hud/toast_gameplay_view.h"
 #include "battle/prep_results/results/popup_share.h"
 #include "core/player/data_manager.h"
 #include "core/player/offline_mode_gate.h"
@@ -80,6 +81,29 @@ TEST_F(ResultTest, AFirstWinRevealsPaysAndAReplayPaysOnlyWhatIsLeft) {
     EXPECT_EQ(User().CurrentLevel(), 2);
 }
 
+// A refusal shown as the battle is won does not stay on under the prompt of the reveal that opens the results.
+TEST_F(ResultTest, ARefusalToastDoesNotOutliveTheBattle) {
+    Fight(1);
+    ToastGameplayView::Instance()->ShowTowerDeployToastMessage(TowerKind::None);
+    ASSERT_TRUE(Shows("Toast"));
+    Win();
+    Until("Reveal/TapToContinue");
+    Wait(3);
+    EXPECT_FALSE(Shows("Toast"));
+}
+
+// Keeps what the sheet is given and the screen as it shows then, and answers at once that nothing was shared.
+struct WatchingShare : platform::SharePort {
+    void Share(const platform::ShareRequest& request, std::function<void(platform::ShareAnswer)> answer) override {
+        file = request.file;
+        screen = engine::CaptureScreen();
+        engine::DelayedCall(base::Owner::WholeRun(), 0, [answer] { answer({}); });
+    }
+
+    std::filesystem::path file;
+    engine::Bitmap screen;
+};
+
 TEST_F(ResultTest, AnAdDoublesTheRewardsOnce) {
     Fight(8, "nectar=0");
     Win();
@@ -91,6 +115,12 @@ TEST_F(ResultTest, AnAdDoublesTheRewardsOnce) {
     Until("\"X" + std::to_string(2 * paid) + "\"");
     Tap("Doubled/Ok");
     EXPECT_FALSE(engine::Popup::Topmost()->GetNode()->Find("Double")->Get<engine::Button>()->IsInteractable());
+
+    auto& share = platform::Provide<platform::SharePort, WatchingShare>();
+    Tap("Share");
+    Until("PopupShare");
+    Expect("PopupShare", "x" + std::to_string(2 * paid));
+    Until([&] { return !share.file.empty(); });
 }
 
 TEST_F(ResultTest, TheMedicineIsRevealedOnceEvenWhenItsUsesAreSpent) {
@@ -229,18 +259,6 @@ TEST_F(ResultTest, ATapAsTheButtonsComeUpIsNotTheirs) {
     Tap("Share");
     Until("PopupMessage");
 }
-
-// Keeps what the sheet is given and the screen as it shows then, and answers at once that nothing was shared.
-struct WatchingShare : platform::SharePort {
-    void Share(const platform::ShareRequest& request, std::function<void(platform::ShareAnswer)> answer) override {
-        file = request.file;
-        screen = engine::CaptureScreen();
-        engine::DelayedCall(base::Owner::WholeRun(), 0, [answer] { answer({}); });
-    }
-
-    std::filesystem::path file;
-    engine::Bitmap screen;
-};
 
 TEST_F(ResultTest, TheSharedPictureIsTheCardAsItShowsWrittenBeforeTheSheetOpens) {
     Fight(8);

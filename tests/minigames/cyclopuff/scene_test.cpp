@@ -156,9 +156,8 @@ TEST_F(CyclopuffScene, AMessageRunsItsActionOnceAndCloses) {
 
 // Launched from the hub, with nothing spawning and Puff shielded: the first level runs out of time, which costs Puff
 // its health; the run ends 2 s later, and the report pays the score's amber (25,000 points are 3).
-using CyclopuffRun = support::GameTest;
-TEST_F(CyclopuffRun, TheResultComesTwoSecondsAfterTheEndAndPaysTheScore) {
-    Play(R"(given level=52 amber=0 away=0
+// From the hub to the first level, on a save that has the game open.
+constexpr char kLaunch[] = R"(given level=52 amber=0 away=0
 until MainMenu
 gone PopupLoading
 tap BtnMiniGame
@@ -171,7 +170,11 @@ tap StartBonus/Panel/Skip
 until Tutorial/Panel/Close
 tap Tutorial/Panel/Close
 until Countdown
-gone Countdown 10)");
+gone Countdown 10)";
+
+using CyclopuffRun = support::GameTest;
+TEST_F(CyclopuffRun, TheResultComesTwoSecondsAfterTheEndAndPaysTheScore) {
+    Play(kLaunch);
     CyclopuffGame* game = Game();
     ASSERT_TRUE(game && game->IsRunning());
     PatternSpawner::Instance()->SetEnabled(false);  // nothing comes that a mission could count
@@ -189,6 +192,36 @@ gone Countdown 10)");
     Expect("Result/Panel/Score", "25000");
     Expect("Result/Panel/Reward", "3");
     Expect("Result/Panel/Figures/Time", "01:07");
+}
+
+// Levels finished one after another keep the run going; the first portal opens in its fourth minute of play, in the
+// first half of that minute.
+TEST_F(CyclopuffRun, APortalOpensInTheFourthMinuteOfPlay) {
+    Play(kLaunch);
+    CyclopuffGame* game = Game();
+    ASSERT_TRUE(game && game->IsRunning());
+    PatternSpawner::Instance()->SetEnabled(false);
+    game->GetPlayerAgent()->ReceiveShield(1000);
+    const auto portalOpen = [] {
+        for (const char* name : {"BluePortal(Clone)", "PurplePortal(Clone)"}) {
+            Node* portal = engine::FindNode(name);
+            if (portal && portal->IsActive()) return true;
+        }
+        return false;
+    };
+    float opened = 0;
+    while (game->IsRunning() && game->RunningElapsedTime() < 215 && opened == 0) {
+        LevelMissions& missions = game->Missions();
+        for (const SingleMission& mission : std::vector(missions.Missions())) {
+            for (int point = mission.CurrentPoint; point < mission.PointNeeded; ++point)
+                missions.Count(mission.type, 9);
+        }
+        Wait(0.5f);
+        if (portalOpen()) opened = game->RunningElapsedTime();
+    }
+    EXPECT_GE(game->Score().GetMission(), 3);
+    EXPECT_GE(opened, 181);
+    EXPECT_LE(opened, 210.5f);
 }
 
 }  // namespace

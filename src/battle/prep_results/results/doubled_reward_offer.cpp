@@ -22,6 +22,14 @@ void DoubledRewardOffer::Start() {
     Get<engine::Button>()->onClick.Subscribe(this, &DoubledRewardOffer::OnClickRewardX2Ads);
 }
 
+std::vector<LevelReward> DoubledRewardOffer::Granted() const {
+    std::vector<LevelReward> rewards = _listRewardsX2;
+    if (_doubled) {
+        for (LevelReward& reward : rewards) reward.rewards *= 2;
+    }
+    return rewards;
+}
+
 void DoubledRewardOffer::Add(const MissionDetail& paidMission) {
     if (std::ranges::count(_listIdX2, paidMission.missionId) > 0) return;
     _listIdX2.push_back(paidMission.missionId);
@@ -72,6 +80,7 @@ void DoubledRewardOffer::ClaimOnDevice() {
 }
 
 void DoubledRewardOffer::ShowReceived() {
+    _doubled = true;
     onClaimed.Raise();
     _reward2XPopup->UpdateUIDataRewards(_listRewardsX2);
     HapticFeedbackController::Instance()->PlayLightVibration();

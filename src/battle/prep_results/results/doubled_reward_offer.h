@@ -12,7 +12,7 @@ public:
     Event<> onClaimed;
 
     void Add(const MissionDetail& paidMission);
-    const std::vector<LevelReward>& Rewards() const { return _listRewardsX2; }
+    std::vector<LevelReward> Granted() const;  // this win's rewards, twice over once the ad has paid
 
     void Start() override;
 
@@ -27,6 +27,7 @@ private:
     RewardAmounts _listRewardsX2Tracking;
     std::vector<int> _listIdX2;
     bool _isShowAdsReward = false;  // an ad is running, or has paid
+    bool _doubled = false;
 };
 
 }  // namespace game

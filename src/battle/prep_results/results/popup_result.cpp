@@ -118,6 +118,8 @@ engine::Routine BrekPopupResult::WaitSendAPI(bool isVictory) {
     co_await EnsurePots();
     co_await SendOutcome(isVictory);
     co_await RefreshTowers();
+    // A refusal raised as the battle ended would stay on, under the reveal's prompt, with the game clock stopped.
+    if (auto* toast = ToastGameplayView::Instance()) toast->HideToast();
     if (!isVictory || !Reveal(prize)) OnpopupResult(isVictory);
 }
 

@@ -167,8 +167,8 @@ void PopupResultVictory::ApplySlotReward(const std::optional<LevelSlotReward>& r
     BrekDataManager::Instance()->GetAlchemistPotData()->UpdateAlchemistSlot(reward->alchemySlotAmount);
 }
 
-const std::vector<LevelReward>& PopupResultVictory::GetItemShare() const {
-    return _btnX2Reward->Rewards();
+std::vector<LevelReward> PopupResultVictory::GetItemShare() const {
+    return _btnX2Reward->Granted();
 }
 
 // ---- The screen ----
@@ -200,7 +200,8 @@ bool PopupResultVictory::StartMiniGameUnlock() {
     const int reached = BrekDataManager::Instance()->GetUserData()->CurrentLevel();
     if (BrekDataManager::IsReplayOldLevel() || std::ranges::count(kLevelsThatOpenWithAMiniGame, reached) == 0)
         return false;
-    if (!TutorialMenu::Instance()->CheckAvailableTutorial(reached, false, false)) return false;
+    TutorialMenu* tutorials = TutorialMenu::Instance();
+    if (!tutorials || !tutorials->CheckAvailableTutorial(reached, false, false)) return false;
     BrekAudioManager::Instance()->PlaySfx(AudioName::Reward);
     _isShowUnlockMiniGame = true;
     _banner->SetActive(false);

@@ -23,8 +23,8 @@ public:
 
     // The callback runs however the send ends, except when a new sign-in takes over.
     void SendWinData(std::shared_ptr<LevelDetail> levelDetail, Action callback);
-    void SetData();                                        // before the panel is shown
-    const std::vector<LevelReward>& GetItemShare() const;  // what this win paid
+    void SetData();                                 // before the panel is shown
+    std::vector<LevelReward> GetItemShare() const;  // what this win paid, doubled by an ad too
 
     void Start() override;
 

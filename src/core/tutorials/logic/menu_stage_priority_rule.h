@@ -32,9 +32,20 @@ constexpr std::optional<MenuStage> HighestOnScreen(const MenuStageScreen& screen
     return std::nullopt;
 }
 
+// Whether a blocking popup (a purchase being answered, the login promotion opening) makes the stage wait.
+constexpr bool HeldBackByAPopup(MenuStage stage) {
+    switch (stage) {
+        case MenuStage::TreeTutorial:
+        case MenuStage::StartTutorial:
+        case MenuStage::MissionTutorial:
+        case MenuStage::PromotionPopup:
+        case MenuStage::LevelMap: return true;
+        default: return false;
+    }
+}
+
 constexpr bool IsBlocked(MenuStage stage, const MenuStageScreen& screen) {
-    const bool waitsForPopups = stage != MenuStage::RewardPopups && stage != MenuStage::ReferralFtue;
-    if (screen.BlockingPopupOnScreen && waitsForPopups) return true;
+    if (screen.BlockingPopupOnScreen && HeldBackByAPopup(stage)) return true;
     const std::optional<MenuStage> highest = HighestOnScreen(screen);
     return highest && *highest < stage;
 }

@@ -1,18 +1,151 @@
-// The overlay that walks the player through the menus. There are no menu tutorials, so none is ever due or active.
+// The overlay that walks the player through the menus: a finger that glides to a control, a frame round it, a text
+// box, an invisible blocker that swallows taps, a see-through button over the one control that may be pressed, and
+// Skip. Each scene that starts menu tutorials (the main menu, the world map, the battle's results) has one, listing
+// the chains it may start; it goes with its scene, and Instance() is null while there is none.
 #pragma once
 
-#include "base/global.h"
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/fields.h"
+#include "core/player/mini_game_data.h"
+#include "core/tutorials/logic/menu_tutorial_rules.h"
+#include "core/tutorials/menu/tutorial_menu_data.h"
+#include "engine/scene/component.h"
+#include "engine/types.h"
+
+namespace engine {
+class Button;
+class Canvas;
+class Image;
+class Label;
+}  // namespace engine
 
 namespace game {
 
-class TutorialMenu {
-public:
-    static TutorialMenu* Instance() { return &base::Global<TutorialMenu>(); }
+// What the overlay needs of the screens and services above it; tutorials/menu/ fills it in at start.
+struct TutorialMenuServices {
+    std::function<bool()> tutorialsEnabled;             // the remote switch
+    std::function<void()> requestCheckAfterChainEnded;  // the main menu looks for its next stage
+    std::function<void(int)> logFinished;               // a menu tutorial of that level is done
+    std::function<void(int)> logSkipped;
+    std::function<void()> onChainSkipped;  // the main menu may pay an owed check-in now
+};
 
-    bool IsTutorialActive() const { return false; }
-    bool IsFirstLaunchChainAvailable(int /*level*/) const { return false; }
-    // True when it has started the tutorial of that level.
-    bool CheckAvailableTutorial(int /*level*/, bool /*ignoreActiveData*/, bool /*replayOnly*/) { return false; }
+class TutorialMenu : public engine::Component {
+public:
+    static constexpr int FirstLaunchLevel = 1;
+    static constexpr int ViewSortingOrder = 900;    // over the screens, under the popups
+    static constexpr int PopupSortingOrder = 4000;  // over the popups
+    static constexpr float PointerGlideSeconds = 0.5f;
+    static constexpr float HighlightShrinkSeconds = 0.5f;
+    static constexpr float HighlightMargin = 24;  // round the target, each side
+
+    FIELDS(tutorialData, BtnBlockRaycast, pnlPointer, pnlDesc, pnlDescSifu, pnlHighlight, txtText, txtTextSifu, btnSkip,
+           imgDesc, SprDesc, SprDescFlip);
+
+    static TutorialMenu* Instance();  // the overlay of the scene on screen; null when it has none
+    static void SetServices(TutorialMenuServices services);
+    static TutorialSkipGeneration& SkipGeneration();
+    static bool TutorialsEnabled();
+    static void LogFinished(int level);  // a menu tutorial of that level is done
+
+    // ---- What screens register for the steps to point at, by key ("MINI_GAME_CARD_MINI_HOOPGRUB") ----
+    static void RegisterTarget(std::string_view key, Node* target);  // null forgets it
+    static Node* FindTarget(std::string_view key);                   // null unless it is registered and alive
+    static std::string MiniGameCardKey(BrekMiniGame game);           // a card of the mini-game hub
+
+    // ---- Queries and start ----
+    Node* PointerTransform() const { return pnlPointer.Get(); }
+    int currentTutorialIndex() const;
+    bool IsTutorialActive() const { return activeData != nullptr; }
+    BrekTutorialMenuData* ActiveData() const { return activeData; }
+    bool IsFirstLaunchChainAvailable(int currentStageLevel);
+    bool CheckAvailableTutorial(int currentStageLevel, bool ignoreActiveData, bool replayOnly);
+    void SyncProgress(int currentStageLevel);
+    const std::vector<const BrekTutorialMenuData*>& Registry() const { return _registry; }
+
+    // ---- Drawing ----
+    void SetUpCanvasForView();
+    void SetUpCanvasForPopup();
+    void ShowDesc(std::string_view desc, bool useSifu);
+    void HideDesc();
+    void FlipDescPanel(bool flip);
+    void ShowPointer(Node* target, Action onArrive = {});
+    void ShowPointerAtPoint(Node* target, Action onArrive = {});
+    void MovePointerTo(Vec2 worldPoint);
+    void ShowPointers(const std::vector<Vec2>& worldPositions, bool reverse);
+    void HidePointer();
+    void HidePointerForHandoff();
+    void ClearTempPointers();
+    int TempPointerCount() const { return static_cast<int>(tempPointers.size()); }
+    void ShowHighlight(Node* target);
+    void MoveHighlightTo(Node* target);
+    void HideHighlight();
+    void ShowButtonPassthrough(Node* target, Action onClick);
+    void ShowButtonPassthroughFollowing(Node* target, Action onClick);
+    void HideButtonPassthrough();
+    void ToggleButtonSkip(bool value);
+
+    // ---- The blocker ----
+    void RaiseBlocker(bool active);
+    void ClearBlockerListeners();
+    void AddBlockerListener(Action onTap);
+    void SetBlockerInteractable(bool interactable);
+    engine::Button* Blocker() const { return BtnBlockRaycast.Get(); }
+
+    // ---- State and ending ----
+    void SetActiveData(BrekTutorialMenuData* newData) { activeData = newData; }
+    void ConfirmDone(BrekTutorialMenuData* data);
+    const BrekTutorialMenuData* TrackedHeadOf(const BrekTutorialMenuData* step) const;
+    std::string TrackCodeOf(const BrekTutorialMenuData* step) const;
+    void FinishTrackedChain(BrekTutorialMenuData* lastStep, std::string_view trackCode);
+    void OnClickSkipTutorial();
+    void SetSkipOverride(Action handler) { _skipOverride = std::move(handler); }
+    void ClearSkipOverride() { _skipOverride = {}; }
+    void SetTrackedSkipHandler(std::function<bool(BrekTutorialMenuData*)> handler) {
+        _trackedSkipHandler = std::move(handler);
+    }
+    void ClearTrackedSkipHandler() { _trackedSkipHandler = {}; }
+
+    void OnCreate() override;
+    void Update() override;
+    void LateUpdate() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    bool ResolveTrackedChains(int level, const BrekTutorialMenuData*& head);
+    bool MayShowTrackedChain(std::string_view trackCode, int accountLevel);
+    void SeatPassthrough(Node* target);
+    void ApplyBackKey(BackButtonSuppressionGate::Transition transition);
+
+    std::vector<std::string> tutorialData;  // chain files, in the order they are tried
+    Ref<engine::Button> BtnBlockRaycast;
+    Ref<Node> pnlPointer;
+    Ref<Node> pnlDesc;
+    Ref<Node> pnlDescSifu;
+    Ref<Node> pnlHighlight;
+    Ref<engine::Label> txtText;
+    Ref<engine::Label> txtTextSifu;
+    Ref<engine::Button> btnSkip;
+    Ref<engine::Image> imgDesc;
+    std::string SprDesc;  // pictures of the plain box, the tail left and right
+    std::string SprDescFlip;
+
+    std::vector<TutorialMenuChain> _chains;
+    std::vector<const BrekTutorialMenuData*> _registry;  // the chains' heads
+    BrekTutorialMenuData* activeData = nullptr;
+    Ref<engine::Button> buttonPassthrough;
+    Action buttonPassthroughAction;
+    Ref<Node> buttonPassthroughFollow;
+    std::vector<Ref<Node>> tempPointers;
+    BackButtonSuppressionGate _backButtonGate;
+    Action _skipOverride;
+    std::function<bool(BrekTutorialMenuData*)> _trackedSkipHandler;
 };
 
 }  // namespace game

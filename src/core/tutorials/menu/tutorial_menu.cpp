@@ -1,0 +1,493 @@
+#include "core/tutorials/menu/tutorial_menu.h"
+
+#include "base/log.h"
+#include "core/player/data_manager.h"
+#include "core/screen_shape.h"
+#include "core/text/texts.h"
+#include "core/tutorials/logic/tutorial_track_ledger.h"
+#include "core/tutorials/tutorial_track.h"
+#include "engine/render/canvas.h"
+#include "engine/scene/register.h"
+#include "engine/scene/signals.h"
+#include "engine/scene/templates.h"
+#include "engine/text/label.h"
+#include "engine/tween/tweens.h"
+#include "engine/widgets/back_key.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/image.h"
+
+namespace game {
+namespace {
+
+constexpr char kSkipMessage[] = "MainMenuSkipTutorial";
+constexpr float kHighlightStartScale = 2;  // the frame closes in on its target
+
+Ref<TutorialMenu>& InstanceSlot() {
+    static Ref<TutorialMenu> instance;
+    return instance;
+}
+
+TutorialMenuServices& Services() {
+    static TutorialMenuServices services;
+    return services;
+}
+
+std::map<std::string, Ref<Node>, std::less<>>& Targets() {
+    static std::map<std::string, Ref<Node>, std::less<>> targets;
+    return targets;
+}
+
+void SetActive(const Ref<Node>& node, bool active) {
+    if (node) node->SetActive(active);
+}
+
+Vec2 CentreOf(const Node& target) {
+    return target.WorldRect().Center();
+}
+
+// Runs a step's own code; what it throws is logged, never passed on to the screen that asked.
+template <class F>
+bool Caught(std::string_view where, F&& work) {
+    try {
+        work();
+        return true;
+    } catch (const std::exception& error) {
+        base::LogError("[TutorialV2] {}: {}", where, error.what());
+        return false;
+    }
+}
+
+int AccountLevelOr(int fallback) {
+    const BrekDataManager* data = BrekDataManager::Instance();
+    const auto user = data ? data->GetUserData() : nullptr;
+    return user ? user->CurrentLevel() : fallback;
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(TutorialMenu);
+
+// ---- Statics ----
+
+TutorialMenu* TutorialMenu::Instance() {
+    return InstanceSlot().Get();
+}
+
+void TutorialMenu::SetServices(TutorialMenuServices services) {
+    Services() = std::move(services);
+}
+
+TutorialSkipGeneration& TutorialMenu::SkipGeneration() {
+    static TutorialSkipGeneration generation;
+    return generation;
+}
+
+bool TutorialMenu::TutorialsEnabled() {
+    return !Services().tutorialsEnabled || Services().tutorialsEnabled();
+}
+
+void TutorialMenu::LogFinished(int level) {
+    if (Services().logFinished) Services().logFinished(level);
+}
+
+void TutorialMenu::RegisterTarget(std::string_view key, Node* target) {
+    if (key.empty()) return;
+    if (!target) {
+        if (const auto found = Targets().find(key); found != Targets().end()) Targets().erase(found);
+        return;
+    }
+    Targets().insert_or_assign(std::string(key), Ref<Node>(target));
+}
+
+std::string TutorialMenu::MiniGameCardKey(BrekMiniGame game) {
+    return "MINI_GAME_CARD_" + std::string(base::EnumName(game));
+}
+
+Node* TutorialMenu::FindTarget(std::string_view key) {
+    const auto found = Targets().find(key);
+    return found == Targets().end() ? nullptr : found->second.Get();
+}
+
+// ---- Life ----
+
+void TutorialMenu::OnCreate() {
+    InstanceSlot() = Ref(this);
+    for (const std::string& name : tutorialData) _chains.push_back(TutorialMenuChain::Load(name));
+    for (const TutorialMenuChain& chain : _chains) _registry.push_back(chain.Head());
+    if (btnSkip) btnSkip->onClick.Subscribe(this, &TutorialMenu::OnClickSkipTutorial);
+    // Before any screen of the scene starts, since one may start a chain at once.
+    HideDesc();
+    HidePointer();
+    HideHighlight();
+    RaiseBlocker(false);
+    ToggleButtonSkip(false);
+}
+
+void TutorialMenu::Update() {
+    ApplyBackKey(_backButtonGate.Reconcile(IsTutorialActive()));
+}
+
+void TutorialMenu::LateUpdate() {
+    if (buttonPassthroughFollow && buttonPassthrough && buttonPassthrough->GetNode()->IsActive()) {
+        SeatPassthrough(buttonPassthroughFollow.Get());
+    }
+}
+
+void TutorialMenu::OnDisable() {
+    ApplyBackKey(_backButtonGate.Release());
+}
+
+// The screens that ask for the overlay find none once its scene has gone, and what the steps left pending ends with
+// it.
+void TutorialMenu::OnDestroy() {
+    ApplyBackKey(_backButtonGate.Release());
+    if (InstanceSlot().Get() == this) InstanceSlot() = {};
+    activeData = nullptr;
+}
+
+void TutorialMenu::ApplyBackKey(BackButtonSuppressionGate::Transition transition) {
+    using enum BackButtonSuppressionGate::Transition;
+    if (transition == Disable) engine::BackKey::SetEnabled(false);
+    if (transition == Enable) engine::BackKey::SetEnabled(true);
+}
+
+// ---- Queries and start ----
+
+int TutorialMenu::currentTutorialIndex() const {
+    BrekDataManager* data = BrekDataManager::Instance();
+    return data ? data->GetGameCache().GetTutorialIndex(TutorialProgressType::MAIN_MENU)
+                : TutorialProgress::kNotStarted;
+}
+
+void TutorialMenu::SyncProgress(int currentStageLevel) {
+    BrekDataManager* data = BrekDataManager::Instance();
+    if (!data) return;
+    data->GetGameCache().SyncMainMenuTutorialProgress(_registry, currentStageLevel);
+    data->RefreshTutorialProgressFromGameCache();
+}
+
+bool TutorialMenu::IsFirstLaunchChainAvailable(int currentStageLevel) {
+    if (!TutorialsEnabled() || currentStageLevel != FirstLaunchLevel || IsTutorialActive()) return false;
+    SyncProgress(FirstLaunchLevel);
+    if (currentTutorialIndex() >= FirstLaunchLevel) return false;
+    return std::ranges::any_of(
+        _registry, [](const BrekTutorialMenuData* entry) { return entry && entry->RequiredLevel == FirstLaunchLevel; });
+}
+
+bool TutorialMenu::CheckAvailableTutorial(int currentStageLevel, bool ignoreActiveData, bool replayOnly) {
+    if (!TutorialsEnabled() || (!ignoreActiveData && IsTutorialActive())) return false;
+    SyncProgress(currentStageLevel);
+    const BrekTutorialMenuData* head = nullptr;
+    const bool levelHasTrackedChain = ResolveTrackedChains(currentStageLevel, head);
+    const int index = currentTutorialIndex();
+    if (!head && (levelHasTrackedChain || index >= currentStageLevel)) return false;
+    for (const BrekTutorialMenuData* entry : _registry) {
+        if (!entry || (replayOnly && !entry->CanTriggerWhenReplayingOldLevel())) continue;
+        if (levelHasTrackedChain ? entry != head : index >= currentStageLevel) continue;
+        auto* step = const_cast<BrekTutorialMenuData*>(entry);
+        bool started = false;
+        Caught(step->name, [&] { started = step->Trigger(*this, currentStageLevel); });
+        if (!started) continue;
+        activeData = step;
+        ToggleButtonSkip(true);
+        return true;
+    }
+    ToggleButtonSkip(false);
+    return false;
+}
+
+bool TutorialMenu::ResolveTrackedChains(int level, const BrekTutorialMenuData*& head) {
+    head = nullptr;
+    const int accountLevel = AccountLevelOr(level);
+    bool levelHasTrackedChain = false;
+    for (const BrekTutorialMenuData* entry : _registry) {
+        if (!entry || entry->RequiredLevel > level) continue;
+        const std::string code = entry->TrackCode();
+        if (code.empty()) continue;
+        levelHasTrackedChain |= entry->RequiredLevel == level;
+        if (!head && MayShowTrackedChain(code, accountLevel)) head = entry;
+    }
+    return levelHasTrackedChain;
+}
+
+bool TutorialMenu::MayShowTrackedChain(std::string_view trackCode, int accountLevel) {
+    if (trackCode != TutorialTrackKeys::MenuL19AlchemistIntro || TutorialTrack::Has(trackCode)) return false;
+    const std::set<std::string> codes = TutorialTrack::Store()->All();
+    switch (AlchemistIntroRule::Decide(&codes, accountLevel)) {
+        case AlchemistIntroRule::AlchemistIntroAction::Show: return true;
+        case AlchemistIntroRule::AlchemistIntroAction::WriteKeyAndHide:
+            TutorialTrack::Add(trackCode, TutorialTrackKeys::AutoSkip);
+            return false;
+        default: return false;
+    }
+}
+
+// ---- Drawing ----
+
+void TutorialMenu::SetUpCanvasForView() {
+    if (auto* canvas = Get<engine::Canvas>()) canvas->sortingOrder = ViewSortingOrder;
+}
+
+void TutorialMenu::SetUpCanvasForPopup() {
+    if (auto* canvas = Get<engine::Canvas>()) canvas->sortingOrder = PopupSortingOrder;
+}
+
+void TutorialMenu::ShowDesc(std::string_view desc, bool useSifu) {
+    if (desc.empty() || !HasText(desc) || Tr(desc).empty()) return;
+    const Ref<Node>& panel = useSifu ? pnlDescSifu : pnlDesc;
+    engine::Label* label = useSifu ? txtTextSifu.Get() : txtText.Get();
+    SetActive(useSifu ? pnlDesc : pnlDescSifu, false);
+    if (!panel) return;
+    panel->SetActive(true);
+    if (activeData) {
+        const bool isTablet = BrekUtils::GetDeviceType() == DeviceType::Tablet;
+        panel->SetAnchoredPosition(isTablet ? activeData->IpadDescPos : activeData->PhoneDescPos);
+    }
+    if (imgDesc) imgDesc->picture = SprDesc;
+    if (label) label->SetKey(desc);
+}
+
+void TutorialMenu::HideDesc() {
+    SetActive(pnlDesc, false);
+    SetActive(pnlDescSifu, false);
+}
+
+void TutorialMenu::FlipDescPanel(bool flip) {
+    if (imgDesc) imgDesc->picture = flip ? SprDescFlip : SprDesc;
+}
+
+void TutorialMenu::ShowPointer(Node* target, Action onArrive) {
+    if (!pnlPointer || !target) return;
+    engine::KillTweens(pnlPointer.Get());
+    pnlPointer->SetActive(true);
+    engine::TweenMove(pnlPointer, CentreOf(*target), PointerGlideSeconds)
+        .SetEase(engine::Ease::OutSine)
+        .OnRealTime()
+        .OnComplete(this, [onArrive = std::move(onArrive)] {
+            if (onArrive) onArrive();
+        });
+}
+
+void TutorialMenu::ShowPointerAtPoint(Node* target, Action onArrive) {
+    if (!pnlPointer || !target) return;
+    engine::KillTweens(pnlPointer.Get());
+    pnlPointer->SetActive(true);
+    pnlPointer->SetPosition(CentreOf(*target));
+    if (onArrive) onArrive();
+}
+
+void TutorialMenu::MovePointerTo(Vec2 worldPoint) {
+    if (pnlPointer && pnlPointer->IsActive()) pnlPointer->SetPosition(worldPoint);
+}
+
+void TutorialMenu::ShowPointers(const std::vector<Vec2>& worldPositions, bool reverse) {
+    HidePointer();
+    if (!pnlPointer) return;
+    for (const Vec2 position : worldPositions) {
+        Node* copy = engine::Clone(*pnlPointer, GetNode());
+        copy->SetPosition(position);
+        copy->SetActive(true);
+        if (reverse) copy->SetScale({-1, 1});
+        tempPointers.emplace_back(copy);
+    }
+}
+
+void TutorialMenu::HidePointer() {
+    HidePointerForHandoff();
+    if (pnlPointer) pnlPointer->SetAnchoredPosition({});
+}
+
+void TutorialMenu::HidePointerForHandoff() {
+    if (pnlPointer) {
+        engine::KillTweens(pnlPointer.Get());
+        pnlPointer->SetActive(false);
+    }
+    ClearTempPointers();
+}
+
+void TutorialMenu::ClearTempPointers() {
+    for (const Ref<Node>& copy : tempPointers) {
+        if (copy) copy->Destroy();
+    }
+    tempPointers.clear();
+}
+
+// The frame is laid round the target, drawn twice its size and closing in to it.
+void TutorialMenu::ShowHighlight(Node* target) {
+    if (!pnlHighlight || !target) return;
+    engine::KillTweens(pnlHighlight.Get());
+    pnlHighlight->SetActive(true);
+    MoveHighlightTo(target);
+    const Node* parent = pnlHighlight->Parent();
+    const float scale = parent ? parent->WorldScale().x : 1;
+    const base::Rect rect = target->WorldRect();
+    pnlHighlight->SetSize(rect.Size() / (scale == 0 ? 1 : scale) + Vec2(2 * HighlightMargin));
+    pnlHighlight->SetScale(kHighlightStartScale);
+    engine::TweenScale(pnlHighlight, 1, HighlightShrinkSeconds).SetEase(engine::Ease::OutSine).OnRealTime();
+}
+
+void TutorialMenu::MoveHighlightTo(Node* target) {
+    if (pnlHighlight && pnlHighlight->IsActive() && target) pnlHighlight->SetPosition(CentreOf(*target));
+}
+
+void TutorialMenu::HideHighlight() {
+    if (!pnlHighlight) return;
+    engine::KillTweens(pnlHighlight.Get());
+    pnlHighlight->SetActive(false);
+}
+
+// ---- The see-through button over the one control that may be pressed ----
+
+void TutorialMenu::ShowButtonPassthrough(Node* target, Action onClick) {
+    buttonPassthroughFollow = {};
+    if (!onClick || !target || !engine::IsInScreenSpace(*target)) return;
+    if (!buttonPassthrough) {
+        Node* node = Node::Create("ButtonPassthrough", GetNode());
+        node->SetLayer(GetNode()->Layer());
+        auto* image = node->Add<engine::Image>();
+        image->solid = true;
+        image->color = Color{1, 1, 1, 0};
+        auto* button = node->Add<engine::Button>();
+        button->pressScale = 1;
+        buttonPassthrough = Ref(button);
+        node->SetActive(false);
+    }
+    buttonPassthroughAction = std::move(onClick);
+    buttonPassthrough->onClick.Clear();
+    buttonPassthrough->onClick.Subscribe(this, [this] {
+        if (const Action action = buttonPassthroughAction) action();
+    });
+    Node* node = buttonPassthrough->GetNode();
+    node->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    node->SetPivot({0.5f, 0.5f});
+    node->SetRotation(0);
+    node->SetScale(1);
+    SeatPassthrough(target);
+    node->SetActive(true);
+    node->SetAsLastSibling();
+}
+
+void TutorialMenu::ShowButtonPassthroughFollowing(Node* target, Action onClick) {
+    const bool follows = static_cast<bool>(onClick);
+    ShowButtonPassthrough(target, std::move(onClick));
+    if (follows && buttonPassthrough && buttonPassthrough->GetNode()->IsActive()) buttonPassthroughFollow = Ref(target);
+}
+
+void TutorialMenu::SeatPassthrough(Node* target) {
+    Node* node = buttonPassthrough->GetNode();
+    const Node* parent = node->Parent();
+    const float scale = parent ? parent->WorldScale().x : 1;
+    const base::Rect rect = target->WorldRect();
+    Vec2 size = rect.Size() / (scale == 0 ? 1 : scale);
+    if (size.x <= 0 || size.y <= 0) size = target->Size();
+    node->SetSize({std::abs(size.x), std::abs(size.y)});
+    node->SetPosition(rect.Center());
+}
+
+void TutorialMenu::HideButtonPassthrough() {
+    buttonPassthroughFollow = {};
+    buttonPassthroughAction = {};
+    if (!buttonPassthrough) return;
+    buttonPassthrough->onClick.Clear();
+    buttonPassthrough->GetNode()->SetActive(false);
+}
+
+void TutorialMenu::ToggleButtonSkip(bool value) {
+    if (btnSkip) btnSkip->GetNode()->SetActive(value);
+}
+
+// ---- The blocker ----
+
+void TutorialMenu::RaiseBlocker(bool active) {
+    if (BtnBlockRaycast) BtnBlockRaycast->GetNode()->SetActive(active);
+}
+
+void TutorialMenu::ClearBlockerListeners() {
+    if (BtnBlockRaycast) BtnBlockRaycast->onClick.Clear();
+}
+
+void TutorialMenu::AddBlockerListener(Action onTap) {
+    if (BtnBlockRaycast) BtnBlockRaycast->onClick.Subscribe(this, std::move(onTap));
+}
+
+void TutorialMenu::SetBlockerInteractable(bool interactable) {
+    if (BtnBlockRaycast) BtnBlockRaycast->SetInteractable(interactable);
+}
+
+// ---- Ending ----
+
+void TutorialMenu::ConfirmDone(BrekTutorialMenuData* /*data*/) {
+    activeData = nullptr;
+    HideDesc();
+    HidePointer();
+    HideHighlight();
+    HideButtonPassthrough();
+    RaiseBlocker(false);
+    ClearBlockerListeners();
+    if (Services().requestCheckAfterChainEnded) Services().requestCheckAfterChainEnded();
+}
+
+const BrekTutorialMenuData* TutorialMenu::TrackedHeadOf(const BrekTutorialMenuData* step) const {
+    const std::vector<const ITutorialMenuChainNode*> registry(_registry.begin(), _registry.end());
+    const auto* head = TutorialMenuTrackedChain::FindHead(registry, step, [](const ITutorialMenuChainNode& node) {
+        return static_cast<const BrekTutorialMenuData&>(node).TrackCode();
+    });
+    return static_cast<const BrekTutorialMenuData*>(head);
+}
+
+std::string TutorialMenu::TrackCodeOf(const BrekTutorialMenuData* step) const {
+    const BrekTutorialMenuData* head = TrackedHeadOf(step);
+    return head ? head->TrackCode() : std::string();
+}
+
+void TutorialMenu::FinishTrackedChain(BrekTutorialMenuData* lastStep, std::string_view trackCode) {
+    if (!TutorialTrack::Add(trackCode, TutorialTrackKeys::Finished) && !TutorialTrack::Has(trackCode)) {
+        base::LogWarning("[TutorialTrack] {} could not be stored; the chain will show again.", trackCode);
+    }
+    ConfirmDone(lastStep);
+    ToggleButtonSkip(false);
+    if (lastStep) LogFinished(lastStep->RequiredLevel);
+}
+
+void TutorialMenu::OnClickSkipTutorial() {
+    if (_skipOverride && !activeData) return _skipOverride();
+    BrekTutorialMenuData* active = activeData;
+    if (!active || !active->AllowSkipping) return;
+    if (_trackedSkipHandler) {
+        bool taken = false;
+        Caught("tracked skip", [&] { taken = _trackedSkipHandler(active); });
+        if (taken) return;
+    }
+    const int level = active->RequiredLevel;
+    const BrekTutorialMenuData* head = TrackedHeadOf(active);
+    if (head) {
+        TutorialTrack::Add(head->TrackCode(), TutorialTrackKeys::Skipped);
+    } else if (BrekDataManager* data = BrekDataManager::Instance()) {
+        data->SaveTutorialProgress(TutorialProgressType::MAIN_MENU, level, false);
+    }
+    SkipGeneration().Bump();
+
+    std::vector<const ITutorialMenuChainNode*> roots;
+    if (head) {
+        roots.push_back(head);
+    } else {
+        roots.assign(_registry.begin(), _registry.end());
+    }
+    const auto collected = TutorialMenuChainCollector::Collect(roots, head ? head->RequiredLevel : level);
+    for (const ITutorialMenuChainNode* node : collected) {
+        auto* step = const_cast<BrekTutorialMenuData*>(static_cast<const BrekTutorialMenuData*>(node));
+        Caught(step->name, [&] { step->OnSkip(*this); });
+    }
+    if (std::ranges::find(collected, static_cast<const ITutorialMenuChainNode*>(active)) == collected.end()) {
+        Caught(active->name, [&] { active->OnSkip(*this); });
+    }
+    ConfirmDone(active);
+    ToggleButtonSkip(false);
+    engine::SendMessage(kSkipMessage);
+    StopRoutines();
+    if (Services().logSkipped) Services().logSkipped(level);
+    LogFinished(level);
+    if (Services().onChainSkipped) Services().onChainSkipped();
+}
+
+}  // namespace game

@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include "core/player/data_manager.h"
+#include "core/tutorials/menu/tutorial_menu.h"
+#include "engine/scene/templates.h"
+#include "support/game_test.h"
+#include "ui/popups/popup_manager.h"
+
+namespace game {
+namespace {
+
+class MenuTutorialTest : public support::GameTest {
+protected:
+    void SetUp() override {
+        AddContent("tests/tutorials/content");
+        StartOnStage();
+        _overlay = engine::Instantiate("TestTutorialMenu");
+        Frames(1);
+    }
+
+    static TutorialMenu& Overlay() { return *TutorialMenu::Instance(); }
+    static int MenuIndex() { return Overlay().currentTutorialIndex(); }
+
+    Node* _overlay = nullptr;
+};
+
+TEST_F(MenuTutorialTest, AChainWalksOnAtEachTapAndItsLastStepRecordsTheLevel) {
+    ASSERT_TRUE(Overlay().CheckAvailableTutorial(5, false, false));
+    EXPECT_FALSE(Overlay().CheckAvailableTutorial(5, false, false));  // one at a time
+    Until("Desc/Text", 2);
+    Expect("Desc", "Well done! Tap Play to open the map.");
+    Tap("Blocker");
+    Until([this] { return Shows("Desc") && TextOf("Desc") == "The next level is waiting. Tap it to see what comes."; });
+    Tap("Blocker");
+    Gone("Desc");
+    EXPECT_FALSE(Overlay().IsTutorialActive());
+    EXPECT_EQ(MenuIndex(), 5);
+    EXPECT_FALSE(Overlay().CheckAvailableTutorial(5, false, false));
+}
+
+// A skip ends the chain at once: what a step left pending finds itself stale, and the level is recorded.
+TEST_F(MenuTutorialTest, ASkipDropsWhatTheChainLeftPending) {
+    ASSERT_TRUE(Overlay().CheckAvailableTutorial(5, false, false));
+    Tap("Skip");
+    EXPECT_FALSE(Overlay().IsTutorialActive());
+    Wait(1);
+    EXPECT_FALSE(Shows("Desc"));
+    EXPECT_FALSE(Shows("Blocker"));
+    EXPECT_EQ(MenuIndex(), 5);
+}
+
+// The next step cannot start: nothing of the chain stays on screen, and nothing is recorded.
+TEST_F(MenuTutorialTest, ANextStepThatCannotStartLeavesNothingBehind) {
+    ASSERT_TRUE(Overlay().CheckAvailableTutorial(6, false, false));
+    Until("Desc/Text", 1);
+    Tap("Blocker");
+    EXPECT_FALSE(Overlay().IsTutorialActive());
+    Frames(2);
+    EXPECT_FALSE(Shows("Desc"));
+    EXPECT_FALSE(Shows("Skip"));
+    EXPECT_FALSE(Shows("Blocker"));
+    EXPECT_LT(MenuIndex(), 6);
+}
+
+// Level 19 owns a tracked chain, so the plain chain of that level, listed first, never starts. The unlock popup
+// ignores Close for a moment after it shows: a tap then is not taken, and the chain waits for one that closes it.
+TEST_F(MenuTutorialTest, TheAlchemistsUnlockIsTheOnlyChainAt19AndWaitsForThePopupToTakeATap) {
+    BrekDataManager::Instance()->GetUserData()->UpdateCurrentProgress(1, 19);
+    ASSERT_TRUE(Overlay().CheckAvailableTutorial(19, false, false));
+    Until("PopupUnlockMinigame");
+    Expect("Desc", "Something new has opened! Tap here to go and see it.");
+    Wait(1.2f);
+    Tap("Blocker");
+    Frames(2);
+    EXPECT_TRUE(Shows("PopupUnlockMinigame"));
+    EXPECT_TRUE(Overlay().IsTutorialActive());
+    Wait(0.5f);
+    Tap("Blocker");
+    Gone("PopupUnlockMinigame", 2);
+    EXPECT_FALSE(Overlay().IsTutorialActive());
+}
+
+// The overlay goes with its scene: the screens that ask find none, and no chain starts.
+TEST_F(MenuTutorialTest, NoOverlayOnceItsSceneHasGone) {
+    _overlay->Destroy();
+    Frames(1);
+    EXPECT_EQ(TutorialMenu::Instance(), nullptr);
+}
+
+TEST_F(MenuTutorialTest, WithTheRemoteSwitchOffNothingStarts) {
+    Play("remote config_enable_tutorial=false\nwait 1");
+    EXPECT_FALSE(Overlay().IsFirstLaunchChainAvailable(1));
+    EXPECT_FALSE(Overlay().CheckAvailableTutorial(5, false, false));
+}
+
+}  // namespace
+}  // namespace game
