@@ -4,6 +4,7 @@
 #include "base/files.h"
 #include "base/global.h"
 #include "base/log.h"
+#include "base/progress_log.h"
 #include "platform/settings.h"
 
 namespace game::LogTextManager {
@@ -23,7 +24,7 @@ bool& IsRewrite() {
 
 void WriteLogToFile(std::string_view logs) {
     const std::filesystem::path& folder = platform::Device().dataFolder;
-    base::LogError("LOG FILE: {}", folder.parent_path().string());
+    base::LogProgressAtErrorLevel("LOG FILE: {}", folder.parent_path().string());
 
     const std::filesystem::path file = folder / "LogFile.txt";
     const std::string earlier = IsRewrite() ? "" : base::ReadFile(file).value_or("");

@@ -1,6 +1,7 @@
 #include "battle/core/game_play_manager.h"
 
 #include "base/log.h"
+#include "base/progress_log.h"
 #include "base/random.h"
 #include "battle/core/boss_flow/boss_wave_adapter.h"
 #include "battle/core/collectable_item.h"
@@ -167,7 +168,7 @@ void BrekGamePlayManager::StartGamePlay() {
 }
 
 void BrekGamePlayManager::StartWave() {
-    base::LogError("Start Wave");
+    base::LogProgressAtErrorLevel("Start Wave");
     _waveManager->StartWave(true);
     StartSkyPollen();
     UnblockedAllMapHighLight();

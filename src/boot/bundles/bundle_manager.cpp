@@ -1,6 +1,7 @@
 #include "boot/bundles/bundle_manager.h"
 
 #include "base/log.h"
+#include "base/progress_log.h"
 #include "boot/bundles/bundle_requests.h"
 #include "engine/scene/register.h"
 #include "engine/scene/templates.h"
@@ -55,7 +56,7 @@ engine::Routine BundleManager::Download(std::string label, Type type) {
     const platform::BundlePort::Request request = Bundles().Download(label);
     do {
         co_await engine::NextFrame();
-        type == Type::CheckUpdate ? base::LogError("Progress: {}", request->fraction)
+        type == Type::CheckUpdate ? base::LogProgressAtErrorLevel("Progress: {}", request->fraction)
                                   : base::Log("Downloading percent: {}%", request->fraction);
         OnProgressEvent.Raise(currentProcess, request->fraction);
     } while (!request->isDone);

@@ -1,6 +1,7 @@
 // The player's profile: a nickname, which a guest may change, and an avatar to choose.
 #include "backend/login/saved_login.h"
 #include "base/log.h"
+#include "base/progress_log.h"
 #include "base/strings.h"
 #include "core/config/config_manager.h"
 #include "core/config/menu_tables.h"
@@ -121,7 +122,7 @@ private:
             choice->SetupData(row);
             choice->onChosen.Subscribe(this, [this](engine::Picture picture) { imgAvatar->picture = picture; });
             if (row.imgName != current) continue;
-            base::LogError("Get avatar with name:{}", current);
+            base::LogProgressAtErrorLevel("Get avatar with name:{}", current);
             choice->SetCurrentSelectedAvatar(true);
         }
     }

@@ -1,5 +1,6 @@
 // The settings' line for the music or for the sounds: a button that switches it, and a slider for its volume.
 #include "base/log.h"
+#include "base/progress_log.h"
 #include "core/audio/audio_manager.h"
 #include "core/constants.h"
 #include "core/saved_values.h"
@@ -65,7 +66,7 @@ private:
 
     // The feedback of a drag's beginning and of its end: the icon nods.
     void Nod(std::string_view moment) {
-        base::LogError("{}", moment);
+        base::LogProgressAtErrorLevel("{}", moment);
         _nod.Complete();
         _nod = engine::PunchScale(_icon->GetNode(), Vec2(0.25f), kNodSeconds).OnRealTime();
     }

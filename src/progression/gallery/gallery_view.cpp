@@ -1,6 +1,7 @@
 #include "progression/gallery/gallery_view.h"
 
 #include "base/log.h"
+#include "base/progress_log.h"
 #include "core/player/data_manager.h"
 #include "core/player/offline_mode_gate.h"
 #include "core/player/power_up_skill_tree_data.h"
@@ -59,7 +60,7 @@ GalleryView* GalleryView::Find() {
 }
 
 void GalleryView::ForceOpenPowerUpTab() {
-    base::LogError("Force Open PowerUp Tab");
+    base::LogProgressAtErrorLevel("Force Open PowerUp Tab");
     _toggles[kPowerUpTab]->OnClicked(false);
 }
 

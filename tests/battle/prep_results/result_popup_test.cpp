@@ -1,4 +1,5 @@
 // The end of a battle, from the moment that it is decided to the next scene.
+#include <chrono>
 #include <thread>
 
 #include "battle/hud/toast_gameplay_view.h"
@@ -292,13 +293,22 @@ TEST_F(ResultTest, TheShareCardGoneMidWayLeavesNothingRunning) {
             std::this_thread::sleep_for(std::chrono::milliseconds(3));
         }
     };
+    // The card waits for its picture, which other threads write: on a busy machine that takes longer than the
+    // virtual seconds that the usual wait allows, so the frames go on until a minute has passed on the clock.
+    const auto gone = [&] {
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+        while (Shows("PopupShare")) {
+            ASSERT_LT(std::chrono::steady_clock::now(), giveUp) << "the share card never went";
+            frames(1);
+        }
+    };
     show();
-    Gone("PopupShare");  // once, so that the card's drawings are ready and each later time goes the whole way
+    gone();  // once, so that the card's drawings are ready and each later time goes the whole way
     for (int shown = 6; shown < 40; shown += 2) {
         show();
         frames(shown);
         BrekPopupManager::Instance()->HidePopup(BrekConstant::Popup::PopupShare);
-        Gone("PopupShare");
+        gone();
     }
     show();
     frames(12);

@@ -1,6 +1,7 @@
 #include "battle/prep_results/loadout/loadout_tutorial.h"
 
 #include "base/log.h"
+#include "base/progress_log.h"
 #include "base/strings.h"
 #include "battle/prep_results/loadout/loadout_level.h"
 #include "battle/prep_results/loadout/loadout_play.h"
@@ -175,7 +176,7 @@ Node* LoadoutTutorial::GetPowerUpSkillTreePosition() const {
 
 void LoadoutTutorial::BlockAllButtonsExpectBackPlay() {
     ShowOverlays(true);
-    base::LogError("Block all buttons expect back play");
+    base::LogProgressAtErrorLevel("Block all buttons expect back play");
 }
 
 void LoadoutTutorial::RegisterTargets() {

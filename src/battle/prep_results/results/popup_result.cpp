@@ -5,6 +5,7 @@
 #include "backend/client/request_string.h"
 #include "backend/records/gallery_records.h"
 #include "base/log.h"
+#include "base/progress_log.h"
 #include "battle/hud/toast_gameplay_view.h"
 #include "battle/prep_results/results/popup_result_defeat.h"
 #include "battle/prep_results/results/popup_result_victory.h"
@@ -194,7 +195,7 @@ void BrekPopupResult::OnClickedShare() {
     if (const auto& report = ShareAnalytics().report) report(Analytic::RESULT_SCREEN_SHARE_CLICKED, _currentPlayLevel);
     _resultVictory->GetNode()->SetActive(false);
     const Action comeBack = base::Owned(this, [this] {
-        base::LogError("ON share social call back");
+        base::LogProgressAtErrorLevel("ON share social call back");
         _resultVictory->GetNode()->SetActive(true);
     });
     BrekPopupManager::Instance()->ShowPopup(BrekConstant::Popup::PopupShare,

@@ -4,6 +4,7 @@
 #include "backend/client/api_utils.h"
 #include "backend/client/request_string.h"
 #include "base/log.h"
+#include "base/progress_log.h"
 #include "core/menu_destination.h"
 #include "core/player/data_manager.h"
 #include "core/player/offline_mode_gate.h"
@@ -102,7 +103,7 @@ void PopupResultDefeat::OnClickDefeatWorldMapButton() {
         BrekUtils::SetShowLevelMap(true, false);
         BrekSceneManager::Instance()->BackToSelectLevel([] {
             BrekUtils::SetShowLevelMap(true, false);
-            base::LogError("Back to World Map");
+            base::LogProgressAtErrorLevel("Back to World Map");
         });
     });
 }

@@ -1,6 +1,7 @@
 #include "battle/prep_results/results/popup_share.h"
 
 #include "base/log.h"
+#include "base/progress_log.h"
 #include "battle/prep_results/logic/reward_sums.h"
 #include "core/player/data_manager.h"
 #include "core/reward_icons.h"
@@ -62,7 +63,7 @@ engine::Routine BrekPopupShare::TakeAndShare() {
     const auto file = platform::Device().dataFolder / kPictureFile;
     try {
         co_await engine::SaveJpegAside(co_await engine::CaptureScreenInParts(), file);
-        base::LogError("file path: {}", file.string());
+        base::LogProgressAtErrorLevel("file path: {}", file.string());
         ShareSocial(file);
     } catch (const std::exception& error) {
         base::LogError("[BrekPopupShare] the result could not be shared: {}", error.what());
@@ -87,7 +88,7 @@ void BrekPopupShare::OnSetProperties() {
 }
 
 void BrekPopupShare::ShareSocial(const std::filesystem::path& file) {
-    base::LogError("On Share Social");
+    base::LogProgressAtErrorLevel("On Share Social");
     platform::Use<platform::SharePort>().Share(
         {file,
          ReferralShareText::ForResultScreen(ReferralCenterConfig::Shared()).value_or(""),
