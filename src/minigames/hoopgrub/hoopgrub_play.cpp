@@ -3,13 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/player/data_manager.h"
 #include "engine/assets/content.h"
 #include "engine/input/axes.h"
 #include "engine/input/input.h"
 #include "engine/physics2d/queries2d.h"
 #include "engine/render/camera.h"
 #include "engine/scene/register.h"
+#include "engine/scene/scenes.h"
 #include "engine/time/clock.h"
+#include "minigames/hoopgrub/run_summary.h"
 #include "minigames/hub/framework/audio_manager.h"
 #include "minigames/hub/framework/global_service.h"
 #include "minigames/hub/framework/mini_game_flow.h"
@@ -76,6 +79,8 @@ void HoopgrubPlay::Start() {
         hidden->SetActive(false);
     }
     btnSkip->onClick.Subscribe(this, [this] { _round->Skip(); });
+    btnPlayAgain->GetNode()->SetActive(false);
+    btnPlayAgain->onClick.Subscribe(this, &HoopgrubPlay::OnClickedPlayAgain);
     txtScore->SetNumber(0);
 }
 
@@ -128,7 +133,11 @@ bool HoopgrubPlay::Tapped() const {
 
 void HoopgrubPlay::Update() {
     auto* flow = Flow();
-    if (!flow || !_round || _finished) return;
+    if (!flow || !_round) return;
+    if (_finished) {
+        btnPlayAgain->GetNode()->SetActive(CanPlayAgain());
+        return;
+    }
     const float dt = engine::DeltaTime();
     if (!_started) {
         if (flow->State() != minigame::RunState::Running) return;
@@ -222,10 +231,31 @@ void HoopgrubPlay::Play(int sound) {
 void HoopgrubPlay::Finish() {
     if (std::exchange(_finished, true)) return;
     btnSkip->GetNode()->SetActive(false);
-    if (auto* flow = Flow()) {
+    auto* flow = Flow();
+    StoreRun({.surviveTime = flow ? flow->PlaySeconds() : 0,
+              .good = _round->Count(Score::Good),
+              .great = _round->Count(Score::Great),
+              .perfect = _round->Count(Score::Perfect),
+              .unstoppable = _round->Count(Score::Unstoppable),
+              .lastScore = _round->Points()});
+    if (flow) {
         flow->SetPauseAllowed(true);
         flow->EndRun(_round->Points());
     }
+}
+
+// Only once this run's report has refreshed the stored free plays, and while one is left: a run started here is
+// reported as free, so it must not run on a ticket that was never bought.
+bool HoopgrubPlay::CanPlayAgain() const {
+    auto* flow = Flow();
+    if (!flow || flow->State() != minigame::RunState::End || !flow->Reported()) return false;
+    return BrekDataManager::Instance()->GetAvailablePlayTimesMiniGame(BrekMiniGame::MINI_HOOPGRUB) >= 1;
+}
+
+void HoopgrubPlay::OnClickedPlayAgain() {
+    if (!CanPlayAgain() || std::exchange(_restarting, true)) return;
+    Play(HGAudio::ButtonClick);
+    engine::LoadScene(GetNode()->SceneName());
 }
 
 }  // namespace game::hoopgrub

@@ -1,7 +1,8 @@
 // Hoopgrub's play area, under the shared run: the turning ring with its knob and four hit-point markers, the
 // thrower's court, the lap's grade face and banner, the break lap's panel and Skip. It feeds the frames and the taps
 // on the "HGGamePlay" layer (or the confirm key) to the run's rules, shows what they decide, and ends the shared run
-// with the score once the player skips or the losing music is nearly over.
+// with the score once the player skips or the losing music is nearly over. The run's summary and best score are kept;
+// from the result a new run can be started here while a free play is left.
 #pragma once
 
 #include <memory>
@@ -16,7 +17,7 @@
 namespace game::hoopgrub {
 
 // The game's sounds and music in its audio manager's table.
-enum HGAudio { Hit = 1, Miss = 2, Good = 3, Great = 4, Perfect = 5, Unstoppable = 6, GameLose = 20 };
+enum HGAudio { Hit = 1, Miss = 2, Good = 3, Great = 4, Perfect = 5, Unstoppable = 6, ButtonClick = 7, GameLose = 20 };
 
 class HoopgrubPlay final : public engine::Component {
 public:
@@ -31,8 +32,9 @@ public:
     Ref<engine::Image> breakFill, breakFace;
     Ref<engine::Label> breakTime;
     Ref<engine::Button> btnSkip;
+    Ref<engine::Button> btnPlayAgain;  // on the result panel
     FIELDS(ring, circleImage, knob, markers, face, banner, bannerWord, thrower, ball, hoopBack, hoopFront, txtScore,
-           keepTheBeat, breakPanel, breakFill, breakFace, breakTime, btnSkip);
+           keepTheBeat, breakPanel, breakFill, breakFace, breakTime, btnSkip, btnPlayAgain);
 
     void Start() override;
     void Update() override;
@@ -48,9 +50,11 @@ private:
     void Play(int sound);
     void Agents(bool scored);
     void Finish();
+    bool CanPlayAgain() const;
+    void OnClickedPlayAgain();
 
     std::unique_ptr<Round> _round;
-    bool _started = false, _finished = false, _hintShown = false;
+    bool _started = false, _finished = false, _hintShown = false, _restarting = false;
     float _alpha = 1, _faceSeconds = 0, _wordSeconds = 0;
     std::vector<float> _pop;  // seconds left of each marker's pop
 };

@@ -205,16 +205,18 @@ void MiniGameFlow::ShowResult() {
     txtScore->SetPlainText(std::to_string(_score));
     txtReward->SetPlainText("0");
     for (const Ref<MiniGameMissionComponent>& row : missionRows) row->GetNode()->SetActive(false);
-    MiniGameReport::Report(
-        game, _score,
-        {this,
-         [this](int reward) {
-             _reward = reward;
-             if (reward == 0) return txtReward->SetPlainText("0");
-             Play(sounds.reward);
-             CountNumber(*txtReward, 0, reward, 1);
-         },
-         [this](const std::vector<MissionData>& missions) { MiniGameReport::FillMissionRows(missionRows, missions); }});
+    MiniGameReport::Report(game, _score,
+                           {this,
+                            [this](int reward) {
+                                _reward = reward;
+                                if (reward == 0) return txtReward->SetPlainText("0");
+                                Play(sounds.reward);
+                                CountNumber(*txtReward, 0, reward, 1);
+                            },
+                            [this](const std::vector<MissionData>& missions) {
+                                _reported = true;
+                                MiniGameReport::FillMissionRows(missionRows, missions);
+                            }});
 }
 
 void MiniGameFlow::LeaveResult() {

@@ -60,6 +60,8 @@ public:
     float PlaySeconds() const { return _playSeconds; }
     int Score() const { return _score; }
     int Reward() const { return _reward; }
+    // The run's report has been answered and the stored free plays and missions refreshed from it.
+    bool Reported() const { return _reported; }
     bool HasStartBonus() const { return _bonus; }
     // A game's rules may hold the pause off while play goes on (a run that is already ending); the pause button and
     // the app losing focus then do nothing.
@@ -94,6 +96,7 @@ private:
     int _reward = 0;
     bool _bonus = false;
     bool _leaving = false;
+    bool _reported = false;
     bool _pauseAllowed = true;
 };
 
