@@ -308,6 +308,37 @@ TEST_F(PushTokenMachineTest, AnUploadWithoutAnAnswerOrASessionWaitsForARefresh) 
     EXPECT_EQ(service.uploads.size(), 1u);
 }
 
+TEST_F(PushTokenMachineTest, ATokenEventDuringAFetchOfAnotherTokenFetchesOnceMore) {
+    Settled("a.db");
+    machine.TokenReceived("token-ffffffffffff-6");
+    ASSERT_EQ(service.fetches.size(), 1u);
+    machine.TokenReceived("token-gggggggggggg-7");
+    Fetched("token-ffffffffffff-6");
+    EXPECT_EQ(store.device->TokenHash, PushTokenHash::Of("token-ffffffffffff-6"));
+    EXPECT_TRUE(service.uploads.empty()) << "the newer token is fetched before anything is uploaded";
+    Fetched("token-gggggggggggg-7");
+    ASSERT_EQ(service.uploads.size(), 1u);
+    EXPECT_EQ(service.uploads[0].first, "token-gggggggggggg-7");
+}
+
+TEST_F(PushTokenMachineTest, ARejectedUploadFetchesAgainAndABackOnlineNetworkEndsTheWait) {
+    Settled("a.db");
+    machine.TokenReceived("token-hhhhhhhhhhhh-8");
+    Fetched("token-hhhhhhhhhhhh-8");
+    std::exchange(service.uploads, {}).at(0).second(PushTokenUploadAnswer::Body(false));
+    EXPECT_EQ(machine.UploadAttempts(), 1);
+    Fetched("token-hhhhhhhhhhhh-8");
+    EXPECT_TRUE(service.uploads.empty());
+    EXPECT_EQ(machine.State(), PushTokenLifecycleState::UploadBackoff);
+    service.reachable = false;
+    Advance(1000);
+    EXPECT_EQ(machine.State(), PushTokenLifecycleState::WaitingForNetwork);
+    service.reachable = true;
+    Advance(1000);
+    ASSERT_EQ(service.uploads.size(), 1u) << "the first pass back online resets the backoffs";
+    EXPECT_EQ(machine.UploadAttempts(), 0);
+}
+
 // ---- Its small rules ----
 
 TEST(PushTokenRules, TextsShowNoWholeTokenOrAccount) {
