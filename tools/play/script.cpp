@@ -15,7 +15,8 @@ auto& Steps() {
     return steps;
 }
 
-// Inside quotes, \n is a line break and a backslash makes any other character stand for itself.
+// Inside quotes, \n is a line break and a backslash makes any other character stand for itself; outside them a
+// backslash keeps the next character in the word, so that a name with a space (PowerUps/Popping\ Seed) is one word.
 std::vector<std::string> SplitWords(std::string_view line) {
     std::vector<std::string> words(1);
     bool quoted = false;
@@ -25,6 +26,8 @@ std::vector<std::string> SplitWords(std::string_view line) {
         if (letter == '"') quoted = !quoted;
         if (quoted && letter == '\\' && ++at < line.size()) {
             words.back() += line[at] == 'n' ? '\n' : line[at];
+        } else if (letter == '\\' && at + 1 < line.size()) {
+            words.back() += line[++at];
         } else if (!quoted && (letter == ' ' || letter == '\t')) {
             words.emplace_back();
         } else {

@@ -10,7 +10,7 @@ REGISTER_TUTORIAL_STEP(Step_Spotlight);
 REGISTER_TUTORIAL_STEP(Step_WorldPointer);
 
 void Step_HighlightTap::OnEnter(TutorialV2Manager& manager) {
-    if (!targetKey.empty()) manager.ShowHighlightAtTarget(code, targetKey);
+    if (!targetKey.empty()) manager.ShowHighlightAtTarget(code, manager.GetTarget(targetKey), fingerOffset);
 }
 
 void Step_Spotlight::OnEnter(TutorialV2Manager& manager) {

@@ -15,9 +15,10 @@ public:
 
 class Step_HighlightTap : public TutorialV2BaseStep {
 public:
-    FIELDS_WITH_BASE(TutorialV2BaseStep, targetKey);
+    FIELDS_WITH_BASE(TutorialV2BaseStep, targetKey, fingerOffset);
     TUTORIAL_STEP_READ();
     std::string targetKey;
+    Vec2 fingerOffset{};  // from the target, in its parent's units, so that the finger leaves a number readable
     void OnEnter(TutorialV2Manager& manager) override;
 };
 
