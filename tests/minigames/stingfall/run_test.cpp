@@ -204,6 +204,36 @@ TEST_F(StingfallRunTest, TheDroneStrikesACreepInTheSquareAboveBumble) {
     EXPECT_GT(goneAt, at.y + 1.5f);  // struck in the air, above his head
 }
 
+// A pickup whose hint stops the game is taken once, when the hint is dismissed, even with the collector over it.
+TEST_F(StingfallRunTest, APickupBehindItsHintIsTakenOnceWhenTheHintGoes) {
+    GameplayController& controller = Run();
+    Wait(0.5f);
+    PlayerStats& stats = controller.player->Stats();
+    stats.HandleStatus(StatusType::Invi, 60);
+    stats.HandleStatus(StatusType::Collector, 30);
+    Until([&] { return ActiveCopies(controller, "Collector") == 1; }, 1, "the collector");
+    Wait(1);
+    Node* pet = nullptr;
+    for (Node* child : controller.GetPool()->GetNode()->Children()) {
+        if (child->IsActiveSelf() && child->Name().starts_with("Collector")) pet = child->Find("Agent");
+    }
+    ASSERT_TRUE(pet);
+    Spawn(controller, "TaroTuberSeed", pet->Position() - Vec2{0, 0.35f});
+    auto* tutorial = GameplayTutorial::Instance();
+    Until([&] { return tutorial->IsActive(); }, 1, "the hint");
+    const auto platforms = [&] {
+        return ActiveCopies(controller, "TaroTuber") - ActiveCopies(controller, "TaroTuberSeed");
+    };
+    Frames(10);
+    EXPECT_EQ(platforms(), 0);  // nothing is taken behind the hint
+    Wait(2);
+    Play("holdkey A 0.2");
+    EXPECT_FALSE(tutorial->IsActive());
+    Frames(2);
+    EXPECT_EQ(platforms(), 1);
+    EXPECT_EQ(ActiveCopies(controller, "TaroTuberSeed"), 0);
+}
+
 TEST_F(StingfallRunTest, ThePlatformStandsForFiveSecondsOfPlayThenSinks) {
     GameplayController& controller = Run();
     Wait(0.5f);
