@@ -140,6 +140,21 @@ TEST_F(StingfallRunTest, StatusIconsFollowTheStatusesAndImmunityEndsTheBadOnes) 
     EXPECT_FALSE(icons->Find("Slow")->IsActiveSelf());
     EXPECT_FALSE(icons->Find("Poison")->IsActiveSelf());
 
+    // Near its end an icon blinks; renewed, it stands steady again.
+    Node* doubled = icons->Find("DoubleNectar");
+    ASSERT_TRUE(doubled->Find("Look"));  // the icon blinks its look, not itself
+    stats.HandleStatus(StatusType::DoubleNectar, 2.5f);
+    Wait(0.7f);
+    bool blinked = false;
+    for (int frame = 0; frame < 20; ++frame, Frames(1)) {
+        ASSERT_TRUE(doubled->IsActiveSelf());
+        blinked |= !doubled->Find("Look")->IsActiveSelf();
+    }
+    EXPECT_TRUE(blinked);
+    stats.HandleStatus(StatusType::DoubleNectar, 5);
+    Frames(3);
+    EXPECT_TRUE(doubled->Find("Look")->IsActiveSelf());
+
     auto* body = controller.player->GetNode()->Find("Body")->Get<engine::Rig>();
     stats.HandleStatus(StatusType::Invi, 3);
     bool faded = false;
