@@ -249,6 +249,31 @@ TEST_F(StingfallRunTest, APickupBehindItsHintIsTakenOnceWhenTheHintGoes) {
     EXPECT_EQ(ActiveCopies(controller, "TaroTuberSeed"), 0);
 }
 
+// A bug falls through everything, turns solid on the map and leaves after its lifetime; back from the pool it falls
+// through again and lives its lifetime anew.
+TEST_F(StingfallRunTest, ABugLandsOnTheMapLivesItsLifetimeAndDoesSoAgainWhenReused) {
+    // Every hint seen: none stops the game meanwhile.
+    BeforeEachStart([] { engine::Preferences::SetString("GameplayTutorialData", R"({"flags":[0,1,2,3,4,5,6,7,8]})"); });
+    GameplayController& controller = Run();
+    Wait(0.5f);
+    controller.player->Stats().HandleStatus(StatusType::Invi, 60);
+    Node* first = nullptr;
+    for (int life = 0; life < 2; ++life) {
+        SCOPED_TRACE(life);
+        Node* bug = Spawn(controller, "Bug", {10, 4});
+        if (!first) first = bug;
+        ASSERT_EQ(bug, first);  // the same bug again
+        auto* collider = bug->Find("Agent")->Get<engine::Collider2D>();
+        Frames(1);
+        EXPECT_TRUE(collider->isTrigger);
+        Until([&] { return !collider->isTrigger; }, 3, "the landing");
+        EXPECT_LT(bug->Find("Agent")->Position().y, -3.5f);
+        Wait(8);
+        EXPECT_TRUE(bug->IsActiveSelf());
+        Until([&] { return !bug->IsActiveSelf(); }, 2, "the bug gone");
+    }
+}
+
 TEST_F(StingfallRunTest, ThePlatformStandsForFiveSecondsOfPlayThenSinks) {
     GameplayController& controller = Run();
     Wait(0.5f);
