@@ -59,8 +59,8 @@ engine::Routine LogoSceneManager::DownloadContent() {
     engine::LoadScene(kShellScene);
 }
 
-void LogoSceneManager::PlaySound(std::string_view /*name*/) {
-    PlayClickSound();
+void LogoSceneManager::PlaySound(std::string_view name) {
+    PlaySoundNamed(name);
 }
 
 void LogoSceneManager::PlayMusic(std::string_view name) {

@@ -77,12 +77,16 @@ minigame::UIManager* Frame() {
     return minigame::UIManager::Instance();
 }
 
-void PlayClickSound() {
+void PlaySoundNamed(std::string_view name) {
     auto* audio = minigame::AudioManager::Instance();
     if (!audio) return;
     for (const auto& sound : audio->sounds) {
-        if (sound.name == "ButtonClick") return audio->PlaySound(sound.audioName);
+        if (sound.name == name) return audio->PlaySound(sound.audioName);
     }
+}
+
+void PlayClickSound() {
+    PlaySoundNamed("ButtonClick");
 }
 
 void PlayMusicNamed(std::string_view track, bool crossFade, bool loop) {

@@ -41,6 +41,7 @@ minigame::UIManager* Frame();
 
 // The shell's sounds and music, by the names of the scene's audio table ("ButtonClick", "MainMenu" ...).
 void PlayClickSound();
+void PlaySoundNamed(std::string_view sound);
 void PlayMusicNamed(std::string_view track, bool crossFade, bool loop);
 bool IsMusicTrackName(std::string_view track);  // the scene has a track of that name
 bool IsPlayingMusicNamed(std::string_view track);

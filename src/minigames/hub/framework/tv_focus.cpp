@@ -11,6 +11,7 @@ namespace game::minigame {
 REGISTER_COMPONENT(TvFirstSelection);
 REGISTER_COMPONENT(ScrollToSelection);
 REGISTER_COMPONENT(TextSelectableHandler);
+REGISTER_COMPONENT(TvUiNavigationManager);
 
 void TvFirstSelection::OnCreate() {
     if (PlatformUtils::IsTV()) return;
@@ -66,6 +67,15 @@ void TextSelectableHandler::OnCreate() {
 void TextSelectableHandler::Show(bool focused) {
     if (!textMP) return base::LogError("{}: textMP is invalid", GetNode()->Name());
     textMP->color = focused ? selectedColor : _normal;
+}
+
+void TvUiNavigationManager::OnCreate() {
+    if (!PlatformUtils::IsTV()) SetEnabled(false);
+}
+
+void TvUiNavigationManager::Update() {
+    // A remote with keys moves the focus through Navigation; only a touch-surface remote would need swipes read here.
+    if (!PlatformUtils::IsTvOs()) return;
 }
 
 namespace CommonUtils {

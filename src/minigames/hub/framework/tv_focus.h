@@ -53,6 +53,18 @@ private:
     Color _normal;
 };
 
+// The swipes of another platform's TV remote, which its touch surface reports as touches: on the TVs this game is
+// built for the remote has keys, and this does nothing.
+class TvUiNavigationManager final : public engine::Component {
+public:
+    static constexpr float TOUCH_THREASHOLE = 70;  // canvas units of a swipe
+    Vec2 touchBegin{};
+    bool touchStarted = false;
+
+    void OnCreate() override;
+    void Update() override;
+};
+
 namespace CommonUtils {
 
 struct NavigationTargets {
