@@ -621,6 +621,7 @@ void ReferralJoinRewardsPanel::HandleResult(const ReferralEnterCodeResult& resul
         case NoResponse: {
             EnterIdle();
             const auto [title, body] = ReferralOfflineCopy::ForNoResponse(Crediting.ReachabilityProbe());
+            _lastPresentedKey = body;
             return Message(title, body);
         }
         case SessionExpired: Crediting.ReauthHook(); [[fallthrough]];
