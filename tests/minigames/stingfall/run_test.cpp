@@ -1,6 +1,7 @@
 #include "engine/preferences/preferences.h"
 #include "engine/rig/rig.h"
 #include "engine/time/clock.h"
+#include "minigames/stingfall/sf_collectibles.h"
 #include "minigames/stingfall/sf_creeps.h"
 #include "minigames/stingfall/sf_gameplay.h"
 #include "minigames/stingfall/sf_player.h"
@@ -162,6 +163,20 @@ TEST_F(StingfallRunTest, StatusIconsFollowTheStatusesAndImmunityEndsTheBadOnes) 
     EXPECT_TRUE(faded);
     Wait(3.2f);
     EXPECT_FLOAT_EQ(body->color.a, 1);
+}
+
+// Nectar taken counts on the HUD at once, twice while double nectar runs.
+TEST_F(StingfallRunTest, NectarTakenCountsOnTheHudTwiceUnderDoubleNectar) {
+    GameplayController& controller = Run();
+    Wait(0.5f);
+    PlayerStats& stats = controller.player->Stats();
+    const int before = controller.NectarCollected();
+    Spawn(controller, "Nectar", {-10, 4})->Get<SFCollectible>()->OnCollected(stats);
+    stats.HandleStatus(StatusType::DoubleNectar, 5);
+    Spawn(controller, "Nectar", {-10, 4})->Get<SFCollectible>()->OnCollected(stats);
+    EXPECT_EQ(controller.NectarCollected(), before + 3);
+    Frames(2);
+    Play("expect Hud/Nectar/Amount \"" + std::to_string(before + 3) + "\"");
 }
 
 // The creatures act on their clips' events and ends: none of them hangs.
