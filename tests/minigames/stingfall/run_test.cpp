@@ -179,6 +179,23 @@ TEST_F(StingfallRunTest, NectarTakenCountsOnTheHudTwiceUnderDoubleNectar) {
     Play("expect Hud/Nectar/Amount \"" + std::to_string(before + 3) + "\"");
 }
 
+// A full energy bar offers the shield; raised, it lets a bomber burst on it and Bumble plays on.
+TEST_F(StingfallRunTest, FullEnergyOffersTheShieldAndABomberBurstsOnIt) {
+    GameplayController& controller = Run();
+    Wait(0.5f);
+    PlayerStats& stats = controller.player->Stats();
+    stats.UpdateEnergy(stats.EnergyCap());
+    Play(R"(until PanelActiveItem/Button 2
+tap PanelActiveItem/Button)");
+    Frames(2);
+    ASSERT_TRUE(stats.IsStatusActive(StatusType::Shield));
+    Node* bomber = Spawn(controller, "Bomber", controller.player->Position() + Vec2{0, 6});
+    Until([&] { return !bomber->IsActiveSelf(); }, 3, "the burst");
+    Frames(2);
+    EXPECT_EQ(controller.CurrentState(), SFState::Running);
+    EXPECT_EQ(stats.CurrentHealth, 1);
+}
+
 // The creatures act on their clips' events and ends: none of them hangs.
 TEST_F(StingfallRunTest, ANinjaThrowsTwoThornStarsThreeQuartersOfASecondIntoItsAttackAndFliesOff) {
     GameplayController& controller = Run();
