@@ -14,6 +14,7 @@
 #include "minigames/hub/framework/panel_host.h"
 #include "minigames/hub/framework/panel_transition.h"
 #include "minigames/hub/framework/player_pref_key.h"
+#include "rewards/ads/ads_manager.h"
 
 namespace game::cyclopuff {
 
@@ -172,6 +173,8 @@ void CyclopuffGame::OnCreate() {
 void CyclopuffGame::Start() {
     auto* flow = Flow();
     if (!flow) return base::LogError("Cyclopuff's controller {} has no run", GetNode()->Path());
+    // A run counts towards the next interstitial.
+    if (auto* ads = BrekAdsManager::Instance()) ads->UpdateTimeToShowInterstitialAds(1);
     InitStates();
     flow->beforeCountDown = [this](Action countDown) { TutorialStep(std::move(countDown)); };
     // The pollen comes 4 s after the bonus is earned, unless the run has begun by then.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "core/constants.h"
+#include "core/saved_values.h"
 #include "engine/physics2d/rigid_body2d.h"
 #include "engine/scene/scenes.h"
 #include "minigames/cyclopuff/beetle.h"
@@ -67,6 +69,7 @@ TEST_F(CyclopuffScene, SteeringClimbsAndLettingGoSinks) {
 TEST_F(CyclopuffScene, PlayBeginsFourSecondsAfterTheTutorialWhateverTheCountDownShows) {
     CyclopuffGame* game = Game();
     ASSERT_TRUE(game);
+    EXPECT_EQ(BrekUtils::GetIntValue(KEY_SAVE_TIME_PLAY_STORY_SHOW_ADS), 1);  // the run counts towards an interstitial
     Tap("Tutorial/Panel/Close");
     Wait(0.35f);
     EXPECT_FALSE(Shows("Countdown"));
