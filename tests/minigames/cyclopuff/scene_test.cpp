@@ -69,7 +69,8 @@ TEST_F(CyclopuffScene, SteeringClimbsAndLettingGoSinks) {
 TEST_F(CyclopuffScene, PlayBeginsFourSecondsAfterTheTutorialWhateverTheCountDownShows) {
     CyclopuffGame* game = Game();
     ASSERT_TRUE(game);
-    EXPECT_EQ(BrekUtils::GetIntValue(KEY_SAVE_TIME_PLAY_STORY_SHOW_ADS), 1);  // the run counts towards an interstitial
+    EXPECT_EQ(BrekUtils::GetIntValue(BrekConstant::KEY_SAVE_TIME_PLAY_STORY_SHOW_ADS),
+              1);  // the run counts towards an interstitial
     Tap("Tutorial/Panel/Close");
     Wait(0.35f);
     EXPECT_FALSE(Shows("Countdown"));
