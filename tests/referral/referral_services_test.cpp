@@ -10,6 +10,7 @@
 #include "referral/logic/referral_badges.h"
 #include "referral/logic/referral_keys.h"
 #include "referral/logic/referral_ladders.h"
+#include "referral/referral_center_config.h"
 #include "referral/referral_crediting.h"
 #include "referral/referral_entry_gate.h"
 #include "referral/referral_fitting.h"
@@ -277,27 +278,34 @@ TEST_F(ReferralEntryTest, TheSpotlightWaitsForAQuietMenuAndOutlivesTheMenusScene
 }
 
 TEST_F(ReferralEntryTest, AnArmedInvitationHoldsOneLeaveButtonAndLetsItGoOnce) {
-    ReferralStreakState saved;
-    ReferralStreakRecorder::StateReader() = [&] { return saved; };
-    ReferralStreakRecorder::StateWriter() = [&](const ReferralStreakState& state) { saved = state; };
-    Action shownResume;
-    ReferralStreakInviteGate::Presenter() = [&](Action resume, ReferralStreakKind) { shownResume = resume; };
-    int left = 0;
-    const Action leave = [&] {
-        if (!ReferralStreakInviteGate::TryIntercept([&] { ++left; })) ++left;
-    };
-    for (int i = 0; i < 3; ++i) ReferralStreakRecorder::RecordResult(false);
-    EXPECT_TRUE(ReferralStreakRecorder::IsArmed());
-    EXPECT_EQ(ReferralStreakRecorder::Variant(), ReferralStreakKind::LossStreak);
-    leave();
-    EXPECT_EQ(left, 0);
-    EXPECT_FALSE(ReferralStreakRecorder::IsArmed());
-    ASSERT_TRUE(shownResume);
-    shownResume();
-    EXPECT_EQ(left, 1);
-    leave();
-    EXPECT_EQ(left, 2);
-    EXPECT_EQ(saved.LossStreak, 3);
+    ReferralStreakInvitePopup::InstallThresholds(ReferralCenterConfig::Shared());
+    for (const auto& [isVictory, length, kind] :
+         {std::tuple{true, 5, ReferralStreakKind::WinStreak}, std::tuple{false, 3, ReferralStreakKind::LossStreak}}) {
+        SCOPED_TRACE(length);
+        ReferralStreakState saved;
+        ReferralStreakRecorder::StateReader() = [&] { return saved; };
+        ReferralStreakRecorder::StateWriter() = [&](const ReferralStreakState& state) { saved = state; };
+        Action shownResume;
+        ReferralStreakInviteGate::Presenter() = [&](Action resume, ReferralStreakKind) { shownResume = resume; };
+        int left = 0;
+        const Action leave = [&] {
+            if (!ReferralStreakInviteGate::TryIntercept([&] { ++left; })) ++left;
+        };
+        for (int i = 1; i < length; ++i) ReferralStreakRecorder::RecordResult(isVictory);
+        EXPECT_FALSE(ReferralStreakRecorder::IsArmed());
+        ReferralStreakRecorder::RecordResult(isVictory);
+        EXPECT_TRUE(ReferralStreakRecorder::IsArmed());
+        EXPECT_EQ(ReferralStreakRecorder::Variant(), kind);
+        leave();
+        EXPECT_EQ(left, 0);
+        EXPECT_FALSE(ReferralStreakRecorder::IsArmed());
+        ASSERT_TRUE(shownResume);
+        shownResume();
+        EXPECT_EQ(left, 1);
+        leave();
+        EXPECT_EQ(left, 2);
+        EXPECT_EQ(isVictory ? saved.WinStreak : saved.LossStreak, length);
+    }
 }
 
 // Cancel lets the held button go once; a popup torn down with its scene lets go of it without running it.
