@@ -3,6 +3,7 @@
 #include "engine/time/clock.h"
 #include "minigames/stingfall/sf_collectibles.h"
 #include "minigames/stingfall/sf_creeps.h"
+#include "minigames/stingfall/sf_cutscene.h"
 #include "minigames/stingfall/sf_gameplay.h"
 #include "minigames/stingfall/sf_player.h"
 #include "minigames/stingfall/sf_tutorial.h"
@@ -304,6 +305,36 @@ TEST_F(StingfallRunTest, ABugLandsOnTheMapLivesItsLifetimeAndDoesSoAgainWhenReus
         EXPECT_TRUE(bug->IsActiveSelf());
         Until([&] { return !bug->IsActiveSelf(); }, 2, "the bug gone");
     }
+}
+
+// A portal carries Bumble to the other one's way out at his own height; both close after 15 s of play, the pause not
+// counted.
+TEST_F(StingfallRunTest, PortalsCarryBumbleAcrossAndCloseAfterFifteenSecondsOfPlay) {
+    BeforeEachStart([] { engine::Preferences::SetString("GameplayTutorialData", R"({"flags":[0,1,2,3,4,5,6,7,8]})"); });
+    GameplayController& controller = Run();
+    Wait(0.5f);
+    Node* world = controller.GetNode()->Parent();
+    Node* a = world->Find("Portals/PortalA");
+    Node* b = world->Find("Portals/PortalB");
+    for (Node* portal : {a, b}) portal->Get<PortalComponent>()->Toggle(true);
+    controller.player->PlaceAt({a->Position().x, -5.5f});
+    Frames(3);
+    EXPECT_NEAR(controller.player->Position().x, b->Find("Out")->Position().x, 0.01f);
+    EXPECT_NEAR(controller.player->Position().y, -5.5f, 0.1f);
+
+    controller.player->Stats().HandleStatus(StatusType::Invi, 60);
+    Wait(10);
+    controller.Flow()->OnPause();
+    Wait(3);
+    ASSERT_EQ(controller.CurrentState(), SFState::Pause);
+    controller.Flow()->OnResume();
+    Until([&] { return controller.CurrentState() == SFState::Running; }, 10, "play again");
+    Wait(4);
+    EXPECT_TRUE(a->IsActiveSelf());
+    EXPECT_TRUE(b->IsActiveSelf());
+    Wait(1.5f);
+    EXPECT_FALSE(a->IsActiveSelf());
+    EXPECT_FALSE(b->IsActiveSelf());
 }
 
 TEST_F(StingfallRunTest, ThePlatformStandsForFiveSecondsOfPlayThenSinks) {
