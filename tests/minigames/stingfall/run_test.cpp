@@ -337,6 +337,39 @@ TEST_F(StingfallRunTest, PortalsCarryBumbleAcrossAndCloseAfterFifteenSecondsOfPl
     EXPECT_FALSE(b->IsActiveSelf());
 }
 
+// Three stage changes in a row: each flashes and goes on with play; into the second and back to the first Bumble drops
+// in from high up, the third opens with its film.
+TEST_F(StingfallRunTest, StagesChangeThroughTheFlashTheDropAndTheFilmAndPlayGoesOn) {
+    BeforeEachStart([] { engine::Preferences::SetString("GameplayTutorialData", R"({"flags":[0,1,2,3,4,5,6,7,8]})"); });
+    GameplayController& controller = Run();
+    Wait(0.5f);
+    controller.player->Stats().HandleStatus(StatusType::Invi, 600);
+    struct Change {
+        Stage stage;
+        SFState through;
+        bool drops;
+    };
+    for (const Change& change : {Change{Stage::Stage2, SFState::PrepareStage2, true},
+                                 Change{Stage::Stage3, SFState::PrepareStage3, false},
+                                 Change{Stage::Stage1, SFState::PrepareStage2, true}}) {
+        SCOPED_TRACE(static_cast<int>(change.stage));
+        controller.ChangeStage();
+        Until([&] { return controller.CurrentState() == SFState::ChangingStage; }, 1, "the change");
+        Until([&] { return controller.CurrentState() == change.through; }, 4, "the flash's peak");
+        EXPECT_EQ(controller.CurrentStage(), change.stage);
+        float highest = -100;
+        Until(
+            [&] {
+                highest = std::max(highest, controller.player->Position().y);
+                return controller.CurrentState() == SFState::Running;
+            },
+            10, "play again");
+        if (change.drops) EXPECT_GT(highest, 20);
+        EXPECT_NEAR(controller.player->Position().y, -5.5f, 0.2f);  // on the ground again
+        Wait(0.5f);
+    }
+}
+
 TEST_F(StingfallRunTest, ThePlatformStandsForFiveSecondsOfPlayThenSinks) {
     GameplayController& controller = Run();
     Wait(0.5f);
