@@ -133,6 +133,35 @@ TEST_F(ReferralWidgetsTest, ACelebrationCopiesItsCellForEachRewardAndNamesTowers
     EXPECT_EQ(cells->ChildCount(), 3);
 }
 
+// A caption that must shrink takes its neighbours down with it, levelling again changes nothing, and a caption left
+// alone regains the whole band.
+TEST_F(ReferralWidgetsTest, CaptionsShrinkTogetherAndKeepTheirBand) {
+    const auto make = [](const char* text) {
+        Node* node = Node::Create(text, engine::FindNode("Canvas"));
+        node->SetSize({300, 80});
+        auto* label = node->Add<engine::Label>();
+        label->size = 44;
+        label->minSize = 12;
+        label->wrap = false;
+        label->SetPlainText(text);
+        return label;
+    };
+    engine::Label* shortOne = make("COPY");
+    engine::Label* longOne = make("A CAPTION FAR TOO LONG FOR ITS BUTTON");
+    Frames(1);
+    ReferralCaptionFaceSync::Band band;
+    ReferralCaptionFaceSync::Apply({shortOne, longOne}, band, false);
+    const float levelled = shortOne->size;
+    EXPECT_LT(levelled, 44);
+    EXPECT_GE(levelled, 12);
+    EXPECT_FLOAT_EQ(longOne->size, levelled);
+    ReferralCaptionFaceSync::Apply({shortOne, longOne}, band, false);
+    EXPECT_FLOAT_EQ(shortOne->size, levelled);
+    longOne->GetNode()->SetActive(false);
+    ReferralCaptionFaceSync::Apply({shortOne, longOne}, band);
+    EXPECT_FLOAT_EQ(shortOne->size, 44);
+}
+
 // Each copy keeps the pill up for 1.2 s after itself.
 TEST_F(ReferralWidgetsTest, TheCopyToastStaysUpForItsTimeAfterTheLastCopy) {
     auto* toast = Make<ReferralCopyToast>("TestCopyToast");
