@@ -5,6 +5,7 @@
 #include "core/text/texts.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/templates.h"
+#include "referral/referral_fitting.h"
 #include "referral/referral_texts.h"
 #include "referral/referral_widgets.h"
 #include "support/game_test.h"
@@ -160,6 +161,20 @@ TEST_F(ReferralWidgetsTest, CaptionsShrinkTogetherAndKeepTheirBand) {
     longOne->GetNode()->SetActive(false);
     ReferralCaptionFaceSync::Apply({shortOne, longOne}, band);
     EXPECT_FLOAT_EQ(shortOne->size, 44);
+}
+
+TEST_F(ReferralWidgetsTest, AFittedBlockScalesByItsParentsHeightWithinItsBoundsAndStillFillsTheWidth) {
+    Node* parent = Node::Create("Room", engine::FindNode("Canvas"));
+    Node* block = Node::Create("Block", parent);
+    auto* fit = block->Add<ReferralFitScale>();
+    for (const auto& [height, scale] : std::vector<std::pair<float, float>>{
+             {fit->DesignHeight(), 1}, {fit->DesignHeight() / 2, 0.62f}, {fit->DesignHeight() * 2, 1}}) {
+        parent->SetSize({1500, height});
+        Frames(1);
+        EXPECT_FLOAT_EQ(fit->Scale(), scale) << height;
+        EXPECT_NEAR(block->Size().x * scale, 1500, 0.5f) << height;
+        EXPECT_NEAR(block->Size().y * scale, height, 0.5f) << height;
+    }
 }
 
 // Each copy keeps the pill up for 1.2 s after itself.
