@@ -8,9 +8,9 @@
 #include "core/economy/economy_port.h"
 #include "core/player/data_manager.h"
 #include "core/player/economy_applier.h"
-#include "core/util/platform_utils.h"
 #include "core/saved_values.h"
 #include "core/text/texts.h"
+#include "core/util/platform_utils.h"
 #include "engine/preferences/preferences.h"
 #include "engine/scene/register.h"
 #include "engine/time/clock.h"
@@ -20,11 +20,11 @@
 #include "minigames/hub/framework/audio_manager.h"
 #include "minigames/hub/framework/reward_flight.h"
 #include "minigames/hub/framework/tv_back_navigation.h"
-#include "rewards/ads/ads_manager.h"
 #include "minigames/stingfall/logic/rules.h"
 #include "minigames/stingfall/sf_gameplay.h"
 #include "minigames/stingfall/sf_hud.h"
 #include "minigames/stingfall/sf_tutorial.h"
+#include "rewards/ads/ads_manager.h"
 
 namespace game::stingfall {
 
@@ -181,7 +181,8 @@ void MessageMenu::OnProperties(const std::any& properties) {
     txtMessage->SetPlainText(_properties.message);
     if (icon) icon->SetActive(_properties.notEnoughNectar);
     if (_properties.notEnoughNectar) Play(SFAudio::NotEnoughMoney);
-    minigame::CommonUtils::SetNavigation(*btnOk, minigame::CommonUtils::CreateNavigation(nullptr, nullptr, nullptr, nullptr));
+    minigame::CommonUtils::SetNavigation(*btnOk,
+                                         minigame::CommonUtils::CreateNavigation(nullptr, nullptr, nullptr, nullptr));
 }
 
 void MessageMenu::OnEnable() {
@@ -372,8 +373,9 @@ void MenuResult::OnClickedNext() {
     if (tvController) tvController->SetButton(btnOk.Get());
     if (btnHome) {
         auto* navigation = btnHome->GetNode()->Get<engine::Navigation>();
-        if (navigation) minigame::CommonUtils::SetNavigation(*btnHome, {navigation->up.Get(), navigation->down.Get(),
-                                                                       navigation->right.Get(), navigation->left.Get()});
+        if (navigation)
+            minigame::CommonUtils::SetNavigation(*btnHome, {navigation->up.Get(), navigation->down.Get(),
+                                                            navigation->right.Get(), navigation->left.Get()});
     }
     if (tvFirstSelection) tvFirstSelection->SetSelectionTo(btnAds ? btnAds.Get() : btnOk.Get());
 }
@@ -408,8 +410,9 @@ void MenuResult::OnClickedWatchAds() {
                            if (owner) owner->_adRunning = false;
                        }});
     };
-    BrekAdsManager::Instance()->ShowRewardedAds(base::Owned(this, afterAd), BrekConstant::AdsTrackingFunction::X2_REWARD,
-                                                "NECTAR", reward, fmt::format(R"({{"source":"{}"}})", game));
+    BrekAdsManager::Instance()->ShowRewardedAds(base::Owned(this, afterAd),
+                                                BrekConstant::AdsTrackingFunction::X2_REWARD, "NECTAR", reward,
+                                                fmt::format(R"({{"source":"{}"}})", game));
 }
 
 void MenuResult::ShowDoubled(int added) {

@@ -50,8 +50,7 @@ TEST_F(StingfallMisc, AControllerThatComesAndGoesIsToldInThePlayersLanguage) {
     Frames(2);
     engine::InputFeed::GamepadsConnected({});
     Frames(2);
-    EXPECT_EQ(messages->shown,
-              (std::vector<std::string>{"Đã kết nối tay cầm: Pad {1}.", "Đã ngắt kết nối tay cầm."}));
+    EXPECT_EQ(messages->shown, (std::vector<std::string>{"Đã kết nối tay cầm: Pad {1}.", "Đã ngắt kết nối tay cầm."}));
     SetTextLanguage(Language::English);
 }
 

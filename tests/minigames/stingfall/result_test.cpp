@@ -87,8 +87,8 @@ TEST_F(StingfallResult, WithoutNectarPickedUpNextLeavesForTheHub) {
     Until("MiniGame/Cards/MINI_STINGFALL/TimePlayed/Play");
 }
 
-// On a TV the remote does it all: Enter on the first focus goes on to the offer, whose ad button has the focus, and once
-// the ad has paid the focus is on Continue.
+// On a TV the remote does it all: Enter on the first focus goes on to the offer, whose ad button has the focus, and
+// once the ad has paid the focus is on Continue.
 TEST_F(StingfallResult, OnATvTheRemoteDoublesTheRewardAndLeaves) {
     RunUntilTheResult(1, true);
     Wait(3);
