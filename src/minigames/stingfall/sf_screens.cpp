@@ -58,15 +58,11 @@ void ReleaseBack() {
 }
 
 // A panel that has opened says what the back key does in it, and lets the key work again. It waits a frame, so that
-// the back press that opened it has stepped down the chain first. An action left in the chain by a panel that has
-// closed meanwhile does nothing.
+// the back press that opened it has stepped down the chain first.
 void WhenOpened(engine::Component& panel, Action onBack) {
-    const Ref<Node> node = panel.GetNode();
-    panel.After(0, [node, onBack = std::move(onBack)] {
+    panel.After(0, [onBack = std::move(onBack)] {
         if (auto* back = Back()) {
-            back->AddState([node, onBack] {
-                if (node && node->IsActive()) onBack();
-            });
+            back->AddState(onBack);
             back->ReleaseBackLock();
         }
     });

@@ -1,9 +1,11 @@
 #include "core/player/data_manager.h"
 #include "engine/input/key.h"
 #include "engine/scene/scenes.h"
+#include "minigames/hub/framework/reward_flight.h"
 #include "minigames/stingfall/sf_gameplay.h"
 #include "minigames/stingfall/sf_player.h"
 #include "minigames/stingfall/sf_screens.h"
+#include "minigames/stingfall/stingfall_run.h"
 #include "support/game_test.h"
 
 namespace game::stingfall {
@@ -14,25 +16,8 @@ class StingfallResult : public support::GameTest {
 protected:
     void RunUntilTheResult(int nectarPickedUp, bool tv = false) {
         if (tv) Play("device Tv");
-        std::string script = R"(given level=16 nectar=100 away=0
-ads Fill
-until MainMenu
-gone PopupLoading
-tap BtnMiniGame
-until MiniGame/Cards/MINI_STINGFALL/TimePlayed/Play
-wait 1
-tap MiniGame/Cards/MINI_STINGFALL/TimePlayed/Play
-until StartBonus/Panel/Skip
-gone PopupLoading
-tap StartBonus/Panel/Skip
-until PanelTutorial/Panel/Next 5
-wait 0.5
-%CLOSE%
-gone Countdown 10
-wait 3)";
-        // On a TV the pages have no close button: the back key closes them.
-        script.replace(script.find("%CLOSE%"), 7, tv ? "key Escape" : "tap PanelTutorial/Panel/CloseHolder/Close");
-        Play(script);
+        Play(IntoAStingfallRun(tv));
+        Wait(2);
         auto* controller = GameplayController::Instance();
         ASSERT_TRUE(controller);
         GameplayController::UpdateNectarCollected(nectarPickedUp);
@@ -40,6 +25,7 @@ wait 3)";
         Until("Result/Panel/ContentResult/Buttons/Next", 10);
     }
     static int Nectar() { return BrekDataManager::Instance()->GetUserData()->Nectar(); }
+    static size_t FlyingIcons() { return engine::FindComponents<minigame::FlyingRewardIcon>().size(); }
     static MenuResult& Result() { return *engine::FindNode("Result")->Get<MenuResult>(); }
 };
 
@@ -55,6 +41,7 @@ TEST_F(StingfallResult, NectarPickedUpEarnsTheOfferToDoubleTheRewardForAnAd) {
     Expect("Result/Panel/Reward/Value", std::to_string(reward));
     Expect("Result/Panel/Total", std::to_string(100 + reward));
     EXPECT_EQ(Nectar(), 100 + reward);
+    EXPECT_EQ(FlyingIcons(), 0);  // every icon has flown into the total
 
     Tap("Result/Panel/ContentResult/Buttons/Next");
     Until("Result/Panel/ContentX2Nectar/Buttons/Ads/Button");
