@@ -36,9 +36,8 @@ REGISTER_COMPONENT(MenuResult);
 namespace {
 
 constexpr char kBestKey[] = "SFBestScore";
-// The nectar flies at 15 world units a second: on the canvas a unit is its 1080 over the camera's 13.5.
-constexpr float kNectarSpeed = 15;
-constexpr float kCanvasUnitsPerWorldUnit = 1080.0f / 13.5f;
+// The nectar flies 15 units a second; on the canvas a unit is 100 pixels.
+constexpr float kNectarSpeed = 15, kCanvasUnit = 100;
 constexpr char kSharedBestKey[] = "BestScore";
 
 void Play(int sound) {
@@ -312,7 +311,7 @@ void MenuResult::FlyNectar() {
     Play(SFAudio::EarnCoin);
     if (!imgNectar || !nectarBox || !imgNectar->Parent() || !imgNectar->Parent()->Parent()) return;
     minigame::BurstRewardIcons(*imgNectar, *imgNectar->Parent()->Parent(), nectarBox->Position(), kNectarSpeed, {},
-                               kCanvasUnitsPerWorldUnit);
+                               kCanvasUnit);
 }
 
 void MenuResult::BurstNectar() {

@@ -34,11 +34,11 @@ Vec2 Slerp(Vec2 from, Vec2 to, float t) {
 
 }  // namespace
 
-void FlyingRewardIcon::Launch(Vec2 direction, Vec2 target, float speed, float unitScale) {
+void FlyingRewardIcon::Launch(Vec2 direction, Vec2 target, float speed, float unitLength) {
     startDir = direction;
     targetPos = target;
-    scale = unitScale;
-    moveSpeed = speed * unitScale;
+    moveSpeed = speed * unitLength;
+    unit = unitLength;
     countUpdateVel = 0;
     currentVel = startDir * moveSpeed;
 }
@@ -49,15 +49,15 @@ void FlyingRewardIcon::LateUpdate() {
     countUpdateVel += engine::DeltaTime();
     const Vec2 toTarget = targetPos - node->Position();
     const float distance = glm::length(toTarget);
-    const Vec2 heading = distance > 1e-5f * scale ? toTarget / distance : Vec2(0, 0);
+    const Vec2 heading = distance > 1e-5f ? toTarget / distance : Vec2(0, 0);
     currentVel = Slerp(startDir * moveSpeed, heading * moveSpeed, countUpdateVel * kSlerpModifier);
-    if (glm::dot(toTarget, toTarget) < kReachDistanceSquared * scale * scale) {
+    if (glm::dot(toTarget, toTarget) < kReachDistanceSquared * unit * unit) {
         OnDespawn.Raise();
         node->Destroy();
     }
 }
 
-void BurstRewardIcons(Node& icon, Node& parent, Vec2 target, float speed, Action onAllArrived, float unitScale) {
+void BurstRewardIcons(Node& icon, Node& parent, Vec2 target, float speed, Action onAllArrived, float unit) {
     auto arrived = std::make_shared<int>(0);
     const Vec2 from = icon.Position();
     const Ref<Node> source = &icon;
@@ -75,7 +75,7 @@ void BurstRewardIcons(Node& icon, Node& parent, Vec2 target, float speed, Action
                 direction = {base::CosmeticRandom().Float(-1, 1), base::CosmeticRandom().Float(-1, 1)};
             } while (glm::dot(direction, direction) > 1);
             auto* flight = copy->Add<FlyingRewardIcon>();
-            flight->Launch({direction.x, std::abs(direction.y)}, target, speed, unitScale);
+            flight->Launch({direction.x, std::abs(direction.y)}, target, speed, unit);
             flight->OnDespawn.Subscribe(Owner::WholeRun(), [arrived, onAllArrived] {
                 if (++*arrived == kIcons && onAllArrived) onAllArrived();
             });
