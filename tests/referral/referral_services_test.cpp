@@ -402,6 +402,13 @@ TEST_F(ReferralCreditingTest, AClaimsRewardIsPaidOnceAndOnlyIntoTheDevicesOwnSav
     EXPECT_EQ(nectar(), before + 500);
 }
 
+// Signing in with the back end as the authority begins a referral session of its own, as every other sign-in does.
+TEST_F(ReferralCreditingTest, AnOnlineSignInBeginsAReferralSessionOfItsOwn) {
+    SignInAsGuest("online");
+    EXPECT_GE(ReferralSessionEpoch::Current(), 1);
+    EXPECT_TRUE(ReferralConfigRefreshRequest::IsArmed());
+}
+
 class ReferralEntryTest : public support::GameTest {
 protected:
     void SetUp() override {
