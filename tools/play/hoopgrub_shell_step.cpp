@@ -1,13 +1,22 @@
+// scene NAME: loads a scene of content/scenes/ in place of the one that runs, as the game's own scene changes do: the
+//   way to Hoopgrub's shell ("MainMenuScene", "HGLogoScene"), which nothing in the game opens.
 // panel ID: shows the panel or window of that id in the running mini-game's scene, as that game's own code would.
 // hgprofile bundle|refund|all KIND|nectar N: what a purchase, its refund or an ad's reward would do to the Hoopgrub
 //   profile of the running scene (nothing in the game sells yet): the bundle, every item of a kind, nectar.
 #include "base/named_enum.h"
+#include "engine/scene/scenes.h"
 #include "minigames/hoopgrub/shell/profile_manager.h"
 #include "minigames/hub/framework/panel_host.h"
 #include "play/script.h"
 
 namespace play {
 namespace {
+
+const Step kScene("scene", 1, [](Driver& driver, const Arguments& args) {
+    driver.Frames();  // the game is running from here on
+    engine::LoadScene(args.Text(0));
+    driver.Frames();
+});
 
 const Step kPanel("panel", 1, [](Driver& driver, const Arguments& args) {
     driver.Frames();
