@@ -174,6 +174,21 @@ TEST_F(HoopgrubShellScreens, AKindWithNothingInItOpensBothWindowsWithNothingChos
     EXPECT_TRUE(Find("InventoryMenu/Pages/Ball")->IsActiveSelf());
 }
 
+// A first start (no nickname) asks for the shell's six content labels in order, and opens the shell 2 s after the last.
+TEST_F(HoopgrubShellScreens, TheLogoFetchesTheShellsContentBeforeItOpensTheShell) {
+    StartIn("HGLogoScene");
+    auto* logo = engine::FindComponent<LogoSceneManager>();
+    ASSERT_TRUE(logo);
+    Wait(1.5f);
+    EXPECT_TRUE(logo->AskedLabels().empty());  // the logo shows for 2 s first
+    Wait(1);
+    EXPECT_EQ(logo->AskedLabels(),
+              (std::vector<std::string>{"Panel", "UIFrame", "UI", "Audio", "Resources", "MainMenu"}));
+    EXPECT_FALSE(engine::IsSceneLoaded("MainMenuScene"));
+    Wait(2);
+    EXPECT_TRUE(engine::IsSceneLoaded("MainMenuScene"));
+}
+
 // A player's name is shown as typed: a tag in it is no markup of the card's.
 TEST_F(HoopgrubShellScreens, TheShareCardShowsANicknameAsTypedAndWritesItsPicture) {
     BeforeEachStart([] { prefs::SetString("NickName", "<color=red>Mi</color>"); });
