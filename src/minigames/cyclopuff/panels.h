@@ -84,6 +84,8 @@ private:
     void ShowSwitches();
     void CountReward(int reward);
     void BalanceStep();
+    void SlideInRows();
+    void SlideRow(std::vector<Ref<Node>> rows, std::vector<float> places, size_t row);
 
     int _previousScore = 0, _page = 0;
     int _oldUserAmber = 0, _newUserAmber = 0;

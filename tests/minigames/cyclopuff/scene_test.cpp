@@ -210,11 +210,16 @@ TEST_F(CyclopuffRun, TheResultComesTwoSecondsAfterTheEndAndPaysTheScore) {
     Wait(1.8f);
     EXPECT_FALSE(Shows("Result/Panel/Home"));
     Until("Result/Panel/Home", 0.5f);
+    Node* row = engine::FindNode("Result/Panel/Missions/Row2");
+    ASSERT_TRUE(row);
+    Frames(3);  // the rows are filled, and the second waits above the first for it to drop
+    const float setOff = row->AnchoredPosition().y;
     Expect("Result/Panel/Score", "25000");
     Expect("Result/Panel/Balance", "0");  // the amber the player had
     // After the reward's sound the reward counts up, then its icons fly into the balance, which counts up too.
     Until([] { return !engine::FindComponents<minigame::FlyingRewardIcon>().empty(); },
           ClipSeconds(CPAudio::NectarAdding) + 1.2f);
+    EXPECT_GT(setOff - row->AnchoredPosition().y, 160);  // the mission rows have dropped into their places
     Wait(1.1f);
     Expect("Result/Panel/Reward", "3");
     Expect("Result/Panel/Balance", "3");

@@ -1,6 +1,7 @@
 #include "engine/preferences/preferences.h"
 #include "engine/rig/rig.h"
 #include "engine/time/clock.h"
+#include "minigames/stingfall/sf_collectibles.h"
 #include "minigames/stingfall/sf_creeps.h"
 #include "minigames/stingfall/sf_gameplay.h"
 #include "minigames/stingfall/sf_player.h"
@@ -162,6 +163,37 @@ TEST_F(StingfallRunTest, StatusIconsFollowTheStatusesAndImmunityEndsTheBadOnes) 
     EXPECT_TRUE(faded);
     Wait(3.2f);
     EXPECT_FLOAT_EQ(body->color.a, 1);
+}
+
+// Nectar taken counts on the HUD at once, twice while double nectar runs.
+TEST_F(StingfallRunTest, NectarTakenCountsOnTheHudTwiceUnderDoubleNectar) {
+    GameplayController& controller = Run();
+    Wait(0.5f);
+    PlayerStats& stats = controller.player->Stats();
+    const int before = controller.NectarCollected();
+    Spawn(controller, "Nectar", {-10, 4})->Get<SFCollectible>()->OnCollected(stats);
+    stats.HandleStatus(StatusType::DoubleNectar, 5);
+    Spawn(controller, "Nectar", {-10, 4})->Get<SFCollectible>()->OnCollected(stats);
+    EXPECT_EQ(controller.NectarCollected(), before + 3);
+    Frames(2);
+    Play("expect Hud/Nectar/Amount \"" + std::to_string(before + 3) + "\"");
+}
+
+// A full energy bar offers the shield; raised, it lets a bomber burst on it and Bumble plays on.
+TEST_F(StingfallRunTest, FullEnergyOffersTheShieldAndABomberBurstsOnIt) {
+    GameplayController& controller = Run();
+    Wait(0.5f);
+    PlayerStats& stats = controller.player->Stats();
+    stats.UpdateEnergy(stats.EnergyCap());
+    Play(R"(until PanelActiveItem/Button 2
+tap PanelActiveItem/Button)");
+    Frames(2);
+    ASSERT_TRUE(stats.IsStatusActive(StatusType::Shield));
+    Node* bomber = Spawn(controller, "Bomber", controller.player->Position() + Vec2{0, 6});
+    Until([&] { return !bomber->IsActiveSelf(); }, 3, "the burst");
+    Frames(2);
+    EXPECT_EQ(controller.CurrentState(), SFState::Running);
+    EXPECT_EQ(stats.CurrentHealth, 1);
 }
 
 // The creatures act on their clips' events and ends: none of them hangs.
