@@ -7,6 +7,7 @@
 #include "minigames/stingfall/sf_gameplay.h"
 #include "minigames/stingfall/sf_player.h"
 #include "minigames/stingfall/sf_tutorial.h"
+#include "minigames/stingfall/stingfall_run.h"
 #include "support/game_test.h"
 
 namespace game::stingfall {
@@ -16,20 +17,7 @@ namespace {
 class StingfallRunTest : public support::GameTest {
 protected:
     GameplayController& Run() {
-        Play(R"(given level=16 nectar=100 away=0
-ads Fill
-until MainMenu
-gone PopupLoading
-tap BtnMiniGame
-until MiniGame/Cards/MINI_STINGFALL/TimePlayed/Play
-wait 1
-tap MiniGame/Cards/MINI_STINGFALL/TimePlayed/Play
-until StartBonus/Panel/Skip
-gone PopupLoading
-tap StartBonus/Panel/Skip
-until PanelTutorial/Panel/Next 5
-tap PanelTutorial/Panel/CloseHolder/Close
-gone Countdown 10)");
+        Play(IntoAStingfallRun());
         auto* controller = GameplayController::Instance();
         EXPECT_TRUE(controller);
         EXPECT_EQ(controller->CurrentState(), SFState::Running);
