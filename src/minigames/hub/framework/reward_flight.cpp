@@ -34,10 +34,11 @@ Vec2 Slerp(Vec2 from, Vec2 to, float t) {
 
 }  // namespace
 
-void FlyingRewardIcon::Launch(Vec2 direction, Vec2 target, float speed) {
+void FlyingRewardIcon::Launch(Vec2 direction, Vec2 target, float speed, float unit) {
     startDir = direction;
     targetPos = target;
-    moveSpeed = speed;
+    unitSize = unit;
+    moveSpeed = speed * unit;
     countUpdateVel = 0;
     currentVel = startDir * moveSpeed;
 }
@@ -50,13 +51,13 @@ void FlyingRewardIcon::LateUpdate() {
     const float distance = glm::length(toTarget);
     const Vec2 heading = distance > 1e-5f ? toTarget / distance : Vec2(0, 0);
     currentVel = Slerp(startDir * moveSpeed, heading * moveSpeed, countUpdateVel * kSlerpModifier);
-    if (glm::dot(toTarget, toTarget) < kReachDistanceSquared) {
+    if (glm::dot(toTarget, toTarget) < kReachDistanceSquared * unitSize * unitSize) {
         OnDespawn.Raise();
         node->Destroy();
     }
 }
 
-void BurstRewardIcons(Node& icon, Node& parent, Vec2 target, float speed, Action onAllArrived) {
+void BurstRewardIcons(Node& icon, Node& parent, Vec2 target, float speed, Action onAllArrived, float unit) {
     auto arrived = std::make_shared<int>(0);
     const Vec2 from = icon.Position();
     const Ref<Node> source = &icon;
@@ -74,7 +75,7 @@ void BurstRewardIcons(Node& icon, Node& parent, Vec2 target, float speed, Action
                 direction = {base::CosmeticRandom().Float(-1, 1), base::CosmeticRandom().Float(-1, 1)};
             } while (glm::dot(direction, direction) > 1);
             auto* flight = copy->Add<FlyingRewardIcon>();
-            flight->Launch({direction.x, std::abs(direction.y)}, target, speed);
+            flight->Launch({direction.x, std::abs(direction.y)}, target, speed, unit);
             flight->OnDespawn.Subscribe(Owner::WholeRun(), [arrived, onAllArrived] {
                 if (++*arrived == kIcons && onAllArrived) onAllArrived();
             });
