@@ -4,6 +4,9 @@
 
 #include "base/files.h"
 #include "base/log.h"
+#include "base/named_enum.h"
+#include "core/text/texts.h"
+#include "platform/device.h"
 #include "play/frame_times.h"
 #include "play/script.h"
 
@@ -32,6 +35,20 @@ int main(int argc, char** argv) {
     commandLine.add_option("--seed", driver.seed, "The seed of all chance");
     commandLine.add_option_function<std::string>(
         "--now", [&](const std::string& text) { driver.now = ReadTime(text); }, "The date and time at the start");
+    commandLine.add_option_function<std::string>(
+        "--language",
+        [&](const std::string& name) {
+            const auto language = base::ParseEnum<game::Language>(name, true);
+            if (!language) throw CLI::ValidationError("--language", "no such language: " + name);
+            // The device's language, which a new player's game takes, and the player's own choice.
+            driver.BeforeEachStart([language = *language] {
+                platform::Device().systemLanguage = language == game::Language::TraditionalChinese
+                                                        ? "ChineseTraditional"
+                                                        : std::string(base::EnumName(language));
+            });
+            driver.BeforeFirstStart([language = *language] { game::SetTextLanguage(language); });
+        },
+        "The language the game starts in (English, Russian, Thai...), as the device's and the player's choice");
     commandLine.add_flag("--verbose", verbose, "Print the game's whole log");
     commandLine.add_flag("--frame-times", timeFrames,
                          "Build each frame's draw list as a window does, and report the slowest frames");

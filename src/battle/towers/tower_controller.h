@@ -92,7 +92,7 @@ public:
     float DurationUltimate() const;  // what is left of a timed ultimate
     bool IsDefense() const { return _life.isDefending; }
     void SetDefense(bool defending) { _life.isDefending = defending; }
-    bool Imortal() const { return _life.isImmortal; }  // only bosses can hurt it
+    bool IsImmortal() const { return _life.isImmortal; }  // only bosses can hurt it
     bool IsTrapReady() const { return _life.isTrapReady; }
     void SetReadyTrap() { _life.isTrapReady = true; }
 

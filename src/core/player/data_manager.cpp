@@ -48,7 +48,6 @@ void BrekDataManager::OnCreate() {
 void BrekDataManager::InitData() {
     SetGameData(nullptr);
     _userData = std::make_shared<BrekUserData>();
-    SetGalleryData(nullptr);
     SetTowerData(nullptr);
     _towerData->AddNormalTowerData(TowerData::NewPredatorPlant());
     SetPowerUpData(nullptr);
@@ -207,10 +206,6 @@ void BrekDataManager::SetUserData(std::shared_ptr<BrekUserData> data) {
 
 void BrekDataManager::SetGameData(std::shared_ptr<BrekGameData> data) {
     _gameData = OrNew(data);
-}
-
-void BrekDataManager::SetGalleryData(std::shared_ptr<BrekGalleryData> data) {
-    _galleryData = OrNew(data);
 }
 
 void BrekDataManager::SetTowerData(std::shared_ptr<BrekTowerData> data) {

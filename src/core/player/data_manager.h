@@ -46,9 +46,6 @@ inline constexpr char kEnergyCoolDown[] = "EnergyCoolDown";          // energy, 
 inline constexpr char kEnergyRefillFailed[] = "EnergyRefillFailed";  // carries the text to show, a std::string
 }  // namespace PlayerInfoSignal
 
-// The gallery keeps no state of its own.
-struct BrekGalleryData {};
-
 class BrekDataManager : public RunLongManager<BrekDataManager> {
 public:
     // Each carries the new balance.
@@ -98,8 +95,6 @@ public:
     void SetUserData(std::shared_ptr<BrekUserData> data);  // at stage 0, level 1, until the caller sets the progress
     std::shared_ptr<BrekGameData> GetGameData() const { return _gameData; }
     void SetGameData(std::shared_ptr<BrekGameData> data);
-    std::shared_ptr<BrekGalleryData> GetBrekGalleryData() const { return _galleryData; }
-    void SetGalleryData(std::shared_ptr<BrekGalleryData> data);
     std::shared_ptr<BrekTowerData> GetTowerData() const { return _towerData; }
     void SetTowerData(std::shared_ptr<BrekTowerData> data);
     std::shared_ptr<BrekUpgradeTowerData> GetUpgradeTowerData() const { return _upgradeTowerData; }
@@ -176,7 +171,6 @@ private:
 
     std::shared_ptr<BrekGameData> _gameData;
     std::shared_ptr<BrekUserData> _userData;
-    std::shared_ptr<BrekGalleryData> _galleryData;
     std::shared_ptr<BrekTowerData> _towerData;
     std::shared_ptr<BrekPowerUpData> _powerUpData;
     std::shared_ptr<BrekLevelMapInfo> _levelMapInfo;

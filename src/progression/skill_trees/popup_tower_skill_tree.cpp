@@ -6,6 +6,7 @@
 #include "core/player/upgrade_tower_data.h"
 #include "core/screen_shape.h"
 #include "core/text/texts.h"
+#include "core/units/skill_tree.h"
 #include "core/units/tower.h"
 #include "engine/scene/register.h"
 #include "engine/scene/signals.h"
@@ -21,7 +22,6 @@
 namespace game {
 namespace {
 
-constexpr int kTowerLevelsPerStep = 3;
 constexpr float kPhoneScale = 0.9f;
 constexpr float kTabletScale = 1.15f;
 constexpr float kTooltipSeconds = 3;  // real time
@@ -80,7 +80,7 @@ int BrekPopupTowerSkillTree::Steps() const {
 
 int BrekPopupTowerSkillTree::Reach() const {
     const BrekTower& tower = *_properties.configData;
-    return IsPredatorPlant(tower) ? Steps() : std::min(tower.level / kTowerLevelsPerStep, Steps());
+    return IsPredatorPlant(tower) ? Steps() : std::min(tower.level / kTowerLevelsPerSkillLevel, Steps());
 }
 
 SkillStatus BrekPopupTowerSkillTree::StatusOf(SkillPick step) const {
@@ -149,7 +149,8 @@ void BrekPopupTowerSkillTree::Select(SkillPick step) {
 
 void BrekPopupTowerSkillTree::ShowTooltip(const SkillNode& node) {
     engine::RebuildLayout(*_content);
-    _tooltipText->SetKey("TOWER_SKILL_TREE_TOOL_TIPS", {std::to_string(_selected.itemLevel * kTowerLevelsPerStep)});
+    _tooltipText->SetKey("TOWER_SKILL_TREE_TOOL_TIPS",
+                         {std::to_string(_selected.itemLevel * kTowerLevelsPerSkillLevel)});
     _tooltip->SetPosition(node.GetNode()->ToWorld(kTooltipOffset));
     _tooltip->SetActive(true);
     _hideTooltip = After(kTooltipSeconds, [this] { _tooltip->SetActive(false); });

@@ -39,7 +39,7 @@ bool HealsFirer(EnemyKind kind) {
 
 bool ShotsPassOver(const BrekTowerController& tower) {
     const bool isTrap = tower.IsClickBeetle() || tower.IsLeafMimic() || tower.IsAntlion();
-    return tower.IsObstacleConsumer() || (isTrap && tower.Imortal());
+    return tower.IsObstacleConsumer() || (isTrap && tower.IsImmortal());
 }
 
 void StripBuffs(BrekTowerController& tower) {
