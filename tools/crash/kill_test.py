@@ -103,13 +103,15 @@ tap MiniGame/Cards/MINI_HOOPGRUB/TimePlayed/Play
 until StartBonus/Panel/Skip
 gone PopupLoading
 tap StartBonus/Panel/Skip
-until Countdown
-gone Countdown 10
-""" + "".join(f"include {STEPS / 'hoopgrub_perfect_lap.steps'}\n" for _ in range(4)) + """until Skip 10
-tap Skip
-until Result/Panel/Home 10
-wait 1.5
-tap Result/Panel/Home
+until PanelTutorial/Panel/CloseHolder/Close 5
+tap PanelTutorial/Panel/CloseHolder/Close
+until PanelStart/Go 2
+gone PanelStart 10
+""" + "".join(f"include {STEPS / 'hoopgrub_perfect_lap.steps'}\n" for _ in range(4)) + """until PanelSkip/Skip 10
+tap PanelSkip/Skip
+until ResultPopup/Panel/Result 10
+wait 3
+tap PanelCurrency/Home
 until MiniGame/Cards/MINI_HOOPGRUB/TimePlayed/Play
 wait 1
 """,

@@ -35,6 +35,9 @@ using PanelTransitionProperties = minigame::PanelTransition::Properties;
 using PanelLoading = minigame::PanelLoading;
 namespace PlayerPrefKey = minigame::PlayerPrefKey;
 namespace PlatformUtils = game::PlatformUtils;
+// The device's kind and size are the main game's (BrekUtils::GetDeviceType, DeviceDiagonalSizeInInches), as are
+// HelperUtil, Available (ui/extension_methods.h) and the DontDestroyScript component.
+using EnumDevice = game::DeviceType;
 
 // The game's sounds and music, as its audio manager's table numbers them. The shop's music items name these.
 NAMED_ENUM(AudioName, None, FlyWhistle, SpringJump, TingSpell, GameConnect, MainMenu, GamePlayAthletes, ButtonClick,
