@@ -55,7 +55,7 @@ endforeach()
 
 # The game killed at random moments while it buys, claims and ends battles; ./check --long kills it 200 times.
 add_test(NAME crash.kill COMMAND python3 ${PROJECT_SOURCE_DIR}/tools/crash/kill_test.py
-         --play $<TARGET_FILE:verdimere-play> --rounds 6)
+         --play $<TARGET_FILE:verdimere-play> --rounds 14)
 set_tests_properties(crash.kill PROPERTIES TIMEOUT 600)
 
 # The game launched on damaged tables, preferences and saved rows; ./check --long tries 300 of them.

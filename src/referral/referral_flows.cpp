@@ -1,5 +1,7 @@
 #include "referral/referral_flows.h"
 
+#include <fmt/format.h>
+
 #include "backend/push/referral_session.h"
 #include "base/global.h"
 #include "base/log.h"
@@ -22,11 +24,25 @@ namespace {
 constexpr char kTag[] = "[QVT-5953] ";
 
 struct InstallFlowState {
+    ReferralInstallFlow::Hooks hooks;
     bool hasRun = false;
 };
 
+ReferralInstallFlow::Hooks& InstallHooks() {
+    ReferralInstallFlow::Hooks& hooks = base::Global<InstallFlowState>().hooks;
+    if (!hooks.Source) hooks.Source = [] { return platform::TryUse<platform::InstallReferrerPort>(); };
+    if (!hooks.Submitter) hooks.Submitter = &ReferralEnterCodeService::EnterCode;
+    if (!hooks.Reachable) hooks.Reachable = &ReferralDeviceIsReachable;
+    if (!hooks.Analytics)
+        hooks.Analytics = [](Analytic event) {
+            if (BrekAnalyticsManager* analytics = BrekAnalyticsManager::Instance())
+                analytics->AnalyticWithCustomKey(event);
+        };
+    return hooks;
+}
+
 void Report(Analytic event) {
-    if (BrekAnalyticsManager* analytics = BrekAnalyticsManager::Instance()) analytics->AnalyticWithCustomKey(event);
+    InstallHooks().Analytics(event);
 }
 
 void Judge(const ReferralEnterCodeResult& result, int epoch, int spent) {
@@ -61,7 +77,7 @@ void OnReferrer(const std::string& text, int epoch) {
                   state.Consumed ? "True" : "False", state.Attempts, referred ? "True" : "False");
         return AppMetaStore::MarkInstallReferrerConsumed();
     }
-    if (!ReferralDeviceIsReachable()) {
+    if (!InstallHooks().Reachable()) {
         return base::Log(
             "{}no network on this launch; leaving the install referrer unsubmitted and unspent for a later "
             "one.",
@@ -71,7 +87,7 @@ void OnReferrer(const std::string& text, int epoch) {
     const int spent = AppMetaStore::IncrementInstallReferrerAttempts();
     base::Log("{}submitting the install referrer code (attempt {} of {}).", kTag, spent,
               ReferralInstallReferrerPolicy::MaxAttempts);
-    ReferralEnterCodeService::EnterCode(*code, [epoch, spent](const ReferralEnterCodeResult& result) {
+    InstallHooks().Submitter(*code, [epoch, spent](const ReferralEnterCodeResult& result) {
         try {
             Judge(result, epoch, spent);
         } catch (const std::exception& error) {
@@ -89,7 +105,7 @@ void Start() {
         base::Log("{}player is already referred; consuming the install referrer unread.", kTag);
         return AppMetaStore::MarkInstallReferrerConsumed();
     }
-    platform::InstallReferrerPort* source = platform::TryUse<platform::InstallReferrerPort>();
+    platform::InstallReferrerPort* source = InstallHooks().Source();
     if (!source) return base::Log("{}install referrer unavailable; leaving it unread for a later launch.", kTag);
     const int epoch = ReferralSessionEpoch::Current();
     source->Fetch(
@@ -109,6 +125,10 @@ struct WarmupState {
 };
 
 }  // namespace
+
+ReferralInstallFlow::Hooks& ReferralInstallFlow::Collaborators() {
+    return base::Global<InstallFlowState>().hooks;
+}
 
 void ReferralInstallFlow::RunOnce() {
     InstallFlowState& state = base::Global<InstallFlowState>();
@@ -140,8 +160,9 @@ void ReferralOwnCodeWarmupTrigger::TryWarmUp() {
     engine::DelayedCall(base::Owner::WholeRun(), static_cast<float>(ReferralOwnCodeWarmup::EntryDeferralSeconds), [] {
         WarmupState& state = base::Global<WarmupState>();
         const int epoch = ReferralSessionEpoch::Current();
-        const bool sent = state.warmup.ShouldFetch(HasOwnCode(), epoch, ReferralDeviceIsReachable()) &&
-                          ReferralConfigService::TryFetch([epoch](const ReferralConfigResult& result) {
+        const bool wanted = state.warmup.ShouldFetch(HasOwnCode(), epoch, ReferralDeviceIsReachable());
+        if (wanted) ReferralFlowLog::Trace(fmt::format("own-code warm-up fetches the configuration (epoch {})", epoch));
+        const bool sent = wanted && ReferralConfigService::TryFetch([epoch](const ReferralConfigResult& result) {
                               WarmupState& state = base::Global<WarmupState>();
                               state.pendingEpoch.reset();
                               if (result.IsOk()) state.warmup.MarkAttempted(epoch);
@@ -152,11 +173,37 @@ void ReferralOwnCodeWarmupTrigger::TryWarmUp() {
 
 // ---- The share text ----
 
+namespace {
+
+struct ShareTextHooks {
+    std::function<std::string(std::string_view)> localizer;
+    std::function<std::string()> persistedCode;
+};
+
+std::string Localized(std::string_view key) {
+    const auto& localizer = base::Global<ShareTextHooks>().localizer;
+    return localizer ? localizer(key) : ReferralText::Text(key);
+}
+
+}  // namespace
+
+std::function<std::string(std::string_view)>& ReferralShareText::Localizer() {
+    return base::Global<ShareTextHooks>().localizer;
+}
+
+std::function<std::string()>& ReferralShareText::PersistedCode() {
+    return base::Global<ShareTextHooks>().persistedCode;
+}
+
+void ReferralShareText::Reset() {
+    base::Global<ShareTextHooks>() = {};
+}
+
 std::optional<std::string> ReferralShareText::ResolveCode() {
     if (const auto& tab = ReferralRuntimeData::InviteFriends(); tab && !base::IsBlank(tab->MyReferralCode))
         return std::string(base::Trim(tab->MyReferralCode));
     try {
-        const std::string stored = AppMetaStore::GetOwnReferralCode();
+        const std::string stored = PersistedCode() ? PersistedCode()() : AppMetaStore::GetOwnReferralCode();
         if (base::IsBlank(stored)) return std::nullopt;
         return std::string(base::Trim(stored));
     } catch (const std::exception& error) {
@@ -173,9 +220,9 @@ std::optional<std::string> ReferralShareText::Build(const ReferralCenterConfig* 
                                                     const std::optional<std::string>& code) {
     if (!config || !config->SharePackage) return std::nullopt;
     const ReferralSharePackageSettings& share = *config->SharePackage;
-    const ReferralShareLabels labels{ReferralText::Text(share.AndroidLabelKey), ReferralText::Text(share.IosLabelKey),
-                                     ReferralText::Text(share.CodeLabelKey), ReferralText::Text(share.CodeHintKey)};
-    return ReferralSharePackage::Build(ReferralText::Text(captionKey), code.value_or(""), share.AndroidPackageId,
+    const ReferralShareLabels labels{Localized(share.AndroidLabelKey), Localized(share.IosLabelKey),
+                                     Localized(share.CodeLabelKey), Localized(share.CodeHintKey)};
+    return ReferralSharePackage::Build(Localized(captionKey), code.value_or(""), share.AndroidPackageId,
                                        share.PlayStoreUrlFormat, share.AppStoreUrl, labels);
 }
 
@@ -188,6 +235,7 @@ std::optional<std::string> ReferralShareText::ForResultScreen(const ReferralCent
 
 void ReferralLoginReset::ClearForNewLoginSession() {
     ReferralSessionEpoch::Bump();
+    ReferralFlowLog::Trace(fmt::format("a new login session begins (epoch {})", ReferralSessionEpoch::Current()));
     ReferralSession::Current().Clear();
     ReferralRuntimeData::Clear();
     ReferralConfigService::ClearLast();

@@ -169,9 +169,14 @@ ReferralFtueGateInputs ReferralFtueEnvironment::Read() {
 
 // ---- The saved state ----
 
+ReferralFtueStore::Seams& ReferralFtueStore::Collaborators() {
+    return base::Global<ReferralFtueStore::Seams>();
+}
+
 ReferralFtueState ReferralFtueStore::Read() {
     try {
-        const ReferralFtueRow row = AppMetaStore::GetReferralFtueState();
+        const auto& reader = Collaborators().StateReader;
+        const ReferralFtueRow row = reader ? reader() : AppMetaStore::GetReferralFtueState();
         return {row.IconTapped, row.ShareTapped, row.NudgeAnchorUnixSeconds};
     } catch (const std::exception& error) {
         base::LogWarning("{}could not read the FTUE state: {}", kTag, error.what());
@@ -181,7 +186,9 @@ ReferralFtueState ReferralFtueStore::Read() {
 
 void ReferralFtueStore::Write(const ReferralFtueState& state) {
     try {
-        AppMetaStore::SetReferralFtueState({state.IconTapped, state.ShareTapped, state.NudgeAnchorUnixSeconds});
+        const ReferralFtueRow row{state.IconTapped, state.ShareTapped, state.NudgeAnchorUnixSeconds};
+        const auto& writer = Collaborators().StateWriter;
+        writer ? writer(row) : AppMetaStore::SetReferralFtueState(row);
     } catch (const std::exception& error) {
         base::LogWarning("{}could not persist the FTUE state: {}", kTag, error.what());
     }
@@ -201,6 +208,7 @@ void ReferralFtueStore::StampNudgeDismissed() {
 }
 
 std::int64_t ReferralFtueStore::Now() {
+    if (const auto& clock = Collaborators().Clock) return clock();
     return base::ToUnixMs(base::UtcNow()) / 1000;
 }
 
@@ -326,6 +334,7 @@ bool ReferralFtueSpotlight::ReconcileTick() {
 
 void ReferralFtueSpotlight::Reset() {
     Host() = {};
+    ReferralFtueStore::Collaborators() = {};
 }
 
 }  // namespace game

@@ -35,7 +35,16 @@ struct ReferralFtueEnvironment {
     static bool AnyBlockingPopupUp();
 };
 
+struct ReferralFtueRow;
+
+// The prompts' state, kept on the signed-in account's row; the seams stand in for the row and the clock when set.
 struct ReferralFtueStore {
+    struct Seams {
+        std::function<ReferralFtueRow()> StateReader;
+        std::function<void(const ReferralFtueRow&)> StateWriter;
+        std::function<std::int64_t()> Clock;  // Unix seconds
+    };
+    static Seams& Collaborators();
     static ReferralFtueState Read();
     static void Write(const ReferralFtueState& state);
     static void MarkReferralOpened();

@@ -40,15 +40,19 @@ struct Flight {
     }
 };
 
-std::shared_ptr<Flight> Begin(std::string noCallbackWarning, std::function<void(Flight&)> onCap) {
+// The cap's warning is the service's own text, the seconds and what follows; an empty text leaves it to `onCap`.
+std::shared_ptr<Flight> Begin(std::string noCallbackWarning, std::function<void(Flight&)> onCap,
+                              std::string_view warningTail = {}) {
     auto flight = std::make_shared<Flight>();
-    flight->cap = engine::DelayedCall(base::Owner::WholeRun(), static_cast<float>(ReferralSubmitGate::HardCapSeconds),
-                                      [flight, warning = std::move(noCallbackWarning), onCap = std::move(onCap)] {
-                                          if (flight->delivered) return;
-                                          base::LogWarning("{}{}s; reporting NoResponse and reopening the gate.",
-                                                           warning, ReferralSubmitGate::HardCapSeconds);
-                                          onCap(*flight);
-                                      });
+    flight->cap = engine::DelayedCall(
+        base::Owner::WholeRun(), static_cast<float>(ReferralSubmitGate::HardCapSeconds),
+        [flight, warning = std::move(noCallbackWarning), tail = std::string(warningTail), onCap = std::move(onCap)] {
+            if (flight->delivered) return;
+            if (!warning.empty())
+                base::LogWarning("{}{}s; reporting NoResponse and reopening the gate.{}", warning,
+                                 ReferralSubmitGate::HardCapSeconds, tail);
+            onCap(*flight);
+        });
     return flight;
 }
 
@@ -70,6 +74,9 @@ struct ConfigState {
     std::function<bool()> pushProbe;
     std::optional<ReferralJoinRewardsTab> joinTab;
     std::optional<ReferralInviteFriendsTab> inviteTab;
+    std::function<void(const std::string&)> codePersister;
+    std::function<void(bool)> referredPersister;
+    std::function<bool()> referredReader;
 };
 
 ConfigState& Config() {
@@ -216,7 +223,8 @@ void ReferralRuntimeData::SetInviteFriends(std::optional<ReferralInviteFriendsTa
     Config().inviteTab = std::move(tab);
     if (!Config().inviteTab || base::IsBlank(Config().inviteTab->MyReferralCode)) return;
     try {
-        AppMetaStore::SetOwnReferralCode(std::string(base::Trim(Config().inviteTab->MyReferralCode)));
+        const std::string code(base::Trim(Config().inviteTab->MyReferralCode));
+        CodePersister() ? CodePersister()(code) : AppMetaStore::SetOwnReferralCode(code);
     } catch (const std::exception& error) {
         base::LogWarning("[Referral] could not persist own referral code: {}", error.what());
     }
@@ -227,9 +235,30 @@ void ReferralRuntimeData::Clear() {
     Config().inviteTab.reset();
 }
 
+std::function<void(const std::string&)>& ReferralRuntimeData::CodePersister() {
+    return Config().codePersister;
+}
+
+void ReferralRuntimeData::Reset() {
+    Config().codePersister = {};
+}
+
+std::function<void(bool)>& ReferralAttributionStore::Persister() {
+    return Config().referredPersister;
+}
+
+std::function<bool()>& ReferralAttributionStore::Reader() {
+    return Config().referredReader;
+}
+
+void ReferralAttributionStore::Reset() {
+    Config().referredPersister = {};
+    Config().referredReader = {};
+}
+
 void ReferralAttributionStore::Remember(bool isReferred) {
     try {
-        AppMetaStore::SetIsReferred(isReferred);
+        Persister() ? Persister()(isReferred) : AppMetaStore::SetIsReferred(isReferred);
     } catch (const std::exception& error) {
         base::LogWarning("[Referral] referred-flag persistence — could not persist the referred flag: {}",
                          error.what());
@@ -238,7 +267,7 @@ void ReferralAttributionStore::Remember(bool isReferred) {
 
 bool ReferralAttributionStore::IsReferredPersisted() {
     try {
-        return AppMetaStore::GetIsReferred();
+        return Reader() ? Reader()() : AppMetaStore::GetIsReferred();
     } catch (const std::exception& error) {
         base::LogWarning(
             "[Referral] referred-flag persistence — could not read the referred flag, treating the player as not "
@@ -331,6 +360,31 @@ void ReferralEnterCodeService::EnterCode(const std::string& rawCode,
 
 namespace {
 
+std::string GroupOf(const std::optional<PendingRewardDto>& pending) {
+    return pending ? pending->rewardGroup : "<none>";
+}
+
+}  // namespace
+
+std::string ReferralClaimResult::ToString() const {
+    return fmt::format("ReferralClaimResult(Outcome={}, MissionCode={}, Granted={}, PendingGroup={})",
+                       base::EnumName(Outcome), MissionCode, Granted, GroupOf(PendingReward));
+}
+
+std::string ReferralActivityClaimResult::ToString() const {
+    return fmt::format("ReferralActivityClaimResult(Outcome={}, MilestoneCode={}, Granted={}, PendingGroup={})",
+                       base::EnumName(Outcome), MilestoneCode, Granted, GroupOf(PendingReward));
+}
+
+std::string ReferralInviteMissionClaimResult::ToString() const {
+    return fmt::format(
+        "ReferralInviteMissionClaimResult(Outcome={}, MissionCode={}, ClaimCountSent={}, Uuid={}, "
+        "PendingGroup={})",
+        base::EnumName(Outcome), MissionCode, ClaimCountSent, EchoedRequestUuid, GroupOf(PendingReward));
+}
+
+namespace {
+
 // The three claims share how they settle: a stale answer is dropped, the rest reach the caller.
 template <class Result>
 auto ClaimFinisher(ReferralSubmitGate& gate, std::string staleWarning, std::function<void(Result)> onResult) {
@@ -364,6 +418,7 @@ void SendRewardClaim(ReferralSubmitGate& gate, std::string_view path, Request re
                         tag);
                 return finish(*flight, make(Outcome::Unknown));
             }
+            if (flight->delivered) return;
             if (!ReferralSessionEpoch::IsStale(flight->epoch)) ReferralConfigRefreshRequest::RequestRefresh();
             Result result = make(Outcome::Success);
             result.Granted = answer->granted;
@@ -448,12 +503,11 @@ bool ReferralInviteMissionClaimService::TryClaim(const std::string& missionCode,
             "dropping an invite-missions/claim answer from a previous login session. It would otherwise credit one "
             "account's pending reward against another's store.",
         std::move(onResult));
-    auto flight = Begin(std::string(kTag) + "no callback within ", [finish, make](Flight& flight) {
-        base::LogWarning(
-            "The tap's requestUUID must be KEPT: the claim may have committed, and a retry under a fresh id would be a "
-            "brand-new claim.");
-        finish(flight, make(Outcome::NoResponse));
-    });
+    auto flight = Begin(
+        std::string(kTag) + "no callback within ",
+        [finish, make](Flight& flight) { finish(flight, make(Outcome::NoResponse)); },
+        " The tap's requestUUID must be KEPT: the claim may have committed, and a retry under a fresh id would be a "
+        "brand-new claim.");
     APIUtils::PostAPI<std::optional<ReferralInviteMissionClaimResponse>>(
         base::Owner::WholeRun(), ClaimInviteMissionRequest{missionCode, claimCount, requestUuid},
         Url(RS::REFERRAL_INVITE_MISSIONS_CLAIM),
@@ -465,6 +519,7 @@ bool ReferralInviteMissionClaimService::TryClaim(const std::string& missionCode,
                         kTag);
                 return finish(*flight, make(Outcome::Unknown));
             }
+            if (flight->delivered) return;
             ReferralInviteMissionClaimResult result = make(ReferralInviteClaimStatuses::Resolve(answer->status));
             result.EchoedRequestUuid = answer->requestUUID;
             result.DisplayReward = answer->displayReward;
@@ -498,8 +553,9 @@ bool ReferralBadgeService::TryRefresh() {
             base::LogWarning(
                 "[ReferralBadgeService] QVT-5996 — badge poll failed ({}); keeping the flags already held.", reason);
     };
-    auto flight = Begin("[ReferralBadgeService] QVT-5996 — no callback within ",
-                        [fail](Flight& flight) { fail(flight, "no callback within 12s"); });
+    auto flight = Begin({}, [fail](Flight& flight) {
+        fail(flight, fmt::format("no callback within {}s", ReferralSubmitGate::HardCapSeconds));
+    });
     badges.Throttle.MarkCalled(now);
     APIUtils::GetAPI<std::optional<HomeBadgeResponse>>(
         base::Owner::WholeRun(), nullptr, Url(RS::GET_HOME),

@@ -63,11 +63,18 @@ struct ReferralRuntimeData {
     static void SetInviteFriends(std::optional<ReferralInviteFriendsTab> tab);  // and keeps its code
     static bool HasData() { return JoinRewards() || InviteFriends(); }
     static void Clear();
+    // Where the code of a new invite tab is kept; the account's row when none is set.
+    static std::function<void(const std::string&)>& CodePersister();
+    static void Reset();  // the store again
 };
 
+// The account's referred flag; the hooks stand in for its row when set.
 struct ReferralAttributionStore {
     static void Remember(bool isReferred);
     static bool IsReferredPersisted();
+    static std::function<void(bool)>& Persister();
+    static std::function<bool()>& Reader();
+    static void Reset();  // the store again
 };
 
 struct ReferralEmptyTabs {
@@ -91,6 +98,7 @@ struct ReferralClaimResult {
     std::optional<PendingRewardDto> PendingReward;
     std::string MissionCode;
     bool IsOk() const { return Outcome == ReferralClaimOutcome::Success; }
+    std::string ToString() const;
 };
 
 struct ReferralActivityClaimResult {
@@ -99,6 +107,7 @@ struct ReferralActivityClaimResult {
     std::optional<PendingRewardDto> PendingReward;
     std::string MilestoneCode;
     bool IsOk() const { return Outcome == ReferralActivityClaimOutcome::Success; }
+    std::string ToString() const;
 };
 
 struct ReferralInviteMissionClaimResult {
@@ -110,6 +119,7 @@ struct ReferralInviteMissionClaimResult {
     std::optional<PendingRewardDto> PendingReward;
     std::optional<InviteMissionStateDto> MissionState;
     bool IsSettled() const { return ReferralInviteClaimErrors::IsFinalPaidAnswer(Outcome); }
+    std::string ToString() const;
 };
 
 struct ReferralEnterCodeService {

@@ -327,8 +327,11 @@ void ShopView::OnSignal(const engine::Signal& signal) {
 }
 
 void ShopView::OnShowShopInfo(int id) {
-    if (id >= 0 && id < std::ssize(kInfoKeys)) return txtShopInfo->SetKey(kInfoKeys[id]);
+    const bool known = id >= 0 && id < std::ssize(kInfoKeys);
+    if (known) txtShopInfo->SetKey(kInfoKeys[id]);
     if (id == 6) txtShopInfo->SetText("");
+    // The plate the text sits on goes with it, so that no empty bar is left under the cards.
+    if (engine::Node* plate = txtShopInfo->GetNode()->Parent(); plate && (known || id == 6)) plate->SetActive(known);
 }
 
 void ShopView::OnShortcut(int tab, Analytic event) {

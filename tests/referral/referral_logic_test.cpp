@@ -41,6 +41,8 @@ TEST_F(ReferralLogic, TimestampsOfEveryAcceptedFormReadAsOneInstant) {
     EXPECT_EQ(ReferralTimestamps::TryParseUtc("2026-03-01T10:00:00"), plain);
     for (const char* bad : {"2026-03-01 10:00:00Z", "2026-03-01T10:00:00.1234Z", "", "2026-02-30T10:00:00Z"})
         EXPECT_FALSE(ReferralTimestamps::TryParseUtc(bad)) << bad;
+    EXPECT_EQ(TryGetAttributedAtUtc(ReferredByDto{"Mira", "MIRA42", "2026-03-01T10:00:00.5Z"}), plain);
+    EXPECT_FALSE(TryGetClaimedAtUtc(JoinMissionDto{}));
 }
 
 TEST_F(ReferralLogic, AnAnswerIsAcceptedOnlyWhenNewestAndOfThisLogin) {
@@ -196,6 +198,14 @@ TEST_F(ReferralLogic, NamesAreCutBetweenCharactersAsTheyAreRead) {
     const auto measure = [](const std::string& text) { return static_cast<float>(text.size()); };
     EXPECT_EQ(ReferralNameTruncation::Fit("Bumble Bee", 8, measure), "Bumbl...");
     EXPECT_EQ(ReferralNameTruncation::Fit("Bumble Bee", 7, measure), "Bumb...");
+    // A flag is two letters of a region, and Thai's sara am rides on its consonant: neither is ever cut in half.
+    const std::string vn = "\U0001F1FB\U0001F1F3", th = "\U0001F1F9\U0001F1ED", kam = "\u0E01\u0E33";
+    for (const auto& [text, elements] : std::vector<std::pair<std::string, std::vector<std::string>>>{
+             {vn + th, {vn, th}}, {vn + "\U0001F1F9", {vn, "\U0001F1F9"}}, {kam + "a", {kam, "a"}}})
+        EXPECT_EQ(ReferralNameTruncation::TextElements(text), elements) << text;
+    std::string flags;
+    for (int i = 0; i < 16; ++i) flags += vn;
+    EXPECT_EQ(ReferralNameTruncation::Fit(flags, 0), flags.substr(0, 12 * vn.size()) + "...");
 }
 
 TEST_F(ReferralLogic, CaptionsShareTheSmallerFaceWithinTheirBand) {

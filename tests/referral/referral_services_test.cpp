@@ -3,10 +3,14 @@
 #include "backend/client/api_utils.h"
 #include "backend/push/referral_session.h"
 #include "base/json.h"
+#include "core/player/data_manager.h"
 #include "core/player/offline_mode_gate.h"
+#include "core/text/texts.h"
 #include "engine/scene/scenes.h"
 #include "referral/logic/referral_badges.h"
+#include "referral/logic/referral_keys.h"
 #include "referral/logic/referral_ladders.h"
+#include "referral/referral_crediting.h"
 #include "referral/referral_entry_gate.h"
 #include "referral/referral_fitting.h"
 #include "referral/referral_flows.h"
@@ -14,7 +18,10 @@
 #include "referral/referral_services.h"
 #include "referral/referral_spotlight_view.h"
 #include "referral/referral_streak.h"
+#include "referral/referral_texts.h"
+#include "store/user/snapshot_store.h"
 #include "support/game_test.h"
+#include "support/session_test.h"
 #include "support/test_backend.h"
 #include "ui/popups/popup_manager.h"
 
@@ -124,6 +131,47 @@ TEST_F(ReferralServicesTest, AFriendsCodeIsSentAsTypedWithTheDeviceAndRemembered
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].Json().at("code").as_string(), " mira 42 ");
     EXPECT_EQ(sent[0].headers.at("x-device-id"), APIUtils::GetDeviceId());
+}
+
+// The keys of the programme, those of its settings and of its catalog all have a text.
+TEST_F(ReferralServicesTest, EveryKeyOfTheScreensHasItsText) {
+    StartOnStage();
+    const ReferralCenterConfig* config = ReferralCenterConfig::Shared();
+    ASSERT_TRUE(config && config->SharePackage && config->StreakInvite);
+    std::vector<std::string> keys = ReferralLocalizationKeys::All();
+    const ReferralSharePackageSettings& share = *config->SharePackage;
+    const ReferralStreakInviteSettings& streak = *config->StreakInvite;
+    keys.insert(keys.end(), {share.CaptionKey, share.ResultCaptionKey, share.AndroidLabelKey, share.IosLabelKey,
+                             share.CodeLabelKey, share.CodeHintKey, streak.WinTitleKey, streak.WinBodyKey,
+                             streak.LossTitleKey, streak.LossBodyKey, streak.ShareButtonKey, streak.CancelButtonKey});
+    for (const ReferralRewardCatalogEntry& entry : config->RewardCatalog) keys.push_back(entry.Label);
+    for (const std::string& key : keys) EXPECT_TRUE(HasText(key)) << key;
+}
+
+class ReferralCreditingTest : public support::SessionTest {};
+
+// What a claim says is owed goes through the save's ledger: nothing before that ledger has been squared with the back
+// end's, each group once after, and nothing at all while the back end is the authority.
+TEST_F(ReferralCreditingTest, AClaimsRewardIsPaidOnceAndOnlyIntoTheDevicesOwnSave) {
+    SignInAsGuest();
+    const auto nectar = [] { return BrekDataManager::Instance()->GetUserData()->Nectar(); };
+    const auto owed = [](std::string group) {
+        return std::vector<PendingRewardDto>{{"REFERRAL_JOIN", std::move(group), {{"CURRENCY", "NECTAR", 500}}}};
+    };
+    BrekDataManager::Instance()->HydrateFromStore();  // the day's gift is in the save already
+    const auto before = nectar();
+    ReferralClaimCrediting crediting;
+    SnapshotStore::SetAppliedRewardGroupsHydrated(false);
+    EXPECT_FALSE(crediting.Credit(owed("WELCOME_GIFT")).AnyApplied());
+    EXPECT_EQ(nectar(), before);
+    SnapshotStore::SetAppliedRewardGroupsHydrated(true);
+    EXPECT_TRUE(crediting.Credit(owed("WELCOME_GIFT")).AnyApplied());
+    EXPECT_FALSE(crediting.Credit(owed("WELCOME_GIFT")).AnyApplied());
+    EXPECT_EQ(nectar(), before + 500);
+    BrekOfflineModeGate::SetIsEnabled(false);
+    EXPECT_FALSE(crediting.Credit(owed("PROGRESS_REWARD")).AnyApplied());
+    BrekOfflineModeGate::SetIsEnabled(true);
+    EXPECT_EQ(nectar(), before + 500);
 }
 
 class ReferralEntryTest : public support::GameTest {
@@ -271,6 +319,17 @@ TEST_F(ReferralEntryTest, TheInvitationResumesOnceAndNeverFromATeardown) {
     Frames(2);
     EXPECT_EQ(resumed, 1);
     EXPECT_FALSE(ReferralStreakInviteGate::IsPending());
+}
+
+// A friend's name is put in as it stands; a text that is not a template of one value is shown as written.
+TEST(ReferralText, OnlyAWellFormedTemplateIsFilled) {
+    for (const auto& [text, shown] :
+         std::vector<std::pair<std::string, std::string>>{{"Invited by {0}", "Invited by Mira {0}"},
+                                                          {"{{{0}}}", "{Mira {0}}"},
+                                                          {"{0} friends {", "{0} friends {"},
+                                                          {"{1} friends", "{1} friends"},
+                                                          {"", ""}})
+        EXPECT_EQ(ReferralText::Format("", text, "Mira {0}"), shown) << text;
 }
 
 TEST(ReferralFitting, MarginsFollowTheAspectAndExtrasTheTablet) {

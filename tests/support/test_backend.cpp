@@ -230,12 +230,29 @@ void StartOrChangeBackend(play::Driver& driver, Args args) {
     driver.IsRunning() ? TestBackend::Current().Load(args.Text(0)) : void(TestBackend::Attach(driver, args.Text(0)));
 }
 
-void ExpectReceived(play::Driver&, Args args) {
-    const std::size_t count = TestBackend::Current().Received(args.Text(0)).size();
-    if (count != args.Number(1)) throw play::StepFailed(fmt::format("the back end received {} of those", count));
+// A member's value as the request wrote it, a text without its quotes.
+std::string MemberText(const TestBackend::Request& request, std::string_view member) {
+    const base::Json json = Echoed(request.body, member);
+    return json.is_string() ? std::string(json.get_string()) : base::JsonText(json);
 }
 
-const play::Step kSteps[] = {{"backend", 1, StartOrChangeBackend}, {"received", 2, ExpectReceived}};
+// `received PATH COUNT [MEMBER=VALUE]`: so many of those, and each body with that member.
+void ExpectReceived(play::Driver&, Args args) {
+    const std::vector<TestBackend::Request> received = TestBackend::Current().Received(args.Text(0));
+    if (received.size() != args.Number(1))
+        throw play::StepFailed(fmt::format("the back end received {} of those", received.size()));
+    if (args.words.size() < 3) return;
+    const std::string pair = args.Text(2);
+    const std::size_t equals = pair.find('=');
+    if (equals == std::string::npos) throw play::StepFailed("expected MEMBER=VALUE, not " + pair);
+    const std::string member = pair.substr(0, equals), value = pair.substr(equals + 1);
+    for (const TestBackend::Request& request : received) {
+        if (const std::string sent = MemberText(request, member); sent != value)
+            throw play::StepFailed(fmt::format("a request sent {}={}", member, sent));
+    }
+}
+
+const play::Step kSteps[] = {{"backend", 1, StartOrChangeBackend}, {"received", 3, ExpectReceived}};
 
 }  // namespace
 }  // namespace support

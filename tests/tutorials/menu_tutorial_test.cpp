@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "core/player/data_manager.h"
+#include "core/text/localization_manager.h"
 #include "core/tutorials/menu/tutorial_menu.h"
 #include "engine/scene/templates.h"
+#include "engine/widgets/back_key.h"
 #include "support/game_test.h"
 #include "ui/popups/popup_manager.h"
 
@@ -85,6 +87,48 @@ TEST_F(MenuTutorialTest, NoOverlayOnceItsSceneHasGone) {
     _overlay->Destroy();
     Frames(1);
     EXPECT_EQ(TutorialMenu::Instance(), nullptr);
+}
+
+// While a step is on screen the back key does nothing; afterwards it is as it was, which may be off.
+TEST_F(MenuTutorialTest, TheBackKeyComesBackAsItWasBeforeTheChain) {
+    for (const bool before : {true, false}) {
+        engine::BackKey::SetEnabled(before);
+        ASSERT_TRUE(Overlay().CheckAvailableTutorial(5, false, false));
+        Frames(1);
+        EXPECT_FALSE(engine::BackKey::IsEnabled());
+        Tap("Skip");
+        Frames(1);
+        EXPECT_EQ(engine::BackKey::IsEnabled(), before);
+        BrekDataManager::Instance()->ResetTutorialProgress(TutorialProgressType::MAIN_MENU);
+    }
+    engine::BackKey::SetEnabled(true);
+}
+
+// The description is typed in, and then follows a change of language as any text of the game does.
+TEST_F(MenuTutorialTest, TheTypedDescriptionSpeaksThePlayersLanguage) {
+    ASSERT_TRUE(Overlay().CheckAvailableTutorial(6, false, false));
+    Until("Desc/Text", 1);
+    Expect("Desc", "Well done! Tap Play to open the map.");
+    LocalizationManager::Instance()->ChangeLanguage(Language::Vietnamese);
+    Frames(2);
+    Expect("Desc", "Làm tốt lắm! Chạm Chơi để mở bản đồ.");
+    LocalizationManager::Instance()->ChangeLanguage(Language::English);
+}
+
+// The developers' buttons come only with their switch, and start the menus' or the battle's lessons afresh.
+TEST_F(MenuTutorialTest, TheDevelopersResetButtonsComeOnlyWithTheirSwitch) {
+    EXPECT_FALSE(Shows("REST MAIN MENU"));
+    _overlay->Destroy();
+    engine::Instantiate("TestTutorialMenuForDevelopers");
+    Frames(1);
+    BrekDataManager& data = *BrekDataManager::Instance();
+    data.SaveTutorialProgress(TutorialProgressType::MAIN_MENU, 5);
+    data.SaveTutorialProgress(TutorialProgressType::GAME_PLAY, 7);
+    Tap("\"REST MAIN MENU\"");
+    EXPECT_EQ(MenuIndex(), TutorialProgress::kNotStarted);
+    EXPECT_EQ(data.GetGameCache().GetTutorialIndex(TutorialProgressType::GAME_PLAY), 7);
+    Tap("\"REST GAME PLAY\"");
+    EXPECT_EQ(data.GetGameCache().GetTutorialIndex(TutorialProgressType::GAME_PLAY), TutorialProgress::kNotStarted);
 }
 
 TEST_F(MenuTutorialTest, WithTheRemoteSwitchOffNothingStarts) {

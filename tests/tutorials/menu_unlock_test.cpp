@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "battle/core/end_game_manager.h"
@@ -12,10 +13,10 @@ class MenuUnlockTest : public support::BattleTest {
 protected:
     MenuUnlockTest() { AddContent("tests/tutorials/content"); }  // the menu lessons switched on
 
-    void WinLevel30() {
-        level = 30;
+    void Win(int won) {
+        level = won;
         if (!IsRunning()) {
-            Play("given away=0 level=30");
+            Play(fmt::format("given away=0 level={}", won));
             Until("MainMenu");
             Gone("PopupLoading");
         }
@@ -24,9 +25,13 @@ protected:
     }
 };
 
-// The victory over level 30 announces Hoopgrub once, and the chain goes on in the main menu to its card in the hub.
-TEST_F(MenuUnlockTest, WinningLevel30AnnouncesHoopgrubOnceAndLeadsToItsCard) {
-    WinLevel30();
+class MiniGameUnlockTest : public MenuUnlockTest, public testing::WithParamInterface<int> {};
+
+// The victory over level 30 announces Hoopgrub once, and that over level 51 Cyclopuff; the chain goes on in the main
+// menu to the new game's card in the hub.
+TEST_P(MiniGameUnlockTest, TheVictoryAnnouncesTheNewGameOnceAndLeadsToItsCard) {
+    const int won = GetParam();
+    Win(won);
     Until("PopupUnlockMinigame", 30);
     Until("TutorialMenu/Desc/Text");
     Wait(1.6f);  // the popup listens to Close from now on
@@ -45,14 +50,16 @@ TEST_F(MenuUnlockTest, WinningLevel30AnnouncesHoopgrubOnceAndLeadsToItsCard) {
     Wait(1);
     Tap("TutorialMenu/ButtonPassthrough");
     Gone("TutorialMenu/DescGuide");
-    EXPECT_EQ(BrekDataManager::Instance()->GetGameCache().GetTutorialIndex(TutorialProgressType::MAIN_MENU), 31);
+    EXPECT_EQ(BrekDataManager::Instance()->GetGameCache().GetTutorialIndex(TutorialProgressType::MAIN_MENU), won + 1);
 
     // Won again, the level is a replay: nothing is announced.
-    WinLevel30();
+    Win(won);
     Until("Victory/TapToContinue", 30);
     Wait(6);
     EXPECT_FALSE(Shows("PopupUnlockMinigame"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Levels, MiniGameUnlockTest, testing::Values(30, 51));
 
 // After level 15, on the main menu: Stingfall's unlock, its Go, the hub and the card. Skipped at the card, the chain is
 // over for good.

@@ -2,8 +2,8 @@
 """Kills the game at random moments while it buys, claims and ends battles, and checks every save it leaves.
 
 Each round plays one action (a level-up in the gallery, the missions' claims, a won battle, a flower pack bought
-from the store, the push token's records made afresh, or a mini-game's run paid through the hub) twice from the same save: once to its end on a copy, and once
-killed at a random moment. Each run ends with a relaunch to the main menu.
+from the store, the push token's records made afresh, a mini-game's run paid through the hub, or a mini-game's
+mission claimed) twice from the same save: once to its end on a copy, and once killed at a random moment. Each run ends with a relaunch to the main menu.
 Every other round the moment is a random one of the writes that the whole action made to the databases, the game
 being stopped just before it (with strace): a save changes only at a write, and the few writes of a commit would
 hardly ever be met by a moment picked from the whole run.
@@ -38,7 +38,8 @@ MINUTES_PER_ROUND = 4  # so that 200 rounds stay within a day, and no daily rewa
 
 GIVEN = "given level=2 energy=900 genes=90000 flower=5000 nectar=5000 away=0\n"
 # The hub opens after level 30: its action plays on a save of its own, from a player that far on.
-GIVEN_FOR = collections.defaultdict(lambda: GIVEN, {"mini-game": GIVEN.replace("level=2", "level=31")})
+GIVEN_FOR = collections.defaultdict(lambda: GIVEN, {"mini-game": GIVEN.replace("level=2", "level=31"),
+                                                    "mini-game-mission": GIVEN.replace("level=2", "level=16")})
 
 TO_MENU = """until MainMenu 60
 gone PopupLoading 30
@@ -113,6 +114,20 @@ until ResultPopup/Panel/Result 10
 wait 3
 tap PanelCurrency/Home
 until MiniGame/Cards/MINI_HOOPGRUB/TimePlayed/Play
+wait 1
+""",
+    # Stingfall's first mission done: its claim gives the ant nurse for good.
+    "mini-game-mission": TO_MENU + """tap BtnMiniGame
+until MiniGame/Cards/MINI_STINGFALL/Missions/Mission1/Noti
+wait 1
+tap MiniGame/Cards/MINI_STINGFALL/Missions/Mission1
+until MissionPopup/Claim
+wait 0.5
+tap MissionPopup/Claim
+until TowerReward/Prize
+tap TowerReward
+gone TowerReward
+until MiniGame/Cards/MINI_STINGFALL/Missions/Mission1/Checked
 wait 1
 """,
 }
@@ -260,6 +275,10 @@ PREPARE = {
     "push-token": "DELETE FROM push_token_device; DELETE FROM push_token_account",
     # Every run starts with its free plays.
     "mini-game": "DELETE FROM user_mini_game_local",
+    # The mission done and not yet claimed, and its tower still only for hire.
+    "mini-game-mission": "INSERT OR REPLACE INTO user_mission_local (mission_id, kind, progress, status) VALUES "
+                         "(1001, 'ACHIEVEMENT', '1', 'COMPLETED'); UPDATE user_tower_local SET status = 'RENTED' "
+                         "WHERE tower_code = 'TOWER_MATABELE_ANT_NURSE'",
 }
 
 # The actions whose preparation is in the device's database rather than the player's save.

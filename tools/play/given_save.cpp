@@ -57,7 +57,8 @@ void WinWithEveryMission(int level, const ConfigLevelMissionReward& table) {
 void WinLevelsBefore(int level) {
     ConfigLevelMissionReward table;
     table.LoadFromAssetPath("Configs/ConfigLevelMissionReward", true);
-    for (int won = 1; won < level; ++won) WinWithEveryMission(won, table);
+    // A save given again after `quit` keeps what was won, and wins the levels between.
+    for (int won = std::max(1, SnapshotStore::ReadCurrentLevel()); won < level; ++won) WinWithEveryMission(won, table);
     SnapshotStore::MutateLevelProgression([&](auto& row) {
         row.CurrentLevel = level;
         row.CurrentStage = LevelProgressionMath::StageFromLevel(std::min(level, SystemConfig().MaximumLevel));

@@ -134,8 +134,11 @@ void PushScheduler::TickForClaim() {
 
 void PushScheduler::TickSnapshotPush() {
     const SnapshotMetaLocal meta = SnapshotStore::LoadSnapshotMeta();
-    if (UsesVersion2() && ReferralConfigRefreshCycle::ShouldRearm(engine::RealTime()))
+    if (UsesVersion2() && ReferralConfigRefreshCycle::ShouldRearm(engine::RealTime())) {
+        base::Log("[PushScheduler] referral configuration asked for again at {}s",
+                  ReferralConfigRefreshCycle::Format(engine::RealTime()));
         ReferralConfigRefreshRequest::Arm();
+    }
     const bool latch = UsesVersion2() && ReferralConfigRefreshRequest::IsArmed();
     const bool dirty = meta.SyncedRev < meta.LocalRev;
     if (!dirty && !latch)

@@ -92,7 +92,10 @@ void Collider2D::BeforeStep() {
         _filteredLayer = Layer();
         _fixture->Refilter();
     }
-    if (_fixture->IsSensor() != isTrigger) _fixture->SetSensor(isTrigger);
+    if (_fixture->IsSensor() != isTrigger) {
+        _fixture->SetSensor(isTrigger);
+        if (RigidBody2D* body = AttachedBody(); body && !_ownBody) body->RefreshMass();
+    }
     if (_ownBody) {
         const Node* node = GetNode();
         const b2Vec2 at = _ownBody->GetPosition();

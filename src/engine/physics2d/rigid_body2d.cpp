@@ -65,15 +65,27 @@ void RigidBody2D::Apply() {
     RefreshMass();
 }
 
+// A body weighs its own `mass` whatever its shapes. Only solid shapes place it and make it hard to spin; a body of
+// triggers alone (or with every shape switched off) keeps that mass at its origin, so gravity and impulses still act.
 void RigidBody2D::RefreshMass() {
     if (!_body || _body->GetType() != b2_dynamicBody) return;
-    _body->ResetMassData();
-    b2MassData data;
-    _body->GetMassData(&data);
-    if (data.mass <= 0) return;
-    const float factor = mass / data.mass;
-    data.mass = mass;
-    data.I *= factor;
+    b2MassData data{};
+    for (const b2Fixture* fixture = _body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+        if (fixture->IsSensor()) continue;
+        b2MassData shape;
+        fixture->GetMassData(&shape);
+        data.mass += shape.mass;
+        data.center += shape.mass * shape.center;
+        data.I += shape.I;
+    }
+    if (data.mass > 0) {
+        const float factor = mass / data.mass;
+        data.center *= 1 / data.mass;
+        data.mass = mass;
+        data.I *= factor;
+    } else {
+        data = {mass > 0 ? mass : 1, {0, 0}, 0};
+    }
     _body->SetMassData(&data);
 }
 
@@ -117,7 +129,9 @@ void RigidBody2D::SetGravityScale(float scale) {
 
 void RigidBody2D::SetFreezeRotation(bool freeze) {
     freezeRotation = freeze;
-    if (_body) _body->SetFixedRotation(freeze);
+    if (!_body) return;
+    _body->SetFixedRotation(freeze);
+    RefreshMass();  // Box2D weighs the shapes anew
 }
 
 void RigidBody2D::MovePosition(Vec2 position) {

@@ -1,7 +1,5 @@
 #include "menus/main_menu/main_menu_view.h"
 
-#include "backend/client/api_config.h"
-#include "backend/push/push_scheduler.h"
 #include "backend/session/relogin_manager.h"
 #include "base/calendar.h"
 #include "core/config/config_manager.h"
@@ -48,9 +46,8 @@ constexpr float kLockHintSeconds = 3;
 
 void RefreshNotices() {
     LeaderboardNoticeService::Refresh();
-    const bool isPushRunning = PushScheduler::Instance() && PushScheduler::Instance()->IsTicking();
-    if (!ReferralBadgeSourceRule::UsesConfigChannel(APIConfig::Instance()->ReferralConfigCacheFlow,
-                                                    BrekOfflineModeGate::IsEnabled(), isPushRunning)) {
+    if (!ReferralBadgeSourceRule::UsesConfigChannel(ReferralConfigCacheFlag::IsOn(), BrekOfflineModeGate::IsEnabled(),
+                                                    ReferralPushRunningProbe::IsRunning())) {
         ReferralBadgeService::TryRefresh();
     }
     ReferralOwnCodeWarmupTrigger::TryWarmUp();

@@ -4,6 +4,7 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/scene/register.h"
+#include "minigames/hub/framework/controller_manager.h"
 
 namespace game::stingfall {
 
@@ -37,9 +38,27 @@ void PlayerScreenInput::Update() {
     InputEvent.Raise(DirectionAt(camera->WorldToViewport(camera->ScreenToWorld(screen)).x));
 }
 
+void TvInput::OnCreate() {
+    _tvActions = std::make_unique<AndroidTvActions>();
+}
+
+void TvInput::OnEnable() {
+    _tvActions->Gameplay.Enable();
+}
+
+void TvInput::OnDestroy() {
+    _tvActions->Gameplay.Disable();
+    PlayerInput::OnDestroy();
+}
+
 void TvInput::Update() {
-    const float stick = engine::Input::StickPosition(engine::Stick::Left).x;
-    InputEvent.Raise(Sign(stick != 0 ? stick : engine::GetAxis("Horizontal")));
+    const auto* controllers = minigame::ControllerManager::Instance();
+    const bool connected = controllers && controllers->HasController();
+    if (connected != _tvActions->Gameplay.IsEnabled()) {
+        connected ? _tvActions->Gameplay.Enable() : _tvActions->Gameplay.Disable();
+    }
+    const float move = _tvActions->Gameplay.Move().ReadValue().x;
+    InputEvent.Raise(Sign(move != 0 ? move : engine::GetAxis("Horizontal")));
 }
 
 }  // namespace game::stingfall

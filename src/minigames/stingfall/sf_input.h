@@ -2,6 +2,9 @@
 // remote. Each raises one direction a frame; the player uses the screen's and switches to the TV's on a TV.
 #pragma once
 
+#include <memory>
+
+#include "core/util/android_tv_actions.h"
 #include "engine/scene/component.h"
 
 namespace game::stingfall {
@@ -27,10 +30,17 @@ public:
     void Update() override;
 };
 
-// The remote's or the pad's left and right, else the keys.
+// The pad's left and right (its buttons, else its sticks) while a game controller is connected, else the keys and
+// the remote's arrows.
 class TvInput final : public PlayerInput {
 public:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDestroy() override;
     void Update() override;
+
+private:
+    std::unique_ptr<AndroidTvActions> _tvActions;
 };
 
 }  // namespace game::stingfall

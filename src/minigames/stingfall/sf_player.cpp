@@ -51,6 +51,27 @@ void PlayerStats::OnCreate() {
     Init();
 }
 
+// The icons over him follow his statuses; immunity first ends the slow and the poison.
+void PlayerStats::Start() {
+    if (!sttRenderer) sttRenderer = Get<PlayerStatusRenderer>();
+    if (!sttManager) return;
+    sttManager->OnStatusReceived.Subscribe(this, &PlayerStats::OnStatusReceived);
+    sttManager->OnStatusExpired.Subscribe(this, [this](int type) {
+        if (sttRenderer) sttRenderer->Hide(type);
+    });
+    sttManager->OnStatusRenewed.Subscribe(this, [this](int type) {
+        if (sttRenderer) sttRenderer->Show(type);
+    });
+    sttManager->OnStatusAboutToExpire.Subscribe(this, [this](int type) {
+        if (sttRenderer) sttRenderer->BlinkVFX(type);
+    });
+}
+
+void PlayerStats::OnStatusReceived(int type) {
+    if (type == T(StatusType::Immune)) sttManager->ClearOnly({T(StatusType::Slow), T(StatusType::Poison)});
+    if (sttRenderer) sttRenderer->Show(type);
+}
+
 void PlayerStats::Init() {
     MaxHealth = CurrentHealth = 1;  // one hit is one too many, whatever the table says
     MoveSpeed = startSpeed;
@@ -376,7 +397,7 @@ struct PlayerDropToPrepare final : PState {
             if (engine::RaycastDown2D(agent->Position(), 1, kGround)) {
                 agent->boxCollider->SetEnabled(true);
                 falling = false;
-                agent->anim->PlayAnimation(agent->GetAnimation(StateType::Idle), true, 0.2f);
+                agent->anim->PlayAnimation("grounding", false, 0.2f);
             }
             return;
         }

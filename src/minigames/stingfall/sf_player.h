@@ -19,12 +19,14 @@ namespace game::stingfall {
 class SFCollectible;
 class SFPlayerController;
 class PlayerInput;
+class PlayerStatusRenderer;
 
 class PlayerStats final : public engine::Component {
 public:
     float startSpeed = 6;
     Ref<minigame::StatusManager> sttManager;
-    FIELDS(startSpeed, sttManager);
+    Ref<PlayerStatusRenderer> sttRenderer;
+    FIELDS(startSpeed, sttManager, sttRenderer);
 
     std::int16_t MaxHealth = 1, CurrentHealth = 1;
     float MoveSpeed = 6;
@@ -56,8 +58,11 @@ public:
     void ClearAllStatuses();
 
     void OnCreate() override;
+    void Start() override;
 
 private:
+    void OnStatusReceived(int type);
+
     ShieldEnergy _energy;
     ConfigUltimateShieldRecord _configShield;
 };

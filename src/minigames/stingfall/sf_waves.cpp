@@ -25,6 +25,19 @@ bool InsideBorders(float x) {
     return !controller || controller->IsValidXPosition(x);
 }
 
+// The patterns with a timer of their own cannot be made to fire.
+bool OffersForcePerform(const PatternData* pattern) {
+    return pattern && pattern->kind != PatternKind::RandomCollectible && pattern->kind != PatternKind::InvokeOne;
+}
+
+const char* PatternTypeName(PatternKind kind) {
+    switch (kind) {
+        case PatternKind::RandomCollectible: return "PatternRandomCollectible";
+        case PatternKind::InvokeOne: return "InvokeOnePattern";
+        default: return "WavePattern";
+    }
+}
+
 }  // namespace
 
 void WaveSpawner::Start() {
@@ -83,15 +96,17 @@ void WaveSpawner::OnSet(const std::string& name) {
     }
 }
 
-// A forced pattern fires now, by its own chance; the ones with their own timer are never forced.
+// A forced pattern fires now, by its own chance; the ones with their own timer cannot be forced.
 void WaveSpawner::OnPerform(const std::string& name, bool forced) {
     const PatternData* pattern = _table.Pattern(name);
     if (!pattern) return;
     Run& run = _runs[name];
     const float dt = engine::DeltaTime();
+    if (forced && !OffersForcePerform(pattern)) {
+        return base::LogError("Pattern {} does not implement IForcePerform", PatternTypeName(pattern->kind));
+    }
     switch (pattern->kind) {
         case PatternKind::RandomCollectible:
-            if (forced) return;
             if ((run.timer.count += dt) > run.currentInterval) {
                 run.timer.count = 0;
                 run.currentInterval =
@@ -100,10 +115,9 @@ void WaveSpawner::OnPerform(const std::string& name, bool forced) {
             }
             return;
         case PatternKind::InvokeOne: {
-            if (forced) return base::LogError("Pattern {} does not implement IForcePerform", name);
             if ((run.timer.count += dt) <= run.currentInterval) return;
             std::string chosen = run.consistent;
-            if (chosen.empty()) {
+            if (!OffersForcePerform(_table.Pattern(chosen))) {
                 const auto picked =
                     base::PickWeightedIndex(pattern->patternsToChoose, [](const PatternChoice& c) { return c.weight; });
                 if (picked) chosen = pattern->patternsToChoose[*picked].pattern;

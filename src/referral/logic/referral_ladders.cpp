@@ -218,13 +218,20 @@ char32_t Decode(const std::string& text, std::size_t& at) {
     return code;
 }
 
-// Marks that join the character before them: accents, Thai vowels and tones, joiners and variation selectors.
+// Marks that join the character before them: accents, Thai vowels and tones, joiners, variation selectors, skin tones
+// and the tags of a region's flag.
 bool Joins(char32_t c) {
     return (c >= 0x300 && c <= 0x36f) || (c >= 0x483 && c <= 0x489) || (c >= 0x591 && c <= 0x5bd) ||
-           (c >= 0x610 && c <= 0x61a) || (c >= 0x64b && c <= 0x65f) || c == 0xe31 || (c >= 0xe34 && c <= 0xe3a) ||
+           (c >= 0x610 && c <= 0x61a) || (c >= 0x64b && c <= 0x65f) || c == 0xe31 || (c >= 0xe33 && c <= 0xe3a) ||
            (c >= 0xe47 && c <= 0xe4e) || (c >= 0x1ab0 && c <= 0x1aff) || (c >= 0x1dc0 && c <= 0x1dff) ||
            (c >= 0x20d0 && c <= 0x20ff) || (c >= 0xfe00 && c <= 0xfe0f) || (c >= 0xfe20 && c <= 0xfe2f) ||
-           c == 0x200d || (c >= 0x1f3fb && c <= 0x1f3ff) || (c >= 0xe0100 && c <= 0xe01ef);
+           c == 0x200d || (c >= 0x1f3fb && c <= 0x1f3ff) || (c >= 0xe0020 && c <= 0xe007f) ||
+           (c >= 0xe0100 && c <= 0xe01ef);
+}
+
+// Two of these make one country's flag.
+bool IsRegionalIndicator(char32_t c) {
+    return c >= 0x1f1e6 && c <= 0x1f1ff;
 }
 
 std::string TrimEnd(std::string text) {
@@ -236,15 +243,17 @@ std::string TrimEnd(std::string text) {
 
 std::vector<std::string> ReferralNameTruncation::TextElements(const std::string& text) {
     std::vector<std::string> elements;
-    bool afterJoiner = false;
+    bool afterJoiner = false, halfAFlag = false;
     for (std::size_t at = 0; at < text.size();) {
         const std::size_t start = at;
         const char32_t code = Decode(text, at);
-        if (!elements.empty() && (Joins(code) || afterJoiner)) {
+        const bool secondHalf = halfAFlag && IsRegionalIndicator(code);
+        if (!elements.empty() && (Joins(code) || afterJoiner || secondHalf)) {
             elements.back() += text.substr(start, at - start);
         } else {
             elements.push_back(text.substr(start, at - start));
         }
+        halfAFlag = IsRegionalIndicator(code) && !secondHalf;
         afterJoiner = code == 0x200d;
     }
     return elements;

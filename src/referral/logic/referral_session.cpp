@@ -1,6 +1,7 @@
 #include "referral/logic/referral_session.h"
 
 #include "base/global.h"
+#include "base/log.h"
 
 namespace game {
 
@@ -69,6 +70,10 @@ bool ReferralSubmitGate::ExpireIfStale(double nowSeconds) {
     if (!_inFlight || nowSeconds - _beganAt < HardCapSeconds) return false;
     _inFlight = false;
     return true;
+}
+
+void ReferralFlowLog::Trace(std::string_view message) {
+    base::Log("[ReferralFlow] {}", message);
 }
 
 std::function<void(const std::string&)>& ReferralLogicTrace::Sink() {

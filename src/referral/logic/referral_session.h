@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "backend/push/logic/referral_config_refresh.h"
 #include "backend/records/referral_config_body.h"
@@ -80,6 +81,11 @@ struct ReferralLogicTrace {
     static void Trace(const std::string& message) {
         if (Sink()) Sink()(message);
     }
+};
+
+// The flows' own lines in the log.
+struct ReferralFlowLog {
+    static void Trace(std::string_view message);
 };
 
 }  // namespace game

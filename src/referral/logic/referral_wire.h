@@ -85,6 +85,23 @@ struct ReferralTimestamps {
     static std::optional<ReferralUtcTime> TryParseUtc(std::string_view value);
 };
 
+// The times of the records, none when they are missing or do not read.
+inline std::optional<ReferralUtcTime> TryGetUnlockedAtUtc(const JoinMissionDto& mission) {
+    return ReferralTimestamps::TryParseUtc(mission.unlockedAt);
+}
+inline std::optional<ReferralUtcTime> TryGetClaimedAtUtc(const JoinMissionDto& mission) {
+    return ReferralTimestamps::TryParseUtc(mission.claimedAt);
+}
+inline std::optional<ReferralUtcTime> TryGetClaimedAtUtc(const ActivityMilestoneDto& milestone) {
+    return ReferralTimestamps::TryParseUtc(milestone.claimedAt);
+}
+inline std::optional<ReferralUtcTime> TryGetAttributedAtUtc(const InvitedUserDto& user) {
+    return ReferralTimestamps::TryParseUtc(user.attributedAt);
+}
+inline std::optional<ReferralUtcTime> TryGetAttributedAtUtc(const ReferredByDto& referredBy) {
+    return ReferralTimestamps::TryParseUtc(referredBy.attributedAt);
+}
+
 NAMED_ENUM(ReferralEnterCodeOutcome, Success, InvalidCode, SelfReferral, AlreadyReferred, Restricted, Unavailable,
            SessionExpired, Unknown, NoResponse);
 NAMED_ENUM(ReferralClaimOutcome, Success, NotClaimable, NotFound, NotReferred, RewardNotGrantable, SessionExpired,

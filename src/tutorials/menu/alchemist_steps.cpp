@@ -179,9 +179,9 @@ public:
 
     bool Trigger(TutorialMenu& tutorial, int level) override {
         if (level == RequiredLevel) return false;
-        tutorial.SetUpCanvasForView();
         AlchemistView* view = FindAlchemistView();
         if (!view) return false;
+        tutorial.SetUpCanvasForView();
         tutorial.SetActiveData(this);
         if (blockRaycast) {
             tutorial.RaiseBlocker(true);

@@ -3,6 +3,7 @@
 #include "core/player/game_cache.h"
 #include "engine/scene/scenes.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/layout.h"
 #include "rewards/missions/mission_view.h"
 #include "tutorials/menu/menu_step_common.h"
 
@@ -43,6 +44,7 @@ public:
         });
         tutorial.HideDesc();
         if (!Desc.empty()) tutorial.ShowDesc(Desc, UseSifu);
+        engine::RebuildLayout(*view->GetNode());  // the list in its final place, for the finger
         Node* button = view->ButtonQuickClaimDaily()->GetNode();
         tutorial.ShowPointer(button);
         if (blockRaycast) {

@@ -98,6 +98,45 @@ TEST_F(Physics2DTest, TriggersMeetTriggersAndExitOnlyByParting) {
     EXPECT_EQ(diary->text, ">Bee<Bee>Bee");
 }
 
+// Gravity and a push act on a body by its own mass, whatever shapes it has: only triggers, all switched off, turned
+// into a trigger while it lies there, or solid but set free to spin.
+TEST_F(Physics2DTest, ABodyWeighsItsOwnMassWhateverItsShapes) {
+    struct Case {
+        const char* name;
+        std::function<void(Node*)> shape;  // before it enters the world
+        std::function<void(Node*)> later;  // once it is in
+    };
+    const std::vector<Case> cases = {
+        {"triggers", [](Node* node) { Shaped<BoxCollider2D>(node, true)->size = {2, 2}; }, nullptr},
+        {"switched off", [](Node* node) { Shaped<CircleCollider2D>(node)->SetEnabled(false); }, nullptr},
+        {"made a trigger", [](Node* node) { Shaped<BoxCollider2D>(node)->size = {2, 2}; },
+         [](Node* node) { node->Get<BoxCollider2D>()->isTrigger = true; }},
+        {"set spinning", [](Node* node) { Shaped<BoxCollider2D>(node)->size = {2, 2}; },
+         [](Node* node) { node->Get<RigidBody2D>()->SetFreezeRotation(false); }},
+    };
+    for (size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        const float x = 10.0f * static_cast<float>(i);
+        Node* faller = Thing("Faller", {x, 20}, BodyType2D::Dynamic);
+        cases[i].shape(faller);
+        Node* pushed = Thing("Pushed", {x, 40}, BodyType2D::Dynamic);
+        pushed->Get<RigidBody2D>()->mass = 2;
+        pushed->Get<RigidBody2D>()->gravityScale = 0;
+        cases[i].shape(pushed);
+        Frames(2);
+        if (cases[i].later) {
+            cases[i].later(faller);
+            cases[i].later(pushed);
+            Frames(2);
+        }
+        const float from = faller->Position().y;
+        pushed->Get<RigidBody2D>()->AddImpulse({6, 0});
+        Wait(0.5f);
+        EXPECT_LT(faller->Position().y, from - 0.8f);  // about 1.2 units in half a second
+        EXPECT_NEAR(pushed->Get<RigidBody2D>()->Velocity().x, 3, 0.05f);
+    }
+}
+
 TEST_F(Physics2DTest, ALayerChangedInsideACallbackCountsFromTheNextStep) {
     Collisions2D().SetCollides("Ghost", "Thorn", false);
     Node* player = Thing("Player", {0, 0}, BodyType2D::Kinematic, "Hero");

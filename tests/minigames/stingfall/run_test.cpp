@@ -1,4 +1,5 @@
 #include "engine/preferences/preferences.h"
+#include "engine/rig/rig.h"
 #include "engine/time/clock.h"
 #include "minigames/stingfall/sf_creeps.h"
 #include "minigames/stingfall/sf_gameplay.h"
@@ -114,6 +115,38 @@ TEST_F(StingfallRunTest, TheHintsThawDoesNotUnpauseAPausedGame) {
     tutorial->CheckForTutorial(TutorialFlag::Magnet, controller.player->GetNode(), {0, 1}, [&] { confirmed = true; });
     EXPECT_TRUE(confirmed);
     EXPECT_FALSE(tutorial->IsActive());
+}
+
+// The icons over Bumble follow his statuses, laid out about his middle; immunity ends the slow and the poison at once,
+// and while hits pass him by he blinks.
+TEST_F(StingfallRunTest, StatusIconsFollowTheStatusesAndImmunityEndsTheBadOnes) {
+    GameplayController& controller = Run();
+    Wait(0.5f);
+    PlayerStats& stats = controller.player->Stats();
+    Node* icons = controller.player->statusVisuals.Get();
+    ASSERT_TRUE(icons);
+    stats.HandleStatus(StatusType::Slow, 10);
+    stats.HandleStatus(StatusType::Poison, 10);
+    Frames(1);
+    ASSERT_TRUE(icons->Find("Slow")->IsActiveSelf());
+    ASSERT_TRUE(icons->Find("Poison")->IsActiveSelf());
+    EXPECT_FLOAT_EQ(icons->Find("Slow")->LocalPosition().x, -0.6f);
+    EXPECT_FLOAT_EQ(icons->Find("Poison")->LocalPosition().x, 0.6f);
+
+    stats.HandleStatus(StatusType::Immune, 5);
+    Frames(1);
+    EXPECT_FALSE(stats.IsStatusActive(StatusType::Slow));
+    EXPECT_FALSE(stats.IsStatusActive(StatusType::Poison));
+    EXPECT_FALSE(icons->Find("Slow")->IsActiveSelf());
+    EXPECT_FALSE(icons->Find("Poison")->IsActiveSelf());
+
+    auto* body = controller.player->GetNode()->Find("Body")->Get<engine::Rig>();
+    stats.HandleStatus(StatusType::Invi, 3);
+    bool faded = false;
+    for (int frame = 0; frame < 10; ++frame, Frames(1)) faded |= body->color.a < 0.5f;
+    EXPECT_TRUE(faded);
+    Wait(3.2f);
+    EXPECT_FLOAT_EQ(body->color.a, 1);
 }
 
 // The creatures act on their clips' events and ends: none of them hangs.

@@ -3,7 +3,10 @@
 // earlier login as stale.
 #pragma once
 
+#include <fmt/format.h>
+
 #include <cstdint>
+#include <string>
 #include <utility>
 
 #include "base/global.h"
@@ -89,6 +92,13 @@ struct ReferralConfigRefreshCycle {
     static void Clear() {
         detail::ReferralRefresh().cycleRunning = false;
         detail::ReferralRefresh().cycleStartedAt = 0;
+    }
+    // At most three decimals, for the log.
+    static std::string Format(double seconds) {
+        std::string text = fmt::format("{:.3f}", seconds);
+        while (text.back() == '0') text.pop_back();
+        if (text.back() == '.') text.pop_back();
+        return text;
     }
 };
 

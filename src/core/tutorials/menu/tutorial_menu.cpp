@@ -57,6 +57,10 @@ bool Caught(std::string_view where, F&& work) {
     }
 }
 
+void ResetTutorialProgress(TutorialProgressType kind) {
+    if (BrekDataManager* data = BrekDataManager::Instance()) data->ResetTutorialProgress(kind);
+}
+
 int AccountLevelOr(int fallback) {
     const BrekDataManager* data = BrekDataManager::Instance();
     const auto user = data ? data->GetUserData() : nullptr;
@@ -115,6 +119,13 @@ void TutorialMenu::OnCreate() {
     for (const std::string& name : tutorialData) _chains.push_back(TutorialMenuChain::Load(name));
     for (const TutorialMenuChain& chain : _chains) _registry.push_back(chain.Head());
     if (btnSkip) btnSkip->onClick.Subscribe(this, &TutorialMenu::OnClickSkipTutorial);
+    SetActive(pnlResetButtons, showResetGamePlay);
+    if (showResetGamePlay && btnResetMainMenu) {
+        btnResetMainMenu->onClick.Subscribe(this, [] { ResetTutorialProgress(TutorialProgressType::MAIN_MENU); });
+    }
+    if (showResetGamePlay && btnResetGamePlay) {
+        btnResetGamePlay->onClick.Subscribe(this, [] { ResetTutorialProgress(TutorialProgressType::GAME_PLAY); });
+    }
     // Before any screen of the scene starts, since one may start a chain at once.
     HideDesc();
     HidePointer();
@@ -145,10 +156,14 @@ void TutorialMenu::OnDestroy() {
     activeData = nullptr;
 }
 
+// The back key comes back as it was before the step, which may have been off already.
 void TutorialMenu::ApplyBackKey(BackButtonSuppressionGate::Transition transition) {
     using enum BackButtonSuppressionGate::Transition;
-    if (transition == Disable) engine::BackKey::SetEnabled(false);
-    if (transition == Enable) engine::BackKey::SetEnabled(true);
+    if (transition == Disable) {
+        _backKeyWasEnabled = engine::BackKey::IsEnabled();
+        engine::BackKey::SetEnabled(false);
+    }
+    if (transition == Enable) engine::BackKey::SetEnabled(_backKeyWasEnabled);
 }
 
 // ---- Queries and start ----
@@ -244,7 +259,19 @@ void TutorialMenu::ShowDesc(std::string_view desc, bool useSifu) {
         panel->SetAnchoredPosition(isTablet ? activeData->IpadDescPos : activeData->PhoneDescPos);
     }
     if (imgDesc) imgDesc->picture = SprDesc;
-    if (label) label->SetKey(desc);
+    if (label) TypeDesc(*label, desc);
+}
+
+// The text is typed in from empty, and ends as its key, so that it follows a change of language.
+void TutorialMenu::TypeDesc(engine::Label& label, std::string_view key) {
+    engine::KillTweens(&label);
+    label.SetText("");
+    engine::TweenText(&label, Tr(key), DescTypingSeconds)
+        .SetEase(engine::Ease::Linear)
+        .OnRealTime()
+        .OnComplete(this, [label = Ref(&label), key = std::string(key)] {
+            if (label) label->SetKey(key);
+        });
 }
 
 void TutorialMenu::HideDesc() {

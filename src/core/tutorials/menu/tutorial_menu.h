@@ -43,9 +43,10 @@ public:
     static constexpr float PointerGlideSeconds = 0.5f;
     static constexpr float HighlightShrinkSeconds = 0.5f;
     static constexpr float HighlightMargin = 24;  // round the target, each side
+    static constexpr float DescTypingSeconds = 0.01f;
 
     FIELDS(tutorialData, BtnBlockRaycast, pnlPointer, pnlDesc, pnlDescSifu, pnlHighlight, txtText, txtTextSifu, btnSkip,
-           imgDesc, SprDesc, SprDescFlip);
+           imgDesc, SprDesc, SprDescFlip, showResetGamePlay, pnlResetButtons, btnResetMainMenu, btnResetGamePlay);
 
     static TutorialMenu* Instance();  // the overlay of the scene on screen; null when it has none
     static void SetServices(TutorialMenuServices services);
@@ -122,6 +123,7 @@ private:
     bool MayShowTrackedChain(std::string_view trackCode, int accountLevel);
     void SeatPassthrough(Node* target);
     void ApplyBackKey(BackButtonSuppressionGate::Transition transition);
+    void TypeDesc(engine::Label& label, std::string_view key);
 
     std::vector<std::string> tutorialData;  // chain files, in the order they are tried
     Ref<engine::Button> BtnBlockRaycast;
@@ -135,6 +137,10 @@ private:
     Ref<engine::Image> imgDesc;
     std::string SprDesc;  // pictures of the plain box, the tail left and right
     std::string SprDescFlip;
+    bool showResetGamePlay = false;  // for developers: the two buttons that start the lessons afresh
+    Ref<Node> pnlResetButtons;
+    Ref<engine::Button> btnResetMainMenu;
+    Ref<engine::Button> btnResetGamePlay;
 
     std::vector<TutorialMenuChain> _chains;
     std::vector<const BrekTutorialMenuData*> _registry;  // the chains' heads
@@ -144,6 +150,7 @@ private:
     Ref<Node> buttonPassthroughFollow;
     std::vector<Ref<Node>> tempPointers;
     BackButtonSuppressionGate _backButtonGate;
+    bool _backKeyWasEnabled = true;  // what the back key was before a step switched it off
     Action _skipOverride;
     std::function<bool(BrekTutorialMenuData*)> _trackedSkipHandler;
 };

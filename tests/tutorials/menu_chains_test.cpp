@@ -1,0 +1,101 @@
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include "core/player/data_manager.h"
+#include "core/tutorials/menu/tutorial_menu.h"
+#include "menus/main_menu/menu_tutorial_handoff.h"
+#include "offline/logic/mission_catalog.h"
+#include "offline/missions/mission_service.h"
+#include "support/game_test.h"
+
+namespace game {
+namespace {
+
+class MenuChainsTest : public support::GameTest {
+protected:
+    MenuChainsTest() { AddContent("tests/tutorials/content"); }  // the menu lessons switched on
+
+    static bool IsDone() { return BrekDataManager::Instance()->GetGameCache().IsMissionMenuTutorialDone(); }
+
+    void ShowsGuide(std::string_view text) {
+        Until([&] { return Shows("TutorialMenu/DescGuide") && TextOf("TutorialMenu/DescGuide") == text; }, 10);
+    }
+
+    void StartOnTheMenu(int level) {
+        Play(fmt::format("given away=0 level={}", level));
+        Until("MainMenu");
+        Gone("PopupLoading");
+    }
+};
+
+// After the first win, from the main menu: the map, the next level on it and its Play, each step with its Skip. Skipped
+// at the last, the chain is over and the level recorded.
+TEST_F(MenuChainsTest, TheSecondLevelIsLedToFromTheMainMenuStepByStep) {
+    StartOnTheMenu(2);
+    ShowsGuide("Well done! Tap Play to open the map.");
+    EXPECT_TRUE(Shows("TutorialMenu/Skip"));
+    Wait(1);
+    Tap("TutorialMenu/ButtonPassthrough");
+    ShowsGuide("The next level is waiting. Tap it to see what comes.");
+    EXPECT_TRUE(Shows("SelectLevel"));
+    EXPECT_TRUE(Shows("TutorialMenu/Skip"));
+    Wait(1);
+    Tap("TutorialMenu/ButtonPassthrough");
+    Until("PopupLevelDetail/Play");
+    ShowsGuide("These are the pests and the missions of the level. Tap Play when you are ready!");
+    Until("TutorialMenu/Skip", 2);
+    Tap("TutorialMenu/Skip");
+    Gone("TutorialMenu/DescGuide");
+    EXPECT_FALSE(TutorialMenu::Instance()->IsTutorialActive());
+    EXPECT_EQ(BrekDataManager::Instance()->GetGameCache().GetTutorialIndex(TutorialProgressType::MAIN_MENU), 2);
+    EXPECT_TRUE(Shows("PopupLevelDetail/Play"));  // the player's own again
+}
+
+// Before level 15 the first daily mission that can be claimed brings the lesson: the menu's Missions, the quick claim,
+// which pays, and a last word there. Once it is over it never comes back.
+TEST_F(MenuChainsTest, TheFirstClaimableDailyMissionLeadsToItsQuickClaimOnce) {
+    StartOnTheMenu(3);
+    Wait(2);
+    EXPECT_FALSE(TutorialMenu::Instance()->IsTutorialActive());  // nothing to claim yet
+
+    MissionService::IncrementCounter(MissionCatalog::ActionCode::LEVEL_COMPLETION, 1);
+    MenuTutorialHandoff::RequestAfterMenuTutorialEnded();
+    ShowsGuide("You have finished a daily mission! Tap Missions to see it.");
+    Wait(1);
+    Tap("TutorialMenu/ButtonPassthrough");
+    Until("Mission");
+    Until(
+        [this] {
+            return Shows("TutorialMenu/Desc") &&
+                   TextOf("TutorialMenu/Desc") == "Tap here to collect every daily reward at once.";
+        },
+        10);
+    Wait(1);
+    const int nectar = BrekDataManager::Instance()->GetUserData()->Nectar();
+    Tap("TutorialMenu/ButtonPassthrough");
+    ShowsGuide("New missions come every day. Come back for more rewards!");
+    EXPECT_EQ(BrekDataManager::Instance()->GetUserData()->Nectar(), nectar + 100);
+    EXPECT_TRUE(MissionService::HasAnyClaimedMission());
+    Tap("TutorialMenu/Blocker");
+    Gone("TutorialMenu/DescGuide");
+    EXPECT_FALSE(TutorialMenu::Instance()->IsTutorialActive());
+    EXPECT_TRUE(IsDone());
+
+    MissionService::IncrementCounter(MissionCatalog::ActionCode::UPGRADE_TOWER, 1);
+    EXPECT_FALSE(TutorialMenu::Instance()->CheckAvailableTutorial(3, false, false));
+}
+
+// Skipped at its first step, the lesson is done for good, even with a mission still to claim.
+TEST_F(MenuChainsTest, ASkippedLessonNeverComesBack) {
+    StartOnTheMenu(3);
+    MissionService::IncrementCounter(MissionCatalog::ActionCode::LEVEL_COMPLETION, 1);
+    MenuTutorialHandoff::RequestAfterMenuTutorialEnded();
+    ShowsGuide("You have finished a daily mission! Tap Missions to see it.");
+    Tap("TutorialMenu/Skip");
+    Gone("TutorialMenu/DescGuide");
+    EXPECT_TRUE(IsDone());
+    EXPECT_FALSE(TutorialMenu::Instance()->CheckAvailableTutorial(3, false, true));
+}
+
+}  // namespace
+}  // namespace game
