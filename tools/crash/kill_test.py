@@ -284,11 +284,21 @@ PREPARE = {
 # The actions whose preparation is in the device's database rather than the player's save.
 PREPARED_ON_DEVICE = {"push-token"}
 
+# Preferences dropped before an action: every Hoopgrub run opens with its how-to-play pages, as a first one does.
+FORGOTTEN_PREFERENCES = {"mini-game": ["ShowTutorial"]}
+
 
 def prepare(save: Path, kind: str):
     (path,) = [save / "app_meta.db"] if kind in PREPARED_ON_DEVICE else sorted((save / "users").glob("*.db"))
     with closing(sqlite3.connect(path)) as db:
         db.executescript(PREPARE[kind])
+    preferences = save / "preferences.json"
+    if kind in FORGOTTEN_PREFERENCES and preferences.exists():
+        values = json.loads(preferences.read_text())  # by kind: "ints", "floats", "strings"
+        for key in FORGOTTEN_PREFERENCES[kind]:
+            for section in values.values():
+                section.pop(key, None)
+        preferences.write_text(json.dumps(values))
 
 
 def play_round(game: Game, save: Path, kind: str, now: datetime.datetime, chance: random.Random, at_a_write: bool):
