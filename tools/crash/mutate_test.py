@@ -2,7 +2,8 @@
 """Launches the game over and over on damaged files of its own, and checks that it never crashes or harms the save.
 
 Each case mutates one file at random (bytes flipped, cut short, lines doubled or dropped, cells that are too long,
-negative, not numbers or not text): a table that the data folder may replace ("Configs/ConfigShop" and the rest), the
+negative, not numbers or not text): a table that the data folder may replace ("Configs/ConfigShop" and the rest), a
+file of the game's own content (the mini-games' levels, laps and waves, the referral settings, the lessons), the
 preferences, or the saved snapshot's rows. The game is then played at random for a while. A crash (a signal, an
 uncaught exception, a sanitizer's report) fails the case; so does any failure that the scripted player reports, a
 caught exception among them, but those that a damaged table is expected to cause (see EXPECTED). The game is then
@@ -26,14 +27,38 @@ from pathlib import Path
 SOURCE = Path(__file__).resolve().parents[2]
 TABLES = sorted((SOURCE / "content" / "Configs").glob("*.tsv"))
 
-GIVEN = "given level=30 flower=500 nectar=5000 genes=500 amber=5 away=1\nuntil MainMenu 60\nwait 1\n"
-PLAY = "wait 3\ntapper {seconds} {seed}\n"  # damaged preferences may bring back the login screen
+# Content that ships with the game rather than tables a data folder may replace, each with the way to the screen that
+# reads it: the mini-games' levels, laps and waves, the referral programme's settings, and the lessons. A damaged copy
+# is put in a folder of its own whose files win (the scripted player's --content).
+TO_HUB = "tap BtnMiniGame\nwait 2\n"
+CONTENT = {
+    "Configs/ConfigMiniGames.json": TO_HUB,
+    "Configs/StingfallWaves.json": TO_HUB + "tap MiniGame/Cards/MINI_STINGFALL/TimePlayed/Play\nwait 8\n",
+    "Configs/HoopgrubLaps.json": TO_HUB + "tap MiniGame/Cards/MINI_HOOPGRUB/TimePlayed/Play\nwait 8\n",
+    "Configs/CyclopuffLevels.json": TO_HUB + "tap MiniGame/Cards/MINI_CYCLOPUFF/TimePlayed/Play\nwait 8\n",
+    "Configs/CyclopuffBeetles.json": TO_HUB + "tap MiniGame/Cards/MINI_CYCLOPUFF/TimePlayed/Play\nwait 8\n",
+    "Configs/CyclopuffPatterns.json": TO_HUB + "tap MiniGame/Cards/MINI_CYCLOPUFF/TimePlayed/Play\nwait 8\n",
+    "Configs/ReferralCenterConfig.json": "tap BtnReferral\nwait 2\n",
+    "Configs/ReferralFtueConfig.json": "wait 3\n",
+} | {f"menu_tutorials/{path.name}": "wait 2\n" for path in sorted((SOURCE / "content" / "menu_tutorials").glob("*.json"))
+     } | {f"tutorials/{path.name}": "tap BtnPlay\nwait 3\n" for path in sorted((SOURCE / "content" / "tutorials").glob("*.json"))}
+CONTENT = {name: route for name, route in CONTENT.items() if (SOURCE / "content" / name).exists()}
+
+# Far enough on for the three mini-games to be open.
+# The daily reward that is due and the lesson of the new game are seen to on the first launch, so that the way to each
+# screen below is clear on the next.
+GIVEN = ("given level=52 flower=500 nectar=5000 genes=500 amber=5 away=1\nuntil DailyRewards/Preview 60\nwait 1\n"
+         "tap DailyRewards/Preview\nwait 1\ntap DailyRewards/Close\ngone DailyRewards\n"
+         f"include {SOURCE / 'tests/journeys/steps/skip_menu_tutorial.steps'}\n")
+PLAY = "wait 3\n{route}tapper {seconds} {seed}\n"  # damaged preferences may bring back the login screen
 LAUNCH = "until MainMenu 60\nwait 1\n"
 
 # Failures that a damaged table is expected to cause: what it names is missing, or a step that the game guards on
 # purpose gave up and sent its crash report ("LevelComp/CheckMissionCompleted: ..."). An exception that reached the
 # engine ("BrekGamePlayManager/Update on Battle: ...") is the game's fault.
 EXPECTED = re.compile(r"missing|not found|no such|unknown (picture|sound|text|key|rig|template)", re.IGNORECASE)
+# Damaged content may also take a control off its screen, or name itself in the failure it causes.
+EXPECTED_OF_CONTENT = re.compile(r"is not on screen|(Configs|menu_tutorials|tutorials)/")
 GUARDED = re.compile(r": [A-Za-z]+/[A-Za-z\[\]]+: ")
 
 ODD_CELLS = ["", "-1", "-2147483648", "2147483647", "99999999999999999999", "1e39", "nan", "abc", "0x10", " 7 ",
@@ -117,10 +142,11 @@ def mutate_snapshot(folder: Path, chance: random.Random) -> tuple[str, str]:
         return f"{table}.{column} = {value!r:.20}", table
 
 
-def run(play: Path, folder: Path, script: str, work: Path):
+def run(play: Path, folder: Path, script: str, work: Path, content: Path | None = None):
     path = work / "case.play"
     path.write_text(script)
-    return subprocess.run([str(play), "--data-dir", str(folder), str(path)], capture_output=True, text=True,
+    extra = ["--content", str(content)] if content else []
+    return subprocess.run([str(play), "--data-dir", str(folder)] + extra + [str(path)], capture_output=True, text=True,
                           timeout=900)
 
 
@@ -130,12 +156,14 @@ def failures(stderr: str) -> list[str]:
     return [line for line in report.splitlines() if line.strip()]
 
 
-def verdict(done: subprocess.CompletedProcess, excused: bool) -> str:
-    """Empty when the game held up. Only a damaged table excuses the failures that it is expected to cause."""
+def verdict(done: subprocess.CompletedProcess, excused: bool, content: bool = False) -> str:
+    """Empty when the game held up. Only a damaged table or content file excuses the failures that it is expected to
+    cause."""
     if done.returncode < 0 or "terminate called" in done.stderr or "Sanitizer" in done.stderr:
         return f"crashed ({done.returncode}):\n{done.stderr[-3000:]}"
     lines = failures(done.stderr)
-    if done.returncode != 0 and not (excused and lines and all(EXPECTED.search(line) or GUARDED.search(line)
+    expected = [EXPECTED, GUARDED] + ([EXPECTED_OF_CONTENT] if content else [])
+    if done.returncode != 0 and not (excused and lines and all(any(pattern.search(line) for pattern in expected)
                                                                 for line in lines)):
         return "failed:\n" + done.stderr[done.stderr.find("verdimere-play:"):][:4000]
     return ""
@@ -163,9 +191,21 @@ def main():
             folder = work / "case"
             shutil.rmtree(folder, ignore_errors=True)
             shutil.copytree(pristine, folder)
-            kind = ["table", "table", "preferences", "snapshot"][case % 4]
+            kind = ["table", "content", "preferences", "snapshot", "table", "content"][case % 6]
             damaged_table = ""
-            if kind == "table":
+            route = ""
+            content = None
+            if kind == "content":
+                name = chance.choice(sorted(CONTENT))
+                route = CONTENT[name]
+                content = work / "content"
+                shutil.rmtree(content, ignore_errors=True)
+                target = content / name
+                target.parent.mkdir(parents=True)
+                target.write_text(mutate_text((SOURCE / "content" / name).read_text(encoding="utf-8"), chance),
+                                  encoding="utf-8")
+                what = name
+            elif kind == "table":
                 table = chance.choice(TABLES)
                 target = folder / "Configs" / table.stem
                 target.parent.mkdir(exist_ok=True)
@@ -183,8 +223,9 @@ def main():
             if kind == "snapshot" and not damaged_table:
                 untried += 1  # the database kept the save whole: there is nothing to try
                 continue
-            done = run(options.play, folder, PLAY.format(seconds=options.seconds, seed=tapper_seed), work)
-            if problem := verdict(done, excused=kind == "table"):
+            done = run(options.play, folder, PLAY.format(route=route, seconds=options.seconds, seed=tapper_seed), work,
+                       content)
+            if problem := verdict(done, excused=kind in ("table", "content"), content=kind == "content"):
                 faults.append(f"case {case + 1}, {what}: {problem}")
                 continue
             if kind == "table":

@@ -6,6 +6,7 @@
 #include "base/log.h"
 #include "base/named_enum.h"
 #include "core/text/texts.h"
+#include "engine/assets/content.h"
 #include "platform/device.h"
 #include "play/frame_times.h"
 #include "play/script.h"
@@ -49,6 +50,10 @@ int main(int argc, char** argv) {
             driver.BeforeFirstStart([language = *language] { game::SetTextLanguage(language); });
         },
         "The language the game starts in (English, Russian, Thai...), as the device's and the player's choice");
+    commandLine.add_option_function<std::string>(
+        "--content",
+        [&](const std::string& folder) { driver.BeforeEachStart([folder] { engine::AddContentRoot(folder); }); },
+        "A folder laid out as content/ is, whose files win over the game's own (to try damaged ones)");
     commandLine.add_flag("--verbose", verbose, "Print the game's whole log");
     commandLine.add_flag("--frame-times", timeFrames,
                          "Build each frame's draw list as a window does, and report the slowest frames");

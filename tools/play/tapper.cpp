@@ -28,8 +28,8 @@ constexpr std::size_t kActionsRemembered = 60;
 constexpr float kLongestHeldWaves = 3;  // game seconds of a battle under way, with no wave and no lesson showing
 
 // Words in the names of the controls that close, leave or accept, tried on the way home before anything else.
-constexpr std::string_view kWaysOut[] = {"close",  "back", "home",  "exit",  "ok",      "continue", "skip",
-                                         "cancel", "no",   "later", "claim", "collect", "confirm",  "guest"};
+constexpr std::string_view kWaysOut[] = {"close", "back",   "home", "exit",  "leave", "ok",      "yes",     "continue",
+                                         "skip",  "cancel", "no",   "later", "claim", "collect", "confirm", "guest"};
 
 // "BtnClose_2" has the words "btn", "close" and "2".
 std::vector<std::string> WordsOf(std::string_view name) {
@@ -210,7 +210,8 @@ private:
             _driver.Wait(1.5f);
             if (IsHome()) return;
             if (engine::IsQuitRequested()) Do("relaunch after quitting", [&] { _driver.Restart(); });
-            if (step % 2 == 0) {
+            // Two taps between presses of the back key, so that a "Leave?" that a tap opens can be answered.
+            if (step % 3 == 0) {
                 Do("on the way home: key Escape", [&] { _driver.Press(engine::Key::Escape); });
             } else {
                 const auto [name, place] = WayOut();

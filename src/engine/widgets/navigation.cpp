@@ -5,6 +5,7 @@
 #include "engine/scene/frame.h"
 #include "engine/scene/register.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/toggle.h"
 
 namespace engine {
 
@@ -28,6 +29,7 @@ void Navigate() {
     if (!navigation || !navigation->IsActiveAndEnabled()) return;
     if (GetButtonDown("Submit")) {
         if (auto* button = dynamic_cast<Button*>(focused)) button->Click();
+        if (auto* toggle = dynamic_cast<Toggle*>(focused)) toggle->OnPointerClick({});  // as a tap on a tab or tile
         return;
     }
     if (Selectable* next = Target(*navigation); next && next->CanBeUsed()) next->Select();

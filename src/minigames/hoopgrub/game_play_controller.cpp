@@ -5,11 +5,13 @@
 #include "core/text/texts.h"
 #include "engine/preferences/preferences.h"
 #include "engine/scene/register.h"
+#include "engine/scene/scenes.h"
 #include "engine/scene/signals.h"
 #include "engine/time/clock.h"
 #include "minigames/hoopgrub/agents.h"
 #include "minigames/hoopgrub/panels.h"
 #include "minigames/hoopgrub/screen_ids.h"
+#include "minigames/hoopgrub/shell/profile_manager.h"
 #include "offline/logic/reward_portal_play_session.h"
 #include "rewards/ads/ads_manager.h"
 #include "telemetry/analytics_manager.h"
@@ -265,7 +267,8 @@ struct HGStates {
                 ResultPopupProperties{g.RunningElapsedTime, g.GetScore(Score::Good), g.GetScore(Score::Great),
                                       g.GetScore(Score::Perfect), g.GetScore(Score::Unstoppable)});
             // The top bar over the result, where its genes fly.
-            panels->ShowPanel(ScreenID::PanelCurrency, PanelCurrencyProperties{Tr("HG_RESULT"), ScreenID::MainMenu});
+            panels->ShowPanel(ScreenID::PanelCurrency,
+                              PanelCurrencyProperties{Tr("HG_RESULT"), std::string(ScreenID::MainMenu)});
             panels->HidePanel(ScreenID::PanelSkip);
         }
     };
@@ -444,16 +447,36 @@ Score GamePlayController::GetCachedScore() {
 
 // ---- The scene's entry ----
 
+// The outfit and ball the player has chosen, and the backdrop; the thrower and the ball hear it as the inventory says
+// it.
+void MainMenuManager::DressTheCourt() {
+    for (const HoopgrubItemType type : {HoopgrubItemType::OutFit, HoopgrubItemType::Ball}) {
+        if (std::string skin = EquippedSkin(type); !skin.empty()) {
+            engine::SendMessage(MessageType::OnApplyActiveItem, ActiveItem{type, std::move(skin)});
+        }
+    }
+    if (auto* court = engine::FindNode("Court")) {
+        if (auto* backgrounds = court->Get<BackgroundController>()) {
+            backgrounds->UpdateBackgrounds(EquippedSkin(HoopgrubItemType::Background));
+        }
+    }
+}
+
+// The chosen music item's track, the default one without.
+AudioName MainMenuManager::PlayMusicName() {
+    return base::ParseEnum<AudioName>(EquippedSkin(HoopgrubItemType::Music)).value_or(AudioName::GameplayDefault);
+}
+
 void MainMenuManager::Start() {
     if (auto* ads = BrekAdsManager::Instance()) ads->UpdateTimeToShowInterstitialAds(1);
     PlayerPrefKey::SetCachedIntData(PrefKey::Vibrate, engine::Preferences::GetInt(PrefKey::Vibrate, 1) == 1 ? 1 : 0);
     if (auto* tv = TvBackNavigationManager::Instance()) tv->EnterGame(GetNode()->SceneName());
+    After(0, [this] { DressTheCourt(); });  // once the thrower and the ball listen, behind the curtain
     UIManager* panels = UIManager::Instance();
     if (!panels) return;
     panels->ShowPanel(ScreenID::PanelTransition, PanelTransitionProperties{"Hide", "", [] {
                                                                                GamePlayController::StartGame();
-                                                                               PlayMusic(AudioName::GameplayDefault,
-                                                                                         true, true);
+                                                                               PlayMusic(PlayMusicName(), true, true);
                                                                            }});
 }
 

@@ -119,10 +119,16 @@ private:
     bool _inited = false;
 };
 
-// The scene's entry: the curtain opens, then the first run starts with the play music.
+// The scene's entry: the court in what the player has chosen, the curtain opens, then the first run starts with the
+// chosen music.
 class MainMenuManager final : public engine::Component {
 public:
     void Start() override;
+
+    static AudioName PlayMusicName();
+
+private:
+    void DressTheCourt();
 };
 
 // The TV back key and the locks around it, when the device is a TV.

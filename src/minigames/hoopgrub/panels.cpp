@@ -206,7 +206,7 @@ void PanelPause::OnClickedResume() {
     Tv::PopBack();
     Click();
     if (UIManager* panels = Panels()) {
-        for (const char* id : {ScreenID::PausePopup, ScreenID::PanelConfirmQuit, ScreenID::PanelTutorial}) {
+        for (const std::string_view id : {ScreenID::PausePopup, ScreenID::PanelConfirmQuit, ScreenID::PanelTutorial}) {
             panels->HidePanel(id);
         }
     } else {

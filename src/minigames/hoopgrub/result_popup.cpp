@@ -192,7 +192,7 @@ void ResultPopup::OnClickedPlayAgain() {
         panels->HidePanel(ScreenID::MainMenu);
     }
     GamePlayController::StartGame();
-    PlayMusic(AudioName::GameplayDefault, true, true);
+    PlayMusic(MainMenuManager::PlayMusicName(), true, true);
 }
 
 void ResultPopup::OnClickedHome() {

@@ -1,50 +1,17 @@
-// The ids of Hoopgrub's windows and panels (each a child of the scene's panel host named by its id) and the records
-// they are shown with.
+// The records that the panels of a Hoopgrub run are shown with. The ids of all the game's windows and panels (each a
+// child of the scene's panel host named by its id), the top bar's record and the chosen item are the shell's.
 #pragma once
 
 #include <functional>
 #include <string>
 
-#include "core/config/hoopgrub_tables.h"
 #include "engine/types.h"
+#include "minigames/hoopgrub/shell/active_item.h"
+#include "minigames/hoopgrub/shell/shell_records.h"
 
 namespace game::hoopgrub {
 
 class GamePlayController;
-
-namespace ScreenID {
-inline constexpr char LoginMenu[] = "LoginMenu";
-inline constexpr char MainMenu[] = "MainMenu";
-inline constexpr char InventoryMenu[] = "InventoryMenu";
-inline constexpr char BundleMenu[] = "BundleMenu";
-inline constexpr char GamePlay[] = "GamePlay";
-inline constexpr char PanelStart[] = "PanelStart";
-inline constexpr char PanelScore[] = "PanelScore";
-inline constexpr char PanelSkip[] = "PanelSkip";
-inline constexpr char PanelTransition[] = "PanelTransition";
-inline constexpr char PanelTutorial[] = "PanelTutorial";
-inline constexpr char PanelBreakLap[] = "PanelBreakLap";
-inline constexpr char PausePopup[] = "PausePopup";
-inline constexpr char ResultPopup[] = "ResultPopup";
-inline constexpr char PanelCurrency[] = "PanelCurrency";
-inline constexpr char PanelConfirmQuit[] = "PanelConfirmQuit";
-inline constexpr char PopupConfirm[] = "PopupConfirm";
-}  // namespace ScreenID
-
-// An item chosen in the inventory, as "OnApplyActiveItem" carries it: the skin of an outfit or ball, the name of a
-// background, the track of a music item.
-struct ActiveItem {
-    HoopgrubItemType itemType{};
-    std::string skinName;
-};
-
-// The top bar with the player's genes and the way home.
-struct PanelCurrencyProperties {
-    std::string panelTitle;
-    std::string backWindow;
-    bool updateGenes = false;
-    bool showBackBtn = true;
-};
 
 // The question before a run is left from its pause; `callback` runs on "no".
 struct PanelConfirmQuitProperties {

@@ -28,7 +28,7 @@ public:
 private:
     void UpdateGenes();
 
-    PanelCurrencyProperties _properties;
+    PanelCurrencyProperties _properties{"", ""};
     bool _leaving = false;
 };
 

@@ -1,6 +1,7 @@
 #include "minigames/hub/framework/tv_back_navigation.h"
 
 #include "base/global.h"
+#include "base/log.h"
 #include "core/util/platform_utils.h"
 #include "engine/input/input.h"
 #include "engine/scene/frame.h"
@@ -30,6 +31,8 @@ void TvBackNavigationManager::OnCreate() {
         return;
     }
     if (Instance() && Instance() != this) {
+        Instance()->popBeforeRunning = popBeforeRunning;
+        Instance()->escapeOnly = escapeOnly;
         GetNode()->Destroy();
         return;
     }
@@ -96,10 +99,13 @@ void TvBackNavigationManager::Reset() {
 void TvBackNavigationManager::Update() {
     if (!tvActions) return;
     const auto* controllers = ControllerManager::Instance();
-    const bool hasController = controllers && controllers->HasController();
+    const bool hasController = !escapeOnly && controllers && controllers->HasController();
     if (hasController != tvActions->UI.IsEnabled()) hasController ? tvActions->UI.Enable() : tvActions->UI.Disable();
-    if (_ignoring || _lockingBack) return;
-    const bool back = engine::Input::KeyPressed(engine::Key::Escape) || tvActions->UI.Back().WasPressedThisFrame();
+    if (_ignoring) return;
+    const bool escape = engine::Input::KeyPressed(engine::Key::Escape);
+    if (escapeOnly && escape) base::LogError("Pressing escape..{}", _lockingBack ? "True" : "False");
+    if (_lockingBack) return;
+    const bool back = escape || (!escapeOnly && tvActions->UI.Back().WasPressedThisFrame());
     if (!back) return;
     _lockingBack = true;
     GoBack();

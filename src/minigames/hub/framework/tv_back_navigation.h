@@ -2,7 +2,8 @@
 // current action and steps down the chain. With an empty chain it quits the application. The manager lives for the
 // whole run; when the player leaves a mini-game its chain goes with the game's panels, and the back key does nothing
 // here until a game starts again. Back is the Escape key, or a controller's back while one is connected. Off a TV it is
-// switched off and does nothing.
+// switched off and does nothing. Each game's scene holds a manager with its own way of stepping back; the one that
+// lives on takes the way of the scene that woke last, so a game plays by its own rules whichever was opened first.
 #pragma once
 
 #include <memory>
@@ -17,7 +18,8 @@ namespace game::minigame {
 class TvBackNavigationManager final : public engine::Component {
 public:
     bool popBeforeRunning = false;  // Hoopgrub steps down the chain before it runs the action, Stingfall after
-    FIELDS(popBeforeRunning);
+    bool escapeOnly = false;        // Hoopgrub hears only the Escape key, and logs each press
+    FIELDS(popBeforeRunning, escapeOnly);
 
     static TvBackNavigationManager* Instance();
 

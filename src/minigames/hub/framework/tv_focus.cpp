@@ -3,6 +3,7 @@
 #include "base/log.h"
 #include "core/util/platform_utils.h"
 #include "engine/scene/register.h"
+#include "engine/widgets/image_effect.h"
 #include "engine/widgets/scroll_view.h"
 
 namespace game::minigame {
@@ -10,6 +11,7 @@ namespace game::minigame {
 REGISTER_COMPONENT(TvFirstSelection);
 REGISTER_COMPONENT(ScrollToSelection);
 REGISTER_COMPONENT(TextSelectableHandler);
+REGISTER_COMPONENT(TvUiNavigationManager);
 
 void TvFirstSelection::OnCreate() {
     if (PlatformUtils::IsTV()) return;
@@ -26,6 +28,12 @@ void TvFirstSelection::SetSelection() {
 
 void TvFirstSelection::SetSelectionTo(engine::Selectable* selectable) {
     if (IsEnabled() && selectable) selectable->Select();
+}
+
+void TvFirstSelection::SetSelectionTo(engine::Toggle* toggle) {
+    if (!toggle) return;
+    if (IsEnabled()) toggle->Select();
+    toggle->SetIsOn(true);
 }
 
 void ScrollToSelection::OnCreate() {
@@ -61,6 +69,15 @@ void TextSelectableHandler::Show(bool focused) {
     textMP->color = focused ? selectedColor : _normal;
 }
 
+void TvUiNavigationManager::OnCreate() {
+    if (!PlatformUtils::IsTV()) SetEnabled(false);
+}
+
+void TvUiNavigationManager::Update() {
+    // A remote with keys moves the focus through Navigation; only a touch-surface remote would need swipes read here.
+    if (!PlatformUtils::IsTvOs()) return;
+}
+
 namespace CommonUtils {
 
 NavigationTargets CreateNavigation(engine::Selectable* up, engine::Selectable* down, engine::Selectable* right,
@@ -90,10 +107,18 @@ void ClearCurrentSelection() {
     engine::Selectable::ClearFocus();
 }
 
-void ProceedAndroidTvBackButton(engine::Selectable* closeButton) {
+void ProceedAndroidTvBackButton(engine::Selectable* closeButton, bool deactivateParent) {
     if (!PlatformUtils::IsAndroidTV() || !closeButton) return;
     closeButton->SetEnabled(false);
-    if (Node* parent = closeButton->GetNode()->Parent()) parent->SetActive(false);
+    Node* parent = closeButton->GetNode()->Parent();
+    (deactivateParent && parent ? parent : closeButton->GetNode())->SetActive(false);
+}
+
+void GreyOut(Node& element) {
+    if (auto* button = element.Get<engine::Button>()) button->onClick.Clear();
+    auto* effect = element.Get<engine::ImageEffect>();
+    if (!effect) effect = element.Add<engine::ImageEffect>();
+    effect->SetMode(engine::ImageEffectMode::Grayscale);
 }
 
 }  // namespace CommonUtils

@@ -8,6 +8,7 @@
 #include "engine/text/label.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/navigation.h"
+#include "engine/widgets/toggle.h"
 
 namespace engine {
 class ScrollView;
@@ -22,6 +23,8 @@ public:
 
     void SetSelection();  // the first that can be used
     void SetSelectionTo(engine::Selectable* selectable);
+    // A tab or tile: focused on a TV, and turned on wherever it is.
+    void SetSelectionTo(engine::Toggle* toggle);
 
     void OnCreate() override;
 };
@@ -50,6 +53,18 @@ private:
     Color _normal;
 };
 
+// The swipes of another platform's TV remote, which its touch surface reports as touches: on the TVs this game is
+// built for the remote has keys, and this does nothing.
+class TvUiNavigationManager final : public engine::Component {
+public:
+    static constexpr float TOUCH_THREASHOLE = 70;  // canvas units of a swipe
+    Vec2 touchBegin{};
+    bool touchStarted = false;
+
+    void OnCreate() override;
+    void Update() override;
+};
+
 namespace CommonUtils {
 
 struct NavigationTargets {
@@ -66,8 +81,10 @@ void SetNavigation(engine::Selectable& button, const NavigationTargets& targets)
 // gives the button to focus first, none for an empty list.
 engine::Selectable* SetupNavigation(const std::vector<engine::Selectable*>& items, engine::Selectable* closeButton);
 void ClearCurrentSelection();
-// On a TV the back key closes the panel, so its close button goes.
-void ProceedAndroidTvBackButton(engine::Selectable* closeButton);
+// On a TV the back key closes the panel, so its close button goes: with its parent (a frame around it), or alone.
+void ProceedAndroidTvBackButton(engine::Selectable* closeButton, bool deactivateParent = true);
+// An offer that can no longer be taken: its button stops answering and it turns grey. Works on any device.
+void GreyOut(Node& element);
 
 }  // namespace CommonUtils
 }  // namespace game::minigame

@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include "engine/preferences/preferences.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/signals.h"
+#include "minigames/hoopgrub/shell/active_item.h"
+#include "minigames/hoopgrub/shell/config_manager.h"
+#include "minigames/hoopgrub/shell/item_windows.h"
+#include "minigames/hoopgrub/shell/login.h"
+#include "minigames/hoopgrub/shell/profile_manager.h"
+#include "minigames/hoopgrub/shell/shell_records.h"
+#include "minigames/hoopgrub/shell/shell_scene.h"
+#include "minigames/hub/framework/audio_manager.h"
+#include "support/game_test.h"
+
+namespace game::hoopgrub {
+namespace {
+
+namespace prefs = engine::Preferences;
+
+// The shell's scene, with its windows opened by id.
+class HoopgrubShellScreens : public support::GameTest {
+protected:
+    void Open() {
+        StartIn("MainMenuScene");
+        Frames(2);
+    }
+    template <class Window>
+    Window& Show(std::string_view id) {
+        Node* panel = minigame::UIManager::Instance()->ShowPanel(id);
+        EXPECT_TRUE(panel) << id;
+        Wait(0.5f);
+        return *panel->Get<Window>();
+    }
+    static ProfileManager& Profile() { return *ProfileManager::Instance(); }
+    static std::vector<std::string> ShownTiles(std::string_view page) {
+        std::vector<std::string> names;
+        Node* panel = minigame::UIManager::Instance()->Panel(ShellScreen::ShopDetailsMenu);
+        for (Node* tile : panel->Find(std::string("Pages/") + std::string(page) + "/Viewport/Content")->Children()) {
+            if (tile->IsActiveSelf()) names.push_back(tile->Get<ItemShopDetails>()->config.name);
+        }
+        return names;
+    }
+    void TapTab(std::string_view window, std::string_view tab) {
+        Tap(std::string(window) + "/Tabs/" + std::string(tab));
+        Frames(2);
+    }
+    static Node* Find(std::string_view path) { return minigame::UIManager::Instance()->GetNode()->Find(path); }
+};
+
+TEST_F(HoopgrubShellScreens, TheShopHidesWhatIsOwnedAndAKindAllOwnedIsOutOfStock) {
+    Open();
+    Profile().UpdateBuyAllItemByItemType(ItemType::Ball);
+    Profile().UpdateDictOwnedItem(ItemType::OutFit, {101, ItemType::OutFit, "HG_ITEM_COOL", "img_outfit_cool", "Cool"});
+    auto& shop = Show<ShopDetailsMenu>(ShellScreen::ShopDetailsMenu);
+    EXPECT_EQ(ShownTiles("OutFit"), std::vector<std::string>{"HG_ITEM_KING"});
+    EXPECT_TRUE(Find("ShopDetailsMenu/Preview")->IsActiveSelf());
+    EXPECT_EQ(Find("ShopDetailsMenu/Preview")->Get<ItemPreview>()->config.name, "HG_ITEM_KING");
+    EXPECT_TRUE(Find("ShopDetailsMenu/Preview/Buttons/Nectar")->IsActiveSelf());
+    Expect("ShopDetailsMenu/Preview/Buttons/Nectar/Price", "4,000");
+    Expect("ShopDetailsMenu/Preview/Buttons/Ads/Price", "0/10");
+
+    EXPECT_TRUE(shop.IsOutOfStock(ItemType::Ball));
+    TapTab("ShopDetailsMenu", "TabBall");
+    EXPECT_TRUE(Find("ShopDetailsMenu/OutOfStock")->IsActiveSelf());
+    EXPECT_FALSE(Find("ShopDetailsMenu/Preview")->IsActiveSelf());
+    EXPECT_FALSE(Find("ShopDetailsMenu/PreviewMask")->IsActiveSelf());
+    for (const char* page : {"OutFit", "Ball", "Bg", "Music"}) {
+        EXPECT_FALSE(Find(std::string("ShopDetailsMenu/Pages/") + page)->IsActiveSelf()) << page;
+    }
+    TapTab("ShopDetailsMenu", "TabBg");
+    EXPECT_FALSE(Find("ShopDetailsMenu/OutOfStock")->IsActiveSelf());
+    EXPECT_TRUE(Find("ShopDetailsMenu/PreviewMask")->IsActiveSelf());  // backgrounds preview in the wide window
+    EXPECT_TRUE(Find("ShopDetailsMenu/Pages/Bg")->IsActiveSelf());
+}
+
+TEST_F(HoopgrubShellScreens, TheShopRemembersEachKindsChoiceAndFallsBackToTheFirstUnownedOne) {
+    Open();
+    Show<ShopDetailsMenu>(ShellScreen::ShopDetailsMenu);
+    EXPECT_EQ(Profile().getItemIdSelectBefore(ItemType::Ball), 201);  // each kind's first row, from the start
+    EXPECT_EQ(Profile().getItemIdSelectBefore(ItemType::Music), 401);
+    TapTab("ShopDetailsMenu", "TabBall");
+    Tap("ShopDetailsMenu/Pages/Ball/Viewport/Content/Tile 1");  // the acorn
+    Frames(2);
+    EXPECT_EQ(Profile().getItemIdSelectBefore(ItemType::Ball), 202);
+    TapTab("ShopDetailsMenu", "TabOutFit");
+    TapTab("ShopDetailsMenu", "TabBall");
+    EXPECT_EQ(Find("ShopDetailsMenu/Preview")->Get<ItemPreview>()->config.id, 202);
+
+    // Once owned, the remembered ball is no longer for sale: the tab shows its first ball still for sale.
+    Profile().UpdateDictOwnedItem(ItemType::Ball, {202, ItemType::Ball, "HG_ITEM_ACORN", "img_ball_acorn", "Acorn"});
+    Tap("ShopDetailsMenu/BackHolder/Back");
+    Wait(0.5f);
+    Show<ShopDetailsMenu>(ShellScreen::ShopDetailsMenu);
+    TapTab("ShopDetailsMenu", "TabOutFit");
+    TapTab("ShopDetailsMenu", "TabBall");
+    EXPECT_EQ(ShownTiles("Ball"), (std::vector<std::string>{"HG_ITEM_PEA", "HG_ITEM_BLUEBERRY", "HG_ITEM_PEACH"}));
+    EXPECT_EQ(Find("ShopDetailsMenu/Preview")->Get<ItemPreview>()->config.id, 201);
+}
+
+TEST_F(HoopgrubShellScreens, AMusicTilePlaysItsTrackAndLeavingTheTabBringsTheMenuMusicBack) {
+    Open();
+    Show<ShopDetailsMenu>(ShellScreen::ShopDetailsMenu);
+    auto* audio = minigame::AudioManager::Instance();
+    TapTab("ShopDetailsMenu", "TabMusic");
+    Wait(1);
+    EXPECT_TRUE(audio->IsPlayedMusicTrack(16));  // the bamboo tune, the first for sale
+    TapTab("ShopDetailsMenu", "TabBall");
+    Wait(1);
+    EXPECT_TRUE(audio->IsPlayedMusicTrack(5));
+    TapTab("ShopDetailsMenu", "TabMusic");
+    Tap("ShopDetailsMenu/BackHolder/Back");
+    Wait(1);
+    EXPECT_TRUE(audio->IsPlayedMusicTrack(5));
+    EXPECT_FALSE(minigame::UIManager::Instance()->IsShown(ShellScreen::ShopDetailsMenu));
+}
+
+TEST_F(HoopgrubShellScreens, TheInventoryKeepsTheStoredChoiceOnOpeningAndDressesTheCourtWithALaterOne) {
+    BeforeEachStart([] {
+        prefs::SetInt(ProfileKeys::InitInventory, 1);
+        prefs::SetString(ProfileKeys::InventorySelected, R"({"Ball":"HG_ITEM_PEA"})");
+    });
+    Open();
+    Profile().UpdateUseBundleItem();
+    std::vector<ActiveItem> applied;
+    engine::MessageStream(kOnApplyActiveItem).Subscribe(this, [&](const engine::Signal& message) {
+        applied.push_back(message.As<ActiveItem>());
+    });
+    Show<InventoryMenu>(ScreenID::InventoryMenu);
+    ASSERT_EQ(applied.size(), 1u);  // the opening chose the outfits' first tile: no outfit had been chosen
+    EXPECT_EQ(applied[0].skinName, "Basic");
+    EXPECT_EQ(Profile().getItemIdInventorySelectBefore(ItemType::OutFit), "");  // the app's first click stores nothing
+
+    TapTab("InventoryMenu", "TabBall");
+    EXPECT_EQ(applied.back().skinName, "Pea");                // the stored ball
+    Tap("InventoryMenu/Pages/Ball/Viewport/Content/Tile 2");  // the acorn
+    Frames(2);
+    EXPECT_EQ(applied.back().skinName, "Acorn");
+    EXPECT_EQ(Profile().getItemIdInventorySelectBefore(ItemType::Ball), "HG_ITEM_ACORN");
+    EXPECT_EQ(EquippedSkin(ItemType::Ball), "Acorn");
+    EXPECT_EQ(engine::FindComponent<ShellCourt>()->ball->Skin(), "Acorn");
+
+    TapTab("InventoryMenu", "TabBg");
+    Tap("InventoryMenu/Pages/Bg/Viewport/Content/TileMask 3");  // the maple forest
+    Frames(2);
+    EXPECT_EQ(engine::FindComponent<ShellCourt>()->backdrop->picture, engine::Picture("hg_bg_MapleForest"));
+    EXPECT_TRUE(Find("InventoryMenu/PreviewMask")->IsActiveSelf());
+}
+
+// A kind that has no row in the tables, or that the player owns nothing of, is left out of the first set-up.
+TEST_F(HoopgrubShellScreens, AKindWithNothingInItOpensBothWindowsWithNothingChosen) {
+    Open();
+    ConfigShopDetails& shop = ConfigManager::Instance()->ConfigShopDetails();
+    std::vector<ConfigShopDetailsRecord> rows;
+    for (const auto& row : shop.GetAllConfig()) {
+        if (row.type != ItemType::Music) rows.push_back(row);
+    }
+    shop.LoadFromAPI(rows);
+    // The owned items as a refund leaves them: a snapshot that holds outfits only.
+    prefs::SetString(
+        ProfileKeys::ItemPurchase,
+        R"({"OutFit":[{"id":0,"itemType":0,"itemName":"HG_ITEM_BASIC","itemImage":"img_outfit_basic","skinName":"Basic"}]})");
+    Profile().refundIAP();
+    auto& store = Show<ShopDetailsMenu>(ShellScreen::ShopDetailsMenu);
+    EXPECT_FALSE(Profile().getItemIdSelectBefore(ItemType::Music));
+    EXPECT_TRUE(store.IsOutOfStock(ItemType::Music));
+    Tap("ShopDetailsMenu/BackHolder/Back");
+    Wait(0.5f);
+    Show<InventoryMenu>(ScreenID::InventoryMenu);
+    EXPECT_EQ(Profile().getItemIdInventorySelectBefore(ItemType::OutFit), "HG_ITEM_BASIC");
+    EXPECT_EQ(Profile().getItemIdInventorySelectBefore(ItemType::Ball), "");
+    TapTab("InventoryMenu", "TabBall");
+    EXPECT_TRUE(Find("InventoryMenu/Pages/Ball")->IsActiveSelf());
+}
+
+TEST_F(HoopgrubShellScreens, ANicknameIsCutToFifteenCharactersAndBlanksAreNotStored) {
+    StartIn("HGLoginScene");
+    Frames(3);
+    auto* login = engine::FindComponent<PopupLogin>();
+    ASSERT_TRUE(login);
+    EXPECT_TRUE(Find("LoginMenu/Panel/Edit")->IsActiveSelf());
+    login->OnChangeNickName("   ");
+    EXPECT_EQ(prefs::GetString("NickName"), "");
+    login->OnChangeNickName("Abcdefghijklmnopqrst");
+    EXPECT_EQ(prefs::GetString("NickName"), "Abcdefghijklmno");
+    Until([] { return engine::IsSceneLoaded("MainMenuScene"); }, 5);  // the curtain leads on to the shell
+}
+
+}  // namespace
+}  // namespace game::hoopgrub
