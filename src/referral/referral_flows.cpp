@@ -151,16 +151,20 @@ bool ReferralOwnCodeWarmupTrigger::HasOwnCode() {
     return ReferralShareText::ResolveCode().has_value();
 }
 
+bool ReferralOwnCodeWarmupTrigger::DeviceIsReachable() {
+    return ReferralDeviceIsReachable();
+}
+
 void ReferralOwnCodeWarmupTrigger::TryWarmUp() {
     WarmupState& state = base::Global<WarmupState>();
     const int epoch = ReferralSessionEpoch::Current();
     if (state.pendingEpoch == epoch) return;
-    if (!state.warmup.ShouldFetch(HasOwnCode(), epoch, ReferralDeviceIsReachable())) return;
+    if (!state.warmup.ShouldFetch(HasOwnCode(), epoch, DeviceIsReachable())) return;
     state.pendingEpoch = epoch;
     engine::DelayedCall(base::Owner::WholeRun(), static_cast<float>(ReferralOwnCodeWarmup::EntryDeferralSeconds), [] {
         WarmupState& state = base::Global<WarmupState>();
         const int epoch = ReferralSessionEpoch::Current();
-        const bool wanted = state.warmup.ShouldFetch(HasOwnCode(), epoch, ReferralDeviceIsReachable());
+        const bool wanted = state.warmup.ShouldFetch(HasOwnCode(), epoch, DeviceIsReachable());
         if (wanted) ReferralFlowLog::Trace(fmt::format("own-code warm-up fetches the configuration (epoch {})", epoch));
         const bool sent = wanted && ReferralConfigService::TryFetch([epoch](const ReferralConfigResult& result) {
                               WarmupState& state = base::Global<WarmupState>();

@@ -36,6 +36,7 @@ struct ReferralInstallFlow {
 struct ReferralOwnCodeWarmupTrigger {
     static void TryWarmUp();
     static bool HasOwnCode();
+    static bool DeviceIsReachable();
 };
 
 struct ReferralShareText {

@@ -151,10 +151,7 @@ void ReferralInviteFriendsPanel::LateUpdate() {
     if (const int revision = engine::LanguageRevision(); revision != _languageRevision) {
         _languageRevision = revision;
         _captionsDirty = true;
-        if (_boundTab && _totalFriendsLabel)
-            _totalFriendsLabel->SetPlainText(ReferralText::Format(K::TotalFriendsInvited,
-                                                                  "Total friends invited: {0}  >",
-                                                                  std::to_string(_boundTab->TotalFriendsInvited)));
+        WriteTotalFriends();
     }
     if (!std::exchange(_captionsDirty, false)) return;
     ReferralCaptionFaceSync::Apply({_copyCaption.Get(), _shareCaption.Get()}, _captionBand, false);
@@ -178,10 +175,15 @@ void ReferralInviteFriendsPanel::Bind(const ReferralInviteFriendsTab* tab) {
     }
     BindRows(_boundTab->Rows);
     if (_stackNote) ReferralText::Show(*_stackNote, _boundTab->StackNoteText);
-    if (_totalFriendsLabel)
-        _totalFriendsLabel->SetPlainText(ReferralText::Format(K::TotalFriendsInvited, "Total friends invited: {0}  >",
-                                                              std::to_string(_boundTab->TotalFriendsInvited)));
+    WriteTotalFriends();
     ScrollToTop(*this, _scroll.Get());
+}
+
+// The back end's lifetime count, which may be more than the friends that the list shows.
+void ReferralInviteFriendsPanel::WriteTotalFriends() {
+    if (!_boundTab || !_totalFriendsLabel) return;
+    _totalFriendsLabel->SetPlainText(
+        ReferralText::Format(_totalFriendsKey, _totalFriendsFormat, std::to_string(_boundTab->TotalFriendsInvited)));
 }
 
 void ReferralInviteFriendsPanel::BindRows(const std::vector<ReferralMissionRow>& rows) {
@@ -621,6 +623,7 @@ void ReferralJoinRewardsPanel::HandleResult(const ReferralEnterCodeResult& resul
         case NoResponse: {
             EnterIdle();
             const auto [title, body] = ReferralOfflineCopy::ForNoResponse(Crediting.ReachabilityProbe());
+            _lastPresentedKey = body;
             return Message(title, body);
         }
         case SessionExpired: Crediting.ReauthHook(); [[fallthrough]];

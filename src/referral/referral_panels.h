@@ -25,7 +25,7 @@ class ReferralCenterView;
 class ReferralInviteFriendsPanel : public engine::Component {
 public:
     FIELDS(_scroll, _codeLabel, _copyButton, _shareButton, _copyCaption, _shareCaption, _toast, _ladder, _rowContainer,
-           _rowTemplate, _stackNote, _totalFriendsButton, _totalFriendsLabel);
+           _rowTemplate, _stackNote, _totalFriendsButton, _totalFriendsLabel, _totalFriendsKey, _totalFriendsFormat);
 
     std::function<void(const std::string&)> Sharer;
     std::function<bool()> ClaimInFlightProbe, RowClaimInFlightProbe;
@@ -67,6 +67,7 @@ private:
     ReferralRewardRow* RowWidget(const std::string& code) const;
     void Message(const std::string& titleKey, const std::string& bodyKey);
     void NoResponseMessage();
+    void WriteTotalFriends();
     void RecomputeActivityBadge();
     void RecomputeInviteBadge();
 
@@ -81,6 +82,8 @@ private:
     Ref<engine::Label> _stackNote;
     Ref<engine::Button> _totalFriendsButton;
     Ref<engine::Label> _totalFriendsLabel;
+    std::string _totalFriendsKey = "REFERRAL_TOTAL_FRIENDS";
+    std::string _totalFriendsFormat = "Total friends invited: {0}  >";  // when the key has no text
 
     std::string _code;
     std::optional<ReferralInviteFriendsTab> _boundTab;

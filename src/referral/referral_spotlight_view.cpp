@@ -1,10 +1,12 @@
 #include "referral/referral_spotlight_view.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "core/tutorials/menu/tutorial_menu.h"
 #include "engine/input/input.h"
 #include "engine/render/canvas.h"
+#include "engine/scene/templates.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 
@@ -33,28 +35,39 @@ TutorialMenu* ReferralFtueSpotlightView::Menu() const {
     return _menu.Get();
 }
 
-// The dim lies under everything else the overlay draws, clear until the spotlight raises it; it takes no taps.
+// The dim lies under everything else the overlay draws, clear until the spotlight raises it, and takes no taps. It is
+// cut round the medallion, which stays as bright as it was; the bands around the hole follow its alpha.
 engine::Image* ReferralFtueSpotlightView::SharedDim() const {
     if (_sharedDim) return _sharedDim.Get();
-    Node* node = Node::Create("SpotlightDim", GetNode());
-    node->SetLayer(GetNode()->Layer());
-    node->SetAnchors({0, 0}, {1, 1});
-    node->SetSizeDelta({});
-    node->SetAnchoredPosition({});
+    Node* node = engine::Instantiate(DimTemplate, GetNode());
+    node->SetName("SpotlightDim");
     node->SetAsFirstSibling();
-    auto* image = node->Add<engine::Image>();
-    image->solid = true;
-    image->blocks = false;
-    image->color = DimTint;
-    _sharedDim = Ref(image);
-    return image;
+    for (engine::Image* image : node->GetAllInChildren<engine::Image>(true))
+        image->GetNode()->SetLayer(GetNode()->Layer());
+    _sharedDim = Ref(node->Get<engine::Image>());
+    return _sharedDim.Get();
 }
 
 void ReferralFtueSpotlightView::ApplyDim(TutorialDimGate::Transition transition) {
     if (transition == TutorialDimGate::Transition::None) return;
     engine::Image* dim = SharedDim();
     if (!dim) return;
-    dim->color = dim->color.WithAlpha(transition == TutorialDimGate::Transition::Raise ? _spotlightDimAlpha : 0);
+    const float alpha = transition == TutorialDimGate::Transition::Raise ? _spotlightDimAlpha : 0;
+    for (engine::Image* image : dim->GetNode()->GetAllInChildren<engine::Image>(true))
+        image->color = image->color.WithAlpha(alpha);
+    if (transition == TutorialDimGate::Transition::Raise) FitHole();
+}
+
+void ReferralFtueSpotlightView::FitHole() {
+    Node* target = _medallion ? _medallion->GetNode() : _anchor.Get();
+    Node* hole = _sharedDim ? _sharedDim->GetNode() : nullptr;
+    if (!target || !hole) return;
+    const Node* parent = hole->Parent();
+    const float scale = parent && parent->WorldScale().x != 0 ? parent->WorldScale().x : 1;
+    const base::Rect rect = target->WorldRect();
+    const float side = std::max(rect.Size().x, rect.Size().y) / scale * HoleSpan;
+    hole->SetSize({side, side});
+    hole->SetPosition(rect.Center());
 }
 
 void ReferralFtueSpotlightView::Show(ReferralFtueVisual visual, Node* anchor, engine::Button* medallion) {
@@ -103,6 +116,7 @@ void ReferralFtueSpotlightView::FollowAnchor() {
     else
         menu->ShowPointerAtPoint(anchor);
     if (_visual == ReferralFtueVisual::Spotlight && _armed) menu->MoveHighlightTo(anchor);
+    if (_dimGate.IsRaised()) FitHole();
 }
 
 // The nudge lays no blocker: a tap anywhere but the medallion dismisses it, and the medallion handles its own.

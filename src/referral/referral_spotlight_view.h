@@ -29,7 +29,9 @@ private:
 class ReferralFtueSpotlightView : public engine::Component {
 public:
     static constexpr float DefaultDimAlpha = 0.72f;
-    static constexpr Color DimTint = Color::Rgb(0x2b1d2e, 0);
+    static constexpr char DimTemplate[] = "TutorialSpotlightDim";
+    // The hole's side over the medallion's: its clear core reaches a little past the medallion, then fades out.
+    static constexpr float HoleSpan = 2.2f;
 
     // The view on the overlay of the scene on screen, put there on first use; null while there is no overlay.
     static ReferralFtuePresenter* OnOverlay();
@@ -61,6 +63,7 @@ private:
     void FollowAnchor();
     void PollFingerTap();
     void ApplyDim(TutorialDimGate::Transition transition);
+    void FitHole();
 
     Face _presenter{*this};
     float _spotlightDimAlpha = DefaultDimAlpha;

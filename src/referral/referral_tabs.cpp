@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "base/global.h"
 #include "base/strings.h"
 #include "referral/logic/referral_ladders.h"
 #include "referral/referral_services.h"
@@ -146,14 +147,34 @@ ReferralMissionRow ReferralInviteRowOverlay::Apply(const ReferralMissionRow& aut
     return row;
 }
 
+namespace {
+
+struct ReporterSeams {
+    std::function<bool()> persistedReferred;
+    std::function<void(Analytic, int)> analytics;
+};
+
+}  // namespace
+
+std::function<bool()>& ReferralInviteeProgressReporter::PersistedReferred() {
+    return base::Global<ReporterSeams>().persistedReferred;
+}
+
+std::function<void(Analytic, int)>& ReferralInviteeProgressReporter::Analytics() {
+    return base::Global<ReporterSeams>().analytics;
+}
+
 void ReferralInviteeProgressReporter::Report(int level, bool isVictory, bool isFirstCompletion) {
     if (!isVictory || !isFirstCompletion || (level != FirstMilestoneLevel && level != SecondMilestoneLevel)) return;
-    if (!ReferralSession::Current().IsReferred() && !ReferralAttributionStore::IsReferredPersisted()) return;
-    if (BrekAnalyticsManager* analytics = BrekAnalyticsManager::Instance()) {
-        analytics->AnalyticWithOneParam(level == SecondMilestoneLevel ? Analytic::REFERRAL_LEVEL_25_COMPLETED
-                                                                      : Analytic::REFERRAL_LEVEL_11_COMPLETED,
-                                        AnalyticParam::LEVEL_NUMBER, level);
-    }
+    const auto persisted = [] {
+        return PersistedReferred() ? PersistedReferred()() : ReferralAttributionStore::IsReferredPersisted();
+    };
+    if (!ReferralSession::Current().IsReferred() && !persisted()) return;
+    const Analytic event =
+        level == SecondMilestoneLevel ? Analytic::REFERRAL_LEVEL_25_COMPLETED : Analytic::REFERRAL_LEVEL_11_COMPLETED;
+    if (Analytics()) return Analytics()(event, level);
+    if (BrekAnalyticsManager* analytics = BrekAnalyticsManager::Instance())
+        analytics->AnalyticWithOneParam(event, AnalyticParam::LEVEL_NUMBER, level);
 }
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "backend/records/referral_config_body.h"
 #include "referral/logic/referral_session.h"
 #include "referral/referral_center_config.h"
+#include "telemetry/logic/analytic.h"
 
 namespace game {
 
@@ -38,6 +39,9 @@ struct ReferralInviteRowOverlay {
 
 struct ReferralInviteeProgressReporter {
     static constexpr int FirstMilestoneLevel = 11, SecondMilestoneLevel = 25;
+    // Used in place of the account's saved referred flag and of the analytics when set.
+    static std::function<bool()>& PersistedReferred();
+    static std::function<void(Analytic event, int level)>& Analytics();
     static void Report(int level, bool isVictory, bool isFirstCompletion);
 };
 

@@ -241,10 +241,17 @@ void ReferralChestTooltip::Bind(const std::vector<ReferralRewardEntry>& rewards)
     engine::RebuildLayout(*GetNode());
 }
 
+// A closing plate lets taps through to the chests under it.
+void ReferralChestTooltip::SetPlateTakesTaps(bool takes) {
+    Node* plate = _plate ? _plate.Get() : GetNode();
+    if (auto* image = plate->Get<engine::Image>()) image->blocks = takes;
+}
+
 void ReferralChestTooltip::Show() {
     Node* plate = _plate ? _plate.Get() : GetNode();
     engine::KillTweens(plate);
     _isClosing = false;
+    SetPlateTakesTaps(true);
     GetNode()->SetActive(true);
     plate->SetScale({0, 0});
     engine::TweenScale(plate, Vec2(_flip, 1), _openDuration).SetEase(engine::Ease::OutBack).OnRealTime();
@@ -256,16 +263,19 @@ void ReferralChestTooltip::Hide() {
     if (!GetNode()->IsActive()) {
         _isClosing = false;
         plate->SetScale({_flip, 1});
+        SetPlateTakesTaps(true);
         GetNode()->SetActive(false);
         return;
     }
     _isClosing = true;
+    SetPlateTakesTaps(false);
     engine::TweenScale(plate, Vec2(0, 0), _closeDuration)
         .SetEase(engine::Ease::InBack)
         .OnRealTime()
         .OnComplete(this, [this, plate = Ref(plate)] {
             _isClosing = false;
             if (plate) plate->SetScale({_flip, 1});
+            SetPlateTakesTaps(true);
             GetNode()->SetActive(false);
         });
 }
@@ -275,6 +285,7 @@ void ReferralChestTooltip::OnDisable() {
     engine::KillTweens(plate);
     _isClosing = false;
     plate->SetScale({_flip, 1});
+    SetPlateTakesTaps(true);
 }
 
 // ---- The ladder ----

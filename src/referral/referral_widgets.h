@@ -133,6 +133,7 @@ public:
 
 private:
     void Show();
+    void SetPlateTakesTaps(bool takes);
 
     Ref<Node> _plate;
     Ref<Node> _rewardContainer;

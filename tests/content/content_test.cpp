@@ -124,10 +124,12 @@ TEST_F(ContentTest, EveryTextIsThereOnceInEveryLanguageWithTheSamePlaceholdersAn
             EXPECT_EQ(cells.size(), 1 + kLanguageCount);
             // The screens know a tower that has no ultimate by its empty text.
             const bool isAbsent = line.starts_with("ULT_") && cells[1].empty();
+            // The labels of a shared invite only ever leave the game, with the marks of the player's own phone.
+            const bool isDrawn = !line.starts_with("REFERRAL_SHARE_LABEL_");
             for (const std::string& text : std::span(cells).subspan(1)) {
                 EXPECT_EQ(base::IsBlank(text), isAbsent);
                 EXPECT_EQ(Matches(text, placeholder), Matches(cells[1], placeholder));
-                EXPECT_TRUE(engine::Fonts::Instance().MissingGlyphs(text).empty()) << text;
+                if (isDrawn) EXPECT_TRUE(engine::Fonts::Instance().MissingGlyphs(text).empty()) << text;
             }
             for (const std::string& simplified : base::Split(kSimplifiedOnly, ' '))
                 EXPECT_FALSE(base::Contains(cells.at(6), simplified)) << "zh: " << cells[6];

@@ -12,6 +12,8 @@
 #include "engine/text/label.h"
 #include "engine/time/clock.h"
 #include "engine/widgets/image.h"
+#include "minigames/hub/framework/agent_animation.h"
+#include "minigames/hub/framework/agent_state_machine.h"
 #include "minigames/hub/framework/audio_manager.h"
 #include "minigames/hub/framework/controller_manager.h"
 #include "minigames/hub/framework/game_state_machine.h"
@@ -113,6 +115,42 @@ TEST_F(FrameworkTest, EnteringAStatePublishesItOnTheMessageBus) {
     m.Current().ForceNextState(Step::Running);
     m.machine.Tick();
     EXPECT_EQ(heard, (std::vector{Step::Prepare, Step::Running}));
+}
+
+// A creature with a rig, and a machine of two poses that notes what the rig tells the current one.
+struct Creature final : engine::Component {
+    Ref<AgentAnimation> anim;
+};
+NAMED_ENUM(Pose, None, Rest, Leap);
+struct Listening final : BaseState<Creature, Pose> {
+    void OnEnter() override {}
+    void OnAnimationEvent(const std::string& name) override { heard += name + ";"; }
+    void OnAnimationComplete() override { heard += "end;"; }
+    std::string heard;
+};
+struct CreatureMachine final : BaseFSM<Creature, Pose> {
+    void OnStart() override {
+        agent = Get<Creature>();
+        rest = &AddState<Listening>(Pose::Rest);
+        leap = &AddState<Listening>(Pose::Leap);
+        SetFirstState(Pose::Rest);
+    }
+    Listening *rest = nullptr, *leap = nullptr;
+};
+
+TEST_F(FrameworkTest, ACreaturesClipEventsAndEndsGoToItsCurrentStateWithoutTheGameWiringThem) {
+    Node* bug = Node::Create("Bug");
+    auto* creature = bug->Add<Creature>();
+    creature->anim = bug->Add<AgentAnimation>();
+    auto* machine = bug->Add<CreatureMachine>();
+    Frames();
+    creature->anim->OnAnimationEvent.Raise("step");
+    creature->anim->OnAnimationComplete.Raise();
+    machine->CurrentState()->SetForceState(Pose::Leap);
+    Frames();
+    creature->anim->OnAnimationComplete.Raise();
+    EXPECT_EQ(machine->rest->heard, "step;end;");  // once each: forwarded by the machine alone
+    EXPECT_EQ(machine->leap->heard, "end;");
 }
 
 TEST_F(FrameworkTest, APoolReusesWhatWasDeactivatedAndGrowsWhenAllAreOut) {

@@ -36,10 +36,16 @@ TEST_F(HubTest, OnlineTheHubAsksForTheMissionListsOnlyWhileItLacksThem) {
 TEST_F(HubTest, AGameMissingFromThePlayersDataStaysLockedAndAScenelessLaunchSaysSo) {
     support::TestBackend& backend = SignInAsGuest("minigames");
     (void)backend;
-    BrekDataManager::Instance()->UpdateMiniGameData({{.source = "MINI_STINGFALL", .availablePlayTimes = 1}});
+    BrekDataManager::Instance()->UpdateMiniGameData(
+        {{.source = "MINI_STINGFALL", .availablePlayTimes = 1},
+         {.source = "MINI_CYCLOPUFF", .blocked = true, .availablePlayTimes = 3}});
     OpenHub();
     EXPECT_TRUE(Shows("MiniGame/Cards/MINI_HOOPGRUB/Requirement"));
     EXPECT_FALSE(Shows("MiniGame/Cards/MINI_HOOPGRUB/TimePlayed/Play"));
+    EXPECT_FALSE(Shows("MiniGame/Cards/MINI_HOOPGRUB/Noti"));  // no plays for a game the data does not know
+    // A blocked game with plays left stays locked and still wears the plays badge.
+    EXPECT_TRUE(Shows("MiniGame/Cards/MINI_CYCLOPUFF/Requirement"));
+    EXPECT_TRUE(Shows("MiniGame/Cards/MINI_CYCLOPUFF/Noti"));
 
     auto* hub = engine::FindComponent<MiniGameView>();
     ASSERT_TRUE(hub);

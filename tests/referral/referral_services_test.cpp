@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <CLI/CLI.hpp>
+
+#include "app/options.h"
 #include "backend/client/api_utils.h"
 #include "backend/push/referral_session.h"
 #include "base/json.h"
@@ -7,9 +10,12 @@
 #include "core/player/offline_mode_gate.h"
 #include "core/text/texts.h"
 #include "engine/scene/scenes.h"
+#include "platform/device.h"
+#include "platform/install_referrer.h"
 #include "referral/logic/referral_badges.h"
 #include "referral/logic/referral_keys.h"
 #include "referral/logic/referral_ladders.h"
+#include "referral/referral_center_config.h"
 #include "referral/referral_crediting.h"
 #include "referral/referral_entry_gate.h"
 #include "referral/referral_fitting.h"
@@ -19,6 +25,7 @@
 #include "referral/referral_spotlight_view.h"
 #include "referral/referral_streak.h"
 #include "referral/referral_texts.h"
+#include "store/device/app_meta_store.h"
 #include "store/user/snapshot_store.h"
 #include "support/game_test.h"
 #include "support/session_test.h"
@@ -34,6 +41,7 @@ constexpr char kConfig[] = "/brek/referral/config/v2";
 constexpr char kJoinClaim[] = "/brek/referral/join-rewards/claim";
 constexpr char kInviteClaim[] = "/brek/referral/invite-missions/claim";
 constexpr char kEnterCode[] = "/brek/referral/enter-code";
+constexpr char kHome[] = "/brek/home";
 constexpr char kConfigBody[] =
     R"({"userReferralCode": " OWN1 ", "joinMissions": [{"missionCode": "WELCOME_GIFT", "status": "CLAIMABLE"}]})";
 
@@ -146,6 +154,182 @@ TEST_F(ReferralServicesTest, EveryKeyOfTheScreensHasItsText) {
                              streak.LossTitleKey, streak.LossBodyKey, streak.ShareButtonKey, streak.CancelButtonKey});
     for (const ReferralRewardCatalogEntry& entry : config->RewardCatalog) keys.push_back(entry.Label);
     for (const std::string& key : keys) EXPECT_TRUE(HasText(key)) << key;
+}
+
+// The store hands over its referrer at once.
+class FixedReferrer : public platform::InstallReferrerPort {
+public:
+    explicit FixedReferrer(std::string text) : _text(std::move(text)) {}
+    void Fetch(std::function<void(std::string)> onReferrer, std::function<void()>) override {
+        ++reads;
+        onReferrer(_text);
+    }
+    int reads = 0;
+
+private:
+    std::string _text;
+};
+
+// Three launches: an undecided answer that comes after another login spends an attempt and decides nothing; the
+// next launch's answer decides, and the one after that reads nothing.
+TEST_F(ReferralServicesTest, TheInstallReferrerIsJudgedOnlyByAnAnswerOfItsOwnLogin) {
+    StartOnStage();
+    FixedReferrer store("utm_source=share&ref_code=ABC");
+    std::vector<std::string> codes;
+    std::function<void(ReferralEnterCodeResult)> answer;
+    std::vector<Analytic> reported;
+    const auto launch = [&] {
+        ReferralInstallFlow::Reset();
+        ReferralInstallFlow::Hooks& hooks = ReferralInstallFlow::Collaborators();
+        hooks.Source = [&] { return &store; };
+        hooks.Submitter = [&](const std::string& code, auto onResult) {
+            codes.push_back(code);
+            answer = std::move(onResult);
+        };
+        hooks.Reachable = [] { return true; };
+        hooks.Analytics = [&](Analytic event) { reported.push_back(event); };
+        ReferralInstallFlow::RunOnce();
+        ReferralInstallFlow::RunOnce();
+    };
+    launch();
+    ASSERT_TRUE(answer);
+    ReferralSessionReset::ClearForNewLoginSession();
+    std::exchange(answer, {})({ReferralEnterCodeOutcome::Unknown});
+    EXPECT_FALSE(AppMetaStore::GetInstallReferrerState().Consumed);
+    launch();
+    ASSERT_TRUE(answer);
+    std::exchange(answer, {})({ReferralEnterCodeOutcome::Success});
+    EXPECT_EQ(AppMetaStore::GetInstallReferrerState().Attempts, 2);
+    EXPECT_TRUE(AppMetaStore::GetInstallReferrerState().Consumed);
+    launch();
+    EXPECT_EQ(store.reads, 2);
+    EXPECT_EQ(codes, (std::vector<std::string>{"ABC", "ABC"}));
+    EXPECT_EQ(reported, (std::vector{Analytic::REFERRAL_LINK_OPENED, Analytic::REFERRAL_ATTRIBUTED}));
+}
+
+// Entering the main menu twice within its first two seconds fetches the own code once; once known it is not fetched
+// again, and another login that has none fetches it anew.
+TEST_F(ReferralServicesTest, TheOwnCodeIsFetchedInTheBackgroundOncePerLogin) {
+    StartOnStage();
+    backend.Answer(kConfig, {{.body = kConfigBody}});
+    std::string stored;
+    ReferralConfigService::OwnCodePersister() = [&](const std::string& code) { stored = code; };
+    ReferralShareText::PersistedCode() = [&] { return stored; };
+    ReferralOwnCodeWarmupTrigger::TryWarmUp();
+    Wait(1);
+    ReferralOwnCodeWarmupTrigger::TryWarmUp();
+    Wait(3);
+    EXPECT_EQ(stored, "OWN1");
+    ReferralOwnCodeWarmupTrigger::TryWarmUp();
+    Wait(3);
+    EXPECT_EQ(backend.Received(kConfig).size(), 1u);
+    ReferralSessionReset::ClearForNewLoginSession();
+    stored.clear();
+    ReferralOwnCodeWarmupTrigger::TryWarmUp();
+    Wait(3);
+    EXPECT_EQ(backend.Received(kConfig).size(), 2u);
+    ReferralShareText::Reset();
+}
+
+// The share text takes the code on the invite tab before the stored one, trimmed, and with no settings there is none.
+TEST_F(ReferralServicesTest, TheShareTextCarriesTheOwnCodeTrimmed) {
+    StartOnStage();
+    ReferralShareText::Localizer() = [](std::string_view key) { return "<" + std::string(key) + ">"; };
+    ReferralShareText::PersistedCode() = [] { return std::string(" STORED "); };
+    ReferralRuntimeData::CodePersister() = [](const std::string&) {};
+    ReferralCenterConfig config;
+    config.SharePackage = ReferralSharePackageSettings{"com.example",
+                                                       "https://play.example/details?id={0}&referrer={1}",
+                                                       "",
+                                                       "CAPTION",
+                                                       "RESULT",
+                                                       "ANDROID",
+                                                       "IOS",
+                                                       "CODE",
+                                                       "HINT"};
+    EXPECT_EQ(ReferralShareText::ForResultScreen(&config),
+              "<RESULT>\n<ANDROID> https://play.example/details?id=com.example&referrer=ref_code%3DSTORED\n"
+              "<CODE> STORED <HINT>");
+    ReferralInviteFriendsTab tab;
+    tab.MyReferralCode = " TAB1 ";
+    ReferralRuntimeData::SetInviteFriends(tab);
+    EXPECT_EQ(ReferralShareText::ResolveCode(), "TAB1");
+    ReferralRuntimeData::Clear();
+    ReferralShareText::PersistedCode() = []() -> std::string { throw std::runtime_error("the store is closed"); };
+    EXPECT_EQ(ReferralShareText::ResolveCode(), std::nullopt);
+    config.SharePackage.reset();
+    EXPECT_EQ(ReferralShareText::ForResultScreen(&config), std::nullopt);
+    ReferralShareText::Reset();
+    ReferralRuntimeData::Reset();
+}
+
+// An older fetch answering after a newer configuration rode in on the state push gets that newer one; an answer to a
+// fetch sent before a claim changed the ladders is refused, and so is a body that is not there.
+TEST_F(ReferralServicesTest, AFetchIsAnsweredWithTheNewestConfigurationOrNotAtAll) {
+    StartOnStage();
+    backend.Answer(kConfig, {{.body = kConfigBody, .delay = 1}});
+    std::vector<ReferralConfigResult> heard;
+    const auto fetch = [&] {
+        ASSERT_TRUE(ReferralConfigService::TryFetch([&](ReferralConfigResult result) { heard.push_back(result); }));
+    };
+    fetch();
+    ReferralConfigResponse pushed;
+    pushed.userReferralCode = "PUSHED";
+    ASSERT_TRUE(ReferralConfigIngest::Accept(pushed, ReferralSessionEpoch::Current(),
+                                             ReferralConfigAcceptGate::IssueSequence()));
+    Wait(2);
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0].Outcome, ReferralConfigOutcome::Success);
+    EXPECT_EQ(heard[0].Response->userReferralCode, "PUSHED");
+    EXPECT_FALSE(ReferralSession::Current().TryGetMissionStatus("WELCOME_GIFT"));
+
+    fetch();
+    ReferralConfigRefreshRequest::RequestRefresh();
+    Wait(2);
+    backend.Answer(kConfig, {{.body = "null"}});
+    fetch();
+    Wait(1);
+    ASSERT_EQ(heard.size(), 3u);
+    EXPECT_FALSE(heard[1].IsOk());
+    EXPECT_EQ(heard[1].Outcome, ReferralConfigOutcome::Unknown);
+    EXPECT_EQ(heard[2].Outcome, ReferralConfigOutcome::Unknown);
+    EXPECT_EQ(ReferralConfigService::Last()->userReferralCode, "PUSHED");
+}
+
+// The medallion's poll goes out at most once a minute, failed or not; a new login lets the next one through at once
+// and drops what the old one was still waiting for.
+TEST_F(ReferralServicesTest, TheBadgePollIsThrottledAndKeepsToItsLogin) {
+    StartOnStage();
+    backend.Answer(kHome, {{.body = R"({"referral": {"joinRewardsUnclaimed": true}})", .delay = 1}});
+    EXPECT_TRUE(ReferralBadgeService::TryRefresh());
+    EXPECT_FALSE(ReferralBadgeService::TryRefresh());
+    ReferralSessionReset::ClearForNewLoginSession();
+    Wait(2);
+    EXPECT_FALSE(ReferralBadgeState::Current().Flags.MedallionDot());
+    EXPECT_TRUE(ReferralBadgeService::TryRefresh());
+    Wait(2);
+    EXPECT_TRUE(ReferralBadgeState::Current().Flags.JoinRewardsTabDot());
+    Wait(30);
+    EXPECT_FALSE(ReferralBadgeService::TryRefresh());
+    Wait(30);
+    platform::Device().isNetworkReachable = false;
+    EXPECT_FALSE(ReferralBadgeService::TryRefresh());
+    platform::Device().isNetworkReachable = true;
+    EXPECT_TRUE(ReferralBadgeService::TryRefresh());
+    Wait(2);
+    EXPECT_EQ(backend.Received(kHome).size(), 3u);
+}
+
+// The game's own command line hands the store's referrer over as it was typed.
+TEST(ReferralInstallOption, TheCommandLineGivesTheReferrerAsTyped) {
+    for (const auto& [line, referrer] : std::vector<std::pair<std::string, std::optional<std::string>>>{
+             {"--install-referrer=ref_code=ABC", "ref_code=ABC"}, {"", std::nullopt}}) {
+        LaunchOptions options;
+        CLI::App commandLine;
+        AddLaunchOptions(commandLine, options);
+        commandLine.parse(line, false);
+        EXPECT_EQ(options.installReferrer, referrer) << line;
+    }
 }
 
 class ReferralCreditingTest : public support::SessionTest {};
@@ -277,27 +461,34 @@ TEST_F(ReferralEntryTest, TheSpotlightWaitsForAQuietMenuAndOutlivesTheMenusScene
 }
 
 TEST_F(ReferralEntryTest, AnArmedInvitationHoldsOneLeaveButtonAndLetsItGoOnce) {
-    ReferralStreakState saved;
-    ReferralStreakRecorder::StateReader() = [&] { return saved; };
-    ReferralStreakRecorder::StateWriter() = [&](const ReferralStreakState& state) { saved = state; };
-    Action shownResume;
-    ReferralStreakInviteGate::Presenter() = [&](Action resume, ReferralStreakKind) { shownResume = resume; };
-    int left = 0;
-    const Action leave = [&] {
-        if (!ReferralStreakInviteGate::TryIntercept([&] { ++left; })) ++left;
-    };
-    for (int i = 0; i < 3; ++i) ReferralStreakRecorder::RecordResult(false);
-    EXPECT_TRUE(ReferralStreakRecorder::IsArmed());
-    EXPECT_EQ(ReferralStreakRecorder::Variant(), ReferralStreakKind::LossStreak);
-    leave();
-    EXPECT_EQ(left, 0);
-    EXPECT_FALSE(ReferralStreakRecorder::IsArmed());
-    ASSERT_TRUE(shownResume);
-    shownResume();
-    EXPECT_EQ(left, 1);
-    leave();
-    EXPECT_EQ(left, 2);
-    EXPECT_EQ(saved.LossStreak, 3);
+    ReferralStreakInvitePopup::InstallThresholds(ReferralCenterConfig::Shared());
+    for (const auto& [isVictory, length, kind] :
+         {std::tuple{true, 5, ReferralStreakKind::WinStreak}, std::tuple{false, 3, ReferralStreakKind::LossStreak}}) {
+        SCOPED_TRACE(length);
+        ReferralStreakState saved;
+        ReferralStreakRecorder::StateReader() = [&] { return saved; };
+        ReferralStreakRecorder::StateWriter() = [&](const ReferralStreakState& state) { saved = state; };
+        Action shownResume;
+        ReferralStreakInviteGate::Presenter() = [&](Action resume, ReferralStreakKind) { shownResume = resume; };
+        int left = 0;
+        const Action leave = [&] {
+            if (!ReferralStreakInviteGate::TryIntercept([&] { ++left; })) ++left;
+        };
+        for (int i = 1; i < length; ++i) ReferralStreakRecorder::RecordResult(isVictory);
+        EXPECT_FALSE(ReferralStreakRecorder::IsArmed());
+        ReferralStreakRecorder::RecordResult(isVictory);
+        EXPECT_TRUE(ReferralStreakRecorder::IsArmed());
+        EXPECT_EQ(ReferralStreakRecorder::Variant(), kind);
+        leave();
+        EXPECT_EQ(left, 0);
+        EXPECT_FALSE(ReferralStreakRecorder::IsArmed());
+        ASSERT_TRUE(shownResume);
+        shownResume();
+        EXPECT_EQ(left, 1);
+        leave();
+        EXPECT_EQ(left, 2);
+        EXPECT_EQ(isVictory ? saved.WinStreak : saved.LossStreak, length);
+    }
 }
 
 // Cancel lets the held button go once; a popup torn down with its scene lets go of it without running it.

@@ -67,6 +67,7 @@ void Driver::EnsureStarted() {
 }
 
 void Driver::Quit() {
+    _keptFinger.reset();
     _game.reset();
     ThrowOnFailures();
 }
@@ -79,6 +80,7 @@ void Driver::Restart() {
 void Driver::Minimise() {
     EnsureStarted();
     Feed::ReleaseAll();
+    _keptFinger.reset();
     engine::SetApplicationFocused(false);
     engine::SetApplicationPaused(true);
     ThrowOnFailures();
@@ -217,6 +219,20 @@ void Driver::Hold(std::string_view target, float seconds) {
     Feed::FingerDown(place);
     Wait(seconds);
     Feed::FingerUp(place);
+    Frames(2);
+}
+
+void Driver::PressAndKeep(std::string_view target) {
+    if (_keptFinger) throw StepFailed("a finger is already down: lift it first");
+    const Vec2 place = PlaceOf(target, true);
+    Feed::FingerDown(place);
+    _keptFinger = place;
+    Frames(2);
+}
+
+void Driver::Lift() {
+    if (!_keptFinger) throw StepFailed("no finger is down");
+    Feed::FingerUp(*std::exchange(_keptFinger, std::nullopt));
     Frames(2);
 }
 

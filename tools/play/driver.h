@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -78,6 +79,9 @@ public:
     void Drag(std::string_view from, std::string_view to);
     void DragBetween(engine::Vec2 from, engine::Vec2 to);
     void Hold(std::string_view target, float seconds);
+    // A finger that stays down there over the steps that follow, until Lift.
+    void PressAndKeep(std::string_view target);
+    void Lift();
     void Scroll(std::string_view target, float notches);  // the wheel; up is positive
     void Type(std::string text);
     void Press(engine::Key key);
@@ -100,6 +104,7 @@ private:
     std::vector<base::Action> _beforeFirstStart;
     std::vector<base::Action> _beforeEachStart;
     std::string _firstScene;
+    std::optional<engine::Vec2> _keptFinger;
     double _spareMilliseconds = 0;
     std::unique_ptr<game::Game> _game;
 };

@@ -6,6 +6,7 @@
 
 #include "base/global.h"
 #include "base/log.h"
+#include "engine/assets/picture.h"
 #include "engine/assets/raster_workers.h"
 #include "engine/host/loaded_libraries.h"
 #include "engine/render/camera.h"
@@ -96,11 +97,25 @@ DrawList::State ScreenState() {
             .restingPixelsPerUnit = Screen::PixelsPerUnit()};
 }
 
+// Behind a portrait view, the whole window: the drawing keeps its shape, and the window crops it.
+void DrawLetterbox(DrawList& list, const DrawList::State& screen) {
+    const Picture picture(Screen::Letterbox());
+    const Vec2 art = picture.Size();
+    if (art.x <= 0 || art.y <= 0) return;
+    const Vec2 corner = Screen::WindowToCanvas({0, 0}), opposite = Screen::WindowToCanvas(Screen::PixelSize());
+    const Rect window{glm::min(corner, opposite), glm::max(corner, opposite)};
+    const Vec2 size = art * std::max(window.Size().x / art.x, window.Size().y / art.y);
+    list.CurrentState() = screen;
+    list.CurrentState().clip = {{0, 0}, Screen::PixelSize()};
+    list.Draw(picture, {window.Center() - size * 0.5f, window.Center() + size * 0.5f});
+}
+
 }  // namespace
 
 void BuildDrawList(DrawList& list) {
     list.Clear();
     const DrawList::State screen = ScreenState();
+    if (Screen::IsPortrait() && !Screen::Letterbox().empty()) DrawLetterbox(list, screen);
     base::Transform worldToPixels = screen.toPixels * Camera::MainView();
     if (const Camera* camera = Camera::Main()) {
         worldToPixels.origin -= worldToPixels.ApplyToVector(camera->ShakeOffset());

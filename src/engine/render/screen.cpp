@@ -12,6 +12,7 @@ struct State {
     Vec2 pixels = kReferenceSize;
     float inches = kPhoneInches;
     bool portrait = false;
+    std::string letterbox;
     Event<> onResized;
 };
 
@@ -50,6 +51,14 @@ Rect Viewport() {
 
 bool IsPortrait() {
     return Get().portrait;
+}
+
+void SetLetterbox(std::string_view picture) {
+    Get().letterbox = picture;
+}
+
+const std::string& Letterbox() {
+    return Get().letterbox;
 }
 
 void SetPortrait(bool portrait) {

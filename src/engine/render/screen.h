@@ -2,6 +2,9 @@
 // least 1920x1080 and grows one way to take the window's shape. Only the host and the renderer deal in pixels.
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "engine/types.h"
 
 namespace engine::Screen {
@@ -20,6 +23,9 @@ Rect Viewport();  // the same, placed in the window
 // A portrait view has a canvas of 1080x1920, letterboxed.
 bool IsPortrait();
 void SetPortrait(bool portrait);
+// The drawing that fills the window behind a portrait view, seen in the bars beside it; none leaves them dark.
+void SetLetterbox(std::string_view picture);
+const std::string& Letterbox();
 
 // A virtual density: the one that gives the window the diagonal of the device it stands in for.
 float Dpi();

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/audio/sounds.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/register.h"
 #include "minigames/cyclopuff/game.h"
@@ -79,6 +80,12 @@ minigame::Pool* GamePool() {
 
 void PlaySound(int sound) {
     if (auto* audio = minigame::AudioManager::Instance()) audio->PlaySound(sound);
+}
+
+float ClipSeconds(int sound) {
+    auto* audio = minigame::AudioManager::Instance();
+    const auto* entry = audio ? audio->GetSoundByName(sound) : nullptr;
+    return entry && !entry->sound.empty() && engine::HasSound(entry->sound) ? engine::SoundSeconds(entry->sound) : 0;
 }
 
 Node* SpawnFromPool(std::string_view name, Vec2 position) {

@@ -80,6 +80,8 @@ Vec2 MoveTowards(Vec2 current, Vec2 target, float step);
 CyclopuffGame* Game();
 minigame::Pool* GamePool();
 void PlaySound(int sound);
+// The length of a sound of the game's table in seconds; 0 for a name without an entry or a clip.
+float ClipSeconds(int sound);
 Node* SpawnFromPool(std::string_view name, Vec2 position);
 
 }  // namespace game::cyclopuff

@@ -342,7 +342,7 @@ void BeetleBrain::OnEnable() {
         SwitchState(StateType::Appear);
     }
     _listener = engine::MessageStream(minigame::kOnGameStateChange).Subscribe(this, [this](const engine::Signal& s) {
-        if (s.As<minigame::RunState>() == minigame::RunState::Ending && CurrentState()) {
+        if (s.As<CPState>() == CPState::Ending && CurrentState()) {
             CurrentState()->SetForceState(StateType::Hibernate);
         }
     });
@@ -423,8 +423,7 @@ void BeetleBrain::OnUpdate() {
     const StateType state = CurrentState() ? CurrentState()->type : StateType::None;
     if (sfxFly) {
         auto* audio = minigame::AudioManager::Instance();
-        const bool buzz =
-            state == StateType::Fly && audio && !audio->IsMuteSfx() && gameState != minigame::RunState::Pause;
+        const bool buzz = state == StateType::Fly && audio && !audio->IsMuteSfx() && gameState != CPState::Pause;
         if (buzz && !sfxFly->IsPlaying()) sfxFly->Play();
         if (!buzz && sfxFly->IsPlaying()) sfxFly->Stop();
     }

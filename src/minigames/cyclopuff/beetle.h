@@ -6,6 +6,7 @@
 #pragma once
 
 #include "minigames/cyclopuff/agents.h"
+#include "minigames/cyclopuff/game.h"
 #include "minigames/cyclopuff/logic/decisions.h"
 #include "minigames/cyclopuff/logic/stats.h"
 #include "minigames/hub/framework/agent_animation.h"
@@ -59,7 +60,7 @@ public:
     FIELDS(BodyCollider, HitboxCollider, sfxFly);
 
     BeetleMind mind;
-    minigame::RunState gameState = minigame::RunState::None;
+    CPState gameState = CPState::None;
 
     bool IsVulnerable() const;
     void HandleGetHitByTwister();

@@ -69,7 +69,7 @@ void EnvironmentSetup::Start() {
 
 void EnvironmentSetup::Update() {
     auto* game = Game();
-    if (game && game->State() == minigame::RunState::End) return;
+    if (game && game->State() == CPState::End) return;
     const float step = scrollSpeed * engine::DeltaTime();
     for (const Ref<engine::Sprite>& background : backgrounds) {
         Node* node = background->GetNode();

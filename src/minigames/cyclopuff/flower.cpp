@@ -117,7 +117,6 @@ void FlowerBrain::OnStart() {
     agent = Get<FlowerAgent>();
     AddState<FlowerIdle>(StateType::Idle);
     AddState<FlowerAction>(StateType::Action);
-    if (agent->anim) agent->anim->OnAnimationComplete.Subscribe(this, [this] { ForwardAnimationComplete(); });
     SetFirstState(StateType::Idle);
 }
 

@@ -4,6 +4,7 @@
 
 #include "base/log.h"
 #include "core/audio/audio_manager.h"
+#include "core/player/data_manager.h"
 #include "core/text/texts.h"
 #include "engine/scene/register.h"
 #include "engine/scene/templates.h"
@@ -64,6 +65,8 @@ Node* RowOf(Node* content, size_t mission) {
 
 // Long counts of levels shrink the two level labels to fit.
 constexpr float kThousandsSize = 56, kHundredThousandsSize = 48;
+constexpr float kRewardCountSeconds = 1, kMissionCountSeconds = 0.5f;
+constexpr float kIconSpeed = 10, kCanvasUnit = 100;  // the reward's icons fly 10 units a second; a unit is 100 pixels
 
 }  // namespace
 
@@ -131,19 +134,21 @@ void CyclopuffPanels::Start() {
     }
     if (txtTimer) txtTimer->SetPlainText("00:00");
     ShowHealth(2, 2);
+    if (auto* flow = Game() ? Game()->Flow() : nullptr) {
+        flow->countReward = false;  // the reward counts up here, after its sound
+        flow->OnReward.Subscribe(this, &CyclopuffPanels::CountReward);
+    }
 }
 
 void CyclopuffPanels::Update() {
     auto* game = Game();
     if (!game) return;
-    const minigame::RunState state = game->State();
-    // The HUD's first showing brings the start alert, then the first level's banner.
-    if (!_hudShown && state == minigame::RunState::Running) {
+    // The first play brings the start alert, then the first level's banner.
+    if (!_hudShown && game->IsRunning()) {
         _hudShown = true;
         ShowBanner(*alert, [this] { ShowMissionStart(); });
     }
     if (pausePanel && pausePanel->IsActive()) ShowSwitches();
-    if (state == minigame::RunState::End && !_resultShown) ShowResult();
     const float dt = engine::DeltaTime();
     if (board && board->IsActive() && (_boardClock -= dt) <= 0) {
         _boardClock += 1;
@@ -388,10 +393,10 @@ void CyclopuffPanels::ShowSwitches() {
 
 // ---- The result ----
 
-// The run's figures are kept with the bests; a new best of levels cleared gets confetti. The shared result has
-// already made the run's one report.
+// The run's figures are kept with the bests; a new best of levels cleared gets confetti. Shown as the run ends, just
+// before the shared result makes the run's one report.
 void CyclopuffPanels::ShowResult() {
-    _resultShown = true;
+    if (std::exchange(_resultShown, true)) return;
     HideBoard();
     auto* game = Game();
     if (!game) return;
@@ -409,16 +414,15 @@ void CyclopuffPanels::ShowResult() {
     prefs::SetCachedIntData("MissionDone", score.GetMission());
     const bool newBest = prefs::RaiseCachedIntData("BestMission", score.GetMission());
     const int best = prefs::GetCachedIntData("BestMission");
+    if (confetti) confetti->SetActive(false);
+    _oldUserAmber = _newUserAmber = BrekDataManager::Instance()->GetUserData()->Amber();
+    if (txtNectar) txtNectar->SetPlainText(std::to_string(_oldUserAmber));
     if (txtEliminatedEnemies) txtEliminatedEnemies->SetNumber(score.GetEliminatedEnemies());
     if (txtRunTime) txtRunTime->SetPlainText(FormatTimer(time));
     if (txtBestTime) txtBestTime->SetPlainText(FormatTimer(prefs::GetCachedFloatData("BestTime")));
-    const auto countTo = [](const Ref<engine::Label>& label, int to) {
-        if (label) minigame::CountNumber(*label, 0, to, 0.5f);
-    };
-    countTo(txtMission, score.GetMission());
-    countTo(txtBestMission, best);
     for (const Ref<engine::Label>& label : {txtMission, txtBestMission}) {
         if (!label) continue;
+        label->SetPlainText("0");
         const int longest = std::max(score.GetMission(), best);
         if (longest >= 100000)
             label->size = kHundredThousandsSize;
@@ -432,6 +436,43 @@ void CyclopuffPanels::ShowResult() {
             if (confetti) confetti->SetActive(false);
         });
     }
+}
+
+// The report's answer: the reward counts up after its sound, then flies into the balance; the levels finished and
+// the best count up after the reward's sound, then the best after the score's.
+void CyclopuffPanels::CountReward(int reward) {
+    auto* game = Game();
+    if (!game) return;
+    const int levels = game->Score().GetMission();
+    const int best = minigame::PlayerPrefKey::GetCachedIntData("BestMission");
+    const float adding = ClipSeconds(CPAudio::NectarAdding), scoring = ClipSeconds(CPAudio::Score);
+    if (reward != 0) {
+        _newUserAmber = _oldUserAmber + reward;
+        PlaySound(CPAudio::NectarAdding);
+        After(adding, [this, reward] {
+            auto* flow = Game() ? Game()->Flow() : nullptr;
+            if (!flow || !flow->txtReward) return BalanceStep();
+            minigame::CountNumber(*flow->txtReward, 0, reward, kRewardCountSeconds, [this] { BalanceStep(); });
+        });
+    }
+    After(adding, [this, levels] {
+        PlaySound(CPAudio::Score);
+        if (txtMission) minigame::CountNumber(*txtMission, 0, levels, kMissionCountSeconds);
+    });
+    After(adding + scoring, [this, best] {
+        PlaySound(CPAudio::ScoreCalculating);
+        if (txtBestMission) minigame::CountNumber(*txtBestMission, 0, best, kMissionCountSeconds);
+    });
+}
+
+// The balance counts from the old amber to the new while the reward's icons fly into it.
+void CyclopuffPanels::BalanceStep() {
+    engine::SetTimeScale(1);
+    if (_newUserAmber - _oldUserAmber >= 1 && imgNectar && nectarBox && imgNectar->Parent()) {
+        minigame::BurstRewardIcons(*imgNectar, *imgNectar->Parent(), nectarBox->Position(), kIconSpeed, {},
+                                   kCanvasUnit);
+    }
+    if (txtNectar) minigame::CountNumber(*txtNectar, _oldUserAmber, _newUserAmber, kRewardCountSeconds);
 }
 
 }  // namespace game::cyclopuff

@@ -43,6 +43,8 @@ public:
     Ref<Node> resultPanel, confetti;
     Ref<engine::Label> txtEliminatedEnemies, txtRunTime, txtBestTime, txtMission, txtBestMission;
     std::vector<Ref<engine::Label>> txtCombos;
+    Ref<engine::Label> txtNectar;    // the player's amber
+    Ref<Node> nectarBox, imgNectar;  // where the reward's icons fly, and the icon they are copies of
     Ref<minigame::PreventMultiClick> preventMultiClick;  // one press at a time
 
     FIELDS(hud, txtScore, txtTimer, txtHealth, alert, missionStart, missionCompleted, txtMissionStart,
@@ -50,7 +52,7 @@ public:
            txtTime, btnHideMission, btnOpenMission, rowTemplate, tutorial, tutorialViews, btnBack, btnNext, btnPrevious,
            btnMusic, btnSound, btnTutorial, btnPauseHome, imgMusic, imgSound, pausePanel, confirmPanel, btnYes, btnNo,
            resultPanel, confetti, txtEliminatedEnemies, txtRunTime, txtBestTime, txtMission, txtBestMission, txtCombos,
-           preventMultiClick);
+           txtNectar, nectarBox, imgNectar, preventMultiClick);
 
     void ShowHealth(int health, int max);
     void ShowScore(int score);
@@ -63,6 +65,8 @@ public:
     void LevelFailed();
     void ShowLevelCompleted(int level);
     void ShowTutorial(bool firstTime, bool openedFromPause, Action callBack = {});
+    // The run's figures, kept with the bests; then, once the report is answered, the reward counts into the balance.
+    void ShowResult();
 
     void Start() override;
     void Update() override;
@@ -78,9 +82,11 @@ private:
     void ShowPage(int index);
     void CloseTutorial();
     void ShowSwitches();
-    void ShowResult();
+    void CountReward(int reward);
+    void BalanceStep();
 
     int _previousScore = 0, _page = 0;
+    int _oldUserAmber = 0, _newUserAmber = 0;
     bool _tutorialFirstTime = false, _tutorialFromPause = false, _resultShown = false, _hudShown = false;
     Action _tutorialCallBack;
     float _boardClock = 0;

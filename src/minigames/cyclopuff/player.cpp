@@ -4,8 +4,11 @@
 
 #include "base/log.h"
 #include "engine/input/axes.h"
+#include "engine/input/input.h"
 #include "engine/physics2d/queries2d.h"
+#include "engine/render/screen.h"
 #include "engine/scene/register.h"
+#include "engine/scene/signals.h"
 #include "engine/time/clock.h"
 #include "minigames/cyclopuff/beetle.h"
 #include "minigames/cyclopuff/collectibles.h"
@@ -18,6 +21,7 @@ REGISTER_COMPONENT(PlayerAgent);
 REGISTER_COMPONENT(PlayerController);
 REGISTER_COMPONENT(MagnetHandler);
 REGISTER_COMPONENT(PlayerShieldLogic);
+REGISTER_COMPONENT(CPPlayerScreenInput);
 
 namespace {
 
@@ -66,7 +70,7 @@ struct PlayerFly final : State {
         agent->body->SetVelocity(
             MoveTowards(agent->body->Velocity(), target, stats.Acceleration * engine::DeltaTime()));
         if (auto* game = Game()) gameState = game->State();
-        if (gameState != minigame::RunState::Pause && Audio()) Audio()->PlaySoundPlayer(CPAudio::McFlies);
+        if (gameState != CPState::Pause && Audio()) Audio()->PlaySoundPlayer(CPAudio::McFlies);
         FaceHorizontal(*agent->look, agent->InputVector.x);
     }
     void OnExit() override {
@@ -79,7 +83,7 @@ struct PlayerFly final : State {
         if (InputZero(*agent)) return StateType::Falling;
         return agent->GetStats().CurrentHealth < 1 ? StateType::Dying : StateType::Fly;
     }
-    minigame::RunState gameState = minigame::RunState::None;
+    CPState gameState = CPState::None;
 };
 
 // Sinks at between 0.75 and 1 times the move speed, keeping its sideways speed; a bump resets the target.
@@ -253,6 +257,16 @@ void PlayerController::OnStart() {
     BodyCollider->CollisionEnter = [this](const engine::Collision2D& c) { OnBodyCollision(c); };
     BodyCollider->TriggerEnter = [this](engine::Collider2D& other) { OnBodyTrigger(other); };
     HitboxCollider->CollisionEnter = [this](const engine::Collision2D& c) { OnHitboxCollision(c); };
+    if (screenInput) screenInput->InputEvent.Subscribe(this, [this](Vec2 input) { agent->InputVector = input; });
+    // Heard from the start to the end of the player, once: a pause, or a level just won or lost (both 3), silences
+    // the flight, which the next flight step starts again unless the game is paused.
+    engine::MessageStream(minigame::kOnGameStateChange).Subscribe(this, [this](const engine::Signal& signal) {
+        if (!signal.Holds<CPState>()) return;
+        agent->gameState = signal.As<CPState>();
+        if (agent->gameState == CPState::Pause && dynamic_cast<PlayerFly*>(CurrentState()) && Audio()) {
+            Audio()->StopSoundPlayer();
+        }
+    });
     AddState<PlayerIdle>(StateType::Idle);
     AddState<PlayerFly>(StateType::Fly);
     AddState<PlayerFalling>(StateType::Falling);
@@ -260,9 +274,6 @@ void PlayerController::OnStart() {
     AddState<PlayerDying>(StateType::Dying, *this);
     AddState<PlayerDie>(StateType::Die);
     SetFirstState(StateType::Idle);
-    if (agent->anim) {
-        agent->anim->OnAnimationComplete.Subscribe(this, [this] { ForwardAnimationComplete(); });
-    }
 }
 
 void PlayerController::Destroy() {
@@ -289,7 +300,10 @@ void PlayerController::ReadInput() {
     auto* game = Game();
     const bool running = game && game->IsRunning();
     if (joystick && joystick->GetNode()->IsActiveSelf() != running) joystick->GetNode()->SetActive(running);
-    if (!running) return;
+    if (!running) {
+        _wasHeld = false;  // a touch that ends meanwhile goes unheard: the last steering stays after a resume
+        return;
+    }
     const float keys = engine::GetAxis("Horizontal");
     if (keys != 0 || _lastKeyboard != 0) {
         agent->InputVector = keys > 0 ? Normalised({1, 1}) : keys < 0 ? Normalised({-1, 1}) : Vec2{};
@@ -298,11 +312,12 @@ void PlayerController::ReadInput() {
     }
     if (!joystick) return;
     const bool held = joystick->IsHeld();
+    const bool ended = !held && _wasHeld;  // the touch's last frame still reports: the knob is home, so it sinks
     if (held && !_wasHeld) _isHoving = true;
-    if (!held && _wasHeld) _isHoving = false;
+    if (ended) _isHoving = false;
     _wasHeld = held;
-    if (!held) return;
-    const Vec2 direction = joystick->Direction();
+    if (!held && !ended) return;
+    const Vec2 direction = held ? joystick->Direction() : Vec2{};
     if (LengthSquared(direction) > kJoystickFree * kJoystickFree) {
         _isHoving = false;
         agent->InputVector = Normalised(direction);
@@ -348,6 +363,27 @@ void PlayerController::OnHitboxCollision(const engine::Collision2D& collision) {
     const Node* parent = collision.collider->GetNode()->Parent();
     const auto* beetle = parent ? parent->GetInParents<BeetleBrain>() : nullptr;
     if (!beetle || !beetle->IsVulnerable()) agent->TakeDamage(1);
+}
+
+// ---- Steering by the screen's halves ----
+
+void CPPlayerScreenInput::OnCreate() {
+    GetNode()->SetActive(false);
+}
+
+void CPPlayerScreenInput::Start() {
+    _cam = engine::Camera::Main();
+}
+
+void CPPlayerScreenInput::Update() {
+    if (engine::Input::PointerHeld()) {
+        const Vec2 pointer = engine::Input::PointerPosition();
+        const float x =
+            _cam ? _cam->WorldToViewport(_cam->ScreenToWorld(pointer)).x : pointer.x / engine::Screen::CanvasSize().x;
+        return InputEvent.Raise(x > kHalfRight ? kRight : kLeft);
+    }
+    const float axis = engine::GetAxis("Horizontal");
+    InputEvent.Raise(axis > 0 ? kRight : axis < 0 ? kLeft : Vec2{});
 }
 
 // ---- The magnet ----

@@ -8,8 +8,10 @@
 #include <set>
 #include <vector>
 
+#include "engine/render/camera.h"
 #include "engine/widgets/joystick.h"
 #include "minigames/cyclopuff/agents.h"
+#include "minigames/cyclopuff/game.h"
 #include "minigames/cyclopuff/logic/stats.h"
 #include "minigames/hub/framework/agent_animation.h"
 #include "minigames/hub/framework/agent_state_machine.h"
@@ -39,7 +41,7 @@ public:
 
     Event<> OnCollectedHeart, OnCollectedTwister, OnCollectedMD;
     Vec2 InputVector{};
-    minigame::RunState gameState = minigame::RunState::None;
+    CPState gameState = CPState::None;  // the value of the last game-state message
 
     Stats& GetStats() { return _stats; }
     void Init();
@@ -60,13 +62,33 @@ private:
     float _powMoveSpeed = 49;
 };
 
+// Steering by the screen's halves (the game's own; Stingfall has its PlayerScreenInput): while the pointer is held, up
+// to the right on the right half and up to the left on the left; otherwise the arrow keys. Its object switches itself
+// off as it loads, so it steers only once something switches it on.
+class CPPlayerScreenInput final : public engine::Component {
+public:
+    static constexpr float kHalfRight = 0.5f;
+    static constexpr Vec2 kRight{0.8f, 0.6f}, kLeft{-0.8f, 0.6f};  // (1, 0.75) and (-1, 0.75), normalised
+
+    Event<Vec2> InputEvent;  // every frame it runs
+
+    void OnCreate() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override { InputEvent.Clear(); }
+
+private:
+    Ref<engine::Camera> _cam;
+};
+
 class PlayerController final : public minigame::BaseFSM<PlayerAgent, StateType> {
 public:
     static constexpr float kForceAmplifier = 5;
 
     Ref<AgentCollider> BodyCollider, HitboxCollider;
     Ref<engine::Joystick> joystick;  // shown only while the game runs
-    FIELDS(BodyCollider, HitboxCollider, joystick);
+    Ref<CPPlayerScreenInput> screenInput;
+    FIELDS(BodyCollider, HitboxCollider, joystick, screenInput);
 
     void OnStart() override;
     void OnUpdate() override;

@@ -70,8 +70,8 @@ void MiniGameViewComponent::Setup(const ConfigMiniGames::Config& config, MiniGam
         ImgBackgroundUnLock->color = kGreyArt;
         TxtTimesPlayed->SetText("<color=#FF4036>" + std::to_string(left) + "</color>/" + max);
     }
-    // A locked game's plays are no news to the player.
-    Show(iconNoti, left > 0 && !BrekDataManager::Instance()->IsMiniGameBlocked(config.GameType));
+    // The badge tells of plays left today, on a locked card too.
+    Show(iconNoti, left > 0);
 
     SetUpMissionData(config, callBack);
 

@@ -171,25 +171,25 @@ void SFCollectible::OnCollected(PlayerStats& stats) {
         }
         case CollectibleType::Magnet:
             return Gate(static_cast<int>(TutorialFlag::Magnet), [self, player] {
-                if (!self || !player) return;
+                if (!self || !player || !self->GetNode()->IsActive()) return;
                 player->HandleStatus(StatusType::Magnet, kMagnetSeconds);
                 self->Finish(false);
             });
         case CollectibleType::Drone:
             return Gate(static_cast<int>(TutorialFlag::Drone), [self, player] {
-                if (!self || !player) return;
+                if (!self || !player || !self->GetNode()->IsActive()) return;
                 player->HandleStatus(StatusType::Drone, kPetSeconds);
                 self->Finish(false);
             });
         case CollectibleType::Collector:
             return Gate(static_cast<int>(TutorialFlag::Pet), [self, player] {
-                if (!self || !player) return;
+                if (!self || !player || !self->GetNode()->IsActive()) return;
                 player->HandleStatus(StatusType::Collector, kPetSeconds);
                 self->Finish(true);
             });
         case CollectibleType::BombDestroyer:
             return Gate(static_cast<int>(TutorialFlag::BombDestroyer), [self] {
-                if (!self) return;
+                if (!self || !self->GetNode()->IsActive()) return;  // taken meanwhile
                 if (auto* ui = minigame::UIManager::Instance()) {
                     ui->ShowPanel("PanelFlash", minigame::PanelFlash::Param{0.075f, WipeOutCreeps});
                 } else {
@@ -199,7 +199,7 @@ void SFCollectible::OnCollected(PlayerStats& stats) {
             });
         case CollectibleType::TaroTuber:
             return Gate(static_cast<int>(TutorialFlag::Taro), [self] {
-                if (!self) return;
+                if (!self || !self->GetNode()->IsActive()) return;  // taken meanwhile
                 self->SpawnPlatform();
                 self->Finish(true);
             });
@@ -237,11 +237,18 @@ void CollectorAgent::Update() {
         _count = 0;
         if (Collectibles.empty()) Scan();
     }
-    // What it touches it takes, for Bumble.
+    // What it comes to touch it takes, for Bumble: once a touch, so that a pickup it cannot take yet (a hint's, out of
+    // play) waits for the next.
     static const engine::LayerMask kCollectibles = engine::LayerMask::Of({"SFCollectible"});
     auto* controller = GameplayController::Instance();
     if (!controller || !controller->player) return;
+    std::vector<Ref<engine::Collider2D>> touching;
     for (engine::Collider2D* touched : engine::OverlapCircleAll2D(GetNode()->Position(), 0.6f, kCollectibles)) {
+        touching.emplace_back(touched);
+    }
+    const std::vector<Ref<engine::Collider2D>> before = std::exchange(_touching, touching);
+    for (const Ref<engine::Collider2D>& touched : touching) {
+        if (!touched || std::ranges::find(before, touched) != before.end()) continue;
         auto* collectible = FindUp<SFCollectible>(touched->GetNode());
         if (!collectible) {
             base::LogError("{} is not a collectible", touched->GetNode()->Name());

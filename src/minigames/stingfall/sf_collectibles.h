@@ -60,11 +60,15 @@ public:
     void Scan();
     void Face(float targetX, float offsetX = 0);
     void OnEnable() override;
-    void OnDisable() override { Collectibles.clear(); }
+    void OnDisable() override {
+        Collectibles.clear();
+        _touching.clear();
+    }
     void Update() override;
 
 private:
     float _count = 0;
+    std::vector<Ref<engine::Collider2D>> _touching;  // in the last frame
 };
 
 class Collector final : public PetFSM<CollectorAgent> {

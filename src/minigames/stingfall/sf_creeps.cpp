@@ -30,12 +30,6 @@ Agent* AgentUnder(Node* root) {
     return child ? child->Get<Agent>() : nullptr;
 }
 
-template <class Brain>
-void ForwardAnimations(Brain& brain, minigame::AgentAnimation& anim) {
-    anim.OnAnimationEvent.Subscribe(&brain, [&brain](const std::string& name) { brain.ForwardAnimationEvent(name); });
-    anim.OnAnimationComplete.Subscribe(&brain, [&brain] { brain.ForwardAnimationComplete(); });
-}
-
 bool Running(SFState state) {
     return state == SFState::Running;
 }
@@ -219,7 +213,6 @@ const BugBrain::AnimInfo* BugBrain::InfoFor(StateType type) const {
 
 void BugBrain::OnStart() {
     agent = AgentUnder<BugAgent>(GetNode());
-    ForwardAnimations(*this, *agent->anim);
     agent->OnCollision.Subscribe(this, [this](const engine::Collision2D& collision) {
         PerformCreepActions(collisionAction, *agent, *collision.collider->GetNode());
         // Every touch sends it off toward a new point.
@@ -328,7 +321,6 @@ struct NinjaDisappear final : NinjaState {
 
 void NinjaBrain::OnStart() {
     agent = AgentUnder<NinjaAgent>(GetNode());
-    ForwardAnimations(*this, *agent->anim);
     agent->Init();
     AddState<NinjaAppear>(StateType::Appear);
     AddState<NinjaAttack>(StateType::Attack);
@@ -426,7 +418,6 @@ struct QueenStrike final : QueenState {
 void QueenHornetBrain::OnStart() {
     agent = AgentUnder<QueenHornetAgent>(GetNode());
     if (agent->sting) agent->sting->SetEnabled(false);
-    ForwardAnimations(*this, *agent->anim);
     AddState<QueenIdle>(StateType::Idle, *this);
     AddState<QueenStrike>(StateType::Attack, GetNode());
     SetFirstState(StateType::Idle);

@@ -406,7 +406,11 @@ void GameplayController::UpdateNectarCollected(int nectar) {
     auto* controller = Instance();
     if (!controller) return;
     controller->_nectar += nectar;
-    controller->OnNectarChanged.Raise(controller->_nectar);
+    NectarChanged(controller->_nectar);
+}
+
+void GameplayController::NectarChanged(int value) {
+    if (auto* controller = Instance()) controller->OnNectarChanged.Raise(value);
 }
 
 void GameplayController::ShowStage() {

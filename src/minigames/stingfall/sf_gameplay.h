@@ -61,7 +61,8 @@ public:
 
     static void ShakeCamera(float strength);
     void DoShakeCamera(float strength);
-    static void UpdateNectarCollected(int nectar);
+    static void UpdateNectarCollected(int nectar);  // and tells the HUD
+    static void NectarChanged(int value);
 
     void StartMusicBg();
     void StopMusicBg();

@@ -170,8 +170,6 @@ struct DroneAttack final : DState {
 
 void Drone::OnStart() {
     agent = AgentUnderRoot();
-    agent->anim->OnAnimationEvent.Subscribe(this, [this](const std::string& name) { ForwardAnimationEvent(name); });
-    agent->anim->OnAnimationComplete.Subscribe(this, [this] { ForwardAnimationComplete(); });
     AddState<DroneAppear>(StateType::Appear);
     AddState<DroneIdle>(StateType::Idle);
     AddState<DronePatrol>(StateType::Move);
@@ -277,7 +275,6 @@ struct TTDisappear final : TTState {
 
 void TaroTuber::OnStart() {
     agent = GetNode()->Find("Agent") ? GetNode()->Find("Agent")->Get<TaroTuberAgent>() : nullptr;
-    agent->anim->OnAnimationComplete.Subscribe(this, [this] { ForwardAnimationComplete(); });
     AddState<TTAppear>(StateType::Appear);
     AddState<TTIdle>(StateType::Idle);
     AddState<TTDisappear>(StateType::Disappear, GetNode());

@@ -428,8 +428,6 @@ void SFPlayerController::OnStart() {
     }
     if (agent->magnet) agent->magnet->SetActive(false);
     agent->stats->Init();
-    agent->anim->OnAnimationEvent.Subscribe(this, [this](const std::string& name) { ForwardAnimationEvent(name); });
-    agent->anim->OnAnimationComplete.Subscribe(this, [this] { ForwardAnimationComplete(); });
 
     PlayerStats& stats = agent->Stats();
     stats.OnOutOfHealth.Subscribe(this, [this] {

@@ -3,6 +3,7 @@
 #include "backend/client/api_config.h"
 #include "base/calendar.h"
 #include "base/log.h"
+#include "base/progress_log.h"
 #include "platform/ports.h"
 
 namespace game {
@@ -64,7 +65,7 @@ void PreloadedAd::Load() {
     if (CanShow()) return base::LogError("!!!!!!!!! {} ad is already loaded.", base::EnumName(_format));
     if (fullScreenOpen || !isNetworkReady || !slot.BeginLoad(AdClockSeconds())) return;
     const FormatTexts& texts = TextsOf(_format);
-    base::LogError("{}", texts.loading);
+    base::LogProgressAtErrorLevel("{}", texts.loading);
     DestroyAd();
     const bool production = APIConfig::Instance()->Server == APIConfig::ServerType::PRODUCTION;
     try {

@@ -21,8 +21,9 @@ std::string Fill(std::string_view form, std::optional<std::string_view> fallback
     return std::string(form);
 }
 
+// The same "x3" as the shop's first-purchase bonus.
 std::string Multiplier(std::string_view form, int multiplier) {
-    return Fill(form, DefaultMultiplierForm, std::to_string(multiplier));
+    return FirstPurchaseBonusText::Multiplier(form, multiplier);
 }
 
 std::string FirstPurchaseBody(std::string_view form, int multiplier) {

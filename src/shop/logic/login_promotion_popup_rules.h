@@ -15,7 +15,6 @@
 namespace game {
 
 namespace LoginPromotionText {
-inline constexpr std::string_view DefaultMultiplierForm = "x{0}";
 inline constexpr std::string_view DefaultEndsInForm = "{0}";
 // The form filled with the value at {0}; a broken or empty form falls back to `fallbackForm`, else stays as it is.
 std::string Fill(std::string_view form, std::optional<std::string_view> fallbackForm, std::string_view value);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "core/constants.h"
+#include "core/saved_values.h"
 #include "engine/physics2d/rigid_body2d.h"
 #include "engine/scene/scenes.h"
 #include "minigames/cyclopuff/beetle.h"
@@ -9,6 +11,7 @@
 #include "minigames/cyclopuff/spawner.h"
 #include "minigames/hub/framework/panel_host.h"
 #include "minigames/hub/framework/pool.h"
+#include "minigames/hub/framework/reward_flight.h"
 #include "support/game_test.h"
 
 namespace game::cyclopuff {
@@ -59,6 +62,25 @@ TEST_F(CyclopuffScene, SteeringClimbsAndLettingGoSinks) {
     const float sinking = -player->body->Velocity().y;
     EXPECT_GE(sinking, 0.75f * 7 - 0.1f);
     EXPECT_LE(sinking, 7 + 0.1f);
+}
+
+// The count-down shows half a second after the tutorial closes, and play begins 4 s after it closed, while the
+// count-down still shows its last word.
+TEST_F(CyclopuffScene, PlayBeginsFourSecondsAfterTheTutorialWhateverTheCountDownShows) {
+    CyclopuffGame* game = Game();
+    ASSERT_TRUE(game);
+    EXPECT_EQ(BrekUtils::GetIntValue(BrekConstant::KEY_SAVE_TIME_PLAY_STORY_SHOW_ADS),
+              1);  // the run counts towards an interstitial
+    Tap("Tutorial/Panel/Close");
+    Wait(0.35f);
+    EXPECT_FALSE(Shows("Countdown"));
+    Wait(0.3f);
+    EXPECT_TRUE(Shows("Countdown"));
+    Wait(3.1f);  // 3.75 s after closing
+    EXPECT_EQ(game->State(), CPState::Prepare);
+    Wait(0.4f);
+    EXPECT_EQ(game->State(), CPState::Running);
+    EXPECT_TRUE(Shows("Countdown"));
 }
 
 // Off one side, in at the other.
@@ -181,17 +203,58 @@ TEST_F(CyclopuffRun, TheResultComesTwoSecondsAfterTheEndAndPaysTheScore) {
     game->GetPlayerAgent()->ReceiveShield(1000);    // and the flower's thorns cannot hurt
     game->Score().RewardMission(25000);             // as if levels had been finished
     const float levelEnds = LevelMissions::kPrepareSeconds + float(game->Missions().Current().LimitedTime);
-    Until([&] { return game->State() == minigame::RunState::Ending; }, levelEnds + 1);
+    Until([&] { return game->State() == CPState::Ending; }, levelEnds + 1);
     EXPECT_NEAR(game->RunningElapsedTime(), levelEnds, 0.2f);
     EXPECT_EQ(game->GetPlayerAgent()->GetStats().CurrentHealth, 0);
     game->Flow()->OnPause();  // nothing may stop the end now
     Wait(1.8f);
     EXPECT_FALSE(Shows("Result/Panel/Home"));
     Until("Result/Panel/Home", 0.5f);
-    Wait(2);
     Expect("Result/Panel/Score", "25000");
+    Expect("Result/Panel/Balance", "0");  // the amber the player had
+    // After the reward's sound the reward counts up, then its icons fly into the balance, which counts up too.
+    Until([] { return !engine::FindComponents<minigame::FlyingRewardIcon>().empty(); },
+          ClipSeconds(CPAudio::NectarAdding) + 1.2f);
+    Wait(1.1f);
     Expect("Result/Panel/Reward", "3");
+    Expect("Result/Panel/Balance", "3");
     Expect("Result/Panel/Figures/Time", "01:07");
+    Until([] { return engine::FindComponents<minigame::FlyingRewardIcon>().empty(); }, 3);
+}
+
+// The stick steers while it is held; let go, Puff sinks.
+TEST_F(CyclopuffRun, LettingGoOfTheStickSinks) {
+    Play(kLaunch);
+    CyclopuffGame* game = Game();
+    ASSERT_TRUE(game && game->IsRunning());
+    auto* controller = game->GetPlayerAgent()->Get<PlayerController>();
+    Hold("Hud/Joystick", 0.4f);
+    Wait(0.1f);
+    EXPECT_EQ(game->GetPlayerAgent()->InputVector, Vec2(0, 0));
+    EXPECT_EQ(controller->CurrentState()->type, StateType::Falling);
+}
+
+// The screen's halves steer once their input is switched on: up to the right on the right half, to the left on
+// the left.
+TEST_F(CyclopuffRun, TheScreensHalvesSteerOnceSwitchedOn) {
+    Play(kLaunch);
+    CyclopuffGame* game = Game();
+    ASSERT_TRUE(game && game->IsRunning());
+    PlayerAgent& puff = *game->GetPlayerAgent();
+    Node* halves = puff.Get<PlayerController>()->screenInput->GetNode();
+    EXPECT_FALSE(halves->IsActiveSelf());  // off as it loads
+    halves->SetActive(true);
+    PressAndKeep("1100,300");
+    Frames(2);
+    EXPECT_NEAR(puff.InputVector.x, 0.8f, 1e-4f);
+    EXPECT_NEAR(puff.InputVector.y, 0.6f, 1e-4f);
+    Lift();
+    PressAndKeep("820,300");
+    Frames(2);
+    EXPECT_NEAR(puff.InputVector.x, -0.8f, 1e-4f);
+    Lift();
+    Frames(2);
+    EXPECT_EQ(puff.InputVector, Vec2(0, 0));  // nothing held, no key: no steering
 }
 
 // Levels finished one after another keep the run going; the first portal opens in its fourth minute of play, in the

@@ -1,6 +1,7 @@
 #include "engine/preferences/preferences.h"
 #include "engine/rig/rig.h"
 #include "engine/time/clock.h"
+#include "minigames/stingfall/sf_collectibles.h"
 #include "minigames/stingfall/sf_creeps.h"
 #include "minigames/stingfall/sf_gameplay.h"
 #include "minigames/stingfall/sf_player.h"
@@ -140,6 +141,21 @@ TEST_F(StingfallRunTest, StatusIconsFollowTheStatusesAndImmunityEndsTheBadOnes) 
     EXPECT_FALSE(icons->Find("Slow")->IsActiveSelf());
     EXPECT_FALSE(icons->Find("Poison")->IsActiveSelf());
 
+    // Near its end an icon blinks; renewed, it stands steady again.
+    Node* doubled = icons->Find("DoubleNectar");
+    ASSERT_TRUE(doubled->Find("Look"));  // the icon blinks its look, not itself
+    stats.HandleStatus(StatusType::DoubleNectar, 2.5f);
+    Wait(0.7f);
+    bool blinked = false;
+    for (int frame = 0; frame < 20; ++frame, Frames(1)) {
+        ASSERT_TRUE(doubled->IsActiveSelf());
+        blinked |= !doubled->Find("Look")->IsActiveSelf();
+    }
+    EXPECT_TRUE(blinked);
+    stats.HandleStatus(StatusType::DoubleNectar, 5);
+    Frames(3);
+    EXPECT_TRUE(doubled->Find("Look")->IsActiveSelf());
+
     auto* body = controller.player->GetNode()->Find("Body")->Get<engine::Rig>();
     stats.HandleStatus(StatusType::Invi, 3);
     bool faded = false;
@@ -147,6 +163,37 @@ TEST_F(StingfallRunTest, StatusIconsFollowTheStatusesAndImmunityEndsTheBadOnes) 
     EXPECT_TRUE(faded);
     Wait(3.2f);
     EXPECT_FLOAT_EQ(body->color.a, 1);
+}
+
+// Nectar taken counts on the HUD at once, twice while double nectar runs.
+TEST_F(StingfallRunTest, NectarTakenCountsOnTheHudTwiceUnderDoubleNectar) {
+    GameplayController& controller = Run();
+    Wait(0.5f);
+    PlayerStats& stats = controller.player->Stats();
+    const int before = controller.NectarCollected();
+    Spawn(controller, "Nectar", {-10, 4})->Get<SFCollectible>()->OnCollected(stats);
+    stats.HandleStatus(StatusType::DoubleNectar, 5);
+    Spawn(controller, "Nectar", {-10, 4})->Get<SFCollectible>()->OnCollected(stats);
+    EXPECT_EQ(controller.NectarCollected(), before + 3);
+    Frames(2);
+    Play("expect Hud/Nectar/Amount \"" + std::to_string(before + 3) + "\"");
+}
+
+// A full energy bar offers the shield; raised, it lets a bomber burst on it and Bumble plays on.
+TEST_F(StingfallRunTest, FullEnergyOffersTheShieldAndABomberBurstsOnIt) {
+    GameplayController& controller = Run();
+    Wait(0.5f);
+    PlayerStats& stats = controller.player->Stats();
+    stats.UpdateEnergy(stats.EnergyCap());
+    Play(R"(until PanelActiveItem/Button 2
+tap PanelActiveItem/Button)");
+    Frames(2);
+    ASSERT_TRUE(stats.IsStatusActive(StatusType::Shield));
+    Node* bomber = Spawn(controller, "Bomber", controller.player->Position() + Vec2{0, 6});
+    Until([&] { return !bomber->IsActiveSelf(); }, 3, "the burst");
+    Frames(2);
+    EXPECT_EQ(controller.CurrentState(), SFState::Running);
+    EXPECT_EQ(stats.CurrentHealth, 1);
 }
 
 // The creatures act on their clips' events and ends: none of them hangs.
@@ -202,6 +249,61 @@ TEST_F(StingfallRunTest, TheDroneStrikesACreepInTheSquareAboveBumble) {
         },
         3, "the strike");
     EXPECT_GT(goneAt, at.y + 1.5f);  // struck in the air, above his head
+}
+
+// A pickup whose hint stops the game is taken once, when the hint is dismissed, even with the collector over it.
+TEST_F(StingfallRunTest, APickupBehindItsHintIsTakenOnceWhenTheHintGoes) {
+    GameplayController& controller = Run();
+    Wait(0.5f);
+    PlayerStats& stats = controller.player->Stats();
+    stats.HandleStatus(StatusType::Invi, 60);
+    stats.HandleStatus(StatusType::Collector, 30);
+    Until([&] { return ActiveCopies(controller, "Collector") == 1; }, 1, "the collector");
+    Wait(1);
+    Node* pet = nullptr;
+    for (Node* child : controller.GetPool()->GetNode()->Children()) {
+        if (child->IsActiveSelf() && child->Name().starts_with("Collector")) pet = child->Find("Agent");
+    }
+    ASSERT_TRUE(pet);
+    Spawn(controller, "TaroTuberSeed", pet->Position() - Vec2{0, 0.35f});
+    auto* tutorial = GameplayTutorial::Instance();
+    Until([&] { return tutorial->IsActive(); }, 1, "the hint");
+    const auto platforms = [&] {
+        return ActiveCopies(controller, "TaroTuber") - ActiveCopies(controller, "TaroTuberSeed");
+    };
+    Frames(10);
+    EXPECT_EQ(platforms(), 0);  // nothing is taken behind the hint
+    Wait(2);
+    Play("holdkey A 0.2");
+    EXPECT_FALSE(tutorial->IsActive());
+    Frames(2);
+    EXPECT_EQ(platforms(), 1);
+    EXPECT_EQ(ActiveCopies(controller, "TaroTuberSeed"), 0);
+}
+
+// A bug falls through everything, turns solid on the map and leaves after its lifetime; back from the pool it falls
+// through again and lives its lifetime anew.
+TEST_F(StingfallRunTest, ABugLandsOnTheMapLivesItsLifetimeAndDoesSoAgainWhenReused) {
+    // Every hint seen: none stops the game meanwhile.
+    BeforeEachStart([] { engine::Preferences::SetString("GameplayTutorialData", R"({"flags":[0,1,2,3,4,5,6,7,8]})"); });
+    GameplayController& controller = Run();
+    Wait(0.5f);
+    controller.player->Stats().HandleStatus(StatusType::Invi, 60);
+    Node* first = nullptr;
+    for (int life = 0; life < 2; ++life) {
+        SCOPED_TRACE(life);
+        Node* bug = Spawn(controller, "Bug", {10, 4});
+        if (!first) first = bug;
+        ASSERT_EQ(bug, first);  // the same bug again
+        auto* collider = bug->Find("Agent")->Get<engine::Collider2D>();
+        Frames(1);
+        EXPECT_TRUE(collider->isTrigger);
+        Until([&] { return !collider->isTrigger; }, 3, "the landing");
+        EXPECT_LT(bug->Find("Agent")->Position().y, -3.5f);
+        Wait(8);
+        EXPECT_TRUE(bug->IsActiveSelf());
+        Until([&] { return !bug->IsActiveSelf(); }, 2, "the bug gone");
+    }
 }
 
 TEST_F(StingfallRunTest, ThePlatformStandsForFiveSecondsOfPlayThenSinks) {

@@ -1,7 +1,8 @@
 // The state machine of one animated creature of a mini-game (a player, a beetle, a flower): its states are objects
 // keyed by the game's agent-state enumeration, the agent's clip events and clip ends go to the current state, and a
-// state asks for its successor through SetForceState. Derive the machine, register the states in OnStart and call
-// SetFirstState; the machine then changes at most once a frame, before the states' and its own OnUpdate.
+// state asks for its successor through SetForceState. Derive the machine, find its agent, register the states in
+// OnStart and call SetFirstState; the machine then changes at most once a frame, before the states' and its own
+// OnUpdate. An agent with a rig (`anim`, an AgentAnimation) has its clip events and ends forwarded from its start.
 #pragma once
 
 #include <map>
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "engine/scene/component.h"
+#include "minigames/hub/framework/agent_animation.h"
 
 namespace game::minigame {
 
@@ -45,7 +47,10 @@ public:
     Agent* agent = nullptr;
     std::string debugState;  // for a look in the tree
 
-    void Start() override { OnStart(); }
+    void Start() override {
+        OnStart();
+        ForwardAnimations();
+    }
     void Update() override {
         if (!_current) return;
         State* next = At(_current->CheckTransition());
@@ -104,6 +109,15 @@ protected:
     void SetCurrentWithoutEntering(StateType type) { _current = At(type); }
 
 private:
+    void ForwardAnimations() {
+        if constexpr (requires(Agent& a) { a.anim->OnAnimationComplete; }) {
+            if (!agent || !agent->anim) return;
+            agent->anim->OnAnimationEvent.Subscribe(this,
+                                                    [this](const std::string& name) { ForwardAnimationEvent(name); });
+            agent->anim->OnAnimationComplete.Subscribe(this, [this] { ForwardAnimationComplete(); });
+        }
+    }
+
     State* At(StateType type) {
         const auto found = _states.find(type);
         return found == _states.end() ? _current : found->second.get();

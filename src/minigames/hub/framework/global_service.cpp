@@ -8,6 +8,7 @@
 #include "base/global.h"
 #include "base/log.h"
 #include "core/screen_shape.h"
+#include "engine/render/screen.h"
 #include "engine/scene/register.h"
 
 namespace game::minigame {
@@ -40,6 +41,7 @@ void GlobalService::ReportMissing(const std::type_info& type) {
 void GlobalService::OnCreate() {
     base::Global<Current>().instance = this;
     if (portrait) BrekUtils::EnablePortraitLock();
+    if (!letterbox.empty()) engine::Screen::SetLetterbox(letterbox);
     for (BaseService* service : GetNode()->GetAllInChildren<BaseService>()) {
         if (service->IsEnabled()) _services[typeid(*service)] = service;
     }
@@ -47,6 +49,7 @@ void GlobalService::OnCreate() {
 
 void GlobalService::OnDestroy() {
     if (portrait) BrekUtils::EnableLandscapeAutoRotation();
+    if (!letterbox.empty()) engine::Screen::SetLetterbox("");
     _services.clear();
     if (Instance() == this) base::Global<Current>().instance = nullptr;
 }

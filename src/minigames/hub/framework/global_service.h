@@ -19,7 +19,8 @@ class GlobalService final : public engine::Component {
 public:
     bool portrait = false;
     std::string portraitScene;  // the game's scene, where a return to the app locks portrait again
-    FIELDS(portrait, portraitScene);
+    std::string letterbox;      // the drawing in the bars beside the portrait view, in a landscape window
+    FIELDS(portrait, portraitScene, letterbox);
 
     static GlobalService* Instance();
 

@@ -160,13 +160,15 @@ void MiniGameFlow::CountDown(bool beforeTheRun) {
     countdown->OnProperties(PanelCountDown::Properties{[owner, beforeTheRun] {
                                                            if (!owner) return;
                                                            if (!beforeTheRun) return owner->_machine.OnResume();
-                                                           auto* state = owner->_machine.CurrentState();
-                                                           if (state && state->Current == RunState::Prepare) {
-                                                               owner->_machine.RequestState(*state, RunState::Running);
-                                                           }
+                                                           owner->BeginPlay();
                                                        },
                                                        beforeTheRun});
     countdown->GetNode()->SetActive(true);
+}
+
+void MiniGameFlow::BeginPlay() {
+    auto* state = _machine.CurrentState();
+    if (state && state->Current == RunState::Prepare) _machine.RequestState(*state, RunState::Running);
 }
 
 void MiniGameFlow::EndRun(int score) {
@@ -209,7 +211,8 @@ void MiniGameFlow::ShowResult() {
                            {this,
                             [this](int reward) {
                                 _reward = reward;
-                                if (reward == 0) return txtReward->SetPlainText("0");
+                                OnReward.Raise(reward);
+                                if (!countReward || reward == 0) return;
                                 Play(sounds.reward);
                                 CountNumber(*txtReward, 0, reward, 1);
                             },

@@ -22,7 +22,8 @@ NAMED_ENUM(RunState, None, Prepare, Running, Pause, Ending, End);
 class MiniGameFlow final : public BaseService {
 public:
     FIELDS(game, bonusTitle, interstitial, runSeconds, startBonus, bonusMark, countdown, hud, txtTime, btnPause,
-           pausePanel, btnResume, btnHome, resultPanel, txtScore, txtReward, missionRows, btnResultHome, audio, sounds);
+           pausePanel, btnResume, btnHome, resultPanel, txtScore, txtReward, countReward, missionRows, btnResultHome,
+           audio, sounds);
 
     BrekMiniGame game = BrekMiniGame::NONE;
     std::string bonusTitle;    // the start bonus's text key
@@ -38,6 +39,7 @@ public:
     Ref<engine::Button> btnResume, btnHome;
     Ref<Node> resultPanel;
     Ref<engine::Label> txtScore, txtReward;
+    bool countReward = true;  // false: the game counts the reward up itself, when OnReward tells it
     std::vector<Ref<MiniGameMissionComponent>> missionRows;
     Ref<engine::Button> btnResultHome;
 
@@ -50,12 +52,15 @@ public:
     Sounds sounds;
 
     Event<> OnStartBonus;  // once, when the player has earned it (a no-ads player always has)
+    Event<int> OnReward;   // the run's reward, once its report is answered (not at all without a usable reply)
     // A step of the game's own between the start bonus and the count-down (Cyclopuff's first-time tutorial); it
     // calls `next` when it is over. None: the count-down follows at once.
     std::function<void(Action next)> beforeCountDown;
 
     // ---- For the game's rules ----
     void EndRun(int score);
+    // Ends the preparation now, whatever the count-down still shows (a game's own timer may end it first).
+    void BeginPlay();
     RunState State() const { return _machine.CurrentValue(); }
     float PlaySeconds() const { return _playSeconds; }
     int Score() const { return _score; }

@@ -34,11 +34,11 @@ Vec2 Slerp(Vec2 from, Vec2 to, float t) {
 
 }  // namespace
 
-void FlyingRewardIcon::Launch(Vec2 direction, Vec2 target, float speed, float unit) {
+void FlyingRewardIcon::Launch(Vec2 direction, Vec2 target, float speed, float unitLength) {
     startDir = direction;
     targetPos = target;
-    unitSize = unit;
-    moveSpeed = speed * unit;
+    moveSpeed = speed * unitLength;
+    unit = unitLength;
     countUpdateVel = 0;
     currentVel = startDir * moveSpeed;
 }
@@ -51,7 +51,7 @@ void FlyingRewardIcon::LateUpdate() {
     const float distance = glm::length(toTarget);
     const Vec2 heading = distance > 1e-5f ? toTarget / distance : Vec2(0, 0);
     currentVel = Slerp(startDir * moveSpeed, heading * moveSpeed, countUpdateVel * kSlerpModifier);
-    if (glm::dot(toTarget, toTarget) < kReachDistanceSquared * unitSize * unitSize) {
+    if (glm::dot(toTarget, toTarget) < kReachDistanceSquared * unit * unit) {
         OnDespawn.Raise();
         node->Destroy();
     }

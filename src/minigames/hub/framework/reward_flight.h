@@ -17,10 +17,10 @@ public:
     Vec2 startDir{};
     Vec2 targetPos{};
     float moveSpeed = 10;
-    float unitSize = 1;  // canvas units in one of the speed's and the reach's units
-    Event<> OnDespawn;   // on arrival, just before the icon goes
+    float unit = 1;     // one unit of speed and reach in the icon's world: on a canvas, 100 pixels
+    Event<> OnDespawn;  // on arrival, just before the icon goes
 
-    void Launch(Vec2 direction, Vec2 target, float speed, float unit = 1);
+    void Launch(Vec2 direction, Vec2 target, float speed, float unitLength = 1);
 
     void LateUpdate() override;
     void OnDisable() override { OnDespawn.Clear(); }
@@ -31,7 +31,7 @@ private:
 };
 
 // Ten copies of `icon`, 0.05 s apart, from where it stands to `target` (a world position); `onAllArrived` once the
-// last has landed. `unit` is how many canvas units one unit of the speed is (Hoopgrub counts in its camera's units).
+// last has landed. `unit` is the length of a unit of `speed` where the icons fly (100 on a canvas of pixels).
 void BurstRewardIcons(Node& icon, Node& parent, Vec2 target, float speed, Action onAllArrived = {}, float unit = 1);
 
 // A label counts from one whole number to another on real time, linearly; then `onDone`.
