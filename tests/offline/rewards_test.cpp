@@ -138,6 +138,21 @@ TEST_F(RewardsTest, FreePlaysComeBackAtThePlayersOwnMidnight) {
     EXPECT_EQ(SnapshotStore::FindTower("TOWER_MATABELE_ANT_NURSE")->Status, "OWNING");
 }
 
+// An ad on a result pays that play's reward once more: only the play recorded last, of that game, and only once.
+TEST_F(RewardsTest, AnAdDoublesTheLastPlaysRewardOnce) {
+    Given({.level = 16, .nectar = 0});
+    EXPECT_EQ(MiniGameService::DoubleLastReward("MINI_STINGFALL"), 0);  // nothing played yet
+    ASSERT_TRUE(MiniGameService::RecordPlay("MINI_STINGFALL", 75, "FREE").Success);
+    EXPECT_EQ(MiniGameService::DoubleLastReward("MINI_CYCLOPUFF"), 0);  // another game's play
+    EXPECT_EQ(MiniGameService::DoubleLastReward("MINI_STINGFALL"), 300);
+    EXPECT_EQ(MiniGameService::DoubleLastReward("MINI_STINGFALL"), 0);
+    EXPECT_EQ(User().Nectar(), 600);
+    EXPECT_EQ(Property().Nectar, 600);
+    ASSERT_TRUE(MiniGameService::RecordPlay("MINI_STINGFALL", 0, "FREE").Success);  // a play that earns nothing
+    EXPECT_EQ(MiniGameService::DoubleLastReward("MINI_STINGFALL"), 0);
+    EXPECT_EQ(User().Nectar(), 600);
+}
+
 TEST_F(RewardsTest, APlayIsReportedWithItsStartAndLength) {
     Given({});
     RewardPortalPlaySession::MarkStart();

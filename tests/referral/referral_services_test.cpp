@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <CLI/CLI.hpp>
@@ -40,6 +41,7 @@ using support::TestBackend;
 constexpr char kConfig[] = "/brek/referral/config/v2";
 constexpr char kJoinClaim[] = "/brek/referral/join-rewards/claim";
 constexpr char kInviteClaim[] = "/brek/referral/invite-missions/claim";
+constexpr char kActivityClaim[] = "/brek/referral/activity-points/claim";
 constexpr char kEnterCode[] = "/brek/referral/enter-code";
 constexpr char kHome[] = "/brek/home";
 constexpr char kConfigBody[] =
@@ -139,6 +141,48 @@ TEST_F(ReferralServicesTest, AFriendsCodeIsSentAsTypedWithTheDeviceAndRemembered
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].Json().at("code").as_string(), " mira 42 ");
     EXPECT_EQ(sent[0].headers.at("x-device-id"), APIUtils::GetDeviceId());
+}
+
+// What each endpoint makes of the back end's refusals: a rejected session is one for the claims whatever the text,
+// while a code's entry reads only the text; a claim that went through asks for a fresh configuration, a refused one
+// does not.
+TEST_F(ReferralServicesTest, EachEndpointReadsTheBackEndsRefusalsItsOwnWay) {
+    StartOnStage();
+    struct Case {
+        const char* path;
+        int status;
+        const char* body;
+        std::string outcome;
+        bool refreshes;
+    };
+    const auto error = [](int status, const char* text) {
+        return fmt::format(R"({{"status": {}, "error": "{}"}})", status, text);
+    };
+    const std::string sessionGone = error(401, "Bad Request"), notClaimable = error(400, "MILESTONE_NOT_CLAIMABLE");
+    const Case cases[] = {
+        {kEnterCode, 401, sessionGone.c_str(), "InvalidCode", false},
+        {kEnterCode, 200, "{}", "Unknown", false},
+        {kJoinClaim, 401, sessionGone.c_str(), "SessionExpired", false},
+        {kJoinClaim, 200, R"({"granted": false})", "Success", true},
+        {kActivityClaim, 400, notClaimable.c_str(), "NotEnoughReferrals", false},
+        {kInviteClaim, 400, notClaimable.c_str(), "BadRequest", false},
+        {kInviteClaim, 200, R"({"status": "CLAIM_COUNT_STALE"})", "ClaimCountStale", true},
+    };
+    for (const Case& c : cases) {
+        backend.Answer(c.path, {{.status = c.status, .body = c.body}});
+        ReferralConfigRefreshRequest::Clear();
+        std::string heard;
+        const auto hear = [&](const auto& result) { heard = base::EnumName(result.Outcome); };
+        if (c.path == std::string_view(kEnterCode)) ReferralEnterCodeService::EnterCode("MIRA42", hear);
+        if (c.path == std::string_view(kJoinClaim)) ReferralClaimService::TryClaim("WELCOME_GIFT", hear);
+        if (c.path == std::string_view(kActivityClaim)) ReferralActivityClaimService::TryClaim("ACTIVITY_01", hear);
+        if (c.path == std::string_view(kInviteClaim))
+            ReferralInviteMissionClaimService::TryClaim("INVITE", 1, "id", hear);
+        Wait(1);
+        EXPECT_EQ(heard, c.outcome) << c.path << " " << c.body;
+        EXPECT_EQ(ReferralConfigRefreshRequest::IsArmed(), c.refreshes) << c.path << " " << c.body;
+    }
+    EXPECT_FALSE(ReferralSession::Current().IsReferred());
 }
 
 // The keys of the programme, those of its settings and of its catalog all have a text.
@@ -358,6 +402,13 @@ TEST_F(ReferralCreditingTest, AClaimsRewardIsPaidOnceAndOnlyIntoTheDevicesOwnSav
     EXPECT_EQ(nectar(), before + 500);
 }
 
+// Signing in with the back end as the authority begins a referral session of its own, as every other sign-in does.
+TEST_F(ReferralCreditingTest, AnOnlineSignInBeginsAReferralSessionOfItsOwn) {
+    SignInAsGuest("online");
+    EXPECT_GE(ReferralSessionEpoch::Current(), 1);
+    EXPECT_TRUE(ReferralConfigRefreshRequest::IsArmed());
+}
+
 class ReferralEntryTest : public support::GameTest {
 protected:
     void SetUp() override {
@@ -458,6 +509,54 @@ TEST_F(ReferralEntryTest, TheSpotlightWaitsForAQuietMenuAndOutlivesTheMenusScene
     view->Tapped.Raise();
     EXPECT_FALSE(ReferralFtueSpotlight::IsShowing());
     EXPECT_EQ(events.size(), 4u);
+}
+
+// A popup over a shown spotlight ends it at the view's next check; three days after the first opening the nudge is a
+// finger, and dismissing it waits a full interval again.
+TEST_F(ReferralEntryTest, ThePromptHoldsOnlyWhileItsRuleStillGivesIt) {
+    double now = 0;
+    std::int64_t unixNow = 1'000'000;
+    ReferralFtueState state;
+    ReferralFtueGateInputs inputs = ReferralFtueGateInputs::Unblocked();
+    FakePresenter view;
+    ReferralFtueSpotlight::Seams& seams = ReferralFtueSpotlight::Collaborators();
+    seams.MonotonicClock = [&] { return now; };
+    seams.Clock = [&] { return unixNow; };
+    seams.EnvironmentProbe = [&] { return inputs; };
+    seams.StateReader = [&] { return state; };
+    seams.NudgeIntervalDays = [] { return 3; };
+    seams.AnalyticsReporter = [](const std::string&) {};
+    seams.MenuReasker = [] {};
+    seams.NudgeAnchorStamper = [&] { state = ReferralFtueRule::OnNudgeDismissed(state, unixNow); };
+    ReferralFtueSpotlight::ViewResolver() = [&] { return &view; };
+    Node* anchor = Node::Create("Anchor");
+    const auto pump = [&](double at) {
+        now = at;
+        ReferralFtueSpotlight::TryShowOnMainMenu(nullptr, anchor);
+    };
+
+    pump(0);
+    pump(2);
+    ASSERT_EQ(view.shown, ReferralFtueVisual::Spotlight);
+    inputs = inputs.WithBlockingPopupUp(true);
+    EXPECT_FALSE(view.StillHolds());
+    EXPECT_FALSE(ReferralFtueSpotlight::IsShowing());
+    inputs = inputs.WithBlockingPopupUp(false);
+
+    state = ReferralFtueRule::OnIconTapped(state, unixNow);
+    unixNow += 3 * ReferralFtueRule::SecondsPerDay - 1;
+    pump(3);
+    pump(5);
+    EXPECT_FALSE(ReferralFtueSpotlight::IsShowing());
+    unixNow += 1;
+    pump(5.5);
+    ASSERT_EQ(view.shown, ReferralFtueVisual::FingerOnly);
+    view.Tapped.Raise();
+    EXPECT_EQ(state.NudgeAnchorUnixSeconds, unixNow);
+    ReferralSessionEpoch::Bump();
+    pump(6);
+    pump(8);
+    EXPECT_FALSE(ReferralFtueSpotlight::IsShowing());
 }
 
 TEST_F(ReferralEntryTest, AnArmedInvitationHoldsOneLeaveButtonAndLetsItGoOnce) {

@@ -5,6 +5,7 @@
 #include "core/text/texts.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/templates.h"
+#include "referral/referral_fitting.h"
 #include "referral/referral_texts.h"
 #include "referral/referral_widgets.h"
 #include "support/game_test.h"
@@ -131,6 +132,49 @@ TEST_F(ReferralWidgetsTest, ACelebrationCopiesItsCellForEachRewardAndNamesTowers
     celebration->Show({Nectar(50)});
     EXPECT_EQ(ActiveChildren("Root/Cells"), 1);
     EXPECT_EQ(cells->ChildCount(), 3);
+}
+
+// A caption that must shrink takes its neighbours down with it, levelling again changes nothing, and a caption left
+// alone regains the whole band.
+TEST_F(ReferralWidgetsTest, CaptionsShrinkTogetherAndKeepTheirBand) {
+    const auto make = [](const char* text) {
+        Node* node = Node::Create(text, engine::FindNode("Canvas"));
+        node->SetSize({300, 80});
+        auto* label = node->Add<engine::Label>();
+        label->size = 44;
+        label->minSize = 12;
+        label->wrap = false;
+        label->SetPlainText(text);
+        return label;
+    };
+    engine::Label* shortOne = make("COPY");
+    engine::Label* longOne = make("A CAPTION FAR TOO LONG FOR ITS BUTTON");
+    Frames(1);
+    ReferralCaptionFaceSync::Band band;
+    ReferralCaptionFaceSync::Apply({shortOne, longOne}, band, false);
+    const float levelled = shortOne->size;
+    EXPECT_LT(levelled, 44);
+    EXPECT_GE(levelled, 12);
+    EXPECT_FLOAT_EQ(longOne->size, levelled);
+    ReferralCaptionFaceSync::Apply({shortOne, longOne}, band, false);
+    EXPECT_FLOAT_EQ(shortOne->size, levelled);
+    longOne->GetNode()->SetActive(false);
+    ReferralCaptionFaceSync::Apply({shortOne, longOne}, band);
+    EXPECT_FLOAT_EQ(shortOne->size, 44);
+}
+
+TEST_F(ReferralWidgetsTest, AFittedBlockScalesByItsParentsHeightWithinItsBoundsAndStillFillsTheWidth) {
+    Node* parent = Node::Create("Room", engine::FindNode("Canvas"));
+    Node* block = Node::Create("Block", parent);
+    auto* fit = block->Add<ReferralFitScale>();
+    for (const auto& [height, scale] : std::vector<std::pair<float, float>>{
+             {fit->DesignHeight(), 1}, {fit->DesignHeight() / 2, 0.62f}, {fit->DesignHeight() * 2, 1}}) {
+        parent->SetSize({1500, height});
+        Frames(1);
+        EXPECT_FLOAT_EQ(fit->Scale(), scale) << height;
+        EXPECT_NEAR(block->Size().x * scale, 1500, 0.5f) << height;
+        EXPECT_NEAR(block->Size().y * scale, height, 0.5f) << height;
+    }
 }
 
 // Each copy keeps the pill up for 1.2 s after itself.

@@ -154,6 +154,52 @@ TEST_F(LeaderboardTest, AFailedFetchOnAFullDiskKeepsTheScoresAndTriesAgain) {
     EXPECT_EQ(backend.Received(kInfoMap).size(), 2);
 }
 
+// On a full disk a win's score cannot be kept for sending: it scores nothing, and the victory is told as ever.
+TEST_F(LeaderboardTest, AWinWhoseScoreTheFullDiskCannotKeepScoresNothing) {
+    support::FullDisk disk;
+    SignIn();
+    LeaderboardService::OnSelectLevelViewEnter();
+    Until(&LeaderboardService::HasCache);
+    disk.Fill();
+    int reports = 0;
+    LeaderboardService::SubmitMissionAtEndGame(5, {2, 3}, [&](const auto&) { ++reports; });
+    Wait(1);
+    EXPECT_EQ(reports, 1);
+    EXPECT_TRUE(LeaderboardScorePendingStore::LoadAll().empty());
+    EXPECT_EQ(LeaderboardService::Cache()->me->score, 0);
+}
+
+// The back end took a score that the full disk will not let the game forget: the board shows, the score waits, and it
+// is forgotten once there is room.
+TEST_F(LeaderboardTest, AnAcceptedScoreThatTheFullDiskKeepsIsForgottenLater) {
+    support::FullDisk disk;
+    support::TestBackend& backend = SignIn();
+    LeaderboardScorePendingStore::Insert({.uuid = "a", .levelId = 5, .missionIds = {2}});
+    backend.AnswerJson(kInfoMap, R"({"rankResetTime": 4102444800000, "acceptedUuids": ["a"]})");
+    disk.Fill();
+    LeaderboardService::OnSelectLevelViewEnter();
+    Until(&LeaderboardService::HasCache);
+    EXPECT_EQ(LeaderboardScorePendingStore::LoadAll().size(), 1u);
+    disk.Free();
+    LeaderboardService::OnSelectLevelViewEnter();
+    Until([] { return LeaderboardScorePendingStore::LoadAll().empty(); });
+    EXPECT_EQ(backend.Received(kInfoMap).size(), 2);
+}
+
+// A week that has ended, on a full disk: its scores stay whole, and the next week is asked for all the same.
+TEST_F(LeaderboardTest, AWeekThatEndsOnAFullDiskKeepsItsScoresAndAsksAgain) {
+    support::FullDisk disk;
+    support::TestBackend& backend = SignIn();
+    LeaderboardScorePendingStore::Insert({.uuid = "a", .levelId = 5, .missionIds = {2}});
+    backend.AnswerJson(kInfoMap, R"({"rankResetTime": 1})");
+    disk.Fill();
+    LeaderboardService::OnSelectLevelViewEnter();
+    Wait(1);
+    EXPECT_EQ(LeaderboardScorePendingStore::LoadAll().size(), 1u);
+    Wait(30);
+    EXPECT_EQ(backend.Received(kInfoMap).size(), 2);
+}
+
 TEST_F(LeaderboardTest, OnlineRewardComesFromTheBackEnd) {
     support::TestBackend& backend = StartOnline();
     backend.AnswerJson("/brek/leaderboard", R"({"rankResetTime": 4102444800000, "rewardAvailable": true})");

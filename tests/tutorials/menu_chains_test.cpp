@@ -2,7 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "core/player/data_manager.h"
+#include "core/tutorials/logic/tutorial_track_ledger.h"
 #include "core/tutorials/menu/tutorial_menu.h"
+#include "core/tutorials/tutorial_track.h"
+#include "engine/render/canvas.h"
+#include "engine/scene/scenes.h"
+#include "engine/widgets/scroll_view.h"
 #include "menus/main_menu/menu_tutorial_handoff.h"
 #include "offline/logic/mission_catalog.h"
 #include "offline/missions/mission_service.h"
@@ -21,8 +26,8 @@ protected:
         Until([&] { return Shows("TutorialMenu/DescGuide") && TextOf("TutorialMenu/DescGuide") == text; }, 10);
     }
 
-    void StartOnTheMenu(int level) {
-        Play(fmt::format("given away=0 level={}", level));
+    void StartOnTheMenu(int level, std::string_view more = {}) {
+        Play(fmt::format("given away=0 level={} {}", level, more));
         Until("MainMenu");
         Gone("PopupLoading");
     }
@@ -95,6 +100,45 @@ TEST_F(MenuChainsTest, ASkippedLessonNeverComesBack) {
     Gone("TutorialMenu/DescGuide");
     EXPECT_TRUE(IsDone());
     EXPECT_FALSE(TutorialMenu::Instance()->CheckAvailableTutorial(3, false, true));
+}
+
+// Skipped, the alchemist's unlock is recorded on the account's track, the main menu's progress stays as it was, and it
+// never comes again.
+TEST_F(MenuChainsTest, ASkippedTrackedChainIsRecordedOnTheTrackAndNotInTheProgress) {
+    StartOnTheMenu(19);
+    Until("PopupUnlockMinigame", 10);
+    const int index = BrekDataManager::Instance()->GetGameCache().GetTutorialIndex(TutorialProgressType::MAIN_MENU);
+    Tap("TutorialMenu/Skip");
+    Gone("TutorialMenu/Skip");
+    EXPECT_TRUE(TutorialTrack::Has(TutorialTrackKeys::MenuL19AlchemistIntro));
+    EXPECT_EQ(BrekDataManager::Instance()->GetGameCache().GetTutorialIndex(TutorialProgressType::MAIN_MENU), index);
+    Restart();
+    Until("MainMenu");
+    Wait(3);
+    EXPECT_FALSE(Shows("PopupUnlockMinigame"));
+}
+
+// Skipped once it points at the pot, the brew's lesson takes away what it put on the pot's button, lets the pots scroll
+// again, and no other lesson follows while nothing brews.
+TEST_F(MenuChainsTest, ASkippedPotLessonLeavesThePotsAsTheyWere) {
+    StartOnTheMenu(19, "amber=10");
+    Until("PopupUnlockMinigame", 10);
+    Tap("TutorialMenu/Skip");
+    Gone("PopupUnlockMinigame");  // the skip closes it too
+    Tap("BtnAlchemist");
+    Until([this] { return Shows("\"Pay a little amber to start a brew in this pot.\""); }, 10);
+    const Ref<Node> brew(engine::FindNode("Pot0/Action/Brew"));
+    const Ref<Node> pots(engine::FindNode("Pots"));
+    ASSERT_TRUE(brew && pots);
+    EXPECT_TRUE(brew->Get<engine::Canvas>());  // lifted above the blocker
+    Gone("PopupLoading");
+    Tap("TutorialMenu/Skip");
+    Wait(2);
+    ASSERT_TRUE(brew);
+    EXPECT_FALSE(brew->Get<engine::Canvas>());
+    EXPECT_TRUE(pots->Get<engine::ScrollView>()->IsEnabled());
+    EXPECT_FALSE(Shows("TutorialMenu/DescGuide"));
+    EXPECT_TRUE(TutorialTrack::Has(TutorialTrackKeys::MenuL19AlchemistGuideAlchemize));
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 """Draws Stingfall, the garden survival game: Bumble, the four creeps (bomber beetle, scuttle bug, ninja fly, queen hornet),
 the three hazards (seed grenade, thorn shuriken, burning oil), thirteen pickups, the drone and the firefly collector, the
 three platforms, two portals, three stage looks with their ground, the stage cut-scene, the shield dome and its effects,
-the HUD's energy tanks and shield button, and the how-to-play pictures.
+the HUD's energy tanks and shield button, the how-to-play pictures, the doubled-nectar picture of the result, and the
+front door of its own: the logo's splash, the menu's two backdrops and the three pictures of the story.
 
 The code turns Stingfall's figures with a local x scale of 1 for "left" and -1 for "right", so every figure here is drawn
 facing left (the rigs say `"facing": "left"`) and Bumble, a friend, runs right when the code flips him. The ground is a
@@ -464,5 +465,68 @@ def hint():
          path("M112 150H80l12-12M80 150l12 12", "none", stroke="#ffb020", width=7), path("M208 150H240l-12-12M240 150l-12 12", "none", stroke="#ffb020", width=7))
 
 
-for draw in (player, bomber, bug, ninja, queen, hazards, pets, pickups, platforms, portals, shield, stages, cutscene, hud, tutorial, hint):
+def nectar_x2():
+    """The result's offer to double the nectar: two big drops, the second over the first, and a green plus."""
+    save(f"{SF}/sf_nectar_x2", 320, 320, glow(160, 170, 158, "#ffe872", 0.6), embed(f"{SF}/sf_pick_nectar.svg", 10, 60, 1.6),
+         embed(f"{SF}/sf_pick_nectar.svg", 110, 110, 1.7), circle(250, 80, 46, ("#9be04a", "#46a82c"), width=6),
+         line("M250 56V104M226 80H274", "#ffffff", 12))
+
+
+# The front door ----------------------------------------------------------------------------------------------------------------
+
+def shell():
+    """The logo's splash (Bumble swoops in and the honeycomb badge pops, with its events: the swoosh, the music, the fanfare),
+    the menu's backdrops (the meadow, and a snowy night for Christmas) and the story: a sunny meadow of nectar (1), the
+    pests' bombs raining from a dark sky (2), and Bumble raising his shield to run (3). Each story picture is a full-screen
+    rig with one clip, "Animation", whose events name the sounds it plays."""
+    W, H = 1920, 1080
+    comb = [path(f"M{x} {y - 62}l54 31v62l-54 31l-54-31v-62z", GOLD, width=6) for x, y in ((906, 494), (1014, 494), (960, 587))]
+    badge = [circle(960, 540, 210, ("#fff3a0", "#ffb020"), width=8), comb, shine("M830 420q40-60 110-80", 10)]
+    save(f"{SF}/sf_splash", W, H, bone("badge", badge), bone("hero", at(1380, 300, bumble(bones=False), scale=1.6)),
+         bone("sparks", [sparkle(960 + 300 * math.cos(math.radians(a)), 540 + 300 * math.sin(math.radians(a)), 22) for a in range(0, 360, 45)]),
+         outline=INK, width=5)
+    write_rig("sf_splash", {"bones": {"badge": [960, 540], "hero": [1540, 460], "sparks": [960, 540]},
+                            "clips": {"Splash": {"time": 2.6, "events": {"Swoosh_Accent_1": 0.05, "PlayMusic": 0.45, "Orchestral_Accent": 0.55},
+                                                 "badge.scale": "0, .35:0, .5:1.15 out, .6:1", "badge.rot": "-30, .35:-30, .6:0",
+                                                 "hero.x": "-1900, .4:0 out, 1:0", "hero.y": "200, .2:-120, .4:0 in, .7:-14, 1:0",
+                                                 "hero.rot": "-40, .4:0, 1:0", "sparks.alpha": "0, .5:0, .6:1, 1:0",
+                                                 "sparks.scale": ".6, .5:.6, 1:1.3"}}})
+    meadow = embed(f"{SF}/sf_stage1_bg.svg", -380, -230, 0.9)
+    save(f"{SF}/sf_shell_bg", W, H, meadow, outline=None)
+    snow = [dot(dice.uniform(0, W), dice.uniform(0, H), dice.uniform(3, 8), "#ffffff", fill_opacity=0.85) for _ in range(160)]
+    night = embed(f"{SF}/sf_stage3_bg.svg", -380, -230, 0.9)
+    drifts = path(f"M0 {H - 120}Q480 {H - 190} 960 {H - 130}T{W} {H - 140}V{H}H0z", ("#ffffff", "#d8e8ff"), width=4)
+    save(f"{SF}/sf_shell_bg_xmas", W, H, night, drifts, [place(x, H - 130, pine(("#3a8a5a", "#1e5a3a")), 2.4) for x in (260, 1660)], snow,
+         outline=None)
+
+    sky = lambda top, bottom: box(0, 0, W, H, 0, (top, bottom), stroke=None)
+    hills = lambda paint: ridge(0, W, 820, 110, 480, H, paint)
+    drops = [at(x, y, embed(f"{SF}/sf_pick_nectar.svg", 0, 0, 1.0)) for x, y in ((520, 360), (760, 260), (1180, 300), (1420, 400))]
+    save(f"{SF}/sf_story_1", W, H, bone("sky", sky("#62c0f2", "#fdf6cf"), sun(1600, 220, 110)), bone("land", hills(("#bce67c", "#7cc64e")),
+         [place(x, 900, daisy(), 2.2) for x in (200, 640, 1320, 1760)]), bone("drops", drops),
+         bone("hero", at(760, 420, bumble(bones=False), scale=2.2)), outline=INK, width=4)
+    write_rig("sf_story_1", {"bones": {"hero": [980, 860], "drops": [960, 330]},
+                             "clips": {"Animation": {"time": 3.0, "events": {"Pop": [0.3, 0.55], "ItemCollect": 0.8},
+                                                     "hero.y": "0, -20, 0, -20, 0", "hero.rot": "-4, 4, -4",
+                                                     "drops.y": "0, 30, 0", "drops.scale": "1, .8:1, 1:.2", "drops.alpha": "1, .8:1, 1:0"}}})
+    bombs = [at(x, y, embed(f"{SF}/sf_bomber.svg", 0, 0, 1.3)) for x, y in ((300, 120), (880, 40), (1460, 100))]
+    save(f"{SF}/sf_story_2", W, H, bone("sky", sky("#3a2a58", "#a06878"), [place(x, y, cloud(("#6a5a80", "#4a3a60")), 2.0, rim=0) for x, y in ((300, 160), (1400, 120))]),
+         bone("land", hills(("#7a9a5c", "#4a6a3c"))), bone("bombs", bombs),
+         bone("hero", at(800, 560, bumble(bones=False), scale=1.8)), outline=INK, width=4)
+    write_rig("sf_story_2", {"bones": {"bombs": [960, 200], "hero": [980, 900]},
+                             "clips": {"Animation": {"time": 3.0, "events": {"Falling": 0.1, "Oh_No": 0.5, "Knock_Accident": 0.85},
+                                                     "bombs.y": "-700, 1:280 in", "hero.x": "0, .5:0, .55:-30, .6:30, .65:-20, .7:0",
+                                                     "hero.sy": "1, .5:1, .55:.9, .7:1"}}})
+    dome = circle(0, 0, 300, radial(0, 0, 300, ("#bff4ff", 0.15), ("#7fd8ff", 0.45)), stroke="#7fd8ff", width=8)
+    save(f"{SF}/sf_story_3", W, H, bone("sky", sky("#62c0f2", "#fff0c8"), sun(400, 200, 100)), bone("land", hills(("#a4dc5c", "#58b040"))),
+         bone("dome", at(980, 640, dome)), bone("hero", at(1200, 420, embed(f"{SF}/sf_player.svg", 0, 0, 2.2, show=("aura", "visor")), flip=True)),
+         outline=INK, width=4)
+    write_rig("sf_story_3", {"bones": {"dome": [980, 640], "hero": [980, 860]},
+                             "clips": {"Animation": {"time": 3.0, "events": {"LoadUltimateShield": 0.25, "Run_Up": 0.7},
+                                                     "dome.scale": "0, .25:0, .45:1.1 out, .55:1", "dome.alpha": "0, .25:0, .35:1, 1",
+                                                     "hero.x": "0, .65:0, 1:900 in", "hero.y": "0, .65:0, .7:-30, .75:0, .8:-30, .85:0"}}})
+
+
+for draw in (player, bomber, bug, ninja, queen, hazards, pets, pickups, platforms, portals, shield, stages, cutscene, hud, tutorial, hint,
+             nectar_x2, shell):
     draw()

@@ -123,6 +123,14 @@ class OnlineEconomy final : public EconomyPort {
             [answer](const ErrorResponse& error) { answer.Error(error); });
     }
 
+    // The back end paid it when it confirmed the ad, whose request carried the reward: the device reads the balances.
+    void DoubleMiniGameReward(std::string_view, EconomyAnswer<UserProperty> answer) override {
+        APIUtils::GetAPI<UserProperty>(
+            Owner::WholeRun(), nullptr, Url(RequestString::GET_RELOAD_PROPERTIES),
+            [answer](const UserProperty& balances) { answer.Done(balances); }, [answer] { answer.TimedOut(); },
+            [answer](const ErrorResponse& error) { answer.Error(error); });
+    }
+
     void CatchUpEnergy(EconomyAnswer<UserProperty> answer) override {
         answer.Refuse("the back end keeps the count of energy");
     }

@@ -111,6 +111,10 @@ public:
     // The free plays left today of every mini-game. Offline the device counts them, and they turn at the player's own
     // midnight; online they come with the sign-in and each run's answer, and this refuses without asking.
     virtual void MiniGamePlays(EconomyAnswer<std::vector<MiniGame>> answer) = 0;
+    // The reward of the game's last run paid once more, for the rewarded ad that the caller has shown on its result
+    // (whose request named the game and the amount). Offline the device pays it, once a run; online the back end paid
+    // it with the ad, and the answer is the balances it holds now.
+    virtual void DoubleMiniGameReward(std::string_view source, EconomyAnswer<UserProperty> answer) = 0;
     // The three games' mission lists. Offline they are built afresh from the device's catalogues every time; online
     // the lists held serve once all three are there, and otherwise the back end is asked, and no answer comes when it
     // fails.

@@ -69,7 +69,7 @@ void RigidBody2D::Apply() {
 // triggers alone (or with every shape switched off) keeps that mass at its origin, so gravity and impulses still act.
 void RigidBody2D::RefreshMass() {
     if (!_body || _body->GetType() != b2_dynamicBody) return;
-    b2MassData data{};
+    b2MassData data{0, {0, 0}, 0};  // b2Vec2's own constructor leaves it unset
     for (const b2Fixture* fixture = _body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
         if (fixture->IsSensor()) continue;
         b2MassData shape;

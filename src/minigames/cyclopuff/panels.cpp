@@ -10,12 +10,14 @@
 #include "engine/scene/templates.h"
 #include "engine/time/clock.h"
 #include "engine/tween/tweens.h"
+#include "engine/widgets/layout.h"
 #include "minigames/cyclopuff/game.h"
 #include "minigames/cyclopuff/logic/score.h"
 #include "minigames/cyclopuff/logic/stats.h"
 #include "minigames/hub/framework/audio_manager.h"
 #include "minigames/hub/framework/player_pref_key.h"
 #include "minigames/hub/framework/reward_flight.h"
+#include "minigames/hub/mini_game_mission.h"
 
 namespace game::cyclopuff {
 
@@ -66,6 +68,8 @@ Node* RowOf(Node* content, size_t mission) {
 // Long counts of levels shrink the two level labels to fit.
 constexpr float kThousandsSize = 56, kHundredThousandsSize = 48;
 constexpr float kRewardCountSeconds = 1, kMissionCountSeconds = 0.5f;
+constexpr float kRowDrop = 160;  // how far above its first place the rows set off
+constexpr float kFirstRowSeconds = 0.4f, kNextRowSeconds = 0.2f;
 constexpr float kIconSpeed = 10, kCanvasUnit = 100;  // the reward's icons fly 10 units a second; a unit is 100 pixels
 
 }  // namespace
@@ -286,15 +290,23 @@ void CyclopuffPanels::ShowBoardTime() {
     if (redLine) redLine->SetActive(warning && alertLines && alertLines->IsActiveSelf());
 }
 
+// Opening shows the whole board at once and slides it in; hiding slides it aside first, then dims what stays in
+// sight and shows its alert lines.
 void CyclopuffPanels::SetBoardOpen(bool open) {
     if (!boardBackground) return;
+    _boardOpen = open;
+    const auto look = [this, open] {
+        if (!boardBackground || _boardOpen != open) return;  // opened again while it slid aside
+        if (btnOpenMission) btnOpenMission->GetNode()->SetActive(!open);
+        if (btnHideMission) btnHideMission->GetNode()->SetActive(open);
+        if (alertLines) alertLines->SetActive(!open);
+        if (auto* image = boardBackground->Get<engine::Image>()) image->SetAlpha(open ? 1 : 0.5f);
+        ShowBoardTime();
+    };
+    if (open) look();
     const float width = boardBackground->SizeDelta().x;
-    TweenAnchoredMoveX(boardBackground, open ? 0 : width - kBoardTuck, 0.5f);
-    if (btnOpenMission) btnOpenMission->GetNode()->SetActive(!open);
-    if (btnHideMission) btnHideMission->GetNode()->SetActive(open);
-    if (alertLines) alertLines->SetActive(!open);
-    if (auto* image = boardBackground->Get<engine::Image>()) image->SetAlpha(open ? 1 : 0.5f);
-    ShowBoardTime();
+    const engine::Tween slide = TweenAnchoredMoveX(boardBackground, open ? 0 : width - kBoardTuck, 0.5f);
+    if (!open) slide.OnComplete(this, look);
 }
 
 void CyclopuffPanels::MissionPoint(size_t mission) {
@@ -446,6 +458,8 @@ void CyclopuffPanels::CountReward(int reward) {
     const int levels = game->Score().GetMission();
     const int best = minigame::PlayerPrefKey::GetCachedIntData("BestMission");
     const float adding = ClipSeconds(CPAudio::NectarAdding), scoring = ClipSeconds(CPAudio::Score);
+    // The rows are filled right after this; once they stand in their places they drop in.
+    After(0, [this] { SlideInRows(); });
     if (reward != 0) {
         _newUserAmber = _oldUserAmber + reward;
         PlaySound(CPAudio::NectarAdding);
@@ -463,6 +477,34 @@ void CyclopuffPanels::CountReward(int reward) {
         PlaySound(CPAudio::ScoreCalculating);
         if (txtBestMission) minigame::CountNumber(*txtBestMission, 0, best, kMissionCountSeconds);
     });
+}
+
+// The mission rows drop into their places one after another, the first in 0.4 s, the others in 0.2 s each.
+void CyclopuffPanels::SlideInRows() {
+    auto* flow = Game() ? Game()->Flow() : nullptr;
+    if (!flow) return;
+    std::vector<Ref<Node>> rows;
+    std::vector<float> places;
+    for (const Ref<MiniGameMissionComponent>& row : flow->missionRows) {
+        if (!row || !row->GetNode()->IsActiveSelf()) continue;
+        rows.emplace_back(row->GetNode());
+        places.push_back(row->GetNode()->AnchoredPosition().y);
+    }
+    if (rows.empty()) return;
+    // Their places are the list's, laid out now for the rows just filled.
+    if (Node* list = rows.front()->Parent()) engine::RebuildLayout(*list);
+    for (size_t i = 0; i < rows.size(); ++i) places[i] = rows[i]->AnchoredPosition().y;
+    for (const Ref<Node>& row : rows) row->SetAnchoredPosition({row->AnchoredPosition().x, places.front() + kRowDrop});
+    SlideRow(std::move(rows), std::move(places), 0);
+}
+
+void CyclopuffPanels::SlideRow(std::vector<Ref<Node>> rows, std::vector<float> places, size_t row) {
+    if (row >= rows.size() || !rows[row]) return;
+    const float seconds = row == 0 ? kFirstRowSeconds : kNextRowSeconds;
+    TweenAnchoredMoveY(rows[row], places[row], seconds)
+        .SetEase(engine::Ease::Linear)
+        .OnRealTime()
+        .OnComplete(this, [this, rows, places, row] { SlideRow(rows, places, row + 1); });
 }
 
 // The balance counts from the old amber to the new while the reward's icons fly into it.

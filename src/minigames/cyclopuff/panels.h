@@ -84,10 +84,13 @@ private:
     void ShowSwitches();
     void CountReward(int reward);
     void BalanceStep();
+    void SlideInRows();
+    void SlideRow(std::vector<Ref<Node>> rows, std::vector<float> places, size_t row);
 
     int _previousScore = 0, _page = 0;
     int _oldUserAmber = 0, _newUserAmber = 0;
     bool _tutorialFirstTime = false, _tutorialFromPause = false, _resultShown = false, _hudShown = false;
+    bool _boardOpen = true;
     Action _tutorialCallBack;
     float _boardClock = 0;
     struct Star {

@@ -106,7 +106,8 @@ void CustomCutscene::Play(int start, Action onDone) {
     Toggle(true);
     _onDone = std::move(onDone);
     _index = start;
-    if (!skeleton || _index >= static_cast<int>(data.size())) {
+    _playing = skeleton && _index < static_cast<int>(data.size());
+    if (!_playing) {
         if (Action done = _onDone) done();
         return;
     }

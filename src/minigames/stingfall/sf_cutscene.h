@@ -56,9 +56,13 @@ public:
 
     void Play(int start, Action onDone);
     void Toggle(bool shown);
-    void Start() override { Toggle(false); }
+    // Hidden from the start, unless the film it starts with is already playing (it may wake with the first Play).
+    void Start() override {
+        if (!_playing) Toggle(false);
+    }
 
 private:
+    bool _playing = false;
     int _index = 0;
     Action _onDone;
 };

@@ -138,6 +138,11 @@ void PanelGameController::Start() {
     CheckShowShield();
 }
 
+// Once the HUD has gone (the run is over), the back key works again: a press it took on the way stays no lock.
+void PanelGameController::OnDisable() {
+    if (auto* back = minigame::TvBackNavigationManager::Instance()) back->ReleaseBackLock();
+}
+
 void PanelGameController::OnGameStateChange(SFState state) {
     if (state == SFState::Running) {
         if (auto* back = minigame::TvBackNavigationManager::Instance()) {

@@ -62,6 +62,7 @@ public:
     FIELDS(txtTime, txtNectar, txtShieldUsage, pnlHealth, tsFxEnergyFull, energyBar);
 
     void Start() override;
+    void OnDisable() override;
     void OnClickedPause();
 
 private:

@@ -1,13 +1,16 @@
 #include "minigames/stingfall/sf_misc.h"
 
+#include "base/log.h"
 #include "engine/scene/register.h"
 #include "engine/time/clock.h"
+#include "platform/ports.h"
 
 namespace game::stingfall {
 
 REGISTER_COMPONENT(BlinkGameObject);
 REGISTER_COMPONENT(AutoDissapear);
 REGISTER_COMPONENT(ParallaxBackground);
+REGISTER_COMPONENT(SFPrefabLoader);
 
 void BlinkGameObject::OnDisable() {
     if (target) target->SetActive(true);
@@ -57,6 +60,19 @@ void ParallaxBackground::Start() {
 void ParallaxBackground::LateUpdate() {
     if (!target) return;
     GetNode()->SetPosition({_start.x + target->Position().x * scaleSpeed, _start.y});
+}
+
+// ---- Template preloader ----
+
+void SFPrefabLoader::Start() {
+    loadHandle.reset();  // a later start lets the earlier load go
+    loadHandle = platform::Use<platform::BundlePort>().Download(prefabName);
+    Run(WaitForLoad(loadHandle));
+}
+
+engine::Routine SFPrefabLoader::WaitForLoad(platform::BundlePort::Request load) {
+    while (!load->isDone) co_await engine::NextFrame();
+    if (!load->succeeded) base::LogError("[SFPrefabLoader] {} could not be loaded: {}", prefabName, load->error);
 }
 
 }  // namespace game::stingfall

@@ -1,8 +1,12 @@
 // Small behaviours of Stingfall's objects: a blink that flips its target on and off, a creep's ground lifetime that
-// blinks in its last two seconds, and a backdrop layer that follows the camera a little.
+// blinks in its last two seconds, a backdrop layer that follows the camera a little, and a preloader that fetches a
+// template through the content delivery ahead of its first use.
 #pragma once
 
+#include <string>
+
 #include "engine/scene/component.h"
+#include "platform/bundle_port.h"
 
 namespace game::stingfall {
 
@@ -50,6 +54,22 @@ public:
 
 private:
     Vec2 _start{};
+};
+
+// When its object starts it fetches one template (by its address in the content catalogue) and holds the load for as
+// long as the scene lives, so that the first copy made later costs nothing to fetch. It makes no copy itself.
+class SFPrefabLoader final : public engine::Component {
+public:
+    std::string prefabName;
+    FIELDS(prefabName);
+
+    void Start() override;
+    // The last load: none before the start; done once the content delivery has answered.
+    const platform::BundlePort::Request& LoadHandle() const { return loadHandle; }
+
+private:
+    engine::Routine WaitForLoad(platform::BundlePort::Request load);
+    platform::BundlePort::Request loadHandle;
 };
 
 }  // namespace game::stingfall

@@ -123,6 +123,18 @@ class OfflineEconomy final : public EconomyPort {
         });
     }
 
+    void DoubleMiniGameReward(std::string_view source, EconomyAnswer<UserProperty> answer) override {
+        Answer("DoubleMiniGameReward", answer, [&](std::string& why) -> std::optional<UserProperty> {
+            const int paid = MiniGameService::DoubleLastReward(source);
+            base::Log("[QVT-5568] Offline MiniGame {} doubled reward → {}", OfflineName(source), paid);
+            if (paid <= 0) {
+                why = "no reward of this game's last run is left to double";
+                return std::nullopt;
+            }
+            return ReplyBalances();
+        });
+    }
+
     void MiniGamePlays(EconomyAnswer<std::vector<MiniGame>> answer) override {
         Answer("MiniGamePlays", answer, [](std::string&) -> std::optional<std::vector<MiniGame>> {
             return MiniGameService::GetAllRemainingPlaysLocal();

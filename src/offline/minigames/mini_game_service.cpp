@@ -1,6 +1,7 @@
 #include "offline/minigames/mini_game_service.h"
 
 #include "base/calendar.h"
+#include "base/global.h"
 #include "base/log.h"
 #include "base/strings.h"
 #include "core/config/system_config.h"
@@ -44,13 +45,20 @@ const char* Refuse(const MiniGameCatalog::Entry& game, bool isFreePlay) {
     return nullptr;
 }
 
-void CreditReward(const MiniGameCatalog::Entry& game, int reward) {
+bool CreditReward(const MiniGameCatalog::Entry& game, int reward) {
     const auto currency = CurrencyService::ParseCurrency(game.CurrencyType, BrekConstant::CurrencyType::NECTAR);
     const CurrencyResult credit = CurrencyService::Credit(currency, reward, "MINI_GAME");
-    if (credit.IsOk()) return;
+    if (credit.IsOk()) return true;
     base::LogWarning("[MiniGameService] Credit unexpectedly failed: {} — {} reward={}", base::EnumName(credit.Code),
                      game.GameCode, reward);
+    return false;
 }
+
+// The last play's reward that an ad may still double; it lives as long as the run of the game.
+struct LastPaidPlay {
+    std::string gameCode;
+    int reward = 0;
+};
 
 void AdvanceMissions(const MiniGameCatalog::Entry& game, int reward) {
     MissionService::IncrementCounter(MissionCatalog::ActionCode::MINI_GAME_COMPLETION, 1);
@@ -83,10 +91,26 @@ RecordResult RecordPlay(std::string_view gameCode, int score, std::string_view t
         if (outcome.Credit) CreditReward(*game, outcome.CreditAmount);
         AdvanceMissions(*game, reward);
     });
+    base::Global<LastPaidPlay>() = {std::string(game->GameCode), outcome.Credit ? outcome.CreditAmount : 0};
     const int remaining = RemainingFreePlays(gameCode);
     base::Log("[MiniGameService] {} SUCCESS {} score={} reward={} {} remaining={}", ticketType, gameCode, score, reward,
               game->CurrencyType, remaining);
     return {true, SUCCESS, std::string(game->CurrencyType), reward, remaining};
+}
+
+int DoubleLastReward(std::string_view gameCode) {
+    const MiniGameCatalog::Entry* game = MiniGameCatalog::Find(gameCode);
+    LastPaidPlay& last = base::Global<LastPaidPlay>();
+    if (!game || last.gameCode != game->GameCode || last.reward <= 0) {
+        base::Log("[MiniGameService] REJECT double reward — {} has no play to double", gameCode);
+        return 0;
+    }
+    bool paid = false;
+    OfflineAuthority::AllOrNothing([&] { paid = CreditReward(*game, last.reward); });
+    if (!paid) return 0;
+    const int reward = std::exchange(last.reward, 0);
+    base::Log("[MiniGameService] DOUBLE {} reward={} {}", game->GameCode, reward, game->CurrencyType);
+    return reward;
 }
 
 int MaxPlaysPer24Hour() {

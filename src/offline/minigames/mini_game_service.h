@@ -34,6 +34,10 @@ struct RecordResult {
 // Uses the ticket, pays the reward and advances the missions: all of that, or none of it.
 RecordResult RecordPlay(std::string_view gameCode, int score, std::string_view ticketType);
 
+// The reward of the game's last recorded play paid once more, for a rewarded ad watched on its result: once a play,
+// and only for the play that was recorded last. The amount paid again, or 0 when there is nothing to pay.
+int DoubleLastReward(std::string_view gameCode);
+
 int MaxPlaysPer24Hour();
 int RemainingFreePlays(std::string_view gameCode);
 bool CanPlayFree(std::string_view gameCode);

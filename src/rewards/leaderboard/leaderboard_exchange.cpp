@@ -13,6 +13,7 @@
 #include "rewards/leaderboard/leaderboard_notice_service.h"
 #include "rewards/leaderboard/leaderboard_score_pending_store.h"
 #include "rewards/leaderboard/leaderboard_service.h"
+#include "store/logic/tolerate.h"
 #include "store/user/snapshot_store.h"
 
 namespace game::LeaderboardExchange {
@@ -22,7 +23,8 @@ using enum BrekConstant::CurrencyType;
 
 void ConsumeInfoV3Response(const LeaderboardInfoV3Response& reply) {
     base::Log("========== [LB QVT-5658] /info/v3 response ==========\n{}\n{:=<53}", base::ToJsonText(reply), "");
-    LeaderboardScorePendingStore::RemoveAccepted(reply.acceptedUuids);
+    Tolerate("[LeaderboardExchange] could not forget the accepted scores: ",
+             [&] { LeaderboardScorePendingStore::RemoveAccepted(reply.acceptedUuids); });
     BrekDataManager::Instance()->UpdateLeaderboardInfo(std::make_shared<LeaderboardInfoV3Response>(reply));
     if (reply.currentLeaderBoard && reply.currentLeaderBoard->me)
         LeaderboardService::SyncMeRankFromInfoV2(reply.currentLeaderBoard->me->rank);

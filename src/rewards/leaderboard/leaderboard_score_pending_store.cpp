@@ -43,8 +43,13 @@ void RemoveByUuid(const std::string& uuid) {
     Execute("DELETE FROM leaderboard_score_pending WHERE uuid = ?", {uuid});
 }
 
+// All of them or, when the disk refuses, none.
 void RemoveAccepted(const std::vector<std::string>& uuids) {
-    for (const std::string& uuid : uuids) RemoveByUuid(uuid);
+    SqlConnection* connection = SnapshotStore::Connection();
+    if (!connection || uuids.empty()) return;
+    connection->RunInTransaction([&] {
+        for (const std::string& uuid : uuids) RemoveByUuid(uuid);
+    });
 }
 
 void ClearAll() {

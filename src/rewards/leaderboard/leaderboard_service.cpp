@@ -67,6 +67,11 @@ void InvalidateCache() {
     if (hadCache) OnCacheUpdated().Raise();
 }
 
+// A disk that refuses to forget the scores keeps them all, and the cache with them; what follows goes on.
+void TryInvalidateCache() {
+    Tolerate("[LeaderboardService] could not forget the waiting scores: ", InvalidateCache);
+}
+
 void DropCacheAndPopup() {
     InvalidateCache();
     BrekPopupManager& popups = *BrekPopupManager::Instance();
@@ -74,16 +79,26 @@ void DropCacheAndPopup() {
     if (popups.IsShowPopup(kPopup)) popups.HidePopup(kPopup);
 }
 
+void TryDropCacheAndPopup() {
+    Tolerate("[LeaderboardService] could not forget the waiting scores: ", DropCacheAndPopup);
+}
+
+// The scores that the back end took stay waiting when the disk refuses to forget them, and are sent again; it knows
+// them by their ids.
+void ForgetAccepted(const std::vector<std::string>& uuids) {
+    Tolerate("[LeaderboardService] could not forget the accepted scores: ", [&] { Pending::RemoveAccepted(uuids); });
+}
+
 void AwaitExpiry() {
     Host& host = TheHost();
     host.expiry.Stop();
     const std::int64_t leftMs = host.cache->rankResetTime - base::UnixNowMs();
     if (leftMs <= 0) {
-        InvalidateCache();
+        TryInvalidateCache();
         return StartRetryTick(EXPIRED_REFETCH_BACKOFF_SEC);
     }
     host.expiry = engine::DelayedCall(&host, static_cast<float>(leftMs) / 1000, [] {
-        DropCacheAndPopup();
+        TryDropCacheAndPopup();
         TryFetchInfoMap();
     });
 }
@@ -92,7 +107,7 @@ void OnFetched(LeaderboardInfoMapResponse reply) {
     Host& host = TheHost();
     host.fetch.End();
     host.cache = CacheState{reply.rankResetTime, std::move(reply.me), std::move(reply.scoreLevelMissionAvailable)};
-    Pending::RemoveAccepted(reply.acceptedUuids);
+    ForgetAccepted(reply.acceptedUuids);
     host.consecutiveFetchFailures = 0;
     host.retryTick.Stop();
     AwaitExpiry();
@@ -103,7 +118,7 @@ void OnFetchFailed() {
     Host& host = TheHost();
     host.fetch.End();
     // A disk that refuses to forget the scores keeps them all, and the retries go on.
-    if (!HasCache()) Tolerate("[LeaderboardService] could not forget the waiting scores: ", DropCacheAndPopup);
+    if (!HasCache()) TryDropCacheAndPopup();
     const int failures = ++host.consecutiveFetchFailures;
     if (failures < MAX_FETCH_RETRIES)
         return StartRetryTick(failures == 1   ? RETRY_INTERVAL_SEC
@@ -170,7 +185,7 @@ void SubmitPending(SubmitCallback onDone) {
     APIUtils::PostAPI<LeaderboardSubmitMissionResponse>(
         &TheHost(), request, APIConfig::Instance()->GetURI(RequestString::POST_LEADERBOARD_SUBMIT_MISSION),
         [onDone](const LeaderboardSubmitMissionResponse& reply) {
-            Pending::RemoveAccepted(reply.acceptedUuids);
+            ForgetAccepted(reply.acceptedUuids);
             if (Cache() && reply.me) {
                 TheHost().cache->me = reply.me;
                 OnCacheUpdated().Raise();
@@ -211,15 +226,21 @@ bool WouldCreditAtEndGame(int levelId, int missionId) {
     return !row || !(row->oneTimeReward && row->scored);
 }
 
+// A win whose score the disk refuses to keep scores nothing: the board shows no points that would never be sent.
 void SubmitMissionAtEndGame(int levelId, const std::vector<int>& missionIds, SubmitCallback onDone) {
     if (!BrekOfflineModeGate::IsEnabled() || !HasCache()) {
-        if (BrekOfflineModeGate::IsEnabled()) Pending::ClearAll();
+        if (BrekOfflineModeGate::IsEnabled()) {
+            Tolerate("[LeaderboardService] could not forget the waiting scores: ", [] { Pending::ClearAll(); });
+        }
         if (onDone) onDone(std::nullopt);
         return;
     }
     UserScoreInfo& me = EnsureOwnEntry();
-    if (!missionIds.empty()) {
+    const auto keep = [&] {
         Pending::Insert({base::NewGuid(), base::DateText(base::UtcNow()), levelId, missionIds});
+        return true;
+    };
+    if (!missionIds.empty() && TolerateOr(false, "[LeaderboardService] could not keep the win's score: ", keep)) {
         me.score += ComputeLocalScoreDelta(levelId, missionIds);
         MarkScoredAfterCredit(levelId, missionIds);
         OnCacheUpdated().Raise();
@@ -245,7 +266,7 @@ void OnSelectLevelViewExit() {
 
 void OnApplicationResumeWhileViewActive() {
     if (!Cache() || HasCache()) return;
-    InvalidateCache();
+    TryInvalidateCache();
     TryFetchInfoMap();
 }
 

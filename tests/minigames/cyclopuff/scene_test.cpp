@@ -210,16 +210,36 @@ TEST_F(CyclopuffRun, TheResultComesTwoSecondsAfterTheEndAndPaysTheScore) {
     Wait(1.8f);
     EXPECT_FALSE(Shows("Result/Panel/Home"));
     Until("Result/Panel/Home", 0.5f);
+    Node* row = engine::FindNode("Result/Panel/Missions/Row2");
+    ASSERT_TRUE(row);
+    Frames(3);  // the rows are filled, and the second waits above the first for it to drop
+    const float setOff = row->AnchoredPosition().y;
     Expect("Result/Panel/Score", "25000");
     Expect("Result/Panel/Balance", "0");  // the amber the player had
     // After the reward's sound the reward counts up, then its icons fly into the balance, which counts up too.
     Until([] { return !engine::FindComponents<minigame::FlyingRewardIcon>().empty(); },
           ClipSeconds(CPAudio::NectarAdding) + 1.2f);
+    EXPECT_GT(setOff - row->AnchoredPosition().y, 160);  // the mission rows have dropped into their places
     Wait(1.1f);
     Expect("Result/Panel/Reward", "3");
     Expect("Result/Panel/Balance", "3");
     Expect("Result/Panel/Figures/Time", "01:07");
     Until([] { return engine::FindComponents<minigame::FlyingRewardIcon>().empty(); }, 3);
+}
+
+// Hidden, the board slides aside first and only then dims and offers its open button; opened, it shows at once.
+TEST_F(CyclopuffRun, TheBoardSlidesAsideBeforeItDims) {
+    Play(kLaunch);
+    Until("Board/Background/Hide", 8);
+    Wait(0.6f);
+    Tap("Board/Background/Hide");
+    EXPECT_FALSE(Shows("Board/Background/Open"));
+    EXPECT_FALSE(Shows("Board/Background/AlertLines"));
+    Until("Board/Background/Open", 0.6f);
+    EXPECT_TRUE(Shows("Board/Background/AlertLines"));
+    Tap("Board/Background/Open");
+    EXPECT_TRUE(Shows("Board/Background/Hide"));
+    EXPECT_FALSE(Shows("Board/Background/AlertLines"));
 }
 
 // The stick steers while it is held; let go, Puff sinks.

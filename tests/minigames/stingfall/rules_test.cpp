@@ -94,10 +94,11 @@ TEST(StingfallRules, StatusIconsStandCentredOrOutwards) {
 
 TEST(StingfallRules, LargeNumbersAreShortened) {
     EXPECT_EQ(AbbreviateNumber(99999), "99999");
-    EXPECT_EQ(AbbreviateNumber(123456), "123.4K");
+    EXPECT_EQ(AbbreviateNumber(123456), "123.5K");  // rounded, not cut
+    EXPECT_EQ(AbbreviateNumber(100050), "100.0K");  // a half goes to the even digit
     EXPECT_EQ(AbbreviateNumber(1234567), "1.23M");
     EXPECT_EQ(AbbreviateNumber(1050000), "1.05M");
-    EXPECT_EQ(AbbreviateNumber(2999999999), "2.99B");
+    EXPECT_EQ(AbbreviateNumber(2999999999), "3.00B");  // carried into the whole part
 }
 
 TEST(StingfallRules, HowToPlayIsOwedUntilStingfallsOwnMarkIsDone) {

@@ -3,9 +3,11 @@
 #include "engine/time/clock.h"
 #include "minigames/stingfall/sf_collectibles.h"
 #include "minigames/stingfall/sf_creeps.h"
+#include "minigames/stingfall/sf_cutscene.h"
 #include "minigames/stingfall/sf_gameplay.h"
 #include "minigames/stingfall/sf_player.h"
 #include "minigames/stingfall/sf_tutorial.h"
+#include "minigames/stingfall/stingfall_run.h"
 #include "support/game_test.h"
 
 namespace game::stingfall {
@@ -15,20 +17,7 @@ namespace {
 class StingfallRunTest : public support::GameTest {
 protected:
     GameplayController& Run() {
-        Play(R"(given level=16 nectar=100 away=0
-ads Fill
-until MainMenu
-gone PopupLoading
-tap BtnMiniGame
-until MiniGame/Cards/MINI_STINGFALL/TimePlayed/Play
-wait 1
-tap MiniGame/Cards/MINI_STINGFALL/TimePlayed/Play
-until StartBonus/Panel/Skip
-gone PopupLoading
-tap StartBonus/Panel/Skip
-until PanelTutorial/Panel/Next 5
-tap PanelTutorial/Panel/CloseHolder/Close
-gone Countdown 10)");
+        Play(IntoAStingfallRun());
         auto* controller = GameplayController::Instance();
         EXPECT_TRUE(controller);
         EXPECT_EQ(controller->CurrentState(), SFState::Running);
@@ -303,6 +292,69 @@ TEST_F(StingfallRunTest, ABugLandsOnTheMapLivesItsLifetimeAndDoesSoAgainWhenReus
         Wait(8);
         EXPECT_TRUE(bug->IsActiveSelf());
         Until([&] { return !bug->IsActiveSelf(); }, 2, "the bug gone");
+    }
+}
+
+// A portal carries Bumble to the other one's way out at his own height; both close after 15 s of play, the pause not
+// counted.
+TEST_F(StingfallRunTest, PortalsCarryBumbleAcrossAndCloseAfterFifteenSecondsOfPlay) {
+    BeforeEachStart([] { engine::Preferences::SetString("GameplayTutorialData", R"({"flags":[0,1,2,3,4,5,6,7,8]})"); });
+    GameplayController& controller = Run();
+    Wait(0.5f);
+    Node* world = controller.GetNode()->Parent();
+    Node* a = world->Find("Portals/PortalA");
+    Node* b = world->Find("Portals/PortalB");
+    for (Node* portal : {a, b}) portal->Get<PortalComponent>()->Toggle(true);
+    controller.player->PlaceAt({a->Position().x, -5.5f});
+    Frames(3);
+    EXPECT_NEAR(controller.player->Position().x, b->Find("Out")->Position().x, 0.01f);
+    EXPECT_NEAR(controller.player->Position().y, -5.5f, 0.1f);
+
+    controller.player->Stats().HandleStatus(StatusType::Invi, 60);
+    Wait(10);
+    controller.Flow()->OnPause();
+    Wait(3);
+    ASSERT_EQ(controller.CurrentState(), SFState::Pause);
+    controller.Flow()->OnResume();
+    Until([&] { return controller.CurrentState() == SFState::Running; }, 10, "play again");
+    Wait(4);
+    EXPECT_TRUE(a->IsActiveSelf());
+    EXPECT_TRUE(b->IsActiveSelf());
+    Wait(1.5f);
+    EXPECT_FALSE(a->IsActiveSelf());
+    EXPECT_FALSE(b->IsActiveSelf());
+}
+
+// Three stage changes in a row: each flashes and goes on with play; into the second and back to the first Bumble drops
+// in from high up, the third opens with its film.
+TEST_F(StingfallRunTest, StagesChangeThroughTheFlashTheDropAndTheFilmAndPlayGoesOn) {
+    BeforeEachStart([] { engine::Preferences::SetString("GameplayTutorialData", R"({"flags":[0,1,2,3,4,5,6,7,8]})"); });
+    GameplayController& controller = Run();
+    Wait(0.5f);
+    controller.player->Stats().HandleStatus(StatusType::Invi, 600);
+    struct Change {
+        Stage stage;
+        SFState through;
+        bool drops;
+    };
+    for (const Change& change : {Change{Stage::Stage2, SFState::PrepareStage2, true},
+                                 Change{Stage::Stage3, SFState::PrepareStage3, false},
+                                 Change{Stage::Stage1, SFState::PrepareStage2, true}}) {
+        SCOPED_TRACE(static_cast<int>(change.stage));
+        controller.ChangeStage();
+        Until([&] { return controller.CurrentState() == SFState::ChangingStage; }, 1, "the change");
+        Until([&] { return controller.CurrentState() == change.through; }, 4, "the flash's peak");
+        EXPECT_EQ(controller.CurrentStage(), change.stage);
+        float highest = -100;
+        Until(
+            [&] {
+                highest = std::max(highest, controller.player->Position().y);
+                return controller.CurrentState() == SFState::Running;
+            },
+            10, "play again");
+        if (change.drops) EXPECT_GT(highest, 20);
+        EXPECT_NEAR(controller.player->Position().y, -5.5f, 0.2f);  // on the ground again
+        Wait(0.5f);
     }
 }
 

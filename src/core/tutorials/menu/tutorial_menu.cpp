@@ -241,10 +241,20 @@ bool TutorialMenu::MayShowTrackedChain(std::string_view trackCode, int accountLe
 
 void TutorialMenu::SetUpCanvasForView() {
     if (auto* canvas = Get<engine::Canvas>()) canvas->sortingOrder = ViewSortingOrder;
+    SeatSkip(skipSeatView);
 }
 
 void TutorialMenu::SetUpCanvasForPopup() {
     if (auto* canvas = Get<engine::Canvas>()) canvas->sortingOrder = PopupSortingOrder;
+    SeatSkip(skipSeatPopup);
+}
+
+void TutorialMenu::SeatSkip(const Ref<Node>& seat) {
+    if (!seat || !btnSkip) return;
+    Node* skip = btnSkip->GetNode();
+    skip->SetAnchors(seat->AnchorMin(), seat->AnchorMax());
+    skip->SetPivot(seat->Pivot());
+    skip->SetAnchoredPosition(seat->AnchoredPosition());
 }
 
 void TutorialMenu::ShowDesc(std::string_view desc, bool useSifu) {

@@ -46,7 +46,8 @@ public:
     static constexpr float DescTypingSeconds = 0.01f;
 
     FIELDS(tutorialData, BtnBlockRaycast, pnlPointer, pnlDesc, pnlDescSifu, pnlHighlight, txtText, txtTextSifu, btnSkip,
-           imgDesc, SprDesc, SprDescFlip, showResetGamePlay, pnlResetButtons, btnResetMainMenu, btnResetGamePlay);
+           imgDesc, SprDesc, SprDescFlip, skipSeatView, skipSeatPopup, showResetGamePlay, pnlResetButtons,
+           btnResetMainMenu, btnResetGamePlay);
 
     static TutorialMenu* Instance();  // the overlay of the scene on screen; null when it has none
     static void SetServices(TutorialMenuServices services);
@@ -124,6 +125,7 @@ private:
     void SeatPassthrough(Node* target);
     void ApplyBackKey(BackButtonSuppressionGate::Transition transition);
     void TypeDesc(engine::Label& label, std::string_view key);
+    void SeatSkip(const Ref<Node>& seat);
 
     std::vector<std::string> tutorialData;  // chain files, in the order they are tried
     Ref<engine::Button> BtnBlockRaycast;
@@ -137,6 +139,8 @@ private:
     Ref<engine::Image> imgDesc;
     std::string SprDesc;  // pictures of the plain box, the tail left and right
     std::string SprDescFlip;
+    Ref<Node> skipSeatView;  // where Skip stands over a screen, and over a popup, clear of the popups' own close
+    Ref<Node> skipSeatPopup;
     bool showResetGamePlay = false;  // for developers: the two buttons that start the lessons afresh
     Ref<Node> pnlResetButtons;
     Ref<engine::Button> btnResetMainMenu;

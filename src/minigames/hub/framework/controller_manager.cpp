@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/global.h"
+#include "core/text/texts.h"
 #include "engine/input/input.h"
 #include "engine/scene/register.h"
 #include "minigames/hub/framework/panel_host.h"
@@ -75,10 +76,12 @@ void ControllerManager::UpdateControllers(const std::vector<std::string>& names)
     const std::vector<std::string> before = std::exchange(connectedControllers, names);
     for (const std::string& name : connectedControllers) {
         if (std::ranges::find(before, name) != before.end()) continue;
-        ShowMessage("Controller connected: " + name + ".");
+        ShowMessage(connectedKey.empty() ? "Controller connected: " + name + "." : Tr(connectedKey, name));
         hasConnectedBefore = true;
     }
-    if (connectedControllers.empty() && hasConnectedBefore) ShowMessage("Controller disconnected.");
+    if (connectedControllers.empty() && hasConnectedBefore) {
+        ShowMessage(disconnectedKey.empty() ? "Controller disconnected." : Tr(disconnectedKey));
+    }
 }
 
 }  // namespace game::minigame

@@ -1,6 +1,7 @@
 // Watches the game controllers of a mini-game's scene: the TV back key and the player's TV input ask it whether one
 // is connected, and a floating message ("PanelFloatingMessage" of the scene's panel host, shown with its text) tells
-// the player when one comes or the last one goes. Its start counts a play towards the main game's interstitials.
+// the player when one comes or the last one goes, in the player's language where the game names its texts. Its start
+// counts a play towards the main game's interstitials.
 #pragma once
 
 #include <string>
@@ -14,6 +15,10 @@ class ControllerManager final : public engine::Component {
 public:
     static ControllerManager* Instance();
     static constexpr std::string_view kMessagePanel = "PanelFloatingMessage";
+
+    // The text keys of the two messages ("{0}" is the controller's name); without them the messages are in English.
+    std::string connectedKey, disconnectedKey;
+    FIELDS(connectedKey, disconnectedKey);
 
     bool HasController() const { return !connectedControllers.empty(); }
 

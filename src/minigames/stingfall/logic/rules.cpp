@@ -2,8 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <iterator>
 
 #include <fmt/format.h>
+
+#include "base/math.h"
 
 namespace game::stingfall {
 
@@ -40,19 +44,23 @@ float IconX(int k, int n) {
 
 std::string AbbreviateNumber(long long number) {
     struct Step {
-        long long threshold, unit;
-        int digits;
+        long long unit;
+        long long digitStep;  // 10: one digit after the point, 100: two
         const char* suffix;
     };
-    static constexpr Step kSteps[] = {
-        {1000000000, 1000000000, 2, "B"}, {1000000, 1000000, 2, "M"}, {100000, 1000, 1, "K"}};
-    for (const Step& step : kSteps) {
-        if (number < step.threshold) continue;
-        const long long divisor = step.unit / (step.digits == 2 ? 100 : 10);
-        const long long scaled = number / divisor;  // cut, never rounded up into the next unit
-        const long long whole = scaled / (step.digits == 2 ? 100 : 10);
-        const long long rest = scaled % (step.digits == 2 ? 100 : 10);
-        return fmt::format("{}.{:0{}}{}", whole, rest, step.digits, step.suffix);
+    static constexpr Step kSteps[] = {{1000000000, 100, "B"}, {1000000, 100, "M"}, {1000, 10, "K"}};
+    static constexpr long long kThresholds[] = {1000000000, 1000000, 100000};
+    for (size_t i = 0; i < std::size(kSteps); ++i) {
+        const Step& step = kSteps[i];
+        if (std::llabs(number) < kThresholds[i]) continue;
+        long long whole = number / step.unit;
+        const double share = static_cast<double>(number % step.unit) / static_cast<double>(step.unit / step.digitStep);
+        long long rest = static_cast<long long>(base::RoundHalfEven(share));
+        if (std::llabs(rest) >= step.digitStep) {  // 2.999 billions are 3.00B
+            whole += rest > 0 ? 1 : -1;
+            rest = 0;
+        }
+        return fmt::format("{}.{:0{}}{}", whole, std::llabs(rest), step.digitStep == 100 ? 2 : 1, step.suffix);
     }
     return std::to_string(number);
 }

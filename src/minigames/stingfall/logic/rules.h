@@ -33,8 +33,9 @@ Damage TakeDamage(std::int16_t health, int damage);
 // The x of icon `k` of `n` shown over Bumble: centred on 0 for an odd count, halves going outwards for an even one.
 float IconX(int k, int n);
 
-// A large number shortened: from 100000 on in thousands with one digit after the point ("123.4K"), from a million on
-// in millions and from a billion on in billions with two ("1.23M"); below that as it is.
+// A large number shortened: from 100000 on in thousands with one digit after the point ("123.5K"), from a million on
+// in millions and from a billion on in billions with two ("1.23M"), the last digit rounded half to even; below that as
+// it is.
 std::string AbbreviateNumber(long long number);
 
 // The pages show at the start of a run until Stingfall's own mark reaches 9. Without it, a shared mark from 9 to 12,
