@@ -10,7 +10,6 @@
 #include "engine/render/screen_capture.h"
 #include "engine/scene/register.h"
 #include "engine/scene/signals.h"
-#include "engine/text/markup.h"
 #include "engine/time/routine.h"
 #include "minigames/hoopgrub/run_summary.h"
 #include "minigames/hoopgrub/shell/profile_manager.h"
@@ -65,7 +64,7 @@ void MainMenuScreen::OnSetup(const std::any&) {
 
 void MainMenuScreen::OnShow() {
     try {
-        txtNickname->SetKey("DP_HELLO", {engine::EscapeMarkup(StoredNickname())});
+        txtNickname->SetKey("DP_HELLO", {StoredNickname()});
         Subscribe(btnSettings.Get(), this, [this] { OnClickedSettings(); });
         Subscribe(btnShop.Get(), this, [] {});
         Subscribe(btnInventory.Get(), this, [] {});
@@ -183,7 +182,7 @@ void ShareMenu::OnSetup(const std::any& properties) {
     const auto* record = std::any_cast<ShareMenuProperties>(&properties);
     const ShareMenuProperties run = record ? *record : ShareMenuProperties{};
     const std::string name = ProfileManager::Instance() ? ProfileManager::Instance()->Nickname() : StoredNickname();
-    txtGreeting->SetKey("HG_GOOD_JOB", {engine::EscapeMarkup(name)});
+    txtGreeting->SetKey("HG_GOOD_JOB", {name});
     txtTotalScore->SetNumber(static_cast<std::int64_t>(run.totalScore));
     txtTime->SetPlainText(TimeText(run.surviveTime));
     txtGood->SetNumber(run.good);
