@@ -290,15 +290,23 @@ void CyclopuffPanels::ShowBoardTime() {
     if (redLine) redLine->SetActive(warning && alertLines && alertLines->IsActiveSelf());
 }
 
+// Opening shows the whole board at once and slides it in; hiding slides it aside first, then dims what stays in
+// sight and shows its alert lines.
 void CyclopuffPanels::SetBoardOpen(bool open) {
     if (!boardBackground) return;
+    _boardOpen = open;
+    const auto look = [this, open] {
+        if (!boardBackground || _boardOpen != open) return;  // opened again while it slid aside
+        if (btnOpenMission) btnOpenMission->GetNode()->SetActive(!open);
+        if (btnHideMission) btnHideMission->GetNode()->SetActive(open);
+        if (alertLines) alertLines->SetActive(!open);
+        if (auto* image = boardBackground->Get<engine::Image>()) image->SetAlpha(open ? 1 : 0.5f);
+        ShowBoardTime();
+    };
+    if (open) look();
     const float width = boardBackground->SizeDelta().x;
-    TweenAnchoredMoveX(boardBackground, open ? 0 : width - kBoardTuck, 0.5f);
-    if (btnOpenMission) btnOpenMission->GetNode()->SetActive(!open);
-    if (btnHideMission) btnHideMission->GetNode()->SetActive(open);
-    if (alertLines) alertLines->SetActive(!open);
-    if (auto* image = boardBackground->Get<engine::Image>()) image->SetAlpha(open ? 1 : 0.5f);
-    ShowBoardTime();
+    const engine::Tween slide = TweenAnchoredMoveX(boardBackground, open ? 0 : width - kBoardTuck, 0.5f);
+    if (!open) slide.OnComplete(this, look);
 }
 
 void CyclopuffPanels::MissionPoint(size_t mission) {

@@ -90,6 +90,7 @@ private:
     int _previousScore = 0, _page = 0;
     int _oldUserAmber = 0, _newUserAmber = 0;
     bool _tutorialFirstTime = false, _tutorialFromPause = false, _resultShown = false, _hudShown = false;
+    bool _boardOpen = true;
     Action _tutorialCallBack;
     float _boardClock = 0;
     struct Star {

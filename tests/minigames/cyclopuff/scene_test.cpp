@@ -227,6 +227,21 @@ TEST_F(CyclopuffRun, TheResultComesTwoSecondsAfterTheEndAndPaysTheScore) {
     Until([] { return engine::FindComponents<minigame::FlyingRewardIcon>().empty(); }, 3);
 }
 
+// Hidden, the board slides aside first and only then dims and offers its open button; opened, it shows at once.
+TEST_F(CyclopuffRun, TheBoardSlidesAsideBeforeItDims) {
+    Play(kLaunch);
+    Until("Board/Background/Hide", 8);
+    Wait(0.6f);
+    Tap("Board/Background/Hide");
+    EXPECT_FALSE(Shows("Board/Background/Open"));
+    EXPECT_FALSE(Shows("Board/Background/AlertLines"));
+    Until("Board/Background/Open", 0.6f);
+    EXPECT_TRUE(Shows("Board/Background/AlertLines"));
+    Tap("Board/Background/Open");
+    EXPECT_TRUE(Shows("Board/Background/Hide"));
+    EXPECT_FALSE(Shows("Board/Background/AlertLines"));
+}
+
 // The stick steers while it is held; let go, Puff sinks.
 TEST_F(CyclopuffRun, LettingGoOfTheStickSinks) {
     Play(kLaunch);
