@@ -219,6 +219,38 @@ tap PanelActiveItem/Button)");
     EXPECT_EQ(stats.CurrentHealth, 1);
 }
 
+// A time-slow pickup lengthens the power-ups that run instead of slowing; with none it slows the creeps to half until
+// it ends.
+TEST_F(StingfallRunTest, TimeSlowLengthensRunningPowerUpsOrSlowsTheCreepsToHalf) {
+    BeforeEachStart([] { engine::Preferences::SetString("GameplayTutorialData", R"({"flags":[0,1,2,3,4,5,6,7,8]})"); });
+    GameplayController& controller = Run();
+    Wait(0.5f);
+    PlayerStats& stats = controller.player->Stats();
+    stats.HandleStatus(StatusType::Invi, 60);
+    const auto pickTimeSlow = [&] {
+        Spawn(controller, "TimeSlow", {-10, 4})->Get<SFCollectible>()->OnCollected(stats);
+    };
+
+    stats.HandleStatus(StatusType::DoubleNectar, 3);
+    pickTimeSlow();
+    EXPECT_FALSE(stats.IsStatusActive(StatusType::TimeSlow));
+    EXPECT_NEAR(stats.sttManager->Find(static_cast<int>(StatusType::DoubleNectar))->GetRemainingDuration(), 8, 0.05f);
+    stats.sttManager->ClearOnly({static_cast<int>(StatusType::DoubleNectar)});
+
+    Node* ninja = Spawn(controller, "Ninja", {8, 30});
+    auto* body = ninja->Find("Agent")->Get<engine::RigidBody2D>();
+    Wait(0.2f);
+    const float full = body->Velocity().y;
+    ASSERT_LT(full, 0);
+    pickTimeSlow();
+    ASSERT_TRUE(stats.IsStatusActive(StatusType::TimeSlow));
+    Wait(0.2f);
+    EXPECT_NEAR(body->Velocity().y, full / 2, 0.01f);
+    Wait(5);
+    EXPECT_FALSE(stats.IsStatusActive(StatusType::TimeSlow));
+    EXPECT_NEAR(body->Velocity().y, full, 0.01f);
+}
+
 // The creatures act on their clips' events and ends: none of them hangs.
 TEST_F(StingfallRunTest, ANinjaThrowsTwoThornStarsThreeQuartersOfASecondIntoItsAttackAndFliesOff) {
     GameplayController& controller = Run();
