@@ -337,9 +337,9 @@ TEST_F(StingfallRunTest, StagesChangeThroughTheFlashTheDropAndTheFilmAndPlayGoes
         SFState through;
         bool drops;
     };
-    for (const Change& change : {Change{Stage::Stage2, SFState::PrepareStage2, true},
-                                 Change{Stage::Stage3, SFState::PrepareStage3, false},
-                                 Change{Stage::Stage1, SFState::PrepareStage2, true}}) {
+    for (const Change& change :
+         {Change{Stage::Stage2, SFState::PrepareStage2, true}, Change{Stage::Stage3, SFState::PrepareStage3, false},
+          Change{Stage::Stage1, SFState::PrepareStage2, true}}) {
         SCOPED_TRACE(static_cast<int>(change.stage));
         controller.ChangeStage();
         Until([&] { return controller.CurrentState() == SFState::ChangingStage; }, 1, "the change");
