@@ -1,5 +1,7 @@
 #include "minigames/hub/framework/result_report.h"
+#include "core/economy/economy_port.h"
 #include "core/player/data_manager.h"
+#include "core/player/economy_applier.h"
 #include "minigames/hub/mini_game_missions.h"
 #include "support/session_test.h"
 
@@ -54,6 +56,24 @@ TEST_F(ResultReportTest, AnOnlineRewardIsCreditedOnceAndReplacesOnlyThatGamesMis
     ASSERT_EQ(screen.missions.size(), 1u);
     EXPECT_EQ(screen.missions[0].front().status, "COMPLETED");
     EXPECT_EQ(BrekDataManager::Instance()->GetAvailablePlayTimesMiniGame(BrekMiniGame::MINI_CYCLOPUFF), 2);
+}
+
+// Online the back end pays a doubled reward with the ad that earned it: the device asks for nothing to be paid and
+// reads the balances it holds now.
+TEST_F(ResultReportTest, OnlineADoubledRewardReadsTheBalancesTheBackEndPaid) {
+    support::TestBackend& backend = SignIn();
+    backend.AnswerJson("/brek/home/reload-property", R"({"flower": 10, "nectar": 777, "genes": 3, "amber": 4})");
+    bool done = false;
+    Economy().DoubleMiniGameReward("MINI_STINGFALL", {.done =
+                                                          [&](const UserProperty& balances) {
+                                                              EconomyApplier::Apply(balances);
+                                                              done = true;
+                                                          },
+                                                      .refused = [](const EconomyRefusal&) {}});
+    Until([&] { return done; });
+    EXPECT_EQ(BrekDataManager::Instance()->GetUserData()->Nectar(), 777);
+    EXPECT_EQ(backend.Received("/brek/home/reload-property").size(), 1u);
+    EXPECT_TRUE(backend.Received(kReward).empty());
 }
 
 TEST_F(ResultReportTest, AReplyThatComesAfterTheScreenHasGoneStillUpdatesTheData) {

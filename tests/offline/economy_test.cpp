@@ -134,21 +134,21 @@ TEST_F(EconomyTest, EnergyRefillsByWholeIntervalsUpToItsCap) {
 TEST_F(EconomyTest, APowerupsLadderOpensRungByRungAndSupportMakesUsesCheaper) {
     using PowerupService::TryUpgradeSkillTree;
     Given({.level = 6, .flower = 100, .nectar = 1000});
-    EXPECT_EQ(TryUpgradeSkillTree(kMedicine, "DEFENSE", 2), "PAYLOAD_IS_INVALID");
-    EXPECT_EQ(TryUpgradeSkillTree(kMedicine, "ATTACK", 2), "LEVEL_IS_LOCKED");
-    EXPECT_EQ(TryUpgradeSkillTree("POWERUP_WIND", "DEFENSE", 1), "POWERUP_NOT_FOUND");
+    EXPECT_EQ(base::EnumName(TryUpgradeSkillTree(kMedicine, "DEFENSE", 2)), "PAYLOAD_IS_INVALID");
+    EXPECT_EQ(base::EnumName(TryUpgradeSkillTree(kMedicine, "ATTACK", 2)), "LEVEL_IS_LOCKED");
+    EXPECT_EQ(base::EnumName(TryUpgradeSkillTree("POWERUP_WIND", "DEFENSE", 1)), "POWERUP_NOT_FOUND");
     for (const auto& [stat, level] : {std::pair{"DEFENSE", 1}, {"ATTACK", 2}, {"SUPPORT", 2}}) {
-        EXPECT_EQ(TryUpgradeSkillTree(kMedicine, stat, level), "SUCCESS");
+        EXPECT_EQ(base::EnumName(TryUpgradeSkillTree(kMedicine, stat, level)), "SUCCESS");
     }
-    EXPECT_EQ(TryUpgradeSkillTree(kMedicine, "SUPPORT", 2), "LEVEL_HAS_BEEN_UPGRADED");
+    EXPECT_EQ(base::EnumName(TryUpgradeSkillTree(kMedicine, "SUPPORT", 2)), "LEVEL_HAS_BEEN_UPGRADED");
     const auto tree = BrekDataManager::Instance()->GetPowerUpSkillTreeData()->GetSkillTreeInfoByCode(kMedicine);
     ASSERT_TRUE(tree);
     EXPECT_EQ(std::pair(tree->currentSkilltree, tree->currentSupport), std::pair(3, std::vector{0, 2}));
     EXPECT_EQ(Mission(206), "1 COMPLETED");
 
     constexpr int kWrapsToASmallPrice = 23'860'930;  // times 180 is 104 more than 2^32
-    EXPECT_EQ(PowerupService::TryBuyItem(kMedicine, kWrapsToASmallPrice), "INSUFFICIENT_NECTAR");
-    EXPECT_EQ(PowerupService::TryBuyItem(kMedicine, 3), "SUCCESS");
+    EXPECT_EQ(base::EnumName(PowerupService::TryBuyItem(kMedicine, kWrapsToASmallPrice)), "INSUFFICIENT_NECTAR");
+    EXPECT_EQ(base::EnumName(PowerupService::TryBuyItem(kMedicine, 3)), "SUCCESS");
     EXPECT_EQ(std::tuple(User().Flower(), User().Nectar(), SnapshotStore::FindPowerup(kMedicine)->Quantity),
               std::tuple(60, 460, 13));
     PowerupService::TryUpdateQuantity(kMedicine, -50);
@@ -163,7 +163,7 @@ TEST_F(EconomyTest, TheShopSellsForFlowerAndReportsEachSale) {
                                        {32, "TOWER_IS_OWNING"},
                                        {25, "SUCCESS"},
                                        {7, "INSUFFICIENT_FLOWER"}}) {
-        EXPECT_EQ(ShopService::TryPurchase(item), answer) << item;
+        EXPECT_EQ(base::EnumName(ShopService::TryPurchase(item)), answer) << item;
     }
     EXPECT_BALANCES(99, 1000, 50, 0, 70);
     const std::vector<EventQueueRow> sales = OfflineEventQueue::ReadBatch();
@@ -189,19 +189,19 @@ TEST_F(EconomyTest, AStorePurchaseReachesTheScreensOnce) {
 TEST_F(EconomyTest, APotBrewsForTwoHoursOrUntilSkipped) {
     using namespace AlchemyService;
     Given({.flower = 55, .amber = 2});
-    EXPECT_EQ(TryStartAlchemizing(4), "INVALID_STATE");
-    EXPECT_EQ(TryUnblockPot(4), "SUCCESS");
-    for (const int pot : {1, 4}) EXPECT_EQ(TryStartAlchemizing(pot), "SUCCESS");
-    EXPECT_EQ(TryStartAlchemizing(2), "INSUFFICIENT_AMBER");
+    EXPECT_EQ(base::EnumName(TryStartAlchemizing(4)), "INVALID_STATE");
+    EXPECT_EQ(base::EnumName(TryUnblockPot(4)), "SUCCESS");
+    for (const int pot : {1, 4}) EXPECT_EQ(base::EnumName(TryStartAlchemizing(pot)), "SUCCESS");
+    EXPECT_EQ(base::EnumName(TryStartAlchemizing(2)), "INSUFFICIENT_AMBER");
     Pass(119min);
-    EXPECT_EQ(TryCollectReward(1), "NOT_READY");
-    EXPECT_EQ(TrySkipAlchemizing(4), "SUCCESS");
-    EXPECT_EQ(TrySkipAlchemizing(4), "INVALID_STATE");
-    EXPECT_EQ(TryCollectReward(4), "SUCCESS");
+    EXPECT_EQ(base::EnumName(TryCollectReward(1)), "NOT_READY");
+    EXPECT_EQ(base::EnumName(TrySkipAlchemizing(4)), "SUCCESS");
+    EXPECT_EQ(base::EnumName(TrySkipAlchemizing(4)), "INVALID_STATE");
+    EXPECT_EQ(base::EnumName(TryCollectReward(4)), "SUCCESS");
     EXPECT_FALSE(HasCollectablePot());
     Pass(1min);
-    EXPECT_EQ(TryCollectReward(1), "SUCCESS");
-    EXPECT_EQ(TryCollectReward(1), "INVALID_STATE");
+    EXPECT_EQ(base::EnumName(TryCollectReward(1)), "SUCCESS");
+    EXPECT_EQ(base::EnumName(TryCollectReward(1)), "INVALID_STATE");
     EXPECT_EQ((User().Genes() - 50) / 30 + User().TowerBooster(), 2)
         << "without power-ups, a brew is genes or a booster";
     EXPECT_EQ(User().Flower(), 0);
@@ -215,9 +215,11 @@ TEST_F(EconomyTest, NothingIsSoldWhileTheStoreIsClosed) {
     EXPECT_FALSE(TowerService::TryUpgradeLevel(kCaterpillar).IsOk());
     EXPECT_FALSE(TowerService::TryBoost(kCaterpillar).IsOk());
     EXPECT_NE(TowerService::TryPurchaseSlot(SlotPurchaseOption::BUY), SlotPurchaseResultCode::OK);
-    for (const std::string& answer :
-         {PowerupService::TryBuyItem(kMedicine, 1), PowerupService::TryUpgradeSkillTree(kMedicine, "DEFENSE", 1),
-          ShopService::TryPurchase(7), ShopService::TryPurchase(31), AlchemyService::TryStartAlchemizing(1)}) {
+    for (const std::string_view answer :
+         {base::EnumName(PowerupService::TryBuyItem(kMedicine, 1)),
+          base::EnumName(PowerupService::TryUpgradeSkillTree(kMedicine, "DEFENSE", 1)),
+          base::EnumName(ShopService::TryPurchase(7)), base::EnumName(ShopService::TryPurchase(31)),
+          base::EnumName(AlchemyService::TryStartAlchemizing(1))}) {
         EXPECT_NE(answer, "SUCCESS");
     }
     EXPECT_EQ(InMemory(), before);

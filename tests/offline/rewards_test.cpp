@@ -198,8 +198,8 @@ TEST_F(RewardsTest, AGiftFromTheBackEndIsPaidWholeAndOnce) {
 
 TEST_F(RewardsTest, RatingPaysOnce) {
     Given({});
-    EXPECT_EQ(RateRewardService::TryClaimRateReward(4, "lovely"), "SUCCESS");
-    EXPECT_EQ(RateRewardService::TryClaimRateReward(4, "lovely"), "HAS_RATED_APP");
+    EXPECT_EQ(base::EnumName(RateRewardService::TryClaimRateReward(4, "lovely")), "SUCCESS");
+    EXPECT_EQ(base::EnumName(RateRewardService::TryClaimRateReward(4, "lovely")), "HAS_RATED_APP");
     EXPECT_EQ(User().Nectar(), 1500);
 }
 

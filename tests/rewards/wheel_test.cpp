@@ -70,20 +70,20 @@ TEST_F(WheelTest, ClosingInMidSpinLosesNothing) {
 TEST_F(WheelTest, EachKindOfSpinKeepsItsRule) {
     using namespace LuckySpinService;
     StartOffline("level=3 nectar=399 spins=1");
-    EXPECT_EQ(TrySpinByNectar().code, ERR_INSUFFICIENT);
+    EXPECT_EQ(TrySpinByNectar().code, LuckySpinResultCode::INSUFFICIENT);
     EXPECT_EQ(TrySpinFree().source, FreeSpinSource::Daily);
     EXPECT_EQ(TrySpinFree().source, FreeSpinSource::Ticket);
 
     now = base::DateOf(now) + std::chrono::days(1) - base::Milliseconds(1);
-    EXPECT_EQ(TrySpinFree().code, ERR_FREE_NOT_AVAILABLE);
+    EXPECT_EQ(TrySpinFree().code, LuckySpinResultCode::FREE_NOT_AVAILABLE);
     now += base::Milliseconds(1);
     EXPECT_EQ(TrySpinFree().source, FreeSpinSource::Daily);
 
-    EXPECT_EQ(TrySpinByAds().code, SUCCESS);
+    EXPECT_EQ(TrySpinByAds().code, LuckySpinResultCode::SUCCESS);
     now += base::Milliseconds(59'999);
-    EXPECT_EQ(TrySpinByAds().code, ERR_ADS_COOLDOWN);
+    EXPECT_EQ(TrySpinByAds().code, LuckySpinResultCode::ADS_COOLDOWN);
     now += base::Milliseconds(1);
-    EXPECT_EQ(TrySpinByAds().code, SUCCESS);
+    EXPECT_EQ(TrySpinByAds().code, LuckySpinResultCode::SUCCESS);
 }
 
 TEST_F(WheelTest, OnlineSurvivesATimeOutAndASlotThatIsNotThere) {

@@ -141,13 +141,13 @@ TEST_F(SnapshotStoreTest, AWaitingRewardIsNotReplacedByAnotherDays) {
 TEST_F(SnapshotStoreTest, ATicketIsSpentTogetherWithItsPrize) {
     using FreeSpinTicketStore::TrySpendTicketForReward;
     MutateProperty([](auto& row) { row.FreeSpin = 1; });
-    EXPECT_EQ(TrySpendTicketForReward("POLLEN", 5).code, "UNSUPPORTED_CURRENCY");
-    EXPECT_EQ(TrySpendTicketForReward("GENES", 0).code, "INVALID_AMOUNT");
-    EXPECT_EQ(TrySpendTicketForReward(" genes ", 50).code, "SUCCESS");
-    EXPECT_EQ(TrySpendTicketForReward("GENES", 50).code, "NO_TICKET");
+    EXPECT_EQ(base::EnumName(TrySpendTicketForReward("POLLEN", 5).code), "UNSUPPORTED_CURRENCY");
+    EXPECT_EQ(base::EnumName(TrySpendTicketForReward("GENES", 0).code), "INVALID_AMOUNT");
+    EXPECT_EQ(base::EnumName(TrySpendTicketForReward(" genes ", 50).code), "SUCCESS");
+    EXPECT_EQ(base::EnumName(TrySpendTicketForReward("GENES", 50).code), "NO_TICKET");
     EXPECT_EQ(Property().Genes, 50);
     Close();
-    EXPECT_EQ(TrySpendTicketForReward("GENES", 50).code, "STORE_CLOSED");
+    EXPECT_EQ(base::EnumName(TrySpendTicketForReward("GENES", 50).code), "STORE_CLOSED");
 }
 
 TEST_F(SnapshotStoreTest, TheQueueKeepsItsFiveKindsAndGivesUpAfterTwentySends) {

@@ -402,21 +402,24 @@ def stages():
 
 def cutscene():
     """Before the third stage: night falls and the queen's swarm crosses the moon (part 1); Bumble lights his lantern-helmet and
-    stands firm (part 2). Each part is a full-screen rig with one clip, "Animation"."""
-    W, H = 1920, 1080
-    night = [box(0, 0, W, H, 0, ("#1a1440", "#4a3a90"), stroke=None), stars(60, 0, 0, W, 700), moon(1300, 320, 140)]
+    stands firm (part 2). Each part is a full-screen rig with one clip, "Animation", drawn past the 1920x1080 middle so that it
+    fills the screen from 4:3 to 21:9."""
+    W, H, OX, OY = 2560, 1440, 320, 180
+    mid = lambda *parts: at(OX, OY, *parts)
+    pivot = lambda x, y: [x + OX, y + OY]
+    night = [box(0, 0, W, H, 0, ("#1a1440", "#4a3a90"), stroke=None), stars(80, 0, 0, W, 900), mid(moon(1300, 320, 140))]
     swarm = [at(x, y, ellipse(0, 0, 26, 16, "#1a1028", stroke=None), path("M-4-10L10-34L18-8z", "#2a2040", stroke=None), scale=s)
              for x, y, s in ((0, 0, 1.4), (-120, 60, 1), (-220, -30, 1.2), (-320, 80, 0.9), (-420, 10, 1.1), (-520, 90, 0.8))]
-    save(f"{SF}/sf_cutscene_1", W, H, bone("sky", night), bone("swarm", at(1400, 360, swarm)),
-         bone("land", ridge(0, W, 860, 90, 480, H, ("#2a2a58", "#1a1a38")), treeline(0, W, 900, 60, "#141030")),
+    save(f"{SF}/sf_cutscene_1", W, H, bone("sky", night), bone("swarm", mid(at(1400, 360, swarm))),
+         bone("land", ridge(0, W, 860 + OY, 90, 480, H, ("#2a2a58", "#1a1a38")), treeline(0, W, 900 + OY, 60, "#141030")),
          outline="#0e0a20", width=3)
-    write_rig("sf_cutscene_1", {"bones": {"swarm": [1400, 360], "sky": [960, 540]},
-                                "clips": {"Animation": {"time": 2.4, "swarm.x": "600, -1800 linear", "swarm.y": "0, 40, -20, 30",
+    write_rig("sf_cutscene_1", {"bones": {"swarm": pivot(1400, 360), "sky": pivot(960, 540)},
+                                "clips": {"Animation": {"time": 2.4, "swarm.x": "900, -2300 linear", "swarm.y": "0, 40, -20, 30",
                                                         "sky.alpha": "0, .2:1, 1", "swarm.scale": ".8, 1.2"}}})
     hero = at(660, 200, mirrored(bumble(bones=False)), scale=3.2)
-    save(f"{SF}/sf_cutscene_2", W, H, bone("sky", night), bone("glow", glow(980, 560, 520, "#ffe872", 0.6)),
-         bone("land", ridge(0, W, 900, 60, 480, H, ("#2a4a48", "#1a3030"))), bone("hero", hero), outline="#0e0a20", width=3)
-    write_rig("sf_cutscene_2", {"bones": {"hero": [980, 840], "glow": [980, 560]},
+    save(f"{SF}/sf_cutscene_2", W, H, bone("sky", night), bone("glow", mid(glow(980, 560, 520, "#ffe872", 0.6))),
+         bone("land", ridge(0, W, 900 + OY, 60, 480, H, ("#2a4a48", "#1a3030"))), bone("hero", mid(hero)), outline="#0e0a20", width=3)
+    write_rig("sf_cutscene_2", {"bones": {"hero": pivot(980, 840), "glow": pivot(980, 560)},
                                 "clips": {"Animation": {"time": 2.4, "hero.y": "-300, .3:20 out, .45:0, 1:0", "hero.sy": "1, .3:1, .38:.9, .5:1.05, .6:1",
                                                         "glow.alpha": "0, .45:0, .6:1, 1:.8", "glow.scale": ".5, .45:.5, .7:1.1 out, 1"}}})
 
@@ -499,33 +502,38 @@ def shell():
     save(f"{SF}/sf_shell_bg_xmas", W, H, night, drifts, [place(x, H - 130, pine(("#3a8a5a", "#1e5a3a")), 2.4) for x in (260, 1660)], snow,
          outline=None)
 
-    sky = lambda top, bottom: box(0, 0, W, H, 0, (top, bottom), stroke=None)
-    hills = lambda paint: ridge(0, W, 820, 110, 480, H, paint)
+    # The story's pictures reach past the 1920x1080 middle, so that they fill the screen from 4:3 to 21:9.
+    SW, SH, OX, OY = 2560, 1440, 320, 180
+    sky = lambda top, bottom: box(0, 0, SW, SH, 0, (top, bottom), stroke=None)
+    hills = lambda paint: ridge(0, SW, 820 + OY, 110, 480, SH, paint)
+    mid = lambda *parts: at(OX, OY, *parts)
+    pivot = lambda x, y: [x + OX, y + OY]
     drops = [at(x, y, embed(f"{SF}/sf_pick_nectar.svg", 0, 0, 1.0)) for x, y in ((520, 360), (760, 260), (1180, 300), (1420, 400))]
-    save(f"{SF}/sf_story_1", W, H, bone("sky", sky("#62c0f2", "#fdf6cf"), sun(1600, 220, 110)), bone("land", hills(("#bce67c", "#7cc64e")),
-         [place(x, 900, daisy(), 2.2) for x in (200, 640, 1320, 1760)]), bone("drops", drops),
-         bone("hero", at(760, 420, bumble(bones=False), scale=2.2)), outline=INK, width=4)
-    write_rig("sf_story_1", {"bones": {"hero": [980, 860], "drops": [960, 330]},
+    save(f"{SF}/sf_story_1", SW, SH, bone("sky", sky("#62c0f2", "#fdf6cf"), mid(sun(1600, 220, 110))),
+         bone("land", hills(("#bce67c", "#7cc64e")), mid([place(x, 900, daisy(), 2.2) for x in (-160, 200, 640, 1320, 1760, 2080)])),
+         bone("drops", mid(drops)), bone("hero", mid(at(760, 420, bumble(bones=False), scale=2.2))), outline=INK, width=4)
+    write_rig("sf_story_1", {"bones": {"hero": pivot(980, 860), "drops": pivot(960, 330)},
                              "clips": {"Animation": {"time": 3.0, "events": {"Pop": [0.3, 0.55], "ItemCollect": 0.8},
                                                      "hero.y": "0, -20, 0, -20, 0", "hero.rot": "-4, 4, -4",
                                                      "drops.y": "0, 30, 0", "drops.scale": "1, .8:1, 1:.2", "drops.alpha": "1, .8:1, 1:0"}}})
     bombs = [at(x, y, embed(f"{SF}/sf_bomber.svg", 0, 0, 1.3)) for x, y in ((300, 120), (880, 40), (1460, 100))]
-    save(f"{SF}/sf_story_2", W, H, bone("sky", sky("#3a2a58", "#a06878"), [place(x, y, cloud(("#6a5a80", "#4a3a60")), 2.0, rim=0) for x, y in ((300, 160), (1400, 120))]),
-         bone("land", hills(("#7a9a5c", "#4a6a3c"))), bone("bombs", bombs),
-         bone("hero", at(800, 560, bumble(bones=False), scale=1.8)), outline=INK, width=4)
-    write_rig("sf_story_2", {"bones": {"bombs": [960, 200], "hero": [980, 900]},
+    save(f"{SF}/sf_story_2", SW, SH, bone("sky", sky("#3a2a58", "#a06878"),
+                                          mid([place(x, y, cloud(("#6a5a80", "#4a3a60")), 2.0, rim=0) for x, y in ((-100, 200), (300, 160), (1400, 120), (2000, 220))])),
+         bone("land", hills(("#7a9a5c", "#4a6a3c"))), bone("bombs", mid(bombs)),
+         bone("hero", mid(at(800, 560, bumble(bones=False), scale=1.8))), outline=INK, width=4)
+    write_rig("sf_story_2", {"bones": {"bombs": pivot(960, 200), "hero": pivot(980, 900)},
                              "clips": {"Animation": {"time": 3.0, "events": {"Falling": 0.1, "Oh_No": 0.5, "Knock_Accident": 0.85},
-                                                     "bombs.y": "-700, 1:280 in", "hero.x": "0, .5:0, .55:-30, .6:30, .65:-20, .7:0",
+                                                     "bombs.y": "-900, 1:240 in", "hero.x": "0, .5:0, .55:-30, .6:30, .65:-20, .7:0",
                                                      "hero.sy": "1, .5:1, .55:.9, .7:1"}}})
     dome = circle(0, 0, 300, radial(0, 0, 300, ("#bff4ff", 0.15), ("#7fd8ff", 0.45)), stroke="#7fd8ff", width=8)
-    save(f"{SF}/sf_story_3", W, H, bone("sky", sky("#62c0f2", "#fff0c8"), sun(400, 200, 100)), bone("land", hills(("#a4dc5c", "#58b040"))),
-         bone("dome", at(980, 640, dome)), bone("hero", at(1200, 420, embed(f"{SF}/sf_player.svg", 0, 0, 2.2, show=("aura", "visor")), flip=True)),
+    save(f"{SF}/sf_story_3", SW, SH, bone("sky", sky("#62c0f2", "#fff0c8"), mid(sun(400, 200, 100))), bone("land", hills(("#a4dc5c", "#58b040"))),
+         bone("dome", mid(at(980, 640, dome))),
+         bone("hero", mid(at(1200, 420, embed(f"{SF}/sf_player.svg", 0, 0, 2.2, show=("aura", "visor")), flip=True))),
          outline=INK, width=4)
-    write_rig("sf_story_3", {"bones": {"dome": [980, 640], "hero": [980, 860]},
+    write_rig("sf_story_3", {"bones": {"dome": pivot(980, 640), "hero": pivot(980, 860)},
                              "clips": {"Animation": {"time": 3.0, "events": {"LoadUltimateShield": 0.25, "Run_Up": 0.7},
                                                      "dome.scale": "0, .25:0, .45:1.1 out, .55:1", "dome.alpha": "0, .25:0, .35:1, 1",
-                                                     "hero.x": "0, .65:0, 1:900 in", "hero.y": "0, .65:0, .7:-30, .75:0, .8:-30, .85:0"}}})
-
+                                                     "hero.x": "0, .65:0, 1:1200 in", "hero.y": "0, .65:0, .7:-30, .75:0, .8:-30, .85:0"}}})
 
 for draw in (player, bomber, bug, ninja, queen, hazards, pets, pickups, platforms, portals, shield, stages, cutscene, hud, tutorial, hint,
              nectar_x2, shell):

@@ -76,8 +76,9 @@ private:
     // The popup may have been closed by the time either of these runs.
     static void FinishOnDevice(Ref<PopupRateUs> popup, const RateUsRequest& rating) {
         if (popup) popup->_isSubmitting = false;
-        const std::string answer = RateRewardService::TryClaimRateReward(rating.index, rating.comment);
-        if (answer != RateRewardService::SUCCESS) return base::LogError("[PopupRateUs] RateRewardService → {}", answer);
+        const auto answer = RateRewardService::TryClaimRateReward(rating.index, rating.comment);
+        if (answer != RateRewardService::RateRewardResultCode::SUCCESS)
+            return base::LogError("[PopupRateUs] RateRewardService → {}", base::EnumName(answer));
         MarkRated();
         if (popup) popup->ShowReward(RateRewardService::RewardAmount);
     }

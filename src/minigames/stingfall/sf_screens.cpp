@@ -386,18 +386,22 @@ void MenuResult::OnClickedWatchAds() {
     Play(SFAudio::ButtonClick);
     const int reward = nectarReward;
     const std::string game(base::EnumName(BrekMiniGame::MINI_STINGFALL));
-    auto afterAd = [this, reward, game](bool watched) {
+    auto afterAd = [this, game](bool watched) {
         BrekAdsManager::Instance()->ReportAnswer(watched);
         if (!watched) {
             _adRunning = false;
             return;
         }
         const Ref<MenuResult> owner = this;
+        const int before = BrekDataManager::Instance()->GetUserData()->Nectar();
+        // What shows as paid is what the balances gained, whoever paid it.
         Economy().DoubleMiniGameReward(
             game, {.done =
-                       [owner, reward](const UserProperty& balances) {
+                       [owner, before](const UserProperty& balances) {
                            EconomyApplier::Apply(balances);
-                           if (owner) owner->ShowDoubled(reward);
+                           const int added = BrekDataManager::Instance()->GetUserData()->Nectar() - before;
+                           if (added <= 0) base::LogWarning("[MenuResult] the doubled nectar did not arrive");
+                           if (owner) owner->ShowDoubled(std::max(added, 0));
                        },
                    .refused =
                        [owner](const EconomyRefusal& refusal) {
@@ -410,11 +414,16 @@ void MenuResult::OnClickedWatchAds() {
                                                 fmt::format(R"({{"source":"{}"}})", game));
 }
 
+// The ad is spent either way; only nectar that came is shown as doubled.
 void MenuResult::ShowDoubled(int added) {
     _isWatchedAds = true;
     _adRunning = false;
     SetupButtons();
     if (tvFirstSelection) tvFirstSelection->SetSelectionTo(btnOk.Get());
+    if (added <= 0) {
+        if (ContentConfirmReward) ContentConfirmReward->SetActive(false);
+        return;
+    }
     minigame::CountNumber(*txtNectarReward, nectarReward, nectarReward + added, durationTime);
     nectarReward += added;
     FlyNectar();

@@ -23,10 +23,11 @@ using BrekConstant::CurrencyType;
 constexpr std::string_view kLogTag = "AlchemyService";
 constexpr const char* kSkippedForFlower = "RESOURCE";
 
-// Null when the pot is there and in that state.
-const char* Refuse(const std::optional<UserAlchemyPotLocal>& pot, std::string_view status) {
-    if (!pot) return ERR_POT_NOT_FOUND;
-    return pot->Status == status ? nullptr : ERR_INVALID_STATE;
+// None when the pot is there and in that state.
+std::optional<AlchemyResultCode> Refuse(const std::optional<UserAlchemyPotLocal>& pot, std::string_view status) {
+    if (!pot) return AlchemyResultCode::POT_NOT_FOUND;
+    if (pot->Status != status) return AlchemyResultCode::INVALID_STATE;
+    return std::nullopt;
 }
 
 void Save(const UserAlchemyPotLocal& pot) {
@@ -47,10 +48,10 @@ CurrencyResult PayFor(std::string_view action, int potId, CurrencyType currency,
     return payment;
 }
 
-std::string Succeed(int potId, const char* actionCode) {
+AlchemyResultCode Succeed(int potId, const char* actionCode) {
     OfflineAuthority::ReloadPlayerState();
     AlchemyActionTracker::Emit(potId, actionCode);
-    return SUCCESS;
+    return AlchemyResultCode::SUCCESS;
 }
 
 void GrantReward(const UserAlchemyPotLocal& pot) {
@@ -58,28 +59,28 @@ void GrantReward(const UserAlchemyPotLocal& pot) {
         CurrencyService::Credit(CurrencyType::GENES, pot.RewardAmount, "ALCHEMY_REWARD");
     } else if (pot.RewardName == AlchemyRewardCatalog::TowerBooster) {
         if (BrekDataManager* data = BrekDataManager::Instance()) data->UpdateTowerBooster(pot.RewardAmount);
-    } else if (const std::string answer = PowerupService::TryUpdateQuantity(pot.RewardName, pot.RewardAmount);
-               answer != PowerupService::SUCCESS) {
+    } else if (const auto answer = PowerupService::TryUpdateQuantity(pot.RewardName, pot.RewardAmount);
+               answer != PowerupService::PowerupResultCode::SUCCESS) {
         base::LogWarning("[AlchemyService] CollectReward powerup grant '{}' x{} returned {} (pot={})", pot.RewardName,
-                         pot.RewardAmount, answer, pot.PotId);
+                         pot.RewardAmount, base::EnumName(answer), pot.PotId);
     }
 }
 
 }  // namespace
 
-std::string TryUnblockPot(int potId) {
-    if (const char* refusal = Refuse(ReadPot(potId), PotRowStatus::Blocked)) return refusal;
+AlchemyResultCode TryUnblockPot(int potId) {
+    if (const auto refusal = Refuse(ReadPot(potId), PotRowStatus::Blocked)) return *refusal;
     const CurrencyResult payment =
         PayFor("UnblockPot", potId, CurrencyType::FLOWER, UnblockCostFlower(), [&] { EmptyPot(potId); });
-    if (!payment.IsOk()) return ERR_INSUFFICIENT_FLOWER;
+    if (!payment.IsOk()) return AlchemyResultCode::INSUFFICIENT_FLOWER;
     MissionService::SafeIncrement(kLogTag, MissionCatalog::ActionCode::UNBLOCKED_ALCHEMIC_SLOT, 1);
     base::Log("[AlchemyService] UnblockPot SUCCESS pot={} paid={} FLOWER bal={}", potId, UnblockCostFlower(),
               payment.NewBalance);
     return Succeed(potId, ActionUnblock);
 }
 
-std::string TryStartAlchemizing(int potId) {
-    if (const char* refusal = Refuse(ReadPot(potId), PotRowStatus::Unblocked)) return refusal;
+AlchemyResultCode TryStartAlchemizing(int potId) {
+    if (const auto refusal = Refuse(ReadPot(potId), PotRowStatus::Unblocked)) return *refusal;
     Reward reward;
     const CurrencyResult payment = PayFor("StartAlchemizing", potId, CurrencyType::AMBER, StartCostAmber(), [&] {
         reward = RollReward();
@@ -89,38 +90,38 @@ std::string TryStartAlchemizing(int potId) {
               .RewardName = reward.name,
               .RewardAmount = reward.amount});
     });
-    if (!payment.IsOk()) return ERR_INSUFFICIENT_AMBER;
+    if (!payment.IsOk()) return AlchemyResultCode::INSUFFICIENT_AMBER;
     MissionService::SafeIncrement(kLogTag, MissionCatalog::ActionCode::START_ALCHEMY, 1);
     base::Log("[AlchemyService] StartAlchemizing SUCCESS pot={} reward={}x{} paid={} AMBER bal={}", potId, reward.name,
               reward.amount, StartCostAmber(), payment.NewBalance);
     return Succeed(potId, ActionStart);
 }
 
-std::string TrySkipAlchemizing(int potId) {
+AlchemyResultCode TrySkipAlchemizing(int potId) {
     std::optional<UserAlchemyPotLocal> pot = ReadPot(potId);
-    if (const char* refusal = Refuse(pot, PotRowStatus::Alchemizing)) return refusal;
-    if (!pot->SkippedBy.empty()) return ERR_INVALID_STATE;
+    if (const auto refusal = Refuse(pot, PotRowStatus::Alchemizing)) return *refusal;
+    if (!pot->SkippedBy.empty()) return AlchemyResultCode::INVALID_STATE;
     pot->SkippedBy = kSkippedForFlower;
     const CurrencyResult payment =
         PayFor("SkipAlchemizing", potId, CurrencyType::FLOWER, SkipCostFlower(), [&] { Save(*pot); });
-    if (!payment.IsOk()) return ERR_INSUFFICIENT_FLOWER;
+    if (!payment.IsOk()) return AlchemyResultCode::INSUFFICIENT_FLOWER;
     base::Log("[AlchemyService] SkipAlchemizing SUCCESS pot={} paid={} FLOWER (flat) bal={}", potId, SkipCostFlower(),
               payment.NewBalance);
     return Succeed(potId, ActionSkip);
 }
 
-std::string TryStopAlchemizing(int potId) {
-    if (const char* refusal = Refuse(ReadPot(potId), PotRowStatus::Alchemizing)) return refusal;
+AlchemyResultCode TryStopAlchemizing(int potId) {
+    if (const auto refusal = Refuse(ReadPot(potId), PotRowStatus::Alchemizing)) return *refusal;
     EmptyPot(potId);
     base::Log("[AlchemyService] StopAlchemizing SUCCESS pot={} (no refund, reward discarded)", potId);
     return Succeed(potId, ActionStop);
 }
 
-std::string TryCollectReward(int potId) {
+AlchemyResultCode TryCollectReward(int potId) {
     const std::optional<UserAlchemyPotLocal> pot = ReadPot(potId);
-    if (const char* refusal = Refuse(pot, PotRowStatus::Alchemizing)) return refusal;
-    if (pot->RewardName.empty() || pot->RewardAmount < 1) return ERR_NO_REWARD;
-    if (!IsDone(*pot)) return ERR_NOT_READY;
+    if (const auto refusal = Refuse(pot, PotRowStatus::Alchemizing)) return *refusal;
+    if (pot->RewardName.empty() || pot->RewardAmount < 1) return AlchemyResultCode::NO_REWARD;
+    if (!IsDone(*pot)) return AlchemyResultCode::NOT_READY;
     OfflineAuthority::AllOrNothingWithReload([&] {
         GrantReward(*pot);
         EmptyPot(potId);

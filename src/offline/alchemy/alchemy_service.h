@@ -5,24 +5,20 @@
 #include <string>
 #include <vector>
 
+#include "base/named_enum.h"
 #include "store/user/user_rows.h"
 
 namespace game::AlchemyService {
 
-inline constexpr const char* SUCCESS = "SUCCESS";
-inline constexpr const char* ERR_POT_NOT_FOUND = "POT_NOT_FOUND";
-inline constexpr const char* ERR_INVALID_STATE = "INVALID_STATE";
-inline constexpr const char* ERR_INSUFFICIENT_FLOWER = "INSUFFICIENT_FLOWER";
-inline constexpr const char* ERR_INSUFFICIENT_AMBER = "INSUFFICIENT_AMBER";
-inline constexpr const char* ERR_NO_REWARD = "NO_REWARD";
-inline constexpr const char* ERR_NOT_READY = "NOT_READY";
+NAMED_ENUM(AlchemyResultCode, SUCCESS, POT_NOT_FOUND, INVALID_STATE, INSUFFICIENT_FLOWER, INSUFFICIENT_AMBER, NO_REWARD,
+           NOT_READY);
 
 // Pots count from 1.
-std::string TryUnblockPot(int potId);
-std::string TryStartAlchemizing(int potId);
-std::string TrySkipAlchemizing(int potId);
-std::string TryStopAlchemizing(int potId);  // refunds nothing
-std::string TryCollectReward(int potId);
+AlchemyResultCode TryUnblockPot(int potId);
+AlchemyResultCode TryStartAlchemizing(int potId);
+AlchemyResultCode TrySkipAlchemizing(int potId);
+AlchemyResultCode TryStopAlchemizing(int potId);  // refunds nothing
+AlchemyResultCode TryCollectReward(int potId);
 
 std::optional<UserAlchemyPotLocal> ReadPot(int potId);
 bool IsDone(const UserAlchemyPotLocal& pot);

@@ -177,8 +177,8 @@ class OfflineEconomy final : public EconomyPort {
     // The service reads the player's state again from the store as it succeeds; the reply is that state's.
     void BuyPowerUpUses(const BuyPowerUpRequest& request, EconomyAnswer<BuyPowerUpResponse> answer) override {
         Answer("BuyPowerUpUses", answer, [&](std::string& why) -> std::optional<BuyPowerUpResponse> {
-            const std::string result = PowerupService::TryBuyItem(request.powerupCode, request.amount);
-            if (result != PowerupService::SUCCESS) return why = result, std::nullopt;
+            const std::string result(base::EnumName(PowerupService::TryBuyItem(request.powerupCode, request.amount)));
+            if (result != base::EnumName(PowerupService::PowerupResultCode::SUCCESS)) return why = result, std::nullopt;
             const auto record = PowerUpInState(request.powerupCode);
             return BuyPowerUpResponse{result, record ? record->quantity : request.amount, ReplyBalances()};
         });
@@ -187,9 +187,9 @@ class OfflineEconomy final : public EconomyPort {
     void BuyPowerUpSkill(const UpgradePowerUpSkillTreeRequest& request,
                          EconomyAnswer<UpgradePowerUpResponse> answer) override {
         Answer("BuyPowerUpSkill", answer, [&](std::string& why) -> std::optional<UpgradePowerUpResponse> {
-            const std::string result =
-                PowerupService::TryUpgradeSkillTree(request.powerupCode, request.upgradeType, request.levelSkilltreeId);
-            if (result != PowerupService::SUCCESS) return why = result, std::nullopt;
+            const std::string result(base::EnumName(PowerupService::TryUpgradeSkillTree(
+                request.powerupCode, request.upgradeType, request.levelSkilltreeId)));
+            if (result != base::EnumName(PowerupService::PowerupResultCode::SUCCESS)) return why = result, std::nullopt;
             UpgradePowerUpResponse reply{.status = result, .userProperty = ReplyBalances()};
             if (const auto tree = PlayersPowerUpSkillTree(request.powerupCode)) {
                 reply.currentUnblock = tree->currentSkilltree;
@@ -209,8 +209,9 @@ class OfflineEconomy final : public EconomyPort {
     void BuyShopItem(const PurchaseItemRequest& request, EconomyAnswer<PurchaseItemResponse> answer) override {
         Answer("BuyShopItem", answer, [&](std::string& why) -> std::optional<PurchaseItemResponse> {
             if (request.ext) return why = "a store purchase is credited through its order", std::nullopt;
-            const std::string result = ShopService::TryPurchase(request.itemId);
-            if (result != ShopService::SUCCESS) return why = result, std::nullopt;
+            const std::string result(base::EnumName(ShopService::TryPurchase(request.itemId)));
+            if (result != base::EnumName(ShopService::ShopPurchaseResultCode::SUCCESS))
+                return why = result, std::nullopt;
             return PurchaseItemResponse{result, ReplyBalances()};
         });
     }

@@ -24,25 +24,25 @@ void UseFreePlay(UserMiniGameLocal& row) {
     ++row.FreePlaysConsumedToday;
 }
 
-// Null when the play may be recorded.
-const char* Refuse(const MiniGameCatalog::Entry& game, bool isFreePlay) {
+// None when the play may be recorded.
+std::optional<MiniGameResultCode> Refuse(const MiniGameCatalog::Entry& game, bool isFreePlay) {
     if (game.IsBlockedAt(GetCurrentLevel())) {
         base::Log("[MiniGameService] REJECT Source Blocked — {} currentLevel={} unlockLv={}", game.GameCode,
                   GetCurrentLevel(), game.UnlockLevel);
-        return ERR_SOURCE_BLOCKED;
+        return MiniGameResultCode::SOURCE_BLOCKED;
     }
     const int remaining = RemainingFreePlays(game.GameCode);
     if (isFreePlay && remaining < 1) {
         base::Log("[MiniGameService] REJECT Source Reached Play Limit — {} remaining=0", game.GameCode);
-        return ERR_REACHED_PLAY_LIMIT;
+        return MiniGameResultCode::REACHED_PLAY_LIMIT;
     }
     if (!isFreePlay && remaining >= 1) {
         base::Log(
             "[MiniGameService] REJECT Can not use tickets watch ads — {} remaining={} (FREE quota still available)",
             game.GameCode, remaining);
-        return ERR_CANT_USE_WATCH_ADS;
+        return MiniGameResultCode::CANT_USE_WATCH_ADS;
     }
-    return nullptr;
+    return std::nullopt;
 }
 
 bool CreditReward(const MiniGameCatalog::Entry& game, int reward) {
@@ -69,6 +69,18 @@ void AdvanceMissions(const MiniGameCatalog::Entry& game, int reward) {
 
 }  // namespace
 
+std::string_view WordsOf(MiniGameResultCode code) {
+    switch (code) {
+        case MiniGameResultCode::SUCCESS: return "SUCCESS";
+        case MiniGameResultCode::INVALID_PARAMETER: return "Invalid Parameter";
+        case MiniGameResultCode::SOURCE_NOT_FOUND: return "Source Not Found";
+        case MiniGameResultCode::SOURCE_BLOCKED: return "Source Blocked";
+        case MiniGameResultCode::REACHED_PLAY_LIMIT: return "Source Reached Play Limit";
+        case MiniGameResultCode::CANT_USE_WATCH_ADS: return "Can not use tickets watch ads";
+    }
+    return "";
+}
+
 std::string RecordResult::ToString() const {
     return fmt::format("MiniGameService.RecordResult(success={}, err='{}', {} x{}, remaining={})", Success,
                        ErrorMessage, CurrencyType, RewardAmount, RemainingFreePlays);
@@ -80,9 +92,9 @@ RecordResult RecordPlay(std::string_view gameCode, int score, std::string_view t
     if (score < 0 || !game || (!isFreePlay && ticketType != TICKET_WATCH_ADS)) {
         base::Log("[MiniGameService] REJECT Invalid Parameter — gameCode={} score={} ticket={}", gameCode, score,
                   ticketType);
-        return {false, ERR_INVALID_PARAMETER};
+        return {false, std::string(WordsOf(MiniGameResultCode::INVALID_PARAMETER))};
     }
-    if (const char* refusal = Refuse(*game, isFreePlay)) return {false, refusal};
+    if (const auto refusal = Refuse(*game, isFreePlay)) return {false, std::string(WordsOf(*refusal))};
 
     const int reward = MiniGameCatalog::ComputeReward(*game, score);
     const MiniGamePlayOutcome outcome = MiniGamePlayResolver::Resolve(isFreePlay, reward);
@@ -95,7 +107,8 @@ RecordResult RecordPlay(std::string_view gameCode, int score, std::string_view t
     const int remaining = RemainingFreePlays(gameCode);
     base::Log("[MiniGameService] {} SUCCESS {} score={} reward={} {} remaining={}", ticketType, gameCode, score, reward,
               game->CurrencyType, remaining);
-    return {true, SUCCESS, std::string(game->CurrencyType), reward, remaining};
+    return {true, std::string(WordsOf(MiniGameResultCode::SUCCESS)), std::string(game->CurrencyType), reward,
+            remaining};
 }
 
 int DoubleLastReward(std::string_view gameCode) {

@@ -7,17 +7,17 @@
 #include <string_view>
 #include <vector>
 
+#include "base/named_enum.h"
 #include "core/player/mini_game_data.h"
 #include "core/player/mission_data.h"
 
 namespace game::MiniGameService {
 
-inline constexpr const char* SUCCESS = "SUCCESS";
-inline constexpr const char* ERR_INVALID_PARAMETER = "Invalid Parameter";
-inline constexpr const char* ERR_SOURCE_NOT_FOUND = "Source Not Found";  // only ever said by the back end
-inline constexpr const char* ERR_SOURCE_BLOCKED = "Source Blocked";
-inline constexpr const char* ERR_REACHED_PLAY_LIMIT = "Source Reached Play Limit";
-inline constexpr const char* ERR_CANT_USE_WATCH_ADS = "Can not use tickets watch ads";
+// SOURCE_NOT_FOUND is only ever said by the back end.
+NAMED_ENUM(MiniGameResultCode, SUCCESS, INVALID_PARAMETER, SOURCE_NOT_FOUND, SOURCE_BLOCKED, REACHED_PLAY_LIMIT,
+           CANT_USE_WATCH_ADS);
+// The back end's own words for each ("Source Reached Play Limit"), which a record carries as its error message.
+std::string_view WordsOf(MiniGameResultCode code);
 inline constexpr const char* TICKET_FREE = "FREE";
 inline constexpr const char* TICKET_WATCH_ADS = "WATCH_ADS";
 

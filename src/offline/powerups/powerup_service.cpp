@@ -80,25 +80,26 @@ void ShowInMemory() {
 }
 
 // The refusal of a level that is bought already or not yet open; null when it may be bought.
-const char* RefuseLevel(UserPowerupLocal& row, const std::string& stat, int levelId) {
+std::optional<PowerupResultCode> RefuseLevel(UserPowerupLocal& row, const std::string& stat, int levelId) {
     const std::string& levels = LevelsOf(row, stat);
     if (ParseIntCsvSet(levels).contains(levelId)) {
         base::Log(
             "[PowerupService] UpgradeSkillTree REJECTED — LEVEL_HAS_BEEN_UPGRADED (code={} stat={} levelId={} "
             "curCsv='{}' curLevel={})",
             row.PowerupCode, stat, levelId, levels, row.CurrentSkilltreeLevel);
-        return ERR_LEVEL_HAS_BEEN_UPGRADED;
+        return PowerupResultCode::LEVEL_HAS_BEEN_UPGRADED;
     }
     if (row.CurrentSkilltreeLevel < levelId) {
         base::Log(
             "[PowerupService] UpgradeSkillTree REJECTED — LEVEL_IS_LOCKED (code={} stat={} levelId={} curLevel={})",
             row.PowerupCode, stat, levelId, row.CurrentSkilltreeLevel);
-        return ERR_LEVEL_IS_LOCKED;
+        return PowerupResultCode::LEVEL_IS_LOCKED;
     }
-    return nullptr;
+    return std::nullopt;
 }
 
-std::string BuyLevel(UserPowerupLocal row, const std::string& stat, int levelId, const PowerupUpgradeCostEntry& price) {
+PowerupResultCode BuyLevel(UserPowerupLocal row, const std::string& stat, int levelId,
+                           const PowerupUpgradeCostEntry& price) {
     const std::string& code = row.PowerupCode;
     const CurrencyType currency = ParseCurrencyOrDefault(price.Currency);
     const int preTotal = TotalSkillCount(row);
@@ -109,7 +110,9 @@ std::string BuyLevel(UserPowerupLocal row, const std::string& stat, int levelId,
         base::Log("[PowerupService] UpgradeSkillTree REJECTED — {} (code={} stat={} levelId={} need={} {} bal={})",
                   base::EnumName(payment.Code), code, stat, levelId, price.Price, base::EnumName(currency),
                   payment.NewBalance);
-        return std::string(currency == CurrencyType::FLOWER ? ERR_INSUFFICIENT_FLOWER : base::EnumName(payment.Code));
+        if (currency == CurrencyType::FLOWER) return PowerupResultCode::INSUFFICIENT_FLOWER;
+        return base::ParseEnum<PowerupResultCode>(base::EnumName(payment.Code))
+            .value_or(PowerupResultCode::INVALID_AMOUNT);
     }
     EnqueueEvent(
         "POWERUP_UPGRADED",
@@ -121,7 +124,7 @@ std::string BuyLevel(UserPowerupLocal row, const std::string& stat, int levelId,
         "curLevel={})",
         code, stat, levelId, price.Price, base::EnumName(currency), preTotal, TotalSkillCount(row),
         row.CurrentSkilltreeLevel);
-    return SUCCESS;
+    return PowerupResultCode::SUCCESS;
 }
 
 std::vector<int> ParseCsvToIntList(std::string_view csv) {
@@ -156,10 +159,10 @@ std::shared_ptr<BrekPowerUpSkillTreeInfo> SkillTreeOf(const UserPowerupLocal& ro
 
 }  // namespace
 
-std::string TryBuyItem(const std::string& code, int quantity) {
-    if (quantity < 1) return ERR_PAYLOAD_IS_INVALID;
-    if (!PowerupCatalog::IsBuyable(code)) return ERR_POWERUP_NOT_FOUND;
-    if (!SnapshotStore::IsOpen()) return ERR_STORE_CLOSED;
+PowerupResultCode TryBuyItem(const std::string& code, int quantity) {
+    if (quantity < 1) return PowerupResultCode::PAYLOAD_IS_INVALID;
+    if (!PowerupCatalog::IsBuyable(code)) return PowerupResultCode::POWERUP_NOT_FOUND;
+    if (!SnapshotStore::IsOpen()) return PowerupResultCode::STORE_CLOSED;
     const std::string support = ReadRow(code).value_or(UserPowerupLocal()).SkillstreeSupportLevels;
     const int discount = ComputeSupportDiscountPct(support);
     const int unit = ComputeBuyItemUnitCostNectar(support);
@@ -172,7 +175,7 @@ std::string TryBuyItem(const std::string& code, int quantity) {
     if (!payment.IsOk()) {
         base::Log("[PowerupService] BuyItem REJECTED — {} (code={} need={} bal={} discountPct={})",
                   base::EnumName(payment.Code), code, total, payment.NewBalance, discount);
-        return ERR_INSUFFICIENT_NECTAR;
+        return PowerupResultCode::INSUFFICIENT_NECTAR;
     }
     EnqueueEvent("POWERUP_PURCHASED", {{"code", code},
                                        {"quantity", quantity},
@@ -183,35 +186,35 @@ std::string TryBuyItem(const std::string& code, int quantity) {
     ShowInMemory();
     base::Log("[PowerupService] BuyItem SUCCESS code={} qty={} paid={} NECTAR (unit={}, discount={}%) newBalance={}",
               code, quantity, total, unit, discount, payment.NewBalance);
-    return SUCCESS;
+    return PowerupResultCode::SUCCESS;
 }
 
-std::string TryUpgradeSkillTree(const std::string& code, const std::string& stat, int levelId) {
-    if (stat.empty()) return ERR_PAYLOAD_IS_INVALID;
-    if (!PowerupCatalog::Get(code)) return ERR_POWERUP_NOT_FOUND;
-    if (!PowerupCatalog::StatTiers::IsValid(stat, levelId)) return ERR_PAYLOAD_IS_INVALID;
-    if (!SnapshotStore::IsOpen()) return ERR_STORE_CLOSED;
+PowerupResultCode TryUpgradeSkillTree(const std::string& code, const std::string& stat, int levelId) {
+    if (stat.empty()) return PowerupResultCode::PAYLOAD_IS_INVALID;
+    if (!PowerupCatalog::Get(code)) return PowerupResultCode::POWERUP_NOT_FOUND;
+    if (!PowerupCatalog::StatTiers::IsValid(stat, levelId)) return PowerupResultCode::PAYLOAD_IS_INVALID;
+    if (!SnapshotStore::IsOpen()) return PowerupResultCode::STORE_CLOSED;
     std::optional<UserPowerupLocal> row = ReadRow(code);
-    if (!row) return ERR_POWERUP_NOT_FOUND;
+    if (!row) return PowerupResultCode::POWERUP_NOT_FOUND;
     const auto* price = PriceOf(stat, levelId);
     if (!price) {
         base::LogWarning(
             "[PowerupService] UpgradeSkillTree REJECTED — PAYLOAD_IS_INVALID no cost row for stat={} levelId={}", stat,
             levelId);
-        return ERR_PAYLOAD_IS_INVALID;
+        return PowerupResultCode::PAYLOAD_IS_INVALID;
     }
-    if (const char* refusal = RefuseLevel(*row, stat, levelId)) return refusal;
+    if (const auto refusal = RefuseLevel(*row, stat, levelId)) return *refusal;
     return BuyLevel(*row, stat, levelId, *price);
 }
 
-std::string TryUpdateQuantity(const std::string& code, int delta) {
-    if (!PowerupCatalog::Get(code)) return ERR_POWERUP_NOT_FOUND;
-    if (delta == 0) return SUCCESS;
-    if (!SnapshotStore::IsOpen()) return ERR_STORE_CLOSED;
+PowerupResultCode TryUpdateQuantity(const std::string& code, int delta) {
+    if (!PowerupCatalog::Get(code)) return PowerupResultCode::POWERUP_NOT_FOUND;
+    if (delta == 0) return PowerupResultCode::SUCCESS;
+    if (!SnapshotStore::IsOpen()) return PowerupResultCode::STORE_CLOSED;
     AddUsesToStore(code, delta);
     ShowInMemory();
     base::Log("[PowerupService] UpdateQuantity SUCCESS code={} delta={}", code, delta);
-    return SUCCESS;
+    return PowerupResultCode::SUCCESS;
 }
 
 void AddUsesToStore(const std::string& code, std::int64_t delta) {

@@ -6,25 +6,22 @@
 #include <string>
 #include <string_view>
 
+#include "base/named_enum.h"
 #include "core/player/power_up_skill_tree_data.h"
 #include "store/user/user_rows.h"
 
 namespace game::PowerupService {
 
-inline constexpr const char* SUCCESS = "SUCCESS";
-inline constexpr const char* ERR_POWERUP_NOT_FOUND = "POWERUP_NOT_FOUND";
-inline constexpr const char* ERR_INSUFFICIENT_NECTAR = "INSUFFICIENT_NECTAR";
-inline constexpr const char* ERR_INSUFFICIENT_FLOWER = "INSUFFICIENT_FLOWER";
-inline constexpr const char* ERR_LEVEL_IS_LOCKED = "LEVEL_IS_LOCKED";
-inline constexpr const char* ERR_LEVEL_HAS_BEEN_UPGRADED = "LEVEL_HAS_BEEN_UPGRADED";
-inline constexpr const char* ERR_PAYLOAD_IS_INVALID = "PAYLOAD_IS_INVALID";
-inline constexpr const char* ERR_STORE_CLOSED = "STORE_CLOSED";
+// A payment refused in another currency answers with the currency's own word.
+NAMED_ENUM(PowerupResultCode, SUCCESS, POWERUP_NOT_FOUND, INSUFFICIENT_NECTAR, INSUFFICIENT_FLOWER, LEVEL_IS_LOCKED,
+           LEVEL_HAS_BEEN_UPGRADED, PAYLOAD_IS_INVALID, STORE_CLOSED, INSUFFICIENT_GENES, INSUFFICIENT_AMBER,
+           INSUFFICIENT_ENERGY, UNSUPPORTED_CURRENCY, INVALID_AMOUNT);
 
-std::string TryBuyItem(const std::string& code, int quantity);
+PowerupResultCode TryBuyItem(const std::string& code, int quantity);
 // The stat is "ATTACK", "DEFENSE" or "SUPPORT".
-std::string TryUpgradeSkillTree(const std::string& code, const std::string& stat, int levelId);
+PowerupResultCode TryUpgradeSkillTree(const std::string& code, const std::string& stat, int levelId);
 // Adds or removes uses without payment.
-std::string TryUpdateQuantity(const std::string& code, int delta);
+PowerupResultCode TryUpdateQuantity(const std::string& code, int delta);
 // The same in the store alone, for any code. The count stays between 0 and the largest int.
 void AddUsesToStore(const std::string& code, std::int64_t delta);
 

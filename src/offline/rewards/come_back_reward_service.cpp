@@ -22,15 +22,16 @@ const Entry* Decide(int daysGap) {
 }
 
 CheckinResult RunCheckin(int daysGap) {
-    if (!SnapshotStore::IsOpen()) return {{}, false, "SNAPSHOT_NOT_OPEN"};
+    if (!SnapshotStore::IsOpen())
+        return {{}, false, std::string(base::EnumName(ComeBackResultCode::SNAPSHOT_NOT_OPEN))};
     const Entry* entry = Decide(daysGap);
     if (!entry) {
         base::Log("[ComeBackRewardService] ineligible — daysGap={} (min threshold=2)", daysGap);
-        return {{}, false, "NOT_ELIGIBLE_YET"};
+        return {{}, false, std::string(base::EnumName(ComeBackResultCode::NOT_ELIGIBLE_YET))};
     }
     SnapshotStore::MutateComeBackReward([&](auto& row) { row.CurrentLadderIndex = entry->DaysThreshold; });
     base::Log("[ComeBackRewardService] SUCCESS {} (daysGap={})", entry->ToString(), daysGap);
-    return {*entry, true, "SUCCESS"};
+    return {*entry, true, std::string(base::EnumName(ComeBackResultCode::SUCCESS))};
 }
 
 const Entry* CreditPendingInTx(int comebackDaysGap) {

@@ -4,13 +4,17 @@
 
 #include <string>
 
+#include "base/named_enum.h"
 #include "offline/logic/daily_reward_catalog.h"
 
 namespace game::ComeBackRewardService {
 
+// A result's error message is its code's name.
+NAMED_ENUM(ComeBackResultCode, SUCCESS, SNAPSHOT_NOT_OPEN, NOT_ELIGIBLE_YET);
+
 struct CheckinResult : ComeBackRewardCatalog::Entry {
     bool Success = false;
-    std::string ErrorMessage;  // "SUCCESS", "SNAPSHOT_NOT_OPEN" or "NOT_ELIGIBLE_YET"
+    std::string ErrorMessage;
 
     std::string ToString() const;
 };

@@ -12,6 +12,10 @@
 namespace game::DailyRewardService {
 namespace {
 
+std::string Said(DailyRewardResultCode code) {
+    return std::string(base::EnumName(code));
+}
+
 using BrekConstant::CurrencyType;
 
 int TotalForCurrency(std::string_view name) {
@@ -50,10 +54,10 @@ std::string TodayUtc() {
 
 CheckinResult RunCheckin(int daysGap) {
     const std::optional<DailyCheckinStreakDecision> decision = Decide(daysGap);
-    if (!decision) return {false, ERR_SNAPSHOT_CLOSED};
+    if (!decision) return {false, Said(DailyRewardResultCode::SNAPSHOT_NOT_OPEN)};
     if (decision->IsGranted()) return CommitState(*decision, daysGap);
     base::LogWarning("[DailyRewardService] catalog miss for day={}", decision->StreakDay);
-    return {false, ERR_CATALOG_MISS};
+    return {false, Said(DailyRewardResultCode::CATALOG_MISS)};
 }
 
 std::optional<DailyCheckinStreakDecision> Decide(int daysGap) {
@@ -63,7 +67,7 @@ std::optional<DailyCheckinStreakDecision> Decide(int daysGap) {
 }
 
 CheckinResult CommitState(const DailyCheckinStreakDecision& decision, int daysGap) {
-    if (!SnapshotStore::IsOpen()) return {false, ERR_SNAPSHOT_CLOSED};
+    if (!SnapshotStore::IsOpen()) return {false, Said(DailyRewardResultCode::SNAPSHOT_NOT_OPEN)};
     const std::string today = TodayUtc();
     if (!SnapshotStore::SavePendingCheckin(today, daysGap, decision.StreakDay, decision.Currency, decision.Amount)) {
         base::LogError(
@@ -72,7 +76,7 @@ CheckinResult CommitState(const DailyCheckinStreakDecision& decision, int daysGa
             "that has to precede it. Nothing else was written: the streak, the claim date and the free-spin quota are "
             "unchanged.",
             decision.StreakDay, decision.Currency, decision.Amount, today);
-        return {false, ERR_PENDING_REFUSED};
+        return {false, Said(DailyRewardResultCode::PENDING_REFUSED)};
     }
     SnapshotStore::MutateLuckySpin([](auto& row) { row.LastFreeSpinAt.reset(); });
     SnapshotStore::MutateDailyReward([&](auto& row) {
@@ -81,13 +85,13 @@ CheckinResult CommitState(const DailyCheckinStreakDecision& decision, int daysGa
     });
     base::Log("[DailyRewardService] SUCCESS day={} {} x{} (daysGap={}, prevStreak={})", decision.StreakDay,
               decision.Currency, decision.Amount, daysGap, decision.PreviousStreak);
-    return {true, SUCCESS, decision.StreakDay, decision.Currency, decision.Amount};
+    return {true, Said(DailyRewardResultCode::SUCCESS), decision.StreakDay, decision.Currency, decision.Amount};
 }
 
 ClaimResult ClaimPendingCheckin(bool silent) {
-    if (!SnapshotStore::IsOpen()) return {false, ERR_SNAPSHOT_CLOSED};
+    if (!SnapshotStore::IsOpen()) return {false, Said(DailyRewardResultCode::SNAPSHOT_NOT_OPEN)};
     const auto owed = SnapshotStore::ReadPendingCheckin();
-    if (!owed || owed->Currency.empty()) return {false, ERR_NO_PENDING};
+    if (!owed || owed->Currency.empty()) return {false, Said(DailyRewardResultCode::NO_PENDING)};
     const CurrencyType currency = CurrencyService::ParseCurrency(owed->Currency, CurrencyType::NECTAR);
 
     const ComeBackRewardCatalog::Entry* comeBack = nullptr;
@@ -99,8 +103,14 @@ ClaimResult ClaimPendingCheckin(bool silent) {
     ComeBackRewardService::PublishClaimed(comeBack, silent);
     CurrencyService::LogCreditEvent(currency, owed->Amount, "DAILY_REWARD");
     if (!silent) LeaveForPopup(*owed);
-    return {true,           SUCCESS,      owed->PendingDate,     owed->RewardDay,
-            owed->Currency, owed->Amount, owed->ComebackDaysGap, comeBack != nullptr};
+    return {true,
+            Said(DailyRewardResultCode::SUCCESS),
+            owed->PendingDate,
+            owed->RewardDay,
+            owed->Currency,
+            owed->Amount,
+            owed->ComebackDaysGap,
+            comeBack != nullptr};
 }
 
 void RevealOwnRewardToHeader() {

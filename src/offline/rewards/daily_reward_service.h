@@ -5,15 +5,13 @@
 #include <optional>
 #include <string>
 
+#include "base/named_enum.h"
 #include "offline/logic/daily_checkin_rules.h"
 
 namespace game::DailyRewardService {
 
-inline constexpr const char* SUCCESS = "SUCCESS";
-inline constexpr const char* ERR_SNAPSHOT_CLOSED = "SNAPSHOT_NOT_OPEN";
-inline constexpr const char* ERR_CATALOG_MISS = "CATALOG_MISS";
-inline constexpr const char* ERR_PENDING_REFUSED = "PENDING_REFUSED";
-inline constexpr const char* ERR_NO_PENDING = "NO_PENDING";
+// A result's error message is its code's name.
+NAMED_ENUM(DailyRewardResultCode, SUCCESS, SNAPSHOT_NOT_OPEN, CATALOG_MISS, PENDING_REFUSED, NO_PENDING);
 
 struct CheckinResult {
     bool Success = false;

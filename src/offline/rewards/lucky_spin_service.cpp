@@ -41,7 +41,7 @@ void Grant(const Entry& prize, std::string_view spinType, SpinTime lastSpin, std
 Result Granted(const Entry& prize, FreeSpinSource source = FreeSpinSource::None) {
     CurrencyService::LogCreditEvent(ParseCurrency(prize.CurrencyType), prize.RewardAmount, "LUCKY_SPIN_REWARD");
     if (BrekDataManager* player = BrekDataManager::Instance()) player->HydrateLuckySpinInfo();
-    return {SUCCESS, prize.Slot, source};
+    return {LuckySpinResultCode::SUCCESS, prize.Slot, source};
 }
 
 }  // namespace
@@ -57,7 +57,7 @@ Result TrySpinFree() {
     const std::int64_t startOfToday = base::ToUnixMs(base::DateOf(base::UtcNow()));
     const bool daily = FreeSpinSourceResolver::IsDailyAvailable(ReadSpinTimes().LastFreeSpinAt, startOfToday);
     const FreeSpinSource source = FreeSpinSourceResolver::Resolve(daily, FreeSpinTicketStore::ReadCount());
-    if (source == FreeSpinSource::None) return {ERR_FREE_NOT_AVAILABLE};
+    if (source == FreeSpinSource::None) return {LuckySpinResultCode::FREE_NOT_AVAILABLE};
 
     const Entry& prize = LuckySpinCatalog::Roll();
     if (source == FreeSpinSource::Daily) {
@@ -66,9 +66,10 @@ Result TrySpinFree() {
               std::min(base::UnixNowMs(), startOfToday + kDayMs - 1));
         return Granted(prize, source);
     }
-    const std::string spent = FreeSpinTicketStore::TrySpendTicketForReward(prize.CurrencyType, prize.RewardAmount).code;
-    if (spent == FreeSpinTicketStore::SUCCESS) return Granted(prize, source);
-    return {spent == FreeSpinTicketStore::ERR_NO_TICKET ? ERR_FREE_NOT_AVAILABLE : ERR_SPEND_FAILED};
+    const auto spent = FreeSpinTicketStore::TrySpendTicketForReward(prize.CurrencyType, prize.RewardAmount).code;
+    if (spent == FreeSpinTicketStore::FreeSpinTicketResultCode::SUCCESS) return Granted(prize, source);
+    return {spent == FreeSpinTicketStore::FreeSpinTicketResultCode::NO_TICKET ? LuckySpinResultCode::FREE_NOT_AVAILABLE
+                                                                              : LuckySpinResultCode::SPEND_FAILED};
 }
 
 Result TrySpinByAds() {
@@ -77,7 +78,7 @@ Result TrySpinByAds() {
         const std::int64_t leftMs = *last + SystemConfig().LuckySpinAdsCooldownSeconds * 1000LL - now;
         if (leftMs > 0) {
             base::Log("[LuckySpinService] ADS REJECTED — cooldown ({}ms left)", leftMs);
-            return {ERR_ADS_COOLDOWN};
+            return {LuckySpinResultCode::ADS_COOLDOWN};
         }
     }
     const Entry& prize = LuckySpinCatalog::Roll();
@@ -97,7 +98,7 @@ Result TrySpinByNectar() {
     if (!payment.IsOk()) {
         base::Log("[LuckySpinService] BUY REJECTED — {} (need={} {} bal={})", base::EnumName(payment.Code), price,
                   base::EnumName(currency), payment.NewBalance);
-        return {ERR_INSUFFICIENT};
+        return {LuckySpinResultCode::INSUFFICIENT};
     }
     base::Log("[LuckySpinService] BUY SUCCESS slot={} paid={} {} bal={} (reward snapshot-only)", prize->Slot, price,
               base::EnumName(currency), payment.NewBalance);

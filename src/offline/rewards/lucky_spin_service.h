@@ -6,18 +6,15 @@
 #include <vector>
 
 #include "backend/records/reward_records.h"
+#include "base/named_enum.h"
 #include "offline/logic/free_spin_source.h"
 
 namespace game::LuckySpinService {
 
-inline constexpr const char* SUCCESS = "SUCCESS";
-inline constexpr const char* ERR_FREE_NOT_AVAILABLE = "FREE_NOT_AVAILABLE";
-inline constexpr const char* ERR_ADS_COOLDOWN = "ADS_COOLDOWN";
-inline constexpr const char* ERR_INSUFFICIENT = "INSUFFICIENT";
-inline constexpr const char* ERR_SPEND_FAILED = "SPEND_FAILED";
+NAMED_ENUM(LuckySpinResultCode, SUCCESS, FREE_NOT_AVAILABLE, ADS_COOLDOWN, INSUFFICIENT, SPEND_FAILED);
 
 struct Result {
-    std::string code;
+    LuckySpinResultCode code = LuckySpinResultCode::SPEND_FAILED;
     int slot = 0;  // from 1; 0 after a refusal
     FreeSpinSource source = FreeSpinSource::None;
 };

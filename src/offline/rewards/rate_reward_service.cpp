@@ -7,13 +7,13 @@
 
 namespace game {
 
-std::string RateRewardService::TryClaimRateReward(int starIndex, std::string_view comment) {
-    if (!SnapshotStore::IsOpen()) return ERR_HAS_RATED;
+RateRewardService::RateRewardResultCode RateRewardService::TryClaimRateReward(int starIndex, std::string_view comment) {
+    if (!SnapshotStore::IsOpen()) return RateRewardResultCode::HAS_RATED_APP;
     if (SnapshotStore::ReadSingleton<UserFlagsLocal>().value_or(UserFlagsLocal()).RatedApp == 1) {
         base::Log(
             "[RateRewardService] TryClaimRateReward — user already rated (user_flags_local.rated_app=1) → "
             "HAS_RATED_APP");
-        return ERR_HAS_RATED;
+        return RateRewardResultCode::HAS_RATED_APP;
     }
     OfflineAuthority::AllOrNothing([] {
         SnapshotStore::MutateFlags([](auto& row) { row.RatedApp = 1; });
@@ -26,7 +26,7 @@ std::string RateRewardService::TryClaimRateReward(int starIndex, std::string_vie
         "[RateRewardService] TryClaimRateReward — SUCCESS: star={} commentLen={} → credited {} {}, "
         "user_flags_local.rated_app=1",
         starIndex, comment.size(), RewardAmount, base::EnumName(RewardCurrency));
-    return SUCCESS;
+    return RateRewardResultCode::SUCCESS;
 }
 
 }  // namespace game

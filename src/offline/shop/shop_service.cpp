@@ -13,20 +13,20 @@ namespace {
 
 using BrekConstant::CurrencyType;
 
-std::string BuyCurrency(const ShopCatalog::Entry& item) {
+ShopPurchaseResultCode BuyCurrency(const ShopCatalog::Entry& item) {
     const CurrencyType currency = CurrencyService::ParseCurrency(item.PropertyCode, CurrencyType::FLOWER);
     const CurrencyResult payment = Purchase(CurrencyType::FLOWER, item.PriceFlower,
                                             [&] { CurrencyService::Credit(currency, item.Quantity, "SHOP_PURCHASE"); });
     if (!payment.IsOk()) {
         base::Log("[ShopService] BUY REJECTED — INSUFFICIENT_FLOWER (need={} bal={})", item.PriceFlower,
                   payment.NewBalance);
-        return ERR_INSUFFICIENT_FLOWER;
+        return ShopPurchaseResultCode::INSUFFICIENT_FLOWER;
     }
     NonIapPurchaseTracker::Emit(NonIapPurchasePayloadBuilder::ItemTypeProperty, std::string(item.PropertyCode),
                                 item.Quantity, CurrencyType::FLOWER, item.PriceFlower);
     base::Log("[ShopService] BUY SUCCESS item={} -{} FLOWER -> +{} {}", item.Id, item.PriceFlower, item.Quantity,
               base::EnumName(currency));
-    return SUCCESS;
+    return ShopPurchaseResultCode::SUCCESS;
 }
 
 void ShowOwnedInMemory(const std::string& code) {
@@ -38,17 +38,17 @@ void ShowOwnedInMemory(const std::string& code) {
 }
 
 // The shop sells rent towers, for which every account has a row from its first day.
-std::string BuyTower(const ShopCatalog::Entry& item) {
+ShopPurchaseResultCode BuyTower(const ShopCatalog::Entry& item) {
     const int balance = CurrencyService::GetCurrent(CurrencyType::FLOWER);
     if (balance < item.PriceFlower) {
         base::Log("[ShopService] TOWER REJECTED — INSUFFICIENT_FLOWER (need={} bal={})", item.PriceFlower, balance);
-        return ERR_INSUFFICIENT_FLOWER;
+        return ShopPurchaseResultCode::INSUFFICIENT_FLOWER;
     }
     const std::string code = base::ToUpper(item.PropertyCode);
     const auto row = SnapshotStore::FindTower(code);
     if (!row || row->Status == TowerRowStatus::Owning) {
         base::Log("[ShopService] TOWER REJECTED — TOWER_IS_OWNING ({}, found={})", code, row.has_value());
-        return ERR_TOWER_IS_OWNING;
+        return ShopPurchaseResultCode::TOWER_IS_OWNING;
     }
     Purchase(CurrencyType::FLOWER, item.PriceFlower,
              [&] { SnapshotStore::MutateTower(code, [](auto& tower) { tower.Status = TowerRowStatus::Owning; }); });
@@ -56,26 +56,26 @@ std::string BuyTower(const ShopCatalog::Entry& item) {
     NonIapPurchaseTracker::Emit(NonIapPurchasePayloadBuilder::ItemTypeTower, code, 1, CurrencyType::FLOWER,
                                 item.PriceFlower);
     base::Log("[ShopService] TOWER SUCCESS item={} {} -> OWNING, -{} FLOWER", item.Id, code, item.PriceFlower);
-    return SUCCESS;
+    return ShopPurchaseResultCode::SUCCESS;
 }
 
 }  // namespace
 
-std::string TryPurchase(int itemId) {
+ShopPurchaseResultCode TryPurchase(int itemId) {
     const ShopCatalog::Entry* item = ShopCatalog::GetById(itemId);
     if (!item) {
         base::Log("[ShopService] REJECTED — ITEM_NOT_FOUND (itemId={})", itemId);
-        return ERR_ITEM_NOT_FOUND;
+        return ShopPurchaseResultCode::ITEM_NOT_FOUND;
     }
     if (item->IsIap) {
         base::LogWarning("[ShopService] itemId={} is IAP — not handled by the non-IAP path (slice-2)", itemId);
-        return ERR_NOT_SUPPORTED;
+        return ShopPurchaseResultCode::NOT_SUPPORTED;
     }
-    if (!SnapshotStore::IsOpen()) return ERR_STORE_CLOSED;
+    if (!SnapshotStore::IsOpen()) return ShopPurchaseResultCode::STORE_CLOSED;
     if (item->PropertyGroup == ShopCatalog::GroupProperty) return BuyCurrency(*item);
     if (item->PropertyGroup == ShopCatalog::GroupTower) return BuyTower(*item);
     base::LogWarning("[ShopService] itemId={} group={} not handled by non-IAP slice-1", itemId, item->PropertyGroup);
-    return ERR_NOT_SUPPORTED;
+    return ShopPurchaseResultCode::NOT_SUPPORTED;
 }
 
 std::vector<ShopDataResponse> GetCatalogAsShopData() {

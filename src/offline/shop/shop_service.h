@@ -4,18 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "base/named_enum.h"
 #include "core/player/shop_data.h"
 
 namespace game::ShopService {
 
-inline constexpr const char* SUCCESS = "SUCCESS";
-inline constexpr const char* ERR_ITEM_NOT_FOUND = "ITEM_NOT_FOUND";
-inline constexpr const char* ERR_INSUFFICIENT_FLOWER = "INSUFFICIENT_FLOWER";
-inline constexpr const char* ERR_TOWER_IS_OWNING = "TOWER_IS_OWNING";
-inline constexpr const char* ERR_NOT_SUPPORTED = "NOT_SUPPORTED";
-inline constexpr const char* ERR_STORE_CLOSED = "STORE_CLOSED";
+NAMED_ENUM(ShopPurchaseResultCode, SUCCESS, ITEM_NOT_FOUND, INSUFFICIENT_FLOWER, TOWER_IS_OWNING, NOT_SUPPORTED,
+           STORE_CLOSED);
 
-std::string TryPurchase(int itemId);
+ShopPurchaseResultCode TryPurchase(int itemId);
 // The catalog in the shape of the back end's list of offers.
 std::vector<ShopDataResponse> GetCatalogAsShopData();
 

@@ -16,7 +16,7 @@ namespace {
 using PotAction = AlchemistViewActionList;
 
 struct PotWay {
-    std::string (*doLocally)(int potId);
+    AlchemyService::AlchemyResultCode (*doLocally)(int potId);
     const char* analyticsValue;
 };
 
@@ -40,11 +40,12 @@ void LogAction(PotAction action) {
 
 // A disk that refuses the write refuses the action whole; the player is told of the disk.
 bool DoLocally(Owner owner, PotAction action, int potId, const std::function<void(Pot)>& onDone) {
-    std::string answer;
+    auto answer = AlchemyService::AlchemyResultCode::SUCCESS;
     if (!base::Guarded("AlchemistView/SendAPIUpdateData", [&] { answer = WayOf(action).doLocally(potId); }))
         return false;
-    if (answer != AlchemyService::SUCCESS) {
-        base::LogWarning("[AlchemistView] offline {} pot={} -> {}", base::EnumName(action), potId, answer);
+    if (answer != AlchemyService::AlchemyResultCode::SUCCESS) {
+        base::LogWarning("[AlchemistView] offline {} pot={} -> {}", base::EnumName(action), potId,
+                         base::EnumName(answer));
         return false;
     }
     engine::DelayedCall(owner, 0, [=] {

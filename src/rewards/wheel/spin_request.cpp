@@ -40,11 +40,11 @@ void ReportGranted(SpinKind kind, bool byTicket = false) {
 }
 
 SpinAnswer GrantLocally(SpinKind kind) {
-    LuckySpinService::Result result{LuckySpinService::ERR_SPEND_FAILED};
+    LuckySpinService::Result result{LuckySpinService::LuckySpinResultCode::SPEND_FAILED};
     base::Guarded("BrekPopupLuckyWheel/Spin", [&] { result = WayOf(kind).grantLocally(); });
-    if (result.code != LuckySpinService::SUCCESS) {
-        base::LogWarning("[BrekPopupLuckyWheel] offline {} -> {}", WayOf(kind).name, result.code);
-        return {.lacksNectar = result.code == LuckySpinService::ERR_INSUFFICIENT};
+    if (result.code != LuckySpinService::LuckySpinResultCode::SUCCESS) {
+        base::LogWarning("[BrekPopupLuckyWheel] offline {} -> {}", WayOf(kind).name, base::EnumName(result.code));
+        return {.lacksNectar = result.code == LuckySpinService::LuckySpinResultCode::INSUFFICIENT};
     }
     ReportGranted(kind, result.source == FreeSpinSource::Ticket);
     return {.isGranted = true, .slot = result.slot};

@@ -23,10 +23,10 @@ std::int64_t ReadCount() {
 SpendResult TrySpendTicketForReward(std::string_view currencyCode, int amount) {
     const std::string_view currency = base::Trim(currencyCode);
     std::int64_t remaining = ReadCount();
-    if (!SnapshotStore::IsOpen()) return {ERR_STORE_CLOSED, remaining};
-    if (amount < 1) return {ERR_INVALID_AMOUNT, remaining};
-    if (!IsStoredCurrency(currency)) return {ERR_UNSUPPORTED_CURRENCY, remaining};
-    if (remaining < 1) return {ERR_NO_TICKET, remaining};
+    if (!SnapshotStore::IsOpen()) return {FreeSpinTicketResultCode::STORE_CLOSED, remaining};
+    if (amount < 1) return {FreeSpinTicketResultCode::INVALID_AMOUNT, remaining};
+    if (!IsStoredCurrency(currency)) return {FreeSpinTicketResultCode::UNSUPPORTED_CURRENCY, remaining};
+    if (remaining < 1) return {FreeSpinTicketResultCode::NO_TICKET, remaining};
 
     try {
         SnapshotStore::MutateProperty([&](UserPropertyLocal& row) {
@@ -34,13 +34,13 @@ SpendResult TrySpendTicketForReward(std::string_view currencyCode, int amount) {
             remaining = --row.FreeSpin;
             AddToStoredBalance(row, currency, amount);
         });
-        return {SUCCESS, remaining};
+        return {FreeSpinTicketResultCode::SUCCESS, remaining};
     } catch (const NoTicketInTxException&) {
-        return {ERR_NO_TICKET, ReadCount()};
+        return {FreeSpinTicketResultCode::NO_TICKET, ReadCount()};
     } catch (const std::exception& error) {
         base::LogError("[FreeSpinTicketStore] SPEND FAILED — rolled back, nothing consumed or credited: {}",
                        error.what());
-        return {ERR_WRITE_FAILED, ReadCount()};
+        return {FreeSpinTicketResultCode::WRITE_FAILED, ReadCount()};
     }
 }
 

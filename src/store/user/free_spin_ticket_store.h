@@ -4,18 +4,15 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include "base/named_enum.h"
 
 namespace game::FreeSpinTicketStore {
 
-inline constexpr const char* SUCCESS = "SUCCESS";
-inline constexpr const char* ERR_NO_TICKET = "NO_TICKET";
-inline constexpr const char* ERR_UNSUPPORTED_CURRENCY = "UNSUPPORTED_CURRENCY";
-inline constexpr const char* ERR_INVALID_AMOUNT = "INVALID_AMOUNT";
-inline constexpr const char* ERR_STORE_CLOSED = "STORE_CLOSED";
-inline constexpr const char* ERR_WRITE_FAILED = "WRITE_FAILED";
+NAMED_ENUM(FreeSpinTicketResultCode, SUCCESS, NO_TICKET, UNSUPPORTED_CURRENCY, INVALID_AMOUNT, STORE_CLOSED,
+           WRITE_FAILED);
 
 struct SpendResult {
-    std::string code;
+    FreeSpinTicketResultCode code = FreeSpinTicketResultCode::SUCCESS;
     std::int64_t remainingTickets = 0;
 };
 

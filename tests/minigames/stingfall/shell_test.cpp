@@ -1,3 +1,4 @@
+#include "engine/input/key.h"
 #include "engine/preferences/preferences.h"
 #include "engine/scene/scenes.h"
 #include "minigames/stingfall/sf_shell.h"
@@ -46,6 +47,33 @@ TEST_F(StingfallShell, SkippingTheStoryStartsTheGame) {
     StartIn("SFStoryScene");
     Until("PanelStory/Frame1");
     Tap("PanelStory/Skip");
+    Until([] { return engine::ActiveScene() == "SFScene"; }, 2);
+}
+
+// On a TV the remote does it all: each window's first button has the focus, Enter presses it, and the story's Skip
+// has it too.
+TEST_F(StingfallShell, OnATvTheRemoteWalksTheFrontDoor) {
+    Play("device Tv");
+    StartIn("SFLoginScene");
+    Until("LoginPopup/Panel/Play");
+    Frames(2);
+    Press(engine::Key::Enter);
+    Until("PanelMainMenu/Play");
+    Frames(2);
+    Press(engine::Key::Up);
+    Press(engine::Key::Enter);
+    Until("PanelSetting/Panel/Music/Slider");
+    Frames(2);
+    Press(engine::Key::Down);
+    Press(engine::Key::Down);
+    Press(engine::Key::Enter);
+    Gone("PanelSetting");
+    Frames(2);
+    Press(engine::Key::Down);
+    Press(engine::Key::Enter);
+    Until("PanelStory/Frame1");
+    Frames(2);
+    Press(engine::Key::Enter);
     Until([] { return engine::ActiveScene() == "SFScene"; }, 2);
 }
 

@@ -175,6 +175,7 @@ void ShopDetailsMenu::SetupData() {
             if (!rows.empty()) Profile().updateItemSelected(rows.front());
         }
         isSetDefaultSelected = true;
+        _focusFirstTile = true;
     }
     minigame::CommonUtils::ProceedAndroidTvBackButton(backBtn.Get(), true);
 }
@@ -208,7 +209,7 @@ void ShopDetailsMenu::OnShow() {
     WireTabs([this](int tab, bool on) { OnToggleChange(tab, on); });
     backBtn->onClick.Clear();
     backBtn->onClick.Subscribe(this, [this] { OnBack(); });
-    if (tvFirstSelection) {
+    if (tvFirstSelection && std::exchange(_focusFirstTile, false)) {
         const auto& first = _navigation[0];
         tvFirstSelection->SetSelectionTo(
             first.empty() || outStockItemType[0] ? static_cast<engine::Selectable*>(backBtn.Get()) : first.front());

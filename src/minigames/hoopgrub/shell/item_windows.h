@@ -75,6 +75,7 @@ private:
     std::array<bool, kItemTabs> outStockItemType{};
     std::array<std::vector<ConfigShopDetailsRecord>, kItemTabs> _rows;  // outfits, balls, backgrounds, music
     bool isSetDefaultSelected = false;
+    bool _focusFirstTile = false;  // the first opening of the window gives the focus to its first tile
 };
 
 class InventoryMenu final : public ItemTabsWindow {

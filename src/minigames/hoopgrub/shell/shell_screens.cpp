@@ -10,7 +10,6 @@
 #include "engine/render/screen_capture.h"
 #include "engine/scene/register.h"
 #include "engine/scene/signals.h"
-#include "engine/text/markup.h"
 #include "engine/time/routine.h"
 #include "minigames/hoopgrub/run_summary.h"
 #include "minigames/hoopgrub/shell/profile_manager.h"
@@ -35,7 +34,7 @@ constexpr float kPassThroughSeconds = 0.05f;
 constexpr float kMusicVolumeAfterAd = 0.5f;
 
 std::string StoredNickname() {
-    const std::string stored = prefs::GetString(kNickNameKey);
+    const std::string stored = prefs::GetString(PrefKey::NickName);
     return stored.empty() ? Tr("HG_DEFAULT_NICKNAME") : stored;
 }
 
@@ -65,7 +64,7 @@ void MainMenuScreen::OnSetup(const std::any&) {
 
 void MainMenuScreen::OnShow() {
     try {
-        txtNickname->SetKey("DP_HELLO", {engine::EscapeMarkup(StoredNickname())});
+        txtNickname->SetKey("DP_HELLO", {StoredNickname()});
         Subscribe(btnSettings.Get(), this, [this] { OnClickedSettings(); });
         Subscribe(btnShop.Get(), this, [] {});
         Subscribe(btnInventory.Get(), this, [] {});
@@ -183,15 +182,15 @@ void ShareMenu::OnSetup(const std::any& properties) {
     const auto* record = std::any_cast<ShareMenuProperties>(&properties);
     const ShareMenuProperties run = record ? *record : ShareMenuProperties{};
     const std::string name = ProfileManager::Instance() ? ProfileManager::Instance()->Nickname() : StoredNickname();
-    txtGreeting->SetKey("HG_GOOD_JOB", {engine::EscapeMarkup(name)});
+    txtGreeting->SetKey("HG_GOOD_JOB", {name});
     txtTotalScore->SetNumber(static_cast<std::int64_t>(run.totalScore));
     txtTime->SetPlainText(TimeText(run.surviveTime));
     txtGood->SetNumber(run.good);
     txtGreat->SetNumber(run.great);
     txtPerfect->SetNumber(run.perfect);
     txtUnstoppable->SetNumber(run.unstoppable);
-    txtBestTime->SetPlainText(TimeText(prefs::GetFloat(kBestTimeKey)));
-    txtBestScore->SetNumber(prefs::GetInt(kBestScoreKey));
+    txtBestTime->SetPlainText(TimeText(prefs::GetFloat(PrefKey::BestTime)));
+    txtBestScore->SetNumber(prefs::GetInt(PrefKey::BestScore));
     for (const Ref<Node>& hidden : hiddenWhileShown) {
         if (hidden) hidden->SetActive(false);
     }

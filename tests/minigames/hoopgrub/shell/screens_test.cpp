@@ -10,6 +10,7 @@
 #include "minigames/hoopgrub/shell/profile_manager.h"
 #include "minigames/hoopgrub/shell/shell_records.h"
 #include "minigames/hoopgrub/shell/shell_scene.h"
+#include "minigames/hoopgrub/shell/shell_screens.h"
 #include "minigames/hub/framework/audio_manager.h"
 #include "support/game_test.h"
 
@@ -171,6 +172,31 @@ TEST_F(HoopgrubShellScreens, AKindWithNothingInItOpensBothWindowsWithNothingChos
     EXPECT_EQ(Profile().getItemIdInventorySelectBefore(ItemType::Ball), "");
     TapTab("InventoryMenu", "TabBall");
     EXPECT_TRUE(Find("InventoryMenu/Pages/Ball")->IsActiveSelf());
+}
+
+// A first start (no nickname) asks for the shell's six content labels in order, and opens the shell 2 s after the last.
+TEST_F(HoopgrubShellScreens, TheLogoFetchesTheShellsContentBeforeItOpensTheShell) {
+    StartIn("HGLogoScene");
+    auto* logo = engine::FindComponent<LogoSceneManager>();
+    ASSERT_TRUE(logo);
+    Wait(1.5f);
+    EXPECT_TRUE(logo->AskedLabels().empty());  // the logo shows for 2 s first
+    Wait(1);
+    EXPECT_EQ(logo->AskedLabels(),
+              (std::vector<std::string>{"Panel", "UIFrame", "UI", "Audio", "Resources", "MainMenu"}));
+    EXPECT_FALSE(engine::IsSceneLoaded("MainMenuScene"));
+    Wait(2);
+    EXPECT_TRUE(engine::IsSceneLoaded("MainMenuScene"));
+}
+
+// A player's name is shown as typed: a tag in it is no markup of the card's.
+TEST_F(HoopgrubShellScreens, TheShareCardShowsANicknameAsTypedAndWritesItsPicture) {
+    BeforeEachStart([] { prefs::SetString("NickName", "<color=red>Mi</color>"); });
+    Open();
+    auto& card = Show<ShareMenu>(ShellScreen::ShareMenu);
+    Expect("ShareMenu/Card/Greeting", "Good Job,  <color=red>Mi</color>");
+    Until([&] { return card.HasWrittenPicture(); }, 5);
+    EXPECT_FALSE(Find("Court/Stage/Thrower") && Find("Court/Stage/Thrower")->IsActiveSelf());
 }
 
 TEST_F(HoopgrubShellScreens, ANicknameIsCutToFifteenCharactersAndBlanksAreNotStored) {
