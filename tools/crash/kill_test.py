@@ -104,13 +104,15 @@ tap MiniGame/Cards/MINI_HOOPGRUB/TimePlayed/Play
 until StartBonus/Panel/Skip
 gone PopupLoading
 tap StartBonus/Panel/Skip
-until Countdown
-gone Countdown 10
-""" + "".join(f"include {STEPS / 'hoopgrub_perfect_lap.steps'}\n" for _ in range(4)) + """until Skip 10
-tap Skip
-until Result/Panel/Home 10
-wait 1.5
-tap Result/Panel/Home
+until PanelTutorial/Panel/CloseHolder/Close 5
+tap PanelTutorial/Panel/CloseHolder/Close
+until PanelStart/Go 2
+gone PanelStart 10
+""" + "".join(f"include {STEPS / 'hoopgrub_perfect_lap.steps'}\n" for _ in range(4)) + """until PanelSkip/Skip 10
+tap PanelSkip/Skip
+until ResultPopup/Panel/Result 10
+wait 3
+tap PanelCurrency/Home
 until MiniGame/Cards/MINI_HOOPGRUB/TimePlayed/Play
 wait 1
 """,
@@ -282,11 +284,21 @@ PREPARE = {
 # The actions whose preparation is in the device's database rather than the player's save.
 PREPARED_ON_DEVICE = {"push-token"}
 
+# Preferences dropped before an action: every Hoopgrub run opens with its how-to-play pages, as a first one does.
+FORGOTTEN_PREFERENCES = {"mini-game": ["ShowTutorial"]}
+
 
 def prepare(save: Path, kind: str):
     (path,) = [save / "app_meta.db"] if kind in PREPARED_ON_DEVICE else sorted((save / "users").glob("*.db"))
     with closing(sqlite3.connect(path)) as db:
         db.executescript(PREPARE[kind])
+    preferences = save / "preferences.json"
+    if kind in FORGOTTEN_PREFERENCES and preferences.exists():
+        values = json.loads(preferences.read_text())  # by kind: "ints", "floats", "strings"
+        for key in FORGOTTEN_PREFERENCES[kind]:
+            for section in values.values():
+                section.pop(key, None)
+        preferences.write_text(json.dumps(values))
 
 
 def play_round(game: Game, save: Path, kind: str, now: datetime.datetime, chance: random.Random, at_a_write: bool):

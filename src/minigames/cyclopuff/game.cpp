@@ -1,6 +1,7 @@
 #include "minigames/cyclopuff/game.h"
 
 #include "base/log.h"
+#include "base/progress_log.h"
 #include "engine/assets/content.h"
 #include "engine/physics2d/rigid_body2d.h"
 #include "engine/render/camera.h"
@@ -252,7 +253,7 @@ void CyclopuffGame::AfterTutorial(Action countDown) {
 
 void CyclopuffGame::OnDonePrepare() {
     if (std::exchange(_onDonePrepare, true)) return;
-    base::LogError("SWITCH TO RUNNING STATE");
+    base::LogProgressAtErrorLevel("SWITCH TO RUNNING STATE");
     if (auto* state = _machine.CurrentState(); state && state->Current == CPState::Prepare) {
         _machine.RequestState(*state, CPState::Running);
     }

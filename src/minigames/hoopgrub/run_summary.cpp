@@ -27,8 +27,8 @@ CachedScoreData ReadCachedScore(std::string_view text) {
 void StoreRun(const CachedScoreData& run) {
     namespace prefs = engine::Preferences;
     const int score = TotalScore(run);
-    if (score > prefs::GetInt(kBestScoreKey)) prefs::SetInt(kBestScoreKey, score);
-    prefs::SetString(kCachedScoreKey, base::ToJsonText(run));
+    if (score > prefs::GetInt(PrefKey::BestScore)) prefs::SetInt(PrefKey::BestScore, score);
+    prefs::SetString(PrefKey::CachedScore, base::ToJsonText(run));
     prefs::Save();
 }
 
@@ -41,18 +41,18 @@ std::string TimeText(float seconds) {
 
 HighScoreSheet ReadHighScoreSheet() {
     namespace prefs = engine::Preferences;
-    const CachedScoreData last = ReadCachedScore(prefs::GetString(kCachedScoreKey));
-    std::string nick = prefs::GetString(kNickNameKey);
+    const CachedScoreData last = ReadCachedScore(prefs::GetString(PrefKey::CachedScore));
+    std::string nick = prefs::GetString(PrefKey::NickName);
     if (nick.empty()) nick = Tr("HG_DEFAULT_NICKNAME");
     return {.nickName = Tr("HG_GOOD_JOB", nick),
             .lastTime = TimeText(last.surviveTime),
-            .bestTime = TimeText(prefs::GetFloat(kBestTimeKey)),
+            .bestTime = TimeText(prefs::GetFloat(PrefKey::BestTime)),
             .good = std::to_string(last.good),
             .great = std::to_string(last.great),
             .perfect = std::to_string(last.perfect),
             .unstoppable = std::to_string(last.unstoppable),
             .lastScore = std::to_string(last.lastScore),
-            .bestScore = std::to_string(prefs::GetInt(kBestScoreKey))};
+            .bestScore = std::to_string(prefs::GetInt(PrefKey::BestScore))};
 }
 
 }  // namespace game::hoopgrub

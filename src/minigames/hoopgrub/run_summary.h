@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "base/fields.h"
+#include "minigames/hoopgrub/framework.h"
 
 namespace game::hoopgrub {
 
@@ -15,11 +16,6 @@ struct CachedScoreData {
     int lastScore = 0;
     FIELDS(surviveTime, good, great, perfect, unstoppable, lastScore);
 };
-
-inline constexpr std::string_view kCachedScoreKey = "CachedScore";
-inline constexpr std::string_view kBestScoreKey = "BestScore";
-inline constexpr std::string_view kBestTimeKey = "BestTime";
-inline constexpr std::string_view kNickNameKey = "NickName";
 
 // 100, 200, 300 and 600 points a grade.
 int TotalScore(const CachedScoreData& run);
@@ -32,6 +28,11 @@ void StoreRun(const CachedScoreData& run);
 
 // "mm:ss", minutes and seconds of two digits each.
 std::string TimeText(float seconds);
+namespace TimerUtils {
+inline std::string GetStringTimeFromValue(float seconds) {
+    return TimeText(seconds);
+}
+}  // namespace TimerUtils
 
 // The high-score sheet's texts, from what is stored.
 struct HighScoreSheet {

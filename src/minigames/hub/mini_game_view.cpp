@@ -4,6 +4,7 @@
 
 #include "base/global.h"
 #include "base/log.h"
+#include "base/progress_log.h"
 #include "core/audio/audio_manager.h"
 #include "core/audio/haptic_feedback_controller.h"
 #include "core/player/data_manager.h"
@@ -180,7 +181,7 @@ void MiniGameView::OnClickedPlay(const std::string& sceneName) {
     if (!loadSceneAsync) return SceneLoadComplete(false);
     // The scene that comes is the game's, and outlives this view.
     loadSceneAsync->onCompleted.Subscribe(Owner::WholeRun(), [] {
-        base::LogError("Minigame load scene complete!!!");
+        base::LogProgressAtErrorLevel("Minigame load scene complete!!!");
         engine::Spawn(Owner::WholeRun(), []() -> engine::Routine {
             co_await engine::RealSeconds(0.5f);
             HideLoadingVeil();

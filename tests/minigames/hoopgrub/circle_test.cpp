@@ -2,10 +2,10 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "minigames/hoopgrub/logic/circle.h"
-#include "minigames/hoopgrub/logic/round.h"
 
 namespace game::hoopgrub {
 namespace {
@@ -98,7 +98,8 @@ TEST(TurningCircleTest, TheFourthPerfectLapInARowIsUnstoppableAndAnyOtherGradeBr
 
 TEST(TurningCircleTest, TheStartBonusMakesTheFirstLapUnstoppableEvenAMissAndStartsTheSeries) {
     CircleFixture f;
-    f.circle.SetBonus(true);
+    bool owed = true;
+    f.circle.takeBonus = [&owed] { return std::exchange(owed, false); };
     EXPECT_EQ(f.Lap({std::nullopt, std::nullopt, std::nullopt, std::nullopt}), Score::Unstoppable);
     EXPECT_EQ(f.Lap(kPerfect), Score::Unstoppable);
     EXPECT_EQ(f.Lap(kThreeHits), Score::Great);

@@ -1,7 +1,7 @@
 #include <set>
 
 #include "engine/assets/content.h"
-#include "minigames/hoopgrub/logic/round.h"
+#include "minigames/hoopgrub/logic/scoring.h"
 #include "support/engine_test.h"
 
 namespace game::hoopgrub {

@@ -26,17 +26,17 @@ TEST(HoopgrubScore, AnUnreadableSummaryReadsAsEmpty) {
 TEST_F(HoopgrubRunSummary, ARunIsStoredAndTheBestScoreOnlyRises) {
     namespace prefs = engine::Preferences;
     StoreRun({.surviveTime = 75.5f, .good = 1, .perfect = 2, .lastScore = 700});
-    EXPECT_EQ(prefs::GetInt(kBestScoreKey), 700);
-    const CachedScoreData back = ReadCachedScore(prefs::GetString(kCachedScoreKey));
+    EXPECT_EQ(prefs::GetInt(PrefKey::BestScore), 700);
+    const CachedScoreData back = ReadCachedScore(prefs::GetString(PrefKey::CachedScore));
     EXPECT_FLOAT_EQ(back.surviveTime, 75.5f);
     EXPECT_EQ(back.perfect, 2);
     EXPECT_EQ(back.lastScore, 700);
 
     StoreRun({.good = 1, .lastScore = 100});
-    EXPECT_EQ(prefs::GetInt(kBestScoreKey), 700);
-    EXPECT_EQ(ReadCachedScore(prefs::GetString(kCachedScoreKey)).lastScore, 100);
+    EXPECT_EQ(prefs::GetInt(PrefKey::BestScore), 700);
+    EXPECT_EQ(ReadCachedScore(prefs::GetString(PrefKey::CachedScore)).lastScore, 100);
 
-    prefs::SetString(kCachedScoreKey, "{broken");
+    prefs::SetString(PrefKey::CachedScore, "{broken");
     const HighScoreSheet sheet = ReadHighScoreSheet();
     EXPECT_EQ(sheet.lastScore, "0");
     EXPECT_EQ(sheet.lastTime, "00:00");

@@ -11,7 +11,7 @@ float TurningCircle::Target(int index) {
 void TurningCircle::Reset() {
     _angle = 0;
     _indexPassed = _currentIndexHit = _rotateIndex = _point = _perfectStreak = 0;
-    _isClicked = _forceStop = _isLastPoint = _bonus = false;
+    _isClicked = _forceStop = _isLastPoint = false;
     _cachedScore = Score::Normal;
 }
 
@@ -65,9 +65,8 @@ void TurningCircle::Grade(bool hit) {
                                       : Score::Perfect;
     _perfectStreak = grade == Score::Perfect ? _perfectStreak + 1 : 0;
     Score score = grade;
-    if (_bonus) {
+    if (takeBonus && takeBonus()) {
         // The start bonus makes the first graded lap Unstoppable whatever it was, a miss included.
-        _bonus = false;
         _perfectStreak = 4;
         score = Score::Unstoppable;
     } else if (_perfectStreak > 3) {

@@ -22,12 +22,15 @@ public:
     std::function<void(int index, bool hit, Score cached)> onPoint;
     std::function<void(Score score)> onLap;
     std::function<void()> onIndexChange;  // a new point became current: the visibility is applied
+    // Asked as a lap is graded: true once, when the start bonus is owed (the lap becomes Unstoppable).
+    std::function<bool()> takeBonus;
 
     explicit TurningCircle(IndexDeviationData data) : _data(data) {}
 
     void Reset();                               // a new run
     void Turn(float dt, const Window& window);  // one frame of play
     void Tap(const Window& window) { Judge(false, window); }
+    void Miss(const Window& window) { Judge(true, window); }  // the current point, as passed
     // After a lap's banner: the next lap starts. A missed lap never calls it.
     void Release();
     // Set after a passed break lap: the lap after it starts where the last ended.
@@ -41,8 +44,6 @@ public:
     // The angle as taps are judged: while at the last point, an angle past 0 reads below 0.
     float Reading() const;
     Score Cached() const { return _cachedScore; }
-    void SetBonus(bool owed) { _bonus = owed; }  // the next graded lap becomes Unstoppable
-    bool BonusOwed() const { return _bonus; }
     static float Target(int index);
 
 private:
@@ -53,7 +54,7 @@ private:
     IndexDeviationData _data;
     float _angle = 0;
     int _indexPassed = 0, _currentIndexHit = 0, _rotateIndex = 0, _point = 0, _perfectStreak = 0;
-    bool _isClicked = false, _forceStop = false, _isLastPoint = false, _bonus = false;
+    bool _isClicked = false, _forceStop = false, _isLastPoint = false;
     Score _cachedScore = Score::Normal;
 };
 

@@ -39,7 +39,7 @@ void ShowTransition() {
 // ---- Logo ----
 
 void LogoSceneManager::OnChangeScene() {
-    if (prefs::GetString(kNickNameKey).empty()) {
+    if (prefs::GetString(PrefKey::NickName).empty()) {
         Run(DownloadContent());
     } else {
         ShowTransition();
@@ -94,7 +94,7 @@ void PopupLogin::OnSetup(const std::any&) {
 }
 
 void PopupLogin::OnSetupData() {
-    const bool named = !prefs::GetString(kNickNameKey).empty();
+    const bool named = !prefs::GetString(PrefKey::NickName).empty();
     btnEdit->GetNode()->SetActive(!named);
     if (named) ShowTransition();
 }
@@ -124,7 +124,7 @@ void PopupLogin::Update() {
 void PopupLogin::OnKeyBoardClose() {
     const std::string text = _keyboard ? _keyboard->Text() : std::string();
     if (base::IsBlank(text)) return;
-    prefs::SetString(kNickNameKey, text);
+    prefs::SetString(PrefKey::NickName, text);
     prefs::Save();
     _keyboard->Close();
     _keyboard.reset();
@@ -134,7 +134,7 @@ void PopupLogin::OnKeyBoardClose() {
 void PopupLogin::OnChangeNickName(const std::string& text) {
     if (base::IsBlank(text)) return;
     const std::string name = engine::FirstCharacters(text, kNicknameLimit);
-    prefs::SetString(kNickNameKey, name);
+    prefs::SetString(PrefKey::NickName, name);
     prefs::Save();
     if (auto* profile = ProfileManager::Instance()) profile->UpdateNickname(name);
     OnSetupData();

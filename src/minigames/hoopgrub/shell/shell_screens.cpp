@@ -34,7 +34,7 @@ constexpr float kPassThroughSeconds = 0.05f;
 constexpr float kMusicVolumeAfterAd = 0.5f;
 
 std::string StoredNickname() {
-    const std::string stored = prefs::GetString(kNickNameKey);
+    const std::string stored = prefs::GetString(PrefKey::NickName);
     return stored.empty() ? Tr("HG_DEFAULT_NICKNAME") : stored;
 }
 
@@ -189,8 +189,8 @@ void ShareMenu::OnSetup(const std::any& properties) {
     txtGreat->SetNumber(run.great);
     txtPerfect->SetNumber(run.perfect);
     txtUnstoppable->SetNumber(run.unstoppable);
-    txtBestTime->SetPlainText(TimeText(prefs::GetFloat(kBestTimeKey)));
-    txtBestScore->SetNumber(prefs::GetInt(kBestScoreKey));
+    txtBestTime->SetPlainText(TimeText(prefs::GetFloat(PrefKey::BestTime)));
+    txtBestScore->SetNumber(prefs::GetInt(PrefKey::BestScore));
     for (const Ref<Node>& hidden : hiddenWhileShown) {
         if (hidden) hidden->SetActive(false);
     }

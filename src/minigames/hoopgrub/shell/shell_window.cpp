@@ -3,6 +3,7 @@
 #include "core/util/platform_utils.h"
 #include "engine/render/canvas.h"
 #include "engine/tween/tweens.h"
+#include "engine/widgets/selectable.h"
 #include "minigames/hub/framework/audio_manager.h"
 #include "minigames/hub/framework/tv_back_navigation.h"
 
@@ -50,7 +51,10 @@ void ShellWindow::OnEnable() {
                                      })
                       .SetEase(engine::Ease::OutBack)
                       .OnRealTime()
-                      .OnComplete(this, [this] { OnShown(); });
+                      .OnComplete(this, [this] {
+                          if (tvFocus && IsTv()) tvFocus->Select();
+                          OnShown();
+                      });
 }
 
 void ShellWindow::Close() {

@@ -8,14 +8,16 @@
 
 namespace engine {
 class Button;
-}
+class Selectable;
+}  // namespace engine
 
 namespace game::hoopgrub {
 
 class ShellWindow : public minigame::MiniGamePanel {
 public:
-    float transitionSeconds = 0.2f;  // real time
-    FIELDS(transitionSeconds);
+    float transitionSeconds = 0.2f;   // real time
+    Ref<engine::Selectable> tvFocus;  // the control a TV remote starts on, for a window that says nothing of its own
+    FIELDS(transitionSeconds, tvFocus);
 
     void OnProperties(const std::any& properties) final;
     void OnEnable() final;

@@ -1,0 +1,210 @@
+#include <gtest/gtest.h>
+
+#include "core/constants.h"
+#include "core/player/data_manager.h"
+#include "core/saved_values.h"
+#include "engine/preferences/preferences.h"
+#include "engine/scene/scenes.h"
+#include "engine/time/clock.h"
+#include "minigames/hoopgrub/agents.h"
+#include "minigames/hoopgrub/game_play_controller.h"
+#include "minigames/hoopgrub/game_play_screen.h"
+#include "minigames/hoopgrub/result_popup.h"
+#include "minigames/hoopgrub/shell/profile_manager.h"
+#include "platform/device.h"
+#include "support/game_test.h"
+
+namespace game::hoopgrub {
+namespace {
+
+// The real scene, past the start bonus, the first-time pages and the count-down: a run in play.
+class HoopgrubRun : public support::GameTest {
+protected:
+    GamePlayController& Run() {
+        StartIn("HGScene");
+        Until("StartBonus/Panel/Skip");
+        Tap("StartBonus/Panel/Skip");
+        Until("PanelTutorial/Panel/CloseHolder/Close");
+        Tap("PanelTutorial/Panel/CloseHolder/Close");
+        Gone("PanelStart", 10);
+        auto* controller = GamePlayController::Instance();
+        EXPECT_TRUE(controller);
+        Frames(1);
+        EXPECT_EQ(controller->CurrentValue(), State::Running);
+        return *controller;
+    }
+    static GamePlayScreen& Screen() { return *engine::FindNode("GamePlay")->Get<GamePlayScreen>(); }
+    // Taps each point of one lap on its mark, by the confirm key; gives the run's clock as the lap is graded.
+    float PerfectLap() {
+        const TurningCircle& circle = *Screen().Circle();
+        for (int point : {1, 2, 3, 0}) {
+            Until([&] {
+                const bool current = circle.CurrentIndex() == point && (point != 0 || circle.IsLastPoint());
+                return current && !circle.Stopped() && circle.Reading() <= TurningCircle::Target(point) + 1;
+            });
+            Press(engine::Key::Enter);
+        }
+        Until([&] { return circle.Stopped(); }, 2);
+        const float graded = GamePlayController::Instance()->RunningElapsedTime;
+        Wait(0.3f);
+        return graded;
+    }
+    static void SetFreePlays(int plays) {
+        auto user = BrekDataManager::Instance()->GetUserData();
+        std::vector<MiniGame> games = user->GetMiniGameData();
+        for (MiniGame& game : games) {
+            if (game.source == "MINI_HOOPGRUB") game.availablePlayTimes = plays;
+        }
+        user->UpdateMiniGameData(games);
+    }
+};
+
+// A pause asked for in the frame of the missed lap keeps the run's end: it goes on to Ending and its result.
+TEST_F(HoopgrubRun, APauseInTheFrameOfTheMissStillEndsTheRun) {
+    GamePlayController& controller = Run();
+    Wait(0.5f);
+    controller.OnPlayerFailed();
+    controller.OnPause({});
+    Frames(2);
+    EXPECT_EQ(controller.CurrentValue(), State::Ending);
+    EXPECT_EQ(engine::TimeScale(), 1);
+    Until("PanelSkip/Skip", 2);
+    EXPECT_EQ(controller.CurrentValue(), State::End);
+}
+
+// At factor 1 a lap takes four seconds; four perfect laps score 300 each and 600 for the fourth, and the clock counts
+// play only: a pause stops it and the ring, and the count-down back leaves both where they stood.
+TEST_F(HoopgrubRun, FourPerfectLapsScore1500AndAPauseKeepsTheRingWhereItStood) {
+    GamePlayController& controller = Run();
+    EXPECT_NEAR(PerfectLap(), 4, 0.1);  // the clock began with play; the tap comes a few frames after the mark
+    Wait(0.2f);                         // into the next lap, before its first point
+    Tap("PanelScore/Pause");
+    Frames(2);
+    ASSERT_EQ(controller.CurrentValue(), State::Pause);
+    const float angle = Screen().Circle()->Angle(), clock = controller.RunningElapsedTime;
+    Tap("PausePopup/Panel/Resume");
+    Wait(2.9f);
+    EXPECT_EQ(controller.CurrentValue(), State::Pause);  // 3, 2, 1 on real time, the game still stopped
+    EXPECT_FLOAT_EQ(Screen().Circle()->Angle(), angle);
+    EXPECT_FLOAT_EQ(controller.RunningElapsedTime, clock);
+    Wait(0.3f);
+    EXPECT_EQ(controller.CurrentValue(), State::Running);
+    for (int lap = 0; lap < 3; ++lap) PerfectLap();
+    EXPECT_EQ(controller.GetScore(Score::Perfect), 3);
+    EXPECT_EQ(controller.GetScore(Score::Unstoppable), 1);
+    EXPECT_EQ(controller.TotalPoints(), 1500);
+}
+
+// The pause waits in the count-down and the break lap; only a run in play stops.
+TEST_F(HoopgrubRun, APauseDoesNothingOutsidePlay) {
+    GamePlayController& controller = Run();
+    controller.CheckUpdateLap(false);  // the default lap setting's four laps are up: its break lap is owed
+    controller.CheckUpdateLap(false);
+    controller.CheckUpdateLap(false);
+    controller.CheckUpdateLap(false);
+    Frames(2);
+    ASSERT_EQ(controller.CurrentValue(), State::BreakLap);
+    Tap("PanelScore/Pause");
+    Frames(2);
+    EXPECT_EQ(controller.CurrentValue(), State::BreakLap);
+}
+
+// The pause's switches keep the main game's keys: music off stores 0, and vibration, never saved, starts on.
+TEST_F(HoopgrubRun, ThePauseSwitchesKeepTheMainGamesKeys) {
+    BeforeEachStart([] { engine::Preferences::DeleteKey(BrekConstant::KEY_SAVE_VIBRATE); });
+    Run();
+    Tap("PanelScore/Pause");
+    Until("PausePopup/Panel/Music");
+    EXPECT_EQ(BrekUtils::GetFloatSave(BrekConstant::KEY_SAVE_VIBRATE), 1);
+    Tap("PausePopup/Panel/Music");
+    EXPECT_EQ(BrekUtils::GetFloatSave(BrekConstant::KEY_SAVE_ACTIVE_MUSIC), 0);
+    EXPECT_TRUE(AudioManager::Instance()->IsMuteMusic());
+    Tap("PausePopup/Panel/Vibrate");
+    EXPECT_EQ(BrekUtils::GetFloatSave(BrekConstant::KEY_SAVE_VIBRATE), 0);
+    Tap("PausePopup/Panel/Music");
+    EXPECT_EQ(BrekUtils::GetFloatSave(BrekConstant::KEY_SAVE_ACTIVE_MUSIC), 1);
+    EXPECT_FALSE(AudioManager::Instance()->IsMuteMusic());
+}
+
+// Play again is offered, and starts a run, only while this run's report has left a free play.
+TEST_F(HoopgrubRun, PlayAgainWaitsForTheReportAndAFreePlay) {
+    GamePlayController& controller = Run();
+    controller.OnPlayerFailed();
+    Until("PanelSkip/Skip", 3);
+    Tap("PanelSkip/Skip");
+    Until("ResultPopup/Panel/Result");
+    auto* result = engine::FindNode("ResultPopup")->Get<ResultPopup>();
+    Until([&] { return result->CanPlayAgain() || !result->btnPlayAgain->GetNode()->IsActive(); }, 3);
+    SetFreePlays(0);
+    Frames(2);
+    EXPECT_FALSE(result->btnPlayAgain->GetNode()->IsActive());
+    result->OnClickedPlayAgain();
+    Frames(2);
+    EXPECT_NE(controller.CurrentValue(), State::Prepare);
+    SetFreePlays(1);
+    Until("ResultPopup/Panel/PlayAgain", 2);
+    Tap("ResultPopup/Panel/PlayAgain");
+    Frames(2);
+    EXPECT_EQ(controller.CurrentValue(), State::Prepare);
+    Gone("ResultPopup", 1);
+}
+
+// The thrower acts out the grades: a throw after a counted grade, the bad throw and the tears after the miss, and
+// all back at rest, the ball in hand, with the next run.
+TEST_F(HoopgrubRun, TheAgentsThrowCryAndComeBackWithTheNextRun) {
+    GamePlayController& controller = Run();
+    auto* thrower = controller.player->Get<minigame::AgentAnimation>();
+    auto* ball = controller.ball.Get();
+    controller.OnPlayerScore();
+    Frames(2);
+    EXPECT_EQ(thrower->CurrentAnimation(), "ThrowScore");
+    controller.OnPlayerScore();  // again while it throws: the throw ends at its own time
+    Wait(0.6f);
+    EXPECT_EQ(thrower->CurrentAnimation(), "Idle");
+    controller.OnPlayerFailed();
+    Frames(2);
+    EXPECT_EQ(thrower->CurrentAnimation(), "ThrowFail");
+    Wait(1.8f);
+    EXPECT_EQ(thrower->CurrentAnimation(), "Cry");
+    EXPECT_FALSE(ball->GetNode()->IsActiveSelf());
+    GamePlayController::StartGame();
+    Frames(2);
+    EXPECT_EQ(thrower->CurrentAnimation(), "Idle");
+    EXPECT_TRUE(ball->GetNode()->IsActiveSelf());
+}
+
+// On a TV the result is left by its own Home, which has the focus.
+TEST_F(HoopgrubRun, OnATvTheResultShowsAndFocusesHome) {
+    options.settings.device = platform::DeviceKind::Tv;
+    StartIn("HGScene");
+    Frames(3);
+    UIManager::Instance()->ShowPanel(ScreenID::ResultPopup, ResultPopupProperties{10, 1, 0, 0, 0});
+    Frames(2);
+    auto* result = engine::FindNode("ResultPopup")->Get<ResultPopup>();
+    EXPECT_TRUE(result->btnHome->GetNode()->IsActive());
+    EXPECT_EQ(engine::Selectable::Focused(), result->btnHome.Get());
+}
+
+// The court wears what the inventory has chosen: the thrower's outfit, the ball and the backdrop.
+TEST_F(HoopgrubRun, TheCourtWearsTheChosenOutfitBallAndBackdrop) {
+    StartIn("HGScene");
+    Frames(2);
+    ProfileController& profile = ProfileManager::Instance()->Controller();
+    for (const InventoryItemData& item :
+         {InventoryItemData{101, ItemType::OutFit, "Cool", "img_outfit_cool", "Cool"},
+          InventoryItemData{201, ItemType::Ball, "Pea", "img_ball_pea", "Pea"},
+          InventoryItemData{301, ItemType::Background, "Space", "img_bg_Space", "Space"}}) {
+        profile.UpdateDictItemData(item.itemType, item);
+        profile.updateItemInventorySelected(item);
+    }
+    engine::FindNode("Services")->Get<MainMenuManager>()->DressTheCourt();  // as the scene's start does
+    Frames(1);
+    auto* controller = GamePlayController::Instance();
+    ASSERT_TRUE(controller);
+    EXPECT_EQ(controller->player->Get<engine::Rig>()->Skin(), "Cool");
+    EXPECT_EQ(controller->ball->Get<engine::Rig>()->Skin(), "Pea");
+    EXPECT_EQ(engine::FindNode("Court/Backdrop")->Get<engine::Image>()->picture.Name(), "hg_bg_Space");
+}
+
+}  // namespace
+}  // namespace game::hoopgrub

@@ -1,0 +1,36 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <stdexcept>
+
+#include "minigames/hoopgrub/logic/scoring.h"
+
+namespace game::hoopgrub {
+namespace {
+
+TEST(BreakLapTest, TheTapInTheLastFrameStillCountsAndTheOutcomeComesOnce) {
+    BreakLap lap;
+    lap.Open({2, 0.5f});
+    EXPECT_EQ(lap.Update(0.2f, true), std::nullopt);
+    EXPECT_EQ(lap.Update(0.31f, true), std::optional{true});  // time is up, but the tap came first
+    EXPECT_EQ(lap.Update(0.1f, true), std::nullopt);
+    lap.Open({2, 0.5f});
+    EXPECT_EQ(lap.Update(0.6f, false), std::optional{false});
+    EXPECT_EQ(lap.Update(0.1f, true), std::nullopt);
+}
+
+TEST(LapChainTest, RefusesAChainWithABrokenLinkOrNoLapsToPlay) {
+    const struct {
+        std::string defaultLap, next;
+        int laps;
+    } cases[] = {{"missing", "a", 1}, {"a", "missing", 1}, {"a", "a", 0}};
+    for (const auto& c : cases) {
+        LapTable t;
+        t.defaultLap = c.defaultLap;
+        t.laps = {{.name = "a", .numOfLaps = c.laps, .nextLap = c.next}};
+        EXPECT_THROW(LapChain{t}, std::invalid_argument) << c.defaultLap << c.next;
+    }
+}
+
+}  // namespace
+}  // namespace game::hoopgrub
