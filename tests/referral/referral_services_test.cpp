@@ -251,6 +251,41 @@ TEST_F(ReferralServicesTest, TheInstallReferrerIsJudgedOnlyByAnAnswerOfItsOwnLog
     EXPECT_EQ(reported, (std::vector{Analytic::REFERRAL_LINK_OPENED, Analytic::REFERRAL_ATTRIBUTED}));
 }
 
+// A player the session already knows as referred spends the install's referrer without reading it.
+TEST_F(ReferralServicesTest, AReferredPlayerSpendsTheInstallReferrerUnread) {
+    StartOnStage();
+    FixedReferrer store("ref_code=ABC");
+    ReferralInstallFlow::Collaborators().Source = [&] { return &store; };
+    ReferralSession::Current().ApplyReferredBy(ReferredByDto{"Mira", "MIRA42", ""});
+    ReferralInstallFlow::RunOnce();
+    EXPECT_EQ(store.reads, 0);
+    EXPECT_TRUE(AppMetaStore::GetInstallReferrerState().Consumed);
+    ReferralInstallFlow::Reset();
+}
+
+// Only while the cache flow, the device's authority and the state push are all on does an accepted configuration paint
+// the medallion; otherwise its dots are the home answer's.
+TEST_F(ReferralServicesTest, AnAcceptedConfigurationPaintsTheMedallionOnlyOnItsOwnChannel) {
+    StartOnStage();
+    BrekOfflineModeGate::SetIsEnabled(true);
+    bool pushRunning = false;
+    ReferralConfigCacheFlag::Reader() = [] { return true; };
+    ReferralPushRunningProbe::Reader() = [&] { return pushRunning; };
+    ReferralConfigResponse body = base::FromJsonText<ReferralConfigResponse>(kConfigBody);
+    const auto accept = [&] {
+        return ReferralConfigIngest::Accept(body, ReferralSessionEpoch::Current(),
+                                            ReferralConfigAcceptGate::IssueSequence());
+    };
+    ReferralConfigService::OwnCodePersister() = [](const std::string&) {};
+    ASSERT_TRUE(accept());
+    EXPECT_FALSE(ReferralBadgeState::Current().Flags.MedallionDot());
+    pushRunning = true;
+    ASSERT_TRUE(accept());
+    EXPECT_TRUE(ReferralBadgeState::Current().Flags.JoinRewardsTabDot());
+    ReferralConfigCacheFlag::Reset();
+    ReferralPushRunningProbe::Reset();
+}
+
 // Entering the main menu twice within its first two seconds fetches the own code once; once known it is not fetched
 // again, and another login that has none fetches it anew.
 TEST_F(ReferralServicesTest, TheOwnCodeIsFetchedInTheBackgroundOncePerLogin) {
