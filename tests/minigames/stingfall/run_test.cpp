@@ -150,8 +150,11 @@ TEST_F(StingfallRunTest, StatusIconsFollowTheStatusesAndImmunityEndsTheBadOnes) 
     bool faded = false;
     for (int frame = 0; frame < 10; ++frame, Frames(1)) faded |= body->color.a < 0.5f;
     EXPECT_TRUE(faded);
+    EXPECT_EQ(controller.player->GetNode()->Layer(), LayerOf("Predator"));
     Wait(3.2f);
     EXPECT_FLOAT_EQ(body->color.a, 1);
+    // Seen again where the portals, the queen and fire look for him.
+    EXPECT_EQ(controller.player->GetNode()->Layer(), LayerOf("SFPlayer"));
 }
 
 // Nectar taken counts on the HUD at once, twice while double nectar runs.
@@ -337,9 +340,9 @@ TEST_F(StingfallRunTest, StagesChangeThroughTheFlashTheDropAndTheFilmAndPlayGoes
         SFState through;
         bool drops;
     };
-    for (const Change& change : {Change{Stage::Stage2, SFState::PrepareStage2, true},
-                                 Change{Stage::Stage3, SFState::PrepareStage3, false},
-                                 Change{Stage::Stage1, SFState::PrepareStage2, true}}) {
+    for (const Change& change :
+         {Change{Stage::Stage2, SFState::PrepareStage2, true}, Change{Stage::Stage3, SFState::PrepareStage3, false},
+          Change{Stage::Stage1, SFState::PrepareStage2, true}}) {
         SCOPED_TRACE(static_cast<int>(change.stage));
         controller.ChangeStage();
         Until([&] { return controller.CurrentState() == SFState::ChangingStage; }, 1, "the change");
