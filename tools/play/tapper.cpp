@@ -2,9 +2,11 @@
 // taps and drags anywhere, holds, scrolls, types, presses back, minimises, moves the clock on and back and relaunches.
 // Any failure the game reports fails the step, and so does a screen from which no way leads back to the main menu
 // (tried every few minutes, and at the end), and so does a battle whose waves wait with no lesson on the screen to let
-// them go. The last actions come with the failure, to find it again by.
+// them go. The last actions come with the failure, to find it again by. At its end it prints the scenes and the
+// screens it reached.
 #include <deque>
 #include <random>
+#include <set>
 
 #include "base/strings.h"
 #include "engine/input/input.h"
@@ -12,6 +14,7 @@
 #include "engine/render/screen.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/node.h"
+#include "engine/scene/scenes.h"
 #include "engine/time/clock.h"
 #include "play/held_waves.h"
 #include "play/script.h"
@@ -51,14 +54,27 @@ std::vector<std::string> WordsOf(std::string_view name) {
 constexpr std::string_view kWaysOn[] = {"play", "level", "next", "replay", "tower", "speed", "skip", "boss"};
 constexpr double kWayOnWeight = 6;
 
+// Screens whose reaching the tapper reports at its end, by a control that shows only on them, and how often they are
+// looked for.
+constexpr std::pair<std::string_view, std::string_view> kLandmarks[] = {
+    {"shop", "PopupShop/Tabs"},           {"battle lesson", "TutorialOverlay/Skip"},
+    {"menu lesson", "TutorialMenu/Skip"}, {"referral centre", "Referral/Back"},
+    {"mini-games' hub", "MiniGame/Back"},
+};
+constexpr int kFramesBetweenLooks = 15;
+
 class Tapper : public base::Tracked {
 public:
     Tapper(Driver& driver, std::uint64_t seed) : _driver(driver), _chance(seed) {
         _driver.onBeforeFrame.Subscribe(this, [this] {
             ++_frames;
             WatchHeldWaves();
+            if (_frames % kFramesBetweenLooks == 0) LookAround();
         });
     }
+
+    // The scenes and the screens of kLandmarks that the play reached.
+    std::string Reached() const { return base::Join(std::vector(_reached.begin(), _reached.end()), ", "); }
 
     void Play(float seconds) {
         const int frames = static_cast<int>(seconds / engine::kFrameSeconds);
@@ -178,6 +194,14 @@ private:
         return Do("restart", [&] { _driver.Restart(); });
     }
 
+    void LookAround() {
+        for (const std::string& scene : engine::LoadedScenes()) _reached.insert("scene " + scene);
+        for (const auto& [name, landmark] : kLandmarks) {
+            if (!_reached.contains(std::string(name)) && !FindSpots(landmark).empty())
+                _reached.insert(std::string(name));
+        }
+    }
+
     void WatchHeldWaves() {
         if (!AreWavesHeldWithNoLesson()) {
             _heldFrames = 0;
@@ -226,12 +250,14 @@ private:
     int _frames = 0;
     int _heldFrames = 0;
     std::deque<std::string> _recent;
+    std::set<std::string> _reached;
 };
 
 void PlayAtRandom(Driver& driver, const Arguments& args) {
     Tapper tapper(driver, static_cast<std::uint64_t>(args.NumberOr(1, 1)));
     try {
         tapper.Play(args.Number(0));
+        fmt::print("tapper: reached {}\n", tapper.Reached());
     } catch (const std::exception& error) {
         throw StepFailed(fmt::format("{}\n  after:\n    {}", error.what(), tapper.Recent()));
     }

@@ -62,7 +62,7 @@ void Collectible::Update() {
     if ((_timer += engine::DeltaTime()) >= collisionTime) {
         _touchable = true;
         if (_collider) _collider->SetEnabled(true);
-        // Without a collider it had no weight and has fallen asleep: a touch of nothing wakes it to drift again.
+        // Should it have come to rest meanwhile, a touch of nothing wakes it to drift again.
         if (rgBody) rgBody->AddImpulse({0, 0});
     }
 }

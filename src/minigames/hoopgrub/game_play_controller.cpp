@@ -455,7 +455,7 @@ void MainMenuManager::DressTheCourt() {
             engine::SendMessage(MessageType::OnApplyActiveItem, ActiveItem{type, std::move(skin)});
         }
     }
-    if (auto* court = engine::FindNode("Court")) {
+    if (auto* court = engine::FindNode("Canvas/Court")) {
         if (auto* backgrounds = court->Get<BackgroundController>()) {
             backgrounds->UpdateBackgrounds(EquippedSkin(HoopgrubItemType::Background));
         }

@@ -126,8 +126,6 @@ public:
     void Start() override;
 
     static AudioName PlayMusicName();
-
-private:
     void DressTheCourt();
 };
 

@@ -245,10 +245,17 @@ void GamePlayScreen::OnEnable() {
     if (animKeepTheBeat) animKeepTheBeat->SetActive(false);
     PlayerPrefKey::SetCachedIntData(PrefKey::KeepTheBeat, 0);
     if (_controller) _controller->OnFinishBreakLap.Subscribe(this, &GamePlayScreen::OnFinishBreakLap);
+    // The break lap has the screen to itself: the last lap's face and ribbon step aside (their timers go on).
+    engine::MessageStream(MessageType::OnGameStateChange).Subscribe(this, [this](const engine::Signal& signal) {
+        if (signal.As<State>(State::None) != State::BreakLap) return;
+        if (emojiController) emojiController->face->GetNode()->SetActive(false);
+        if (scoreEffectController) scoreEffectController->banner->GetNode()->SetActive(false);
+    });
 }
 
 void GamePlayScreen::OnDisable() {
     if (_controller) _controller->OnFinishBreakLap.Unsubscribe(this);
+    engine::MessageStream(MessageType::OnGameStateChange).Unsubscribe(this);
     _fading = false;
     ApplyAlpha(1);
     SetTrailColor(Score::Normal);

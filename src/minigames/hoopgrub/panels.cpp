@@ -134,8 +134,8 @@ void PanelPause::OnProperties(const std::any& properties) {
 }
 
 void PanelPause::OnEnable() {
-    Bind(musicBtn, this, [this] { OnClickedMusic(); });
-    Bind(soundBtn, this, [this] { OnClickedSound(); });
+    Bind(musicBtn, this, [this] { Toggle(true); });
+    Bind(soundBtn, this, [this] { Toggle(false); });
     Bind(homeBtn, this, [this] { OnClickedMainMenu(false); });
     Bind(helpBtn, this, [this] { OnClickedHelp(); });
     Bind(backBtn, this, [this] { OnClickedResume(); });
@@ -177,21 +177,14 @@ void PanelPause::ShowLooks() {
                      BrekUtils::GetFloatSave(BrekConstant::KEY_SAVE_VIBRATE) == 1 ? vibrateOnSpr : vibrateOffSpr);
 }
 
-void PanelPause::OnClickedMusic() {
+// A switch of the game's audio, kept under the main game's key, which the main game's audio follows.
+void PanelPause::Toggle(bool music) {
     Click();
     auto* audio = AudioManager::Instance();
-    const bool muted = audio ? audio->MusicToggle() : BrekUtils::GetFloatSave(BrekConstant::KEY_SAVE_ACTIVE_MUSIC) != 0;
-    BrekUtils::SetFloatSave(BrekConstant::KEY_SAVE_ACTIVE_MUSIC, muted ? 0 : 1);
-    if (auto* main = BrekAudioManager::Instance()) main->OnOffMusic();
-    ShowLooks();
-}
-
-void PanelPause::OnClickedSound() {
-    Click();
-    auto* audio = AudioManager::Instance();
-    const bool muted = audio ? audio->SfxToggle() : BrekUtils::GetFloatSave(BrekConstant::KEY_SAVE_ACTIVE_SOUND) != 0;
-    BrekUtils::SetFloatSave(BrekConstant::KEY_SAVE_ACTIVE_SOUND, muted ? 0 : 1);
-    if (auto* main = BrekAudioManager::Instance()) main->OnOffSound();
+    const char* key = music ? BrekConstant::KEY_SAVE_ACTIVE_MUSIC : BrekConstant::KEY_SAVE_ACTIVE_SOUND;
+    const bool muted = audio ? (music ? audio->MusicToggle() : audio->SfxToggle()) : BrekUtils::GetFloatSave(key) != 0;
+    BrekUtils::SetFloatSave(key, muted ? 0 : 1);
+    if (auto* main = BrekAudioManager::Instance()) music ? main->OnOffMusic() : main->OnOffSound();
     ShowLooks();
 }
 

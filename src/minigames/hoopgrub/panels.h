@@ -57,8 +57,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-    void OnClickedMusic();
-    void OnClickedSound();
+    void Toggle(bool music);  // the music switch, or the sound switch
     void OnClickedVibrate();
     void OnClickedResume();
     void OnClickedMainMenu(bool byBackKey);

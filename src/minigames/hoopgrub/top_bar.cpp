@@ -39,7 +39,7 @@ void PanelCurrency::OnProperties(const std::any& properties) {
     UpdateGenes();
     if (btnHome) {
         btnHome->GetNode()->SetActive(_properties.showBackBtn);
-        minigame::CommonUtils::ProceedAndroidTvBackButton(btnHome.Get());
+        minigame::CommonUtils::ProceedAndroidTvBackButton(btnHome.Get(), false);  // the bar stays, without its home
     }
 }
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "core/constants.h"
 #include "core/player/data_manager.h"
+#include "core/saved_values.h"
 #include "engine/preferences/preferences.h"
 #include "engine/scene/scenes.h"
 #include "engine/time/clock.h"
@@ -8,6 +10,7 @@
 #include "minigames/hoopgrub/game_play_controller.h"
 #include "minigames/hoopgrub/game_play_screen.h"
 #include "minigames/hoopgrub/result_popup.h"
+#include "minigames/hoopgrub/shell/profile_manager.h"
 #include "platform/device.h"
 #include "support/game_test.h"
 
@@ -106,6 +109,23 @@ TEST_F(HoopgrubRun, APauseDoesNothingOutsidePlay) {
     EXPECT_EQ(controller.CurrentValue(), State::BreakLap);
 }
 
+// The pause's switches keep the main game's keys: music off stores 0, and vibration, never saved, starts on.
+TEST_F(HoopgrubRun, ThePauseSwitchesKeepTheMainGamesKeys) {
+    BeforeEachStart([] { engine::Preferences::DeleteKey(BrekConstant::KEY_SAVE_VIBRATE); });
+    Run();
+    Tap("PanelScore/Pause");
+    Until("PausePopup/Panel/Music");
+    EXPECT_EQ(BrekUtils::GetFloatSave(BrekConstant::KEY_SAVE_VIBRATE), 1);
+    Tap("PausePopup/Panel/Music");
+    EXPECT_EQ(BrekUtils::GetFloatSave(BrekConstant::KEY_SAVE_ACTIVE_MUSIC), 0);
+    EXPECT_TRUE(AudioManager::Instance()->IsMuteMusic());
+    Tap("PausePopup/Panel/Vibrate");
+    EXPECT_EQ(BrekUtils::GetFloatSave(BrekConstant::KEY_SAVE_VIBRATE), 0);
+    Tap("PausePopup/Panel/Music");
+    EXPECT_EQ(BrekUtils::GetFloatSave(BrekConstant::KEY_SAVE_ACTIVE_MUSIC), 1);
+    EXPECT_FALSE(AudioManager::Instance()->IsMuteMusic());
+}
+
 // Play again is offered, and starts a run, only while this run's report has left a free play.
 TEST_F(HoopgrubRun, PlayAgainWaitsForTheReportAndAFreePlay) {
     GamePlayController& controller = Run();
@@ -163,6 +183,27 @@ TEST_F(HoopgrubRun, OnATvTheResultShowsAndFocusesHome) {
     auto* result = engine::FindNode("ResultPopup")->Get<ResultPopup>();
     EXPECT_TRUE(result->btnHome->GetNode()->IsActive());
     EXPECT_EQ(engine::Selectable::Focused(), result->btnHome.Get());
+}
+
+// The court wears what the inventory has chosen: the thrower's outfit, the ball and the backdrop.
+TEST_F(HoopgrubRun, TheCourtWearsTheChosenOutfitBallAndBackdrop) {
+    StartIn("HGScene");
+    Frames(2);
+    ProfileController& profile = ProfileManager::Instance()->Controller();
+    for (const InventoryItemData& item :
+         {InventoryItemData{101, ItemType::OutFit, "Cool", "img_outfit_cool", "Cool"},
+          InventoryItemData{201, ItemType::Ball, "Pea", "img_ball_pea", "Pea"},
+          InventoryItemData{301, ItemType::Background, "Space", "img_bg_Space", "Space"}}) {
+        profile.UpdateDictItemData(item.itemType, item);
+        profile.updateItemInventorySelected(item);
+    }
+    engine::FindNode("Services")->Get<MainMenuManager>()->DressTheCourt();  // as the scene's start does
+    Frames(1);
+    auto* controller = GamePlayController::Instance();
+    ASSERT_TRUE(controller);
+    EXPECT_EQ(controller->player->Get<engine::Rig>()->Skin(), "Cool");
+    EXPECT_EQ(controller->ball->Get<engine::Rig>()->Skin(), "Pea");
+    EXPECT_EQ(engine::FindNode("Court/Backdrop")->Get<engine::Image>()->picture.Name(), "hg_bg_Space");
 }
 
 }  // namespace

@@ -93,5 +93,18 @@ TEST_F(StingfallResult, OnATvTheRemoteDoublesTheRewardAndLeaves) {
     Until("MiniGame/Cards/MINI_STINGFALL/TimePlayed/Play");
 }
 
+// On a TV the remote's centre key raises a stored shield, as a tap on its button does.
+TEST_F(StingfallResult, OnATvTheRemoteRaisesTheShield) {
+    Play("device Tv");
+    Play(IntoAStingfallRun(true));
+    auto* controller = GameplayController::Instance();
+    ASSERT_TRUE(controller);
+    controller->player->Stats().UpdateEnergy(controller->player->Stats().EnergyCap());
+    Until("PanelActiveItem/Button", 2);
+    Press(engine::Key::Select);
+    Until("PanelActiveItem/Time", 1);
+    EXPECT_TRUE(controller->player->Stats().IsStatusActive(StatusType::Shield));
+}
+
 }  // namespace
 }  // namespace game::stingfall

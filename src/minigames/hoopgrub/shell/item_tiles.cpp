@@ -4,6 +4,7 @@
 #include "engine/scene/register.h"
 #include "minigames/hoopgrub/shell/profile_manager.h"
 #include "minigames/hoopgrub/shell/shell_window.h"
+#include "minigames/hoopgrub/top_bar.h"
 #include "minigames/hub/framework/tv_focus.h"
 
 namespace game::hoopgrub {
@@ -22,7 +23,7 @@ bool IsTetSeason() {
 }
 
 void ShowPicture(engine::Image* image, const std::string& name) {
-    if (image) image->picture = name.empty() ? engine::Picture() : engine::Picture(name);
+    if (image) image->picture = name.empty() ? engine::Picture() : Sprite(name);
 }
 
 void Size(engine::Image* image, float side) {

@@ -1,5 +1,6 @@
 #include "minigames/hoopgrub/shell/item_windows.h"
 
+#include "core/text/texts.h"
 #include "engine/scene/register.h"
 #include "engine/scene/signals.h"
 #include "engine/scene/templates.h"
@@ -323,10 +324,13 @@ void InventoryMenu::SetupData() {
 }
 
 void InventoryMenu::OnShow() {
-    if (auto* frame = Frame(); frame && frame->Panel(ScreenID::PanelCurrency)) {
-        frame->ShowPanel(ScreenID::PanelCurrency,
-                         PanelCurrencyProperties("HG_INVENTORY", std::string(ScreenID::MainMenu), false));
-    }
+    // Next frame, so that the bar lies over the window that is being shown now.
+    After(0, [] {
+        if (auto* frame = Frame(); frame && frame->Panel(ScreenID::PanelCurrency)) {
+            frame->ShowPanel(ScreenID::PanelCurrency,
+                             PanelCurrencyProperties(Tr("HG_INVENTORY"), std::string(ScreenID::MainMenu), false));
+        }
+    });
     WireTabs([this](int tab, bool on) { OnToggleChange(tab, on); });
     backBtn->onClick.Clear();
     backBtn->onClick.Subscribe(this, [this] { OnBack(); });

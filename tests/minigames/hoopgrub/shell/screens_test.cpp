@@ -148,6 +148,26 @@ TEST_F(HoopgrubShellScreens, TheInventoryKeepsTheStoredChoiceOnOpeningAndDresses
     EXPECT_TRUE(Find("InventoryMenu/PreviewMask")->IsActiveSelf());
 }
 
+TEST_F(HoopgrubShellScreens, TheBasicOutfitWearsItsFestiveLookWhileTheTetSeasonLasts) {
+    Open();
+    ConfigManager::Instance()->ConfigEvents().LoadFromAPI({{.Id = 2,
+                                                            .type = "TET",
+                                                            .StartDate = "2000-01-01 00:00:00",
+                                                            .EndDate = "2100-01-01 00:00:00",
+                                                            .InUse = true}});
+    Show<InventoryMenu>(ScreenID::InventoryMenu);
+    Node* basic = Find("InventoryMenu/Pages/OutFit/Viewport/Content/Tile 0");
+    EXPECT_EQ(basic->Get<ItemInventory>()->imgItem->picture, engine::Picture("img_TET"));
+    EXPECT_EQ(Find("InventoryMenu/Preview")->Get<ItemPreview>()->imgItem->picture, engine::Picture("img_TET"));
+    EXPECT_EQ(engine::FindComponent<ShellCourt>()->thrower->Skin(), "Tet");
+
+    ConfigManager::Instance()->ConfigEvents().LoadFromAPI({});
+    Tap("InventoryMenu/BackHolder/Back");
+    Wait(0.5f);
+    Show<InventoryMenu>(ScreenID::InventoryMenu);
+    EXPECT_EQ(basic->Get<ItemInventory>()->imgItem->picture, engine::Picture("img_outfit_basic"));
+}
+
 // A kind that has no row in the tables, or that the player owns nothing of, is left out of the first set-up.
 TEST_F(HoopgrubShellScreens, AKindWithNothingInItOpensBothWindowsWithNothingChosen) {
     Open();
