@@ -63,6 +63,37 @@ TEST_F(StingfallRunTest, AHitOnTheFallenBumbleShowsNoSecondResultAndTheBestIsKep
     EXPECT_EQ(engine::Preferences::GetInt("SFIndexTutorial", 0), 9);
 }
 
+// A revive (the scene's own wiring may offer one) clears the arena of creeps and their hazards, stands Bumble up
+// again with his one health and plays on with him unseen for three seconds.
+TEST_F(StingfallRunTest, AReviveClearsTheCreepsAndStandsBumbleUpUnseenForThreeSeconds) {
+    BeforeEachStart([] { engine::Preferences::SetString("GameplayTutorialData", R"({"flags":[0,1,2,3,4,5,6,7,8]})"); });
+    GameplayController& controller = Run();
+    Wait(1);
+    Hit(controller);
+    Wait(0.5f);
+    ASSERT_EQ(controller.CurrentState(), SFState::Ending);
+    std::vector<Node*> arena;
+    for (const char* name : {"Bomber", "Bug", "Ninja", "QueenHornet", "Grenade", "Shuriken", "PetrolFire"}) {
+        arena.push_back(Spawn(controller, name, {8, 3}));
+    }
+    controller.OnRevive();
+    EXPECT_EQ(controller.CurrentState(), SFState::PrepareRevive);
+    Frames(1);
+    for (Node* node : arena) EXPECT_FALSE(node->IsActiveSelf()) << node->Name();
+    EXPECT_EQ(controller.player->Stats().CurrentHealth, 1);
+    Until([&] { return controller.CurrentState() == SFState::Running; }, 1, "play again");
+    PlayerStats& stats = controller.player->Stats();
+    EXPECT_TRUE(stats.IsStatusActive(StatusType::Invi));
+    EXPECT_EQ(controller.player->GetNode()->Layer(), LayerOf("SFPlayer"));  // back where the portals find him
+    Hit(controller);
+    Frames(2);
+    EXPECT_EQ(controller.CurrentState(), SFState::Running);  // hits pass him by
+    Wait(3.2f);
+    EXPECT_FALSE(stats.IsStatusActive(StatusType::Invi));
+    EXPECT_EQ(controller.player->GetNode()->Layer(), LayerOf("SFPlayer"));
+    EXPECT_NEAR(controller.player->Position().y, -5.5f, 0.2f);
+}
+
 // A pause asked for in the frame of the death keeps the end: play does not go on with a fallen Bumble.
 TEST_F(StingfallRunTest, APauseInTheFrameOfTheDeathDoesNotUndoTheEnd) {
     GameplayController& controller = Run();
@@ -186,6 +217,38 @@ tap PanelActiveItem/Button)");
     Frames(2);
     EXPECT_EQ(controller.CurrentState(), SFState::Running);
     EXPECT_EQ(stats.CurrentHealth, 1);
+}
+
+// A time-slow pickup lengthens the power-ups that run instead of slowing; with none it slows the creeps to half until
+// it ends.
+TEST_F(StingfallRunTest, TimeSlowLengthensRunningPowerUpsOrSlowsTheCreepsToHalf) {
+    BeforeEachStart([] { engine::Preferences::SetString("GameplayTutorialData", R"({"flags":[0,1,2,3,4,5,6,7,8]})"); });
+    GameplayController& controller = Run();
+    Wait(0.5f);
+    PlayerStats& stats = controller.player->Stats();
+    stats.HandleStatus(StatusType::Invi, 60);
+    const auto pickTimeSlow = [&] {
+        Spawn(controller, "TimeSlow", {-10, 4})->Get<SFCollectible>()->OnCollected(stats);
+    };
+
+    stats.HandleStatus(StatusType::DoubleNectar, 3);
+    pickTimeSlow();
+    EXPECT_FALSE(stats.IsStatusActive(StatusType::TimeSlow));
+    EXPECT_NEAR(stats.sttManager->Find(static_cast<int>(StatusType::DoubleNectar))->GetRemainingDuration(), 8, 0.05f);
+    stats.sttManager->ClearOnly({static_cast<int>(StatusType::DoubleNectar)});
+
+    Node* ninja = Spawn(controller, "Ninja", {8, 30});
+    auto* body = ninja->Find("Agent")->Get<engine::RigidBody2D>();
+    Wait(0.2f);
+    const float full = body->Velocity().y;
+    ASSERT_LT(full, 0);
+    pickTimeSlow();
+    ASSERT_TRUE(stats.IsStatusActive(StatusType::TimeSlow));
+    Wait(0.2f);
+    EXPECT_NEAR(body->Velocity().y, full / 2, 0.01f);
+    Wait(5);
+    EXPECT_FALSE(stats.IsStatusActive(StatusType::TimeSlow));
+    EXPECT_NEAR(body->Velocity().y, full, 0.01f);
 }
 
 // The creatures act on their clips' events and ends: none of them hangs.
