@@ -314,15 +314,11 @@ void PanelSkip::OnDisable() {
 
 void PanelHighScore::OnProperties(const std::any&) {
     const HighScoreSheet sheet = ReadHighScoreSheet();
-    const std::pair<Ref<engine::Label>, const std::string*> texts[] = {{txtNickName, &sheet.nickName},
-                                                                       {txtLastTime, &sheet.lastTime},
-                                                                       {txtBestTime, &sheet.bestTime},
-                                                                       {txtGood, &sheet.good},
-                                                                       {txtGreat, &sheet.great},
-                                                                       {txtPerfect, &sheet.perfect},
-                                                                       {txtUnstoppable, &sheet.unstoppable},
-                                                                       {txtLastScore, &sheet.lastScore},
-                                                                       {txtBestScore, &sheet.bestScore}};
+    if (txtNickName) txtNickName->SetKey("HG_GOOD_JOB", {sheet.nickName});
+    const std::pair<Ref<engine::Label>, const std::string*> texts[] = {
+        {txtLastTime, &sheet.lastTime},   {txtBestTime, &sheet.bestTime},  {txtGood, &sheet.good},
+        {txtGreat, &sheet.great},         {txtPerfect, &sheet.perfect},    {txtUnstoppable, &sheet.unstoppable},
+        {txtLastScore, &sheet.lastScore}, {txtBestScore, &sheet.bestScore}};
     for (const auto& [label, text] : texts) {
         if (label) label->SetText(*text);
     }

@@ -44,7 +44,7 @@ HighScoreSheet ReadHighScoreSheet() {
     const CachedScoreData last = ReadCachedScore(prefs::GetString(PrefKey::CachedScore));
     std::string nick = prefs::GetString(PrefKey::NickName);
     if (nick.empty()) nick = Tr("HG_DEFAULT_NICKNAME");
-    return {.nickName = Tr("HG_GOOD_JOB", nick),
+    return {.nickName = std::move(nick),
             .lastTime = TimeText(last.surviveTime),
             .bestTime = TimeText(prefs::GetFloat(PrefKey::BestTime)),
             .good = std::to_string(last.good),

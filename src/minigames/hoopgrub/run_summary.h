@@ -34,7 +34,8 @@ inline std::string GetStringTimeFromValue(float seconds) {
 }
 }  // namespace TimerUtils
 
-// The high-score sheet's texts, from what is stored.
+// The high-score sheet's texts, from what is stored. The nickname is the player's own, shown as typed inside the
+// sheet's greeting.
 struct HighScoreSheet {
     std::string nickName, lastTime, bestTime, good, great, perfect, unstoppable, lastScore, bestScore;
 };

@@ -9,6 +9,7 @@
 #include "minigames/hoopgrub/agents.h"
 #include "minigames/hoopgrub/game_play_controller.h"
 #include "minigames/hoopgrub/game_play_screen.h"
+#include "minigames/hoopgrub/panels.h"
 #include "minigames/hoopgrub/result_popup.h"
 #include "minigames/hoopgrub/shell/profile_manager.h"
 #include "platform/device.h"
@@ -204,6 +205,47 @@ TEST_F(HoopgrubRun, TheCourtWearsTheChosenOutfitBallAndBackdrop) {
     EXPECT_EQ(controller->player->Get<engine::Rig>()->Skin(), "Cool");
     EXPECT_EQ(controller->ball->Get<engine::Rig>()->Skin(), "Pea");
     EXPECT_EQ(engine::FindNode("Court/Backdrop")->Get<engine::Image>()->picture.Name(), "hg_bg_Space");
+}
+
+// What the inventory chose is still worn when the scene is loaded again and after the game is restarted, also when
+// the items were saved under names that their table rows have since changed.
+TEST_F(HoopgrubRun, TheChosenItemsOutliveTheSceneAndARestart) {
+    const InventoryItemData chosen[] = {{101, ItemType::OutFit, "Cool", "img_outfit_cool", "Cool"},
+                                        {201, ItemType::Ball, "HG_ITEM_PEA", "img_ball_pea", "Pea"},
+                                        {301, ItemType::Background, "Beach", "img_bg_Beach", "Beach"},
+                                        {401, ItemType::Music, "Bamboo", "img_music_GameplayBamboo", "GameplayBamboo"}};
+    const auto expectChosen = [&](std::string_view when) {
+        ASSERT_TRUE(ProfileManager::Instance()) << when;
+        for (const InventoryItemData& item : chosen) {
+            EXPECT_EQ(EquippedSkin(item.itemType), item.skinName) << when;
+        }
+    };
+    StartIn("HGScene");
+    Frames(2);
+    for (const InventoryItemData& item : chosen) {
+        ProfileManager::Instance()->UpdateDictOwnedItem(item.itemType, item);
+        ProfileManager::Instance()->updateItemInventorySelected(item);
+    }
+    expectChosen("in the scene");
+    engine::LoadScene("HGScene");
+    Frames(3);
+    expectChosen("with the scene loaded again");
+    Quit();
+    StartIn("HGScene");
+    Frames(3);
+    expectChosen("after a restart");
+}
+
+// A typed name is shown as it was typed, never read as the sheet's own colour tags.
+TEST_F(HoopgrubRun, TheHighScoreSheetShowsTheNicknameAsTyped) {
+    BeforeEachStart([] { engine::Preferences::SetString(PrefKey::NickName, "<color=red>Ann"); });
+    StartIn("HGScene");
+    Frames(2);
+    UIManager::Instance()->ShowPanel("PanelHighScore", 0);  // the sheet is filled as it is given its properties
+    Frames(2);
+    engine::Label& nick = *engine::FindNode("PanelHighScore")->Get<PanelHighScore>()->txtNickName;
+    EXPECT_NE(nick.ShownText().find("<color=red>Ann"), std::string::npos) << nick.ShownText();
+    EXPECT_EQ(nick.ShownText().find("{0}"), std::string::npos);
 }
 
 }  // namespace

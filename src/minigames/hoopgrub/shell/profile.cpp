@@ -25,15 +25,23 @@ std::optional<T> ReadStored(std::string_view text, std::string_view what) {
     }
 }
 
-// Passes a table row's name on to the first owned item of its kind that wears the same skin.
+// Passes a table row's name on to the first owned item of its kind that wears the same skin, and the choice made
+// under the old name with it, so that a renamed item stays chosen. Says whether a choice was renamed.
 template <class Row>
-void Rename(OwnedItems& owned, const std::vector<Row>& rows) {
+bool Rename(OwnedItems& owned, std::map<ItemType, std::string>& chosen, const std::vector<Row>& rows) {
+    bool renamedChoice = false;
     for (const Row& row : rows) {
         const auto list = owned.find(row.type);
         if (list == owned.end()) continue;
         const auto item = std::ranges::find(list->second, row.skinName, &InventoryItemData::skinName);
-        if (item != list->second.end()) item->itemName = row.name;
+        if (item == list->second.end() || item->itemName == row.name) continue;
+        if (const auto choice = chosen.find(row.type); choice != chosen.end() && choice->second == item->itemName) {
+            choice->second = row.name;
+            renamedChoice = true;
+        }
+        item->itemName = row.name;
     }
+    return renamedChoice;
 }
 
 }  // namespace
@@ -69,8 +77,12 @@ void ProfileController::Load() {
 
     if (auto owned = ReadOwnedItems(prefs::GetString(ProfileKeys::OwnedItems))) {
         _data.DictOwnedItem = std::move(*owned);
-        Rename(_data.DictOwnedItem, _inventory.GetAllConfig());
-        Rename(_data.DictOwnedItem, _shop.GetAllConfig());
+        LoadSelection();
+        const bool renamedByInventory = Rename(_data.DictOwnedItem, _data.inventorySelected, _inventory.GetAllConfig());
+        if (Rename(_data.DictOwnedItem, _data.inventorySelected, _shop.GetAllConfig()) || renamedByInventory) {
+            PlayerPrefKey::SetCachedStringData(ProfileKeys::InventorySelected,
+                                               base::ToJsonText(_data.inventorySelected));
+        }
     } else {
         _data.DictOwnedItem = _inventory.GetListDefaultData();
         base::LogError("Hoopgrub: first start, owned items {}", base::ToJsonText(_data.DictOwnedItem));

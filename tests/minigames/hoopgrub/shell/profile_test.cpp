@@ -70,6 +70,18 @@ TEST_F(HoopgrubProfile, ARenamedRowRenamesTheOwnedItemOfItsSkin) {
     EXPECT_EQ(ads[0].count, 2);
 }
 
+// The choice is stored by the item's name: an item renamed by its table row stays the one chosen.
+TEST_F(HoopgrubProfile, ARenamedItemStaysChosen) {
+    prefs::SetString(ProfileKeys::OwnedItems,
+                     R"({"Ball":[{"id":0,"itemType":1,"itemName":"Berry","itemImage":"a","skinName":"Berry"},)"
+                     R"({"id":201,"itemType":1,"itemName":"Old pea","itemImage":"b","skinName":"Pea"}]})");
+    prefs::SetString(ProfileKeys::InventorySelected, R"({"Ball":"Old pea"})");
+    ProfileController profile(inventory, shop);
+    EXPECT_EQ(profile.EquippedSkin(ItemType::Ball), "Pea");
+    EXPECT_EQ(*ReadSelection(prefs::GetString(ProfileKeys::InventorySelected)),
+              (std::map<ItemType, std::string>{{ItemType::Ball, "Pea"}}));
+}
+
 TEST_F(HoopgrubProfile, DamagedStoredTextsReadAsAbsent) {
     for (const char* text : {"{broken", "[1,2]", R"({"Hat":[]})", R"({"Ball":[{"id":"x"}]})", "42"}) {
         prefs::SetString(ProfileKeys::OwnedItems, text);
