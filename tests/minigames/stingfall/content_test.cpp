@@ -27,9 +27,9 @@ std::set<std::string> Matches(const std::string& text, const std::regex& pattern
     return found;
 }
 
-// The shipped chain uses every kind of pattern, names only composites and patterns that exist, and every template it
-// or the creeps' actions spawn is pooled; every pooled template is spawned by something; and the pool, which fills one
-// copy a frame, stays small.
+// The shipped chain uses every kind of pattern, names only composites and patterns that exist, drops only pickups from
+// its pickup rains, and every template it or the creeps' actions spawn is pooled; every pooled template is spawned by
+// something; and the pool, which fills one copy a frame, stays small.
 TEST_F(StingfallContent, TheWavesUseEveryKindAndSpawnOnlyPooledTemplatesThatAllComeIntoPlay) {
     const WaveTable table = engine::LoadContent<WaveTable>("Configs", "StingfallWaves");
     std::set<PatternKind> kinds;
@@ -41,6 +41,16 @@ TEST_F(StingfallContent, TheWavesUseEveryKindAndSpawnOnlyPooledTemplatesThatAllC
         for (const PatternChoice& choice : pattern.data.patternsToChoose) EXPECT_TRUE(table.Pattern(choice.pattern));
     }
     EXPECT_EQ(kinds.size(), 8u);
+    // A pickup rain drops pickups only.
+    for (const NamedPattern& pattern : table.patterns) {
+        if (pattern.data.kind != PatternKind::RandomCollectible) continue;
+        for (const SpawnObject& entry : pattern.data.spawnObjects) {
+            const std::string text = Read("templates/minigames/stingfall/" + entry.objToSpawn + ".json");
+            EXPECT_TRUE(text.find("\"SFPickup\"") != std::string::npos ||
+                        text.find("\"SFCollectible\"") != std::string::npos)
+                << entry.objToSpawn << " in " << pattern.name << " is not a collectible";
+        }
+    }
     for (const CompositeData& composite : table.composites) {
         EXPECT_GE(table.IndexOf(composite.nextWave), 0) << composite.name << " leads nowhere";
         for (const std::string& name : composite.patterns) EXPECT_TRUE(table.Pattern(name)) << name;
