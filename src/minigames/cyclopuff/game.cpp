@@ -338,10 +338,12 @@ void CyclopuffGame::BeetleDied(int beetleType) {
     if (beetleType >= 0 && beetleType <= 2) calls[beetleType]->Raise();
 }
 
-// Out of health while playing: the run is ending.
+// Out of health while playing: the run is ending, and from now on nothing may pause it, in this frame either.
 void CyclopuffGame::PlayerOutOfHealth() {
     auto* state = _machine.CurrentState();
-    if (state && state->Current == CPState::Running) _machine.RequestState(*state, CPState::Ending);
+    if (!state || state->Current != CPState::Running) return;
+    _machine.RequestState(*state, CPState::Ending);
+    if (auto* flow = Flow()) flow->SetPauseAllowed(false);
 }
 
 void CyclopuffGame::OpenPortal() {

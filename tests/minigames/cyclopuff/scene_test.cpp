@@ -227,6 +227,18 @@ TEST_F(CyclopuffRun, TheResultComesTwoSecondsAfterTheEndAndPaysTheScore) {
     Until([] { return engine::FindComponents<minigame::FlyingRewardIcon>().empty(); }, 3);
 }
 
+// A pause asked for in the very frame Puff runs out of health must not hold the ending: the result still comes.
+TEST_F(CyclopuffRun, APauseInTheFrameOfTheLastHealthDoesNotHoldTheEnd) {
+    Play(kLaunch);
+    CyclopuffGame* game = Game();
+    ASSERT_TRUE(game && game->IsRunning());
+    game->GetPlayerAgent()->GetStats().ChangeHealth(-2);
+    game->Flow()->OnPause();
+    Wait(0.5f);
+    EXPECT_FALSE(Shows("Pause/Panel"));
+    Until("Result/Panel/Home", 2.5f);
+}
+
 // Hidden, the board slides aside first and only then dims and offers its open button; opened, it shows at once.
 TEST_F(CyclopuffRun, TheBoardSlidesAsideBeforeItDims) {
     Play(kLaunch);
