@@ -14,6 +14,7 @@
 #include "boot/login/login_view.h"
 #include "core/constants.h"
 #include "core/player/data_manager.h"
+#include "core/player/held_rewards.h"
 #include "core/saved_values.h"
 #include "core/text/texts.h"
 #include "engine/scene/register.h"
@@ -36,6 +37,7 @@ std::shared_ptr<BrekUserData> UserDataOf(const UserData& source) {
     user->UpdateUserSetting(source.userSetting);
     user->UpdateRatedAppData(source.ratedApp);
     user->UpdateUserCode(source.userInfo.userCode);
+    HeldRewards::HoldBack(*user);
     return user;
 }
 

@@ -5,6 +5,7 @@
 #include "base/log.h"
 #include "core/config/system_config.h"
 #include "core/player/alchemist_pot_data.h"
+#include "core/player/held_rewards.h"
 #include "core/player/leaderboard_data.h"
 #include "core/player/offline_mode_gate.h"
 #include "engine/scene/register.h"
@@ -162,6 +163,7 @@ int BrekDataManager::GetMaxEnergyCap() {
 
 void BrekDataManager::UpdateProperty(const std::optional<UserProperty>& property) {
     if (!property) return;
+    HeldRewards::Forget();
     _userData->UpdateProperty(*property);
     ClearEnergyCooldownIfFull();
     AnnounceBalances();

@@ -3,6 +3,7 @@
 #include "backend/client/api_config.h"
 #include "backend/client/api_utils.h"
 #include "base/log.h"
+#include "core/player/held_rewards.h"
 #include "core/player/offline_mode_gate.h"
 #include "core/player/user_data.h"
 #include "engine/time/timer.h"
@@ -14,7 +15,7 @@ namespace {
 
 void ShowNextFrame(Owner owner, Action onNotShown) {
     engine::DelayedCall(owner, 0, [onNotShown] {
-        if (!IsPending()) return onNotShown();
+        if (!WillShow()) return onNotShown();
         auto* views = BrekUIViewLoaderManager::Instance();
         if (views->IsUIViewOnScreen(BrekConstant::UIView::DailyRewards)) return;
         views->ShowView(BrekConstant::UIView::DailyRewards);
@@ -30,9 +31,16 @@ bool IsPending() {
            (BrekOfflineModeGate::IsEnabled() || player->CurrentLevel() > 1);
 }
 
+bool WillShow() {
+    if (IsPending()) return true;
+    HeldRewards::Reveal(HeldRewards::Kind::Daily);
+    return false;
+}
+
 void Open(Owner owner, Action onNotShown, Action onFetched) {
     if (BrekOfflineModeGate::IsEnabled()) return ShowNextFrame(owner, onNotShown);
     const auto giveUp = [=] {
+        HeldRewards::Reveal(HeldRewards::Kind::Daily);
         if (onFetched) onFetched();
         onNotShown();
     };

@@ -115,7 +115,7 @@ bool MenuRewardChain::TryShowOwedRewards(const Claim& claim) {
         Views().ShowView(UIView::WelcomeBack);
         return true;
     }
-    if (!DailyBoardOpener::IsPending()) return false;
+    if (!DailyBoardOpener::WillShow()) return false;
     mask->SetActive(!offline);
     DailyBoardOpener::Open(this, [this] { RunLowerStages(); }, [this] { mask->SetActive(false); });
     return true;

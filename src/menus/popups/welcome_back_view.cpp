@@ -1,5 +1,6 @@
 // Greets a player who has been away with a gift. It has been paid already: closing this only shows it in the top bar,
 // and goes on to the daily reward board.
+#include "core/player/held_rewards.h"
 #include "core/player/user_data.h"
 #include "engine/scene/register.h"
 #include "engine/text/label.h"
@@ -80,9 +81,10 @@ private:
     void Dismiss() {
         PlayButtonSound();
         ComeBackRewardService::RevealOwnRewardToHeader();
+        HeldRewards::Reveal(HeldRewards::Kind::WelcomeBack);
         Hide();
         Menus::Player()->ResetDateWelcomeBack();
-        if (!DailyBoardOpener::IsPending()) return MenuTutorialHandoff::RequestAfterRewardPopupClosed();
+        if (!DailyBoardOpener::WillShow()) return MenuTutorialHandoff::RequestAfterRewardPopupClosed();
         DailyBoardOpener::Open(this, MenuTutorialHandoff::Request);
     }
 

@@ -6,6 +6,7 @@
 #include "core/config/config_manager.h"
 #include "core/config/menu_tables.h"
 #include "core/player/data_manager.h"
+#include "core/player/held_rewards.h"
 #include "engine/scene/register.h"
 #include "engine/scene/signals.h"
 #include "engine/tween/tweens.h"
@@ -142,6 +143,7 @@ void DailyRewardView::CheckIn() {
     _pendingClaimItem = nullptr;
     _btnClosePreview->GetNode()->SetActive(false);
     DailyRewardService::RevealOwnRewardToHeader();
+    HeldRewards::Reveal(HeldRewards::Kind::Daily);
     BrekDataManager::Instance()->GetUserData()->DailyReward().detailReward.clear();
     BrekAnalyticsManager::Instance()->LogDailyCheckin(_day);
     MenuMessage::SendSoon(MenuMessage::kCheckTutorial, BrekConstant::UIView::MainMenu);  // once the popup has gone
