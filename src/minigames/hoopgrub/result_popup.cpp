@@ -62,6 +62,7 @@ void ResultPopup::OnEnable() {
     _completedAnimations = 0;
     _genesBefore = Genes();
     txtTotalGenes->SetNumber(_genesBefore);
+    PanelCurrency::HoldGenesAt(_genesBefore);  // until the genes have flown into it
 
     const CachedScoreData run = Summary(_properties);
     if (contentResult) contentResult->SetActive(true);
@@ -85,6 +86,7 @@ void ResultPopup::OnEnable() {
                                 if (!owner) return;
                                 owner->_genesReward = reward;
                                 if (reward != 0) owner->RewardCount();
+                                if (reward == 0) PanelCurrency::ReleaseGenes();
                             },
                             [owner](const std::vector<MissionData>& missions) {
                                 if (!owner) return;
@@ -147,6 +149,7 @@ void ResultPopup::RewardCount() {
         }
         owner->After(kTotalAfterFlight, [owner] {
             if (!owner) return;
+            PanelCurrency::ReleaseGenes();
             const int genes = Genes();
             minigame::CountNumber(*owner->txtTotalGenes, genes - owner->_genesReward, genes, countTotalScoreDuration);
         });
@@ -202,6 +205,7 @@ void ResultPopup::OnClickedHome() {
 }
 
 void ResultPopup::OnDisable() {
+    PanelCurrency::ReleaseGenes();
     StopRoutines();
     engine::KillTweens(this);
     // The gene icons still in flight go with the panel.

@@ -1,6 +1,7 @@
 #include "minigames/hoopgrub/top_bar.h"
 
 #include <charconv>
+#include <optional>
 #include <vector>
 
 #include "base/global.h"
@@ -11,6 +12,7 @@
 #include "engine/preferences/preferences.h"
 #include "engine/scene/register.h"
 #include "engine/time/clock.h"
+#include "engine/tween/tween.h"
 #include "minigames/hoopgrub/game_play_controller.h"
 #include "minigames/hub/framework/result_report.h"
 #include "minigames/hub/framework/reward_flight.h"
@@ -33,6 +35,32 @@ struct Sprites {
 
 // ---- The top bar ----
 
+namespace {
+
+struct HeldGenes {
+    std::optional<int> shown;
+    Ref<PanelCurrency> bar;
+};
+
+HeldGenes& Held() {
+    return base::Global<HeldGenes>();
+}
+
+}  // namespace
+
+void PanelCurrency::HoldGenesAt(int genes) {
+    Held().shown = genes;
+    if (PanelCurrency* bar = Held().bar.Get(); bar && bar->txtGenes) {
+        engine::KillTweens(bar->txtGenes);
+        bar->txtGenes->SetPlainText(std::to_string(genes));
+    }
+}
+
+void PanelCurrency::ReleaseGenes() {
+    if (!std::exchange(Held().shown, std::nullopt)) return;
+    if (PanelCurrency* bar = Held().bar.Get()) bar->UpdateGenes();
+}
+
 void PanelCurrency::OnProperties(const std::any& properties) {
     if (const auto* given = std::any_cast<PanelCurrencyProperties>(&properties)) _properties = *given;
     if (txtTitle) txtTitle->SetPlainText(_properties.panelTitle);
@@ -45,6 +73,7 @@ void PanelCurrency::OnProperties(const std::any& properties) {
 
 void PanelCurrency::OnEnable() {
     _leaving = false;
+    Held().bar = this;
     if (btnHome) btnHome->onClick.Subscribe(this, [this] { OnClickedHome(); });
     UpdateGenes();
 }
@@ -56,6 +85,10 @@ void PanelCurrency::OnDisable() {
 // From the number shown to the player's genes, over a second.
 void PanelCurrency::UpdateGenes() {
     if (!txtGenes) return;
+    if (const std::optional<int> held = Held().shown) {
+        engine::KillTweens(txtGenes);
+        return txtGenes->SetPlainText(std::to_string(*held));
+    }
     const std::string shown = txtGenes->ShownText();
     int from = 0;
     if (std::from_chars(shown.data(), shown.data() + shown.size(), from).ec != std::errc{}) from = 0;

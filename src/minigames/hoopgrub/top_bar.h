@@ -25,6 +25,11 @@ public:
 
     void OnClickedHome();
 
+    // While a result's genes are still on their way to the bar, it shows what the player had before them; released,
+    // it counts up to the balance.
+    static void HoldGenesAt(int genes);
+    static void ReleaseGenes();
+
 private:
     void UpdateGenes();
 
