@@ -195,8 +195,10 @@ TEST_F(ReferralWidgetsTest, TheCopyToastStaysUpForItsTimeAfterTheLastCopy) {
 // in, in every language: a caption squeezed to fit reads smaller than its neighbours.
 TEST_F(ReferralWidgetsTest, TheCodeButtonsAndTheTabsReadAtTheirOwnSizeInEveryLanguage) {
     Node* centre = engine::Instantiate("Referral", engine::FindNode("Canvas"));
-    const std::vector<std::pair<const char*, float>> captions = {
-        {"InvitePanel/Side/Copy", 42}, {"InvitePanel/Side/Share", 42}, {"TabJoin/Caption", 40}, {"TabInvite/Caption", 40}};
+    const std::vector<std::pair<const char*, float>> captions = {{"InvitePanel/Side/Copy", 42},
+                                                                 {"InvitePanel/Side/Share", 42},
+                                                                 {"TabJoin/Caption", 40},
+                                                                 {"TabInvite/Caption", 40}};
     for (const Language language : base::EnumValues<Language>()) {
         SetTextLanguage(language);
         Frames(2);
