@@ -96,9 +96,9 @@ TEST_P(EconomyPortTest, ABattlesEnergyLeavesTheSamePlayerState) {
     SignIn();
     std::optional<UserProperty> answer;
     Economy().PayBattleEnergy(6, {.done = [&](const UserProperty& balances) {
-                                      EconomyApplier::Apply(balances);
-                                      answer = balances;
-                                  }});
+                                  EconomyApplier::Apply(balances);
+                                  answer = balances;
+                              }});
     Until([&] { return answer.has_value(); });
     EXPECT_EQ(State(), (PlayerState{2, 2, {300, 4000, 120, 5, 14}}));
     if (GetParam() == "offline"sv) EXPECT_EQ(SnapshotStore::ReadSingleton<UserPropertyLocal>()->Energy, 14);
