@@ -142,6 +142,7 @@ void TutorialMenu::LateUpdate() {
     if (buttonPassthroughFollow && buttonPassthrough && buttonPassthrough->GetNode()->IsActive()) {
         SeatPassthrough(buttonPassthroughFollow.Get());
     }
+    AimDescTail();
 }
 
 void TutorialMenu::OnDisable() {
@@ -293,11 +294,22 @@ void TutorialMenu::FlipDescPanel(bool flip) {
     if (imgDesc) imgDesc->picture = flip ? SprDescFlip : SprDesc;
 }
 
+void TutorialMenu::AimDescTail() {
+    if (!_pointerAim || !pnlPointer || !pnlPointer->IsActive()) return;
+    for (const Ref<Node>& panel : {pnlDesc, pnlDescSifu}) {
+        if (!panel || !panel->IsActive()) continue;
+        if (auto* box = panel->Get<engine::Image>()) {
+            box->picture = _pointerAim->x > panel->WorldRect().Center().x ? SprDescFlip : SprDesc;
+        }
+    }
+}
+
 void TutorialMenu::ShowPointer(Node* target, Action onArrive) {
     if (!pnlPointer || !target) return;
     engine::KillTweens(pnlPointer.Get());
     pnlPointer->SetActive(true);
-    engine::TweenMove(pnlPointer, CentreOf(*target), PointerGlideSeconds)
+    _pointerAim = CentreOf(*target);
+    engine::TweenMove(pnlPointer, *_pointerAim, PointerGlideSeconds)
         .SetEase(engine::Ease::OutSine)
         .OnRealTime()
         .OnComplete(this, [onArrive = std::move(onArrive)] {
@@ -309,12 +321,15 @@ void TutorialMenu::ShowPointerAtPoint(Node* target, Action onArrive) {
     if (!pnlPointer || !target) return;
     engine::KillTweens(pnlPointer.Get());
     pnlPointer->SetActive(true);
-    pnlPointer->SetPosition(CentreOf(*target));
+    _pointerAim = CentreOf(*target);
+    pnlPointer->SetPosition(*_pointerAim);
     if (onArrive) onArrive();
 }
 
 void TutorialMenu::MovePointerTo(Vec2 worldPoint) {
-    if (pnlPointer && pnlPointer->IsActive()) pnlPointer->SetPosition(worldPoint);
+    if (!pnlPointer || !pnlPointer->IsActive()) return;
+    _pointerAim = worldPoint;
+    pnlPointer->SetPosition(worldPoint);
 }
 
 void TutorialMenu::ShowPointers(const std::vector<Vec2>& worldPositions, bool reverse) {
@@ -335,6 +350,7 @@ void TutorialMenu::HidePointer() {
 }
 
 void TutorialMenu::HidePointerForHandoff() {
+    _pointerAim.reset();
     if (pnlPointer) {
         engine::KillTweens(pnlPointer.Get());
         pnlPointer->SetActive(false);

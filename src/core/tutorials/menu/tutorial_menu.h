@@ -4,6 +4,8 @@
 // the chains it may start; it goes with its scene, and Instance() is null while there is none.
 #pragma once
 
+#include <optional>
+
 #include <functional>
 #include <map>
 #include <string>
@@ -76,6 +78,8 @@ public:
     void ShowDesc(std::string_view desc, bool useSifu);
     void HideDesc();
     void FlipDescPanel(bool flip);
+    // While the finger points at something, the text box's tail is on the side of the box nearer to it.
+    void AimDescTail();
     void ShowPointer(Node* target, Action onArrive = {});
     void ShowPointerAtPoint(Node* target, Action onArrive = {});
     void MovePointerTo(Vec2 worldPoint);
@@ -152,6 +156,7 @@ private:
     Ref<engine::Button> buttonPassthrough;
     Action buttonPassthroughAction;
     Ref<Node> buttonPassthroughFollow;
+    std::optional<Vec2> _pointerAim;  // where the finger is going or stands, while it shows
     std::vector<Ref<Node>> tempPointers;
     BackButtonSuppressionGate _backButtonGate;
     bool _backKeyWasEnabled = true;  // what the back key was before a step switched it off
