@@ -165,5 +165,22 @@ TEST_F(MenuTutorialTest, TheTextBoxsTailLeansTowardsTheFingersTarget) {
     }
 }
 
+// A box seated above its target stands narrowed just over it, its tail side at the target's left; the next step's box
+// is the whole box again, where that step puts it.
+TEST_F(MenuTutorialTest, ABoxSeatedAboveItsTargetStandsJustOverItAndTheNextStepHasTheWholeBox) {
+    Node* target = Node::Create("Target", engine::FindNode("Canvas"));
+    target->SetSize({300, 120});
+    target->SetPosition({200, 300});
+    Overlay().ShowDesc("TUTORIAL_MENU_MISSIONS_CLAIM", false);
+    Node* box = engine::FindNode("Desc");
+    const Vec2 whole = box->Size();
+    Overlay().SeatDescAbove(*target, 400);
+    EXPECT_FLOAT_EQ(box->Size().x, 400);
+    EXPECT_NEAR(box->WorldRect().min.x, target->WorldRect().min.x, 0.5f);
+    EXPECT_NEAR(box->WorldRect().min.y, target->WorldRect().max.y + TutorialMenu::DescTailRoom, 0.5f);
+    Overlay().ShowDesc("TUTORIAL_MENU_MISSIONS_DONE", false);
+    EXPECT_EQ(box->Size(), whole);
+}
+
 }  // namespace
 }  // namespace game

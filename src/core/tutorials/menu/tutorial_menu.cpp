@@ -126,6 +126,7 @@ void TutorialMenu::OnCreate() {
     if (showResetGamePlay && btnResetGamePlay) {
         btnResetGamePlay->onClick.Subscribe(this, [] { ResetTutorialProgress(TutorialProgressType::GAME_PLAY); });
     }
+    if (pnlDesc) _descSize = pnlDesc->Size();
     // Before any screen of the scene starts, since one may start a chain at once.
     HideDesc();
     HidePointer();
@@ -265,6 +266,7 @@ void TutorialMenu::ShowDesc(std::string_view desc, bool useSifu) {
     SetActive(useSifu ? pnlDesc : pnlDescSifu, false);
     if (!panel) return;
     panel->SetActive(true);
+    if (_descSize.x > 0) panel->SetSize(_descSize);
     if (activeData) {
         const bool isTablet = BrekUtils::GetDeviceType() == DeviceType::Tablet;
         panel->SetAnchoredPosition(isTablet ? activeData->IpadDescPos : activeData->PhoneDescPos);
@@ -292,6 +294,17 @@ void TutorialMenu::HideDesc() {
 
 void TutorialMenu::FlipDescPanel(bool flip) {
     if (imgDesc) imgDesc->picture = flip ? SprDescFlip : SprDesc;
+}
+
+void TutorialMenu::SeatDescAbove(const Node& target, float width) {
+    const base::Rect below = target.WorldRect();
+    for (const Ref<Node>& panel : {pnlDesc, pnlDescSifu}) {
+        if (!panel || !panel->IsActive()) continue;
+        panel->SetSize({width, panel->Size().y});
+        const base::Rect box = panel->WorldRect();
+        const Vec2 pivotOffset = panel->Position() - box.min;
+        panel->SetPosition(Vec2{below.min.x, below.max.y + DescTailRoom} + pivotOffset);
+    }
 }
 
 void TutorialMenu::AimDescTail() {
