@@ -292,6 +292,18 @@ TEST_F(HoopgrubShellScreens, OnATvTheShopMenuWithItsBackFunctionClosesByTheBackK
     EXPECT_FALSE(minigame::UIManager::Instance()->IsShown(ShellScreen::ShopMenu));
 }
 
+// On a TV, where the back button is gone, a shop whose outfits are all owned opens on the outfits' tab, from which the
+// remote walks on to the next.
+TEST_F(HoopgrubShellScreens, OnATvAShopWithNoOutfitLeftOpensOnItsFirstTab) {
+    options.settings.device = platform::DeviceKind::Tv;
+    Open();
+    Profile().UpdateBuyAllItemByItemType(ItemType::OutFit);
+    auto& shop = Show<ShopDetailsMenu>(ShellScreen::ShopDetailsMenu);
+    EXPECT_EQ(engine::Selectable::Focused(), shop.tabShop[0].Get());
+    Press(engine::Key::Down);
+    EXPECT_EQ(engine::Selectable::Focused(), shop.tabShop[1].Get());
+}
+
 // A first start (no nickname) asks for the shell's six content labels in order, and opens the shell 2 s after the last.
 TEST_F(HoopgrubShellScreens, TheLogoFetchesTheShellsContentBeforeItOpensTheShell) {
     StartIn("HGLogoScene");
