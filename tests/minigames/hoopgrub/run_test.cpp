@@ -284,6 +284,19 @@ TEST_F(HoopgrubRun, OnATvTheResultShowsAndFocusesHome) {
     EXPECT_EQ(engine::Selectable::Focused(), result->btnHome.Get());
 }
 
+// On a TV the remote's start key presses the pause button of the head-up display.
+TEST_F(HoopgrubRun, OnATvTheRemotesStartKeyPauses) {
+    options.settings.device = platform::DeviceKind::Tv;
+    StartIn("HGScene");
+    Until("PanelTutorial/Panel/NextHolder/Next", 10);  // the start bonus has run out
+    Press(engine::Key::Escape);
+    auto* controller = GamePlayController::Instance();
+    Until([&] { return controller->CurrentValue() == State::Running; }, 6);
+    Press(engine::Key::PadStart);
+    Frames(2);
+    EXPECT_EQ(controller->CurrentValue(), State::Pause);
+}
+
 // The court wears what the inventory has chosen: the thrower's outfit, the ball and the backdrop.
 TEST_F(HoopgrubRun, TheCourtWearsTheChosenOutfitBallAndBackdrop) {
     StartIn("HGScene");
