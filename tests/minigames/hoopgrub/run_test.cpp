@@ -96,6 +96,17 @@ TEST_F(HoopgrubRun, FourPerfectLapsScore1500AndAPauseKeepsTheRingWhereItStood) {
     EXPECT_EQ(controller.TotalPoints(), 1500);
 }
 
+// A pause asked for in the frame whose lap owes the break lap leaves the break lap to come then, not after another
+// set of laps.
+TEST_F(HoopgrubRun, APauseInTheFrameOfTheBreakLapsRequestKeepsTheBreakLap) {
+    GamePlayController& controller = Run();
+    for (int lap = 0; lap < controller.TotalLap(); ++lap) controller.CheckUpdateLap(false);
+    controller.OnPause({});
+    Frames(2);
+    EXPECT_EQ(controller.CurrentValue(), State::BreakLap);
+    Until("PanelBreakLap/Panel/Time", 1);
+}
+
 // The pause waits in the count-down and the break lap; only a run in play stops.
 TEST_F(HoopgrubRun, APauseDoesNothingOutsidePlay) {
     GamePlayController& controller = Run();
