@@ -1,5 +1,6 @@
 // The fades at the ends of a scrolling area, which tell that there is more beyond: at the foot, or at the right, while
-// the content goes on that way, and at the top or the left once it has been scrolled from there. Either may be left out.
+// the content goes on that way, and at the top or the left once it has been scrolled from there. Either may be left
+// out.
 #include "engine/scene/register.h"
 #include "engine/widgets/scroll_view.h"
 
