@@ -20,11 +20,11 @@ REGISTER_COMPONENT(ResultPopup);
 namespace {
 
 constexpr float kRowSlideSeconds = 0.15f;
-constexpr float kRowRestX = 616;                    // a mission row's place in its strip
-constexpr float kRowSlideFrom = kRowRestX + 1400;   // right of the panel
-constexpr float kFlightSpeed = 10;                  // camera units a second
-constexpr float kCanvasPerCameraUnit = 100;         // the camera shows 10.8 units of the 1080 canvas
-constexpr float kTotalAfterFlight = 1 + 0.05f * 9;  // 1 s after the last of the ten icons set off
+constexpr float kRowRestX = 616;                            // a mission row's place in its strip
+constexpr float kRowSlideFrom = kRowRestX + 1400;           // right of the panel
+constexpr float kFlightSpeed = 10;                          // camera units a second
+constexpr float kCanvasPerCameraUnit = 100;                 // the camera shows 10.8 units of the 1080 canvas
+constexpr float kTotalAfterFlight = 1 + 0.05f * 9;          // 1 s after the last of the ten icons set off
 constexpr float kRibbonFrom = 0.6f, kRibbonSeconds = 0.3f;  // the score's ribbon springs in
 
 int Genes() {
