@@ -65,23 +65,6 @@ public:
     const std::string& DamageNumberPrefab() const;
     TowerAttributes::ArmorTypes GetTowerArmorType() const { return _data->attributes.armorType; }
 
-    bool IsClickBeetle() const { return Kind() == TowerKind::ClickBeetle; }
-    bool IsExplodingBeetle() const { return Kind() == TowerKind::ExplodingBee; }
-    bool IsLeafMimic() const { return Kind() == TowerKind::LeafMimic; }
-    bool IsAntlion() const { return Kind() == TowerKind::Antlion; }
-    bool IsShieldBugTower() const { return Kind() == TowerKind::ShieldBug; }
-    bool IsPupa() const { return Kind() == TowerKind::Pupa; }
-    bool IsPillBug() const { return Kind() == TowerKind::PillBug; }
-    bool IsStagBeetle() const { return Kind() == TowerKind::StagBeetle; }
-    bool IsPhoridFly() const { return Kind() == TowerKind::PhoridFly; }
-    bool IsLeafCuttingAnt() const { return Kind() == TowerKind::LeafCuttingAnt; }
-    bool IsMatabeleAnt() const { return Kind() == TowerKind::MatabeleAnt; }
-    bool IsArmyAnt() const { return Kind() == TowerKind::ArmyAnt; }
-    bool IsBumblebee() const { return Kind() == TowerKind::Bumblebee; }
-    bool IsTansyBeetle() const { return Kind() == TowerKind::TansyBeetle; }
-    bool IsMealybugDestroyer() const { return Kind() == TowerKind::MealybugDestroyer; }
-    bool IsObstacleConsumer() const { return IsNestEater(Kind()); }
-
     // ---- How it stands ----
     bool IsDeploy() const { return _life.isDeployed; }
     bool IsAlive() const override { return _data && _data->hp > 0; }
@@ -192,7 +175,6 @@ private:
     void StopEnemyMovingWhenHit(engine::Collider& other);
 
     // tower_controller_health.cpp
-    bool RollDodge();
     int SoftenedDamage(int damage, bool isFromBoss) const;
     void ShareOrTakeDamage(int damage, bool isFromBoss);
     void SetDefenseAnimation();

@@ -37,9 +37,10 @@ bool HealsFirer(EnemyKind kind) {
            kind == EnemyKind::BroadBodiedLeafBeetles;
 }
 
+// Over a nest eater, and over a trap that hides.
 bool ShotsPassOver(const BrekTowerController& tower) {
-    const bool isTrap = tower.IsClickBeetle() || tower.IsLeafMimic() || tower.IsAntlion();
-    return tower.IsObstacleConsumer() || (isTrap && tower.IsImmortal());
+    const TowerKind kind = tower.Kind();
+    return IsNestEater(kind) || (IsTrap(kind) && !BlocksEnemies(kind) && tower.IsImmortal());
 }
 
 void StripBuffs(BrekTowerController& tower) {
