@@ -155,7 +155,7 @@ void BrekTowerController::Deselected() {
     ShowTower();
     if (_life.isDeployed) return;
 
-    _life.isAttacking = false;
+    EndPose(Pose::Attacking);
     _life.isDeployed = true;
     _sensor->DeselectedDrag();
     if (GamePlayTopView* topBar = BrekGamePlayManager::Instance()->GamePlayTopUI()) topBar->GetTowerComplete = true;
@@ -194,6 +194,18 @@ void BrekTowerController::ShowReadyStatus() {
 
 // ---- Looks ----
 
+void BrekTowerController::SetDefense(bool defending) {
+    if (defending) {
+        _life.pose = Pose::Defending;
+    } else {
+        EndPose(Pose::Defending);
+    }
+}
+
+void BrekTowerController::EndPose(Pose pose) {
+    if (_life.pose == pose) _life.pose = Pose::None;
+}
+
 void BrekTowerController::ShowTower() {
     _look->SetShown(true);
 }
@@ -215,8 +227,8 @@ void BrekTowerController::SetOrderAnimLayer(int order, float row) {
 }
 
 void BrekTowerController::SetIdleAnimation() {
-    if (!_behaviour || IsUltimate() || _life.isAttacking) return;
-    _life.isIdle = true;
+    if (!_behaviour || IsUltimate() || _life.pose == Pose::Attacking) return;
+    if (_life.pose != Pose::Defending) _life.pose = Pose::Idle;
     if (IsTrap(Kind())) {
         SetTrapIdleAnimation();
     } else {
@@ -238,7 +250,7 @@ void BrekTowerController::SetTrapIdleAnimation() {
         _life.isImmortal = !BlocksEnemies(Kind());
         _behaviour->ShowArmed();
         // At double speed it is armed, and may have sprung, before this comes.
-        if (ready && !_life.isAttacking) TowerDynamicAnimation()->SetAnimation(*ready, true);
+        if (ready && _life.pose != Pose::Attacking) TowerDynamicAnimation()->SetAnimation(*ready, true);
     });
 }
 

@@ -73,8 +73,8 @@ public:
     bool IsStun() const;
     bool IsUltimate() const;
     float DurationUltimate() const;  // what is left of a timed ultimate
-    bool IsDefense() const { return _life.isDefending; }
-    void SetDefense(bool defending) { _life.isDefending = defending; }
+    bool IsDefense() const { return _life.pose == Pose::Defending; }
+    void SetDefense(bool defending);  // a kind braces, or relaxes
     bool IsImmortal() const { return _life.isImmortal; }  // only bosses can hurt it
     bool IsTrapReady() const { return _life.isTrapReady; }
     void SetReadyTrap() { _life.isTrapReady = true; }
@@ -131,6 +131,11 @@ public:
     void OnTriggerExit(engine::Collider& other) override;
 
 private:
+    // What its body is doing between the clips of its kind. None is between two: it has just stopped attacking or
+    // bracing, and goes back to idle at the next look that finds nothing in range. A braced tank stays braced when
+    // it is sent to idle, until it relaxes or its target leaves.
+    enum class Pose { None, Idle, Attacking, Defending };
+
     // All that a pooled body forgets between two lives.
     struct LifeState {
         bool isDeployed = false;
@@ -138,9 +143,7 @@ private:
         bool isInLane = false;
         bool isOffTheMap = false;
         bool isConfigPlaced = false;
-        bool isIdle = false;
-        bool isAttacking = false;
-        bool isDefending = false;
+        Pose pose = Pose::None;
         bool isTrapReady = false;
         bool isImmortal = false;
         bool isDead = false;
@@ -166,6 +169,7 @@ private:
     void TickBuffAround(float deltaTime);
     void RepairIfHidden();
     void LeaveMap();
+    void EndPose(Pose pose);  // if it is in that one
 
     // tower_controller_attack.cpp
     void AttackEnemyBossWhenHit(engine::Collider& target);
