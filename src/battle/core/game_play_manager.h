@@ -101,7 +101,6 @@ public:
     Node* TryGetTowerTransformByIndex(int index) const;
     std::optional<Vec2> TryGetFirstTowerPosition() const;
     std::optional<Vec2> TryGetTowerPositionByType(TowerTypeAnimationEspecial kind) const;
-    static Vec2 GetEnemyPositionByPosition(float x, float y) { return {x, y}; }
 
     // ---- Predator plants ----
     void CreatePredatorPlant(int lane) { _predators.Plant(lane); }

@@ -1,7 +1,5 @@
 #include "battle/hud/power_ups/top_ui_power_up_item.h"
 
-#include "backend/client/api_utils.h"
-#include "backend/client/request_string.h"
 #include "backend/records/power_up_records.h"
 #include "base/log.h"
 #include "battle/core/game_play_manager.h"
@@ -12,8 +10,9 @@
 #include "battle/prep_results/endgame_history_collector.h"
 #include "core/audio/audio_manager.h"
 #include "core/constants.h"
+#include "core/economy/economy_port.h"
 #include "core/player/data_manager.h"
-#include "core/player/offline_mode_gate.h"
+#include "core/player/economy_applier.h"
 #include "core/tutorials/battle/tutorial_v2_manager.h"
 #include "core/units/enemy_wave_list.h"
 #include "engine/input/input.h"
@@ -23,7 +22,6 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/toggle.h"
-#include "offline/powerups/powerup_service.h"
 #include "ui/popups/system_popup.h"
 
 namespace game {
@@ -241,15 +239,8 @@ void TopUIPowerUpItem::SendAPIUpdatePowerUp() const {
     const auto record = stock ? stock->GetPowerUpInfoByCode(code) : nullptr;
     if (!record || record->quantity < 1) return;
 
-    if (BrekOfflineModeGate::IsEnabled()) {
-        PowerupService::TryUpdateQuantity(code, -1);
-    } else {
-        const Payload used{std::string(base::EnumName(BrekConstant::TransactionItem::USED)), code, 1};
-        APIUtils::PostAPI<PayloadResponse>(Owner::WholeRun(), used,
-                                           APIConfig::Instance()->GetURI(RequestString::TRANSACTION_ITEM),
-                                           [](PayloadResponse) {});
-        stock->PlusMinusPowerUpUsage(code, -1);
-    }
+    const Payload used{std::string(base::EnumName(BrekConstant::TransactionItem::USED)), code, 1};
+    Economy().ChangePowerUpStock(used, {.done = [code](int uses) { EconomyApplier::ApplyPowerUpStock(code, uses); }});
     Battle().AddHistoryPowerUp({.powerupCode = code, .amountUsed = 1});
     Battle().EndgameHistory().IncrementPowerupUsed(code);
 }
