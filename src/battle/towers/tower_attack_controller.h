@@ -83,9 +83,9 @@ public:
     virtual void OnLogicTick(float /*deltaTime*/) {}  // every logic tick of the tower unit while it lives
 
     // ---- A trap's arming. By default the unit arms it after its ready interval and shows it in Idle_Ready. ----
-    virtual bool ArmsItself(float /*readyInterval*/) { return false; }  // true when the kind sees to it
+    virtual bool ArmsItself(float /*readyInterval*/) { return false; }          // true when the kind sees to it
     virtual std::optional<Clip> ArmedClip() const { return Clip::Idle_Ready; }  // none: it keeps to its own
-    virtual void ShowArming() {}                                               // while it waits to be armed
+    virtual void ShowArming() {}                                                // while it waits to be armed
     virtual void ShowArmed() {}
 
     // ---- Its end ----

@@ -196,10 +196,14 @@ TEST_F(TowerKindsTest, EachTankSoftensAHitItsOwnWay) {
         float lost;  // of a hit of 100
     };
     const Case cases[] = {
-        {"TOWER_PILL_BUG", false, false, 75},       {"TOWER_STAG_BEETLE", false, false, 100},
-        {"TOWER_STAG_BEETLE", true, true, 75},      {"TOWER_TANSY_BEETLE", true, false, 50},
-        {"TOWER_TANSY_BEETLE", true, true, 100},    {"TOWER_MEALYBUG_DESTROYER", true, false, 0},
-        {"TOWER_MEALYBUG_DESTROYER", false, false, 100}, {"TOWER_BUMBLEBEE", false, false, 0},
+        {"TOWER_PILL_BUG", false, false, 75},
+        {"TOWER_STAG_BEETLE", false, false, 100},
+        {"TOWER_STAG_BEETLE", true, true, 75},
+        {"TOWER_TANSY_BEETLE", true, false, 50},
+        {"TOWER_TANSY_BEETLE", true, true, 100},
+        {"TOWER_MEALYBUG_DESTROYER", true, false, 0},
+        {"TOWER_MEALYBUG_DESTROYER", false, false, 100},
+        {"TOWER_BUMBLEBEE", false, false, 0},
         {"TOWER_SHIELD_BUG", false, false, 100},
     };
     for (const Case& tested : cases) {
@@ -230,8 +234,9 @@ TEST_F(TowerKindsTest, AHitBracesATankInItsOwnClip) {
         std::string_view clip;  // empty for none
     };
     const Case cases[] = {
-        {"TOWER_PILL_BUG", "Attack_Loop"},     {"TOWER_SHIELD_BUG", "Impact"}, {"TOWER_TANSY_BEETLE", "Impact"},
-        {"TOWER_MEALYBUG_DESTROYER", "Impact"}, {"TOWER_BUMBLEBEE", "Impact"},  {"TOWER_PUPA", "Impact"},
+        {"TOWER_PILL_BUG", "Attack_Loop"}, {"TOWER_SHIELD_BUG", "Impact"},
+        {"TOWER_TANSY_BEETLE", "Impact"},  {"TOWER_MEALYBUG_DESTROYER", "Impact"},
+        {"TOWER_BUMBLEBEE", "Impact"},     {"TOWER_PUPA", "Impact"},
         {"TOWER_CATERPILLAR", ""},
     };
     for (const Case& tested : cases) {

@@ -47,8 +47,8 @@ public:
         }
         if (!Data().isActivePoisonMelee) return;
         pest.BuffIcons()->AddRefreshBuffIcon(EffectType::Poison, kPoisonSeconds);
-        pest.TakeEffect(MakeEffect<DamageOverTime>(kPoisonSeconds, Data().poisonPerSecondDamageValue / kPoisonStepsASecond,
-                                                   1 / kPoisonStepsASecond));
+        pest.TakeEffect(MakeEffect<DamageOverTime>(
+            kPoisonSeconds, Data().poisonPerSecondDamageValue / kPoisonStepsASecond, 1 / kPoisonStepsASecond));
     }
 
     // A hundredth of its health a second, once it has not been hit for a while.
