@@ -150,6 +150,71 @@ TEST_F(HoopgrubRun, PlayAgainWaitsForTheReportAndAFreePlay) {
     Gone("ResultPopup", 1);
 }
 
+// A chosen music item is heard in the shop; the runs, the first and one played again, go to the game's own tune.
+TEST_F(HoopgrubRun, EveryRunPlaysTheGamesOwnTuneWhicheverMusicIsChosen) {
+    StartIn("HGScene");
+    Frames(2);
+    const InventoryItemData bamboo{401, ItemType::Music, "Bamboo", "img_music_GameplayBamboo", "GameplayBamboo"};
+    ProfileManager::Instance()->UpdateDictOwnedItem(bamboo.itemType, bamboo);
+    ProfileManager::Instance()->updateItemInventorySelected(bamboo);
+    const auto playing = [](AudioName name) { return AudioManager::Instance()->IsPlayedMusicTrack(int(name)); };
+    Until("StartBonus/Panel/Skip");
+    Wait(0.5f);
+    EXPECT_TRUE(playing(AudioName::GameplayDefault));
+    Tap("StartBonus/Panel/Skip");
+    Until("PanelTutorial/Panel/CloseHolder/Close");
+    Tap("PanelTutorial/Panel/CloseHolder/Close");
+    Gone("PanelStart", 10);
+    GamePlayController::Instance()->OnPlayerFailed();
+    Until("PanelSkip/Skip", 3);
+    Tap("PanelSkip/Skip");
+    auto* result = engine::FindNode("ResultPopup")->Get<ResultPopup>();
+    SetFreePlays(3);
+    Until([&] { return result->CanPlayAgain(); }, 3);
+    ASSERT_TRUE(playing(AudioName::GameLose));
+    Until("ResultPopup/Panel/PlayAgain", 2);
+    Tap("ResultPopup/Panel/PlayAgain");
+    Wait(1.5f);  // the losing music fades out first
+    EXPECT_TRUE(playing(AudioName::GameplayDefault));
+    EXPECT_FALSE(playing(AudioName::GameplayBamboo));
+}
+
+// The three mission rows slide in one after another to x 616 of their strip, beside the grades, inside the panel.
+TEST_F(HoopgrubRun, TheMissionRowsSlideInOneByOneToTheirPlaceBesideTheGrades) {
+    Play(R"(given level=31 genes=0 away=0
+until MainMenu
+gone PopupLoading
+tap BtnMiniGame
+until MiniGame/Cards/MINI_HOOPGRUB/TimePlayed/Play
+wait 1
+tap MiniGame/Cards/MINI_HOOPGRUB/TimePlayed/Play
+until StartBonus/Panel/Skip
+gone PopupLoading
+tap StartBonus/Panel/Skip
+until PanelTutorial/Panel/CloseHolder/Close
+tap PanelTutorial/Panel/CloseHolder/Close
+gone PanelStart 10)");
+    GamePlayController::Instance()->OnPlayerFailed();
+    Until("PanelSkip/Skip", 3);
+    Tap("PanelSkip/Skip");
+    Until("ResultPopup/Panel/Missions/Row1", 3);
+    Node* row1 = engine::FindNode("ResultPopup/Panel/Missions/Row1");
+    Node* row3 = engine::FindNode("ResultPopup/Panel/Missions/Row3");
+    Frames(2);
+    EXPECT_GT(row3->AnchoredPosition().x, 616);  // the last still waits for the others
+    Wait(0.5f);
+    const base::Rect panel = engine::FindNode("ResultPopup/Panel")->WorldRect();
+    const base::Rect grades = engine::FindNode("ResultPopup/Panel/Result")->WorldRect();
+    for (const char* name : {"Row1", "Row2", "Row3"}) {
+        Node* row = engine::FindNode(std::string("ResultPopup/Panel/Missions/") + name);
+        EXPECT_EQ(row->AnchoredPosition().x, 616) << name;
+        const base::Rect placed = row->WorldRect();
+        EXPECT_GT(placed.min.x, grades.max.x) << name;
+        EXPECT_LT(placed.max.x, panel.max.x) << name;
+    }
+    EXPECT_TRUE(row1->IsActive());
+}
+
 // The thrower acts out the grades: a throw after a counted grade, the bad throw and the tears after the miss, and
 // all back at rest, the ball in hand, with the next run.
 TEST_F(HoopgrubRun, TheAgentsThrowCryAndComeBackWithTheNextRun) {

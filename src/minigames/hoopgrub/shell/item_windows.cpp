@@ -310,7 +310,14 @@ void InventoryMenu::SetupData() {
                                                   [this](const InventoryItemData& item) { OnBackToShowPreview(item); });
             tile->SetActive(true);
         }
-        if (!items.empty()) SetTileNavigation(type, TilesIn(Content(type), false), true);
+        // Items given back (a refund) leave tiles behind: they must not be worn as if still owned.
+        Node* content = Content(type);
+        for (int i = static_cast<int>(items.size()); i < content->ChildCount(); ++i) {
+            Node* extra = content->Child(i);
+            if (auto* tile = extra->Get<ItemInventory>()) tile->btnItem->SetGroup(nullptr);
+            extra->SetActive(false);
+        }
+        SetTileNavigation(type, TilesIn(content, false), true);
     }
     if (!profile.isInitInventory()) {
         // A kind the player owns nothing of has nothing to choose.

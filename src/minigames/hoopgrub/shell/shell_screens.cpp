@@ -5,6 +5,7 @@
 #include "base/build_info.h"
 #include "base/calendar.h"
 #include "base/log.h"
+#include "base/progress_log.h"
 #include "core/text/texts.h"
 #include "engine/preferences/preferences.h"
 #include "engine/render/screen_capture.h"
@@ -211,7 +212,7 @@ engine::Routine ShareMenu::TakeScreenShot() {
     const auto file = platform::Device().dataFolder / kPictureFile;
     try {
         co_await engine::SaveJpegAside(co_await engine::CaptureScreenInParts(), file);
-        base::LogError("file path: {}", file.string());
+        base::LogProgressAtErrorLevel("file path: {}", file.string());
         _written = true;
     } catch (const std::exception& error) {
         base::LogError("Hoopgrub: the share picture could not be written: {}", error.what());
