@@ -127,6 +127,24 @@ TEST_F(HoopgrubRun, ThePauseSwitchesKeepTheMainGamesKeys) {
     EXPECT_FALSE(AudioManager::Instance()->IsMuteMusic());
 }
 
+// Back home from the pause, which nothing in a run asks for: time runs again, the run rests, its panels go, and the
+// shell's main menu, a way through, leads on to the hub.
+TEST_F(HoopgrubRun, BackHomeFromThePauseRestsTheRunAndOpensTheShellsMainMenu) {
+    GamePlayController& controller = Run();
+    Tap("PanelScore/Pause");
+    Until("PausePopup/Panel/Resume");
+    controller.OnBackHome();
+    Frames(2);
+    EXPECT_EQ(controller.CurrentValue(), State::Idle);
+    EXPECT_EQ(engine::TimeScale(), 1);
+    const UIManager& panels = *UIManager::Instance();
+    EXPECT_FALSE(panels.IsShown(ScreenID::PausePopup));
+    EXPECT_FALSE(panels.IsShown(ScreenID::GamePlay));
+    EXPECT_FALSE(panels.IsShown(ScreenID::PanelScore));
+    EXPECT_TRUE(panels.IsShown(ScreenID::MainMenu));
+    Until("MiniGame", 10);
+}
+
 // Play again is offered, and starts a run, only while this run's report has left a free play.
 TEST_F(HoopgrubRun, PlayAgainWaitsForTheReportAndAFreePlay) {
     GamePlayController& controller = Run();
@@ -239,6 +257,21 @@ TEST_F(HoopgrubRun, TheAgentsThrowCryAndComeBackWithTheNextRun) {
     EXPECT_TRUE(ball->GetNode()->IsActiveSelf());
 }
 
+// A throw lasts its own time on the game's clock whatever the speed of its clip: the ball's, played twice as fast on
+// a quick lap, still drops through the hoop for 1.5 s before it is back in hand.
+TEST_F(HoopgrubRun, AThrowLastsItsTimeWhateverTheSpeedOfItsClip) {
+    GamePlayController& controller = Run();
+    auto* ball = controller.ball->Get<minigame::AgentAnimation>();
+    controller.ball->SetAnimSpeed(2);
+    controller.OnPlayerScore();
+    Frames(2);
+    EXPECT_EQ(ball->CurrentAnimation(), "ThrowScore");
+    Wait(1.2f);  // the clip has ended
+    EXPECT_EQ(ball->CurrentAnimation(), "ThrowScore");
+    Wait(0.4f);
+    EXPECT_EQ(ball->CurrentAnimation(), "Idle");
+}
+
 // On a TV the result is left by its own Home, which has the focus.
 TEST_F(HoopgrubRun, OnATvTheResultShowsAndFocusesHome) {
     options.settings.device = platform::DeviceKind::Tv;
@@ -299,6 +332,31 @@ TEST_F(HoopgrubRun, TheChosenItemsOutliveTheSceneAndARestart) {
     StartIn("HGScene");
     Frames(3);
     expectChosen("after a restart");
+}
+
+// The high-score sheet shows what is stored of the last run and the bests, however it is opened.
+TEST_F(HoopgrubRun, TheHighScoreSheetShowsTheStoredRunAlsoWhenOpenedWithoutARecord) {
+    BeforeEachStart([] {
+        engine::Preferences::SetString(
+            PrefKey::CachedScore,
+            R"({"surviveTime":75.5,"good":3,"great":2,"perfect":1,"unstoppable":1,"lastScore":1600})");
+        engine::Preferences::SetInt(PrefKey::BestScore, 2100);
+        engine::Preferences::SetFloat(PrefKey::BestTime, 130);
+    });
+    StartIn("HGScene");
+    Frames(2);
+    UIManager::Instance()->ShowPanel("PanelHighScore");
+    Until("PanelHighScore/Content/Back", 1);
+    for (const auto& [row, shown] : {std::pair{"Time", "01:15"},
+                                     {"BestTime", "02:10"},
+                                     {"Good", "3"},
+                                     {"Great", "2"},
+                                     {"Perfect", "1"},
+                                     {"Unstoppable", "1"},
+                                     {"Score", "1600"},
+                                     {"BestScore", "2100"}}) {
+        Expect(std::string("PanelHighScore/Content/") + row + "/Value", shown);
+    }
 }
 
 // A typed name is shown as it was typed, never read as the sheet's own colour tags.

@@ -110,7 +110,6 @@ void ItemTabsWindow::UnwireTabs() {
     for (const Ref<engine::Toggle>& tab : tabShop) {
         if (tab) tab->onValueChanged.Clear();
     }
-    if (backBtn) backBtn->onClick.Clear();
 }
 
 void ItemTabsWindow::ResetDefaultMusic() {
@@ -208,25 +207,11 @@ bool ShopDetailsMenu::SetupByItemType(ItemType type, const std::vector<ConfigSho
 
 void ShopDetailsMenu::OnShow() {
     WireTabs([this](int tab, bool on) { OnToggleChange(tab, on); });
-    backBtn->onClick.Clear();
-    backBtn->onClick.Subscribe(this, [this] { OnBack(); });
     if (tvFirstSelection && std::exchange(_focusFirstTile, false)) {
         const auto& first = _navigation[0];
         tvFirstSelection->SetSelectionTo(
             first.empty() || outStockItemType[0] ? static_cast<engine::Selectable*>(backBtn.Get()) : first.front());
     }
-}
-
-void ShopDetailsMenu::OnShown() {
-    RegisterBack([this] { OnBack(); });
-}
-
-void ShopDetailsMenu::OnHiding() {
-    UnwireTabs();
-}
-
-void ShopDetailsMenu::OnHidden() {
-    ReleaseBack();
 }
 
 void ShopDetailsMenu::OnBack() {
@@ -339,26 +324,11 @@ void InventoryMenu::OnShow() {
         }
     });
     WireTabs([this](int tab, bool on) { OnToggleChange(tab, on); });
-    backBtn->onClick.Clear();
-    backBtn->onClick.Subscribe(this, [this] { OnBack(); });
-}
-
-void InventoryMenu::OnShown() {
-    RegisterBack([this] { OnBack(); });
 }
 
 void InventoryMenu::OnHiding() {
     UnwireTabs();
     if (auto* frame = Frame()) frame->HidePanel(ScreenID::PanelCurrency);
-}
-
-void InventoryMenu::OnHidden() {
-    ReleaseBack();
-}
-
-void InventoryMenu::OnBack() {
-    PlayClickSound();
-    Close();
 }
 
 void InventoryMenu::OnToggleChange(int tab, bool on) {
