@@ -5,6 +5,8 @@
 #include "core/player/power_up_data.h"
 #include "core/text/texts.h"
 #include "engine/scene/signals.h"
+#include "engine/scene/templates.h"
+#include "engine/text/label.h"
 #include "offline/logic/daily_reward_catalog.h"
 #include "offline/logic/lucky_spin_catalog.h"
 #include "offline/logic/mission_catalog.h"
@@ -43,6 +45,23 @@ TEST_F(RewardsTest, DailyRewardReachesTheTopBarByTheBackButtonToo) {
     Tap("DailyRewards/Close");
     Gone("DailyRewards");
     EXPECT_EQ(fmt::format("x{}", Balances().nectar + Balances().energy), prize);
+}
+
+// A balance of up to five figures reads at about the chip's own size, on the reward screens as on the main menu, and
+// stands clear of the chip's plus: a balance squeezed to fit reads smaller than the ones beside it.
+TEST_F(RewardsTest, BalanceChipsShowFiveFiguresAtAboutTheirOwnSize) {
+    StartOnStage();
+    for (const char* name : {"BalanceChip", "TopChip"}) {
+        Node* chip = engine::Instantiate(name, engine::FindNode("Canvas"));
+        engine::Label* amount = chip->Find("Amount")->Get<engine::Label>();
+        for (const char* balance : {"5600", "27/10", "12480", "88888"}) {
+            amount->SetPlainText(balance);
+            Frames(1);
+            EXPECT_GE(amount->Layout().size, amount->size * 0.95f) << name << ": " << balance;
+            const base::Rect text = amount->GetNode()->WorldTransform().Apply(amount->TextBounds());
+            EXPECT_LT(text.max.x, chip->Find("Plus")->WorldRect().min.x) << name << ": " << balance;
+        }
+    }
 }
 
 TEST_F(RewardsTest, PotsCostWhatTheySayAndStartAllStopsWithTheAmber) {
