@@ -186,7 +186,10 @@ void TestBackend::Answer(const std::string& path, std::vector<Reply> replies) {
 }
 
 void TestBackend::Load(std::string_view name) {
-    const std::string file = fmt::format("{}/tests/support/backend/{}.json", base::SourceDir(), name);
+    // A name, or the path of a fixture file kept elsewhere (the damage test writes damaged ones).
+    const std::string file = name.ends_with(".json")
+                                 ? std::string(name)
+                                 : fmt::format("{}/tests/support/backend/{}.json", base::SourceDir(), name);
     const std::optional<std::string> text = base::ReadFile(file);
     if (!text) throw play::StepFailed("cannot read " + file);
     const auto fixture = base::FromJsonText<Fixture>(*text, base::JsonMode::Strict);
