@@ -1,5 +1,7 @@
 #include "shop/shop_view.h"
 
+#include <utility>
+
 #include "backend/session/shop_promotion_runtime.h"
 #include "base/global.h"
 #include "base/log.h"
@@ -368,13 +370,14 @@ void ShopView::OnShowSifu(bool visible) {
     if (tsSifu) tsSifu->SetActive(visible);
 }
 
-// The main menu's decor rests while the shop covers it.
+// The main menu's decor rests while the shop covers it. What another screen had already put to rest stays so.
 void ShopView::PauseMenuAnimations() {
-    Signals::MenuDecor.Send(false);
+    _menuDecorWasShown = MenuDecorState::IsShown();
+    if (_menuDecorWasShown) Signals::MenuDecor.Send(false);
 }
 
 void ShopView::ResumeMenuAnimations() {
-    Signals::MenuDecor.Send(true);
+    if (std::exchange(_menuDecorWasShown, false)) Signals::MenuDecor.Send(true);
 }
 
 void ShopView::OnClose() {

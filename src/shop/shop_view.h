@@ -110,6 +110,7 @@ private:
     std::array<Vec2, 7> _shopContentAuthoredPos{};
     bool _slotsSetUp = false;
     bool _redrawPending = false;
+    bool _menuDecorWasShown = false;
     std::optional<std::int64_t> _nextOfferEndMs;
     std::optional<base::Tracked> _listening;  // owns what it follows while it is enabled
 };

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <any>
+#include <functional>
 #include <string_view>
 
 #include "engine/scene/signals.h"
@@ -26,6 +27,13 @@ inline constexpr SignalId MenuDecor{"MainMenu", "Decor"};  // carries a bool: th
 inline constexpr SignalId RefreshBadges{"MainMenu", "RefreshBadges"};  // what the menu's badges show may have changed
 inline constexpr SignalId GalleryPowerUpTab{"Gallery", "PowerUpTab"};  // the open gallery turns to its power-ups
 }  // namespace Signals
+
+// Whether the main menu's decor shows now. The main menu answers for as long as it lives; where none answers, it does
+// not. A screen that hides the decor while it covers the menu asks first, so that it brings back only what it hid.
+namespace MenuDecorState {
+void Answer(Owner owner, std::function<bool()> isShown);
+bool IsShown();
+}  // namespace MenuDecorState
 
 // What the main menu is told once something that covered it has had the time to go.
 namespace MenuMessage {

@@ -90,6 +90,20 @@ TEST_P(EconomyPortTest, AShopPurchaseWithFlowerLeavesTheSamePlayerState) {
     EXPECT_EQ(State(), (PlayerState{2, 2, {0, 4000, 1770, 5, 20}}));
 }
 
+// The back end charged the energy as the battle started and only the device's count follows; offline the device
+// charges it, in its store too.
+TEST_P(EconomyPortTest, ABattlesEnergyLeavesTheSamePlayerState) {
+    SignIn();
+    std::optional<UserProperty> answer;
+    Economy().PayBattleEnergy(6, {.done = [&](const UserProperty& balances) {
+                                  EconomyApplier::Apply(balances);
+                                  answer = balances;
+                              }});
+    Until([&] { return answer.has_value(); });
+    EXPECT_EQ(State(), (PlayerState{2, 2, {300, 4000, 120, 5, 14}}));
+    if (GetParam() == "offline"sv) EXPECT_EQ(SnapshotStore::ReadSingleton<UserPropertyLocal>()->Energy, 14);
+}
+
 // A store order the back end accepted is paid once: offline by the device's ledger of applied payments, online by the
 // back end's, whose balances come back. The same payment twice leaves the player as once.
 TEST_P(EconomyPortTest, AStoreOrderThatWasAcceptedIsPaidOnceAndLeavesTheSamePlayerState) {

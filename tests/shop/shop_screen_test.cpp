@@ -87,5 +87,27 @@ TEST_F(ShopScreenTest, WhileAPurchaseStartsEveryTapIsIgnored) {
     EXPECT_FALSE(ShopView::IsLockedClick()) << "the confirmation ends the purchase start";
 }
 
+// Over a screen that has already put the menu's decor to rest, closing the shop must not wake it.
+TEST_F(ShopScreenTest, TheShopBringsBackOnlyTheMenuDecorThatItPutToRest) {
+    bool decorShown = false;
+    std::vector<bool> sent;
+    MenuDecorState::Answer(this, [&] { return decorShown; });
+    Signals::MenuDecor.Stream().Subscribe(
+        this, [&](const engine::Signal& signal) { sent.push_back(std::any_cast<bool>(signal.value)); });
+    const auto openAndClose = [&] {
+        BrekPopupManager::Instance()->HidePopup(Popup::PopupShop);
+        Wait(1);
+        sent.clear();
+        BrekPopupManager::Instance()->ShowPopup(Popup::PopupShop);
+        Until("PopupShop/PageFlower/Item6");
+        BrekPopupManager::Instance()->HidePopup(Popup::PopupShop);
+        Wait(1);
+        return sent;
+    };
+    EXPECT_EQ(openAndClose(), std::vector<bool>{}) << "the decor was already resting";
+    decorShown = true;
+    EXPECT_EQ(openAndClose(), (std::vector<bool>{false, true}));
+}
+
 }  // namespace
 }  // namespace game

@@ -114,7 +114,7 @@ drag TowerBox/Caterpillar cell:1,2)");
     const std::string before = saved();
 
     disk.Fill();
-    Allow("PopupResultVictory/SendWinData");  // and nothing else
+    Allow("OfflineEconomy/EndBattle");  // and nothing else
     Play("tap Speed\nuntil Victory/Next 300\nuntil PopupMessage\ntap PopupMessage/Confirm\ngone PopupMessage");
     EXPECT_EQ(saved(), before);
 }

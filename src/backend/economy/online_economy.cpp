@@ -3,12 +3,17 @@
 #include "backend/client/api_utils.h"
 #include "backend/client/request_string.h"
 #include "backend/records/gallery_records.h"
+#include "backend/records/player_records.h"
 #include "base/log.h"
+#include "core/constants.h"
 #include "core/economy/economy_port.h"
 #include "core/player/data_manager.h"
 #include "core/player/mission_data.h"
+#include "core/player/power_up_data.h"
 #include "core/player/tower_data.h"
+#include "core/player/user_data.h"
 #include "core/text/texts.h"
+#include "core/units/unit_config_manager.h"
 
 namespace game {
 namespace {
@@ -44,6 +49,19 @@ class OnlineEconomy final : public EconomyPort {
                                            [answer](const BrekPriceUpgrade& table) { answer.Done(table); });
     }
 
+    // A record that never came from the back end has no prices.
+    void TowerSlots(EconomyAnswer<BrekGamePlayDataConfig> answer) override {
+        const auto& held = BrekDataManager::Instance()->GetGameData()->gamePlayDataConfig;
+        if (held.buyTowerSlotsByFlower > 0 || held.rentTowerSlotsByNectar > 0) return answer.Done(held);
+        APIUtils::GetAPI<std::optional<BrekGamePlayDataConfig>>(
+            Owner::WholeRun(), nullptr, Url(RequestString::GET_PURCHASE_SLOT_TOWET_INFO),
+            [answer](const std::optional<BrekGamePlayDataConfig>& slots) {
+                if (!slots) return answer.Refuse("the reply holds no slots");
+                answer.Done(*slots);
+            },
+            [answer] { answer.TimedOut(); }, [answer](const ErrorResponse& error) { answer.Error(error); });
+    }
+
     void LevelUpTower(const UpgradeTowerRequest& request, EconomyAnswer<UpgradeTowerResponse> answer) override {
         const Action askAgain = [code = request.towerCode, before = OwnedLevel(request.towerCode), answer] {
             AskWhetherLevelRose(code, before, answer);
@@ -72,6 +90,86 @@ class OnlineEconomy final : public EconomyPort {
                 answer.Done(reply);
             },
             [answer] { answer.TimedOut(); }, [answer](const ErrorResponse& error) { answer.Error(error); });
+    }
+
+    void StartBattle(const StartGameRequest& request, EconomyAnswer<StartGameResponse> answer) override {
+        APIUtils::PostAPI<StartGameResponse>(
+            Owner::WholeRun(), request, Url(RequestString::START_GAME),
+            [answer](const StartGameResponse& reply) { answer.Done(reply); }, [answer] { answer.TimedOut(); },
+            [answer](const ErrorResponse& error) { answer.Error(error); });
+    }
+
+    // The back end charged it with the battle's start; the device shows it at once.
+    void PayBattleEnergy(int energy, EconomyAnswer<UserProperty> answer) override {
+        UserProperty balances = BrekDataManager::Instance()->GetUserData()->GetProperty();
+        balances.energy = std::max(balances.energy - energy, 0);
+        answer.Done(balances);
+    }
+
+    void ChangePowerUpStock(const Payload& change, EconomyAnswer<int> answer) override {
+        const auto record = BrekDataManager::Instance()->GetPowerUpData()->GetPowerUpInfoByCode(change.powerupCode);
+        if (!record) return answer.Refuse("the player has no such power-up");
+        const bool used = change.type == base::EnumName(BrekConstant::TransactionItem::USED);
+        APIUtils::PostAPI<PayloadResponse>(Owner::WholeRun(), change, Url(RequestString::TRANSACTION_ITEM),
+                                           [](PayloadResponse) {});
+        answer.Done(std::max(record->quantity + (used ? -change.amount : change.amount), 0));
+    }
+
+    void ExtraPollen(const ExtraPollenRequest& request, EconomyAnswer<ExtraPollenResponse> answer) override {
+        APIUtils::PostAPI<ExtraPollenResponse>(Owner::WholeRun(), request, Url(RequestString::POST_EXTRA_POLLEN_REWARD),
+                                               [answer](const ExtraPollenResponse& reply) { answer.Done(reply); });
+    }
+
+    void LeaveBattle(const LeaveGameRequest& request) override {
+        base::LogError("SendLeaveGameData: {}", request.ToString());
+        APIUtils::PostAPI<LeaveGameResponse>(
+            Owner::WholeRun(), request, Url(RequestString::LEAVE_GAME),
+            [](const LeaveGameResponse&) { base::LogError("SendLeaveGameData successful"); });
+    }
+
+    void QueueBattleHistory() override {}
+
+    // The back end's answer changes the towers and power-ups it keeps, and one that went unanswered may have: the
+    // gallery is read again after it, whatever came.
+    void EndBattle(const EndGameRequest& request, EconomyAnswer<EndGameResponse> answer) override {
+        const auto readGalleryAgain = [] { BrekUnitConfigManager::Instance()->GetDataFromServer(); };
+        APIUtils::PostAPI<EndGameResponse>(
+            Owner::WholeRun(), request, Url(RequestString::END_GAME_V3),
+            [=](const EndGameResponse& reply) {
+                answer.Done(reply);
+                readGalleryAgain();
+            },
+            [=] {
+                answer.TimedOut();
+                readGalleryAgain();
+            },
+            [=](const ErrorResponse& error) {
+                answer.Error(error);
+                readGalleryAgain();
+            });
+    }
+
+    void DoubleBattleReward(const ClaimExtraRequest& request, EconomyAnswer<UserProperty> answer) override {
+        APIUtils::PostAPI<UserProperty>(
+            Owner::WholeRun(), request, Url(RequestString::POST_EXTRA_REWARD),
+            [answer](const UserProperty& balances) { answer.Done(balances); }, [answer] { answer.TimedOut(); });
+    }
+
+    void LevelMap(EconomyAnswer<BrekLevelMapInfo> answer) override {
+        const std::string path = RequestString::LEVEL_INFO_V2 + std::to_string(APIUtils::BuildNumber());
+        APIUtils::GetAPI<BrekLevelMapInfo>(Owner::WholeRun(), nullptr, Url(path),
+                                           [answer](const BrekLevelMapInfo& map) { answer.Done(map); });
+    }
+
+    void AlchemistPots(EconomyAnswer<BrekAlchemistPotData> answer) override {
+        APIUtils::GetAPI<BrekAlchemistPotData>(Owner::WholeRun(), nullptr, Url(RequestString::ALCHEMY_DATA),
+                                               [answer](const BrekAlchemistPotData& pots) { answer.Done(pots); });
+    }
+
+    void HeldTowers(EconomyAnswer<TowerList> answer) override {
+        APIUtils::GetAPI<BrekGalleryInfo>(
+            Owner::WholeRun(), GetGalleryDataRequest{}, Url(RequestString::GET_GALLERY_DATA) + "?categories=TOWERS",
+            [answer](const BrekGalleryInfo& gallery) { answer.Done(gallery.towers.normalTowers); });
     }
 
     void EndMiniGame(const MiniGameRequest& request, EconomyAnswer<MiniGameResponse> answer) override {

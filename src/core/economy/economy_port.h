@@ -16,13 +16,18 @@
 #include <string>
 #include <string_view>
 
+#include "backend/records/battle_records.h"
 #include "backend/records/common_records.h"
 #include "backend/records/mini_game_records.h"
 #include "backend/records/power_up_records.h"
 #include "backend/records/shop_records.h"
 #include "backend/records/tower_records.h"
+#include "core/player/alchemist_pot_data.h"
+#include "core/player/level_map_info.h"
 #include "core/player/mini_game_data.h"
 #include "core/player/mission_data.h"
+#include "core/player/slot_tower_data.h"
+#include "core/player/tower_data.h"
 #include "core/player/upgrade_tower_data.h"
 #include "store/logic/iap_granted_items.h"
 
@@ -72,6 +77,8 @@ public:
     virtual ~EconomyPort() = default;
 
     // ---- Towers ----
+    // The loadout's slots: their prices, and those bought and hired. Online the record held serves once it has prices.
+    virtual void TowerSlots(EconomyAnswer<BrekGamePlayDataConfig> answer) = 0;
     // The price table of levels and skills; online, no answer comes when the back end fails to send it.
     virtual void UpgradePrices(EconomyAnswer<BrekPriceUpgrade> answer) = 0;
     virtual void LevelUpTower(const UpgradeTowerRequest& request, EconomyAnswer<UpgradeTowerResponse> answer) = 0;
@@ -89,6 +96,32 @@ public:
     // The application is back from a pause: offline the device counts what came meanwhile; online the back end keeps
     // the count, and this refuses without asking.
     virtual void CatchUpEnergy(EconomyAnswer<UserProperty> answer) = 0;
+
+    // ---- A battle ----
+    // Online the back end names the battle and charges its energy; offline the device names it by the clock.
+    virtual void StartBattle(const StartGameRequest& request, EconomyAnswer<StartGameResponse> answer) = 0;
+    // The energy that a battle costs, as its loadout lets it start: the balances after. Online the back end charged
+    // it already, and the device only shows it.
+    virtual void PayBattleEnergy(int energy, EconomyAnswer<UserProperty> answer) = 0;
+    // A power-up used (type USED) or given (RECEIVED) in battle; the answer is the uses held after. Online the count
+    // changes at once, whatever the back end answers.
+    virtual void ChangePowerUpStock(const Payload& change, EconomyAnswer<int> answer) = 0;
+    // The pollen that an ad gave in battle. Offline the battle's history counts it, and the answer comes at once.
+    virtual void ExtraPollen(const ExtraPollenRequest& request, EconomyAnswer<ExtraPollenResponse> answer) = 0;
+    // The battle left half-way: online reported; offline its history is queued to be sent.
+    virtual void LeaveBattle(const LeaveGameRequest& request) = 0;
+    // The histories of the battles played on the device go to the queue that is sent (nothing online).
+    virtual void QueueBattleHistory() = 0;
+    // A battle's end, won (with its passed missions) or lost: what it paid, the slots it opened and, online, the board.
+    virtual void EndBattle(const EndGameRequest& request, EconomyAnswer<EndGameResponse> answer) = 0;
+    // The won missions paid once more, for the rewarded ad that the caller has shown: the balances after.
+    virtual void DoubleBattleReward(const ClaimExtraRequest& request, EconomyAnswer<UserProperty> answer) = 0;
+    // The map of levels after a win: the stage and the level reached.
+    virtual void LevelMap(EconomyAnswer<BrekLevelMapInfo> answer) = 0;
+    // The player's pots, before a result that may open one; online, no answer comes when the back end fails.
+    virtual void AlchemistPots(EconomyAnswer<BrekAlchemistPotData> answer) = 0;
+    // The towers the player holds, read again after a battle that may have unlocked one.
+    virtual void HeldTowers(EconomyAnswer<TowerList> answer) = 0;
 
     // ---- Power-ups ----
     virtual void BuyPowerUpUses(const BuyPowerUpRequest& request, EconomyAnswer<BuyPowerUpResponse> answer) = 0;

@@ -4,7 +4,9 @@
 #include "core/player/data_manager.h"
 #include "core/player/power_up_data.h"
 #include "core/player/power_up_skill_tree_data.h"
+#include "core/player/slot_tower_data.h"
 #include "core/player/tower_data.h"
+#include "core/player/user_data.h"
 #include "core/units/power_up_skill_tree_level.h"
 #include "core/units/tower.h"
 #include "core/units/unit_config_manager.h"
@@ -72,6 +74,16 @@ void ApplySlot(SlotPurchaseOption option, const UserProperty& balances) {
     Player().GetGameData()->UpdateTowerSlot(Player().GetUserData()->TowerSlots());
 }
 
+void Apply(const BrekGamePlayDataConfig& slots) {
+    const BrekGamePlayDataConfig config = slots;  // the player's own record may be the one answered
+    Player().GetGameData()->gamePlayDataConfig = config;
+    Player().UpdateSlotData(config);
+    const auto user = Player().GetUserData();
+    user->UpdateTowerSlot(config.bougthSlotsTower);
+    user->UpdateRentSlot(config.hiredSlotsTower);
+    user->UpdateDoneGetSlotData(true);
+}
+
 bool ApplyShopPurchase(const std::string& towerCode, const PurchaseItemResponse& reply) {
     Player().UpdateProperty(reply.userProperty);
     if (towerCode.empty()) return false;
@@ -121,6 +133,39 @@ void ApplyMiniGameMissions(const BrekUserMissionRewardPortal& missions) {
     // The held record is edited in place by the claims and the runs: it is answered as it is, and kept.
     if (Player().GetMissionMiniGameData().get() == &missions) return;
     Player().UpdateMissionMiniGameData(std::make_shared<BrekUserMissionRewardPortal>(missions));
+}
+
+void ApplyBattleEnd(const EndGameResponse& reply) {
+    Player().UpdateProperty(reply.userProperty);
+    const auto& slots = reply.levelSlotReward;
+    if (!slots || (slots->towerSlotAmount < 1 && slots->alchemySlotAmount < 1)) return;
+    Player().GetSlotTowerData()->UpdateOwnedSlot(slots->towerSlotAmount);
+    Player().GetAlchemistPotData()->UpdateAlchemistSlot(slots->alchemySlotAmount);
+}
+
+void ApplyPowerUpStock(const std::string& powerUpCode, int uses) {
+    Player().GetPowerUpData()->UpdatePowerUpUsage(powerUpCode, uses);
+}
+
+void Apply(const BrekLevelMapInfo& map) {
+    Player().GetUserData()->UpdateCurrentProgress(map.stage, map.currentLevel);
+    Player().SetLevelMapInfo(std::make_shared<BrekLevelMapInfo>(map));
+}
+
+// The names that the reply spells are read into the pots' states; the held record is kept as it is.
+void Apply(const BrekAlchemistPotData& pots) {
+    if (Player().GetAlchemistPotData().get() == &pots || !pots.IsAvailable()) return;
+    auto read = std::make_shared<BrekAlchemistPotData>(pots);
+    for (Pot& pot : read->pots) {
+        pot.rewardEnum = base::ParseEnum<RewardList>(pot.reward).value_or(pot.rewardEnum);
+        pot.statusEnum = base::ParseEnum<AlchemistStatusPot>(pot.status).value_or(pot.statusEnum);
+    }
+    Player().SetAlchemistPotData(std::move(read));
+}
+
+void ApplyHeldTowers(const TowerList& towers) {
+    if (towers.empty() || &towers == &Player().GetTowerData()->NormalTowers()) return;
+    Player().GetTowerData()->UpdateNormalTowerData(towers);
 }
 
 void Apply(const BuyPowerUpRequest& request, const BuyPowerUpResponse& reply) {

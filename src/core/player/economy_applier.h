@@ -6,13 +6,18 @@
 #include <string>
 #include <string_view>
 
+#include "backend/records/battle_records.h"
 #include "backend/records/common_records.h"
 #include "backend/records/mini_game_records.h"
 #include "backend/records/power_up_records.h"
 #include "backend/records/shop_records.h"
 #include "backend/records/tower_records.h"
+#include "core/player/alchemist_pot_data.h"
+#include "core/player/level_map_info.h"
 #include "core/player/mini_game_data.h"
 #include "core/player/mission_data.h"
+#include "core/player/slot_tower_data.h"
+#include "core/player/tower_data.h"
 #include "core/player/upgrade_tower_data.h"
 
 namespace game {
@@ -30,6 +35,7 @@ void Apply(const BoostTowerResponse& reply);
 void Apply(BrekTower& tower, const TowerUpgradeRequest& request, const TowerUpgradeResponse& reply);
 void ApplyRent(const std::string& towerCode, const SuccessResponse& reply);
 void ApplySlot(SlotPurchaseOption option, const UserProperty& balances);
+void Apply(const BrekGamePlayDataConfig& slots);
 // A shop purchase: its balances, and a tower that it made the player's own (none for a currency). True when the player
 // owns that tower now.
 bool ApplyShopPurchase(const std::string& towerCode, const PurchaseItemResponse& reply);
@@ -40,6 +46,14 @@ int ApplyMiniGameResult(BrekMiniGame game, const MiniGameResponse& reply);
 // The free plays left today of every mini-game, and the three games' mission lists, as the hub opens.
 void ApplyMiniGamePlays(std::vector<MiniGame> plays);
 void ApplyMiniGameMissions(const BrekUserMissionRewardPortal& missions);
+
+// A battle's end: its balances, and the tower slots and pots that it opened.
+void ApplyBattleEnd(const EndGameResponse& reply);
+// The uses of a power-up held after one was used or given in battle; the battle keeps its own count of them.
+void ApplyPowerUpStock(const std::string& powerUpCode, int uses);
+void Apply(const BrekLevelMapInfo& map);  // and the stage and level reached
+void Apply(const BrekAlchemistPotData& pots);
+void ApplyHeldTowers(const TowerList& towers);  // a list without towers keeps those held
 
 // The uses reach the player's state and this run's copy of the power-up, which the battle spends.
 void Apply(const BuyPowerUpRequest& request, const BuyPowerUpResponse& reply);

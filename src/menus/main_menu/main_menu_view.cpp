@@ -73,6 +73,7 @@ void MainMenuView::OnCreate() {
     Signals::MenuDecor.Stream().Subscribe(this, [this](const engine::Signal& signal) {
         std::any_cast<bool>(signal.value) ? OnAllDecorMenu() : OffAllDecorMenu();
     });
+    MenuDecorState::Answer(this, [this] { return CheckDecorActiveCurrent(); });
     Signals::RefreshBadges.Stream().Subscribe(this, [] { BrekNotiController::Instance()->GetUserData(); });
     if (BrekIAPManager* iap = BrekIAPManager::Instance())
         iap->PurchaseAnswered.Subscribe(this, [] { MenuTutorialHandoff::RequestAfterPurchaseAnswered(); });

@@ -1,5 +1,6 @@
 // The economy port's offline form: the local services pay and write the store, and the answer is the back end's reply
 // record, read back from the store. It answers before the call returns. A failing store is reported, and refuses.
+#include "base/calendar.h"
 #include "base/log.h"
 #include "base/strings.h"
 #include "core/economy/economy_port.h"
@@ -10,13 +11,17 @@
 #include "core/player/user_data.h"
 #include "core/units/power_up_skill_tree_level.h"
 #include "offline/action_trackers.h"
+#include "offline/currency/currency_service.h"
 #include "offline/currency/energy_service.h"
 #include "offline/currency/stored_property.h"
+#include "offline/levels/gameplay_session_service.h"
+#include "offline/levels/level_service.h"
 #include "offline/minigames/mini_game_service.h"
 #include "offline/powerups/powerup_service.h"
 #include "offline/shop/iap_service.h"
 #include "offline/shop/shop_service.h"
 #include "offline/towers/tower_service.h"
+#include "store/user/endgame_history_store.h"
 #include "store/user/snapshot_store.h"
 
 namespace game {
@@ -68,6 +73,10 @@ class OfflineEconomy final : public EconomyPort {
         answer.Done(*BrekUpgradeTowerData::BuildLocalPriceUpgrade());
     }
 
+    void TowerSlots(EconomyAnswer<BrekGamePlayDataConfig> answer) override {
+        answer.Done(BrekGamePlayDataConfig::BuildLocal());
+    }
+
     void LevelUpTower(const UpgradeTowerRequest& request, EconomyAnswer<UpgradeTowerResponse> answer) override {
         Answer("LevelUpTower", answer, [&](std::string& why) -> std::optional<UpgradeTowerResponse> {
             const TowerUpgradeResult result = TowerService::TryUpgradeLevel(request.towerCode);
@@ -98,6 +107,88 @@ class OfflineEconomy final : public EconomyPort {
                                       result.NewSkillTreeDefense, result.NewSkillTreeSupport};
             return TowerUpgradeResponse{result.NewLevel, ReplyBalances(), after};
         });
+    }
+
+    void StartBattle(const StartGameRequest& request, EconomyAnswer<StartGameResponse> answer) override {
+        const std::int64_t battle = base::UnixNowMs();
+        base::Log("[StartGame][Offline] local gameplayHistoryId = {} for levelId={}", battle, request.levelId);
+        answer.Done({.gameplayHistoryId = battle});
+    }
+
+    // Too little energy is not the battle's to refuse: the loadout asked before it let the battle start.
+    void PayBattleEnergy(int energy, EconomyAnswer<UserProperty> answer) override {
+        Answer("PayBattleEnergy", answer, [&](std::string&) -> std::optional<UserProperty> {
+            CurrencyService::Deduct(BrekConstant::CurrencyType::ENERGY, energy);
+            return ReplyBalances();
+        });
+    }
+
+    // The service reads the player's power-ups again from the store as it succeeds; the reply is that state's.
+    void ChangePowerUpStock(const Payload& change, EconomyAnswer<int> answer) override {
+        Answer("ChangePowerUpStock", answer, [&](std::string& why) -> std::optional<int> {
+            const bool used = change.type == base::EnumName(BrekConstant::TransactionItem::USED);
+            const auto result =
+                PowerupService::TryUpdateQuantity(change.powerupCode, used ? -change.amount : change.amount);
+            if (result != PowerupService::PowerupResultCode::SUCCESS) return why = base::EnumName(result), std::nullopt;
+            const auto record = PowerUpInState(change.powerupCode);
+            if (!record) return why = "the player has no such power-up", std::nullopt;
+            return record->quantity;
+        });
+    }
+
+    void ExtraPollen(const ExtraPollenRequest&, EconomyAnswer<ExtraPollenResponse> answer) override {
+        answer.Done({.success = true});
+    }
+
+    // The back end hears of it too, where it may be reached.
+    void LeaveBattle(const LeaveGameRequest& request) override {
+        EndgameHistoryStore::PromoteAllToQueue();
+        EconomyIn(EconomyForm::Online).LeaveBattle(request);
+    }
+
+    // A store that refuses must not hold the player: what it keeps is promoted at the next start.
+    void QueueBattleHistory() override {
+        base::Guarded("OfflineEconomy/QueueBattleHistory", [] { EndgameHistoryStore::PromoteAllToQueue(); });
+    }
+
+    void EndBattle(const EndGameRequest& request, EconomyAnswer<EndGameResponse> answer) override {
+        Answer("EndBattle", answer, [&](std::string& why) -> std::optional<EndGameResponse> {
+            auto reply = GameplaySessionService::EndGameLocal(request);
+            if (!reply) why = "the battle's end could not be saved";
+            return reply;
+        });
+    }
+
+    void DoubleBattleReward(const ClaimExtraRequest& request, EconomyAnswer<UserProperty> answer) override {
+        Answer("DoubleBattleReward", answer, [&](std::string& why) -> std::optional<UserProperty> {
+            const int level = BrekDataManager::Instance()->GetUserData()->CurrentPlayLevel();
+            const auto result =
+                GameplaySessionService::ExtraRewardLocal(request.gameplayHistoryId, level, request.missionIds);
+            if (!result.IsOk()) return why = base::EnumName(result.Code), std::nullopt;
+            return result.Property.value_or(ReplyBalances());
+        });
+    }
+
+    void LevelMap(EconomyAnswer<BrekLevelMapInfo> answer) override {
+        Answer("LevelMap", answer, [](std::string& why) -> std::optional<BrekLevelMapInfo> {
+            const auto map = LevelService::GetLocalLevelMapInfo();
+            if (!map) return why = "the store holds no map of levels", std::nullopt;
+            return *map;
+        });
+    }
+
+    // The player's state is read again from the store, and answered as it is.
+    void AlchemistPots(EconomyAnswer<BrekAlchemistPotData> answer) override {
+        BrekDataManager& player = *BrekDataManager::Instance();
+        player.HydrateFromStore();
+        if (const auto pots = player.GetAlchemistPotData()) return answer.Done(*pots);
+        answer.Refuse("the player's state holds no pots");
+    }
+
+    void HeldTowers(EconomyAnswer<TowerList> answer) override {
+        BrekDataManager& player = *BrekDataManager::Instance();
+        player.HydrateFromStore();
+        answer.Done(player.GetTowerData()->NormalTowers());
     }
 
     void EndMiniGame(const MiniGameRequest& request, EconomyAnswer<MiniGameResponse> answer) override {

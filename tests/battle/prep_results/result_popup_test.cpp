@@ -198,7 +198,7 @@ TEST_F(ResultTest, AWinOnAFullDiskIsToldKeepsNothingAndCanBeWonAgain) {
     support::FullDisk disk;
     Fight(5, "nectar=0");
     disk.Fill();
-    Allow("PopupResultVictory/SendWinData");  // and no other failure: the battle plays on to its end
+    Allow("OfflineEconomy/EndBattle");  // and no other failure: the battle plays on to its end
     Win();
     Until("PopupMessage");
     Expect("PopupMessage", "Not saved");
@@ -207,7 +207,7 @@ TEST_F(ResultTest, AWinOnAFullDiskIsToldKeepsNothingAndCanBeWonAgain) {
     Pass("Victory");
     EXPECT_EQ(SnapshotStore::ReadCurrentLevel(), 5);
     EXPECT_EQ(SnapshotStore::ReadSingleton<UserPropertyLocal>()->Nectar, 0);
-    Allow("ResultPanel/PromoteEndgameHistoryOnExit");  // it stays to be sent with the next battle's
+    Allow("OfflineEconomy/QueueBattleHistory");  // it stays to be sent with the next battle's
     Tap("Home");
     Until("MainMenu");
 

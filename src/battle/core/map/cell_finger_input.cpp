@@ -4,6 +4,7 @@
 #include "battle/core/game_play_manager.h"
 #include "battle/core/map/map_ground_item.h"
 #include "battle/hud/game_play_top_view.h"
+#include "battle/hud/input/finger_hold.h"
 #include "battle/hud/input/spawn_with_finger.h"
 #include "battle/towers/tower_controller.h"
 #include "core/tutorials/battle/tutorial_v2_manager.h"
@@ -48,7 +49,7 @@ void CellFingerInput::OnFingerDown(const engine::FingerPtr& finger) {
     _finger = finger;
     PressWithTower(*_pressedCell);
     PressWithPowerUp();
-    if (HoldsTemplate(_removal) && _battle->IsClickDestroyTower()) _removal->Spawn(finger);
+    if (HoldsTemplate(_removal) && Hold().IsPicked(HeldItem::RemovalTool)) _removal->Spawn(finger);
 }
 
 void CellFingerInput::OnFingerUp(const engine::FingerPtr& finger) {
@@ -59,43 +60,47 @@ void CellFingerInput::OnFingerUp(const engine::FingerPtr& finger) {
     ReleaseRemovalTool();
 }
 
+// A press while a tower is still being put down only lets the bar pick again.
 void CellFingerInput::PressWithTower(MapGroundItem& cell) {
-    _battle->BlockSelectItem = _topBar->GetTowerComplete;
-    if (!_topBar->GetTowerComplete || !HoldsTemplate(_towers) || !_battle->IsClickTower()) return;
+    FingerHold& hold = Hold();
+    if (!hold.IsSettled(HeldItem::Tower)) return hold.ReleaseCell();
+    hold.PressCell();
+    if (!HoldsTemplate(_towers) || !hold.IsPicked(HeldItem::Tower)) return;
     if (cell.spawnTransform && _towers->transformAfterInit) return;
 
     _towers->OnUpdateSpawnedTransform.Subscribe(&cell, &MapGroundItem::UpdateSpawnedTransform);
     _towers->Spawn(_finger);
     cell.spawnTransform = _towers->transformAfterInit;
-    _topBar->GetTowerComplete = !cell.spawnTransform;
     if (!cell.spawnTransform) {
         base::LogError("Transform after init null");
-        _battle->BlockSelectItem = _battle->IsSpawningItem = false;
-    } else if (auto* tower = cell.spawnTransform->Get<BrekTowerController>()) {
-        tower->SetOrderLayerUI(kCarriedTowerOrder);
+        return hold.Free();
     }
+    hold.CarryFromCell(HeldItem::Tower);
+    if (auto* tower = cell.spawnTransform->Get<BrekTowerController>()) tower->SetOrderLayerUI(kCarriedTowerOrder);
 }
 
 void CellFingerInput::PressWithPowerUp() {
-    _battle->BlockSelectItem = true;
-    if (!_topBar->GetPowerComplete || !HoldsTemplate(_powerUps)) return;
+    FingerHold& hold = Hold();
+    hold.PressCell();
+    if (!hold.IsSettled(HeldItem::PowerUp) || !HoldsTemplate(_powerUps)) return;
     const bool areDealt = _battle->EnemyWaveList()->coreGamePlay == BrekCoreGamePlay::CORE_GAMEPLAY_4;
-    if (!areDealt && !_battle->IsClickPowerUp()) return;
+    if (!areDealt && !hold.IsPicked(HeldItem::PowerUp)) return;
     _powerUps->Spawn(_finger);
-    _topBar->GetPowerComplete = !_powerUps->transformAfterInit;
+    if (_powerUps->transformAfterInit) hold.CarryFromCell(HeldItem::PowerUp);
 }
 
 void CellFingerInput::ReleasePowerUp() {
-    _battle->BlockSelectItem = false;
-    if (!_topBar->GetPowerComplete || !_powerUps || !_powerUps->transformAfterInit) return;
+    FingerHold& hold = Hold();
+    hold.ReleaseCell();
+    if (!hold.IsSettled(HeldItem::PowerUp) || !_powerUps || !_powerUps->transformAfterInit) return;
     const std::string picked = _powerUps->spawnTemplate;
     ClearTemplates();
     const TutorialV2Manager* tutorials = TutorialV2Manager::Instance();
-    if (_battle->IsClickPowerUp() && tutorials &&
+    if (hold.IsPicked(HeldItem::PowerUp) && tutorials &&
         tutorials->ShouldKeepPowerUpInHandOnRefusedDrop(_topBar->GetSelectedPowerUpType())) {
         _powerUps->spawnTemplate = picked;
     } else {
-        _battle->OnDeSelectPowerUp();
+        _topBar->OnDeSelectPowerUp();
     }
     _powerUps->transformAfterInit = nullptr;
 }
@@ -103,8 +108,12 @@ void CellFingerInput::ReleasePowerUp() {
 void CellFingerInput::ReleaseRemovalTool() {
     if (!_removal || !_removal->transformAfterInit) return;
     ClearTemplates();
-    _battle->OnDeSelectDestroyTower();
+    _topBar->OnDeSelectDestroyTower();
     _removal->transformAfterInit = nullptr;
+}
+
+FingerHold& CellFingerInput::Hold() const {
+    return _topBar->Hold();
 }
 
 void CellFingerInput::ClearTemplates() {

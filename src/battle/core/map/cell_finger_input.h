@@ -9,6 +9,7 @@ namespace game {
 
 class BrekGamePlayManager;
 class BrekSpawnWithFinger;
+class FingerHold;
 class GamePlayTopView;
 class MapGroundItem;
 
@@ -25,6 +26,7 @@ private:
     void ReleasePowerUp();
     void ReleaseRemovalTool();
     void ClearTemplates();
+    FingerHold& Hold() const;
 
     Ref<BrekGamePlayManager> _battle;
     Ref<GamePlayTopView> _topBar;

@@ -1,27 +1,21 @@
 #include "battle/core/session/battle_reports.h"
 
-#include "backend/client/api_config.h"
 #include "backend/client/api_utils.h"
-#include "backend/client/request_string.h"
 #include "base/log.h"
 #include "battle/core/game_play_manager.h"
 #include "battle/core/session/level_played.h"
 #include "battle/prep_results/endgame_history_collector.h"
+#include "core/economy/economy_port.h"
 #include "core/player/data_manager.h"
-#include "core/player/offline_mode_gate.h"
+#include "core/player/economy_applier.h"
 #include "core/units/enemy_wave_list.h"
 #include "core/units/unit_config_manager.h"
 #include "core/utils.h"
-#include "store/user/endgame_history_store.h"
 #include "telemetry/analytics_manager.h"
 #include "telemetry/meta/meta_hooks.h"
 
 namespace game {
 namespace {
-
-std::string Url(const char* path) {
-    return APIConfig::Instance()->GetURI(path);
-}
 
 void LogLevelEvent(const BrekGamePlayManager& battle, LevelParam event, bool isWin, std::string_view time) {
     const int mode = battle.EnemyWaveList() ? static_cast<int>(battle.EnemyWaveList()->coreGamePlay) : 0;
@@ -48,46 +42,29 @@ void BattleReports::Started(BrekGamePlayManager& battle) {
     // The energy was charged whether or not the player is still in the battle.
     const auto onReply = [manager](const StartGameResponse& reply) {
         if (manager) manager->gameplayHistoryId = reply.gameplayHistoryId;
-        BrekDataManager::Instance()->UpdateProperty(reply.userProperty);
+        if (reply.userProperty) EconomyApplier::Apply(*reply.userProperty);
     };
-    const auto resend = [=] {
-        APIUtils::PostAPI<StartGameResponse>(Owner::WholeRun(), request, Url(RequestString::START_GAME), onReply);
-    };
-    APIUtils::PostAPI<StartGameResponse>(
-        Owner::WholeRun(), request, Url(RequestString::START_GAME), onReply,
-        [=] {
-            if (!manager) return;
-            resend();
-            base::LogError("Send start game time out - Resend Start Game !!!!");
-        },
-        [=](const ErrorResponse& error) {
-            if (!manager) return;
-            resend();
-            base::LogError("Send start game error - Resend Start Game - {}", base::ToJsonText(error));
-        });
+    // Sent once more while the battle goes on, and then let be.
+    Economy().StartBattle(request, {.done = onReply, .refused = [=](const EconomyRefusal& refusal) {
+                                        if (!manager) return;
+                                        Economy().StartBattle(request, {.done = onReply});
+                                        base::LogError("Send start game failed - Resend Start Game - {}", refusal.why);
+                                    }});
     LogLevelEvent(battle, LevelParam::LEVEL_START, true, "0");
 }
 
 void BattleReports::ExtraPollen(BrekGamePlayManager& battle, int amount) {
     base::LogError("GamePlayHistoryID: {}", battle.gameplayHistoryId);
     battle.EndgameHistory().SetExtraPollenWatchAds(amount);
-    if (BrekOfflineModeGate::IsEnabled()) return;
-    APIUtils::PostAPI<ExtraPollenResponse>(
-        Owner::WholeRun(), ExtraPollenRequest{battle.gameplayHistoryId, amount},
-        Url(RequestString::POST_EXTRA_POLLEN_REWARD), [](const ExtraPollenResponse& reply) {
-            base::LogError("______________PlusPollent success: {}", reply.success ? "True" : "False");
-        });
+    Economy().ExtraPollen({battle.gameplayHistoryId, amount}, {.done = [](const ExtraPollenResponse& reply) {
+                              base::LogError("______________PlusPollent success: {}", reply.success ? "True" : "False");
+                          }});
 }
 
 void BattleReports::Left(BrekGamePlayManager& battle) {
     battle.FlushEndgameHistory();
-    if (BrekOfflineModeGate::IsEnabled()) EndgameHistoryStore::PromoteAllToQueue();
-    const LeaveGameRequest request{battle.gameplayHistoryId, LevelBeingPlayed(), battle.GetRemainingPollen(),
-                                   battle.historyTowers, battle.historyPowerups};
-    base::LogError("SendLeaveGameData: {}", request.ToString());
-    APIUtils::PostAPI<LeaveGameResponse>(
-        Owner::WholeRun(), request, Url(RequestString::LEAVE_GAME),
-        [](const LeaveGameResponse&) { base::LogError("SendLeaveGameData successful"); });
+    Economy().LeaveBattle({battle.gameplayHistoryId, LevelBeingPlayed(), battle.GetRemainingPollen(),
+                           battle.historyTowers, battle.historyPowerups});
 }
 
 void BattleReports::Ended(BrekGamePlayManager& battle, bool isWin, float secondsPlayed) {

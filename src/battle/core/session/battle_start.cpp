@@ -1,6 +1,5 @@
 #include "battle/core/session/battle_start.h"
 
-#include "base/calendar.h"
 #include "base/log.h"
 #include "battle/core/boss_flow/boss_wave_adapter.h"
 #include "battle/core/game_play_manager.h"
@@ -17,10 +16,10 @@
 #include "battle/core/wave_manager.h"
 #include "battle/hud/ads/ads_flying_goblin_view.h"
 #include "battle/hud/game_play_top_view.h"
+#include "battle/prep_results/endgame_history_collector.h"
 #include "battle/towers/tower_controller.h"
 #include "core/player/data_manager.h"
 #include "core/player/level_map_info.h"
-#include "core/player/offline_mode_gate.h"
 #include "core/player/tower_data.h"
 #include "core/tutorials/battle/tutorial_v2_manager.h"
 #include "core/tutorials/tutorial_event_bus.h"
@@ -79,9 +78,8 @@ void BattleStart::Begin(bool withTutorial) {
 }
 
 void BattleStart::Announce() {
-    if (!BrekOfflineModeGate::IsEnabled()) return BattleReports::Started(_battle);
-    _battle.gameplayHistoryId = base::UnixNowMs();
-    base::Log("[StartGame][Offline] local gameplayHistoryId = {} for levelId={}", _battle.gameplayHistoryId, _level);
+    BattleReports::Started(_battle);
+    if (!EndgameHistoryCollector::GateEnabled()) return;
     if (const auto& waves = _battle.EnemyWaveList()) _battle._history.Start(_level, *waves, _battle.rewardAdsBegin);
     _battle._historyFlush.gathered = 0;
 }

@@ -1,7 +1,5 @@
 #include "battle/hud/ads/ads_flying_goblin_view.h"
 
-#include "backend/client/api_config.h"
-#include "backend/client/api_utils.h"
 #include "backend/records/power_up_records.h"
 #include "base/log.h"
 #include "base/random.h"
@@ -12,8 +10,9 @@
 #include "battle/prep_results/endgame_history_collector.h"
 #include "core/audio/audio_manager.h"
 #include "core/audio/haptic_feedback_controller.h"
+#include "core/economy/economy_port.h"
 #include "core/player/data_manager.h"
-#include "core/player/offline_mode_gate.h"
+#include "core/player/economy_applier.h"
 #include "core/player/power_up_data.h"
 #include "core/units/unit_config_manager.h"
 #include "engine/rig/rig.h"
@@ -23,7 +22,6 @@
 #include "engine/tween/tweens.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
-#include "offline/powerups/powerup_service.h"
 #include "rewards/ads/ads_manager.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/system_popup.h"
@@ -58,15 +56,9 @@ std::string_view ClipCarrying(Kind kind) {
 }
 
 void SendAPIupdatePowerup(const std::string& code, int amount) {
-    if (BrekOfflineModeGate::IsEnabled()) {
-        PowerupService::TryUpdateQuantity(code, amount);
-    } else {
-        const Payload received{std::string(base::EnumName(BrekConstant::TransactionItem::RECEIVED)), code, amount};
-        APIUtils::PostAPI<PayloadResponse>(base::Owner::WholeRun(), received,
-                                           APIConfig::Instance()->GetURI(RequestString::TRANSACTION_ITEM),
-                                           [](PayloadResponse) {});
-        BrekDataManager::Instance()->GetPowerUpData()->PlusMinusPowerUpUsage(code, amount);
-    }
+    const Payload received{std::string(base::EnumName(BrekConstant::TransactionItem::RECEIVED)), code, amount};
+    Economy().ChangePowerUpStock(received,
+                                 {.done = [code](int uses) { EconomyApplier::ApplyPowerUpStock(code, uses); }});
     Battle().UpdateAmountReceivedHistoryPowerUp(code, amount);
     Battle().EndgameHistory().AddGoblinGrant(code, "POWERUP", amount);
     Battle().EndgameHistory().AddPowerupReceived(code, amount);

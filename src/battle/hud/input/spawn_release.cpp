@@ -30,8 +30,8 @@ bool IsTakenBack(const engine::Finger& finger) {
 
 // A nest's cell is hidden and takes no press, so the refusal is said here.
 void BrekSpawnWithFinger::HandleFingerDownForObstacleTap(const engine::FingerPtr& finger) {
-    if (itemType != GamePlayItemType::Tower || !Battle().IsClickTower() || _isDragToSpawn) return;
-    if (Battle().BlockSelectItem || Battle().IsSpawningItem || engine::IsPointerOverUi(finger->position)) return;
+    if (itemType != GamePlayItemType::Tower || !Hold().IsPicked(HeldItem::Tower) || _isDragToSpawn) return;
+    if (Hold().IsBusy() || engine::IsPointerOverUi(finger->position)) return;
     if (!Battle().IsBlockedObstacleAt(WorldPointOf(*finger))) return;
     ShowDeployToast(towerDataToSpawn ? std::optional(towerDataToSpawn->type) : std::nullopt);
     CleanupTowerSpawn();
@@ -40,7 +40,7 @@ void BrekSpawnWithFinger::HandleFingerDownForObstacleTap(const engine::FingerPtr
 // Every spawner hears of every finger, and before the cell that it pressed does.
 void BrekSpawnWithFinger::HandleFingerUp(const engine::FingerPtr& finger) {
     if (finger != cacheFinger && engine::Input::TouchCount() > 1) return;
-    Battle().IsSpawningItem = false;
+    Hold().LetGo();
     const bool wasDrag = _isDragToSpawn;
     ResetDrag();
     if (transformAfterInit && IsTakenBack(*finger)) return HandleDeselect();
@@ -50,7 +50,7 @@ void BrekSpawnWithFinger::HandleFingerUp(const engine::FingerPtr& finger) {
 
     const Vec2 point = WorldPointOf(*finger);
     const bool missed = point.x > kLawnRightEdge || Battle().IsOverMapCell(point);
-    if (Battle().IsClickTower() && !transformAfterInit && missed) GiveUpTower();
+    if (Hold().IsPicked(HeldItem::Tower) && !transformAfterInit && missed) GiveUpTower();
 }
 
 // After a press on a cell, the cell puts the card back.
@@ -59,10 +59,10 @@ void BrekSpawnWithFinger::HandleFingerUpPowerUp(bool wasDrag) {
     transformAfterInit->Get<BrekPowerUpController>()->UsePowerUpItem();
     if (!wasDrag) return;
     transformAfterInit = nullptr;
-    Battle().BlockSelectItem = false;
-    if (Battle().IsClickPowerUp() && KeepsPowerUpInHand(TopBar().GetSelectedPowerUpType())) return;
+    Hold().ReleaseCell();
+    if (Hold().IsPicked(HeldItem::PowerUp) && KeepsPowerUpInHand(TopBar().GetSelectedPowerUpType())) return;
     spawnTemplate.clear();
-    Battle().OnDeSelectPowerUp();
+    TopBar().OnDeSelectPowerUp();
 }
 
 void BrekSpawnWithFinger::HandleFingerUpRemoval(bool wasDrag) {
@@ -72,22 +72,22 @@ void BrekSpawnWithFinger::HandleFingerUpRemoval(bool wasDrag) {
     if (!wasDrag) return;
     transformAfterInit = nullptr;
     spawnTemplate.clear();
-    Battle().OnDeSelectDestroyTower();
+    TopBar().OnDeSelectDestroyTower();
 }
 
 // ---- Putting back ----
 
 void BrekSpawnWithFinger::HandleDeselect() {
     if (itemType == GamePlayItemType::Tower) return GiveUpTower();
-    const auto powerUp = Battle().IsClickPowerUp() ? TopBar().GetSelectedPowerUpType() : std::nullopt;
+    const auto powerUp = Hold().IsPicked(HeldItem::PowerUp) ? TopBar().GetSelectedPowerUpType() : std::nullopt;
     if (powerUp && KeepsPowerUpInHand(powerUp)) return KeepPowerUpInHand();
 
     KeepPowerUpInHand();
     spawnTemplate.clear();
     Battle().TurnOffAllMapHighLight();
-    if (itemType == GamePlayItemType::DestroyTower) return Battle().OnDeSelectDestroyTower();
+    if (itemType == GamePlayItemType::DestroyTower) return TopBar().OnDeSelectDestroyTower();
     TopBar().ForceDeselectPowerUp();
-    Battle().OnDeSelectedPowerUp();
+    TopBar().ReturnPowerUp();
     if (powerUp) TutorialEventBus::Publish(TutorialEventType::PowerUpReturned, *powerUp);
 }
 
@@ -103,7 +103,7 @@ void BrekSpawnWithFinger::KeepTowerInHand() {
     ResetDrag();
     OnUpdateSpawnedTransform.Clear();
     FreeInput();
-    TopBar().GetTowerComplete = true;
+    Hold().Settle(HeldItem::Tower);
     Battle().TurnOnMapHighlight();
 }
 
@@ -111,7 +111,7 @@ void BrekSpawnWithFinger::KeepPowerUpInHand() {
     DespawnActiveSpawn();
     ResetDrag();
     FreeInput();
-    TopBar().GetPowerComplete = true;
+    Hold().Settle(HeldItem::PowerUp);
 }
 
 void BrekSpawnWithFinger::DespawnActiveSpawn() {
@@ -151,10 +151,10 @@ void BrekSpawnWithFinger::CleanupTowerSpawn() {
         Battle().TurnOffMapItemSameEnemyPosition();
     });
     base::Guarded("BrekSpawnWithFinger/CleanupTowerSpawn/TopUI", [] {
-        TopBar().GetTowerComplete = true;
+        Hold().Settle(HeldItem::Tower);
         TopBar().ForceDeselectTower();
     });
-    base::Guarded("BrekSpawnWithFinger/CleanupTowerSpawn/Selection", [] { Battle().OnDeSelectedTower(); });
+    base::Guarded("BrekSpawnWithFinger/CleanupTowerSpawn/Selection", [] { TopBar().ReturnTower(); });
 }
 
 // ---- What the tutorials ask and hear ----

@@ -80,7 +80,7 @@ void BrekSpawnWithFinger::DropTower(const engine::Finger& finger, std::string_vi
     }
 
     BrekAudioManager::Instance()->PlaySfx(AudioName::AddTower);
-    Battle().StartCoolDownForCurrentTower();
+    TopBar().StartCoolDownForCurrentTower();
     Battle().UpdateSpawnObjectToMapItem(body);
     Battle().AddTower(body);
     transformAfterInit = nullptr;  // it is the garden's now, whatever fails from here on
@@ -92,8 +92,8 @@ void BrekSpawnWithFinger::CleanupPlacementUiAfterAcceptedDeploy() {
     spawnTemplate.clear();
     towerDataToSpawn = nullptr;
     FreeInput();
-    TopBar().GetTowerComplete = true;
-    Battle().OnDeSelectTower();
+    Hold().Settle(HeldItem::Tower);
+    TopBar().OnDeSelectTower();
     Battle().TurnOffAllMapHighLight();
 }
 

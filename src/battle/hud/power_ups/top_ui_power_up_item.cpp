@@ -1,7 +1,5 @@
 #include "battle/hud/power_ups/top_ui_power_up_item.h"
 
-#include "backend/client/api_utils.h"
-#include "backend/client/request_string.h"
 #include "backend/records/power_up_records.h"
 #include "base/log.h"
 #include "battle/core/game_play_manager.h"
@@ -12,8 +10,9 @@
 #include "battle/prep_results/endgame_history_collector.h"
 #include "core/audio/audio_manager.h"
 #include "core/constants.h"
+#include "core/economy/economy_port.h"
 #include "core/player/data_manager.h"
-#include "core/player/offline_mode_gate.h"
+#include "core/player/economy_applier.h"
 #include "core/tutorials/battle/tutorial_v2_manager.h"
 #include "core/units/enemy_wave_list.h"
 #include "engine/input/input.h"
@@ -23,7 +22,6 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/toggle.h"
-#include "offline/powerups/powerup_service.h"
 #include "ui/popups/system_popup.h"
 
 namespace game {
@@ -44,13 +42,18 @@ BrekGamePlayManager& Battle() {
     return *BrekGamePlayManager::Instance();
 }
 
+FingerHold& Hold() {
+    return Battle().GamePlayTopUI()->Hold();
+}
+
 bool IsFingerBusy() {
-    return Battle().IsSpawningItem || Battle().BlockSelectItem;
+    return Hold().IsBusy();
 }
 
 bool AcceptsSelection() {
     const GamePlayTopView* topBar = Battle().GamePlayTopUI();
-    return engine::Input::TouchCount() <= 1 && !IsFingerBusy() && topBar && topBar->GetPowerComplete;
+    return engine::Input::TouchCount() <= 1 && topBar && !topBar->Hold().IsBusy() &&
+           topBar->Hold().IsSettled(HeldItem::PowerUp);
 }
 
 bool IsBeingTaught(BrekPowerUp::Type type) {
@@ -141,14 +144,14 @@ void TopUIPowerUpItem::OnClickedButton() {
     if (!_isOn) return;  // the finger's lifting puts it back
 
     OnSelectPowerUp();
-    Battle().OnSelectedPowerUp();  // the button that the toggle's group let go of may have undone it
+    Hold().Pick(HeldItem::PowerUp);  // the button that the toggle's group let go of may have undone it
     Battle().GamePlayTopUI()->UpdatePowerUpDataForSpawn(this);
     ShowNumberOfUse();
     if (IsBeingTaught(_data->type)) TutorialEventBus::Publish(TutorialEventType::PowerUpSelected);
 }
 
 void TopUIPowerUpItem::OnSelectPowerUp() {
-    Battle().OnSelectedPowerUp();
+    Hold().Pick(HeldItem::PowerUp);
     Battle().TurnOnMapItemSameEnemyPosition();
     _button->SetIsOn(true);
     PlayButtonSound();
@@ -158,8 +161,8 @@ void TopUIPowerUpItem::OnSelectPowerUp() {
 void TopUIPowerUpItem::OnPointerUp() {
     if (!_isPressTaken || _isOn || _isRecharging) return;
     const GamePlayTopView* topBar = Battle().GamePlayTopUI();
-    const bool isStillHeld =
-        _data && topBar && Battle().IsClickPowerUp() && topBar->GetSelectedPowerUpType() == _data->type;
+    const bool isStillHeld = _data && topBar && topBar->Hold().IsPicked(HeldItem::PowerUp) &&
+                             topBar->GetSelectedPowerUpType() == _data->type;
     if (isStillHeld && !_pointerOver) {
         _isOn = true;
         return;
@@ -180,9 +183,8 @@ void TopUIPowerUpItem::OnDeSelectPowerUp() {
 }
 
 void TopUIPowerUpItem::ForceDeselectPowerUp() {
-    Battle().BlockSelectItem = false;
-    Battle().IsSpawningItem = false;
-    Battle().OnDeSelectedPowerUp();
+    Hold().Free();
+    Battle().GamePlayTopUI()->ReturnPowerUp();
     Battle().TurnOffMapItemSameEnemyPosition();
     _isOn = false;
     _button->SetIsOn(false);
@@ -201,7 +203,7 @@ void TopUIPowerUpItem::StartCoolDownAnimation(const Action& pollenAction) {
 
     const auto level = WaveListOf(LevelBeingPlayed());
     if (level && level->coreGamePlay == BrekCoreGamePlay::CORE_GAMEPLAY_4 && _isDestroyUI) {
-        Battle().RemovePowerUpUIFromList(this);
+        Battle().GamePlayTopUI()->RemovePowerUpGamePlay4FromList(this);
         GetNode()->Destroy();
         return;
     }
@@ -241,15 +243,8 @@ void TopUIPowerUpItem::SendAPIUpdatePowerUp() const {
     const auto record = stock ? stock->GetPowerUpInfoByCode(code) : nullptr;
     if (!record || record->quantity < 1) return;
 
-    if (BrekOfflineModeGate::IsEnabled()) {
-        PowerupService::TryUpdateQuantity(code, -1);
-    } else {
-        const Payload used{std::string(base::EnumName(BrekConstant::TransactionItem::USED)), code, 1};
-        APIUtils::PostAPI<PayloadResponse>(Owner::WholeRun(), used,
-                                           APIConfig::Instance()->GetURI(RequestString::TRANSACTION_ITEM),
-                                           [](PayloadResponse) {});
-        stock->PlusMinusPowerUpUsage(code, -1);
-    }
+    const Payload used{std::string(base::EnumName(BrekConstant::TransactionItem::USED)), code, 1};
+    Economy().ChangePowerUpStock(used, {.done = [code](int uses) { EconomyApplier::ApplyPowerUpStock(code, uses); }});
     Battle().AddHistoryPowerUp({.powerupCode = code, .amountUsed = 1});
     Battle().EndgameHistory().IncrementPowerupUsed(code);
 }

@@ -9,9 +9,10 @@
 #include "battle/prep_results/loadout/popup_select_tower_power_up.h"
 #include "battle/prep_results/loadout/power_ups/loadout_power_ups.h"
 #include "battle/prep_results/loadout/towers/loadout_towers.h"
+#include "core/economy/economy_port.h"
 #include "core/player/data_manager.h"
+#include "core/player/economy_applier.h"
 #include "core/player/level_map_info.h"
-#include "core/player/offline_mode_gate.h"
 #include "core/text/texts.h"
 #include "core/tutorials/tutorial_event_bus.h"
 #include "core/units/power_up.h"
@@ -19,7 +20,6 @@
 #include "engine/scene/register.h"
 #include "engine/scene/signals.h"
 #include "engine/widgets/button.h"
-#include "offline/currency/currency_service.h"
 #include "rewards/ads/ads_manager.h"
 #include "telemetry/analytics_manager.h"
 #include "ui/loadout_signals.h"
@@ -122,12 +122,8 @@ void LoadoutPlay::OfferReward() {
 
 void LoadoutPlay::PayEnergy() {
     if (_energyPaid) return;
-    if (BrekOfflineModeGate::IsEnabled()) {
-        CurrencyService::Deduct(BrekConstant::CurrencyType::ENERGY, EnergyCost());
-    } else {
-        User().UpdateEnergyAfterPlayGame(EnergyCost());
-        BrekDataManager::Instance()->UpdateProperty(User().GetProperty());
-    }
+    Economy().PayBattleEnergy(EnergyCost(),
+                              {.done = [](const UserProperty& balances) { EconomyApplier::Apply(balances); }});
     _energyPaid = true;
 }
 

@@ -2,8 +2,6 @@
 
 #include <array>
 
-#include "backend/client/api_config.h"
-#include "backend/client/api_utils.h"
 #include "backend/records/player_records.h"
 #include "base/log.h"
 #include "battle/core/preview/enemies_view_manager.h"
@@ -15,8 +13,9 @@
 #include "battle/prep_results/loadout/rent/loadout_rent.h"
 #include "battle/prep_results/loadout/towers/loadout_towers.h"
 #include "core/audio/audio_manager.h"
+#include "core/economy/economy_port.h"
 #include "core/player/data_manager.h"
-#include "core/player/offline_mode_gate.h"
+#include "core/player/economy_applier.h"
 #include "core/player/slot_tower_data.h"
 #include "core/tutorials/battle/tutorial_v2_manager.h"
 #include "core/units/unit_config_manager.h"
@@ -42,20 +41,6 @@ BrekDataManager& Player() {
 
 bool HasSlotData() {
     return Player().GetUserData()->IsDoneGetSlotData();
-}
-
-void ApplySlotTowerInfo(BrekGamePlayDataConfig config) {
-    Player().GetGameData()->gamePlayDataConfig = config;
-    Player().UpdateSlotData(config);
-    const auto user = Player().GetUserData();
-    user->UpdateTowerSlot(config.bougthSlotsTower);
-    user->UpdateRentSlot(config.hiredSlotsTower);
-    user->UpdateDoneGetSlotData(true);
-}
-
-// A record that never came from the back end has no prices.
-bool IsFilledIn(const BrekGamePlayDataConfig& config) {
-    return config.buyTowerSlotsByFlower > 0 || config.rentTowerSlotsByNectar > 0;
 }
 
 void ViewEnemies() {
@@ -123,24 +108,19 @@ engine::Routine BrekPopupSelectTowerPowerUp::Initialize() {
 
 void BrekPopupSelectTowerPowerUp::GetSlotTowerInfo() {
     Player().GetUserData()->UpdateDoneGetSlotData(false);
-    if (BrekOfflineModeGate::IsEnabled()) return ApplySlotTowerInfo(BrekGamePlayDataConfig::BuildLocal());
-    if (const auto& cached = Player().GetGameData()->gamePlayDataConfig; IsFilledIn(cached)) {
-        return ApplySlotTowerInfo(cached);
-    }
     if (std::exchange(_isFetchingSlotTowerInfo, true)) return;
-
     const Action settled = base::Owned(this, [this] { _isFetchingSlotTowerInfo = false; });
-    APIUtils::GetAPI<std::optional<BrekGamePlayDataConfig>>(
-        Owner::WholeRun(), nullptr, APIConfig::Instance()->GetURI(RequestString::GET_PURCHASE_SLOT_TOWET_INFO),
-        [settled](std::optional<BrekGamePlayDataConfig> config) {
-            settled();
-            if (config) ApplySlotTowerInfo(*config);
-        },
-        settled,
-        [settled](ErrorResponse error) {
-            settled();
-            base::LogError("BrekPopupSelectTowerPowerUp/GetSlotTowerInfo/{}", error.error);
-        });
+    Economy().TowerSlots({.done =
+                              [settled](const BrekGamePlayDataConfig& slots) {
+                                  settled();
+                                  EconomyApplier::Apply(slots);
+                              },
+                          .refused =
+                              [settled](const EconomyRefusal& refusal) {
+                                  settled();
+                                  if (refusal.kind == EconomyRefusal::Kind::Error)
+                                      base::LogError("BrekPopupSelectTowerPowerUp/GetSlotTowerInfo/{}", refusal.why);
+                              }});
 }
 
 void BrekPopupSelectTowerPowerUp::BuildOwned() {

@@ -1,17 +1,14 @@
 #include "battle/prep_results/results/doubled_reward_offer.h"
 
-#include "backend/client/api_config.h"
-#include "backend/client/api_utils.h"
-#include "backend/client/request_string.h"
 #include "base/log.h"
 #include "battle/core/game_play_manager.h"
 #include "battle/prep_results/endgame_history_collector.h"
 #include "core/audio/haptic_feedback_controller.h"
+#include "core/economy/economy_port.h"
 #include "core/player/data_manager.h"
+#include "core/player/economy_applier.h"
 #include "core/player/mission_data.h"
-#include "core/player/offline_mode_gate.h"
 #include "engine/scene/register.h"
-#include "offline/levels/gameplay_session_service.h"
 #include "rewards/ads/ads_manager.h"
 
 namespace game {
@@ -55,28 +52,24 @@ void DoubledRewardOffer::OnClickRewardX2Ads() {
                                                 BrekConstant::AdsTrackingFunction::X2_REWARD, "X2_REWARD", 1, data);
 }
 
+// The balances are taken even if the player has left by then.
 void DoubledRewardOffer::SendAPIX2Reward() {
-    if (BrekOfflineModeGate::IsEnabled()) return ClaimOnDevice();
-    // The balances are taken even if the player has left by then.
-    APIUtils::PostAPI<UserProperty>(
-        Owner::WholeRun(), ClaimExtraRequest{BrekGamePlayManager::Instance()->gameplayHistoryId, _listIdX2},
-        APIConfig::Instance()->GetURI(RequestString::POST_EXTRA_REWARD),
-        [offer = Ref(this)](const UserProperty& property) {
-            BrekDataManager::Instance()->UpdateProperty(property);
-            if (offer) offer->ShowReceived();
-        },
-        [] { base::LogError("[PopupResultVictory] the doubled reward was refused or never answered"); });
-}
-
-void DoubledRewardOffer::ClaimOnDevice() {
     const BrekGamePlayManager& battle = *BrekGamePlayManager::Instance();
-    BrekDataManager& player = *BrekDataManager::Instance();
-    const auto result = GameplaySessionService::ExtraRewardLocal(battle.gameplayHistoryId,
-                                                                 player.GetUserData()->CurrentPlayLevel(), _listIdX2);
-    if (!result.IsOk()) return base::Log("[PopupResultVictory][Offline x2] rejected — {}", base::EnumName(result.Code));
-    player.UpdateProperty(result.Property);
-    ShowReceived();
-    battle.EndgameHistory().OnExtraReward(true);
+    Economy().DoubleBattleReward(
+        {battle.gameplayHistoryId, _listIdX2},
+        {.done =
+             [offer = Ref(this)](const UserProperty& balances) {
+                 EconomyApplier::Apply(balances);
+                 if (!offer) return;
+                 offer->ShowReceived();
+                 if (const BrekGamePlayManager* battle = BrekGamePlayManager::Instance())
+                     battle->EndgameHistory().OnExtraReward(true);
+             },
+         .refused =
+             [](const EconomyRefusal& refusal) {
+                 base::LogError("[PopupResultVictory] the doubled reward was refused or never answered: {}",
+                                refusal.why);
+             }});
 }
 
 void DoubledRewardOffer::ShowReceived() {

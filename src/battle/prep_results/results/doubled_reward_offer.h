@@ -19,7 +19,6 @@ public:
 private:
     void OnClickRewardX2Ads();
     void SendAPIX2Reward();
-    void ClaimOnDevice();
     void ShowReceived();
 
     Ref<PopupResultReward> _reward2XPopup;

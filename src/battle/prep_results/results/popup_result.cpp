@@ -1,9 +1,5 @@
 #include "battle/prep_results/results/popup_result.h"
 
-#include "backend/client/api_config.h"
-#include "backend/client/api_utils.h"
-#include "backend/client/request_string.h"
-#include "backend/records/gallery_records.h"
 #include "base/log.h"
 #include "base/progress_log.h"
 #include "battle/hud/toast_gameplay_view.h"
@@ -13,8 +9,10 @@
 #include "battle/prep_results/reveals/unlock_new_tower.h"
 #include "core/config/config_manager.h"
 #include "core/config/level_tables.h"
+#include "core/economy/economy_port.h"
 #include "core/player/alchemist_pot_data.h"
 #include "core/player/data_manager.h"
+#include "core/player/economy_applier.h"
 #include "core/player/offline_mode_gate.h"
 #include "core/text/texts.h"
 #include "core/tutorials/battle/tutorial_v2_manager.h"
@@ -43,15 +41,6 @@ engine::Wait WaitForFlagOrTimeout(Done done, float seconds) {
 
 std::string FirstUnlock(const std::vector<std::string>& codes) {
     return codes.empty() || codes.front() == "NONE" ? "" : codes.front();
-}
-
-void GetDataAlchemist(BrekAlchemistPotData data) {
-    if (!data.IsAvailable()) return;
-    for (Pot& pot : data.pots) {
-        pot.rewardEnum = base::ParseEnum<RewardList>(pot.reward).value_or(pot.rewardEnum);
-        pot.statusEnum = base::ParseEnum<AlchemistStatusPot>(pot.status).value_or(pot.statusEnum);
-    }
-    Player().SetAlchemistPotData(std::make_shared<BrekAlchemistPotData>(std::move(data)));
 }
 
 }  // namespace
@@ -127,15 +116,13 @@ engine::Routine BrekPopupResult::WaitSendAPI(bool isVictory) {
 // A win may open a pot, so the list must be there first.
 engine::Routine BrekPopupResult::EnsurePots() {
     if (Player().GetAlchemistPotData()->IsAvailable()) co_return;
-    if (BrekOfflineModeGate::IsEnabled()) co_return Player().HydrateFromStore();
     const Done received;
-    APIUtils::GetAPI<BrekAlchemistPotData>(this, nullptr, APIConfig::Instance()->GetURI(RequestString::ALCHEMY_DATA),
-                                           [received](BrekAlchemistPotData reply) {
-                                               BrekPopupManager::Instance()->HideLoading();
-                                               GetDataAlchemist(std::move(reply));
-                                               received.Set(true);
-                                           });
-    co_await WaitForFlagOrTimeout(received, kPotsWaitSeconds);
+    Economy().AlchemistPots({.done = base::Owned(this, [received](const BrekAlchemistPotData& pots) {
+                                 BrekPopupManager::Instance()->HideLoading();
+                                 EconomyApplier::Apply(pots);
+                                 received.Set(true);
+                             })});
+    if (!received.IsSet()) co_await WaitForFlagOrTimeout(received, kPotsWaitSeconds);
 }
 
 // It is never sent twice, as that could pay twice: both attempts' time goes to the one send.
@@ -153,16 +140,13 @@ engine::Routine BrekPopupResult::SendOutcome(bool isVictory) {
 }
 
 engine::Routine BrekPopupResult::RefreshTowers() {
-    if (BrekOfflineModeGate::IsEnabled()) co_return Player().HydrateFromStore();
     const Done refreshed;
-    const std::string url = APIConfig::Instance()->GetURI(RequestString::GET_GALLERY_DATA) + "?categories=TOWERS";
     for (int attempt = 0; attempt < MAX_RESULT_FLOW_ATTEMPTS; ++attempt) {
-        APIUtils::GetAPI<BrekGalleryInfo>(this, GetGalleryDataRequest(), url, [refreshed](BrekGalleryInfo reply) {
-            TowerList& towers = reply.towers.normalTowers;
-            if (!towers.empty()) Player().GetTowerData()->UpdateNormalTowerData(std::move(towers));
-            refreshed.Set(true);
-        });
-        co_await WaitForFlagOrTimeout(refreshed, RESULT_FLOW_ATTEMPT_TIMEOUT);
+        Economy().HeldTowers({.done = base::Owned(this, [refreshed](const TowerList& towers) {
+                                  EconomyApplier::ApplyHeldTowers(towers);
+                                  refreshed.Set(true);
+                              })});
+        if (!refreshed.IsSet()) co_await WaitForFlagOrTimeout(refreshed, RESULT_FLOW_ATTEMPT_TIMEOUT);
         if (refreshed.IsSet()) co_return;
     }
     base::LogError(

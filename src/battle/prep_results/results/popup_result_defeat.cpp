@@ -1,14 +1,11 @@
 #include "battle/prep_results/results/popup_result_defeat.h"
 
-#include "backend/client/api_config.h"
-#include "backend/client/api_utils.h"
-#include "backend/client/request_string.h"
 #include "base/log.h"
 #include "base/progress_log.h"
+#include "core/economy/economy_port.h"
 #include "core/menu_destination.h"
 #include "core/player/data_manager.h"
-#include "core/player/offline_mode_gate.h"
-#include "core/units/unit_config_manager.h"
+#include "core/player/economy_applier.h"
 #include "engine/scene/register.h"
 #include "engine/scene/signals.h"
 #include "engine/tween/tweens.h"
@@ -58,31 +55,25 @@ void PopupResultDefeat::SendDefeatData(Action callback) {
         Send(callback);
     } catch (const std::exception& error) {
         base::ReportFailure("PopupResultDefeat/SendDefeatData", error.what());
-        base::LogError(
-            "[PopupResultDefeat] QVT-5973 — SendDefeatData FAILED. levelId: {}, offlineGate: {}. Exception: {}",
-            _currentPlayLevel, BrekOfflineModeGate::IsEnabled() ? "True" : "False", error.what());
+        base::LogError("[PopupResultDefeat] QVT-5973 — SendDefeatData FAILED. levelId: {}. Exception: {}",
+                       _currentPlayLevel, error.what());
         callback();
     }
 }
 
+// Whatever the answer, the result goes on; one that never came may still have been carried out.
 void PopupResultDefeat::Send(const Action& callback) {
     const EndGameRequest request = BuildRequest(_currentPlayLevel, std::nullopt);
-    if (BrekOfflineModeGate::IsEnabled()) {
-        if (const auto response = CommitOnDevice(request))
-            BrekDataManager::Instance()->UpdateProperty(response->userProperty);
-        return callback();
-    }
-    APIUtils::PostAPI<EndGameResponse>(
-        this, request, APIConfig::Instance()->GetURI(RequestString::END_GAME_V3),
-        [callback](const EndGameResponse& reply) {
-            BrekDataManager::Instance()->UpdateProperty(reply.userProperty);
-            callback();
-            BrekUnitConfigManager::Instance()->GetDataFromServer();
-        },
-        [callback] {
-            callback();
-            RecoverFromTimeOut();
-        });
+    NoteOutcome();
+    Economy().EndBattle(request, {.done = base::Owned(this,
+                                                      [callback](const EndGameResponse& reply) {
+                                                          EconomyApplier::ApplyBattleEnd(reply);
+                                                          callback();
+                                                      }),
+                                  .refused = base::Owned(this, [callback](const EconomyRefusal& refusal) {
+                                      callback();
+                                      if (refusal.kind != EconomyRefusal::Kind::Refused) RecoverFromTimeOut();
+                                  })});
 }
 
 void PopupResultDefeat::SetData() {

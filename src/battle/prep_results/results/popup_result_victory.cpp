@@ -1,8 +1,5 @@
 #include "battle/prep_results/results/popup_result_victory.h"
 
-#include "backend/client/api_config.h"
-#include "backend/client/api_utils.h"
-#include "backend/client/request_string.h"
 #include "base/log.h"
 #include "battle/core/game_play_manager.h"
 #include "battle/prep_results/logic/mission_requirements.h"
@@ -13,16 +10,16 @@
 #include "battle/prep_results/results/slot_unlock_show.h"
 #include "core/audio/audio_manager.h"
 #include "core/constants.h"
+#include "core/economy/economy_port.h"
 #include "core/menu_destination.h"
 #include "core/player/alchemist_pot_data.h"
 #include "core/player/data_manager.h"
-#include "core/player/offline_mode_gate.h"
+#include "core/player/economy_applier.h"
 #include "core/player/slot_tower_data.h"
 #include "core/saved_values.h"
 #include "core/tutorials/menu/tutorial_menu.h"
 #include "core/units/unit_config_manager.h"
 #include "engine/scene/register.h"
-#include "offline/levels/level_service.h"
 #include "rewards/leaderboard/leaderboard_service.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/scenes/scene_manager.h"
@@ -48,23 +45,8 @@ bool IsPassed(int missionId, const LevelDetail& level, int playedLevel) {
     }
 }
 
-void TakeLevelMap(std::shared_ptr<BrekLevelMapInfo> map) {
-    BrekDataManager::Instance()->GetUserData()->UpdateCurrentProgress(map->stage, map->currentLevel);
-    BrekDataManager::Instance()->SetLevelMapInfo(std::move(map));
-}
-
 void GetLevelInfo() {
-    if (BrekOfflineModeGate::IsEnabled()) {
-        base::Guarded("PopupResultVictory/GetLevelInfo[Offline]",
-                      [] { TakeLevelMap(LevelService::GetLocalLevelMapInfo()); });
-        return;
-    }
-    const std::string path = RequestString::LEVEL_INFO_V2 + std::to_string(APIUtils::BuildNumber());
-    APIUtils::GetAPI<BrekLevelMapInfo>(
-        Owner::WholeRun(), nullptr, APIConfig::Instance()->GetURI(path), [](const BrekLevelMapInfo& map) {
-            base::Guarded("PopupResultVictory/GetLevelInfo",
-                          [&] { TakeLevelMap(std::make_shared<BrekLevelMapInfo>(map)); });
-        });
+    Economy().LevelMap({.done = [](const BrekLevelMapInfo& map) { EconomyApplier::Apply(map); }});
 }
 
 }  // namespace
@@ -85,14 +67,13 @@ void PopupResultVictory::SendWinData(std::shared_ptr<LevelDetail> levelDetail, A
         base::Log("SendWinData - _currentPlayLevel: {} - gamePlayHistoryId: {}", _currentPlayLevel, historyId);
         const auto request = BuildRequest(levelDetail->levelId, SetMissionDataAndCheckPassMissions(*levelDetail));
         base::Log("Send win data: {}", base::ToJsonText(request));
-        BrekOfflineModeGate::IsEnabled() ? Commit(request, callback) : Post(request, callback);
+        Send(request, callback);
     } catch (const std::exception& error) {
         base::ReportFailure("PopupResultVictory/SendWinData", error.what());
         base::LogError(
             "[PopupResultVictory] QVT-5973 — SendWinData FAILED. levelId: {}, _currentPlayLevel: {}, "
-            "gameplayHistoryId: {}, offlineGate: {}. The run's reward was NOT committed. Exception: {}",
-            levelDetail ? levelDetail->levelId : -1, _currentPlayLevel, historyId,
-            BrekOfflineModeGate::IsEnabled() ? "True" : "False", error.what());
+            "gameplayHistoryId: {}. The run's reward was NOT committed. Exception: {}",
+            levelDetail ? levelDetail->levelId : -1, _currentPlayLevel, historyId, error.what());
         callback();
     }
 }
@@ -116,45 +97,32 @@ std::vector<int> PopupResultVictory::SetMissionDataAndCheckPassMissions(LevelDet
     return passedMissions;
 }
 
-void PopupResultVictory::Commit(const EndGameRequest& request, const Action& callback) {
-    const auto response = CommitOnDevice(request);
-    if (!response) {
-        base::LogError("[PopupResultVictory][Offline] EndGameLocal returned null — abort.");
-        return callback();
-    }
-    ApplySlotReward(response->levelSlotReward);
-    callback();
-    GetLevelInfo();
-    BrekDataManager::Instance()->UpdateProperty(response->userProperty);
-    const auto showRank = [this](const std::optional<LeaderboardService::EndGameSubmitOutcome>& outcome) {
-        if (outcome && outcome->Me) _popupResultLeaderboard->SetData(CurrentLeaderBoard{{*outcome->Me}, outcome->Me});
-    };
-    LeaderboardService::SubmitMissionAtEndGame(request.levelId, *request.passedMissions, base::Owned(this, showRank));
-}
-
-void PopupResultVictory::Post(const EndGameRequest& request, const Action& callback) {
-    const auto onReply = [this, callback](const EndGameResponse& reply) {
+// The board comes with the back end's answer; where the device keeps the scores, it is sent them now.
+void PopupResultVictory::Send(const EndGameRequest& request, const Action& callback) {
+    NoteOutcome();
+    const auto onReply = [this, request, callback](const EndGameResponse& reply) {
         ApplySlotReward(reply.levelSlotReward);
         callback();
         GetLevelInfo();
-        BrekUnitConfigManager::Instance()->GetDataFromServer();
-        BrekDataManager::Instance()->UpdateProperty(reply.userProperty);
-        if (IsResultLeaderboardOn()) _popupResultLeaderboard->SetData(reply.currentLeaderBoard);
+        EconomyApplier::ApplyBattleEnd(reply);
+        if (IsResultLeaderboardOn() && reply.currentLeaderBoard)
+            _popupResultLeaderboard->SetData(reply.currentLeaderBoard);
+        const auto showRank = [this](const std::optional<LeaderboardService::EndGameSubmitOutcome>& outcome) {
+            if (outcome && outcome->Me)
+                _popupResultLeaderboard->SetData(CurrentLeaderBoard{{*outcome->Me}, outcome->Me});
+        };
+        LeaderboardService::SubmitMissionAtEndGame(request.levelId, *request.passedMissions,
+                                                   base::Owned(this, showRank));
     };
-    const auto onTimeOut = [callback] {
-        base::LogError("Send Win time out !!!!");
-        callback();
-        RecoverFromTimeOut();
-    };
-    const auto onError = [this, request, callback](const ErrorResponse& error) {
+    const auto onRefusal = [this, request, callback](const EconomyRefusal& refusal) {
         base::LogError(
-            "[PopupResultVictory] QVT-5973 — Send Win Data Error. levelId: {}, _currentPlayLevel: {}, "
-            "gameplayHistoryId: {}. Error: {}",
-            request.levelId, _currentPlayLevel, request.gameplayHistoryId, base::ToJsonText(error));
+            "[PopupResultVictory] QVT-5973 — Send Win Data refused. levelId: {}, _currentPlayLevel: {}, "
+            "gameplayHistoryId: {}. Why: {}",
+            request.levelId, _currentPlayLevel, request.gameplayHistoryId, refusal.why);
         callback();
+        if (refusal.kind == EconomyRefusal::Kind::TimedOut) RecoverFromTimeOut();
     };
-    APIUtils::PostAPI<EndGameResponse>(this, request, APIConfig::Instance()->GetURI(RequestString::END_GAME_V3),
-                                       onReply, onTimeOut, onError);
+    Economy().EndBattle(request, {.done = base::Owned(this, onReply), .refused = base::Owned(this, onRefusal)});
 }
 
 void PopupResultVictory::ApplySlotReward(const std::optional<LevelSlotReward>& reward) {
@@ -163,8 +131,6 @@ void PopupResultVictory::ApplySlotReward(const std::optional<LevelSlotReward>& r
     // The loadout and the alchemist play their own unlock animations from these.
     BrekUtils::SetIntValue(BrekConstant::KEY_SAVE_TOWER_SLOT_REWARD_TO_PLAY_ANIM, reward->towerSlotAmount);
     BrekUtils::SetIntValue(BrekConstant::KEY_SAVE_ALCHEMIST_SLOT_REWARD_TO_PLAY_ANIM, reward->alchemySlotAmount);
-    BrekDataManager::Instance()->GetSlotTowerData()->UpdateOwnedSlot(reward->towerSlotAmount);
-    BrekDataManager::Instance()->GetAlchemistPotData()->UpdateAlchemistSlot(reward->alchemySlotAmount);
 }
 
 std::vector<LevelReward> PopupResultVictory::GetItemShare() const {

@@ -30,8 +30,7 @@ public:
 
 private:
     std::vector<int> SetMissionDataAndCheckPassMissions(LevelDetail& level);
-    void Commit(const EndGameRequest& request, const Action& callback);
-    void Post(const EndGameRequest& request, const Action& callback);
+    void Send(const EndGameRequest& request, const Action& callback);
     void ApplySlotReward(const std::optional<LevelSlotReward>& reward);
 
     void OnTapToContinue() override;

@@ -6,18 +6,16 @@
 #include "battle/prep_results/endgame_history_collector.h"
 #include "core/audio/audio_manager.h"
 #include "core/audio/haptic_feedback_controller.h"
+#include "core/economy/economy_port.h"
 #include "core/player/data_manager.h"
-#include "core/player/offline_mode_gate.h"
 #include "core/tutorials/battle/tutorial_v2_manager.h"
 #include "core/units/unit_config_manager.h"
 #include "core/util/lists.h"
 #include "engine/render/canvas.h"
 #include "engine/tween/tweens.h"
-#include "offline/levels/gameplay_session_service.h"
 #include "referral/referral_streak.h"
 #include "rewards/ads/ads_manager.h"
 #include "rewards/leaderboard/leaderboard_service.h"
-#include "store/user/endgame_history_store.h"
 #include "telemetry/analytics_manager.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/system_popup.h"
@@ -60,14 +58,13 @@ EndGameRequest ResultPanel::BuildRequest(int levelId, std::optional<std::vector<
             std::move(passedMissions), battle.historyTowers,    battle.historyPowerups};
 }
 
-std::optional<EndGameResponse> ResultPanel::CommitOnDevice(const EndGameRequest& request) const {
+void ResultPanel::NoteOutcome() const {
     const BrekGamePlayManager& battle = *BrekGamePlayManager::Instance();
     EndgameHistoryCollector& history = battle.EndgameHistory();
     history.SetTimePlay(battle.GetTimePlaySeconds());
     history.SetRemainingPollen(battle.GetRemainingPollen());
     history.SetPredatorRemaining(battle.GetPredatorRemaining());
     history.SetStatus(_outcome.name);
-    return GameplaySessionService::EndGameLocal(request);
 }
 
 void ResultPanel::RecoverFromTimeOut() {
@@ -76,7 +73,6 @@ void ResultPanel::RecoverFromTimeOut() {
         popups.HidePopup(BrekConstant::Popup::PopupPauseGame);
         engine::SetTimeScale(1);
     }
-    BrekUnitConfigManager::Instance()->GetDataFromServer();
 }
 
 void ResultPanel::BeginShow() {
@@ -128,8 +124,7 @@ void ResultPanel::Leave(Placement placement, bool refreshLeaderboard, Action go)
 
 // A store that refuses must not hold the player here: what it keeps is promoted at the next start.
 void ResultPanel::PromoteEndgameHistoryOnExit() {
-    if (!BrekOfflineModeGate::IsEnabled()) return;
-    base::Guarded("ResultPanel/PromoteEndgameHistoryOnExit", [] { EndgameHistoryStore::PromoteAllToQueue(); });
+    Economy().QueueBattleHistory();
 }
 
 void ResultPanel::GoToMainMenu() {

@@ -36,7 +36,7 @@ protected:
 
     // ---- The end of the battle ----
     static EndGameRequest BuildRequest(int levelId, std::optional<std::vector<int>> passedMissions);
-    std::optional<EndGameResponse> CommitOnDevice(const EndGameRequest& request) const;
+    void NoteOutcome() const;  // in the battle's history, which the device keeps where it holds the books
     static void RecoverFromTimeOut();
 
     // ---- The screen ----

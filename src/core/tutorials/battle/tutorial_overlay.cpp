@@ -1,6 +1,7 @@
 #include "core/tutorials/battle/tutorial_overlay.h"
 
 #include "base/log.h"
+#include "core/constants.h"
 #include "core/tutorials/battle/tutorial_hosts.h"
 #include "core/tutorials/battle/tutorial_v2_base_step.h"
 #include "core/tutorials/logic/tutorial_overlay_yield.h"
@@ -24,8 +25,6 @@ constexpr float kRingEndScale = 0.35f;
 constexpr float kBadgeHoldSeconds = 2;
 constexpr float kBadgeFlySeconds = 2;
 constexpr Vec2 kBadgeStart{0, -200};
-constexpr char kBadgeSkin[] = "Power ups";
-constexpr char kBadgeClip[] = "Appear";
 constexpr char kBadgeTextName[] = "UnlockBadgeText";
 constexpr float kSpotBrightness = 1.2f;
 constexpr float kSpotPulseBrightness = 1.4f;
@@ -171,8 +170,8 @@ void TutorialOverlay::ShowUnlockPowerUp(Vec2 screenPosition, Action callback) {
     }
     if (auto* rig = unlockBadge->GetInChildren<engine::Rig>(true)) {
         try {
-            rig->SetSkin(kBadgeSkin);
-            rig->Play(kBadgeClip, true);
+            rig->SetSkin(BrekConstant::SKIN_POWER_UP);
+            rig->Play(base::EnumName(BrekConstant::AnimationState::Appear), true);
         } catch (const std::exception& error) {
             base::LogWarning("[TutorialV2] unlock badge skin/anim failed: {}", error.what());
         }
