@@ -125,9 +125,10 @@ struct HGStates {
             game->RunningElapsedTime += engine::DeltaTime();
             game->OnTimeChanged.Raise(game->RunningElapsedTime);
         }
-        // A missed lap has already asked for the run's end: a pause in the same frame must not undo it.
+        // A lap graded in this frame may already have asked for the run's end or for the break lap: a pause in the
+        // same frame must not undo either.
         void HandlePause() override {
-            if (forceNextState != State::Ending) forceNextState = State::Pause;
+            if (forceNextState != State::Ending && forceNextState != State::BreakLap) forceNextState = State::Pause;
         }
         void HandleBreakLap() override { forceNextState = State::BreakLap; }
     };
@@ -462,11 +463,6 @@ void MainMenuManager::DressTheCourt() {
     }
 }
 
-// The chosen music item's track, the default one without.
-AudioName MainMenuManager::PlayMusicName() {
-    return base::ParseEnum<AudioName>(EquippedSkin(HoopgrubItemType::Music)).value_or(AudioName::GameplayDefault);
-}
-
 void MainMenuManager::Start() {
     if (auto* ads = BrekAdsManager::Instance()) ads->UpdateTimeToShowInterstitialAds(1);
     PlayerPrefKey::SetCachedIntData(PrefKey::Vibrate, engine::Preferences::GetInt(PrefKey::Vibrate, 1) == 1 ? 1 : 0);
@@ -476,7 +472,8 @@ void MainMenuManager::Start() {
     if (!panels) return;
     panels->ShowPanel(ScreenID::PanelTransition, PanelTransitionProperties{"Hide", "", [] {
                                                                                GamePlayController::StartGame();
-                                                                               PlayMusic(PlayMusicName(), true, true);
+                                                                               PlayMusic(AudioName::GameplayDefault,
+                                                                                         true, true);
                                                                            }});
 }
 
