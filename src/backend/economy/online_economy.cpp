@@ -5,6 +5,7 @@
 #include "backend/records/gallery_records.h"
 #include "backend/records/player_records.h"
 #include "base/log.h"
+#include "base/progress_log.h"
 #include "core/constants.h"
 #include "core/economy/economy_port.h"
 #include "core/player/data_manager.h"
@@ -121,10 +122,10 @@ class OnlineEconomy final : public EconomyPort {
     }
 
     void LeaveBattle(const LeaveGameRequest& request) override {
-        base::LogError("SendLeaveGameData: {}", request.ToString());
+        base::LogProgressAtErrorLevel("SendLeaveGameData: {}", request.ToString());
         APIUtils::PostAPI<LeaveGameResponse>(
             Owner::WholeRun(), request, Url(RequestString::LEAVE_GAME),
-            [](const LeaveGameResponse&) { base::LogError("SendLeaveGameData successful"); });
+            [](const LeaveGameResponse&) { base::LogProgressAtErrorLevel("SendLeaveGameData successful"); });
     }
 
     void QueueBattleHistory() override {}
