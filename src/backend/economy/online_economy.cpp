@@ -187,7 +187,7 @@ class OnlineEconomy final : public EconomyPort {
     // Sent without a time-out or error handler: a failed request leaves the hub's cards as they were.
     void MiniGameMissions(EconomyAnswer<BrekUserMissionRewardPortal> answer) override {
         if (const auto held = BrekDataManager::Instance()->GetMissionMiniGameData()) return answer.Done(*held);
-        base::LogError("_____Mission Minigame null, wait get data");
+        base::LogProgressAtErrorLevel("_____Mission Minigame null, wait get data");
         APIUtils::GetAPI<BrekUserMissionRewardPortal>(
             Owner::WholeRun(), nullptr, Url(RequestString::GET_MISSION_MINI_GAME),
             [answer](const BrekUserMissionRewardPortal& reply) { answer.Done(reply); });
