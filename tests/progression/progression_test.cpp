@@ -2,7 +2,9 @@
 
 #include "battle/towers/tower_controller.h"
 #include "core/player/data_manager.h"
+#include "core/player/power_up_data.h"
 #include "core/player/tower_data.h"
+#include "core/text/texts.h"
 #include "core/units/tower.h"
 #include "core/units/unit_config_manager.h"
 #include "engine/scene/templates.h"
@@ -14,6 +16,7 @@
 #include "support/game_test.h"
 #include "support/session_test.h"
 #include "ui/popups/popup_manager.h"
+#include "ui/units/power_up_display.h"
 
 namespace game {
 namespace {
@@ -55,6 +58,19 @@ TEST_F(StatRowsTest, AGainStandsClearOfALongStat) {
         EXPECT_LE(gain.max.x, tile->WorldRect().max.x);
         EXPECT_GT(gain.Size().x, 40) << "room for the gain";
     }
+}
+
+// A power-up whose skill tree is finished says so in the player's language, on its card as in the collection.
+class SkillTreeTextTest : public support::GameTest {};
+
+TEST_F(SkillTreeTextTest, AFinishedTreeSaysSoInThePlayersLanguage) {
+    StartOnStage();
+    SetTextLanguage(Language::Russian);
+    PowerUpInfo learning{.totalSkillTree = 4};
+    PowerUpInfo finished{.totalSkillTree = 9};
+    EXPECT_EQ(SkillTreeLevelText(&learning), "4");
+    EXPECT_EQ(SkillTreeLevelText(&finished), "МАКС");
+    SetTextLanguage(Language::English);
 }
 
 // What the collection pays for is what the battle fields.

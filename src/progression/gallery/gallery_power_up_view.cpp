@@ -113,7 +113,7 @@ private:
     void ShowRecord(const PowerUpInfo& info) {
         _uses->SetKey("USAGES", {std::to_string(info.quantity)});
         _uses->color = info.quantity > 0 ? kUsesInk : kNoUsesInk;
-        _skillTreeLevel->SetText(IsMaxSkillTree(&info) ? Tr("MAX") : SkillTreeLevelText(&info));
+        _skillTreeLevel->SetText(SkillTreeLevelText(&info));
         _icNoti->SetActive(CanAffordSkillPoint(&info));
         _nectarCost->SetNumber(info.itemPrice.nectar);
     }

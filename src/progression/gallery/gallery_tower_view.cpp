@@ -120,7 +120,7 @@ void GalleryTowerView::ShowButtons() {
 
 void GalleryTowerView::UpdateUIGenes() {
     const int cost = NextLevelPrice(_tower->towerCode);
-    _upgradeCost->SetText(cost > 0 ? std::to_string(cost) : "MAX");
+    _upgradeCost->SetText(cost > 0 ? std::to_string(cost) : Tr("MAX"));
     _genesIcon->SetActive(cost > 0);
     _btnUpgrade->SetInteractable(cost > 0 && !_isLevelling);
 }

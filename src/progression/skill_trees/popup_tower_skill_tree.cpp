@@ -102,7 +102,7 @@ SkillNode* BrekPopupTowerSkillTree::NodeOf(SkillPick step) const {
 void BrekPopupTowerSkillTree::ShowTree() {
     const SkillTreeInfo skills = Skills();
     const bool isComplete = Steps() > 0 && skills.IsMaxSkillTreeLevel();
-    _skillTreeLevel->SetText(isComplete ? "MAX" : std::to_string(skills.TotalSkillTreeLevel()));
+    _skillTreeLevel->SetText(isComplete ? Tr("MAX") : std::to_string(skills.TotalSkillTreeLevel()));
     for (const SkillBranch branch : kSkillBranches) ShowBranch(branch);
 }
 

@@ -4,6 +4,7 @@
 #include "core/player/data_manager.h"
 #include "core/player/power_up_data.h"
 #include "core/player/power_up_skill_tree_data.h"
+#include "core/text/texts.h"
 #include "core/units/power_up.h"
 #include "core/units/power_up_skill_tree_level.h"
 #include "engine/scene/register.h"
@@ -29,7 +30,7 @@ bool IsMaxSkillTree(const PowerUpInfo* info) {
 }
 
 std::string SkillTreeLevelText(const PowerUpInfo* info) {
-    return !info || IsMaxSkillTree(info) ? "MAX" : std::to_string(info->totalSkillTree);
+    return !info || IsMaxSkillTree(info) ? Tr("MAX") : std::to_string(info->totalSkillTree);
 }
 
 bool CanAffordSkillPoint(const PowerUpInfo* info) {

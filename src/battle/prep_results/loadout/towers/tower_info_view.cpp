@@ -28,7 +28,6 @@ namespace {
 
 constexpr int kMaxLevel = 18;
 constexpr float kShownBoost = 0.25f;  // on every stat, whichever the boost covers
-constexpr char kMax[] = "MAX";
 
 BrekUserData& User() {
     return *BrekDataManager::Instance()->GetUserData();
@@ -177,14 +176,14 @@ void TowerInfoView::ShowStats() {
     _txtTowerLevel->SetKey("TOWER_LEVEL_SHORT", {std::to_string(record ? record->currentTowerlevel : 0)});
 
     const bool canLearn = record && record->skillTreeInfo && !record->skillTreeInfo->IsMaxSkillTreeLevel();
-    _txtSkillTree->SetText(canLearn ? std::to_string(record->skillTreeInfo->TotalSkillTreeLevel()) : kMax);
+    _txtSkillTree->SetText(canLearn ? std::to_string(record->skillTreeInfo->TotalSkillTreeLevel()) : Tr("MAX"));
     btnBoost->GetNode()->SetActive(!boosted);
     _btnBoosted->SetActive(boosted);
 }
 
 void TowerInfoView::ShowPrices() {
     const int price = NextLevelPrice();
-    _txtGeneProgress->SetText(price < 1 ? kMax : std::to_string(price));
+    _txtGeneProgress->SetText(price < 1 ? Tr("MAX") : std::to_string(price));
     _iconGenes->SetActive(price > 0);
     btnUpgrade->SetInteractable(price > 0 && !_isLevelling);
     ShowBadges();
