@@ -263,6 +263,16 @@ TEST_F(TopBarTest, ThePauseKeepsTheSpeedAndARestartForgetsIt) {
     EXPECT_EQ(engine::TimeScale(), 1);
 }
 
+// The doubled speed's mark hangs under its button, clear of the power-ups' uses beside it.
+TEST_F(TopBarTest, TheDoubledSpeedsMarkStandsClearOfThePowerUps) {
+    Begin(0);
+    Tap("Speed");
+    Until("Doubled");
+    const base::Rect mark = Bar().GetNode()->Find("Doubled")->WorldRect();
+    EXPECT_FALSE(mark.Overlaps(Bar().GetNode()->Find("PowerUps")->WorldRect()));
+    EXPECT_FALSE(mark.Overlaps(Bar().GetNode()->Find("Pause")->WorldRect()));
+}
+
 TEST_F(TopBarTest, TheCountDownStartsTheBattleByItselfOrAtTheSecondTap) {
     OpenBattleScene();
     engine::SendSignal("InGame", "GamePlay");
