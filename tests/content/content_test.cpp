@@ -137,6 +137,28 @@ TEST_F(ContentTest, EveryTextIsThereOnceInEveryLanguageWithTheSamePlaceholdersAn
     }
 }
 
+// A place that the menu names is known by that name on its own screen and in the popup that opens it, whatever case
+// the title is set in.
+TEST_F(ContentTest, APlaceHasOneNameOnTheMenuAndOnItsOwnScreens) {
+    const auto Plain = [](std::string text) {
+        while (text.ends_with('!')) text.pop_back();
+        if (text.ends_with("\uFF01")) text.resize(text.size() - std::string_view("\uFF01").size());
+        for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return text;
+    };
+    const std::vector<std::vector<std::string_view>> places = {
+        {"MENU_SHOP", "SHOP_TITLE"},
+        {"MENU_ALCHEMIST", "ALCHEMY_TITLE", "ALCHEMIST", "UNLOCKED_ALCHEMIST"},
+    };
+    for (const auto& keys : places) {
+        for (const Language language : base::EnumValues<Language>()) {
+            const std::string menu = Plain(TrIn(language, keys.front()));
+            for (std::string_view key : std::span(keys).subspan(1))
+                EXPECT_EQ(Plain(TrIn(language, key)), menu) << base::EnumName(language) << ": " << key;
+        }
+    }
+}
+
 TEST_F(ContentTest, EveryTextKeyThatTheCodeSpellsOutExists) {
     const std::regex use(R"re(\b(?:Tr|SetKey|GetTranslationText)\("([^"]+)"\s*[,)])re");
     for (const fs::path& file : support::AtLeast(700, FilesUnder(fs::path(base::SourceDir()) / "src", ".cpp"))) {

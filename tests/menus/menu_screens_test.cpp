@@ -18,6 +18,7 @@
 #include "store/user/snapshot_store.h"
 #include "support/session_test.h"
 #include "ui/graphics/graphics_manager.h"
+#include "ui/popups/popup_manager.h"
 
 namespace game {
 namespace {
@@ -68,6 +69,26 @@ TEST_F(MenuTest, ANewPlayerSeesTheStartingBalancesAndIsOwedOneDaysReward) {
 TEST_F(MenuTest, TheAlchemistOpensAtLevel19) {
     ArriveAt(19);
     Open("BtnAlchemist", "Alchemy");
+}
+
+// The helpers rest while the shop covers the menu, and wake when it goes, unless another screen still covers it.
+TEST_F(MenuTest, TheShopWakesTheMenusHelpersOnlyWhenItPutThemToRest) {
+    ArriveAt(19);
+    Node* helpers = engine::FindNode("MainMenu")->Find("Helpers");  // found while it rests too
+    ASSERT_TRUE(helpers && helpers->IsActiveSelf());
+    const auto shopAndBack = [this, helpers] {
+        BrekPopupManager::Instance()->ShowPopup(BrekConstant::Popup::PopupShop);
+        Until("PopupShop/PageFlower");
+        EXPECT_FALSE(helpers->IsActiveSelf());
+        Tap("PopupShop/Close");
+        Gone("PopupShop");
+        Wait(1);
+    };
+    shopAndBack();
+    EXPECT_TRUE(helpers->IsActiveSelf());
+    Open("BtnAlchemist", "Alchemy");
+    shopAndBack();
+    EXPECT_FALSE(helpers->IsActiveSelf()) << "the alchemist still covers the menu";
 }
 
 TEST_F(MenuTest, TheMapOpensOnTheCurrentLevelInEveryShapeOfWindow) {

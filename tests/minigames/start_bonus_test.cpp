@@ -1,7 +1,9 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/templates.h"
 #include "engine/time/clock.h"
+#include "engine/widgets/selectable.h"
 #include "minigames/hub/panel_additional_resource.h"
+#include "platform/device.h"
 #include "support/game_test.h"
 
 namespace game {
@@ -69,6 +71,21 @@ TEST_F(StartBonusTest, AnAdClosedEarlyGivesNothingAndClosesThePanel) {
     Wait(1);
     EXPECT_EQ(bonus, 0);
     EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(panel.GetNode()->IsActive());
+}
+
+// A TV has no touch: the remote starts on the ad, its arrow leads to the skip, and Enter skips before the time-out.
+TEST_F(StartBonusTest, OnATvTheRemoteWalksFromTheAdToTheSkip) {
+    options.settings.device = platform::DeviceKind::Tv;
+    PanelAdditionalResource& panel = Open();
+    Frames(1);
+    EXPECT_EQ(engine::Selectable::Focused(), panel.btnWatchAd.Get());
+    Press(engine::Key::Right);
+    EXPECT_EQ(engine::Selectable::Focused(), panel.btnClose.Get());
+    Press(engine::Key::Enter);
+    Frames(1);
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(pressed, 0);
     EXPECT_FALSE(panel.GetNode()->IsActive());
 }
 

@@ -191,5 +191,25 @@ TEST_F(ReferralWidgetsTest, TheCopyToastStaysUpForItsTimeAfterTheLastCopy) {
     EXPECT_FALSE(toast->IsShown());
 }
 
+// The invite panel's two buttons and the centre's two tabs have room for their words at about the size they were set
+// in, in every language: a caption squeezed to fit reads smaller than its neighbours.
+TEST_F(ReferralWidgetsTest, TheCodeButtonsAndTheTabsReadAtTheirOwnSizeInEveryLanguage) {
+    Node* centre = engine::Instantiate("Referral", engine::FindNode("Canvas"));
+    const std::vector<std::pair<const char*, float>> captions = {{"InvitePanel/Side/Copy", 42},
+                                                                 {"InvitePanel/Side/Share", 42},
+                                                                 {"TabJoin/Caption", 40},
+                                                                 {"TabInvite/Caption", 40}};
+    for (const Language language : base::EnumValues<Language>()) {
+        SetTextLanguage(language);
+        Frames(2);
+        for (const auto& [path, size] : captions) {
+            Node* caption = centre->Find(path);
+            ASSERT_TRUE(caption) << path;
+            engine::Label* label = caption->Get<engine::Label>();
+            EXPECT_GE(label->Layout().size, size * 0.85f) << base::EnumName(language) << ": " << label->ShownText();
+        }
+    }
+}
+
 }  // namespace
 }  // namespace game

@@ -46,6 +46,8 @@ int main(int argc, char** argv) {
                 platform::Device().systemLanguage = language == game::Language::TraditionalChinese
                                                         ? "ChineseTraditional"
                                                         : std::string(base::EnumName(language));
+                // A phone names no Filipino among its languages: the game finds it by the locale.
+                if (language == game::Language::Filipino) platform::Device().locale = "fil-PH";
             });
             driver.BeforeFirstStart([language = *language] { game::SetTextLanguage(language); });
         },

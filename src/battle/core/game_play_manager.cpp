@@ -25,7 +25,6 @@
 #include "core/player/offline_mode_gate.h"
 #include "core/saved_values.h"
 #include "core/tutorials/battle/tutorial_v2_manager.h"
-#include "core/tutorials/tutorial_event_bus.h"
 #include "core/units/ad_reward_data.h"
 #include "core/units/enemy_wave_list.h"
 #include "engine/input/input.h"
@@ -138,11 +137,6 @@ GamePlayTopView* BrekGamePlayManager::GamePlayTopUI() {
     const engine::View* view = BrekUIViewLoaderManager::Instance()->GetView(BrekConstant::UIView::GamePlayTopUI);
     if (view) _topBar = view->GetNode()->GetInChildren<GamePlayTopView>();
     return _topBar.Get();
-}
-
-template <class Call>
-void BrekGamePlayManager::TellTopBar(Call call) {
-    if (GamePlayTopView* topBar = GamePlayTopUI()) std::invoke(call, *topBar);
 }
 
 std::string BrekGamePlayManager::GetCurrentBGM() const {
@@ -323,48 +317,6 @@ void BrekGamePlayManager::BlockedLaneByLevelConfig() {
 void BrekGamePlayManager::TurnOnMapItemWithRangePosition(Vec2 position) {
     _grid.OpenColumnsBefore(GridCell::Of(position).x);
     BlockedLaneByLevelConfig();
-}
-
-// ---- The top bar ----
-
-void BrekGamePlayManager::OnDeSelectedTower() {
-    const GamePlayTopView* topBar = GamePlayTopUI();
-    const auto kind = topBar ? topBar->GetSelectedTowerType() : std::nullopt;
-    _held = Held::Nothing;
-    TutorialDeploySignals::NotifyTowerReturned(kind);
-}
-
-void BrekGamePlayManager::StartCoolDownForCurrentTower() {
-    TellTopBar(&GamePlayTopView::StartCoolDownForCurrentTower);
-}
-
-void BrekGamePlayManager::StartCoolDownForCurrentPowerUp() {
-    _isUsedPowerUp = true;
-    TellTopBar(&GamePlayTopView::StartCoolDownForCurrentPowerUp);
-}
-
-void BrekGamePlayManager::StartCoolDownForCurrentDestroyTower() {
-    TellTopBar(&GamePlayTopView::StartCoolDownForCurrentDestroyTower);
-}
-
-void BrekGamePlayManager::OnDeSelectTower() {
-    TellTopBar(&GamePlayTopView::OnDeSelectTower);
-}
-
-void BrekGamePlayManager::OnDeSelectPowerUp() {
-    TellTopBar(&GamePlayTopView::OnDeSelectPowerUp);
-}
-
-void BrekGamePlayManager::OnDeSelectDestroyTower() {
-    TellTopBar(&GamePlayTopView::OnDeSelectDestroyTower);
-}
-
-void BrekGamePlayManager::RemoveTowerUIFromList(TopUITowerItem* item) {
-    TellTopBar([item](GamePlayTopView& topBar) { topBar.RemoveTowerGamePlay3FromList(item); });
-}
-
-void BrekGamePlayManager::RemovePowerUpUIFromList(TopUIPowerUpItem* item) {
-    TellTopBar([item](GamePlayTopView& topBar) { topBar.RemovePowerUpGamePlay4FromList(item); });
 }
 
 // ---- The record ----

@@ -24,8 +24,6 @@ class BrekEnemiesViewManager;
 class BrekWaveManager;
 class EnemyBossWaveAdapter;
 class GamePlayTopView;
-class TopUIPowerUpItem;
-class TopUITowerItem;
 
 class BrekGamePlayManager : public engine::Component {
 public:
@@ -41,9 +39,6 @@ public:
     std::vector<GamePlayHistoryPowerup> historyPowerups;
     bool rewardAdsBegin = false;  // the reward of the ad before the battle applies
     bool isShowAds = false;       // an ad is open, so losing the screen does not pause
-    // The drag input's guards.
-    bool IsSpawningItem = false;
-    bool BlockSelectItem = false;
 
     void OnCreate() override;
     void Start() override;
@@ -135,28 +130,10 @@ public:
     void BlockedLaneByLevelConfig();
     void TurnOnMapItemWithRangePosition(Vec2 position);  // the columns left of it, outside blocked lanes
 
-    // ---- What the player holds, and the top bar's side of it ----
-    void OnSelectedTower() { _held = Held::Tower; }
-    void OnSelectedPowerUp() { _held = Held::PowerUp; }
-    void OnSelectedDestroyTower() { _held = Held::RemovalTool; }
-    void OnDeSelectedTower();
-    void OnDeSelectedPowerUp() { _held = Held::Nothing; }
-    void OnDeSelectedDestroyTower() { _held = Held::Nothing; }
-    bool IsClickTower() const { return _held == Held::Tower; }
-    bool IsClickPowerUp() const { return _held == Held::PowerUp; }
-    bool IsClickDestroyTower() const { return _held == Held::RemovalTool; }
-    void StartCoolDownForCurrentTower();
-    void StartCoolDownForCurrentPowerUp();
-    void StartCoolDownForCurrentDestroyTower();
-    void OnDeSelectTower();
-    void OnDeSelectPowerUp();
-    void OnDeSelectDestroyTower();
-    void RemoveTowerUIFromList(TopUITowerItem* item);
-    void RemovePowerUpUIFromList(TopUIPowerUpItem* item);
-
     // ---- The record, for missions and the back end ----
     int GetTimePlaySeconds() const { return static_cast<int>(_timeSpent); }  // includes the count-down
     bool IsUsedPowerUp() const { return _isUsedPowerUp; }
+    void RecordPowerUpUsed() { _isUsedPowerUp = true; }
     void SetLostTower() { _isLostTower = true; }
     void UpdateTotalTowerDestroyed() { ++_countTotalTowerDestroyed; }
     bool IsDontLoseTowerLessThan(int most) const { return _countTotalTowerDestroyed <= most; }
@@ -172,8 +149,6 @@ public:
 private:
     friend class BattleStart;
 
-    enum class Held { Nothing, Tower, PowerUp, RemovalTool };
-
     // Gathers time and hands all of it over once the interval is full.
     struct Ticker {
         float interval;
@@ -184,8 +159,6 @@ private:
     void CheckCollectPollen();
     void StartSkyPollen();
     void UseWaveList(std::shared_ptr<BrekEnemyWaveList> waves);
-    template <class Call>
-    void TellTopBar(Call call);
 
     int _mapWidth = 9;
     int _mapHeight = 5;
@@ -215,7 +188,6 @@ private:
 
     std::shared_ptr<BrekEnemyWaveList> _enemyWaveList;
     engine::Job _skyPollen;
-    Held _held = Held::Nothing;
     int _currentLevel = 0;
     int _countTotalTowerDestroyed = 0;
     bool _isStarted = false;

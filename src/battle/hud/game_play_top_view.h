@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "battle/hud/graphics_recommendation_controller.h"
+#include "battle/hud/input/finger_hold.h"
 #include "core/units/enemy_wave_list.h"
 #include "core/units/power_up.h"
 #include "core/util/prevent_multiple_clicks.h"
@@ -43,9 +44,6 @@ public:
            _topUIDestroyItem, _pollen, txtLevel, txtLevelBoss, ProgressBar, BossHealthBar, _buttons, _dragIcon, _grants,
            _graphicsAdjustRecommendationUI);
 
-    // False while a finger carries a tower, or a power-up.
-    bool GetTowerComplete = true;
-    bool GetPowerComplete = true;
     PreventMultipleClicks clickLock;  // shared by the tower cards
     Ref<TopViewBossHealthBar> BossHealthBar;
 
@@ -82,6 +80,8 @@ public:
     Node* GetPollenIconRect() const;
 
     // ---- The picked card. Picking one puts back any other. ----
+    FingerHold& Hold() { return _hold; }  // what the finger holds, for every card, spawner and cell
+    const FingerHold& Hold() const { return _hold; }
     void UpdateTowerDataForSpawn(TopUITowerItem* item);  // refused without the pollen for it
     void UpdatePowerUpDataForSpawn(TopUIPowerUpItem* item);
     void UpdateDestroyTowerDataForSpawn(TopUIDestroyItem* item);
@@ -95,6 +95,10 @@ public:
     void OnDeSelectTower();
     void OnDeSelectPowerUp();
     void OnDeSelectDestroyTower();
+    // The bar's side of a card put back: what the finger holds, and what the tutorials hear of it.
+    void ReturnTower();
+    void ReturnPowerUp() { _hold.Return(HeldItem::PowerUp); }
+    void ReturnRemovalTool() { _hold.Return(HeldItem::RemovalTool); }
     void ForceDeselectTower();
     void ForceDeselectPowerUp();
     void HideTowerUI();  // the figure under the finger
@@ -177,6 +181,7 @@ private:
     Ref<RandomGrants> _grants;
     Ref<GraphicsAdjustRecommendationUI> _graphicsAdjustRecommendationUI;
 
+    FingerHold _hold;
     std::vector<Ref<TopUIPowerUpItem>> powerUps;
     // The last card picked of each kind; forgotten once it has been used.
     Ref<TopUITowerItem> _cacheTowerItem;

@@ -70,10 +70,10 @@ void GamePlayTopView::UpdateTowerDataForSpawn(TopUITowerItem* item) {
         base::Log("Not enough Pollen!!!!");
         ForceDeselectTower();
         _cacheTowerItem = nullptr;
-        Battle().OnDeSelectedTower();
+        ReturnTower();
         return _pollen->ShowNotEnough();
     }
-    Battle().OnSelectedTower();
+    _hold.Pick(HeldItem::Tower);
     _brekSpawnTowerWithFinger->towerDataToSpawn =
         BrekUnitConfigManager::Instance()->GetConfigTowerByTowerCode(item->Data()->towerCode);
     _brekSpawnTowerWithFinger->spawnTemplate = BrekPool::Instance()->TowerTemplate();
@@ -84,7 +84,7 @@ void GamePlayTopView::UpdatePowerUpDataForSpawn(TopUIPowerUpItem* item) {
     PutBackAllBut(item);
     _cachePowerUpItem = item;
     // Putting another card back has undone these two.
-    Battle().OnSelectedPowerUp();
+    _hold.Pick(HeldItem::PowerUp);
     Battle().TurnOnMapItemSameEnemyPosition();
     _brekSpawnPowerUpWithFinger->spawnTemplate = item->Data()->controller;
     _brekSpawnPowerUpWithFinger->powerUpDataToSpawn =
@@ -113,12 +113,13 @@ TopUIPowerUpItem* GamePlayTopView::GetSelectedPowerUpItem() const {
 }
 
 bool GamePlayTopView::IsPowerUpSelected(BrekPowerUp::Type type) const {
-    return Battle().IsClickPowerUp() && GetSelectedPowerUpType() == type;
+    return _hold.IsPicked(HeldItem::PowerUp) && GetSelectedPowerUpType() == type;
 }
 
 // ---- After a use ----
 
 void GamePlayTopView::StartCoolDownForCurrentTower() {
+    _hold.Drop();
     const auto card = std::exchange(_cacheTowerItem, nullptr);
     if (!card) return;
     card->StartCoolDownAnimation([cost = card->Data()->cost] {
@@ -127,6 +128,8 @@ void GamePlayTopView::StartCoolDownForCurrentTower() {
 }
 
 void GamePlayTopView::StartCoolDownForCurrentPowerUp() {
+    _hold.Drop();
+    Battle().RecordPowerUpUsed();
     if (const auto card = _cachePowerUpItem) {
         BrekAnalyticsManager::Instance()->AnalyticWithOneParam(Analytic::GAMEPLAY_POWER_UP_USE,
                                                                AnalyticParam::POWERUP_CODE, card->Data()->powerUpCode);
@@ -136,6 +139,7 @@ void GamePlayTopView::StartCoolDownForCurrentPowerUp() {
 }
 
 void GamePlayTopView::StartCoolDownForCurrentDestroyTower() {
+    _hold.Drop();
     if (const auto card = _cacheDestroyTowerItem) {
         card->StartCoolDownAnimation([this] { _cacheDestroyTowerItem = nullptr; });
     }
@@ -150,6 +154,12 @@ void GamePlayTopView::HideTowerUI() {
 void GamePlayTopView::OnDeSelectTower() {
     HideTowerUI();
     if (_cacheTowerItem) _cacheTowerItem->OnDeSelectTower();
+}
+
+void GamePlayTopView::ReturnTower() {
+    const auto kind = GetSelectedTowerType();
+    _hold.Return(HeldItem::Tower);
+    TutorialDeploySignals::NotifyTowerReturned(kind);
 }
 
 void GamePlayTopView::ForceDeselectTower() {

@@ -85,7 +85,7 @@ void BrekPowerUpController::UsePowerUpItem() {
         if (auto* skills = Get<BrekPowerUpSkillTree>()) skills->ApplySkillTree();
         ScanAndUseItem();
     });
-    topBar->GetPowerComplete = true;
+    topBar->Hold().Settle(HeldItem::PowerUp);
 }
 
 void BrekPowerUpController::ScanAndUseItem() {
@@ -148,7 +148,7 @@ void BrekPowerUpController::PlaySound() const {
 }
 
 void BrekPowerUpController::StartRecharge() {
-    BrekGamePlayManager::Instance()->StartCoolDownForCurrentPowerUp();
+    if (GamePlayTopView* topBar = TopBar()) topBar->StartCoolDownForCurrentPowerUp();
 }
 
 void BrekPowerUpController::ShowRefusal(std::string_view key) const {

@@ -1,6 +1,7 @@
 #include "battle/towers/destroy_tower_controller.h"
 
 #include "battle/core/game_play_manager.h"
+#include "battle/hud/game_play_top_view.h"
 #include "battle/prep_results/endgame_history_collector.h"
 #include "battle/towers/tower_controller.h"
 #include "core/audio/audio_manager.h"
@@ -44,7 +45,7 @@ void BrekDestroyTowerController::Remove(BrekTowerController& tower) {
     tower.DoDestroyTower();
 
     BrekAudioManager::Instance()->PlaySfx(AudioName::RemoveTower);
-    battle.StartCoolDownForCurrentDestroyTower();
+    if (GamePlayTopView* topBar = battle.GamePlayTopUI()) topBar->StartCoolDownForCurrentDestroyTower();
     BrekAnalyticsManager::Instance()->AnalyticWithCustomKey(Analytic::GAMEPLAY_REMOVE_TOWER);
     TutorialEventBus::Publish(TutorialEventType::TowerDestroyed);
 }

@@ -158,7 +158,8 @@ void BrekTowerController::Deselected() {
     _life.isAttacking = false;
     _life.isDeployed = true;
     _sensor->DeselectedDrag();
-    if (GamePlayTopView* topBar = BrekGamePlayManager::Instance()->GamePlayTopUI()) topBar->GetTowerComplete = true;
+    if (GamePlayTopView* topBar = BrekGamePlayManager::Instance()->GamePlayTopUI())
+        topBar->Hold().Settle(HeldItem::Tower);
     SetIdleAnimation();
     After(0, [this] { ShowTower(); });  // the input may hide it again as it lets go
 }

@@ -24,6 +24,8 @@ constexpr float kLeastBudgetBytes = 48 << 20;
 constexpr int kMostRoundsForAPicture = 4;   // a second list can meet drawings that the first did not
 constexpr float kMostMissingShare = 0.25f;  // of the screen, still being rasterised, before a frame is held back
 constexpr int kMostFramesHeld = 30;
+constexpr float kLetterboxFadeShare = 0.06f;  // of a portrait view's width, at each side
+constexpr int kLetterboxFadeSteps = 16;
 
 struct Veils {
     std::set<const void*> up;
@@ -98,16 +100,43 @@ DrawList::State ScreenState() {
 }
 
 // Behind a portrait view, the whole window: the drawing keeps its shape, and the window crops it.
-void DrawLetterbox(DrawList& list, const DrawList::State& screen) {
-    const Picture picture(Screen::Letterbox());
+Rect LetterboxRect(const Picture& picture) {
     const Vec2 art = picture.Size();
-    if (art.x <= 0 || art.y <= 0) return;
+    if (art.x <= 0 || art.y <= 0) return {};
     const Vec2 corner = Screen::WindowToCanvas({0, 0}), opposite = Screen::WindowToCanvas(Screen::PixelSize());
     const Rect window{glm::min(corner, opposite), glm::max(corner, opposite)};
     const Vec2 size = art * std::max(window.Size().x / art.x, window.Size().y / art.y);
+    return {window.Center() - size * 0.5f, window.Center() + size * 0.5f};
+}
+
+void DrawLetterbox(DrawList& list, const DrawList::State& screen) {
+    const Picture picture(Screen::Letterbox());
+    const Rect rect = LetterboxRect(picture);
+    if (rect.Size().x <= 0) return;
     list.CurrentState() = screen;
     list.CurrentState().clip = {{0, 0}, Screen::PixelSize()};
-    list.Draw(picture, {window.Center() - size * 0.5f, window.Center() + size * 0.5f});
+    list.Draw(picture, rect);
+}
+
+// Over the world of a portrait view, near its sides, the drawing behind it comes back in steps, so that a cloud or a
+// hill that crosses a side melts into the bars rather than being cut off there. The view's controls are drawn after.
+void SoftenLetterboxSides(DrawList& list, const DrawList::State& screen) {
+    const Picture picture(Screen::Letterbox());
+    const Rect rect = LetterboxRect(picture);
+    const Rect view = screen.clip;
+    if (rect.Size().x <= 0 || view.Size().x <= 0) return;
+    const float band = std::min(kLetterboxFadeShare * view.Size().x, view.Size().x / 2);
+    for (int step = 0; step < kLetterboxFadeSteps; ++step) {
+        const float from = band * step / kLetterboxFadeSteps, to = band * (step + 1) / kLetterboxFadeSteps;
+        const float opacity = 1 - (step + 0.5f) / kLetterboxFadeSteps;
+        for (const auto& [left, right] :
+             {std::pair{view.min.x + from, view.min.x + to}, std::pair{view.max.x - to, view.max.x - from}}) {
+            list.CurrentState() = screen;
+            list.CurrentState().clip = {{std::floor(left), view.min.y}, {std::floor(right), view.max.y}};
+            list.CurrentState().opacity = opacity;
+            list.Draw(picture, rect);
+        }
+    }
 }
 
 }  // namespace
@@ -115,7 +144,8 @@ void DrawLetterbox(DrawList& list, const DrawList::State& screen) {
 void BuildDrawList(DrawList& list) {
     list.Clear();
     const DrawList::State screen = ScreenState();
-    if (Screen::IsPortrait() && !Screen::Letterbox().empty()) DrawLetterbox(list, screen);
+    const bool letterboxed = Screen::IsPortrait() && !Screen::Letterbox().empty();
+    if (letterboxed) DrawLetterbox(list, screen);
     base::Transform worldToPixels = screen.toPixels * Camera::MainView();
     if (const Camera* camera = Camera::Main()) {
         worldToPixels.origin -= worldToPixels.ApplyToVector(camera->ShakeOffset());
@@ -123,8 +153,13 @@ void BuildDrawList(DrawList& list) {
         list.Fill({{}, Screen::CanvasSize()}, camera->background);
     }
 
+    bool sidesSoftened = !letterboxed;
     for (const DrawItem& item : CollectDrawOrder()) {
         Drawable& drawable = *item.drawable;
+        if (!sidesSoftened && !item.inWorld) {
+            SoftenLetterboxSides(list, screen);
+            sidesSoftened = true;
+        }
         if (item.opacity <= 0 || drawable.dissolve >= 1 || item.clip.Size().x <= 0 || item.clip.Size().y <= 0) {
             continue;
         }
@@ -144,6 +179,7 @@ void BuildDrawList(DrawList& list) {
             base::ReportFailure(drawable.GetNode()->Path(), error.what());
         }
     }
+    if (!sidesSoftened) SoftenLetterboxSides(list, screen);
     RasterWorkers::Instance().Send();
 }
 

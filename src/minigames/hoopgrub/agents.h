@@ -1,8 +1,8 @@
 // The three characters beside the turning circle: the thrower, the ball and the hoop (a back and a front half, so
 // that the ball drops through it). They act out each graded lap on their rigs: after a scoring lap the thrower throws
 // and the ball drops through the hoop; after the missed lap he throws badly, the ball bounces off the rim and goes,
-// and he cries until the next run. Each has its own state machine; its timed states end with their clip or after
-// their length, whichever comes first, and stand still while the game is paused. Also here: the scene's backgrounds
+// and he cries until the next run. Each has its own state machine; its timed states last a fixed time and stand
+// still while the game is paused. Also here: the scene's backgrounds
 // and a switch that turns an object off after a while.
 #pragma once
 
@@ -84,7 +84,8 @@ protected:
 
 // ---- Their machines ----
 
-// A state that ends after `duration`, or sooner when its clip ends.
+// A state that asks for the next once it has lasted `duration` of game time, whatever its clip does meanwhile (a
+// sped-up clip holds its last pose, a looping one goes round again), so a pause holds it too.
 template <class Agent>
 class TimedState : public BaseState<Agent> {
 public:
@@ -93,17 +94,12 @@ public:
 
     void OnUpdate() override {
         count += engine::DeltaTime();
-        if (count > duration) Finish();
-    }
-    void OnAnimationComplete() override {
-        if (count > 0) Finish();
-    }
-
-protected:
-    void Finish() {
+        if (count <= duration) return;
         count = 0;
         this->SetForceState(_next);
     }
+
+protected:
     StateType _next;
 };
 

@@ -462,11 +462,6 @@ void MainMenuManager::DressTheCourt() {
     }
 }
 
-// The chosen music item's track, the default one without.
-AudioName MainMenuManager::PlayMusicName() {
-    return base::ParseEnum<AudioName>(EquippedSkin(HoopgrubItemType::Music)).value_or(AudioName::GameplayDefault);
-}
-
 void MainMenuManager::Start() {
     if (auto* ads = BrekAdsManager::Instance()) ads->UpdateTimeToShowInterstitialAds(1);
     PlayerPrefKey::SetCachedIntData(PrefKey::Vibrate, engine::Preferences::GetInt(PrefKey::Vibrate, 1) == 1 ? 1 : 0);
@@ -476,7 +471,8 @@ void MainMenuManager::Start() {
     if (!panels) return;
     panels->ShowPanel(ScreenID::PanelTransition, PanelTransitionProperties{"Hide", "", [] {
                                                                                GamePlayController::StartGame();
-                                                                               PlayMusic(PlayMusicName(), true, true);
+                                                                               PlayMusic(AudioName::GameplayDefault,
+                                                                                         true, true);
                                                                            }});
 }
 

@@ -119,13 +119,12 @@ private:
     bool _inited = false;
 };
 
-// The scene's entry: the court in what the player has chosen, the curtain opens, then the first run starts with the
-// chosen music.
+// The scene's entry: the court in what the player has chosen, the curtain opens, then the first run starts to the
+// game's own tune (a music item is heard in the shop).
 class MainMenuManager final : public engine::Component {
 public:
     void Start() override;
 
-    static AudioName PlayMusicName();
     void DressTheCourt();
 };
 

@@ -129,8 +129,10 @@ void PanelScore::OnApplicationFocus(bool focused) {
 
 // ---- The pause ----
 
+// On a TV the back key is the way home (it asks first), so the home button itself goes.
 void PanelPause::OnProperties(const std::any& properties) {
     if (const auto* given = std::any_cast<PanelPauseProperties>(&properties)) _controller = given->controller;
+    minigame::CommonUtils::ProceedAndroidTvBackButton(homeBtn.Get(), false);
 }
 
 void PanelPause::OnEnable() {
@@ -313,6 +315,11 @@ void PanelSkip::OnDisable() {
 // ---- The high-score sheet ----
 
 void PanelHighScore::OnProperties(const std::any&) {
+    Fill();
+}
+
+// What is stored now, also when the sheet is opened without a record.
+void PanelHighScore::Fill() {
     const HighScoreSheet sheet = ReadHighScoreSheet();
     if (txtNickName) txtNickName->SetKey("HG_GOOD_JOB", {sheet.nickName});
     const std::pair<Ref<engine::Label>, const std::string*> texts[] = {
@@ -325,6 +332,7 @@ void PanelHighScore::OnProperties(const std::any&) {
 }
 
 void PanelHighScore::OnEnable() {
+    Fill();
     Bind(btnBack, this, [this] { Hide(); });
     Bind(btnShare, this, [] {});
 }

@@ -119,6 +119,9 @@ public:
     void OnProperties(const std::any& properties) override;
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    void Fill();
 };
 
 // On a TV, presses its button at the first of its keys.

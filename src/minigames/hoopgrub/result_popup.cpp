@@ -20,7 +20,8 @@ REGISTER_COMPONENT(ResultPopup);
 namespace {
 
 constexpr float kRowSlideSeconds = 0.15f;
-constexpr float kRowSlideFrom = 1400;               // right of the panel
+constexpr float kRowRestX = 616;                    // a mission row's place in its strip
+constexpr float kRowSlideFrom = kRowRestX + 1400;   // right of the panel
 constexpr float kFlightSpeed = 10;                  // camera units a second
 constexpr float kCanvasPerCameraUnit = 100;         // the camera shows 10.8 units of the 1080 canvas
 constexpr float kTotalAfterFlight = 1 + 0.05f * 9;  // 1 s after the last of the ten icons set off
@@ -47,9 +48,6 @@ void ResultPopup::OnProperties(const std::any& properties) {
 }
 
 void ResultPopup::OnCreate() {
-    for (const Ref<MiniGameMissionComponent>& row : _missionComponent) {
-        _rowRest.push_back(row ? row->GetNode()->AnchoredPosition().x : 0);
-    }
     if (btnHome) btnHome->onClick.Subscribe(this, [this] { OnClickedHome(); });
     if (btnNext) btnNext->onClick.Subscribe(this, [this] { OnClickedNext(); });
     if (btnPlayAgain) btnPlayAgain->onClick.Subscribe(this, [this] { OnClickedPlayAgain(); });
@@ -163,14 +161,14 @@ void ResultPopup::FillMissions(const std::vector<MissionData>& missions) {
         _missionComponent[i]->SetUp(missions[i]);
         Node* row = _missionComponent[i]->GetNode();
         row->SetActive(true);
-        row->SetAnchoredPosition({_rowRest[i] + kRowSlideFrom, row->AnchoredPosition().y});
+        row->SetAnchoredPosition({kRowSlideFrom, row->AnchoredPosition().y});
         rows.push_back(_missionComponent[i]);
     }
     // One after another, each as the one before arrives.
     engine::Sequence slide(this);
-    for (size_t i = 0; i < rows.size(); ++i) {
-        slide.Append(engine::TweenAnchoredMoveX(rows[i]->GetNode(), _rowRest[i], kRowSlideSeconds)
-                         .SetEase(engine::Ease::Linear));
+    for (const Ref<MiniGameMissionComponent>& row : rows) {
+        slide.Append(
+            engine::TweenAnchoredMoveX(row->GetNode(), kRowRestX, kRowSlideSeconds).SetEase(engine::Ease::Linear));
     }
     slide.OnRealTime();
 }
@@ -195,7 +193,7 @@ void ResultPopup::OnClickedPlayAgain() {
         panels->HidePanel(ScreenID::MainMenu);
     }
     GamePlayController::StartGame();
-    PlayMusic(MainMenuManager::PlayMusicName(), true, true);
+    PlayMusic(AudioName::GameplayDefault, true, true);
 }
 
 void ResultPopup::OnClickedHome() {

@@ -58,8 +58,7 @@ private:
     ResultPopupProperties _properties;
     int _completedAnimations = 0, _genesReward = 0, _genesBefore = 0;
     bool _reported = false, _leaving = false;
-    std::vector<float> _rowRest;  // each mission row's resting x
-    Ref<Node> _genesBox;          // the top bar's genes, where the genes fly
+    Ref<Node> _genesBox;  // the top bar's genes, where the genes fly
 };
 
 }  // namespace game::hoopgrub

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/util/platform_utils.h"
 #include "engine/scene/register.h"
 #include "engine/time/clock.h"
 #include "rewards/ads/ads_manager.h"
@@ -27,6 +28,8 @@ void PanelAdditionalResource::Show(std::string title, float time, Action onClose
     _waitingForAd = false;
     _open = true;
     ShowTimer();
+    // A TV has no touch: the remote starts on the ad, and its arrows lead to the skip.
+    if (PlatformUtils::IsTV()) btnWatchAd->Select();
 }
 
 void PanelAdditionalResource::Update() {

@@ -13,6 +13,7 @@
 #include "core/player/tower_data.h"
 #include "core/saved_values.h"
 #include "core/text/localization_manager.h"
+#include "core/units/unit_config_manager.h"
 #include "engine/input/input_feed.h"
 #include "engine/render/camera.h"
 #include "engine/scene/signals.h"
@@ -33,8 +34,8 @@ protected:
     static GamePlayTopView& Bar() { return *Battle().GamePlayTopUI(); }
     static Vec2 OnScreen(Vec2 world) { return engine::Camera::Main()->WorldToScreen(world); }
     static bool IsInputFree() {
-        return !Battle().IsSpawningItem && !Battle().BlockSelectItem && Bar().GetTowerComplete &&
-               Bar().GetPowerComplete;
+        const FingerHold& hold = Bar().Hold();
+        return !hold.IsBusy() && hold.IsSettled(HeldItem::Tower) && hold.IsSettled(HeldItem::PowerUp);
     }
 
     void Begin(int pollen, std::string_view waveList = "{}") {
@@ -125,6 +126,22 @@ TEST_F(TopBarTest, ATapPicksASecondPutsBackAndTheLastPickIsPlanted) {
     tap("cell:8,0");
     EXPECT_EQ(Battle().PlacedTowerCount(), 0);
     EXPECT_EQ(Pollen(), 0);
+    EXPECT_TRUE(IsInputFree());
+}
+
+// A dealt card comes with its button up, which put back whatever was picked, so the tool under the finger removed
+// nothing.
+TEST_F(TopBarTest, APowerUpDealtWhileTheRemovalToolIsPickedLeavesTheToolInHand) {
+    Begin(0, R"({"coreGamePlay": "CORE_GAMEPLAY_4", "powerUpUseRandomLogic": "RandomPowerUps"})");
+    Deploy("TOWER_PILL_BUG", 2, 2);
+    Tap("RemovalTool");
+    Wait(0.3f);
+    Bar().DealPowerUpCard(BrekUnitConfigManager::Instance()->GetConfigPowerUpByCode("POWERUP_FREEZE"));
+    Frames(2);
+    EXPECT_TRUE(Bar().Hold().IsPicked(HeldItem::RemovalTool));
+    Tap("cell:2,2");
+    Wait(0.3f);
+    EXPECT_EQ(Battle().PlacedTowerCount(), 0);
     EXPECT_TRUE(IsInputFree());
 }
 

@@ -202,13 +202,13 @@ TEST_F(PowerUpTest, WorksOnlyWhenRechargedAndInStockAndSkillsNeverPileUp) {
     }
     EXPECT_EQ(Wounds(target), kStock * 720);
     EXPECT_EQ(Stock(), 0);
-    EXPECT_TRUE(Battle().GamePlayTopUI()->GetPowerComplete);
+    EXPECT_TRUE(Battle().GamePlayTopUI()->Hold().IsSettled(HeldItem::PowerUp));
 }
 
 TEST_F(PowerUpTest, ASecondTapPutsItBack) {
     StartWith("POWERUP_FREEZE");
     Tap("Freeze");
-    EXPECT_TRUE(Battle().IsClickPowerUp());
+    EXPECT_TRUE(Battle().GamePlayTopUI()->Hold().IsPicked(HeldItem::PowerUp));
     Tap("Freeze");
     Tap("cell:4,2");
     EXPECT_EQ(Stock(), kStock);
@@ -223,7 +223,7 @@ TEST_F(PowerUpTest, CarriedBackToTheBarItCostsNothing) {
         engine::InputFeed::FingerMove(place);
         Wait(0.3f);
     }
-    ASSERT_TRUE(Battle().IsSpawningItem);
+    ASSERT_TRUE(Battle().GamePlayTopUI()->Hold().IsCarrying());
     engine::InputFeed::FingerUp(button);
     Wait(0.3f);
     EXPECT_EQ(Stock(), kStock);

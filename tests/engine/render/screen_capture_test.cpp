@@ -5,6 +5,7 @@
 #include "../widgets/widget_fixture.h"
 #include "engine/assets/atlas.h"
 #include "engine/assets/raster_workers.h"
+#include "engine/render/camera.h"
 #include "engine/render/drawable.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
@@ -137,6 +138,28 @@ TEST_F(ScreenCaptureTest, GivingUpAtAnyPointLeavesTheScreenToBeDrawnAsBefore) {
     // And one on its way as the game is torn down, when the test ends.
     Spawn(this, [this]() -> Routine { co_await SaveJpegAside(co_await CaptureScreenInParts(), file); });
     Frames(6);
+}
+
+// The world of a portrait view fades into the drawing beside it near its sides: all but that drawing at the very side,
+// its own self a little way in. Its controls are drawn over the fade and keep their colour.
+TEST_F(ScreenCaptureTest, APortraitViewsWorldMeltsIntoTheBarsAtItsSidesButItsControlsDoNot) {
+    Node::Create("Camera")->Add<Camera>()->background = Color::Rgb(0x0000ff);
+    Screen::SetPortrait(true);
+    Screen::SetLetterbox("raster_probe_letterbox");
+    panel->Translate({-panel->WorldRect().min.x, 0});  // to the view's left side
+    Frames(2);
+    const Bitmap screen = CaptureScreen();
+    const Rect view = Screen::Viewport();
+    Screen::SetPortrait(false);
+    Screen::SetLetterbox("");
+    const auto at = [&screen](float x) {
+        return screen.pixels.at(screen.height / 2 * screen.width + static_cast<int>(x));
+    };
+    const Pixel side = at(view.max.x - 1), inside = at(view.max.x - view.Size().x * 0.2f), bar = at(view.max.x + 4);
+    EXPECT_EQ(bar, (Pixel{255, 0, 0, 255}));
+    EXPECT_GT(side.r, 200) << "all but the bar's drawing";
+    EXPECT_EQ(inside, (Pixel{0, 0, 255, 255}));
+    EXPECT_EQ(at(view.min.x + 2), (Pixel{0x3a, 0x7d, 0x44, 255})) << "a control over the side";
 }
 
 }  // namespace

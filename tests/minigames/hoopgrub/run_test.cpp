@@ -127,6 +127,24 @@ TEST_F(HoopgrubRun, ThePauseSwitchesKeepTheMainGamesKeys) {
     EXPECT_FALSE(AudioManager::Instance()->IsMuteMusic());
 }
 
+// Back home from the pause, which nothing in a run asks for: time runs again, the run rests, its panels go, and the
+// shell's main menu, a way through, leads on to the hub.
+TEST_F(HoopgrubRun, BackHomeFromThePauseRestsTheRunAndOpensTheShellsMainMenu) {
+    GamePlayController& controller = Run();
+    Tap("PanelScore/Pause");
+    Until("PausePopup/Panel/Resume");
+    controller.OnBackHome();
+    Frames(2);
+    EXPECT_EQ(controller.CurrentValue(), State::Idle);
+    EXPECT_EQ(engine::TimeScale(), 1);
+    const UIManager& panels = *UIManager::Instance();
+    EXPECT_FALSE(panels.IsShown(ScreenID::PausePopup));
+    EXPECT_FALSE(panels.IsShown(ScreenID::GamePlay));
+    EXPECT_FALSE(panels.IsShown(ScreenID::PanelScore));
+    EXPECT_TRUE(panels.IsShown(ScreenID::MainMenu));
+    Until("MiniGame", 10);
+}
+
 // Play again is offered, and starts a run, only while this run's report has left a free play.
 TEST_F(HoopgrubRun, PlayAgainWaitsForTheReportAndAFreePlay) {
     GamePlayController& controller = Run();
@@ -148,6 +166,71 @@ TEST_F(HoopgrubRun, PlayAgainWaitsForTheReportAndAFreePlay) {
     Frames(2);
     EXPECT_EQ(controller.CurrentValue(), State::Prepare);
     Gone("ResultPopup", 1);
+}
+
+// A chosen music item is heard in the shop; the runs, the first and one played again, go to the game's own tune.
+TEST_F(HoopgrubRun, EveryRunPlaysTheGamesOwnTuneWhicheverMusicIsChosen) {
+    StartIn("HGScene");
+    Frames(2);
+    const InventoryItemData bamboo{401, ItemType::Music, "Bamboo", "img_music_GameplayBamboo", "GameplayBamboo"};
+    ProfileManager::Instance()->UpdateDictOwnedItem(bamboo.itemType, bamboo);
+    ProfileManager::Instance()->updateItemInventorySelected(bamboo);
+    const auto playing = [](AudioName name) { return AudioManager::Instance()->IsPlayedMusicTrack(int(name)); };
+    Until("StartBonus/Panel/Skip");
+    Wait(0.5f);
+    EXPECT_TRUE(playing(AudioName::GameplayDefault));
+    Tap("StartBonus/Panel/Skip");
+    Until("PanelTutorial/Panel/CloseHolder/Close");
+    Tap("PanelTutorial/Panel/CloseHolder/Close");
+    Gone("PanelStart", 10);
+    GamePlayController::Instance()->OnPlayerFailed();
+    Until("PanelSkip/Skip", 3);
+    Tap("PanelSkip/Skip");
+    auto* result = engine::FindNode("ResultPopup")->Get<ResultPopup>();
+    SetFreePlays(3);
+    Until([&] { return result->CanPlayAgain(); }, 3);
+    ASSERT_TRUE(playing(AudioName::GameLose));
+    Until("ResultPopup/Panel/PlayAgain", 2);
+    Tap("ResultPopup/Panel/PlayAgain");
+    Wait(1.5f);  // the losing music fades out first
+    EXPECT_TRUE(playing(AudioName::GameplayDefault));
+    EXPECT_FALSE(playing(AudioName::GameplayBamboo));
+}
+
+// The three mission rows slide in one after another to x 616 of their strip, beside the grades, inside the panel.
+TEST_F(HoopgrubRun, TheMissionRowsSlideInOneByOneToTheirPlaceBesideTheGrades) {
+    Play(R"(given level=31 genes=0 away=0
+until MainMenu
+gone PopupLoading
+tap BtnMiniGame
+until MiniGame/Cards/MINI_HOOPGRUB/TimePlayed/Play
+wait 1
+tap MiniGame/Cards/MINI_HOOPGRUB/TimePlayed/Play
+until StartBonus/Panel/Skip
+gone PopupLoading
+tap StartBonus/Panel/Skip
+until PanelTutorial/Panel/CloseHolder/Close
+tap PanelTutorial/Panel/CloseHolder/Close
+gone PanelStart 10)");
+    GamePlayController::Instance()->OnPlayerFailed();
+    Until("PanelSkip/Skip", 3);
+    Tap("PanelSkip/Skip");
+    Until("ResultPopup/Panel/Missions/Row1", 3);
+    Node* row1 = engine::FindNode("ResultPopup/Panel/Missions/Row1");
+    Node* row3 = engine::FindNode("ResultPopup/Panel/Missions/Row3");
+    Frames(2);
+    EXPECT_GT(row3->AnchoredPosition().x, 616);  // the last still waits for the others
+    Wait(0.5f);
+    const base::Rect panel = engine::FindNode("ResultPopup/Panel")->WorldRect();
+    const base::Rect grades = engine::FindNode("ResultPopup/Panel/Result")->WorldRect();
+    for (const char* name : {"Row1", "Row2", "Row3"}) {
+        Node* row = engine::FindNode(std::string("ResultPopup/Panel/Missions/") + name);
+        EXPECT_EQ(row->AnchoredPosition().x, 616) << name;
+        const base::Rect placed = row->WorldRect();
+        EXPECT_GT(placed.min.x, grades.max.x) << name;
+        EXPECT_LT(placed.max.x, panel.max.x) << name;
+    }
+    EXPECT_TRUE(row1->IsActive());
 }
 
 // The thrower acts out the grades: a throw after a counted grade, the bad throw and the tears after the miss, and
@@ -172,6 +255,21 @@ TEST_F(HoopgrubRun, TheAgentsThrowCryAndComeBackWithTheNextRun) {
     Frames(2);
     EXPECT_EQ(thrower->CurrentAnimation(), "Idle");
     EXPECT_TRUE(ball->GetNode()->IsActiveSelf());
+}
+
+// A throw lasts its own time on the game's clock whatever the speed of its clip: the ball's, played twice as fast on
+// a quick lap, still drops through the hoop for 1.5 s before it is back in hand.
+TEST_F(HoopgrubRun, AThrowLastsItsTimeWhateverTheSpeedOfItsClip) {
+    GamePlayController& controller = Run();
+    auto* ball = controller.ball->Get<minigame::AgentAnimation>();
+    controller.ball->SetAnimSpeed(2);
+    controller.OnPlayerScore();
+    Frames(2);
+    EXPECT_EQ(ball->CurrentAnimation(), "ThrowScore");
+    Wait(1.2f);  // the clip has ended
+    EXPECT_EQ(ball->CurrentAnimation(), "ThrowScore");
+    Wait(0.4f);
+    EXPECT_EQ(ball->CurrentAnimation(), "Idle");
 }
 
 // On a TV the result is left by its own Home, which has the focus.
@@ -234,6 +332,31 @@ TEST_F(HoopgrubRun, TheChosenItemsOutliveTheSceneAndARestart) {
     StartIn("HGScene");
     Frames(3);
     expectChosen("after a restart");
+}
+
+// The high-score sheet shows what is stored of the last run and the bests, however it is opened.
+TEST_F(HoopgrubRun, TheHighScoreSheetShowsTheStoredRunAlsoWhenOpenedWithoutARecord) {
+    BeforeEachStart([] {
+        engine::Preferences::SetString(
+            PrefKey::CachedScore,
+            R"({"surviveTime":75.5,"good":3,"great":2,"perfect":1,"unstoppable":1,"lastScore":1600})");
+        engine::Preferences::SetInt(PrefKey::BestScore, 2100);
+        engine::Preferences::SetFloat(PrefKey::BestTime, 130);
+    });
+    StartIn("HGScene");
+    Frames(2);
+    UIManager::Instance()->ShowPanel("PanelHighScore");
+    Until("PanelHighScore/Content/Back", 1);
+    for (const auto& [row, shown] : {std::pair{"Time", "01:15"},
+                                     {"BestTime", "02:10"},
+                                     {"Good", "3"},
+                                     {"Great", "2"},
+                                     {"Perfect", "1"},
+                                     {"Unstoppable", "1"},
+                                     {"Score", "1600"},
+                                     {"BestScore", "2100"}}) {
+        Expect(std::string("PanelHighScore/Content/") + row + "/Value", shown);
+    }
 }
 
 // A typed name is shown as it was typed, never read as the sheet's own colour tags.

@@ -1,44 +1,33 @@
 #include "battle/core/map/cell_finger_input.h"
 
-#include "base/log.h"
 #include "battle/core/game_play_manager.h"
 #include "battle/core/map/map_ground_item.h"
 #include "battle/hud/game_play_top_view.h"
+#include "battle/hud/input/item_handling.h"
 #include "battle/hud/input/spawn_with_finger.h"
-#include "battle/towers/tower_controller.h"
-#include "core/tutorials/battle/tutorial_v2_manager.h"
-#include "core/units/enemy_wave_list.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/scene/register.h"
 #include "engine/widgets/hit_test.h"
 
 namespace game {
-namespace {
-
-constexpr int kCarriedTowerOrder = 100;
-
-bool HoldsTemplate(const Ref<BrekSpawnWithFinger>& spawner) {
-    return spawner && !spawner->spawnTemplate.empty();
-}
-
-}  // namespace
 
 REGISTER_COMPONENT(CellFingerInput);
 
 void CellFingerInput::SetUp() {
-    _battle = BrekGamePlayManager::Instance();
-    _topBar = _battle->GamePlayTopUI();
+    _topBar = BrekGamePlayManager::Instance()->GamePlayTopUI();
     if (!_topBar) return;
     const auto spawnerNamed = [this](std::string_view name) {
         const Node* node = _topBar->GetNode()->Find(name);
         return node ? node->Get<BrekSpawnWithFinger>() : nullptr;
     };
-    _towers = spawnerNamed("Tower Spawner");
-    _powerUps = spawnerNamed("PowerUp Spawner");
-    _removal = spawnerNamed("DestroyTower Spawner");
+    _spawners = {spawnerNamed("Tower Spawner"), spawnerNamed("PowerUp Spawner"), spawnerNamed("DestroyTower Spawner")};
     engine::Input::Fingers().onDown.Subscribe(this, &CellFingerInput::OnFingerDown);
     engine::Input::Fingers().onUp.Subscribe(this, &CellFingerInput::OnFingerUp);
+}
+
+CellPress CellFingerInput::Press(const engine::FingerPtr& finger) const {
+    return {*_pressedCell, finger, {_spawners[0].Get(), _spawners[1].Get(), _spawners[2].Get()}};
 }
 
 void CellFingerInput::OnFingerDown(const engine::FingerPtr& finger) {
@@ -46,70 +35,18 @@ void CellFingerInput::OnFingerDown(const engine::FingerPtr& finger) {
     _pressedCell = MapGroundItem::At(engine::Camera::Main()->ScreenToWorld(finger->position));
     if (!_pressedCell) return;
     _finger = finger;
-    PressWithTower(*_pressedCell);
-    PressWithPowerUp();
-    if (HoldsTemplate(_removal) && _battle->IsClickDestroyTower()) _removal->Spawn(finger);
+    const CellPress press = Press(finger);
+    for (BrekSpawnWithFinger* spawner : press.spawners) {
+        if (spawner) spawner->Handling().PressCell(*spawner, press);
+    }
 }
 
 void CellFingerInput::OnFingerUp(const engine::FingerPtr& finger) {
     if (finger != _finger || !_pressedCell) return;
     _finger = nullptr;
-    if (_towers) _towers->DropFromCell(finger, *_pressedCell);
-    ReleasePowerUp();
-    ReleaseRemovalTool();
-}
-
-void CellFingerInput::PressWithTower(MapGroundItem& cell) {
-    _battle->BlockSelectItem = _topBar->GetTowerComplete;
-    if (!_topBar->GetTowerComplete || !HoldsTemplate(_towers) || !_battle->IsClickTower()) return;
-    if (cell.spawnTransform && _towers->transformAfterInit) return;
-
-    _towers->OnUpdateSpawnedTransform.Subscribe(&cell, &MapGroundItem::UpdateSpawnedTransform);
-    _towers->Spawn(_finger);
-    cell.spawnTransform = _towers->transformAfterInit;
-    _topBar->GetTowerComplete = !cell.spawnTransform;
-    if (!cell.spawnTransform) {
-        base::LogError("Transform after init null");
-        _battle->BlockSelectItem = _battle->IsSpawningItem = false;
-    } else if (auto* tower = cell.spawnTransform->Get<BrekTowerController>()) {
-        tower->SetOrderLayerUI(kCarriedTowerOrder);
-    }
-}
-
-void CellFingerInput::PressWithPowerUp() {
-    _battle->BlockSelectItem = true;
-    if (!_topBar->GetPowerComplete || !HoldsTemplate(_powerUps)) return;
-    const bool areDealt = _battle->EnemyWaveList()->coreGamePlay == BrekCoreGamePlay::CORE_GAMEPLAY_4;
-    if (!areDealt && !_battle->IsClickPowerUp()) return;
-    _powerUps->Spawn(_finger);
-    _topBar->GetPowerComplete = !_powerUps->transformAfterInit;
-}
-
-void CellFingerInput::ReleasePowerUp() {
-    _battle->BlockSelectItem = false;
-    if (!_topBar->GetPowerComplete || !_powerUps || !_powerUps->transformAfterInit) return;
-    const std::string picked = _powerUps->spawnTemplate;
-    ClearTemplates();
-    const TutorialV2Manager* tutorials = TutorialV2Manager::Instance();
-    if (_battle->IsClickPowerUp() && tutorials &&
-        tutorials->ShouldKeepPowerUpInHandOnRefusedDrop(_topBar->GetSelectedPowerUpType())) {
-        _powerUps->spawnTemplate = picked;
-    } else {
-        _battle->OnDeSelectPowerUp();
-    }
-    _powerUps->transformAfterInit = nullptr;
-}
-
-void CellFingerInput::ReleaseRemovalTool() {
-    if (!_removal || !_removal->transformAfterInit) return;
-    ClearTemplates();
-    _battle->OnDeSelectDestroyTower();
-    _removal->transformAfterInit = nullptr;
-}
-
-void CellFingerInput::ClearTemplates() {
-    for (const auto& spawner : {_towers, _powerUps, _removal}) {
-        if (spawner) spawner->spawnTemplate.clear();
+    const CellPress press = Press(finger);
+    for (BrekSpawnWithFinger* spawner : press.spawners) {
+        if (spawner) spawner->Handling().ReleaseCell(*spawner, press);
     }
 }
 

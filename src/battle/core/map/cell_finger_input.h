@@ -1,16 +1,19 @@
 // The second way to put something down: pick it in the top bar, then press a cell. The press hands the picked item to
-// the finger, and the cell that was pressed sees to its release, wherever the finger is by then.
+// the finger, and the cell that was pressed sees to its release, wherever the finger is by then. Each kind of item
+// does its own part of both (battle/hud/input/item_handling.h).
 #pragma once
+
+#include <array>
 
 #include "engine/input/finger.h"
 #include "engine/scene/component.h"
 
 namespace game {
 
-class BrekGamePlayManager;
 class BrekSpawnWithFinger;
 class GamePlayTopView;
 class MapGroundItem;
+struct CellPress;
 
 class CellFingerInput : public engine::Component {
 public:
@@ -20,17 +23,10 @@ public:
 private:
     void OnFingerDown(const engine::FingerPtr& finger);
     void OnFingerUp(const engine::FingerPtr& finger);
-    void PressWithTower(MapGroundItem& cell);
-    void PressWithPowerUp();
-    void ReleasePowerUp();
-    void ReleaseRemovalTool();
-    void ClearTemplates();
+    CellPress Press(const engine::FingerPtr& finger) const;
 
-    Ref<BrekGamePlayManager> _battle;
     Ref<GamePlayTopView> _topBar;
-    Ref<BrekSpawnWithFinger> _towers;
-    Ref<BrekSpawnWithFinger> _powerUps;
-    Ref<BrekSpawnWithFinger> _removal;
+    std::array<Ref<BrekSpawnWithFinger>, 3> _spawners;  // the tower's, the power-up's and the removal tool's
     Ref<MapGroundItem> _pressedCell;
     engine::FingerPtr _finger;
 };

@@ -22,8 +22,7 @@ bool MapGroundItem::IsHighlighted() const {
     return _highlightColor->IsEnabled();
 }
 
-void MapGroundItem::UpdateSpawnedTransform(Vec2 position) {
-    cachePosition = position;
+void MapGroundItem::UpdateSpawnedTransform(Vec2) {
     BrekGamePlayManager::Instance()->TurnOnMapHighlight();
 }
 

@@ -18,7 +18,6 @@ public:
     int x = 0;
     int y = 0;
     Ref<Node> spawnTransform;  // the tower on it, or the one that a press on it is carrying
-    Vec2 cachePosition{};      // where that carried tower last was
 
     static MapGroundItem* At(Vec2 worldPoint);  // null off the map and on a hidden cell
 
@@ -29,7 +28,7 @@ public:
     void SetHighlighted(bool lit);
     bool IsHighlighted() const;
 
-    void UpdateSpawnedTransform(Vec2 position);  // the carried tower has moved
+    void UpdateSpawnedTransform(Vec2 position);  // the carried tower has moved: the free cells light up
 
 private:
     Ref<engine::Sprite> _highlightColor;

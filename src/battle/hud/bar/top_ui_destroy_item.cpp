@@ -40,13 +40,13 @@ void TopUIDestroyItem::OnPress() {
 }
 
 void TopUIDestroyItem::OnSelectDestroyTower() {
-    BrekGamePlayManager::Instance()->OnSelectedDestroyTower();
+    BrekGamePlayManager::Instance()->GamePlayTopUI()->Hold().Pick(HeldItem::RemovalTool);
     BrekAudioManager::Instance()->PlaySfx(AudioName::Button);
     selectImg->SetActive(true);
 }
 
 void TopUIDestroyItem::OnDeSelectDestroyTower() {
-    BrekGamePlayManager::Instance()->OnDeSelectedDestroyTower();
+    BrekGamePlayManager::Instance()->GamePlayTopUI()->ReturnRemovalTool();
     selectImg->SetActive(false);
 }
 

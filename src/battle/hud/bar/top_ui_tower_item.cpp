@@ -33,8 +33,12 @@ BrekGamePlayManager& Battle() {
     return *BrekGamePlayManager::Instance();
 }
 
+FingerHold& Hold() {
+    return Battle().GamePlayTopUI()->Hold();
+}
+
 bool IsCarrying() {
-    return Battle().IsSpawningItem || Battle().BlockSelectItem;
+    return Hold().IsBusy();
 }
 
 engine::Picture AttackTypePicture(TowerAttackType type) {
@@ -118,7 +122,7 @@ void TopUITowerItem::OnDragTower() {
     if (IsRefusedByTutorial()) return;
     topBar.clickLock.Lock(kClickLockSeconds);
     if (_lockBtn) return BrekAudioManager::Instance()->PlaySfx("ui_denied");
-    if (coreGamePlay != BrekCoreGamePlay::CORE_GAMEPLAY_3 && !topBar.GetTowerComplete) return;
+    if (coreGamePlay != BrekCoreGamePlay::CORE_GAMEPLAY_3 && !topBar.Hold().IsSettled(HeldItem::Tower)) return;
     _isSecondPress = _isOn;
     if (!_isOn) OnSelectTower();
 }
@@ -127,7 +131,7 @@ void TopUITowerItem::OnPointerUp(Vec2 position) {
     if (!std::exchange(_isSecondPress, false) || !_isOn) return;
     if (!_uiButton->GetNode()->WorldRect().Contains(position)) return;
     OnDeSelectTower();
-    Battle().OnDeSelectedTower();
+    Battle().GamePlayTopUI()->ReturnTower();
     Battle().TurnOffAllMapHighLight();
     Battle().TurnOffMapItemSameEnemyPosition();
 }
@@ -166,7 +170,7 @@ void TopUITowerItem::OnDeSelectTower() {
 }
 
 void TopUITowerItem::ForceDeselectTower() {
-    Battle().IsSpawningItem = Battle().BlockSelectItem = false;
+    Hold().Free();
     DeselectSelectionVisualsForCooldown();
     engine::KillTweens(coolDownImg);
     EndRecharge();
@@ -182,7 +186,7 @@ void TopUITowerItem::DeselectSelectionVisualsForCooldown() {
 void TopUITowerItem::StartCoolDownAnimation(const Action& pollenAction) {
     DeselectSelectionVisualsForCooldown();
     if (coreGamePlay == BrekCoreGamePlay::CORE_GAMEPLAY_3) {
-        Battle().RemoveTowerUIFromList(this);
+        Battle().GamePlayTopUI()->RemoveTowerGamePlay3FromList(this);
         return GetNode()->Destroy();
     }
     _lockBtn = true;

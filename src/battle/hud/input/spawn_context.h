@@ -19,6 +19,10 @@ inline GamePlayTopView& TopBar() {
     return *Battle().GamePlayTopUI();
 }
 
+inline FingerHold& Hold() {
+    return TopBar().Hold();
+}
+
 inline Vec2 WorldPointOf(const engine::Finger& finger) {
     return engine::Camera::Main()->ScreenToWorld(finger.position);
 }
@@ -30,7 +34,7 @@ inline Vec2 CarryPointOf(const engine::Finger& finger) {
 }
 
 inline void FreeInput() {
-    Battle().IsSpawningItem = Battle().BlockSelectItem = false;
+    Hold().Free();
 }
 
 inline void ShowDeployToast(std::optional<TowerKind> kind) {

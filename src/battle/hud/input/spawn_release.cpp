@@ -1,13 +1,8 @@
 #include "base/log.h"
-#include "battle/core/map/map_ground_item.h"
 #include "battle/hud/battle_speed.h"
-#include "battle/hud/input/destroy_with_finger.h"
+#include "battle/hud/input/item_handling.h"
 #include "battle/hud/input/spawn_context.h"
 #include "battle/hud/input/spawn_with_finger.h"
-#include "battle/power_ups/power_up_controller.h"
-#include "battle/towers/destroy_tower_controller.h"
-#include "battle/towers/tower_controller.h"
-#include "core/tutorials/battle/tutorial_v2_manager.h"
 #include "engine/input/input.h"
 #include "engine/widgets/hit_test.h"
 
@@ -28,90 +23,41 @@ bool IsTakenBack(const engine::Finger& finger) {
 
 // ---- Fingers ----
 
-// A nest's cell is hidden and takes no press, so the refusal is said here.
-void BrekSpawnWithFinger::HandleFingerDownForObstacleTap(const engine::FingerPtr& finger) {
-    if (itemType != GamePlayItemType::Tower || !Battle().IsClickTower() || _isDragToSpawn) return;
-    if (Battle().BlockSelectItem || Battle().IsSpawningItem || engine::IsPointerOverUi(finger->position)) return;
-    if (!Battle().IsBlockedObstacleAt(WorldPointOf(*finger))) return;
-    ShowDeployToast(towerDataToSpawn ? std::optional(towerDataToSpawn->type) : std::nullopt);
-    CleanupTowerSpawn();
-}
-
 // Every spawner hears of every finger, and before the cell that it pressed does.
 void BrekSpawnWithFinger::HandleFingerUp(const engine::FingerPtr& finger) {
     if (finger != cacheFinger && engine::Input::TouchCount() > 1) return;
-    Battle().IsSpawningItem = false;
+    Hold().LetGo();
     const bool wasDrag = _isDragToSpawn;
     ResetDrag();
     if (transformAfterInit && IsTakenBack(*finger)) return HandleDeselect();
-    if (itemType == GamePlayItemType::PowerUp) return HandleFingerUpPowerUp(wasDrag);
-    if (itemType == GamePlayItemType::DestroyTower) return HandleFingerUpRemoval(wasDrag);
-    if (wasDrag) return HandleFingerUpTower(finger);
-
-    const Vec2 point = WorldPointOf(*finger);
-    const bool missed = point.x > kLawnRightEdge || Battle().IsOverMapCell(point);
-    if (Battle().IsClickTower() && !transformAfterInit && missed) GiveUpTower();
+    Handling().LetGo(*this, finger, wasDrag);
 }
 
-// After a press on a cell, the cell puts the card back.
-void BrekSpawnWithFinger::HandleFingerUpPowerUp(bool wasDrag) {
-    if (!transformAfterInit) return;
-    transformAfterInit->Get<BrekPowerUpController>()->UsePowerUpItem();
-    if (!wasDrag) return;
-    transformAfterInit = nullptr;
-    Battle().BlockSelectItem = false;
-    if (Battle().IsClickPowerUp() && KeepsPowerUpInHand(TopBar().GetSelectedPowerUpType())) return;
-    spawnTemplate.clear();
-    Battle().OnDeSelectPowerUp();
+const ItemHandling& BrekSpawnWithFinger::Handling() const {
+    switch (itemType) {
+        case GamePlayItemType::PowerUp: return PowerUpHandling();
+        case GamePlayItemType::DestroyTower: return RemovalHandling();
+        default: return TowerHandling();
+    }
 }
 
-void BrekSpawnWithFinger::HandleFingerUpRemoval(bool wasDrag) {
-    if (!transformAfterInit) return;
-    transformAfterInit->Get<BrekDestroyTowerController>()->UseDestroyTowerItem();
-    transformAfterInit->Get<BrekDestroyWithFinger>()->DestroyNow();
-    if (!wasDrag) return;
-    transformAfterInit = nullptr;
-    spawnTemplate.clear();
-    Battle().OnDeSelectDestroyTower();
+void CellPress::ClearTemplates() const {
+    for (BrekSpawnWithFinger* spawner : spawners) {
+        if (spawner) spawner->spawnTemplate.clear();
+    }
 }
 
 // ---- Putting back ----
 
 void BrekSpawnWithFinger::HandleDeselect() {
-    if (itemType == GamePlayItemType::Tower) return GiveUpTower();
-    const auto powerUp = Battle().IsClickPowerUp() ? TopBar().GetSelectedPowerUpType() : std::nullopt;
-    if (powerUp && KeepsPowerUpInHand(powerUp)) return KeepPowerUpInHand();
-
-    KeepPowerUpInHand();
-    spawnTemplate.clear();
-    Battle().TurnOffAllMapHighLight();
-    if (itemType == GamePlayItemType::DestroyTower) return Battle().OnDeSelectDestroyTower();
-    TopBar().ForceDeselectPowerUp();
-    Battle().OnDeSelectedPowerUp();
-    if (powerUp) TutorialEventBus::Publish(TutorialEventType::PowerUpReturned, *powerUp);
-}
-
-void BrekSpawnWithFinger::GiveUpTower() {
-    const auto kind = GetActiveTowerType();
-    if (KeepsTowerInHand(kind)) return KeepTowerInHand();
-    CleanupTowerSpawn();
-    NotifyL11PhoridMissed(kind);
-}
-
-void BrekSpawnWithFinger::KeepTowerInHand() {
-    DespawnActiveSpawn();
-    ResetDrag();
-    OnUpdateSpawnedTransform.Clear();
-    FreeInput();
-    TopBar().GetTowerComplete = true;
-    Battle().TurnOnMapHighlight();
+    Handling().PutBack(*this);
 }
 
 void BrekSpawnWithFinger::KeepPowerUpInHand() {
     DespawnActiveSpawn();
     ResetDrag();
     FreeInput();
-    TopBar().GetPowerComplete = true;
+    Hold().Settle(HeldItem::PowerUp);
 }
 
 void BrekSpawnWithFinger::DespawnActiveSpawn() {
@@ -151,33 +97,10 @@ void BrekSpawnWithFinger::CleanupTowerSpawn() {
         Battle().TurnOffMapItemSameEnemyPosition();
     });
     base::Guarded("BrekSpawnWithFinger/CleanupTowerSpawn/TopUI", [] {
-        TopBar().GetTowerComplete = true;
+        Hold().Settle(HeldItem::Tower);
         TopBar().ForceDeselectTower();
     });
-    base::Guarded("BrekSpawnWithFinger/CleanupTowerSpawn/Selection", [] { Battle().OnDeSelectedTower(); });
-}
-
-// ---- What the tutorials ask and hear ----
-
-std::optional<TowerKind> BrekSpawnWithFinger::GetActiveTowerType() const {
-    if (towerDataToSpawn) return towerDataToSpawn->type;
-    if (auto* tower = transformAfterInit ? transformAfterInit->Get<BrekTowerController>() : nullptr)
-        return tower->Kind();
-    return TopBar().GetSelectedTowerType();
-}
-
-bool BrekSpawnWithFinger::KeepsTowerInHand(std::optional<TowerKind> kind) {
-    const TutorialV2Manager* tutorials = TutorialV2Manager::Instance();
-    return tutorials && tutorials->ShouldKeepTowerInHandOnRefusedDrop(kind);
-}
-
-bool BrekSpawnWithFinger::KeepsPowerUpInHand(std::optional<BrekPowerUp::Type> kind) {
-    const TutorialV2Manager* tutorials = TutorialV2Manager::Instance();
-    return tutorials && tutorials->ShouldKeepPowerUpInHandOnRefusedDrop(kind);
-}
-
-void BrekSpawnWithFinger::NotifyL11PhoridMissed(std::optional<TowerKind> kind) {
-    if (kind == TowerKind::PhoridFly) TutorialEventBus::Publish(TutorialEventType::PhoridMissed);
+    base::Guarded("BrekSpawnWithFinger/CleanupTowerSpawn/Selection", [] { TopBar().ReturnTower(); });
 }
 
 }  // namespace game

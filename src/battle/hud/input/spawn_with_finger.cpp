@@ -62,7 +62,7 @@ engine::Routine BrekSpawnWithFinger::WaitForMovement(engine::FingerPtr finger) {
 void BrekSpawnWithFinger::WaitAndSpawn(const engine::FingerPtr& finger) {
     if (prevent.IsLocked()) return;
     prevent.Lock(kClickLockSeconds);
-    if (engine::Input::TouchCount() > 1 || Battle().BlockSelectItem || Battle().IsSpawningItem) return;
+    if (engine::Input::TouchCount() > 1 || Hold().IsBusy()) return;
     _spawnWait.Stop();
     _spawnWait = Run(SpawnOverCell(finger));
 }
@@ -71,7 +71,7 @@ void BrekSpawnWithFinger::WaitAndSpawn(const engine::FingerPtr& finger) {
 engine::Routine BrekSpawnWithFinger::SpawnOverCell(engine::FingerPtr finger) {
     co_await engine::GameSeconds(kSpawnWaitSeconds);
     while (finger->IsTouching() && !MapGroundItem::At(WorldPointOf(*finger))) co_await engine::NextFrame();
-    if (!finger->IsTouching() || Battle().BlockSelectItem) co_return;
+    if (!finger->IsTouching() || Hold().IsOnCell()) co_return;
     _spawnWait = {};
     Spawn(finger);
     _isDragToSpawn = static_cast<bool>(transformAfterInit);
@@ -83,7 +83,7 @@ void BrekSpawnWithFinger::Spawn(const engine::FingerPtr& finger) {
     if (_isDragToSpawn) return;
     cacheFinger = finger;
     _isInside = false;
-    Battle().IsSpawningItem = true;
+    Hold().Carry();
     const bool isOutOfPollen = isUseCollectedPollen && CollectedPollen().Value() <= 0;
     transformAfterInit = isOutOfPollen || !finger || spawnTemplate.empty() ? nullptr : MakeClone();
     if (!transformAfterInit) return CleanupTowerSpawn();
@@ -169,7 +169,7 @@ void BrekSpawnWithFinger::ReapPowerUps() {
         if (!live.ReleasedAt) live.ReleasedAt = engine::RealTime();
         if (engine::RealTime() - *live.ReleasedAt < POWERUP_ORPHAN_GRACE) return false;
         live.Clone->Destroy();
-        TopBar().GetPowerComplete = true;
+        Hold().Settle(HeldItem::PowerUp);
         return true;
     });
 }

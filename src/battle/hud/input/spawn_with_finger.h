@@ -1,5 +1,6 @@
-// Puts what was picked in the top bar under a finger, carries it along, and sees to its release. The bar has three:
-// for towers, power-ups and the removal tool. A spawn begins with a drag out of the bar, or with a press on a cell.
+// Puts what was picked in the top bar under a finger and carries it along. The bar has three: for towers, power-ups and
+// the removal tool. A spawn begins with a drag out of the bar, or with a press on a cell; what becomes of the copy when
+// the finger lifts is its kind's handling (item_handling.h).
 //
 // A release ends in one of three ways: put down; kept in hand, when a tutorial wants another try; or cleaned up.
 #pragma once
@@ -20,6 +21,7 @@ namespace game {
 
 class BrekTower;
 class BrekTowerController;
+class ItemHandling;
 class MapGroundItem;
 
 NAMED_ENUM(GamePlayItemType, Tower, PowerUp, DestroyTower);
@@ -55,11 +57,14 @@ public:
     void SpawnPowerUp(const engine::FingerPtr& finger);  // the same, once it has really moved
 
     // ---- Letting go ----
+    const ItemHandling& Handling() const;  // of its kind
+    void HandleDeselect();                 // puts back whatever is picked
     // The drop rules, for a tower that a press on that cell took up.
     void DropFromCell(const engine::FingerPtr& finger, MapGroundItem& cell);
-    void HandleDeselect();  // puts back whatever is picked
+    void HandleFingerUpTower(const engine::FingerPtr& finger);  // the end of a drag out of the bar
+    void GiveUpTower();
     void KeepTowerInHand();
-    void KeepPowerUpInHand();
+    void KeepPowerUpInHand();  // frees the finger and the bar's power-ups
     void CancelTowerSpawn() { CleanupTowerSpawn(); }
     void ForceCancelTowerSpawn(std::string_view context, const std::exception& error);
     void DespawnSpawnedObject(Node* clone);
@@ -87,17 +92,13 @@ private:
     void ReapPowerUps();
 
     // spawn_release.cpp
-    void HandleFingerDownForObstacleTap(const engine::FingerPtr& finger);
     void HandleFingerUp(const engine::FingerPtr& finger);
-    void HandleFingerUpPowerUp(bool wasDrag);
-    void HandleFingerUpRemoval(bool wasDrag);
-    void GiveUpTower();
     void DespawnActiveSpawn();
     void ResetDrag();
     void CleanupTowerSpawn();
 
-    // tower_drop.cpp
-    void HandleFingerUpTower(const engine::FingerPtr& finger);
+    // tower_handling.cpp
+    void HandleFingerDownForObstacleTap(const engine::FingerPtr& finger);
     // The contexts name where the drop came from, in what its reports say.
     void DropTower(const engine::Finger& finger, std::string_view afterAcceptContext, std::string_view cleanupContext);
     bool CanStandThere(const BrekTowerController& tower) const;

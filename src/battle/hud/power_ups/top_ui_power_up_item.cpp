@@ -42,13 +42,18 @@ BrekGamePlayManager& Battle() {
     return *BrekGamePlayManager::Instance();
 }
 
+FingerHold& Hold() {
+    return Battle().GamePlayTopUI()->Hold();
+}
+
 bool IsFingerBusy() {
-    return Battle().IsSpawningItem || Battle().BlockSelectItem;
+    return Hold().IsBusy();
 }
 
 bool AcceptsSelection() {
     const GamePlayTopView* topBar = Battle().GamePlayTopUI();
-    return engine::Input::TouchCount() <= 1 && !IsFingerBusy() && topBar && topBar->GetPowerComplete;
+    return engine::Input::TouchCount() <= 1 && topBar && !topBar->Hold().IsBusy() &&
+           topBar->Hold().IsSettled(HeldItem::PowerUp);
 }
 
 bool IsBeingTaught(BrekPowerUp::Type type) {
@@ -139,14 +144,14 @@ void TopUIPowerUpItem::OnClickedButton() {
     if (!_isOn) return;  // the finger's lifting puts it back
 
     OnSelectPowerUp();
-    Battle().OnSelectedPowerUp();  // the button that the toggle's group let go of may have undone it
+    Hold().Pick(HeldItem::PowerUp);  // the button that the toggle's group let go of may have undone it
     Battle().GamePlayTopUI()->UpdatePowerUpDataForSpawn(this);
     ShowNumberOfUse();
     if (IsBeingTaught(_data->type)) TutorialEventBus::Publish(TutorialEventType::PowerUpSelected);
 }
 
 void TopUIPowerUpItem::OnSelectPowerUp() {
-    Battle().OnSelectedPowerUp();
+    Hold().Pick(HeldItem::PowerUp);
     Battle().TurnOnMapItemSameEnemyPosition();
     _button->SetIsOn(true);
     PlayButtonSound();
@@ -156,8 +161,8 @@ void TopUIPowerUpItem::OnSelectPowerUp() {
 void TopUIPowerUpItem::OnPointerUp() {
     if (!_isPressTaken || _isOn || _isRecharging) return;
     const GamePlayTopView* topBar = Battle().GamePlayTopUI();
-    const bool isStillHeld =
-        _data && topBar && Battle().IsClickPowerUp() && topBar->GetSelectedPowerUpType() == _data->type;
+    const bool isStillHeld = _data && topBar && topBar->Hold().IsPicked(HeldItem::PowerUp) &&
+                             topBar->GetSelectedPowerUpType() == _data->type;
     if (isStillHeld && !_pointerOver) {
         _isOn = true;
         return;
@@ -178,9 +183,8 @@ void TopUIPowerUpItem::OnDeSelectPowerUp() {
 }
 
 void TopUIPowerUpItem::ForceDeselectPowerUp() {
-    Battle().BlockSelectItem = false;
-    Battle().IsSpawningItem = false;
-    Battle().OnDeSelectedPowerUp();
+    Hold().Free();
+    Battle().GamePlayTopUI()->ReturnPowerUp();
     Battle().TurnOffMapItemSameEnemyPosition();
     _isOn = false;
     _button->SetIsOn(false);
@@ -199,7 +203,7 @@ void TopUIPowerUpItem::StartCoolDownAnimation(const Action& pollenAction) {
 
     const auto level = WaveListOf(LevelBeingPlayed());
     if (level && level->coreGamePlay == BrekCoreGamePlay::CORE_GAMEPLAY_4 && _isDestroyUI) {
-        Battle().RemovePowerUpUIFromList(this);
+        Battle().GamePlayTopUI()->RemovePowerUpGamePlay4FromList(this);
         GetNode()->Destroy();
         return;
     }

@@ -110,7 +110,6 @@ void ItemTabsWindow::UnwireTabs() {
     for (const Ref<engine::Toggle>& tab : tabShop) {
         if (tab) tab->onValueChanged.Clear();
     }
-    if (backBtn) backBtn->onClick.Clear();
 }
 
 void ItemTabsWindow::ResetDefaultMusic() {
@@ -208,25 +207,11 @@ bool ShopDetailsMenu::SetupByItemType(ItemType type, const std::vector<ConfigSho
 
 void ShopDetailsMenu::OnShow() {
     WireTabs([this](int tab, bool on) { OnToggleChange(tab, on); });
-    backBtn->onClick.Clear();
-    backBtn->onClick.Subscribe(this, [this] { OnBack(); });
     if (tvFirstSelection && std::exchange(_focusFirstTile, false)) {
         const auto& first = _navigation[0];
         tvFirstSelection->SetSelectionTo(
             first.empty() || outStockItemType[0] ? static_cast<engine::Selectable*>(backBtn.Get()) : first.front());
     }
-}
-
-void ShopDetailsMenu::OnShown() {
-    RegisterBack([this] { OnBack(); });
-}
-
-void ShopDetailsMenu::OnHiding() {
-    UnwireTabs();
-}
-
-void ShopDetailsMenu::OnHidden() {
-    ReleaseBack();
 }
 
 void ShopDetailsMenu::OnBack() {
@@ -310,7 +295,14 @@ void InventoryMenu::SetupData() {
                                                   [this](const InventoryItemData& item) { OnBackToShowPreview(item); });
             tile->SetActive(true);
         }
-        if (!items.empty()) SetTileNavigation(type, TilesIn(Content(type), false), true);
+        // Items given back (a refund) leave tiles behind: they must not be worn as if still owned.
+        Node* content = Content(type);
+        for (int i = static_cast<int>(items.size()); i < content->ChildCount(); ++i) {
+            Node* extra = content->Child(i);
+            if (auto* tile = extra->Get<ItemInventory>()) tile->btnItem->SetGroup(nullptr);
+            extra->SetActive(false);
+        }
+        SetTileNavigation(type, TilesIn(content, false), true);
     }
     if (!profile.isInitInventory()) {
         // A kind the player owns nothing of has nothing to choose.
@@ -332,26 +324,11 @@ void InventoryMenu::OnShow() {
         }
     });
     WireTabs([this](int tab, bool on) { OnToggleChange(tab, on); });
-    backBtn->onClick.Clear();
-    backBtn->onClick.Subscribe(this, [this] { OnBack(); });
-}
-
-void InventoryMenu::OnShown() {
-    RegisterBack([this] { OnBack(); });
 }
 
 void InventoryMenu::OnHiding() {
     UnwireTabs();
     if (auto* frame = Frame()) frame->HidePanel(ScreenID::PanelCurrency);
-}
-
-void InventoryMenu::OnHidden() {
-    ReleaseBack();
-}
-
-void InventoryMenu::OnBack() {
-    PlayClickSound();
-    Close();
 }
 
 void InventoryMenu::OnToggleChange(int tab, bool on) {

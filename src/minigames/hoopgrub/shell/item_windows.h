@@ -28,13 +28,12 @@ public:
     std::vector<Ref<Node>> imgOutline;                              // a tab's outline while the remote's focus is on it
     Ref<Node> itemTemplate, itemMaskTemplate;                       // the masked one for backgrounds
     Ref<ItemPreview> preview, previewMask;
-    Ref<engine::Button> backBtn;
     Ref<minigame::TvFirstSelection> tvFirstSelection;
     FIELDS_WITH_BASE(ShellWindow, tabShop, listContent, listToggleGroup, contentOutFit, contentBall, contentBg,
-                     contentMusic, imgOutline, itemTemplate, itemMaskTemplate, preview, previewMask, backBtn,
-                     tvFirstSelection);
+                     contentMusic, imgOutline, itemTemplate, itemMaskTemplate, preview, previewMask, tvFirstSelection);
 
 protected:
+    bool AnswersBackKey() const override { return true; }
     Node* Content(ItemType type) const;
     // The tile at that place among the kind's tiles, made from the template when there are not so many yet.
     Node* TileAt(ItemType type, int index);
@@ -61,16 +60,14 @@ public:
 protected:
     void OnSetup(const std::any& properties) override;
     void OnShow() override;
-    void OnShown() override;
-    void OnHiding() override;
-    void OnHidden() override;
+    void OnHiding() override { UnwireTabs(); }
+    void OnBack() override;  // the menu's music comes back
 
 private:
     void SetupData();
     bool SetupByItemType(ItemType type, const std::vector<ConfigShopDetailsRecord>& rows, engine::ToggleGroup* group);
     void OnToggleChange(int tab, bool on);
     void OnBackToShowPreview(const ConfigShopDetailsRecord& row);
-    void OnBack();
 
     std::array<bool, kItemTabs> outStockItemType{};
     std::array<std::vector<ConfigShopDetailsRecord>, kItemTabs> _rows;  // outfits, balls, backgrounds, music
@@ -82,15 +79,12 @@ class InventoryMenu final : public ItemTabsWindow {
 protected:
     void OnSetup(const std::any& properties) override;
     void OnShow() override;
-    void OnShown() override;
     void OnHiding() override;
-    void OnHidden() override;
 
 private:
     void SetupData();
     void OnToggleChange(int tab, bool on);
     void OnBackToShowPreview(const InventoryItemData& item);
-    void OnBack();
 
     Ref<CachedItemService> cachedItem;
 };

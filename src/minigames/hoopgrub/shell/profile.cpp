@@ -4,6 +4,7 @@
 
 #include "base/json.h"
 #include "base/log.h"
+#include "base/progress_log.h"
 #include "engine/preferences/preferences.h"
 #include "minigames/hub/framework/player_pref_key.h"
 
@@ -85,7 +86,7 @@ void ProfileController::Load() {
         }
     } else {
         _data.DictOwnedItem = _inventory.GetListDefaultData();
-        base::LogError("Hoopgrub: first start, owned items {}", base::ToJsonText(_data.DictOwnedItem));
+        base::LogProgressAtErrorLevel("Hoopgrub: first start, owned items {}", base::ToJsonText(_data.DictOwnedItem));
     }
     PlayerPrefKey::SetCachedStringData(ProfileKeys::OwnedItems, base::ToJsonText(_data.DictOwnedItem));
 

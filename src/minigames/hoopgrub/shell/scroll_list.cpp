@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "base/log.h"
+#include "base/progress_log.h"
 #include "engine/scene/register.h"
 #include "engine/tween/tweens.h"
 
@@ -11,7 +11,7 @@ namespace game::hoopgrub {
 REGISTER_COMPONENT_AS(ScrollList, HGScrollList);
 
 void ScrollList::Start() {
-    base::LogError("{} {}", GetNode()->Name(), scrollRect->NormalizedPosition().y);
+    base::LogProgressAtErrorLevel("{} {}", GetNode()->Name(), scrollRect->NormalizedPosition().y);
     upBtn->onClick.Subscribe(this, [this] { OnScroll(kStep); });
     downBtn->onClick.Subscribe(this, [this] { OnScroll(-kStep); });
     scrollRect->onValueChanged.Subscribe(this, [this](Vec2 position) { OnUpdateScroll(position.x, position.y); });

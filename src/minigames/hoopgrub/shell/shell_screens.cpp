@@ -5,6 +5,7 @@
 #include "base/build_info.h"
 #include "base/calendar.h"
 #include "base/log.h"
+#include "base/progress_log.h"
 #include "core/text/texts.h"
 #include "engine/preferences/preferences.h"
 #include "engine/render/screen_capture.h"
@@ -121,46 +122,19 @@ void MainMenuScreen::OnHiding() {
     Unsubscribe({btnSettings.Get(), btnShop.Get(), btnInventory.Get(), btnPlay.Get(), btnNickname.Get()});
 }
 
-// ---- Settings and bundle ----
-
-void ClosableWindow::OnShow() {
-    Subscribe(btnClose.Get(), this, [this] {
-        PlayClickSound();
-        Close();
-    });
-}
-
-void ClosableWindow::OnHiding() {
-    Unsubscribe({btnClose.Get()});
-}
-
 // ---- Watch ads ----
 
 void WatchAds::OnSetup(const std::any&) {
     if (tvFirstSelection) tvFirstSelection->SetSelectionTo(btnAds.Get());
-    minigame::CommonUtils::ProceedAndroidTvBackButton(btnBack.Get(), true);
+    minigame::CommonUtils::ProceedAndroidTvBackButton(backBtn.Get(), true);
 }
 
 void WatchAds::OnShow() {
     Subscribe(btnAds.Get(), this, [this] { OnClickedWatchAds(); });
-    Subscribe(btnBack.Get(), this, [this] { OnBack(); });
-}
-
-void WatchAds::OnShown() {
-    RegisterBack([this] { OnBack(); });
 }
 
 void WatchAds::OnHiding() {
-    Unsubscribe({btnAds.Get(), btnBack.Get()});
-}
-
-void WatchAds::OnHidden() {
-    ReleaseBack();
-}
-
-void WatchAds::OnBack() {
-    PlayClickSound();
-    Close();
+    Unsubscribe({btnAds.Get()});
 }
 
 void WatchAds::rewardNectar() {
@@ -199,10 +173,6 @@ void ShareMenu::OnSetup(const std::any& properties) {
 
 void ShareMenu::OnShow() {
     _written = false;
-    Subscribe(btnClose.Get(), this, [this] {
-        PlayClickSound();
-        Close();
-    });
     Run(TakeScreenShot());
 }
 
@@ -211,7 +181,7 @@ engine::Routine ShareMenu::TakeScreenShot() {
     const auto file = platform::Device().dataFolder / kPictureFile;
     try {
         co_await engine::SaveJpegAside(co_await engine::CaptureScreenInParts(), file);
-        base::LogError("file path: {}", file.string());
+        base::LogProgressAtErrorLevel("file path: {}", file.string());
         _written = true;
     } catch (const std::exception& error) {
         base::LogError("Hoopgrub: the share picture could not be written: {}", error.what());
@@ -219,7 +189,6 @@ engine::Routine ShareMenu::TakeScreenShot() {
 }
 
 void ShareMenu::OnHiding() {
-    Unsubscribe({btnClose.Get()});
     for (const Ref<Node>& hidden : hiddenWhileShown) {
         if (hidden) hidden->SetActive(true);
     }
@@ -237,10 +206,6 @@ void PanelAds::OnSetup(const std::any& properties) {
 void PanelAds::OnShow() {
     _playing = true;
     Subscribe(btnStore.Get(), this, [this] { OnClickedStore(); });
-    Subscribe(btnClose.Get(), this, [this] {
-        PlayClickSound();
-        Close();
-    });
     Subscribe(btnSkip.Get(), this, [] {});
     Subscribe(btnResume.Get(), this, [] {});
     Subscribe(btnSoundOn.Get(), this, [this] { SetMuted(true); });
@@ -248,7 +213,7 @@ void PanelAds::OnShow() {
 }
 
 void PanelAds::OnHiding() {
-    Unsubscribe({btnStore.Get(), btnClose.Get(), btnSkip.Get(), btnResume.Get()});
+    Unsubscribe({btnStore.Get(), btnSkip.Get(), btnResume.Get()});
 }
 
 void PanelAds::OnClickedStore() {

@@ -39,27 +39,17 @@ private:
     void OnClickedSettings();
 };
 
-// A window whose only button closes it.
-class ClosableWindow : public ShellWindow {
-public:
-    Ref<engine::Button> btnClose;
-    FIELDS_WITH_BASE(ShellWindow, btnClose);
-
-protected:
-    void OnShow() override;
-    void OnHiding() override;
-};
-
-class SettingMenu final : public ClosableWindow {};
-class BundleMenu final : public ClosableWindow {};  // it has nothing of its own to do yet
+// Windows whose only button closes them: they have nothing of their own to do yet.
+class SettingMenu final : public ShellWindow {};
+class BundleMenu final : public ShellWindow {};
 
 // Rewards nectar for a watched ad; nothing offers the ad yet.
 class WatchAds final : public ShellWindow {
 public:
     static constexpr int rewardedNectar = 100;
-    Ref<engine::Button> btnAds, btnBack;
+    Ref<engine::Button> btnAds;
     Ref<minigame::TvFirstSelection> tvFirstSelection;
-    FIELDS_WITH_BASE(ShellWindow, btnAds, btnBack, tvFirstSelection);
+    FIELDS_WITH_BASE(ShellWindow, btnAds, tvFirstSelection);
 
     void rewardNectar();
     void DisableWatchAds();
@@ -68,13 +58,11 @@ public:
 protected:
     void OnSetup(const std::any& properties) override;
     void OnShow() override;
-    void OnShown() override;
     void OnHiding() override;
-    void OnHidden() override;
+    bool AnswersBackKey() const override { return true; }
 
 private:
     void OnClickedWatchAds() {}
-    void OnBack();
 };
 
 // The card of a finished run: the player's name, score, time and grades, and their bests. Opening it writes a
@@ -84,10 +72,9 @@ public:
     static constexpr std::string_view kPictureFile = "sharedimg.jpg";
     Ref<engine::Label> txtGreeting, txtTotalScore, txtTime, txtGood, txtGreat, txtPerfect, txtUnstoppable, txtBestTime,
         txtBestScore;
-    Ref<engine::Button> btnClose;
     std::vector<Ref<Node>> hiddenWhileShown;  // the run's thrower and ball
     FIELDS_WITH_BASE(ShellWindow, txtGreeting, txtTotalScore, txtTime, txtGood, txtGreat, txtPerfect, txtUnstoppable,
-                     txtBestTime, txtBestScore, btnClose, hiddenWhileShown);
+                     txtBestTime, txtBestScore, hiddenWhileShown);
 
     bool HasWrittenPicture() const { return _written; }
 
@@ -110,10 +97,10 @@ public:
     Ref<Node> phoneLayout, tabletLayout, skipConfirm;
     Ref<engine::Image> imgIcon;
     Ref<engine::Label> txtGameName, txtConfirm;
-    Ref<engine::Button> btnStore, btnClose, btnSkip, btnResume, btnSoundOn, btnSoundOff;
+    Ref<engine::Button> btnStore, btnSkip, btnResume, btnSoundOn, btnSoundOff;
     int count = 5;  // seconds of the trailer left
     FIELDS_WITH_BASE(ShellWindow, phoneLayout, tabletLayout, skipConfirm, imgIcon, txtGameName, txtConfirm, btnStore,
-                     btnClose, btnSkip, btnResume, btnSoundOn, btnSoundOff, count);
+                     btnSkip, btnResume, btnSoundOn, btnSoundOff, count);
 
     void OnShowConfirm();
     bool IsVideoMuted() const { return _muted; }

@@ -43,6 +43,10 @@ void ShellWindow::OnEnable() {
     fader.alpha = 0;
     fader.interactable = true;
     GetNode()->SetScale(kShownFrom);
+    if (backBtn) {
+        backBtn->onClick.Clear();
+        backBtn->onClick.Subscribe(this, [this] { OnBack(); });
+    }
     OnShow();
     _transition = engine::TweenFloat(this, 0, 1, transitionSeconds,
                                      [this](float t) {
@@ -54,6 +58,7 @@ void ShellWindow::OnEnable() {
                       .OnComplete(this, [this] {
                           if (tvFocus && IsTv()) tvFocus->Select();
                           OnShown();
+                          if (AnswersBackKey()) RegisterBack([this] { OnBack(); });
                       });
 }
 
@@ -61,7 +66,7 @@ void ShellWindow::Close() {
     if (_closing || !GetNode()->IsActiveSelf()) return;
     _closing = true;
     FaderOf(*GetNode()).interactable = false;
-    OnHiding();
+    BeginClosing();
     const float from = FaderOf(*GetNode()).alpha;
     _transition =
         engine::TweenFloat(this, from, 0, transitionSeconds, [this](float a) { FaderOf(*GetNode()).alpha = a; })
@@ -71,10 +76,22 @@ void ShellWindow::Close() {
 
 void ShellWindow::OnDisable() {
     _transition.Kill();
-    if (!_closing) OnHiding();
+    if (!_closing) BeginClosing();
     _closing = false;
     _setUp = false;
     OnHidden();
+    if (AnswersBackKey()) ReleaseBack();
+}
+
+// It starts to close: its listeners go.
+void ShellWindow::BeginClosing() {
+    OnHiding();
+    if (backBtn) backBtn->onClick.Clear();
+}
+
+void ShellWindow::OnBack() {
+    PlayClickSound();
+    Close();
 }
 
 minigame::UIManager* Frame() {

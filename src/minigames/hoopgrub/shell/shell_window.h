@@ -1,15 +1,12 @@
 // A window or panel of Hoopgrub's shell, shown by its id through the scene's panel host. It springs in when shown and
-// fades out when closed, and tells the screen built on it when each of those has ended: a screen registers what the
-// TV's back key does in it once it has opened, and drops its listeners as it starts to close.
+// fades out when closed, and tells the screen built on it when each of those has ended. Its back button is its way out:
+// a click, and it closes. A window that answers the TV's back key takes it over once it has opened, doing what its back
+// button does, and lets go of the key's lock when it has gone.
 #pragma once
 
 #include "engine/tween/tween.h"
+#include "engine/widgets/button.h"
 #include "minigames/hub/framework/panel_host.h"
-
-namespace engine {
-class Button;
-class Selectable;
-}  // namespace engine
 
 namespace game::hoopgrub {
 
@@ -17,7 +14,8 @@ class ShellWindow : public minigame::MiniGamePanel {
 public:
     float transitionSeconds = 0.2f;   // real time
     Ref<engine::Selectable> tvFocus;  // the control a TV remote starts on, for a window that says nothing of its own
-    FIELDS(transitionSeconds, tvFocus);
+    Ref<engine::Button> backBtn;      // none for a window that is only passed through
+    FIELDS(transitionSeconds, tvFocus, backBtn);
 
     void OnProperties(const std::any& properties) final;
     void OnEnable() final;
@@ -31,8 +29,12 @@ protected:
     virtual void OnShown() {}                                // the show transition has ended
     virtual void OnHiding() {}                               // it starts to close
     virtual void OnHidden() {}                               // the close transition has ended, or it was switched off
+    virtual bool AnswersBackKey() const { return false; }
+    virtual void OnBack();  // the click sound, and it closes
 
 private:
+    void BeginClosing();
+
     engine::Tween _transition;
     bool _closing = false;
     bool _setUp = false;  // since it was last hidden

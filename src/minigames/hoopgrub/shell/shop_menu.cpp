@@ -48,28 +48,4 @@ void ShopMenu::SetNavigation() {
     minigame::CommonUtils::SetNavigation(*backBtn, CreateNavigation(nullptr, last, nullptr, last));
 }
 
-void ShopMenu::OnShow() {
-    backBtn->onClick.Clear();
-    backBtn->onClick.Subscribe(this, [this] { OnBack(); });
-}
-
-void ShopMenu::OnShown() {
-    if (_hasBackFunction) {
-        RegisterBack([this] { OnBack(); });
-    }
-}
-
-void ShopMenu::OnHiding() {
-    backBtn->onClick.Clear();
-}
-
-void ShopMenu::OnHidden() {
-    ReleaseBack();
-}
-
-void ShopMenu::OnBack() {
-    PlayClickSound();
-    Close();
-}
-
 }  // namespace game::hoopgrub

@@ -14,23 +14,19 @@ class ShopMenu final : public ShellWindow {
 public:
     Ref<Node> tsContent;  // the tiles' parent
     Ref<Node> itemShop;   // the tile copied for each row
-    Ref<engine::Button> backBtn;
     Ref<minigame::TvFirstSelection> tvFirstSelection;
-    FIELDS_WITH_BASE(ShellWindow, tsContent, itemShop, backBtn, tvFirstSelection);
+    FIELDS_WITH_BASE(ShellWindow, tsContent, itemShop, tvFirstSelection);
 
     const std::vector<engine::Button*>& Tiles() const { return _buttons; }
 
 protected:
     void OnSetup(const std::any& properties) override;
-    void OnShow() override;
-    void OnShown() override;
-    void OnHiding() override;
-    void OnHidden() override;
+    bool AnswersBackKey() const override { return _hasBackFunction; }
+    void OnHidden() override { ReleaseBack(); }  // the key's lock goes with it, whether or not the key was its own
 
 private:
     void SetupData();
     void SetNavigation();
-    void OnBack();
 
     bool _hasBackFunction = false;
     std::vector<engine::Button*> _buttons;

@@ -1,7 +1,7 @@
 #include "minigames/hub/framework/tv_back_navigation.h"
 
 #include "base/global.h"
-#include "base/log.h"
+#include "base/progress_log.h"
 #include "core/util/platform_utils.h"
 #include "engine/input/input.h"
 #include "engine/scene/frame.h"
@@ -103,7 +103,7 @@ void TvBackNavigationManager::Update() {
     if (hasController != tvActions->UI.IsEnabled()) hasController ? tvActions->UI.Enable() : tvActions->UI.Disable();
     if (_ignoring) return;
     const bool escape = engine::Input::KeyPressed(engine::Key::Escape);
-    if (escapeOnly && escape) base::LogError("Pressing escape..{}", _lockingBack ? "True" : "False");
+    if (escapeOnly && escape) base::LogProgressAtErrorLevel("Pressing escape..{}", _lockingBack ? "True" : "False");
     if (_lockingBack) return;
     const bool back = escape || (!escapeOnly && tvActions->UI.Back().WasPressedThisFrame());
     if (!back) return;

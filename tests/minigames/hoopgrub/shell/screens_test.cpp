@@ -194,6 +194,37 @@ TEST_F(HoopgrubShellScreens, AKindWithNothingInItOpensBothWindowsWithNothingChos
     EXPECT_TRUE(Find("InventoryMenu/Pages/Ball")->IsActiveSelf());
 }
 
+// After a refund the inventory shows only what is still owned: the tiles of the items given back are gone, and a kind
+// left with nothing has nothing to choose.
+TEST_F(HoopgrubShellScreens, TheInventoryDropsTheTilesOfItemsNoLongerOwned) {
+    Open();
+    prefs::SetString(ProfileKeys::ItemPurchase, R"({"OutFit":[{"id":0,"itemType":0,"itemName":"HG_ITEM_BASIC",)"
+                                                R"("itemImage":"img_outfit_basic","skinName":"Basic"}]})");
+    Profile().UpdateUseBundleItem();
+    Show<InventoryMenu>(ScreenID::InventoryMenu);
+    const auto shown = [] {
+        std::vector<std::string> names;
+        for (Node* tile : Find("InventoryMenu/Pages/OutFit/Viewport/Content")->Children()) {
+            if (tile->IsActiveSelf()) names.push_back(tile->Get<ItemInventory>()->itemData.itemName);
+        }
+        return names;
+    };
+    EXPECT_EQ(shown().size(), 3u);
+    Tap("InventoryMenu/BackHolder/Back");
+    Wait(0.5f);
+    Profile().refundIAP();
+    std::vector<ActiveItem> applied;
+    engine::MessageStream(kOnApplyActiveItem).Subscribe(this, [&](const engine::Signal& message) {
+        applied.push_back(message.As<ActiveItem>());
+    });
+    Show<InventoryMenu>(ScreenID::InventoryMenu);
+    EXPECT_EQ(shown(), std::vector<std::string>{"HG_ITEM_BASIC"});
+    TapTab("InventoryMenu", "TabBall");
+    EXPECT_FALSE(Find("InventoryMenu/Pages/Ball/Viewport/Content/Tile 0")->IsActiveSelf());
+    ASSERT_EQ(applied.size(), 1u);  // the outfit the opening chose, and no ball
+    EXPECT_EQ(applied[0].itemType, ItemType::OutFit);
+}
+
 // A first start (no nickname) asks for the shell's six content labels in order, and opens the shell 2 s after the last.
 TEST_F(HoopgrubShellScreens, TheLogoFetchesTheShellsContentBeforeItOpensTheShell) {
     StartIn("HGLogoScene");
