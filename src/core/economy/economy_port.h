@@ -79,6 +79,10 @@ struct EconomyRules {
     bool predatorSkillsBadged = false;
     // The device keeps the leaderboard's scores and sends them; otherwise they come with the back end's answers.
     bool scoresOnDevice = false;
+    // The device counts the player's days: it holds the daily ladder, claims the day's reward as the menu opens and
+    // turns the day over while the menu is open, from the first level on. Otherwise the back end pays the day with
+    // the sign-in, and the ladder is fetched as the board opens, after the first level.
+    bool daysOnDevice = false;
 };
 
 // Exactly one of the two runs. After a refusal nothing has changed that the player's state shows.

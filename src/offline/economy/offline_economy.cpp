@@ -394,7 +394,11 @@ class OfflineEconomy final : public EconomyPort {
     }
 
     EconomyRules Rules() const override {
-        return {.answersAtOnce = true, .powerUpsByRecord = true, .towersByOwnership = true, .scoresOnDevice = true};
+        return {.answersAtOnce = true,
+                .powerUpsByRecord = true,
+                .towersByOwnership = true,
+                .scoresOnDevice = true,
+                .daysOnDevice = true};
     }
 
     ShopPurchaseNeeds ShopNeeds() const override {
