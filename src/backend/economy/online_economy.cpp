@@ -173,6 +173,16 @@ class OnlineEconomy final : public EconomyPort {
             [answer] { answer.TimedOut(); });
     }
 
+    void ClaimMissions(const ClaimRequest& request, EconomyAnswer<ClaimResponse> answer) override {
+        APIUtils::PostAPI<ClaimResponse>(
+            Owner::WholeRun(), request, Url(RequestString::POST_CLAIM_MISSION),
+            [answer](const ClaimResponse& reply) {
+                if (!reply.success) return answer.Refuse("the back end paid none of them");
+                answer.Done(reply);
+            },
+            [answer] { answer.TimedOut(); });
+    }
+
     void RateGame(const RateUsRequest& rating, EconomyAnswer<RateRewardResponse> answer) override {
         APIUtils::PostAPI<RateRewardResponse>(
             Owner::WholeRun(), rating, Url(RequestString::RATE_REWARD),

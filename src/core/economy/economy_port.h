@@ -166,6 +166,11 @@ public:
     // refuses without asking.
     virtual void StoredBalances(EconomyAnswer<UserProperty> answer) = 0;
 
+    // ---- The daily missions and achievements ----
+    // Their rewards, of the missions named; the answer says whether any of that kind is still to be claimed. A
+    // refusal changes nothing.
+    virtual void ClaimMissions(const ClaimRequest& request, EconomyAnswer<ClaimResponse> answer) = 0;
+
     // ---- The menus ----
     // The reward for rating the game, paid once.
     virtual void RateGame(const RateUsRequest& rating, EconomyAnswer<RateRewardResponse> answer) = 0;

@@ -174,6 +174,11 @@ void Apply(AlchemistViewActionList action, const Pot& before, const RootDataPotR
     Player().UpdateProperty(reply.userProperty);
 }
 
+void Apply(MissionType kind, const ClaimResponse& reply) {
+    Player().UpdateMissionNotify(kind, reply.claimable);
+    if (!reply.paidOnDevice) Player().UpdateProperty(reply.userProperty);
+}
+
 void ApplyRateReward(const RateRewardResponse& reply) {
     if (!reply.paidOnDevice) Player().UpdateNectar(reply.reward.value_or(RateReward{}).nectar);
 }

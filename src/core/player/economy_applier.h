@@ -60,6 +60,7 @@ void ApplyHeldTowers(const TowerList& towers);  // a list without towers keeps t
 // The pot as it was before the action, whose reward a collection pays.
 void Apply(AlchemistViewActionList action, const Pot& before, const RootDataPotResponse& reply);
 void Apply(const LuckyWheelInfoResponse& wheel);
+void Apply(MissionType kind, const ClaimResponse& reply);
 // The reward for rating the game, as the player takes it.
 void ApplyRateReward(const RateRewardResponse& reply);
 // A spin's price and what it changes on the wheel; its reward waits for the wheel to stop (Apply the balances).

@@ -20,6 +20,7 @@
 #include "offline/levels/gameplay_session_service.h"
 #include "offline/levels/level_service.h"
 #include "offline/minigames/mini_game_service.h"
+#include "offline/missions/mission_service.h"
 #include "offline/powerups/powerup_service.h"
 #include "offline/rewards/lucky_spin_service.h"
 #include "offline/rewards/rate_reward_service.h"
@@ -188,6 +189,22 @@ class OfflineEconomy final : public EconomyPort {
         player.HydrateFromStore();
         if (const auto pots = player.GetAlchemistPotData()) return answer.Done(*pots);
         answer.Refuse("the player's state holds no pots");
+    }
+
+    void ClaimMissions(const ClaimRequest& request, EconomyAnswer<ClaimResponse> answer) override {
+        Answer("ClaimMissions", answer, [&](std::string& why) -> std::optional<ClaimResponse> {
+            const auto kind = base::ParseEnum<MissionType>(request.missionType);
+            if (!kind) return why = "no such kind of mission: " + request.missionType, std::nullopt;
+            const MissionClaimResult claimed = MissionService::ClaimReward(request.missionIds, *kind);
+            if (!claimed.IsOk) return why = base::EnumName(claimed.Reason), std::nullopt;
+            const CheckClaimableMission left = MissionService::CheckClaimable();
+            ClaimResponse reply{
+                .success = true,
+                .claimable = *kind == MissionType::DAILY ? left.dailyClaimable : left.achievementClaimable,
+                .userProperty = ReplyBalances()};
+            reply.paidOnDevice = true;
+            return reply;
+        });
     }
 
     void RateGame(const RateUsRequest& rating, EconomyAnswer<RateRewardResponse> answer) override {
