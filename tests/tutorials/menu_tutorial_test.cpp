@@ -5,6 +5,7 @@
 #include "core/tutorials/menu/tutorial_menu.h"
 #include "engine/scene/templates.h"
 #include "engine/widgets/back_key.h"
+#include "engine/widgets/image.h"
 #include "support/game_test.h"
 #include "ui/popups/popup_manager.h"
 
@@ -135,6 +136,50 @@ TEST_F(MenuTutorialTest, WithTheRemoteSwitchOffNothingStarts) {
     Play("remote config_enable_tutorial=false\nwait 1");
     EXPECT_FALSE(Overlay().IsFirstLaunchChainAvailable(1));
     EXPECT_FALSE(Overlay().CheckAvailableTutorial(5, false, false));
+}
+
+// The text box's tail is on the side nearer to what the finger points at, with the guide's portrait or without, and
+// follows the finger when it moves to the other side.
+TEST_F(MenuTutorialTest, TheTextBoxsTailLeansTowardsTheFingersTarget) {
+    Node* canvas = engine::FindNode("Canvas");
+    Node* left = Node::Create("LeftTarget", canvas);
+    left->SetSize({100, 100});
+    left->SetPosition({100, 500});
+    Node* right = Node::Create("RightTarget", canvas);
+    right->SetSize({100, 100});
+    right->SetPosition({1800, 500});
+    for (const bool guide : {false, true}) {
+        SCOPED_TRACE(guide ? "with the guide" : "plain");
+        Overlay().ShowDesc("TUTORIAL_MENU_MISSIONS_OPEN", guide);
+        engine::Image* box = engine::FindNode(guide ? "DescGuide" : "Desc")->Get<engine::Image>();
+        Overlay().ShowPointerAtPoint(right);
+        Frames(1);
+        EXPECT_EQ(box->picture, engine::Picture("tutorial_text_box_flip"));
+        Overlay().ShowPointer(left);
+        Frames(1);
+        EXPECT_EQ(box->picture, engine::Picture("tutorial_text_box"));
+        Overlay().MovePointerTo({1800, 500});
+        Frames(1);
+        EXPECT_EQ(box->picture, engine::Picture("tutorial_text_box_flip"));
+        Overlay().HidePointer();
+    }
+}
+
+// A box seated above its target stands narrowed just over it, its tail side at the target's left; the next step's box
+// is the whole box again, where that step puts it.
+TEST_F(MenuTutorialTest, ABoxSeatedAboveItsTargetStandsJustOverItAndTheNextStepHasTheWholeBox) {
+    Node* target = Node::Create("Target", engine::FindNode("Canvas"));
+    target->SetSize({300, 120});
+    target->SetPosition({200, 300});
+    Overlay().ShowDesc("TUTORIAL_MENU_MISSIONS_CLAIM", false);
+    Node* box = engine::FindNode("Desc");
+    const Vec2 whole = box->Size();
+    Overlay().SeatDescAbove(*target, 400);
+    EXPECT_FLOAT_EQ(box->Size().x, 400);
+    EXPECT_NEAR(box->WorldRect().min.x, target->WorldRect().min.x, 0.5f);
+    EXPECT_NEAR(box->WorldRect().min.y, target->WorldRect().max.y + TutorialMenu::DescTailRoom, 0.5f);
+    Overlay().ShowDesc("TUTORIAL_MENU_MISSIONS_DONE", false);
+    EXPECT_EQ(box->Size(), whole);
 }
 
 }  // namespace

@@ -125,9 +125,10 @@ struct HGStates {
             game->RunningElapsedTime += engine::DeltaTime();
             game->OnTimeChanged.Raise(game->RunningElapsedTime);
         }
-        // A missed lap has already asked for the run's end: a pause in the same frame must not undo it.
+        // A lap graded in this frame may already have asked for the run's end or for the break lap: a pause in the
+        // same frame must not undo either.
         void HandlePause() override {
-            if (forceNextState != State::Ending) forceNextState = State::Pause;
+            if (forceNextState != State::Ending && forceNextState != State::BreakLap) forceNextState = State::Pause;
         }
         void HandleBreakLap() override { forceNextState = State::BreakLap; }
     };

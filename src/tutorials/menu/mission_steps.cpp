@@ -25,10 +25,11 @@ class FTMenuClickInMissionView : public BrekTutorialMenuData {
 public:
     NESTED_ENUM(ClickAction, None, QuickClaimDaily);
 
-    FIELDS_WITH_BASE(BrekTutorialMenuData, Button);
+    FIELDS_WITH_BASE(BrekTutorialMenuData, Button, DescWidth);
     MENU_TUTORIAL_STEP_READ();
 
     ClickAction Button = ClickAction::None;
+    float DescWidth = 0;  // when given, the text box stands this wide just above the button, clear of the list
 
     bool Trigger(TutorialMenu& tutorial, int level) override {
         if (level != RequiredLevel) return false;
@@ -46,6 +47,7 @@ public:
         if (!Desc.empty()) tutorial.ShowDesc(Desc, UseSifu);
         engine::RebuildLayout(*view->GetNode());  // the list in its final place, for the finger
         Node* button = view->ButtonQuickClaimDaily()->GetNode();
+        if (DescWidth > 0) tutorial.SeatDescAbove(*button, DescWidth);
         tutorial.ShowPointer(button);
         if (blockRaycast) {
             BindExactTap(tutorial, button, generation, false, [this, view = Ref(view)] {

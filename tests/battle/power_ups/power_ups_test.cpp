@@ -223,7 +223,7 @@ TEST_F(PowerUpTest, CarriedBackToTheBarItCostsNothing) {
         engine::InputFeed::FingerMove(place);
         Wait(0.3f);
     }
-    ASSERT_TRUE(Battle().GamePlayTopUI()->Hold().IsCarrying());
+    ASSERT_TRUE(Battle().GamePlayTopUI()->Hold().IsSpawningItem());
     engine::InputFeed::FingerUp(button);
     Wait(0.3f);
     EXPECT_EQ(Stock(), kStock);

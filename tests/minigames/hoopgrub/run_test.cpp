@@ -96,6 +96,17 @@ TEST_F(HoopgrubRun, FourPerfectLapsScore1500AndAPauseKeepsTheRingWhereItStood) {
     EXPECT_EQ(controller.TotalPoints(), 1500);
 }
 
+// A pause asked for in the frame whose lap owes the break lap leaves the break lap to come then, not after another
+// set of laps.
+TEST_F(HoopgrubRun, APauseInTheFrameOfTheBreakLapsRequestKeepsTheBreakLap) {
+    GamePlayController& controller = Run();
+    for (int lap = 0; lap < controller.TotalLap(); ++lap) controller.CheckUpdateLap(false);
+    controller.OnPause({});
+    Frames(2);
+    EXPECT_EQ(controller.CurrentValue(), State::BreakLap);
+    Until("PanelBreakLap/Panel/Time", 1);
+}
+
 // The pause waits in the count-down and the break lap; only a run in play stops.
 TEST_F(HoopgrubRun, APauseDoesNothingOutsidePlay) {
     GamePlayController& controller = Run();
@@ -282,6 +293,19 @@ TEST_F(HoopgrubRun, OnATvTheResultShowsAndFocusesHome) {
     auto* result = engine::FindNode("ResultPopup")->Get<ResultPopup>();
     EXPECT_TRUE(result->btnHome->GetNode()->IsActive());
     EXPECT_EQ(engine::Selectable::Focused(), result->btnHome.Get());
+}
+
+// On a TV the remote's start key presses the pause button of the head-up display.
+TEST_F(HoopgrubRun, OnATvTheRemotesStartKeyPauses) {
+    options.settings.device = platform::DeviceKind::Tv;
+    StartIn("HGScene");
+    Until("PanelTutorial/Panel/NextHolder/Next", 10);  // the start bonus has run out
+    Press(engine::Key::Escape);
+    auto* controller = GamePlayController::Instance();
+    Until([&] { return controller->CurrentValue() == State::Running; }, 6);
+    Press(engine::Key::PadStart);
+    Frames(2);
+    EXPECT_EQ(controller->CurrentValue(), State::Pause);
 }
 
 // The court wears what the inventory has chosen: the thrower's outfit, the ball and the backdrop.

@@ -19,6 +19,21 @@ TEST(BreakLapTest, TheTapInTheLastFrameStillCountsAndTheOutcomeComesOnce) {
     EXPECT_EQ(lap.Update(0.1f, true), std::nullopt);
 }
 
+// Taps closer together than 0.15 s count once: mashing faster than that does not pass a break lap sooner.
+TEST(BreakLapTest, TapsCloserThanASeventhOfASecondCountOnce) {
+    BreakLap lap;
+    lap.Open({3, 5});
+    const struct {
+        float after;
+        int counted;
+    } taps[] = {{0.16f, 1}, {0.1f, 1}, {0.06f, 2}, {0.149f, 2}, {0.002f, 3}};
+    for (const auto& tap : taps) {
+        lap.Update(tap.after, true);
+        EXPECT_EQ(lap.Taps(), tap.counted) << tap.after;
+    }
+    EXPECT_TRUE(lap.Finished());
+}
+
 TEST(LapChainTest, RefusesAChainWithABrokenLinkOrNoLapsToPlay) {
     const struct {
         std::string defaultLap, next;

@@ -1,6 +1,7 @@
 #include "engine/preferences/preferences.h"
 #include "engine/rig/rig.h"
 #include "engine/time/clock.h"
+#include "engine/widgets/image.h"
 #include "minigames/stingfall/sf_collectibles.h"
 #include "minigames/stingfall/sf_creeps.h"
 #include "minigames/stingfall/sf_cutscene.h"
@@ -436,6 +437,21 @@ TEST_F(StingfallRunTest, ThePlatformStandsForFiveSecondsOfPlayThenSinks) {
     Wait(0.4f);
     EXPECT_FALSE(stand->IsActiveSelf());
     Until([&] { return !platform->IsActiveSelf(); }, 1, "the platform gone");
+}
+
+// The pause's wide buttons each show their picture beside their word, and its ribbon keeps clear of the energy row and
+// the shield count above it.
+TEST_F(StingfallRunTest, ThePausesButtonsHaveTheirPicturesAndItsRibbonClearsTheHud) {
+    Run();
+    Play("tap Hud/Pause\nuntil Pause/Panel/Leave\n");
+    for (const char* button : {"Pause/Panel/Resume", "Pause/Panel/Help", "Pause/Panel/Leave"}) {
+        Node* icon = engine::FindNode(std::string(button) + "/Icon");
+        ASSERT_TRUE(icon) << button;
+        EXPECT_TRUE(icon->IsActive() && icon->Get<engine::Image>()->picture) << button;
+    }
+    const base::Rect ribbon = engine::FindNode("Pause/Panel/Title")->WorldRect();
+    EXPECT_FALSE(ribbon.Overlaps(engine::FindNode("Hud/Energy")->WorldRect()));
+    EXPECT_FALSE(ribbon.Overlaps(engine::FindNode("Hud/Energy/Shields")->WorldRect()));
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ FingerHold& Hold() {
     return Battle().GamePlayTopUI()->Hold();
 }
 
-bool IsCarrying() {
+bool IsSpawningItem() {
     return Hold().IsBusy();
 }
 
@@ -118,7 +118,7 @@ void TopUITowerItem::DoMoveAnimation(float time) {
 
 void TopUITowerItem::OnDragTower() {
     GamePlayTopView& topBar = *Battle().GamePlayTopUI();
-    if (!data || engine::Input::TouchCount() > 1 || IsCarrying() || topBar.clickLock.IsLocked()) return;
+    if (!data || engine::Input::TouchCount() > 1 || IsSpawningItem() || topBar.clickLock.IsLocked()) return;
     if (IsRefusedByTutorial()) return;
     topBar.clickLock.Lock(kClickLockSeconds);
     if (_lockBtn) return BrekAudioManager::Instance()->PlaySfx("ui_denied");
@@ -166,7 +166,7 @@ void TopUITowerItem::TellTutorial() const {
 }
 
 void TopUITowerItem::OnDeSelectTower() {
-    if (!IsCarrying()) ForceDeselectTower();
+    if (!IsSpawningItem()) ForceDeselectTower();
 }
 
 void TopUITowerItem::ForceDeselectTower() {

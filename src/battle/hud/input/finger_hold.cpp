@@ -4,14 +4,14 @@ namespace game {
 
 void FingerHold::Pick(HeldItem item) {
     _picked = item;
-    if (!IsCarrying()) _phase = item == HeldItem::Nothing ? HoldPhase::Empty : HoldPhase::Picked;
+    if (!IsSpawningItem()) _phase = item == HeldItem::Nothing ? HoldPhase::Empty : HoldPhase::Picked;
 }
 
 // A card that goes back to the bar says so whatever else is picked by then: only its own kind is put back.
 bool FingerHold::Return(HeldItem item) {
     if (!IsPicked(item)) return false;
     _picked = HeldItem::Nothing;
-    if (!IsCarrying()) _phase = HoldPhase::Returned;
+    if (!IsSpawningItem()) _phase = HoldPhase::Returned;
     return true;
 }
 
@@ -20,7 +20,7 @@ void FingerHold::Carry() {
 }
 
 void FingerHold::LetGo() {
-    if (IsCarrying()) _phase = _picked == HeldItem::Nothing ? HoldPhase::Empty : HoldPhase::Picked;
+    if (IsSpawningItem()) _phase = _picked == HeldItem::Nothing ? HoldPhase::Empty : HoldPhase::Picked;
 }
 
 void FingerHold::Drop() {

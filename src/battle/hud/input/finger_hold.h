@@ -36,9 +36,9 @@ public:
     void Free();   // neither carrying nor resting on a cell, however the carrying ended
     void PressCell() { _onCell = true; }
     void ReleaseCell() { _onCell = false; }
-    bool IsCarrying() const { return _phase == HoldPhase::Carried; }
-    bool IsOnCell() const { return _onCell; }
-    bool IsBusy() const { return IsCarrying() || _onCell; }  // the bar picks nothing meanwhile
+    bool IsSpawningItem() const { return _phase == HoldPhase::Carried; }  // a copy is on the finger
+    bool BlockSelectItem() const { return _onCell; }                      // a finger rests on a cell
+    bool IsBusy() const { return IsSpawningItem() || _onCell; }           // the bar picks nothing meanwhile
 
     // ---- A press on a cell ----
     // It carries the item from the press until its drop, or its return, has been settled.

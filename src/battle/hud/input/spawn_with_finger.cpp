@@ -71,7 +71,7 @@ void BrekSpawnWithFinger::WaitAndSpawn(const engine::FingerPtr& finger) {
 engine::Routine BrekSpawnWithFinger::SpawnOverCell(engine::FingerPtr finger) {
     co_await engine::GameSeconds(kSpawnWaitSeconds);
     while (finger->IsTouching() && !MapGroundItem::At(WorldPointOf(*finger))) co_await engine::NextFrame();
-    if (!finger->IsTouching() || Hold().IsOnCell()) co_return;
+    if (!finger->IsTouching() || Hold().BlockSelectItem()) co_return;
     _spawnWait = {};
     Spawn(finger);
     _isDragToSpawn = static_cast<bool>(transformAfterInit);

@@ -126,6 +126,7 @@ void TutorialMenu::OnCreate() {
     if (showResetGamePlay && btnResetGamePlay) {
         btnResetGamePlay->onClick.Subscribe(this, [] { ResetTutorialProgress(TutorialProgressType::GAME_PLAY); });
     }
+    if (pnlDesc) _descSize = pnlDesc->Size();
     // Before any screen of the scene starts, since one may start a chain at once.
     HideDesc();
     HidePointer();
@@ -142,6 +143,7 @@ void TutorialMenu::LateUpdate() {
     if (buttonPassthroughFollow && buttonPassthrough && buttonPassthrough->GetNode()->IsActive()) {
         SeatPassthrough(buttonPassthroughFollow.Get());
     }
+    AimDescTail();
 }
 
 void TutorialMenu::OnDisable() {
@@ -264,6 +266,7 @@ void TutorialMenu::ShowDesc(std::string_view desc, bool useSifu) {
     SetActive(useSifu ? pnlDesc : pnlDescSifu, false);
     if (!panel) return;
     panel->SetActive(true);
+    if (_descSize.x > 0) panel->SetSize(_descSize);
     if (activeData) {
         const bool isTablet = BrekUtils::GetDeviceType() == DeviceType::Tablet;
         panel->SetAnchoredPosition(isTablet ? activeData->IpadDescPos : activeData->PhoneDescPos);
@@ -293,11 +296,33 @@ void TutorialMenu::FlipDescPanel(bool flip) {
     if (imgDesc) imgDesc->picture = flip ? SprDescFlip : SprDesc;
 }
 
+void TutorialMenu::SeatDescAbove(const Node& target, float width) {
+    const base::Rect below = target.WorldRect();
+    for (const Ref<Node>& panel : {pnlDesc, pnlDescSifu}) {
+        if (!panel || !panel->IsActive()) continue;
+        panel->SetSize({width, panel->Size().y});
+        const base::Rect box = panel->WorldRect();
+        const Vec2 pivotOffset = panel->Position() - box.min;
+        panel->SetPosition(Vec2{below.min.x, below.max.y + DescTailRoom} + pivotOffset);
+    }
+}
+
+void TutorialMenu::AimDescTail() {
+    if (!_pointerAim || !pnlPointer || !pnlPointer->IsActive()) return;
+    for (const Ref<Node>& panel : {pnlDesc, pnlDescSifu}) {
+        if (!panel || !panel->IsActive()) continue;
+        if (auto* box = panel->Get<engine::Image>()) {
+            box->picture = _pointerAim->x > panel->WorldRect().Center().x ? SprDescFlip : SprDesc;
+        }
+    }
+}
+
 void TutorialMenu::ShowPointer(Node* target, Action onArrive) {
     if (!pnlPointer || !target) return;
     engine::KillTweens(pnlPointer.Get());
     pnlPointer->SetActive(true);
-    engine::TweenMove(pnlPointer, CentreOf(*target), PointerGlideSeconds)
+    _pointerAim = CentreOf(*target);
+    engine::TweenMove(pnlPointer, *_pointerAim, PointerGlideSeconds)
         .SetEase(engine::Ease::OutSine)
         .OnRealTime()
         .OnComplete(this, [onArrive = std::move(onArrive)] {
@@ -309,12 +334,15 @@ void TutorialMenu::ShowPointerAtPoint(Node* target, Action onArrive) {
     if (!pnlPointer || !target) return;
     engine::KillTweens(pnlPointer.Get());
     pnlPointer->SetActive(true);
-    pnlPointer->SetPosition(CentreOf(*target));
+    _pointerAim = CentreOf(*target);
+    pnlPointer->SetPosition(*_pointerAim);
     if (onArrive) onArrive();
 }
 
 void TutorialMenu::MovePointerTo(Vec2 worldPoint) {
-    if (pnlPointer && pnlPointer->IsActive()) pnlPointer->SetPosition(worldPoint);
+    if (!pnlPointer || !pnlPointer->IsActive()) return;
+    _pointerAim = worldPoint;
+    pnlPointer->SetPosition(worldPoint);
 }
 
 void TutorialMenu::ShowPointers(const std::vector<Vec2>& worldPositions, bool reverse) {
@@ -335,6 +363,7 @@ void TutorialMenu::HidePointer() {
 }
 
 void TutorialMenu::HidePointerForHandoff() {
+    _pointerAim.reset();
     if (pnlPointer) {
         engine::KillTweens(pnlPointer.Get());
         pnlPointer->SetActive(false);

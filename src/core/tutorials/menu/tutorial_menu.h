@@ -4,6 +4,8 @@
 // the chains it may start; it goes with its scene, and Instance() is null while there is none.
 #pragma once
 
+#include <optional>
+
 #include <functional>
 #include <map>
 #include <string>
@@ -41,6 +43,7 @@ public:
     static constexpr int ViewSortingOrder = 900;    // over the screens, under the popups
     static constexpr int PopupSortingOrder = 4000;  // over the popups
     static constexpr float PointerGlideSeconds = 0.5f;
+    static constexpr float DescTailRoom = 8;  // between the tip of the text box's tail and what it stands over
     static constexpr float HighlightShrinkSeconds = 0.5f;
     static constexpr float HighlightMargin = 24;  // round the target, each side
     static constexpr float DescTypingSeconds = 0.01f;
@@ -76,6 +79,11 @@ public:
     void ShowDesc(std::string_view desc, bool useSifu);
     void HideDesc();
     void FlipDescPanel(bool flip);
+    // While the finger points at something, the text box's tail is on the side of the box nearer to it.
+    void AimDescTail();
+    // The text box shown, narrowed to `width`, just above the target with its tail over the target's left part: for a
+    // target at a side of the screen, whose middle the box must leave clear.
+    void SeatDescAbove(const Node& target, float width);
     void ShowPointer(Node* target, Action onArrive = {});
     void ShowPointerAtPoint(Node* target, Action onArrive = {});
     void MovePointerTo(Vec2 worldPoint);
@@ -152,6 +160,8 @@ private:
     Ref<engine::Button> buttonPassthrough;
     Action buttonPassthroughAction;
     Ref<Node> buttonPassthroughFollow;
+    std::optional<Vec2> _pointerAim;  // where the finger is going or stands, while it shows
+    Vec2 _descSize{};                 // the text box's own, which each step starts from
     std::vector<Ref<Node>> tempPointers;
     BackButtonSuppressionGate _backButtonGate;
     bool _backKeyWasEnabled = true;  // what the back key was before a step switched it off

@@ -208,9 +208,14 @@ bool ShopDetailsMenu::SetupByItemType(ItemType type, const std::vector<ConfigSho
 void ShopDetailsMenu::OnShow() {
     WireTabs([this](int tab, bool on) { OnToggleChange(tab, on); });
     if (tvFirstSelection && std::exchange(_focusFirstTile, false)) {
+        // With no outfit for sale the remote starts on the back button, or, where the back key has taken its place,
+        // on the outfits' tab: never on a button that is gone.
         const auto& first = _navigation[0];
-        tvFirstSelection->SetSelectionTo(
-            first.empty() || outStockItemType[0] ? static_cast<engine::Selectable*>(backBtn.Get()) : first.front());
+        engine::Selectable* start = first.empty() || outStockItemType[0] ? nullptr : first.front();
+        if (!start)
+            start =
+                backBtn && backBtn->CanBeUsed() ? backBtn.Get() : static_cast<engine::Selectable*>(tabShop[0].Get());
+        tvFirstSelection->SetSelectionTo(start);
     }
 }
 

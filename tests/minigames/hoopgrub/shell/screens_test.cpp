@@ -3,6 +3,7 @@
 #include "engine/preferences/preferences.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/signals.h"
+#include "engine/widgets/image_effect.h"
 #include "minigames/hoopgrub/shell/active_item.h"
 #include "minigames/hoopgrub/shell/config_manager.h"
 #include "minigames/hoopgrub/shell/item_windows.h"
@@ -11,7 +12,9 @@
 #include "minigames/hoopgrub/shell/shell_records.h"
 #include "minigames/hoopgrub/shell/shell_scene.h"
 #include "minigames/hoopgrub/shell/shell_screens.h"
+#include "minigames/hoopgrub/shell/shop_menu.h"
 #include "minigames/hub/framework/audio_manager.h"
+#include "platform/device.h"
 #include "support/game_test.h"
 
 namespace game::hoopgrub {
@@ -223,6 +226,82 @@ TEST_F(HoopgrubShellScreens, TheInventoryDropsTheTilesOfItemsNoLongerOwned) {
     EXPECT_FALSE(Find("InventoryMenu/Pages/Ball/Viewport/Content/Tile 0")->IsActiveSelf());
     ASSERT_EQ(applied.size(), 1u);  // the outfit the opening chose, and no ball
     EXPECT_EQ(applied[0].itemType, ItemType::OutFit);
+}
+
+// A watched ad counts towards the previewed item 0.2 s after it ends, and adds up; the item is not granted.
+TEST_F(HoopgrubShellScreens, AWatchedAdCountsTowardsThePreviewedItem) {
+    Open();
+    Show<ShopDetailsMenu>(ShellScreen::ShopDetailsMenu);
+    auto* preview = Find("ShopDetailsMenu/Preview")->Get<ItemPreview>();
+    ASSERT_EQ(preview->config.id, 101);  // the cool outfit
+    for (int ad = 0; ad < 2; ++ad) preview->DelayedActionAfterAds({101, "HG_ITEM_COOL", 1});
+    Wait(0.1f);
+    EXPECT_FALSE(Profile().GetDictWatchAdsData().contains(ItemType::OutFit));
+    Wait(0.2f);
+    ASSERT_EQ(Profile().GetDictWatchAdsData().at(ItemType::OutFit).size(), 1u);
+    EXPECT_EQ(Profile().GetDictWatchAdsData().at(ItemType::OutFit)[0].count, 2);
+    EXPECT_FALSE(IsOwned(Profile().GetDictOwnedItem(), ItemType::OutFit, "HG_ITEM_COOL"));
+}
+
+// The ad offer pays the shell's own nectar, stored at once; an offer that can no longer be taken turns grey and stops
+// answering. The house ad's skip question counts the seconds left.
+TEST_F(HoopgrubShellScreens, TheAdOfferPaysNectarAndTheHouseAdCountsTheSecondsLeft) {
+    Open();
+    Profile().UpdateNectar(20);
+    auto& offer = Show<WatchAds>(ShellScreen::WatchAds);
+    offer.rewardNectar();
+    EXPECT_EQ(prefs::GetInt(ProfileKeys::Nectar), 120);
+    offer.DisableWatchAds();
+    const auto* effect = offer.btnAds->GetNode()->Get<engine::ImageEffect>();
+    ASSERT_TRUE(effect);
+    EXPECT_EQ(effect->mode, engine::ImageEffectMode::Grayscale);
+    EXPECT_FALSE(offer.btnAds->onClick.HasSubscribers());
+
+    auto& ad = Show<PanelAds>(ShellScreen::PanelAds);
+    for (const auto& [seconds, text] : {std::pair{5, "You will lose your reward.\nThere are only 5 seconds remaining."},
+                                        {2, "You will lose your reward.\nThere are only 2 second remaining."}}) {
+        ad.count = seconds;
+        ad.OnShowConfirm();
+        Frames(1);
+        Expect("PanelAds/Confirm/Panel/Text", text);
+    }
+}
+
+// The main menu keeps the date of the first opening, shows the version with its build code, and 0.05 s after it opens
+// leads on, here to the hub.
+TEST_F(HoopgrubShellScreens, TheMainMenuKeepsTheFirstOpeningsDateAndLeadsOn) {
+    BeforeEachStart([] { prefs::SetString(kInstallDateKey, "12/31/2025 23:59:59"); });
+    Open();
+    Node* menu = minigame::UIManager::Instance()->ShowPanel(ScreenID::MainMenu);
+    Frames(1);
+    EXPECT_EQ(prefs::GetString(kInstallDateKey), "12/31/2025 23:59:59");
+    EXPECT_TRUE(menu->Get<MainMenuScreen>()->txtVersion->Text().starts_with("v."));
+    Until([] { return !engine::IsSceneLoaded("MainMenuScene"); }, 5);
+}
+
+// On a TV the shop menu opened with its back function starts on its first tile and closes by the back key.
+TEST_F(HoopgrubShellScreens, OnATvTheShopMenuWithItsBackFunctionClosesByTheBackKey) {
+    options.settings.device = platform::DeviceKind::Tv;
+    Open();
+    minigame::UIManager::Instance()->ShowPanel(ShellScreen::ShopMenu, ShopMenuProperties{.hasBackFunction = true});
+    Wait(0.5f);
+    auto* menu = Find("ShopMenu")->Get<ShopMenu>();
+    EXPECT_EQ(engine::Selectable::Focused(), menu->Tiles().front());
+    Press(engine::Key::Escape);
+    Wait(0.5f);
+    EXPECT_FALSE(minigame::UIManager::Instance()->IsShown(ShellScreen::ShopMenu));
+}
+
+// On a TV, where the back button is gone, a shop whose outfits are all owned opens on the outfits' tab, from which the
+// remote walks on to the next.
+TEST_F(HoopgrubShellScreens, OnATvAShopWithNoOutfitLeftOpensOnItsFirstTab) {
+    options.settings.device = platform::DeviceKind::Tv;
+    Open();
+    Profile().UpdateBuyAllItemByItemType(ItemType::OutFit);
+    auto& shop = Show<ShopDetailsMenu>(ShellScreen::ShopDetailsMenu);
+    EXPECT_EQ(engine::Selectable::Focused(), shop.tabShop[0].Get());
+    Press(engine::Key::Down);
+    EXPECT_EQ(engine::Selectable::Focused(), shop.tabShop[1].Get());
 }
 
 // A first start (no nickname) asks for the shell's six content labels in order, and opens the shell 2 s after the last.
