@@ -23,8 +23,7 @@ const ReferralCenterConfig* ReferralCenterConfig::Shared() {
     Cache& cache = base::Global<Cache>();
     if (!cache.loaded) {
         cache.loaded = true;
-        if (engine::FindContent("Configs", "ReferralCenterConfig"))
-            cache.config = engine::LoadContent<ReferralCenterConfig>("Configs", "ReferralCenterConfig");
+        cache.config = engine::LoadOptionalContent<ReferralCenterConfig>("Configs", "ReferralCenterConfig");
     }
     return cache.config ? &*cache.config : nullptr;
 }

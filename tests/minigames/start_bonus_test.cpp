@@ -89,5 +89,15 @@ TEST_F(StartBonusTest, OnATvTheRemoteWalksFromTheAdToTheSkip) {
     EXPECT_FALSE(panel.GetNode()->IsActive());
 }
 
+// The offer's words, the countdown and the two buttons each keep to a band of their own.
+TEST_F(StartBonusTest, TheOfferTheCountdownAndTheButtonsDoNotTouch) {
+    PanelAdditionalResource& panel = Open();
+    Frames(2);
+    const auto rect = [&panel](const char* path) { return panel.GetNode()->Find(path)->WorldRect(); };
+    EXPECT_FALSE(rect("Panel/Title").Overlaps(rect("Panel/Clock")));
+    EXPECT_FALSE(rect("Panel/Clock").Overlaps(rect("Panel/Watch")));
+    EXPECT_FALSE(rect("Panel/Clock").Overlaps(rect("Panel/Skip")));
+}
+
 }  // namespace
 }  // namespace game

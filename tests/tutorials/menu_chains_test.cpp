@@ -56,6 +56,13 @@ TEST_F(MenuChainsTest, TheSecondLevelIsLedToFromTheMainMenuStepByStep) {
     EXPECT_TRUE(Shows("PopupLevelDetail/Play"));  // the player's own again
 }
 
+// A damaged lesson is left out, and the others are still given.
+TEST_F(MenuChainsTest, ADamagedLessonIsLeftOutAndTheOthersStillRun) {
+    AddContent("tests/tutorials/damaged");  // the first launch's lesson, cut short
+    StartOnTheMenu(2);
+    ShowsGuide("Well done! Tap Play to open the map.");
+}
+
 // Before level 15 the first daily mission that can be claimed brings the lesson: the menu's Missions, the quick claim,
 // which pays, and a last word there. Once it is over it never comes back.
 TEST_F(MenuChainsTest, TheFirstClaimableDailyMissionLeadsToItsQuickClaimOnce) {

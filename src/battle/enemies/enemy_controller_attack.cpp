@@ -16,12 +16,13 @@ constexpr float kMapEdgeX = 9;  // it swings only once it is on the map
 constexpr float kReachBehind = 0.25f;
 constexpr float kFarthestTarget = 100;
 
+// An armed trap that does not stand in a pest's way is walked over, and only some kinds go for it.
 bool IsReadyTrap(const BrekTowerController& tower) {
-    return tower.IsTrapReady() && (tower.IsClickBeetle() || tower.IsLeafMimic() || tower.IsAntlion());
+    return tower.IsTrapReady() && IsTrap(tower.Kind()) && !BlocksEnemies(tower.Kind());
 }
 
 bool CanBeFought(const BrekTowerController& tower) {
-    return tower.IsDeploy() && !tower.IsObstacleConsumer();
+    return tower.IsDeploy() && !IsNestEater(tower.Kind());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "base/random.h"
 #include "battle/core/sensors/tower_overlap_box.h"
 #include "battle/enemies/effects/effect_manager.h"
+#include "battle/enemies/enemy_controller.h"
 #include "battle/towers/skills/tower_skill_tree_abilities.h"
 #include "battle/towers/tower_controller.h"
 #include "battle/towers/tower_vfx.h"
@@ -11,6 +12,7 @@
 #include "core/player/data_manager.h"
 #include "core/player/tower_data.h"
 #include "engine/rig/rig.h"
+#include "engine/time/clock.h"
 #include "engine/tween/tween.h"
 #include "ui/animation/dynamic_animation.h"
 
@@ -22,11 +24,6 @@ namespace {
 std::map<TowerKind, TowerBehaviourFactory>& Factories() {
     static std::map<TowerKind, TowerBehaviourFactory> factories;
     return factories;
-}
-
-bool HasGentleUltimate(TowerKind kind) {
-    using enum TowerKind;
-    return IsMilkweed(kind) || IsTrap(kind) || IsOneOf(kind, Pupa, MealybugDestroyer, TansyBeetle, Bumblebee);
 }
 
 }  // namespace
@@ -177,7 +174,7 @@ void BrekTowerAttackController::DoUltimate(const ColliderRefs& enemies, float /*
 }
 
 void BrekTowerAttackController::ApplyHapticFeedback() const {
-    if (!HasGentleUltimate(_data->type)) HapticFeedbackController::Instance()->PlayStrongVibrationContinuous();
+    if (!HasGentleUltimate()) HapticFeedbackController::Instance()->PlayStrongVibrationContinuous();
 }
 
 void BrekTowerAttackController::EndUltimate() {
@@ -202,6 +199,32 @@ void BrekTowerAttackController::RefreshUltimateTargets() {
 
 float BrekTowerAttackController::DistanceToMapEdge() const {
     return std::abs(Position().x - maxRangeMapToAttack);
+}
+
+// ---- Answers to a hit ----
+
+void BrekTowerAttackController::BraceIn(Clip clip, bool loop) {
+    if (_tower->IsDefense()) return;
+    _tower->SetDefense(true);
+    _towerAnimation->SetAnimation(clip, loop, [tower = _tower.Get()] {
+        tower->SetDefense(false);
+        tower->TowerDynamicAnimation()->SetAnimation(Clip::Idle, true);
+    });
+}
+
+int BrekTowerAttackController::LessMedicineShare(int damage) const {
+    return damage - base::RoundHalfEven(std::max(_data->reduceDamageTakenWhenUsingPowerUpMedicine, 0.0f) *
+                                        static_cast<float>(damage));
+}
+
+void BrekTowerAttackController::SlowAttacksOf(BrekEnemyController& pest, float seconds, float percent) const {
+    pest.TakeEffect(MakeEffect<DecreaseAttackSpeed>(seconds, percent, _data->towerCode));
+}
+
+void BrekTowerAttackController::SlowTheFirstHitter(BrekEnemyController& pest) const {
+    if (!_tower->TryConsumeSlowAttackSpeedProc(static_cast<float>(engine::GameTime()))) return;
+    SlowAttacksOf(pest, _data->firstEnemyHitItWillBeReduceItAttackSpeedFor5SecondDuration,
+                  _data->firstEnemyHitItWillBeReduceItAttackSpeedFor5SecondPercent);
 }
 
 // ---- Clips and sounds ----

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,7 +50,6 @@ public:
     // ---- Set-up ----
     virtual void SetSkillTreeVFX() {}                 // at the end of SetTowerAttackData
     virtual void SpawnSkillTreeVFX() {}               // when its placement is accepted
-    virtual void CountDownAntLion() {}                // likewise, for the antlion that has yet to dig in
     virtual void CheckSpawnPollenAfterDeploying() {}  // half a second later
     void ApplyBonusStatsSkillTreeAbilities();
     void ApplyGiveCostBackFromSupportSkillTreeAbilities();
@@ -73,10 +73,27 @@ public:
     virtual void ApplySpecialTakeDameVFX() {}
     virtual void ApplyHPRegenWhenGettingHit() {}
 
+    // ---- What a hit comes to. The tower unit asks these; by default a hit is taken as it comes. ----
+    virtual bool DodgesHit() { return false; }  // asked first, and in the ultimate too, where a dodge only shows
+    // What is left of a hit after the kind's own guard; the unit's blocks come off after.
+    virtual int SoftenHit(int damage, bool /*isFromBoss*/) const { return damage; }
+    virtual void Brace() {}  // the pose it takes when it is hurt outside its ultimate
+    // The pest that has hit it, while both live, after the slow that any tower's skill gives.
+    virtual void AnswerHit(BrekEnemyController& /*pest*/) {}
+    virtual void OnLogicTick(float /*deltaTime*/) {}  // every logic tick of the tower unit while it lives
+
+    // ---- A trap's arming. By default the unit arms it after its ready interval and shows it in Idle_Ready. ----
+    virtual bool ArmsItself(float /*readyInterval*/) { return false; }          // true when the kind sees to it
+    virtual std::optional<Clip> ArmedClip() const { return Clip::Idle_Ready; }  // none: it keeps to its own
+    virtual void ShowArming() {}                                                // while it waits to be armed
+    virtual void ShowArmed() {}
+
     // ---- Its end ----
     virtual void InstantSpawnANectarAfterDying() {}
     virtual void PlayVFXDead() {}
-    virtual void DoExplosiveMyself() {}  // an armed exploding bee has been killed
+    virtual bool GoesOffWhenKilled() const { return false; }  // when it is armed, by DoExplosiveMyself
+    virtual void DoExplosiveMyself() {}
+    virtual Clip DeathClip() const { return Clip::Dead; }
     void KillConsumeCall() { _consumeCall.Stop(); }
     void CancelInvokes();  // the tower has died or been removed
     void Retire();         // its body goes back to the pool
@@ -115,6 +132,7 @@ protected:
     RolledDamage PreparedCritical(float damage) const;
     RolledDamage PreparedOrRolledCritical(float damage);
 
+    virtual bool HasGentleUltimate() const { return false; }  // one that the hand does not feel
     void ApplyHapticFeedback() const;
     void EndUltimate();  // leaves it, and has the tower return to idle
     // Runs a step of the ultimate; a failure is reported under `place` and leaves the ultimate.
@@ -122,6 +140,13 @@ protected:
     float ExtraUltimateSeconds() const;  // from the skill tree
     void RefreshUltimateTargets();       // to what is in range now, if anything is
     float DistanceToMapEdge() const;
+
+    // ---- Shared by the kinds' answers to a hit ----
+    // Unless it is braced already, it braces in `clip` and relaxes into idle at the clip's end.
+    void BraceIn(Clip clip, bool loop);
+    int LessMedicineShare(int damage) const;  // the share of a hit that the medicine's skill takes off
+    void SlowAttacksOf(BrekEnemyController& pest, float seconds, float percent) const;
+    void SlowTheFirstHitter(BrekEnemyController& pest) const;  // at most once in the skill's cool-down
 
     int SkillLevel(SkillTreeType branch) const;  // the player's, for this kind; 0 without a record
     // The last of the data's effects of that branch and level; empty when there is none.

@@ -155,7 +155,7 @@ void BrekTowerController::Deselected() {
     ShowTower();
     if (_life.isDeployed) return;
 
-    _life.isAttacking = false;
+    EndPose(Pose::Attacking);
     _life.isDeployed = true;
     _sensor->DeselectedDrag();
     if (GamePlayTopView* topBar = BrekGamePlayManager::Instance()->GamePlayTopUI())
@@ -185,18 +185,27 @@ void BrekTowerController::AddPollenFromSkillTreeSupport() {
 }
 
 void BrekTowerController::ShowReadyStatus() {
-    if (!IsTrap(Kind())) return;
+    if (!IsTrap(Kind()) || (_behaviour && _behaviour->ArmsItself(_data->readyInterval))) return;
     if (_data->readyInterval <= 0) {
-        if (IsAntlion()) TowerDynamicAnimation()->SetAnimation(Clip::UnderGround_Idle, true);
         SetReadyTrap();
-    } else if (IsAntlion()) {
-        _behaviour->CountDownAntLion();
     } else {
         _life.trapArming = After(_data->readyInterval, [this] { SetReadyTrap(); }, engine::Clock::Game);
     }
 }
 
 // ---- Looks ----
+
+void BrekTowerController::SetDefense(bool defending) {
+    if (defending) {
+        _life.pose = Pose::Defending;
+    } else {
+        EndPose(Pose::Defending);
+    }
+}
+
+void BrekTowerController::EndPose(Pose pose) {
+    if (_life.pose == pose) _life.pose = Pose::None;
+}
 
 void BrekTowerController::ShowTower() {
     _look->SetShown(true);
@@ -219,8 +228,8 @@ void BrekTowerController::SetOrderAnimLayer(int order, float row) {
 }
 
 void BrekTowerController::SetIdleAnimation() {
-    if (!_behaviour || IsUltimate() || _life.isAttacking) return;
-    _life.isIdle = true;
+    if (!_behaviour || IsUltimate() || _life.pose == Pose::Attacking) return;
+    if (_life.pose != Pose::Defending) _life.pose = Pose::Idle;
     if (IsTrap(Kind())) {
         SetTrapIdleAnimation();
     } else {
@@ -228,22 +237,21 @@ void BrekTowerController::SetIdleAnimation() {
     }
 }
 
-// A trap stands about until it is armed. Then the bee glows, and the others hide where only a boss can hurt them.
+// A trap stands about until it is armed, in its kind's armed clip. Then those that do not stand in the pests' way hide
+// where only a boss can hurt them.
 void BrekTowerController::SetTrapIdleAnimation() {
-    const Clip ready = IsExplodingBeetle() ? Clip::Ready : Clip::Idle_Ready;
-    if (!IsAntlion()) {
-        TowerDynamicAnimation()->SetAnimation(_life.isTrapReady ? ready : Clip::Idle, true);
+    const std::optional<Clip> ready = _behaviour->ArmedClip();
+    if (ready) {
+        TowerDynamicAnimation()->SetAnimation(_life.isTrapReady ? *ready : Clip::Idle, true);
         if (_life.isTrapReady) return;
     }
-    if (IsLeafMimic() && IsAlive() && !_status->leafMimicCooldown) {
-        _status->leafMimicCooldown = SpawnEffect("CoolDown", GetNode()->Position() + Vec2(0.5f), 0.15f);
-    }
+    _behaviour->ShowArming();
     if (_life.trapPose) return;
     _life.trapPose = After(_data->readyInterval, [this, ready] {
-        _life.isImmortal = !IsExplodingBeetle();
-        ReleaseEffect(_status->leafMimicCooldown);
+        _life.isImmortal = !BlocksEnemies(Kind());
+        _behaviour->ShowArmed();
         // At double speed it is armed, and may have sprung, before this comes.
-        if (!IsAntlion() && !_life.isAttacking) TowerDynamicAnimation()->SetAnimation(ready, true);
+        if (ready && _life.pose != Pose::Attacking) TowerDynamicAnimation()->SetAnimation(*ready, true);
     });
 }
 
@@ -270,6 +278,7 @@ void BrekTowerController::TickLogic(float deltaTime) {
     RepairIfHidden();
     _ui->Tick();
     if (_life.isDead) return;
+    if (_behaviour) _behaviour->OnLogicTick(deltaTime);
     _status->Tick(deltaTime);
     TickBuffAround(deltaTime);
 }
@@ -331,7 +340,7 @@ void BrekTowerController::ReturnAllVFXToPool() {
 // ---- The battle's history ----
 
 void BrekTowerController::RecordPlayerDeploy() {
-    if (!IsObstacleConsumer()) RecordObstacleConsumerDeploy();
+    if (!IsNestEater(Kind())) RecordObstacleConsumerDeploy();
 }
 
 // A nest eater counts as deployed only once it has found its meal.

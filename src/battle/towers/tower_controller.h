@@ -65,23 +65,6 @@ public:
     const std::string& DamageNumberPrefab() const;
     TowerAttributes::ArmorTypes GetTowerArmorType() const { return _data->attributes.armorType; }
 
-    bool IsClickBeetle() const { return Kind() == TowerKind::ClickBeetle; }
-    bool IsExplodingBeetle() const { return Kind() == TowerKind::ExplodingBee; }
-    bool IsLeafMimic() const { return Kind() == TowerKind::LeafMimic; }
-    bool IsAntlion() const { return Kind() == TowerKind::Antlion; }
-    bool IsShieldBugTower() const { return Kind() == TowerKind::ShieldBug; }
-    bool IsPupa() const { return Kind() == TowerKind::Pupa; }
-    bool IsPillBug() const { return Kind() == TowerKind::PillBug; }
-    bool IsStagBeetle() const { return Kind() == TowerKind::StagBeetle; }
-    bool IsPhoridFly() const { return Kind() == TowerKind::PhoridFly; }
-    bool IsLeafCuttingAnt() const { return Kind() == TowerKind::LeafCuttingAnt; }
-    bool IsMatabeleAnt() const { return Kind() == TowerKind::MatabeleAnt; }
-    bool IsArmyAnt() const { return Kind() == TowerKind::ArmyAnt; }
-    bool IsBumblebee() const { return Kind() == TowerKind::Bumblebee; }
-    bool IsTansyBeetle() const { return Kind() == TowerKind::TansyBeetle; }
-    bool IsMealybugDestroyer() const { return Kind() == TowerKind::MealybugDestroyer; }
-    bool IsObstacleConsumer() const { return IsNestEater(Kind()); }
-
     // ---- How it stands ----
     bool IsDeploy() const { return _life.isDeployed; }
     bool IsAlive() const override { return _data && _data->hp > 0; }
@@ -90,8 +73,8 @@ public:
     bool IsStun() const;
     bool IsUltimate() const;
     float DurationUltimate() const;  // what is left of a timed ultimate
-    bool IsDefense() const { return _life.isDefending; }
-    void SetDefense(bool defending) { _life.isDefending = defending; }
+    bool IsDefense() const { return _life.pose == Pose::Defending; }
+    void SetDefense(bool defending);                      // a kind braces, or relaxes
     bool IsImmortal() const { return _life.isImmortal; }  // only bosses can hurt it
     bool IsTrapReady() const { return _life.isTrapReady; }
     void SetReadyTrap() { _life.isTrapReady = true; }
@@ -148,6 +131,11 @@ public:
     void OnTriggerExit(engine::Collider& other) override;
 
 private:
+    // What its body is doing between the clips of its kind. None is between two: it has just stopped attacking or
+    // bracing, and goes back to idle at the next look that finds nothing in range. A braced tank stays braced when
+    // it is sent to idle, until it relaxes or its target leaves.
+    enum class Pose { None, Idle, Attacking, Defending };
+
     // All that a pooled body forgets between two lives.
     struct LifeState {
         bool isDeployed = false;
@@ -155,9 +143,7 @@ private:
         bool isInLane = false;
         bool isOffTheMap = false;
         bool isConfigPlaced = false;
-        bool isIdle = false;
-        bool isAttacking = false;
-        bool isDefending = false;
+        Pose pose = Pose::None;
         bool isTrapReady = false;
         bool isImmortal = false;
         bool isDead = false;
@@ -183,6 +169,7 @@ private:
     void TickBuffAround(float deltaTime);
     void RepairIfHidden();
     void LeaveMap();
+    void EndPose(Pose pose);  // if it is in that one
 
     // tower_controller_attack.cpp
     void AttackEnemyBossWhenHit(engine::Collider& target);
@@ -192,7 +179,6 @@ private:
     void StopEnemyMovingWhenHit(engine::Collider& other);
 
     // tower_controller_health.cpp
-    bool RollDodge();
     int SoftenedDamage(int damage, bool isFromBoss) const;
     void ShareOrTakeDamage(int damage, bool isFromBoss);
     void SetDefenseAnimation();

@@ -43,11 +43,11 @@ void BrekTowerController::OnHitEnemies(std::span<engine::Collider* const> collid
         if (PestOf(collider) || BossOf(collider)) _life.enemies.emplace_back(collider);
     }
     if (_life.enemies.empty()) {
-        if (!_life.isIdle && (IsMilkweed(Kind()) || !_life.isDefending)) SetIdleAnimation();
+        if (_life.pose != Pose::Idle && (IsMilkweed(Kind()) || _life.pose != Pose::Defending)) SetIdleAnimation();
         return;
     }
 
-    _life.isIdle = false;
+    EndPose(Pose::Idle);
     if (IsMilkweed(Kind()) || IsTank(Kind())) return;
     if (engine::Collider* target = CheckTheNearestEnemy(_life.enemies)) AttackEnemyBossWhenHit(*target);
 }
@@ -72,20 +72,19 @@ void BrekTowerController::AttackEnemyBossWhenHit(engine::Collider& target) {
         return;
 
     if (base::Guarded("BrekTowerController/AttackEnemyBossWhenHit", [this] { AttackDamageToEnemy(); })) return;
-    _life.isAttacking = false;
+    EndPose(Pose::Attacking);
     SetIdleAnimation();
 }
 
 void BrekTowerController::AttackDamageToEnemy() {
-    if (_life.isAttacking) return;
-    _life.isAttacking = true;
-    _life.isIdle = false;
+    if (_life.pose == Pose::Attacking) return;
+    _life.pose = Pose::Attacking;
     _sensor->UpdateAttackInterval();
 
     float seconds = TowerDynamicAnimation()->GetDurationAnimation(Clip::Attack);
     if (seconds <= 0) seconds = TowerDynamicAnimation()->GetDurationAnimation(Clip::Buff);
     After(seconds, [this] {
-        _life.isAttacking = false;
+        EndPose(Pose::Attacking);
         SetIdleAnimation();
     });
 
@@ -111,8 +110,8 @@ void BrekTowerController::OnTriggerExit(engine::Collider& other) {
         (isEnemy && BrekLaneGeometry::IsSameLane(GetNode()->Position().y, leaver.Position().y))) {
         _life.targetEnemy = {};
         _life.targetBoss = nullptr;
-        _life.isAttacking = false;
-        _life.isDefending = false;
+        EndPose(Pose::Attacking);
+        EndPose(Pose::Defending);
     }
     if (!isEnemy || IsTrap(Kind()) || IsNestEater(Kind()) || IsUltimate()) return;
     SetIdleAnimation();
@@ -123,7 +122,7 @@ void BrekTowerController::OnTriggerExit(engine::Collider& other) {
 
 void BrekTowerController::DoUltimate() {
     if (!_behaviour) return;
-    _life.isAttacking = _life.isDefending = _life.isIdle = false;
+    _life.pose = Pose::None;
     base::Guarded("BrekTowerController/DoUltimate", [this] { StartUltimate(); });
 }
 
@@ -157,7 +156,7 @@ void BrekTowerController::StartUltimate() {
 
 void BrekTowerController::AfterUltimate() {
     _behaviour->ResetStatusUltimate();
-    _life.isAttacking = _life.isDefending = _life.isIdle = false;
+    _life.pose = Pose::None;
     _look->LowerAfterUltimate();
     SetIdleAnimation();
 }

@@ -1,6 +1,5 @@
 // How a tower is hurt, healed, revived and killed.
 #include "base/log.h"
-#include "base/random.h"
 #include "battle/core/game_play_manager.h"
 #include "battle/core/sensors/tower_overlap_box.h"
 #include "battle/enemies/effects/effect_manager.h"
@@ -21,16 +20,10 @@ namespace {
 
 using Clip = BrekConstant::AnimationState;
 
-constexpr int kShieldBugGrandImpactLevel = 5;  // of its attack branch
 constexpr float kAntiReviveSeconds = 9999;
 constexpr float kReviveGraceSeconds = 3;
 constexpr float kLastPollenSeconds = 1;  // real time, as is the next
 constexpr float kDeathSeconds = 1;
-
-int UnlockedAttackRows(const BrekTower& data) {
-    return static_cast<int>(
-        std::ranges::count(data.skillTreeAttack.abilities, true, &TowerSkillTreeAttackConfig::isUnlocked));
-}
 
 }  // namespace
 
@@ -82,7 +75,7 @@ bool BrekTowerController::TryConsumeSlowAttackSpeedProc(float now) {
 void BrekTowerController::TakeDamageFromEnemy(float damage, bool isBoss, Node* /*attacker*/, bool isCritical) {
     if (!GetNode()->IsActive() || _effectManager->HasActiveEffect(EffectType::HealAndImmortal)) return;
     if (IsUltimate()) {
-        if (IsBumblebee()) RollDodge();  // only for show
+        _behaviour->DodgesHit();
         return;
     }
     if (_behaviour) {
@@ -98,27 +91,12 @@ void BrekTowerController::TakeDamageFromEnemy(float damage, bool isBoss, Node* /
 }
 
 void BrekTowerController::TakeDamage(float damage, bool isFromBoss) {
-    if (IsBumblebee() && RollDodge()) return;
+    if (_behaviour && _behaviour->DodgesHit()) return;
     if (!IsUltimate()) ShareOrTakeDamage(base::TruncateToInt(damage), isFromBoss);
 }
 
-bool BrekTowerController::RollDodge() {
-    const int chance = _data->percentDodgeAnAttack;
-    if (chance <= 0 || chance < base::Random().Int(0, 100)) return false;
-    _ui->ShowDodge();
-    return true;
-}
-
 int BrekTowerController::SoftenedDamage(int damage, bool isFromBoss) const {
-    const bool isShielded = DurationUltimate() > 0;
-    if (IsPillBug() || (IsStagBeetle() && isShielded)) {
-        damage -= base::RoundHalfEven(std::max(_data->reduceDamageTakenWhenUsingPowerUpMedicine, 0.0f) *
-                                      static_cast<float>(damage));
-    }
-    if (isShielded && !isFromBoss) {
-        if (IsTansyBeetle()) damage /= 2;
-        if (IsMealybugDestroyer()) damage = 0;
-    }
+    if (_behaviour) damage = _behaviour->SoftenHit(damage, isFromBoss);
     if (_data->addBlockDamageAttacker) damage -= base::TruncateToInt(_data->addChanceToBlockDameValue);
     return damage;
 }
@@ -145,30 +123,7 @@ void BrekTowerController::ShareOrTakeDamage(int damage, bool isFromBoss) {
 }
 
 void BrekTowerController::SetDefenseAnimation() {
-    if (IsUltimate()) return;
-    BrekDynamicAnimation& animation = *TowerDynamicAnimation();
-    const Action relax = [this] {
-        _life.isDefending = false;
-        TowerDynamicAnimation()->SetAnimation(Clip::Idle, true);
-    };
-
-    if (IsPillBug()) {
-        if (std::exchange(_life.isDefending, true)) {
-            animation.SetAnimation(Clip::Attack_Loop, true);
-        } else {
-            animation.SetAnimationSequence(Clip::Attack_Begin, Clip::Attack_Loop, true);
-        }
-    } else if (_life.isDefending) {
-        return;
-    } else if (IsShieldBugTower()) {
-        _life.isDefending = true;
-        const bool isGrand = UnlockedAttackRows(*_data) == kShieldBugGrandImpactLevel;
-        animation.SetAnimation(isGrand ? Clip::Impact_lv6 : Clip::Impact, false, relax);
-    } else if ((IsMealybugDestroyer() || IsTansyBeetle() || IsBumblebee()) &&
-               animation.currentAnimationName != base::EnumName(Clip::Ultimate)) {
-        _life.isDefending = true;
-        animation.SetAnimation(Clip::Impact, true, relax);
-    }
+    if (_behaviour && !IsUltimate()) _behaviour->Brace();
 }
 
 void BrekTowerController::ApplyDirectHpLoss(int amount) {
@@ -223,13 +178,13 @@ void BrekTowerController::CheckTowerDead() {
     _life.isDead = true;
     StandDown();
 
-    if (IsExplodingBeetle() && _life.isTrapReady) {
+    if (_life.isTrapReady && _behaviour && _behaviour->GoesOffWhenKilled()) {
         RecordSelfDestructOnce();
         TurnOffHealthBar();
         _behaviour->DoExplosiveMyself();
         return;
     }
-    if (IsObstacleConsumer()) {
+    if (IsNestEater(Kind())) {
         if (_life.deployRecorded) RecordSelfDestructOnce();
         if (_behaviour) _behaviour->KillConsumeCall();
     } else if (!_life.selfDestructRecorded) {
@@ -268,7 +223,7 @@ void BrekTowerController::PlayDeathAnimation() {
         BrekGamePlayManager::Instance()->SetLostTower();
         RecycleToPool();
     };
-    const Clip death = IsAntlion() ? Clip::UnderGround_Dead : Clip::Dead;
+    const Clip death = _behaviour ? _behaviour->DeathClip() : Clip::Dead;
     if (!TowerDynamicAnimation()->HasAnimation(death)) {
         leave();
         return;

@@ -19,12 +19,14 @@ struct ReferralFtueConfig {
 
 class ReferralFtueConfigLoader {
 public:
-    // Empty while the file is missing.
+    // Empty while the file is missing, and for good once it was found damaged (the error is logged once).
     static const std::optional<ReferralFtueConfig>& Load() {
         Cache& cache = base::Global<Cache>();
         cache.loaded = true;
-        if (!cache.config && engine::FindContent("Configs", kName))
-            cache.config = engine::LoadContent<ReferralFtueConfig>("Configs", kName);
+        if (!cache.config && !cache.damaged && engine::FindContent("Configs", kName)) {
+            cache.config = engine::LoadOptionalContent<ReferralFtueConfig>("Configs", kName);
+            cache.damaged = !cache.config;
+        }
         return cache.config;
     }
     static bool Loaded() { return base::Global<Cache>().loaded; }
@@ -37,6 +39,7 @@ private:
 
     struct Cache {
         bool loaded = false;
+        bool damaged = false;
         std::optional<ReferralFtueConfig> config;
     };
 };

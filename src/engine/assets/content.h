@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/json.h"
+#include "base/log.h"
 
 namespace engine {
 
@@ -36,6 +37,19 @@ T LoadContent(std::string_view folder, std::string_view stem) {
         return base::FromJson<T>(ReadContentJson(folder, stem), base::JsonMode::Strict);
     } catch (const base::JsonError& error) {
         throw ContentError(std::string(folder) + "/" + std::string(stem) + ": " + error.what());
+    }
+}
+
+// A file that the game can do without: empty while it is missing, and empty too when it is damaged, after an error
+// line that names the file and the field, so that the caller goes on as it would without it.
+template <class T>
+std::optional<T> LoadOptionalContent(std::string_view folder, std::string_view stem) {
+    if (!FindContent(folder, stem)) return std::nullopt;
+    try {
+        return LoadContent<T>(folder, stem);
+    } catch (const ContentError& error) {
+        base::LogError("{}; going on without it", error.what());
+        return std::nullopt;
     }
 }
 

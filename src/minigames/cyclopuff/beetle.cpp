@@ -303,8 +303,16 @@ void BeetleAgent::PlayAnimation(StateType state, bool loop, float mix) {
 // ---- The brain ----
 
 const DecisionGraph& BeetleBrain::Graph() {
-    static const std::unique_ptr<DecisionGraph> graph =
-        std::make_unique<DecisionGraph>(engine::LoadContent<BeetleTable>("Configs", "CyclopuffBeetles"));
+    // Damaged, the beetles have no mind of their own: they stand where they came in.
+    static const std::unique_ptr<DecisionGraph> graph = [] {
+        try {
+            return std::make_unique<DecisionGraph>(
+                engine::LoadOptionalContent<BeetleTable>("Configs", "CyclopuffBeetles").value_or(BeetleTable{}));
+        } catch (const std::invalid_argument& error) {
+            base::LogError("Configs/CyclopuffBeetles: {}", error.what());
+            return std::make_unique<DecisionGraph>(BeetleTable{});
+        }
+    }();
     return *graph;
 }
 

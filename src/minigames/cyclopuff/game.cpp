@@ -15,6 +15,7 @@
 #include "minigames/hub/framework/panel_host.h"
 #include "minigames/hub/framework/panel_transition.h"
 #include "minigames/hub/framework/player_pref_key.h"
+#include "minigames/hub/framework/result_report.h"
 #include "rewards/ads/ads_manager.h"
 
 namespace game::cyclopuff {
@@ -165,13 +166,23 @@ CPState CyclopuffGame::PrevState() const {
     return previous ? previous->Current : CPState::None;
 }
 
+// Without its levels there is no run to play: the player is taken back to the hub, having spent and lost nothing.
 void CyclopuffGame::OnCreate() {
-    _missions =
-        std::make_unique<LevelMissions>(engine::LoadContent<LevelTable>("Configs", "CyclopuffLevels"), base::Random());
+    try {
+        if (auto table = engine::LoadOptionalContent<LevelTable>("Configs", "CyclopuffLevels"))
+            _missions = std::make_unique<LevelMissions>(std::move(*table), base::Random());
+    } catch (const std::invalid_argument& error) {
+        base::LogError("Configs/CyclopuffLevels: {}", error.what());
+    }
+    if (!_missions) {
+        base::LogError("Cyclopuff has no levels to play; back to the hub");
+        return MiniGameReport::ReturnToHub(std::nullopt);
+    }
     WireMissions();
 }
 
 void CyclopuffGame::Start() {
+    if (!_missions) return;
     auto* flow = Flow();
     if (!flow) return base::LogError("Cyclopuff's controller {} has no run", GetNode()->Path());
     // A run counts towards the next interstitial.

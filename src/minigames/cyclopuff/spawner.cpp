@@ -16,9 +16,16 @@ PatternSpawner* PatternSpawner::Instance() {
     return services ? services->GetService<PatternSpawner>() : nullptr;
 }
 
+// Damaged patterns are logged and spawn nothing: the run can still be left from its pause.
 void PatternSpawner::Start() {
-    _runner = std::make_unique<PatternRunner>(engine::LoadContent<PatternTable>("Configs", "CyclopuffPatterns"),
-                                              static_cast<int>(spawnPositions.size()), base::Random());
+    try {
+        if (auto table = engine::LoadOptionalContent<PatternTable>("Configs", "CyclopuffPatterns"))
+            _runner = std::make_unique<PatternRunner>(std::move(*table), static_cast<int>(spawnPositions.size()),
+                                                      base::Random());
+    } catch (const std::invalid_argument& error) {
+        base::LogError("Configs/CyclopuffPatterns: {}", error.what());
+    }
+    if (!_runner) return;
     _runner->spawn = [this](const std::string& item, int point) { Spawn(item, *spawnPositions[point]); };
     _runner->bubbleFlies = [] { PlaySound(CPAudio::BubbleFlies); };
     _runner->beetlesSpawned = [this] {

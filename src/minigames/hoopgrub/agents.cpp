@@ -7,13 +7,13 @@
 #include "base/global.h"
 #include "base/log.h"
 #include "core/config/config_events.h"
-#include "core/config/config_manager.h"
 #include "engine/rig/rig.h"
 #include "engine/scene/register.h"
 #include "engine/scene/signals.h"
 #include "engine/time/clock.h"
 #include "minigames/hoopgrub/game_play_controller.h"
 #include "minigames/hoopgrub/screen_ids.h"
+#include "minigames/hoopgrub/shell/config_manager.h"
 
 namespace game::hoopgrub {
 
@@ -89,8 +89,10 @@ void PlayerAgent::OnStart() {
         std::string lower = item->skinName;
         std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
         std::string skin = lower == "default" ? "Basic" : item->skinName;
-        // The basic outfit dresses up for the Tet season.
-        if (skin == "Basic" && ConfigManager::Instance()->ConfigEvents().IsEventActive(EventType::TET)) skin = "Tet";
+        // The basic outfit dresses up for the Tet season, as the game's own events table says.
+        if (skin == "Basic" && hoopgrub::ConfigManager::Instance()->ConfigEvents().IsEventActive(EventType::TET)) {
+            skin = "Tet";
+        }
         SetSkin(skin);
     });
 }

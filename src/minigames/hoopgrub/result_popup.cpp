@@ -20,11 +20,12 @@ REGISTER_COMPONENT(ResultPopup);
 namespace {
 
 constexpr float kRowSlideSeconds = 0.15f;
-constexpr float kRowRestX = 616;                    // a mission row's place in its strip
-constexpr float kRowSlideFrom = kRowRestX + 1400;   // right of the panel
-constexpr float kFlightSpeed = 10;                  // camera units a second
-constexpr float kCanvasPerCameraUnit = 100;         // the camera shows 10.8 units of the 1080 canvas
-constexpr float kTotalAfterFlight = 1 + 0.05f * 9;  // 1 s after the last of the ten icons set off
+constexpr float kRowRestX = 616;                            // a mission row's place in its strip
+constexpr float kRowSlideFrom = kRowRestX + 1400;           // right of the panel
+constexpr float kFlightSpeed = 10;                          // camera units a second
+constexpr float kCanvasPerCameraUnit = 100;                 // the camera shows 10.8 units of the 1080 canvas
+constexpr float kTotalAfterFlight = 1 + 0.05f * 9;          // 1 s after the last of the ten icons set off
+constexpr float kRibbonFrom = 0.6f, kRibbonSeconds = 0.3f;  // the score's ribbon springs in
 
 int Genes() {
     const auto user = BrekDataManager::Instance()->GetUserData();
@@ -72,7 +73,11 @@ void ResultPopup::OnEnable() {
     totalScore->SetPlainText("0");
     txtGenesReward->SetPlainText("0");
     txtBestScore->SetNumber(PlayerPrefKey::GetCachedIntData(PrefKey::BestScore));
-    if (txtResultNotify) txtResultNotify->SetPlainText("");
+    // The ribbon over the panel waits for its words until the total has been counted.
+    if (txtResultNotify) {
+        txtResultNotify->SetPlainText("");
+        txtResultNotify->GetNode()->SetActive(false);
+    }
     for (const Ref<MiniGameMissionComponent>& row : _missionComponent) {
         if (row) row->GetNode()->SetActive(false);
     }
@@ -128,7 +133,13 @@ void ResultPopup::OnPointsCounted() {
     minigame::CountNumber(*totalScore, 0, score, countTotalScoreDuration, [owner, score] {
         if (!owner) return;
         owner->txtBestScore->SetNumber(PlayerPrefKey::GetCachedIntData(PrefKey::BestScore));
-        if (owner->txtResultNotify) owner->txtResultNotify->SetKey("DP_GOT_SCORE", {std::to_string(score)});
+        if (Ref<engine::Label> notify = owner->txtResultNotify) {
+            notify->SetKey("DP_GOT_SCORE", {std::to_string(score)});
+            Node* ribbon = notify->GetNode();
+            ribbon->SetActive(true);
+            ribbon->SetScale(kRibbonFrom);
+            engine::TweenScale(ribbon, 1, kRibbonSeconds).SetEase(engine::Ease::OutBack).OnRealTime();
+        }
     });
 }
 

@@ -10,7 +10,9 @@ namespace {
 
 struct Loaded {
     ConfigMiniGames configs = [] {
-        auto configs = engine::LoadContent<ConfigMiniGames>("Configs", "ConfigMiniGames");
+        // Damaged, the hub shows no game rather than fail.
+        auto configs =
+            engine::LoadOptionalContent<ConfigMiniGames>("Configs", "ConfigMiniGames").value_or(ConfigMiniGames{});
         configs.UpdateRequestLevelForMiniGames(ConfigManager::Instance()->ConfigLevelMapInfo().GetLevelsDetail());
         return configs;
     }();

@@ -41,7 +41,7 @@ const char* PatternTypeName(PatternKind kind) {
 }  // namespace
 
 void WaveSpawner::Start() {
-    _table = engine::LoadContent<WaveTable>("Configs", table);
+    _table = engine::LoadOptionalContent<WaveTable>("Configs", table).value_or(WaveTable{});
     engine::MessageStream(minigame::kOnGameStateChange).Subscribe(this, [this](const engine::Signal& signal) {
         if (signal.Holds<SFState>()) _gameState = signal.As<SFState>();
     });

@@ -110,6 +110,44 @@ TEST_F(PestTest, HawkMothsShotBouncesOnce) {
     EXPECT_EQ(Wounds(third), 0);
 }
 
+// Each shooter's shot leaves its kind's mark on the tower it hits, and some heal the hurt shooter.
+TEST_F(PestTest, EachShotLeavesItsKindsMark) {
+    struct Case {
+        std::string_view code;
+        EffectType mark;  // none for no effect
+        bool cracks;      // the tower's defence falls
+        bool healsFirer;
+    };
+    const Case cases[] = {
+        {"ENEMY_MOTH", EffectType::RemoveAllBuff, false, false},
+        {"ENEMY_LEAF_ROLLING_WEEVILS", EffectType::RemoveAllBuff, false, false},
+        {"ENEMY_HAWK_MOTH", EffectType::RemoveAllBuff, false, false},
+        {"ENEMY_RIBBON_WORM", EffectType::None, true, false},
+        {"ENEMY_EMERALD_ASH_BORER", EffectType::RemoveAllBuff, true, false},
+        {"ENEMY_FIVE_SPOTTED_HAWK_MOTH", EffectType::NoHeal, false, true},
+        {"ENEMY_MEXICAN_BEAN_BEETLE", EffectType::NoHeal, false, true},
+        {"ENEMY_BROAD_BODIED_LEAF_BEETLES", EffectType::NoHeal, false, true},
+        {"ENEMY_GRAY_HAIRSTREAK_BUTTERFLY", EffectType::None, false, false},
+    };
+    StartBattle();
+    for (const Case& tested : cases) {
+        SCOPED_TRACE(tested.code);
+        const TowerRef tower = Dummy(5, 2);
+        tower->Data()->defensePoint = 10;
+        const EnemyRef shooter = Spawn(tested.code, 8, 2);
+        shooter->Data()->damagePoint = 1000;
+        shooter->Data()->hp = shooter->HpDefault / 2;
+        Until([&] { return Wounds(tower) > 0; });
+        for (const EffectType mark : {EffectType::RemoveAllBuff, EffectType::NoHeal})
+            EXPECT_EQ(tower->Effects()->HasActiveEffect(mark), mark == tested.mark);
+        EXPECT_EQ(tower->Data()->defensePoint < 10, tested.cracks);
+        EXPECT_EQ(shooter->Effects()->HasActiveEffect(EffectType::Heal), tested.healsFirer);
+        shooter->RecycleToPool();
+        tower->RecycleToPool();
+        Wait(0.5f);
+    }
+}
+
 TEST_F(PestTest, HiveBreedsOnGameTimeUntilItIsEaten) {
     StartBattle();
     const EnemyRef hive = Spawn("ENEMY_FIRE_ANT_HIVE", 8, 2);

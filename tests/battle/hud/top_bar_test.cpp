@@ -352,6 +352,22 @@ TEST_F(TopBarTest, TheFireflyPaysWhatItOfferedWhateverTheGardenHasBecome) {
     EXPECT_EQ(engine::TimeScale(), 2);
 }
 
+// A full garden without power-up cards is offered pollen, and the pollen is paid, not lost on the way to a slot.
+TEST_F(TopBarTest, AFullGardenWithoutPowerUpCardsIsPaidThePollenItWasOffered) {
+    Begin(0);
+    ASSERT_EQ(Bar().GetCountCurrentPowerUpData(), 0);
+    for (int cell = 0; cell < 8; ++cell) Deploy("TOWER_PILL_BUG", cell % 4, cell / 4);
+    LoadAsset<BrekAdsFlyingGoblinData>("AdsFlyingGoblinData")->appearRatePowerUps = 100;
+    Until([this] { return Shows("Firefly"); }, 40);
+    Wait(2);
+    TapTheFirefly();
+    Wait(6);
+    Until("Gift");
+    Tap("TapToClose");
+    Wait(1);
+    EXPECT_EQ(Pollen(), 150);
+}
+
 TEST_F(TopBarTest, AFireflyAdClosedEarlyPaysNothingAndLeavesTheBattlePaused) {
     BeginWithAFirefly();
     TapTheFirefly();

@@ -161,6 +161,9 @@ TEST_F(TowerKindsTest, APestThatBitesIsAnswered) {
         {"TOWER_STAG_BEETLE", true, EffectType::None},
         {"TOWER_PILL_BUG", false, EffectType::Stun},
         {"TOWER_MANTIS", false, EffectType::DecreaseAttackSpeed},
+        {"TOWER_GROUND_BEETLE", false, EffectType::DecreaseAttackSpeed},
+        {"TOWER_PUPA", false, EffectType::DOT},
+        {"TOWER_BUMBLEBEE", false, EffectType::DecreaseAttackSpeed},
     };
     for (const Case& tested : cases) {
         SCOPED_TRACE(tested.code);
@@ -168,6 +171,9 @@ TEST_F(TowerKindsTest, APestThatBitesIsAnswered) {
         tower->Data()->addChanceToStunMeleeAttackerPercent = 100;
         tower->Data()->firstEnemyHitItWillBeReduceItAttackSpeedFor5Second = true;
         tower->Data()->firstEnemyHitItWillBeReduceItAttackSpeedFor5SecondDuration = 5;
+        tower->Data()->isActivePoisonMelee = true;
+        tower->Data()->increaseReduceEnemyAttackSpeedPercent = true;
+        tower->Data()->increaseReduceEnemyAttackSpeedPercentValue = 20;
         if (tested.inUltimate) tower->DoUltimate();
         const EnemyRef pest = Spawn("ENEMY_APHID", 2.9f, 2);
         pest->HpDefault = pest->Data()->hp = 100'000;
@@ -176,6 +182,74 @@ TEST_F(TowerKindsTest, APestThatBitesIsAnswered) {
             return tested.answer == EffectType::None ? Wounds(pest) > 0
                                                      : pest->Effects()->HasActiveEffect(tested.answer);
         }));
+        ClearTheLawn();
+    }
+}
+
+// Each tank takes a hit its own way: the pill bug always and the stag beetle in its guard give up the medicine's share,
+// the tansy beetle's guard halves a pest's hit and the mealybug destroyer's takes it all, and the bumblebee dodges.
+TEST_F(TowerKindsTest, EachTankSoftensAHitItsOwnWay) {
+    struct Case {
+        std::string_view code;
+        bool inGuard;
+        bool isFromBoss;
+        float lost;  // of a hit of 100
+    };
+    const Case cases[] = {
+        {"TOWER_PILL_BUG", false, false, 75},
+        {"TOWER_STAG_BEETLE", false, false, 100},
+        {"TOWER_STAG_BEETLE", true, true, 75},
+        {"TOWER_TANSY_BEETLE", true, false, 50},
+        {"TOWER_TANSY_BEETLE", true, true, 100},
+        {"TOWER_MEALYBUG_DESTROYER", true, false, 0},
+        {"TOWER_MEALYBUG_DESTROYER", false, false, 100},
+        {"TOWER_BUMBLEBEE", false, false, 0},
+        {"TOWER_SHIELD_BUG", false, false, 100},
+    };
+    for (const Case& tested : cases) {
+        SCOPED_TRACE(std::string(tested.code) + (tested.inGuard ? " in its guard" : ""));
+        BrekTower data = *BrekTower::Load(tested.code);
+        data.readyInterval = 999;
+        data.hp = 1000;
+        data.reduceDamageTakenWhenUsingPowerUpMedicine = 0.25f;
+        data.percentDodgeAnAttack = tested.code == "TOWER_BUMBLEBEE" ? 100 : 0;
+        data.ultimateTime = 30;
+        const TowerRef tower = Deploy(data, 2, 2);
+        if (tested.inGuard) {
+            tower->DoUltimate();
+            Until([&] { return !tower->IsUltimate(); }, 10);
+            ASSERT_GT(tower->DurationUltimate(), 0);
+        }
+        const float before = tower->Data()->hp;
+        tower->TakeDamage(100, tested.isFromBoss);
+        EXPECT_EQ(before - tower->Data()->hp, tested.lost);
+        ClearTheLawn();
+    }
+}
+
+// A hit braces a tank in its kind's clip, and the others not at all; all but the pill bug then relax.
+TEST_F(TowerKindsTest, AHitBracesATankInItsOwnClip) {
+    struct Case {
+        std::string_view code;
+        std::string_view clip;  // empty for none
+    };
+    const Case cases[] = {
+        {"TOWER_PILL_BUG", "Attack_Loop"}, {"TOWER_SHIELD_BUG", "Impact"},
+        {"TOWER_TANSY_BEETLE", "Impact"},  {"TOWER_MEALYBUG_DESTROYER", "Impact"},
+        {"TOWER_BUMBLEBEE", "Impact"},     {"TOWER_PUPA", "Impact"},
+        {"TOWER_CATERPILLAR", ""},
+    };
+    for (const Case& tested : cases) {
+        SCOPED_TRACE(tested.code);
+        BrekTower data = *BrekTower::Load(tested.code);
+        data.hp = 100'000;
+        const TowerRef tower = Deploy(data, 2, 2);
+        Wait(0.5f);
+        tower->TakeDamageFromEnemy(1);
+        EXPECT_EQ(tower->IsDefense(), !tested.clip.empty());
+        if (!tested.clip.empty())
+            EXPECT_NO_THROW(Until([&] { return tower->TowerDynamicAnimation()->currentAnimationName == tested.clip; }));
+        Until([&] { return !tower->IsDefense() || tested.code == "TOWER_PILL_BUG"; }, 5);
         ClearTheLawn();
     }
 }

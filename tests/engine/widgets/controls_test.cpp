@@ -112,6 +112,26 @@ TEST_F(Controls, AGridWrapsSkipsInactiveChildrenAndGrowsToFit) {
     EXPECT_EQ(content->Size().y, 220 + 2 * 14);
 }
 
+// A row's end fades show while there is more that way: none while all of it fits, the far one at the start, the near
+// one at the end, and both in between.
+TEST_F(Controls, ARowsFadesShowWhileThereIsMoreThatWay) {
+    auto* row = Make<ScrollView>("FadedRow");
+    Node* end = row->GetNode()->Find("End");
+    Node* start = row->GetNode()->Find("Start");
+    const auto shown = [&] {
+        Frames(2);  // the row is laid out at the end of the first
+        return std::pair{start->IsActiveSelf(), end->IsActiveSelf()};
+    };
+    Instantiate("Card", row->Content());
+    EXPECT_EQ(shown(), std::pair(false, false));
+    for (int i = 0; i < 5; ++i) Instantiate("Card", row->Content());
+    EXPECT_EQ(shown(), std::pair(false, true));
+    row->SetHorizontalPosition(0.5f);
+    EXPECT_EQ(shown(), std::pair(true, true));
+    row->SetHorizontalPosition(1);
+    EXPECT_EQ(shown(), std::pair(true, false));
+}
+
 TEST_F(Controls, AShapeCoversItsParentOrFitsInsideIt) {
     Node* wide = Node::Create("Wide", canvas);
     wide->SetSize({300, 100});

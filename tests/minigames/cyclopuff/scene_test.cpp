@@ -47,6 +47,16 @@ protected:
     PlayerAgent* player = nullptr;
 };
 
+// Without levels that can be read there is no run: the player is back in the hub, and nothing is paid.
+class CyclopuffDamaged : public support::GameTest {};
+
+TEST_F(CyclopuffDamaged, LevelsThatCannotBeReadTakeThePlayerBackToTheHub) {
+    AddContent("tests/minigames/cyclopuff/damaged");
+    StartIn("CPScene");
+    Until("MainMenu", 10);
+    Until("MiniGame", 5);
+}
+
 // Steering climbs at 1.25 times the move speed; let go, Puff sinks at no more than the move speed.
 TEST_F(CyclopuffScene, SteeringClimbsAndLettingGoSinks) {
     auto* controller = player->Get<PlayerController>();

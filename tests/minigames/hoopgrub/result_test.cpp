@@ -54,12 +54,14 @@ TEST_F(HoopgrubOnlineResult, TheBackEndsGenesFlyIntoTheTopBarAndItsMissionsFillT
                           "rewards": {"towerCode": "TOWER_BEE_NURSE"}}]})");
     const int before = Genes();
     ResultPopup& result = OpenResult();
+    EXPECT_FALSE(result.txtResultNotify->GetNode()->IsActive());  // its ribbon waits for the counted total
     Until([&] { return result.GenesReward() == 3; }, 3);
     EXPECT_EQ(Genes(), before + 3);
     ASSERT_EQ(backend.Received(kReward).size(), 1u);
     EXPECT_EQ(backend.Received(kReward)[0].Json().at("source").as_string(), "MINI_HOOPGRUB");
     Wait(4);
     Expect("ResultPopup/Panel/Result/Reward/Value", "3");
+    Expect("ResultPopup/Panel/Notify", "You scored 0 points!");
     Expect("PanelCurrency/Genes/Amount", std::to_string(before + 3));
     EXPECT_EQ(RowsShown(result), (std::vector{true, false, false}));  // the answer's one mission
     EXPECT_TRUE(result.CanPlayAgain());

@@ -5,12 +5,14 @@
 #include "core/saved_values.h"
 #include "engine/preferences/preferences.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/signals.h"
 #include "engine/time/clock.h"
 #include "minigames/hoopgrub/agents.h"
 #include "minigames/hoopgrub/game_play_controller.h"
 #include "minigames/hoopgrub/game_play_screen.h"
 #include "minigames/hoopgrub/panels.h"
 #include "minigames/hoopgrub/result_popup.h"
+#include "minigames/hoopgrub/shell/config_manager.h"
 #include "minigames/hoopgrub/shell/profile_manager.h"
 #include "platform/device.h"
 #include "support/game_test.h"
@@ -327,6 +329,33 @@ TEST_F(HoopgrubRun, TheCourtWearsTheChosenOutfitBallAndBackdrop) {
     EXPECT_EQ(controller->player->Get<engine::Rig>()->Skin(), "Cool");
     EXPECT_EQ(controller->ball->Get<engine::Rig>()->Skin(), "Pea");
     EXPECT_EQ(engine::FindNode("Court/Backdrop")->Get<engine::Image>()->picture.Name(), "hg_bg_Space");
+}
+
+// The thrower takes an outfit the inventory applies: "default" in any case is the basic one, which dresses up for the
+// Tet season; the ball takes its own kind only.
+TEST_F(HoopgrubRun, TheThrowerWearsTheAppliedOutfitAndTheBasicOneDressesUpForTet) {
+    StartIn("HGScene");
+    Frames(2);
+    GamePlayController& controller = *GamePlayController::Instance();
+    const engine::Rig& thrower = *controller.player->Get<engine::Rig>();
+    const engine::Rig& ball = *controller.ball->Get<engine::Rig>();
+    const auto apply = [](HoopgrubItemType kind, const char* skin) {
+        engine::SendMessage(MessageType::OnApplyActiveItem, ActiveItem{kind, skin});
+    };
+    apply(HoopgrubItemType::OutFit, "Cool");
+    EXPECT_EQ(thrower.Skin(), "Cool");
+    apply(HoopgrubItemType::OutFit, "DEFAULT");
+    EXPECT_EQ(thrower.Skin(), "Basic");
+    apply(HoopgrubItemType::Ball, "Pea");
+    EXPECT_EQ(ball.Skin(), "Pea");
+    EXPECT_EQ(thrower.Skin(), "Basic");
+    ConfigManager::Instance()->ConfigEvents().LoadFromAPI({{.Id = 2,
+                                                            .type = "TET",
+                                                            .StartDate = "2000-01-01 00:00:00",
+                                                            .EndDate = "2100-01-01 00:00:00",
+                                                            .InUse = true}});
+    apply(HoopgrubItemType::OutFit, "default");
+    EXPECT_EQ(thrower.Skin(), "Tet");
 }
 
 // What the inventory chose is still worn when the scene is loaded again and after the game is restarted, also when

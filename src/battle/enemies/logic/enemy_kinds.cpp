@@ -14,15 +14,18 @@ constexpr std::string_view kRedWave = "SwordWaveRed";
 constexpr float kSlowShot = 10;
 constexpr float kFastShot = 15;
 
-constexpr EnemyKindRules Shooter(K kind, std::string_view shot, float speed, SwingStyle style = Steady) {
-    return {.kind = kind, .pattern = Shot, .style = style, .effect = shot, .shotSpeed = speed};
+using enum ShotDebuff;
+
+constexpr EnemyKindRules Shooter(K kind, std::string_view shot, float speed, SwingStyle style = Steady,
+                                 ShotGifts gifts = {}) {
+    return {.kind = kind, .pattern = Shot, .style = style, .effect = shot, .shotSpeed = speed, .shot = gifts};
 }
 
 // Kinds that are not listed bite, and have no gift.
 constexpr EnemyKindRules kRules[] = {
     {.kind = K::TigerBeetle, .pattern = DoubleBite, .multiHit = true, .effect = kSpark},
     {.kind = K::FireAnt, .passive = OnHitPassive::Burn, .passiveShare = 0.5f},
-    Shooter(K::Moth, "MothProjectile", kSlowShot, SoundAtSwing),
+    Shooter(K::Moth, "MothProjectile", kSlowShot, SoundAtSwing, {.debuff = StripBuffs}),
     {.kind = K::Aphid, .style = SoundAtSwing},
     {.kind = K::BigheadAnt, .pattern = ColumnSweep, .style = SoundAtSwing, .effect = kRedWave, .moveClipSpeed = 1.5f},
     {.kind = K::FleaBeetle, .style = SoundAtSwing, .jumps = true},
@@ -47,7 +50,7 @@ constexpr EnemyKindRules kRules[] = {
      .effect = kSpark,
      .logsHits = true,
      .hastensNeighbours = true},
-    Shooter(K::RibbonWorm, "RibbonWormProjectile", kFastShot, SoundAtSwing),
+    Shooter(K::RibbonWorm, "RibbonWormProjectile", kFastShot, SoundAtSwing, {.debuff = BreakArmor}),
     {.kind = K::Locust, .jumps = true},
     Shooter(K::GrayHairstreakButterfly, "GrayHairstreakProjectile", kSlowShot),
     {.kind = K::BlackAndRedBlisterBeetle,
@@ -71,7 +74,7 @@ constexpr EnemyKindRules kRules[] = {
     {.kind = K::TermiteMount, .pattern = Nest},
     {.kind = K::TermineSoldier, .passive = OnHitPassive::Burn, .passiveShare = 1.0f / 3},
     {.kind = K::CucumberBeetle, .style = Steady, .attacksReadyTraps = true},
-    Shooter(K::LeafRollingWeevils, "LeafRollingWeevilsProjectile", kFastShot),
+    Shooter(K::LeafRollingWeevils, "LeafRollingWeevilsProjectile", kFastShot, Steady, {.debuff = StripBuffs}),
     {.kind = K::FrogLeggedBeetles,
      .pattern = ColumnSweep,
      .style = Steady,
@@ -81,7 +84,8 @@ constexpr EnemyKindRules kRules[] = {
      .sharesDamage = true},
     {.kind = K::Scorpion, .passive = OnHitPassive::Poison, .passiveShare = 2.0f / 3, .hastensNeighbours = true},
     {.kind = K::CabbageLooper, .style = Steady},
-    Shooter(K::FiveSpottedHawkMoth, "FiveSpottedHawkMothProjectile", kSlowShot),
+    Shooter(K::FiveSpottedHawkMoth, "FiveSpottedHawkMothProjectile", kSlowShot, Steady,
+            {.debuff = StripHeals, .healsFirer = true}),
     {.kind = K::SeedBeetles, .sharesDamage = true},
     {.kind = K::SkipperButterfly,
      .pattern = LaneSweep,
@@ -98,8 +102,9 @@ constexpr EnemyKindRules kRules[] = {
      .effect = kRedWave,
      .logsHits = true,
      .death = DeathPassive::Blast},
-    Shooter(K::EmeraldAshBorer, "EmeraldAshBorerProjectile", kFastShot),
-    Shooter(K::MexicanBeanBeetle, "MexicanBeanBeetleProjectile", kFastShot),
+    Shooter(K::EmeraldAshBorer, "EmeraldAshBorerProjectile", kFastShot, Steady, {.debuff = StripBuffsAndCrack}),
+    Shooter(K::MexicanBeanBeetle, "MexicanBeanBeetleProjectile", kFastShot, Steady,
+            {.debuff = StripHeals, .bounces = true, .healsFirer = true}),
     {.kind = K::LonghornBeetle,
      .pattern = LaneSweep,
      .style = Steady,
@@ -122,8 +127,9 @@ constexpr EnemyKindRules kRules[] = {
      .effect = kSpark,
      .logsHits = true,
      .death = DeathPassive::Blast},
-    Shooter(K::HawkMoth, "HawkmothProjectile", kFastShot),
-    Shooter(K::BroadBodiedLeafBeetles, "BroadBodiedLeafBeetleProjectile", kSlowShot),
+    Shooter(K::HawkMoth, "HawkmothProjectile", kFastShot, Steady, {.debuff = StripBuffs, .bounces = true}),
+    Shooter(K::BroadBodiedLeafBeetles, "BroadBodiedLeafBeetleProjectile", kSlowShot, Steady,
+            {.debuff = StripHealsAndStun, .bounces = true, .healsFirer = true}),
     {.kind = K::SpurThroatedGrasshopper, .sharesDamage = true, .death = DeathPassive::Puff},
     {.kind = K::JapaneseBeetle, .hastensNeighbours = true, .attackAura = true},
 };

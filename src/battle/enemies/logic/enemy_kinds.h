@@ -25,6 +25,22 @@ enum class SwingStyle {
 };
 
 enum class OnHitPassive { None, Burn, Poison, Stun };
+
+// What a shot does to the tower it hits, beyond its damage.
+enum class ShotDebuff {
+    None,
+    StripBuffs,          // and no buff for a while
+    BreakArmor,          // by the kind's own key
+    StripHeals,          // and no heal for a while
+    StripBuffsAndCrack,  // and a cracked defence
+    StripHealsAndStun,   // and a chance of a stun
+};
+
+struct ShotGifts {
+    ShotDebuff debuff = ShotDebuff::None;
+    bool bounces = false;     // once, on to a tower nearby
+    bool healsFirer = false;  // once, by a share of what it would do to the tower
+};
 enum class DeathPassive { None, Puff, Blast };
 
 struct EnemyKindRules {
@@ -41,6 +57,7 @@ struct EnemyKindRules {
     bool logsHits = false;
     OnHitPassive passive = OnHitPassive::None;
     float passiveShare = 0;  // of the hit, for a burn or a poison
+    ShotGifts shot;          // of a shooter
 
     // ---- The gifts ----
     bool jumps = false;  // over the first tower

@@ -27,19 +27,10 @@ constexpr float kCrackedDefense = 10;
 constexpr int kStunRollsInHundred = 21;
 constexpr float kStunSeconds = 2;
 
-bool Bounces(EnemyKind kind) {
-    return kind == EnemyKind::MexicanBeanBeetle || kind == EnemyKind::HawkMoth ||
-           kind == EnemyKind::BroadBodiedLeafBeetles;
-}
-
-bool HealsFirer(EnemyKind kind) {
-    return kind == EnemyKind::FiveSpottedHawkMoth || kind == EnemyKind::MexicanBeanBeetle ||
-           kind == EnemyKind::BroadBodiedLeafBeetles;
-}
-
+// Over a nest eater, and over a trap that hides.
 bool ShotsPassOver(const BrekTowerController& tower) {
-    const bool isTrap = tower.IsClickBeetle() || tower.IsLeafMimic() || tower.IsAntlion();
-    return tower.IsObstacleConsumer() || (isTrap && tower.IsImmortal());
+    const TowerKind kind = tower.Kind();
+    return IsNestEater(kind) || (IsTrap(kind) && !BlocksEnemies(kind) && tower.IsImmortal());
 }
 
 void StripBuffs(BrekTowerController& tower) {
@@ -95,7 +86,7 @@ void BrekEnemyProjectileController::OnTriggerEnter(engine::Collider& other) {
     if (_isBounced || !tower || other.GetNode()->Tag() != "Tower" || ShotsPassOver(*tower)) return;
     const Vec2 position = tower->GetNode()->Position();
     Hit(*tower);
-    if (Bounces(_flight.Kind())) {
+    if (RulesOf(_flight.Kind()).shot.bounces) {
         BounceToNearTower(position);
     } else {
         GetNode()->SetActive(false);
@@ -134,7 +125,7 @@ void BrekEnemyProjectileController::HealFirer(const BrekTowerController& tower) 
     const bool isHurt = IsFirerAlive() && _firer->Data()->hp < _firer->HpDefault;
     const bool mayHeal = BrekProjectileSelfHealRule::IsAllowed(IsFirerTheSameSpawn(), IsFirerAlive(), isHurt,
                                                                _flight.extras.SelfHealSpent);
-    if (!HealsFirer(_flight.Kind()) || !mayHeal || !_flight.extras.TrySpendSelfHeal()) return;
+    if (!RulesOf(_flight.Kind()).shot.healsFirer || !mayHeal || !_flight.extras.TrySpendSelfHeal()) return;
     const float amount = kSelfHealShare * static_cast<float>(_firer->GetDamageToTower(&tower));
     _firer->TakeEffect(MakeEffect<Heal>(kSelfHealSeconds, amount, _flight.extras.EnemyCode));
 }
@@ -171,22 +162,19 @@ void BrekEnemyProjectileController::ReflectDamageToMeleeAttacker(const BrekTower
 void BrekEnemyProjectileController::ApplyProjectileTowerDebuff(BrekTowerController& tower, EnemyKind enemyType,
                                                                std::string_view enemyCode) {
     if (tower.IsDead()) return;
-    switch (enemyType) {
-        case EnemyKind::Moth:
-        case EnemyKind::LeafRollingWeevils:
-        case EnemyKind::HawkMoth: StripBuffs(tower); break;
-        case EnemyKind::RibbonWorm: BreakArmor(tower, enemyType); break;
-        case EnemyKind::FiveSpottedHawkMoth:
-        case EnemyKind::MexicanBeanBeetle: StripHeals(tower); break;
-        case EnemyKind::EmeraldAshBorer:
+    switch (RulesOf(enemyType).shot.debuff) {
+        case ShotDebuff::None: break;
+        case ShotDebuff::StripBuffs: StripBuffs(tower); break;
+        case ShotDebuff::BreakArmor: BreakArmor(tower, enemyType); break;
+        case ShotDebuff::StripHeals: StripHeals(tower); break;
+        case ShotDebuff::StripBuffsAndCrack:
             StripBuffs(tower);
             tower.TakeEffect(MakeEffect<DecreaseDefenseFlat>(kNoBuffSeconds, kCrackedDefense, enemyCode));
             break;
-        case EnemyKind::BroadBodiedLeafBeetles:
+        case ShotDebuff::StripHealsAndStun:
             StripHeals(tower);
             if (base::Random().Int(0, 100) < kStunRollsInHundred) StunTower(tower, kStunSeconds);
             break;
-        default: break;
     }
 }
 

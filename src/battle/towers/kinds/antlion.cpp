@@ -22,7 +22,18 @@ constexpr float kPitHalfSide = 0.5f;
 
 class BrekAntlionController final : public Trap {
 public:
-    void CountDownAntLion() override { Run(DigIn()); }
+    // Under the ground it keeps to its own clips.
+    bool ArmsItself(float readyInterval) override {
+        if (readyInterval > 0) {
+            Run(DigIn());
+        } else {
+            Animation().SetAnimation(Clip::UnderGround_Idle, true);
+            Tower().SetReadyTrap();
+        }
+        return true;
+    }
+    std::optional<Clip> ArmedClip() const override { return std::nullopt; }
+    Clip DeathClip() const override { return Clip::UnderGround_Dead; }
 
     void DoAttackSkill(float damage, BrekEnemyController* enemy) override {
         Trap::DoAttackSkill(damage, enemy);

@@ -1,7 +1,10 @@
-// The bumblebee, a tank that dodges; the tower unit rolls for that. In its ultimate it dodges more and heals every
-// second.
+// The bumblebee, a tank that dodges, and that slows the pests that hit it once it is trained to. In its ultimate it
+// dodges more and heals every second.
+#include "base/random.h"
+#include "battle/enemies/enemy_controller.h"
 #include "battle/towers/tower_attack_controller.h"
 #include "battle/towers/tower_controller.h"
+#include "battle/towers/unit/tower_combat_ui.h"
 #include "ui/animation/dynamic_animation.h"
 
 namespace game {
@@ -9,6 +12,7 @@ namespace game {
 namespace {
 
 constexpr float kHealSeconds = 1.2f;
+constexpr float kSlowSeconds = 3;
 
 }  // namespace
 
@@ -30,7 +34,25 @@ public:
         });
     }
 
+    bool DodgesHit() override {
+        const int chance = Data().percentDodgeAnAttack;
+        if (chance <= 0 || chance < base::Random().Int(0, 100)) return false;
+        Tower().CombatUi().ShowDodge();
+        return true;
+    }
+
+    void Brace() override {
+        if (Animation().currentAnimationName != base::EnumName(Clip::Ultimate)) BraceIn(Clip::Impact, true);
+    }
+
+    void AnswerHit(BrekEnemyController& pest) override {
+        if (Data().increaseReduceEnemyAttackSpeedPercent)
+            SlowAttacksOf(pest, kSlowSeconds, Data().increaseReduceEnemyAttackSpeedPercentValue);
+    }
+
 private:
+    bool HasGentleUltimate() const override { return true; }
+
     void SetDodgeBonus(int percent) { Data().percentDodgeAnAttack += percent - std::exchange(_dodgeBonus, percent); }
 
     void Regenerate(int percent, int heals) {

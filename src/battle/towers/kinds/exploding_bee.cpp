@@ -54,6 +54,10 @@ public:
 
     void PlayVFXDead() override { ShowDeath(); }
 
+    // Armed, it glows, and stands in the pests' way.
+    std::optional<Clip> ArmedClip() const override { return Clip::Ready; }
+    bool GoesOffWhenKilled() const override { return true; }
+
 private:
     void LightFuse() {
         const float side = Data().attackRangeAoe + (IsCharged() ? kUltimateWidening : 0);

@@ -28,6 +28,8 @@ constexpr float kBlows = std::size(kBlowWaits) + 1;
 
 class BrekGroundBeetleController final : public MeleeFighter {
 public:
+    void AnswerHit(BrekEnemyController& pest) override { SlowTheFirstHitter(pest); }
+
     void SetSkillTreeVFX() override {
         Animation().skeletonComponent->SetSkin(SkillLevel(SkillTreeType::Attack) == kSpikedLevel ? "Attack_SkillTree"
                                                                                                  : "Normal");

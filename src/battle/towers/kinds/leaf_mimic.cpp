@@ -1,6 +1,8 @@
 // The leaf mimic, a trap that is never used up: it whirls at whatever walks over it. Its ultimate doubles its attack.
 #include "battle/towers/kinds/trap.h"
 #include "battle/towers/tower_controller.h"
+#include "battle/towers/tower_vfx.h"
+#include "battle/towers/unit/tower_status_effects.h"
 #include "ui/animation/dynamic_animation.h"
 
 namespace game {
@@ -33,6 +35,13 @@ public:
     }
 
     void PlayVFXDead() override { ShowDeath(); }
+
+    // A mark of its cool-down hangs over it until it is armed.
+    void ShowArming() override {
+        Ref<Node>& mark = Tower().Status().leafMimicCooldown;
+        if (Tower().IsAlive() && !mark) mark = SpawnEffect("CoolDown", Position() + Vec2(0.5f), 0.15f);
+    }
+    void ShowArmed() override { ReleaseEffect(Tower().Status().leafMimicCooldown); }
 
 private:
     engine::Job _settling;

@@ -53,6 +53,8 @@ private:
 
 class BrekMantisController final : public LaneShooter {
 public:
+    void AnswerHit(BrekEnemyController& pest) override { SlowTheFirstHitter(pest); }
+
     // Its skills are not rolled against a boss.
     void DoAttackBossSkill(float damage, BossAdapter* /*boss*/) override { DoAttack(damage); }
 

@@ -1,4 +1,5 @@
-// The mealybug destroyer, a tank whose defence grows with every hit until it is left alone for a while.
+// The mealybug destroyer, a tank whose defence grows with every hit until it is left alone for a while. No pest hurts
+// it in its guard.
 #include "base/log.h"
 #include "battle/towers/kinds/stacking_tank.h"
 #include "battle/towers/tower_controller.h"
@@ -29,6 +30,8 @@ public:
     }
 
 private:
+    int GuardedHit(int /*damage*/) const override { return 0; }
+
     std::string SourceOf(int stack) const { return Data().towerCode + std::to_string(stack); }
 
     void DropStacks() {

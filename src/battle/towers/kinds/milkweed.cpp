@@ -14,6 +14,8 @@ constexpr int kUltimateYield = 2;           // harvests
 
 class BrekMilkweedController final : public BrekTowerAttackController {
 public:
+    bool HasGentleUltimate() const override { return true; }
+
     void CheckSpawnPollenAfterDeploying() override {
         if (Data().instantSpawnAPollenAfterDeploying) {
             for (int i = 0; i < Data().instantSpawnPollenAfterDeployingValue; ++i) SpawnPollen(Data().pollenNumber);

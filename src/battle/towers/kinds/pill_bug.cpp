@@ -1,14 +1,17 @@
-// The pill bug, a tank. In its ultimate it hardens and rolls down its lane and off the screen, stunning and hitting
-// whatever it touches in every frame, and then turns up on its cell again.
+// The pill bug, a tank. It curls up when it is hit, the medicine's skill softens every wound, and it may stun the
+// biter. In its ultimate it hardens and rolls down its lane and off the screen, stunning and hitting whatever it
+// touches in every frame, and then turns up on its cell again.
 #include <map>
 #include <optional>
 
+#include "base/random.h"
 #include "battle/enemies/effects/icon_buff_controller.h"
 #include "battle/enemies/enemy_controller.h"
 #include "battle/towers/tower_attack_controller.h"
 #include "battle/towers/tower_controller.h"
 #include "battle/towers/tower_vfx.h"
 #include "battle/towers/unit/tower_status_effects.h"
+#include "core/units/logic/tower_stat_rules.h"
 #include "engine/tween/tweens.h"
 #include "ui/animation/dynamic_animation.h"
 
@@ -45,7 +48,35 @@ public:
             Clip::Ultimate_Begin, false, [this, rollSeconds] { Roll(rollSeconds); }, {}, {}, {}, kClipSpeed);
     }
 
+    int SoftenHit(int damage, bool /*isFromBoss*/) const override { return LessMedicineShare(damage); }
+
+    // It curls up at the first hit and stays curled; it does not relax by itself.
+    void Brace() override {
+        const bool isCurled = Tower().IsDefense();
+        Tower().SetDefense(true);
+        if (isCurled) {
+            Animation().SetAnimation(Clip::Attack_Loop, true);
+        } else {
+            Animation().SetAnimationSequence(Clip::Attack_Begin, Clip::Attack_Loop, true);
+        }
+    }
+
+    void AnswerHit(BrekEnemyController& pest) override {
+        if (pest.IsMeleeAttacker()) MayStun(pest);
+    }
+
 private:
+    void MayStun(BrekEnemyController& pest) const {
+        const float chance = BrekMeleeStunProc::ResolveChancePercent(BrekMeleeStunProc::PillBugBaseChancePercent,
+                                                                     Data().addChanceToStunMeleeAttackerPercent);
+        if (chance <= base::Random().Float(0, 100)) return;
+        const float seconds = BrekMeleeStunProc::ResolveStunDurationSeconds(
+            BrekMeleeStunProc::DefaultStunDurationSeconds, Data().increaseDefaultStunDurationValue);
+        pest.TakeEffect(MakeEffect<Stun>(seconds));
+        pest.SetMoreDamageTakePercent(Data().enemyTakeMoreDamageDuringStunDurationPercent);
+        pest.After(seconds, [&pest] { pest.SetMoreDamageTakePercent(0); });
+    }
+
     void Harden(float seconds) {
         const float bonus = Data().defensePoint * kDefenseShare;
         Tower().Status().LendDefense(bonus);

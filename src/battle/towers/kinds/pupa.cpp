@@ -1,8 +1,11 @@
-// The pupa, a tank. Its ultimate spins a cocoon in which it heals, while it goes on taking hits as usual.
+// The pupa, a tank that heals a little while nothing hits it. Its ultimate spins a cocoon in which it heals more, and
+// slows the pests that hit it, while it goes on taking hits as usual; trained, it poisons every pest that bites it.
 #include "battle/enemies/effects/icon_buff_controller.h"
+#include "battle/enemies/enemy_controller.h"
 #include "battle/towers/tower_attack_controller.h"
 #include "battle/towers/tower_controller.h"
 #include "battle/towers/tower_vfx.h"
+#include "battle/towers/unit/tower_combat_ui.h"
 #include "battle/towers/unit/tower_status_effects.h"
 #include "ui/animation/dynamic_animation.h"
 
@@ -14,6 +17,11 @@ constexpr float kCocoonSeconds = 7.5f;
 constexpr float kLongCocoonSeconds = 9.5f;
 constexpr float kHealInterval = 0.5f;
 constexpr float kFlinchSeconds = 3;  // after the last hit
+constexpr float kRestHealSeconds = 1.2f;
+constexpr float kCocoonSlowSeconds = 7.5f;
+constexpr float kCocoonSlow = 0.3f;
+constexpr float kPoisonSeconds = 3;
+constexpr float kPoisonStepsASecond = 10;
 
 }  // namespace
 
@@ -31,6 +39,28 @@ public:
         EndUltimate();
     }
 
+    void AnswerHit(BrekEnemyController& pest) override {
+        if (_durationUltimate > 0) {
+            SlowAttacksOf(pest, kCocoonSlowSeconds,
+                          Data().reduceEnemyAttackSpeedMeleePercent +
+                              Data().reduceEnemyAttackSpeedMeleeWhenUsingPowerUpPercent + kCocoonSlow);
+        }
+        if (!Data().isActivePoisonMelee) return;
+        pest.BuffIcons()->AddRefreshBuffIcon(EffectType::Poison, kPoisonSeconds);
+        pest.TakeEffect(MakeEffect<DamageOverTime>(
+            kPoisonSeconds, Data().poisonPerSecondDamageValue / kPoisonStepsASecond, 1 / kPoisonStepsASecond));
+    }
+
+    // A hundredth of its health a second, once it has not been hit for a while.
+    void OnLogicTick(float deltaTime) override {
+        if (Tower().CombatUi().WasHitLately() || Data().hp >= Tower().HpDefault || Data().isRemovingAllBuff) return;
+        _sinceRestHeal += deltaTime;
+        if (_sinceRestHeal < 1) return;
+        _sinceRestHeal = 0;
+        const auto amount = static_cast<float>(base::RoundHalfEven(Tower().HpDefault / 100));
+        Tower().TakeEffect(MakeEffect<Heal>(kRestHealSeconds, amount, Data().towerCode));
+    }
+
     void ApplySpecialTakeDameVFX() override {
         SpawnEffect(SkillTreeEffect(SkillTreeType::Attack), Position(), 0.65f);
         if (!Tower().IsDefense()) {
@@ -42,6 +72,8 @@ public:
     }
 
 private:
+    bool HasGentleUltimate() const override { return true; }
+
     void UpdateDurationUltimate() override {
         BrekTowerAttackController::UpdateDurationUltimate();
         if (_durationUltimate <= 0) return;
@@ -60,6 +92,7 @@ private:
     }
 
     float _sinceHeal = kHealInterval;  // so that the first comes at once
+    float _sinceRestHeal = 0;
     engine::Job _calm;
 };
 

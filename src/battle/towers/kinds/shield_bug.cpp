@@ -19,6 +19,7 @@ constexpr float kStompAt = 0.9f;
 constexpr float kStackIconSeconds = 5;
 constexpr int kDefenseIconIndex = 7;
 constexpr int kHitsAField = 5;
+constexpr int kGrandImpactLevel = 5;  // of its attack branch
 
 }  // namespace
 
@@ -52,6 +53,12 @@ public:
     void ApplySpecialTakeDameVFX() override {
         if (++_hits % kHitsAField == 0)
             SpawnEffect(SkillTreeEffect(SkillTreeType::Defense), Position() - Vec2(0.1f, 0.25f), 0.5f);
+    }
+
+    void Brace() override {
+        const auto unlocked =
+            std::ranges::count(Data().skillTreeAttack.abilities, true, &TowerSkillTreeAttackConfig::isUnlocked);
+        BraceIn(unlocked == kGrandImpactLevel ? Clip::Impact_lv6 : Clip::Impact, false);
     }
 
 private:

@@ -21,6 +21,14 @@ void StackingTank::ApplySpecialTakeDameVFX() {
     SpawnEffect(SkillTreeEffect(SkillTreeType::Attack), Position(), 0.5f);
 }
 
+int StackingTank::SoftenHit(int damage, bool isFromBoss) const {
+    return _durationUltimate > 0 && !isFromBoss ? GuardedHit(damage) : damage;
+}
+
+void StackingTank::Brace() {
+    if (Animation().currentAnimationName != base::EnumName(Clip::Ultimate)) BraceIn(Clip::Impact, true);
+}
+
 void StackingTank::AddStack(int mostWithoutSkill) {
     const int more = Data().addStackingTimeForDefaultAbility ? Data().addStackingTimeForDefaultAbilityValue : 0;
     _stacks = std::min(_stacks + 1, mostWithoutSkill + more);

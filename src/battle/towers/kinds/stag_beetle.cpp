@@ -1,6 +1,7 @@
 // The stag beetle, a sturdy fighter. Its ultimate strikes everything in range and raises a shield, during which the
-// pests that hit it hurt themselves.
+// medicine's skill softens its wounds and the pests that hit it hurt themselves.
 #include "battle/enemies/effects/icon_buff_controller.h"
+#include "battle/enemies/enemy_controller.h"
 #include "battle/towers/kinds/melee_fighter.h"
 #include "battle/towers/skills/tower_skill_tree_abilities.h"
 #include "battle/towers/tower_controller.h"
@@ -11,6 +12,7 @@ namespace game {
 namespace {
 
 constexpr float kLongerShieldSeconds = 2;
+constexpr float kReturnedShare = 0.25f;  // of a pest's hit, while the shield is up
 
 }  // namespace
 
@@ -26,6 +28,15 @@ public:
 
     void AddChanceToBlockDame() override {
         Skills().AddChanceToBlockDame([this] { SpawnEffect(_blockEffect, Position() + Vec2(0.1f, 0.15f), 1.5f); });
+    }
+
+    int SoftenHit(int damage, bool /*isFromBoss*/) const override {
+        return _durationUltimate > 0 ? LessMedicineShare(damage) : damage;
+    }
+
+    void AnswerHit(BrekEnemyController& pest) override {
+        if (_durationUltimate > 0)
+            pest.TakeDamage(std::trunc(static_cast<float>(pest.GetDamageToTower(&Tower())) * kReturnedShare));
     }
 
 private:

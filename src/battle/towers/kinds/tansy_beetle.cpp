@@ -1,4 +1,6 @@
-// The tansy beetle, a tank that answers every hit with three heals, the stronger the more hits it has taken.
+// The tansy beetle, a tank that answers every hit with three heals, the stronger the more hits it has taken. Its guard
+// halves a pest's hit and stuns the pest.
+#include "battle/enemies/enemy_controller.h"
 #include "battle/towers/kinds/stacking_tank.h"
 #include "battle/towers/tower_controller.h"
 
@@ -10,6 +12,7 @@ constexpr int kMostStacks = 2;
 constexpr int kHeals = 3;
 constexpr float kPercentAStack = 0.5f;  // of its full health
 constexpr float kHealSeconds = 1.2f;
+constexpr float kGuardStunSeconds = 2;
 
 }  // namespace
 
@@ -23,7 +26,14 @@ public:
         _regeneration = InvokeRepeating(0, 1, [this] { PlusHpPerSecond(); });
     }
 
+    void AnswerHit(BrekEnemyController& pest) override {
+        if (_durationUltimate > 0)
+            pest.TakeEffect(MakeEffect<Stun>(kGuardStunSeconds + Data().addStunDurationWhenUsingPowerUpMedicineValue));
+    }
+
 private:
+    int GuardedHit(int damage) const override { return damage / 2; }
+
     // One for each strength, because a refreshed heal keeps its old amount.
     std::string SourceOf(int stacks) const { return Data().towerCode + "_" + std::to_string(stacks); }
 

@@ -1,4 +1,5 @@
-// What the traps share. Arming and hiding are the tower unit's; a trap's attack is its springing.
+// What the traps share. The tower unit arms them and hides those that do not stand in the pests' way, as the kind's
+// arming hooks say; a trap's attack is its springing.
 #pragma once
 
 #include "battle/towers/tower_attack_controller.h"
@@ -7,6 +8,8 @@ namespace game {
 
 class Trap : public BrekTowerAttackController {
 protected:
+    bool HasGentleUltimate() const override { return true; }
+
     // The ultimate of most traps: it is over at once, and widens a later attack.
     void ChargeAreaAttack();
     void SpendAreaAttack();

@@ -14,7 +14,6 @@ REGISTER_COMPONENT(TowerStatusEffects);
 namespace {
 
 constexpr float kHealEffectSeconds = 1.5f;
-constexpr float kPupaHealSeconds = 1.2f;
 constexpr float kDisableDrainTailFlushSeconds = 0.15f;
 
 struct Visual {
@@ -144,18 +143,8 @@ float TowerStatusEffects::AfterDamageReduction(float damage) const {
 // ---- What runs down with the logic tick ----
 
 void TowerStatusEffects::Tick(float deltaTime) {
-    if (_tower->IsPupa()) RegeneratePupa(deltaTime);
     TickAfflictions(deltaTime);
     TickDrain(deltaTime);
-}
-
-void TowerStatusEffects::RegeneratePupa(float deltaTime) {
-    if (_tower->CombatUi().WasHitLately() || Data().hp >= _tower->HpDefault || Data().isRemovingAllBuff) return;
-    _state.sinceRegeneration += deltaTime;
-    if (_state.sinceRegeneration < 1) return;
-    _state.sinceRegeneration = 0;
-    const auto amount = static_cast<float>(base::RoundHalfEven(_tower->HpDefault / 100));
-    _tower->TakeEffect(MakeEffect<Heal>(kPupaHealSeconds, amount, Data().towerCode));
 }
 
 void TowerStatusEffects::TickAfflictions(float deltaTime) {

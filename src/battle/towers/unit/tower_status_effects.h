@@ -67,7 +67,6 @@ private:
         float damageReduction = 0;  // fraction
         Affliction burn;
         Affliction poison;
-        float sinceRegeneration = 0;
         std::optional<TowerDisableDrain> drain;
         EffectPtr drainSource;
         int drainApplicationId = 0;
@@ -83,7 +82,6 @@ private:
     void ShiftStats(const CharacterEffect& effect, float sign);
     void ShiftMaxHealth(float amount);
     void HealBy(float amount, float effectScale);
-    void RegeneratePupa(float deltaTime);
     void TickAfflictions(float deltaTime);
     void TickDrain(float deltaTime);
     EffectPtr DrainingEffectNow() const;

@@ -99,7 +99,14 @@ void TutorialV2Manager::OnCreate() {
         _cache.DoneSetIds(), [this](const std::string& id) { PersistSetDone(id); },
         [this](int level) { RaiseLevelTutorialFinished(level); });
     _autoSkip = [this](const std::string& id) { return ShouldAutoSkipSet(id); };
-    for (const std::string& name : levels) _levels.push_back(TutorialV2Level::Load(name));
+    // A damaged level's lesson is left out, and its progress left as it stands; the battle plays without it.
+    for (const std::string& name : levels) {
+        try {
+            _levels.push_back(TutorialV2Level::Load(name));
+        } catch (const engine::ContentError& error) {
+            base::LogError("{}; the lesson is left out", error.what());
+        }
+    }
     BuildLookups();
     TutorialEventBus::Subscribe(TutorialEventType::GameplayStarted, this,
                                 [this](const std::any&) { OnGameplayStarted(); });

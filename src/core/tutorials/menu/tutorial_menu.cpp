@@ -6,6 +6,7 @@
 #include "core/text/texts.h"
 #include "core/tutorials/logic/tutorial_track_ledger.h"
 #include "core/tutorials/tutorial_track.h"
+#include "engine/assets/content.h"
 #include "engine/render/canvas.h"
 #include "engine/scene/register.h"
 #include "engine/scene/signals.h"
@@ -116,7 +117,14 @@ Node* TutorialMenu::FindTarget(std::string_view key) {
 
 void TutorialMenu::OnCreate() {
     InstanceSlot() = Ref(this);
-    for (const std::string& name : tutorialData) _chains.push_back(TutorialMenuChain::Load(name));
+    // A damaged lesson is left out, and its progress left as it stands; the others still run.
+    for (const std::string& name : tutorialData) {
+        try {
+            _chains.push_back(TutorialMenuChain::Load(name));
+        } catch (const engine::ContentError& error) {
+            base::LogError("{}; the lesson is left out", error.what());
+        }
+    }
     for (const TutorialMenuChain& chain : _chains) _registry.push_back(chain.Head());
     if (btnSkip) btnSkip->onClick.Subscribe(this, &TutorialMenu::OnClickSkipTutorial);
     SetActive(pnlResetButtons, showResetGamePlay);
