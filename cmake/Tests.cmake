@@ -53,9 +53,10 @@ foreach(journey ${journeys})
     set_tests_properties(journey.${name} journey.${name}.seed7 PROPERTIES TIMEOUT 600)
 endforeach()
 
-# The game killed at random moments while it buys, claims and ends battles; ./check --long kills it 200 times.
+# The game killed at random moments while it buys, claims and ends battles, twice in each of its eight actions;
+# ./check --long kills it 200 times.
 add_test(NAME crash.kill COMMAND python3 ${PROJECT_SOURCE_DIR}/tools/crash/kill_test.py
-         --play $<TARGET_FILE:verdimere-play> --rounds 14)
+         --play $<TARGET_FILE:verdimere-play> --rounds 16)
 set_tests_properties(crash.kill PROPERTIES TIMEOUT 600)
 
 # The game launched on damaged tables, preferences and saved rows; ./check --long tries 300 of them.

@@ -31,7 +31,7 @@ void WriteLogToFile(std::string_view logs) {
     base::ReplaceFile(
         file, fmt::format("{}\n{} {}\n{}\n{}", earlier, base::FormatTime(base::LocalNow(), "yyyy-MM-dd HH:mm:ss"),
                           base::EnumName(platform::Settings().environment), logs, std::string(kRuleLength, '=')));
-    base::LogError("{}", file.string());
+    base::LogProgressAtErrorLevel("{}", file.string());
 }
 
 }  // namespace game::LogTextManager

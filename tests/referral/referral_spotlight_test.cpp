@@ -32,6 +32,13 @@ protected:
         presenter->MedallionTapped.Subscribe(this, [this] { ++medallionTapped; });
         presenter->TornDown.Subscribe(this, [this] { ++tornDown; });
     }
+    // The overlay goes with the game, after this fixture's own members: it must not count into them then.
+    void TearDown() override {
+        if (!presenter) return;
+        presenter->Tapped.Unsubscribe(this);
+        presenter->MedallionTapped.Unsubscribe(this);
+        presenter->TornDown.Unsubscribe(this);
+    }
 
     static Vec2 Centre(const Node& node) { return node.WorldRect().Center(); }
     static Node& Overlay(std::string_view name) { return *TutorialMenu::Instance()->GetNode()->Find(name); }

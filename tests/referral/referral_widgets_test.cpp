@@ -82,6 +82,7 @@ TEST_F(ReferralWidgetsTest, TheLadderShowsThePointsOpensLockedChestsAndPassesCla
     tab.Milestones.resize(7, tab.Milestones.back());
     ladder->Bind(&tab);
     ladder->Bind(&tab);
+    base::OnLogLine().Unsubscribe(this);  // `told` goes with this body; the game logs on after it
     EXPECT_EQ(told, 1);
     EXPECT_EQ(ActiveChildren("Span/Chests"), 5);
 }

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <fstream>
 #include <thread>
 
 #include "base/build_info.h"
@@ -117,6 +118,7 @@ public:
     std::map<std::string, std::vector<Reply>> replies;
     std::vector<Request> received;
     std::map<std::string, double> held;  // request id to the time of its reply
+    std::filesystem::path ledger;
 
 private:
     void Serve(const httplib::Request& request, httplib::Response& response) {
@@ -124,6 +126,7 @@ private:
         Request& kept = received.emplace_back(
             Request{request.method, request.path, {request.params.begin(), request.params.end()}, {}, request.body});
         for (const auto& [name, value] : request.headers) kept.headers[base::ToLower(name)] = value;
+        if (!ledger.empty()) std::ofstream(ledger, std::ios::app) << request.method << ' ' << request.path << '\n';
 
         const Reply reply = NextReply(request.path);
         if (const std::string id = request.get_header_value("urid"); reply.delay > 0 && std::isfinite(_now)) {
@@ -183,13 +186,21 @@ void TestBackend::Answer(const std::string& path, std::vector<Reply> replies) {
 }
 
 void TestBackend::Load(std::string_view name) {
-    const std::string file = fmt::format("{}/tests/support/backend/{}.json", base::SourceDir(), name);
+    // A name, or the path of a fixture file kept elsewhere (the damage test writes damaged ones).
+    const std::string file = name.ends_with(".json")
+                                 ? std::string(name)
+                                 : fmt::format("{}/tests/support/backend/{}.json", base::SourceDir(), name);
     const std::optional<std::string> text = base::ReadFile(file);
     if (!text) throw play::StepFailed("cannot read " + file);
     const auto fixture = base::FromJsonText<Fixture>(*text, base::JsonMode::Strict);
     for (const std::string& other : fixture.use) Load(other);
     base::ReadJson(fixture.settings, _driver.options.settings, {base::JsonMode::Strict});
     for (const auto& [path, replies] : fixture.replies) Answer(path, replies);
+}
+
+void TestBackend::KeepLedger(const std::filesystem::path& file) {
+    const std::lock_guard lock(_server->mutex);
+    _server->ledger = file;
 }
 
 std::vector<TestBackend::Request> TestBackend::Received(std::string_view path) const {
@@ -226,8 +237,12 @@ namespace {
 
 using Args = const play::Arguments&;
 
+// `backend NAME [LEDGER]`: started before the first frame, or more replies for the running one; with a ledger file
+// that every request is written to as it arrives.
 void StartOrChangeBackend(play::Driver& driver, Args args) {
-    driver.IsRunning() ? TestBackend::Current().Load(args.Text(0)) : void(TestBackend::Attach(driver, args.Text(0)));
+    TestBackend& backend = driver.IsRunning() ? TestBackend::Current() : TestBackend::Attach(driver, args.Text(0));
+    if (driver.IsRunning()) backend.Load(args.Text(0));
+    if (args.words.size() > 1) backend.KeepLedger(args.Text(1));
 }
 
 // A member's value as the request wrote it, a text without its quotes.
@@ -252,7 +267,7 @@ void ExpectReceived(play::Driver&, Args args) {
     }
 }
 
-const play::Step kSteps[] = {{"backend", 1, StartOrChangeBackend}, {"received", 3, ExpectReceived}};
+const play::Step kSteps[] = {{"backend", 2, StartOrChangeBackend}, {"received", 3, ExpectReceived}};
 
 }  // namespace
 }  // namespace support

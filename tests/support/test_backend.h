@@ -16,6 +16,7 @@
 // request's JSON body, as an id that the back end echoes.
 #pragma once
 
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -62,6 +63,9 @@ public:
     void Answer(const std::string& path, std::vector<Reply> replies);
     void AnswerJson(const std::string& path, std::string json) { Answer(path, {{.body = std::move(json)}}); }
     void Load(std::string_view fixture);  // its settings count from the next start
+    // From now on every request is also written to that file as it arrives, before its reply ("POST /brek/...", a
+    // line each), so that what the back end granted outlives a game killed in the middle of it.
+    void KeepLedger(const std::filesystem::path& file);
 
     std::vector<Request> Received(std::string_view path = {}) const;  // all of them for an empty path
     std::string Decrypt(const std::string& stoken) const;

@@ -2,8 +2,9 @@
 """Kills the game at random moments while it buys, claims and ends battles, and checks every save it leaves.
 
 Each round plays one action (a level-up in the gallery, the missions' claims, a won battle, a flower pack bought
-from the store, the push token's records made afresh, a mini-game's run paid through the hub, or a mini-game's
-mission claimed) twice from the same save: once to its end on a copy, and once killed at a random moment. Each run ends with a relaunch to the main menu.
+from the store, the push token's records made afresh, a mini-game's run paid through the hub, a mini-game's
+mission claimed, or a referral reward claimed) twice from the same save: once to its end on a copy, and once killed at
+a random moment. Each run ends with a relaunch to the main menu.
 Every other round the moment is a random one of the writes that the whole action made to the databases, the game
 being stopped just before it (with strace): a save changes only at a write, and the few writes of a commit would
 hardly ever be met by a moment picked from the whole run.
@@ -12,8 +13,11 @@ The killed save must then be intact, open without a failure, and hold either all
 paid twice, nothing paid for and missing. An action may also stop at a milestone ("# milestone" in its script), where
 a step of it stands by itself: a battle cut short keeps the energy paid for it, and what that counts towards the
 missions, as a battle quit would; the daily missions may be claimed without the achievements. A store order that was
-paid is credited by the next main menu, once, however the first run ended. Every action must play to its end and
-change the save, or its round would prove nothing.
+paid is credited by the next main menu, once, however the first run ended. A referral reward is the back end's to
+grant: its ledger (the requests that it received, kept in a file that outlives the killed game) says whether it did, and
+the relaunch signs in to a back end that remembers as much, and opens the referral centre. The save must then hold the
+reward once if it was granted, and not at all if it was not. Every action must play to its end and change the save, or
+its round would prove nothing.
 
     tools/crash/kill_test.py --play build/release/verdimere-play --rounds 200 --seed 1
 """
@@ -37,12 +41,33 @@ START = datetime.datetime(2026, 6, 10, 0, 10, tzinfo=datetime.timezone.utc)
 MINUTES_PER_ROUND = 4  # so that 200 rounds stay within a day, and no daily reward falls due on the way
 
 GIVEN = "given level=2 energy=900 genes=90000 flower=5000 nectar=5000 away=0\n"
-# The hub opens after level 30: its action plays on a save of its own, from a player that far on.
-GIVEN_FOR = collections.defaultdict(lambda: GIVEN, {"mini-game": GIVEN.replace("level=2", "level=31"),
-                                                    "mini-game-mission": GIVEN.replace("level=2", "level=16")})
-
 TO_MENU = """until MainMenu 60
 gone PopupLoading 30
+wait 1
+"""
+
+# The first launch of each save. The hub opens after level 30: its action plays on a save of its own, from a player that
+# far on. The referral claim's player has been invited by a friend, and has already opened the centre once, from the
+# spotlight that points at it until then.
+FIRST_LAUNCH = collections.defaultdict(lambda: GIVEN + TO_MENU, {
+    "mini-game": GIVEN.replace("level=2", "level=31") + TO_MENU,
+    "mini-game-mission": GIVEN.replace("level=2", "level=16") + TO_MENU,
+    "referral-claim": "backend referral_owed\n" + GIVEN + TO_MENU + """until TutorialMenu/ButtonPassthrough 10
+tap TutorialMenu/ButtonPassthrough
+until Referral/InvitePanel 20
+wait 1
+tap Referral/Back
+until MainMenu
+wait 1
+""",
+})
+
+# The file in which the test back end keeps the requests that it received, as its ledger of what it granted.
+LEDGER = "$ledger"
+REFERRAL_CLAIM = "POST /brek/referral/join-rewards/claim"
+
+OPEN_REFERRAL_CENTRE = """tap BtnReferral
+until Referral/InvitePanel 20
 wait 1
 """
 # The menu's lessons are switched off the way the operators do it, so that none of them covers what a round taps.
@@ -130,10 +155,32 @@ gone TowerReward
 until MiniGame/Cards/MINI_STINGFALL/Missions/Mission1/Checked
 wait 1
 """,
+    # The welcome gift of a friend's code, claimed in the referral centre: the back end grants it, and the game
+    # credits what its answer says.
+    "referral-claim": f"backend referral_owed {LEDGER}\n" + TO_MENU + OPEN_REFERRAL_CENTRE + """tap Referral/TabJoin
+until JoinPanel/Rows/ReferralRow/Claim
+wait 0.5
+tap JoinPanel/Rows/ReferralRow/Claim
+until Celebration/Root/Ok
+tap Celebration/Root/Ok
+gone Celebration/Root
+until JoinPanel/Rows/ReferralRow/Claimed
+tap Referral/Back
+until MainMenu
+wait 1
+""",
 }
 
-# How each action's relaunch reaches the main menu. A store order still open is credited there, by the back end.
-RELAUNCH = collections.defaultdict(lambda: TO_MENU, {"store-order": "backend shop_store_order\n" + TO_MENU + "wait 5\n"})
+
+def relaunch_script(kind: str, granted: bool) -> str:
+    """How each action's relaunch reaches the main menu. A store order still open is credited there, by the back end.
+    A referral reward that the back end granted is owed in the centre's configuration until the game credits it."""
+    if kind == "store-order":
+        return "backend shop_store_order\n" + TO_MENU + "wait 5\n"
+    if kind == "referral-claim":
+        return f"backend {'referral_owed_paid' if granted else 'referral_owed'}\n" + TO_MENU + OPEN_REFERRAL_CENTRE + \
+            "tap Referral/Back\nuntil MainMenu\nwait 1\n"
+    return TO_MENU
 
 # What the player owns, without the times at which it changed.
 PROJECTION = {
@@ -204,9 +251,19 @@ class Game:
         self.play = play
         self.work = work
 
+    @property
+    def ledger(self) -> Path:
+        return self.work / "ledger.txt"
+
+    def granted(self, request: str) -> bool:
+        """Whether the back end of the last run received that request, killed or not."""
+        return self.ledger.exists() and request in self.ledger.read_text().splitlines()
+
     def command(self, folder: Path, script: str, now: datetime.datetime, name: str):
         path = self.work / f"{name}.play"
-        path.write_text(script)
+        if LEDGER in script:
+            self.ledger.unlink(missing_ok=True)
+        path.write_text(script.replace(LEDGER, str(self.ledger)))
         return [str(self.play), "--data-dir", str(folder), "--now", now.strftime("%Y-%m-%dT%H:%M:%SZ"), str(path)]
 
     def run(self, folder: Path, script: str, now: datetime.datetime, name: str, watch: list[str] = ()):
@@ -242,8 +299,8 @@ class Game:
                        env=traced_environment())
         return "killed by SIGKILL" in log.read_text()
 
-    def relaunch(self, folder: Path, now: datetime.datetime, kind: str = ""):
-        _, done = self.run(folder, RELAUNCH[kind], now + datetime.timedelta(minutes=1), "relaunch")
+    def relaunch(self, folder: Path, now: datetime.datetime, kind: str = "", granted: bool = False):
+        _, done = self.run(folder, relaunch_script(kind, granted), now + datetime.timedelta(minutes=1), "relaunch")
         if done.returncode != 0:
             raise Broken("the relaunch failed:\n" + done.stderr[-3000:])
         check_intact(folder)
@@ -279,7 +336,12 @@ PREPARE = {
     "mini-game-mission": "INSERT OR REPLACE INTO user_mission_local (mission_id, kind, progress, status) VALUES "
                          "(1001, 'ACHIEVEMENT', '1', 'COMPLETED'); UPDATE user_tower_local SET status = 'RENTED' "
                          "WHERE tower_code = 'TOWER_MATABELE_ANT_NURSE'",
+    # Every back end grants the welcome gift afresh: the save has never been paid it.
+    "referral-claim": "DELETE FROM applied_reward_group WHERE reward_source = 'REFERRAL_JOIN'",
 }
+
+# The actions that the back end grants, by the request that asks it to: the game only credits what it answers.
+GRANTED_BY_THE_BACK_END = {"referral-claim": REFERRAL_CLAIM}
 
 # The actions whose preparation is in the device's database rather than the player's save.
 PREPARED_ON_DEVICE = {"push-token"}
@@ -318,7 +380,9 @@ def play_round(game: Game, save: Path, kind: str, now: datetime.datetime, chance
             seconds, done = game.run(copy, script[:end], now, "whole")
         if done.returncode != 0:
             raise Broken(f"the action did not play to {name}:\n{done.stderr[-3000:]}")
-        game.relaunch(copy, now, kind)
+        if kind in GRANTED_BY_THE_BACK_END and end is None and not game.granted(GRANTED_BY_THE_BACK_END[kind]):
+            raise Broken("the back end was never asked to grant it")
+        game.relaunch(copy, now, kind, granted=end is None)
         allowed[name] = holdings(copy, kind)
 
     if allowed["all of it"] == allowed["none of it"]:
@@ -331,8 +395,12 @@ def play_round(game: Game, save: Path, kind: str, now: datetime.datetime, chance
         after = chance.uniform(0.05, seconds)
         moment = f"after {after:.2f} s of {seconds:.2f} s"
         killed = game.run_killed(save, script, now, after)
-    game.relaunch(save, now, kind)
+    granted = kind in GRANTED_BY_THE_BACK_END and game.granted(GRANTED_BY_THE_BACK_END[kind])
+    game.relaunch(save, now, kind, granted)
     left = holdings(save, kind)
+    if kind in GRANTED_BY_THE_BACK_END:
+        # The back end's ledger decides: what it granted must be held, and nothing that it did not.
+        allowed = {name: allowed[name] for name in (["all of it"] if granted else ["none of it"])}
     for name, state in allowed.items():
         if left == state:
             return f"{'killed' if killed else 'not killed'}, {name}"
@@ -359,12 +427,12 @@ def main():
         game = Game(options.play.resolve(), work)
         saves = {}
         for kind in options.actions:
-            given = GIVEN_FOR[kind]
+            given = FIRST_LAUNCH[kind]
             if given not in saves:
                 saves[given] = work / f"save{len(saves)}"
                 saves[given].mkdir(parents=True)
                 (saves[given] / "remote_config.json").write_text(json.dumps(REMOTE_VALUES))
-                _, done = game.run(saves[given], given + TO_MENU, START, "given")
+                _, done = game.run(saves[given], given, START, "given")
                 if done.returncode != 0:
                     sys.exit("kill_test: the first launch failed:\n" + done.stderr[-3000:])
         ends = collections.Counter()
@@ -372,7 +440,7 @@ def main():
             kind = options.actions[round_number % len(options.actions)]
             at_a_write = round_number // len(options.actions) % 2 == 0
             now = START + datetime.timedelta(minutes=MINUTES_PER_ROUND * (round_number + 1))
-            save = saves[GIVEN_FOR[kind]]
+            save = saves[FIRST_LAUNCH[kind]]
             try:
                 ends[kind, at_a_write, play_round(game, save, kind, now, chance, at_a_write)] += 1
             except Broken as broken:

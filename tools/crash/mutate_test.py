@@ -4,7 +4,8 @@
 Each case mutates one file at random (bytes flipped, cut short, lines doubled or dropped, cells that are too long,
 negative, not numbers or not text): a table that the data folder may replace ("Configs/ConfigShop" and the rest), a
 file of the game's own content (the mini-games' levels, laps and waves, the referral settings, the lessons), the
-preferences, or the saved snapshot's rows. The game is then played at random for a while. A crash (a signal, an
+preferences, or the saved snapshot's rows; or a reply of the test back end (the shop's, the referral programme's, the
+mini-games'), broken or with a value of the wrong kind. The game is then played at random for a while. A crash (a signal, an
 uncaught exception, a sanitizer's report) fails the case; so does any failure that the scripted player reports, a
 caught exception among them, but those that a damaged table is expected to cause (see EXPECTED). The game is then
 launched again, on intact tables and preferences (and on the snapshot as the case left it): it must reach the main
@@ -14,6 +15,7 @@ case damaged that very part of the snapshot.
     tools/crash/mutate_test.py --play build/release/verdimere-play --cases 300 --seed 1
 """
 import argparse
+import json
 import random
 import re
 import shutil
@@ -44,13 +46,36 @@ CONTENT = {
      } | {f"tutorials/{path.name}": "tap BtnPlay\nwait 3\n" for path in sorted((SOURCE / "content" / "tutorials").glob("*.json"))}
 CONTENT = {name: route for name, route in CONTENT.items() if (SOURCE / "content" / name).exists()}
 
+# Replies of the test back end (a fixture of tests/support/backend/ and the request), each with the way to the screen
+# that asks for it. The referral centre's prompts have been seen, so that the medallion is free to tap.
+TO_SHOP = "tap BtnShop\nwait 3\n"
+TO_STORE = TO_SHOP + "tap Item1\nwait 1\ntap PopupMessage/Confirm\nwait 3\n"  # asks the back end first
+BUY_FLOWERS = TO_STORE + "tap StoreCard/Pay\nwait 5\n"
+TO_REFERRAL = "tap BtnReferral\nwait 3\n"
+TO_JOIN = TO_REFERRAL + "tap Referral/TabJoin\nwait 1\n"
+REPLIES = {
+    ("shop_plain", "/brek/shopping/purchase-v5"): BUY_FLOWERS,
+    ("shop_plain", "/brek/actuator/info"): TO_STORE,
+    ("referral_online", "/brek/home"): "wait 3\n",
+    ("referral_invitee", "/brek/referral/config/v2"): TO_REFERRAL,
+    ("referral_invitee", "/brek/referral/enter-code"): TO_JOIN + "tap JoinPanel/Code\ntype MIRA42\ntap JoinPanel/Confirm\n"
+                                                               "wait 3\n",
+    ("referral_owed", "/brek/referral/join-rewards/claim"): TO_JOIN + "tap JoinPanel/Rows/ReferralRow/Claim\nwait 3\n",
+    ("referral_inviter", "/brek/referral/activity-points/claim"): TO_REFERRAL + "tap Chest2\nwait 3\n",
+    ("referral_inviter", "/brek/referral/invite-missions/claim"): TO_REFERRAL + "tap Rows/ReferralRow/Claim\nwait 3\n",
+    ("minigames", "/brek/user/mission/reward-portal"): TO_HUB,
+}
+# The menu's lessons are switched off the way the operators do it, so that none of them covers a route to a reply.
+NO_MENU_LESSONS = {"config_enable_tutorial": "false"}
+ODD_VALUES = [None, -1, -(2**31), 2**31 - 1, 2**62, 1e39, 1.5, "", "abc", "x" * 5000, True, [], {}, [1, 2], {"a": 1}]
+
 # Far enough on for the three mini-games to be open.
 # The daily reward that is due and the lesson of the new game are seen to on the first launch, so that the way to each
 # screen below is clear on the next.
 GIVEN = ("given level=52 flower=500 nectar=5000 genes=500 amber=5 away=1\nuntil DailyRewards/Preview 60\nwait 1\n"
          "tap DailyRewards/Preview\nwait 1\ntap DailyRewards/Close\ngone DailyRewards\n"
          f"include {SOURCE / 'tests/journeys/steps/skip_menu_tutorial.steps'}\n")
-PLAY = "wait 3\n{route}tapper {seconds} {seed}\n"  # damaged preferences may bring back the login screen
+PLAY = "{backend}wait 3\n{route}tapper {seconds} {seed}\n"  # damaged preferences may bring back the login screen
 LAUNCH = "until MainMenu 60\nwait 1\n"
 
 # Failures that a damaged table is expected to cause: what it names is missing, or a step that the game guards on
@@ -69,6 +94,10 @@ HOLDINGS = {
     "user_level_completed_local": "SELECT level_id, 0 FROM user_level_completed_local",
     "user_tower_local": "SELECT tower_code, current_level FROM user_tower_local WHERE status = 'OWNING'",
 }
+
+
+# What the cases damage in turn.
+KINDS = ["table", "content", "reply", "preferences", "snapshot", "table", "content", "reply"]
 
 
 def mutate_text(text: str, chance: random.Random) -> str:
@@ -103,6 +132,50 @@ def mutate_bytes(data: bytes, chance: random.Random) -> bytes:
     if chance.random() < 0.3:
         del data[chance.randrange(len(data) + 1):]
     return bytes(data)
+
+
+def mutate_json(value, chance: random.Random):
+    """The value with one of its members or items, or itself, given a value of another kind or size."""
+    nested = list(members(value))
+    if not nested:
+        return chance.choice(ODD_VALUES)
+    holder, key = chance.choice(nested)
+    holder[key] = chance.choice(ODD_VALUES)
+    return value
+
+
+def members(value):
+    """Every (object or list, key) pair within the value."""
+    if isinstance(value, dict):
+        pairs = list(value.items())
+    elif isinstance(value, list):
+        pairs = list(enumerate(value))
+    else:
+        return
+    for key, item in pairs:
+        yield value, key
+        yield from members(item)
+
+
+def mutate_reply(fixture: str, path: str, chance: random.Random) -> dict:
+    """A fixture of the test back end that gives the fixture's replies, but a damaged one to the path."""
+    replies = fixture_replies(fixture)[path]
+    reply = dict(chance.choice(replies))
+    if "json" in reply:
+        if chance.random() < 0.5:
+            reply["json"] = mutate_json(reply["json"], chance)
+        else:
+            reply = {"body": mutate_text(json.dumps(reply.pop("json"), indent=1), chance)} | reply
+    return {"use": [fixture], "replies": {path: [reply]}}
+
+
+def fixture_replies(name: str) -> dict:
+    """The replies of a fixture, with those of the fixtures it uses."""
+    fixture = json.loads((SOURCE / "tests" / "support" / "backend" / f"{name}.json").read_text())
+    replies = {}
+    for other in fixture.get("use", []):
+        replies |= fixture_replies(other)
+    return replies | fixture.get("replies", {})
 
 
 def save_of(folder: Path) -> Path:
@@ -142,6 +215,18 @@ def mutate_snapshot(folder: Path, chance: random.Random) -> tuple[str, str]:
         return f"{table}.{column} = {value!r:.20}", table
 
 
+def asked(ledger: Path, path: str) -> bool:
+    """Whether the back end's ledger has a request to the path."""
+    return ledger.exists() and any(line.split(" ", 1)[-1] == path for line in ledger.read_text().splitlines())
+
+
+def free_the_medallion(folder: Path):
+    """The referral centre's prompts seen, as a player who has opened it and shared their code."""
+    with closing(sqlite3.connect(folder / "app_meta.db")) as db:
+        db.execute("UPDATE user_account SET referral_ftue_icon_tapped = 1, referral_ftue_share_tapped = 1")
+        db.commit()
+
+
 def run(play: Path, folder: Path, script: str, work: Path, content: Path | None = None):
     path = work / "case.play"
     path.write_text(script)
@@ -175,7 +260,9 @@ def main():
     arguments.add_argument("--cases", type=int, default=6)
     arguments.add_argument("--seconds", type=int, default=20, help="of random play in each case")
     arguments.add_argument("--seed", type=int, default=1)
+    arguments.add_argument("--kinds", nargs="+", choices=sorted(set(KINDS)), help="what to damage (all of it unless told)")
     options = arguments.parse_args()
+    kinds = [kind for kind in KINDS if kind in (options.kinds or KINDS)]
     chance = random.Random(options.seed)
 
     with tempfile.TemporaryDirectory(prefix="verdimere-mutate-") as temporary:
@@ -184,6 +271,7 @@ def main():
         done = run(options.play, pristine, GIVEN, work)
         if done.returncode != 0:
             sys.exit("mutate_test: the first launch failed:\n" + done.stderr[-3000:])
+        free_the_medallion(pristine)
         held = holdings(pristine)
         faults = []
         untried = 0
@@ -191,9 +279,9 @@ def main():
             folder = work / "case"
             shutil.rmtree(folder, ignore_errors=True)
             shutil.copytree(pristine, folder)
-            kind = ["table", "content", "preferences", "snapshot", "table", "content"][case % 6]
+            kind = kinds[case % len(kinds)]
             damaged_table = ""
-            route = ""
+            route = backend = ""
             content = None
             if kind == "content":
                 name = chance.choice(sorted(CONTENT))
@@ -205,6 +293,13 @@ def main():
                 target.write_text(mutate_text((SOURCE / "content" / name).read_text(encoding="utf-8"), chance),
                                   encoding="utf-8")
                 what = name
+            elif kind == "reply":
+                fixture, path = chance.choice(sorted(REPLIES))
+                backend, route = f"backend {work / 'reply.json'} {work / 'ledger.txt'}\n", REPLIES[fixture, path]
+                (work / "ledger.txt").unlink(missing_ok=True)
+                (work / "reply.json").write_text(json.dumps(mutate_reply(fixture, path, chance)))
+                (folder / "remote_config.json").write_text(json.dumps(NO_MENU_LESSONS))
+                what = f"the reply to {path} of {fixture}"
             elif kind == "table":
                 table = chance.choice(TABLES)
                 target = folder / "Configs" / table.stem
@@ -223,10 +318,13 @@ def main():
             if kind == "snapshot" and not damaged_table:
                 untried += 1  # the database kept the save whole: there is nothing to try
                 continue
-            done = run(options.play, folder, PLAY.format(route=route, seconds=options.seconds, seed=tapper_seed), work,
+            done = run(options.play, folder, PLAY.format(backend=backend, route=route, seconds=options.seconds, seed=tapper_seed), work,
                        content)
-            if problem := verdict(done, excused=kind in ("table", "content"), content=kind == "content"):
+            if problem := verdict(done, excused=kind in ("table", "content", "reply"), content=kind == "content"):
                 faults.append(f"case {case + 1}, {what}: {problem}")
+                continue
+            if kind == "reply" and not asked(work / "ledger.txt", path):
+                faults.append(f"case {case + 1}, {what}: the game never asked for it, and so it proved nothing")
                 continue
             if kind == "table":
                 shutil.rmtree(folder / "Configs")

@@ -53,6 +53,9 @@ std::vector<std::string> WordsOf(std::string_view name) {
 // Words in the names of the controls that lead on towards a battle, and in it.
 constexpr std::string_view kWaysOn[] = {"play", "level", "next", "replay", "tower", "speed", "skip", "boss"};
 constexpr double kWayOnWeight = 6;
+// A control never tapped before comes up this much more often, so that an hour reaches the far screens (each game of
+// the hub, each tab) rather than the near ones over and over.
+constexpr double kNewControlWeight = 4;
 
 // Screens whose reaching the tapper reports at its end, by a control that shows only on them, and how often they are
 // looked for.
@@ -114,7 +117,7 @@ private:
     Vec2 ToCanvas(Vec2 pixel) const { return engine::Screen::WindowToCanvas(pixel); }
 
     // A control a finger can reach, or a place anywhere when there is none. Those that lead on into a battle come up
-    // more often, or a battle would hardly ever be reached.
+    // more often, or a battle would hardly ever be reached, and so do those not yet tapped.
     std::pair<std::string, Vec2> AnyControl() {
         const std::vector<Spot> controls = ReachableControls();
         if (controls.empty()) {
@@ -126,9 +129,11 @@ private:
             const std::vector<std::string> words = WordsOf(spot.node->Name());
             const bool leadsOn =
                 std::ranges::any_of(kWaysOn, [&](std::string_view on) { return std::ranges::count(words, on); });
-            weights.push_back(leadsOn ? kWayOnWeight : 1);
+            weights.push_back((leadsOn ? kWayOnWeight : 1) *
+                              (_tapped.contains(spot.node->Path()) ? 1 : kNewControlWeight));
         }
         const Spot& spot = controls[std::discrete_distribution<std::size_t>(weights.begin(), weights.end())(_chance)];
+        _tapped.insert(spot.node->Path());
         return {spot.node->Path(), spot.position};
     }
 
@@ -251,6 +256,7 @@ private:
     int _heldFrames = 0;
     std::deque<std::string> _recent;
     std::set<std::string> _reached;
+    std::set<std::string> _tapped;  // the controls that AnyControl has given
 };
 
 void PlayAtRandom(Driver& driver, const Arguments& args) {

@@ -5,6 +5,7 @@
 #include "backend/records/gallery_records.h"
 #include "backend/records/player_records.h"
 #include "base/log.h"
+#include "base/progress_log.h"
 #include "core/constants.h"
 #include "core/economy/economy_port.h"
 #include "core/player/data_manager.h"
@@ -121,10 +122,10 @@ class OnlineEconomy final : public EconomyPort {
     }
 
     void LeaveBattle(const LeaveGameRequest& request) override {
-        base::LogError("SendLeaveGameData: {}", request.ToString());
+        base::LogProgressAtErrorLevel("SendLeaveGameData: {}", request.ToString());
         APIUtils::PostAPI<LeaveGameResponse>(
             Owner::WholeRun(), request, Url(RequestString::LEAVE_GAME),
-            [](const LeaveGameResponse&) { base::LogError("SendLeaveGameData successful"); });
+            [](const LeaveGameResponse&) { base::LogProgressAtErrorLevel("SendLeaveGameData successful"); });
     }
 
     void QueueBattleHistory() override {}
@@ -241,7 +242,7 @@ class OnlineEconomy final : public EconomyPort {
     // Sent without a time-out or error handler: a failed request leaves the hub's cards as they were.
     void MiniGameMissions(EconomyAnswer<BrekUserMissionRewardPortal> answer) override {
         if (const auto held = BrekDataManager::Instance()->GetMissionMiniGameData()) return answer.Done(*held);
-        base::LogError("_____Mission Minigame null, wait get data");
+        base::LogProgressAtErrorLevel("_____Mission Minigame null, wait get data");
         APIUtils::GetAPI<BrekUserMissionRewardPortal>(
             Owner::WholeRun(), nullptr, Url(RequestString::GET_MISSION_MINI_GAME),
             [answer](const BrekUserMissionRewardPortal& reply) { answer.Done(reply); });

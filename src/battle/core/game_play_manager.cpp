@@ -179,7 +179,7 @@ bool BrekGamePlayManager::IsFirstTimePlayBossLevel() {
     const auto detail = BrekDataManager::Instance()->GetBrekLevelMapInfo()->GetLevelInfoById(LevelBeingPlayed());
     if (!detail || detail->missions.size() <= kBossMissionIndex) return false;
     if (!detail->missions[kBossMissionIndex].taskToComplete) return false;
-    base::LogError("-------------this is first time play boss level");
+    base::LogProgressAtErrorLevel("-------------this is first time play boss level");
     return true;
 }
 

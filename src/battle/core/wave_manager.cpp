@@ -1,6 +1,7 @@
 #include "battle/core/wave_manager.h"
 
 #include "base/log.h"
+#include "base/progress_log.h"
 #include "base/random.h"
 #include "battle/core/game_play_manager.h"
 #include "battle/core/logic/difficulty/dda_runtime_state.h"
@@ -106,7 +107,7 @@ bool BrekWaveManager::WaitBetweenWaves() {
         if (_timeCountDownEachWave > 0) return true;
     } else {
         _timeCountDownEachWave = 0;
-        base::LogError("SPAWN NEXT WAVE");
+        base::LogProgressAtErrorLevel("SPAWN NEXT WAVE");
     }
     _state = SpawnState::SPAWNING;
     return false;

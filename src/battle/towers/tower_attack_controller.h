@@ -80,6 +80,7 @@ public:
     virtual void Brace() {}  // the pose it takes when it is hurt outside its ultimate
     // The pest that has hit it, while both live, after the slow that any tower's skill gives.
     virtual void AnswerHit(BrekEnemyController& /*pest*/) {}
+
     virtual void OnLogicTick(float /*deltaTime*/) {}  // every logic tick of the tower unit while it lives
 
     // ---- A trap's arming. By default the unit arms it after its ready interval and shows it in Idle_Ready. ----

@@ -25,10 +25,10 @@ void BundleManager::ClearCache(const std::string& key) {
 engine::Routine BundleManager::CheckForAssetUpdates() {
     currentProcess = 0;
     co_await OutcomeOf(Bundles().Initialize());
-    base::LogError("Wait before check update");
+    base::LogProgressAtErrorLevel("Wait before check update");
     const platform::BundleOperation check = co_await OutcomeOf(Bundles().CheckForCatalogUpdates());
     if (!check.succeeded) co_return base::LogError("Error checking for updates: {}", check.error);
-    base::LogError("catalogHandle.Result count : {}", check.catalogs.size());
+    base::LogProgressAtErrorLevel("catalogHandle.Result count : {}", check.catalogs.size());
     if (check.catalogs.empty()) {
         co_return base::Log("No updates found key: {} && {}", assetLabelReference, assetLabelReference2);
     }
@@ -48,7 +48,7 @@ engine::Routine BundleManager::DownloadUpdatedAssets(std::string label) {
 
 engine::Routine BundleManager::DownloadAllBundle(std::string label) {
     ++currentProcess;
-    base::LogError("DownloadForceAllUpdates Download key:{}", label);
+    base::LogProgressAtErrorLevel("DownloadForceAllUpdates Download key:{}", label);
     co_await Download(label, Type::DownloadBundle);
 }
 

@@ -1,6 +1,7 @@
 #include "boot/sample/demo_ui_manager.h"
 
 #include "base/log.h"
+#include "base/progress_log.h"
 #include "engine/scene/register.h"
 
 namespace game {
@@ -13,7 +14,7 @@ BrekUIView* BrekDemoUIManager::Find(Constant::ViewName name) const {
 }
 
 void BrekDemoUIManager::ShowView(Constant::ViewName name) {
-    base::LogError("Show view :{}", base::EnumName(name));
+    base::LogProgressAtErrorLevel("Show view :{}", base::EnumName(name));
     BrekUIView* view = Find(name);
     if (!view) return base::LogError("Can't find view: {}", base::EnumName(name));
     view->Show();

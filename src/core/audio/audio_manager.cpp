@@ -1,6 +1,7 @@
 #include "core/audio/audio_manager.h"
 
 #include "base/log.h"
+#include "base/progress_log.h"
 #include "core/constants.h"
 #include "core/saved_values.h"
 #include "core/util/startup_timing.h"
@@ -176,7 +177,7 @@ void BrekAudioManager::PlaySfxWithoutOverlap(AudioName name) {
     if (!_canPlaySfx) return;
     if (_soundIsPlaying) return base::LogError("sound Is Playing not null");
     if (!IsSoundOn() || ClipOf(name).empty()) return;
-    base::LogError("Play sfx not overlap");
+    base::LogProgressAtErrorLevel("Play sfx not overlap");
     PlaySfx(name);
     _soundIsPlaying = After(engine::SoundSeconds(ClipOf(name)), [] {});
 }

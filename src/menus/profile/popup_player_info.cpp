@@ -35,7 +35,7 @@ public:
         inputField->onSubmit.Subscribe(this, &InputHandler::OnChangeNickName);
         inputField->onEndEdit.Subscribe(this, &InputHandler::OnEndEdit);
         inputField->onSelect.Subscribe(this, &InputHandler::OnSelect);
-        inputField->onDeselect.Subscribe(this, [] { base::LogError("OnDeselect"); });
+        inputField->onDeselect.Subscribe(this, [] { base::LogProgressAtErrorLevel("OnDeselect"); });
     }
     void OnEnable() override { ShowCurrent(); }
 
@@ -45,13 +45,13 @@ private:
     void OnChangeNickName(std::string value) {
         if (!IsNew(value)) return ShowCurrent();
         _isChanged = true;
-        base::LogError("On Change NickName");
+        base::LogProgressAtErrorLevel("On Change NickName");
         onNewNickName.Raise(value);
     }
 
     void OnSelect() {
         if (std::exchange(_isSelect, true)) return engine::Selectable::ClearFocus();
-        base::LogError("OnSelect Keyboard");
+        base::LogProgressAtErrorLevel("OnSelect Keyboard");
     }
 
     void OnEndEdit(std::string value) {

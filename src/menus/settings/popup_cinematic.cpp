@@ -1,5 +1,6 @@
 // The list in which the player watches again the cinematics already reached. Nothing is granted from here.
 #include "base/log.h"
+#include "base/progress_log.h"
 #include "base/strings.h"
 #include "boot/cinematics/cinematic_player.h"
 #include "core/audio/audio_manager.h"
@@ -72,13 +73,13 @@ private:
     void Play(CinematicType type) {
         using Id = BrekConstant::Popup;
         if (type == CinematicType::Opening) {
-            base::LogError("Play opening");
+            base::LogProgressAtErrorLevel("Play opening");
             _openingStory->SetActive(true);
         } else if (type != CinematicType::Ending) {
-            base::LogError("Play cut scene boss {}", static_cast<int>(type));
+            base::LogProgressAtErrorLevel("Play cut scene boss {}", static_cast<int>(type));
             BrekPopupManager::Instance()->ShowPopup(Id::CutSceneView, CutSceneProperties(type, nullptr));
         } else if (Menus::Player()->CurrentLevel() >= TreeStages::kLastLevel) {
-            base::LogError("Play ending");
+            base::LogProgressAtErrorLevel("Play ending");
             BrekPopupManager::Instance()->ShowPopup(Id::EndingStoryView, EndingStoryProperties());
         }
     }

@@ -129,7 +129,7 @@ struct CPStates {
     struct Revive final : State {
         explicit Revive(CyclopuffGame& c) : c(c) {}
         void OnEnter() override {
-            base::LogError("Revive game state??");
+            base::LogProgressAtErrorLevel("Revive game state??");
             if (c.player) {
                 c.player->PlayAnimation(StateType::Idle, true, 0);
                 c.player->body->Teleport(kRevivePosition, 0);

@@ -93,7 +93,14 @@ const char* EmojiSprite(Score score) {
 // ---- The lap chain ----
 
 void LapManager::OnCreate() {
-    _chain = std::make_unique<LapChain>(engine::LoadContent<LapTable>("Configs", table));
+    try {
+        _chain = std::make_unique<LapChain>(engine::LoadContent<LapTable>("Configs", table));
+    } catch (const std::exception&) {
+        // A table that cannot be read is reported, and the run turns at one plain lap over and over.
+        _chain = std::make_unique<LapChain>(
+            LapTable{.defaultLap = "Plain", .laps = {{.name = "Plain", .nextLap = "Plain"}}});
+        throw;
+    }
 }
 
 void LapManager::Start() {

@@ -21,6 +21,7 @@ namespace game::hoopgrub {
 class GamePlayController;
 
 // Walks the chain of lap settings from its default one, one step a "OnGameUpdateLap"; a new run starts over.
+// A table that cannot be read leaves it one plain lap, over and over.
 class LapManager final : public BaseService {
 public:
     std::string table = "HoopgrubLaps";  // Configs/<table>.json

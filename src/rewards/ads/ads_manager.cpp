@@ -2,6 +2,7 @@
 
 #include "backend/client/api_utils.h"
 #include "base/log.h"
+#include "base/progress_log.h"
 #include "core/constants.h"
 #include "core/player/data_manager.h"
 #include "core/player/user_data.h"
@@ -68,7 +69,7 @@ bool BrekAdsManager::IsInterstitialDue() {
     if (data.GetUserData() && data.GetUserData()->IsRemovedAds()) return false;
     if (googleAds) googleAds->EnsureInitialized();
     if (!BrekRemoteConfigManager::Instance()->IsInterstitialEnabled()) {
-        base::LogError("______Interstitial ads is disabled by remote config");
+        base::LogProgressAtErrorLevel("______Interstitial ads is disabled by remote config");
         return false;
     }
     if (data.GetFeatureFlags() && !data.GetFeatureFlags()->autoShowAdsResultScreen) return false;

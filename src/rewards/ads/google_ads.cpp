@@ -1,6 +1,7 @@
 #include "rewards/ads/google_ads.h"
 
 #include "base/log.h"
+#include "base/progress_log.h"
 #include "core/audio/audio_manager.h"
 #include "core/constants.h"
 #include "core/saved_values.h"
@@ -153,7 +154,7 @@ void GoogleAds::ShowRewardedAds(AdCallback callBack, AdRequest request) {
     // The log gets the same data with the player's id cut short: for a guest it is the id that signs in.
     AdsTrackingFirstRequest logged = record;
     logged.userId = base::Hidden(record.userId);
-    base::LogError("ADMOB - Rewarded ad loaded - toBase64UrlSafe: {}", AdVerificationData(logged));
+    base::LogProgressAtErrorLevel("ADMOB - Rewarded ad loaded - toBase64UrlSafe: {}", AdVerificationData(logged));
     OpenRewarded();
 }
 

@@ -62,7 +62,7 @@ bool PreloadedAd::CanShow() {
 }
 
 void PreloadedAd::Load() {
-    if (CanShow()) return base::LogError("!!!!!!!!! {} ad is already loaded.", base::EnumName(_format));
+    if (CanShow()) return base::LogProgressAtErrorLevel("!!!!!!!!! {} ad is already loaded.", base::EnumName(_format));
     if (fullScreenOpen || !isNetworkReady || !slot.BeginLoad(AdClockSeconds())) return;
     const FormatTexts& texts = TextsOf(_format);
     base::LogProgressAtErrorLevel("{}", texts.loading);

@@ -1,6 +1,7 @@
 #include "ui/currency/currency_vfx_view.h"
 
 #include "base/log.h"
+#include "base/progress_log.h"
 #include "base/random.h"
 #include "engine/scene/register.h"
 #include "engine/scene/templates.h"
@@ -52,7 +53,7 @@ void CurrencyVfxView::OnDisable() {
 }
 
 void CurrencyVfxView::OnSignal(const engine::Signal& signal) {
-    base::LogError("OnSignal Currency");
+    base::LogProgressAtErrorLevel("OnSignal Currency");
     if (!signal.Holds<CurrencyDataSender>()) return;
     const auto [type, amount] = signal.As<CurrencyDataSender>();
     if (FindCurrency(type)) Run(SetupData(type, amount));

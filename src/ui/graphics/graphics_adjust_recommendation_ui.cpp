@@ -1,6 +1,7 @@
 #include "ui/graphics/graphics_adjust_recommendation_ui.h"
 
 #include "base/log.h"
+#include "base/progress_log.h"
 #include "engine/scene/register.h"
 #include "engine/tween/tweens.h"
 #include "engine/widgets/toggle.h"
@@ -65,7 +66,7 @@ bool GraphicsAdjustRecommendationUI::Show() {
     GetNode()->SetActive(true);
     if (!GetNode()->IsActive()) return false;
     LogEvent(Analytic::FPS_TOAST);
-    base::LogError("Showing Graphics Adjust Recommendation UI - Event: FPS_TOAST");
+    base::LogProgressAtErrorLevel("Showing Graphics Adjust Recommendation UI - Event: FPS_TOAST");
     return true;
 }
 

@@ -1,5 +1,6 @@
 // Turns its node clockwise, a quarter after a quarter.
 #include "base/log.h"
+#include "base/progress_log.h"
 #include "engine/scene/register.h"
 
 namespace game {
@@ -21,7 +22,7 @@ public:
 
         GetNode()->SetRotation(target);
         _currentIndex = (_currentIndex + 1) % kQuarters;
-        if (_currentIndex == 0) base::LogError("{}", engine::TimeScale());
+        if (_currentIndex == 0) base::LogProgressAtErrorLevel("{}", engine::TimeScale());
     }
 
 private:

@@ -1,6 +1,7 @@
 #include "ui/popups/popup_tracker_notice.h"
 
 #include "base/log.h"
+#include "base/progress_log.h"
 #include "engine/scene/register.h"
 #include "engine/text/label.h"
 
@@ -17,7 +18,7 @@ void BrekPopupTrackerNotice::Start() {
     ReplaceText(*_titleLabel, title);
     ReplaceText(*_messageLabel, message);
     OnClick(_next, [this] {
-        base::LogError("BrekPopupTrackerNotice");
+        base::LogProgressAtErrorLevel("BrekPopupTrackerNotice");
         Close();
     });
 }

@@ -98,6 +98,16 @@ TEST_F(HoopgrubRun, FourPerfectLapsScore1500AndAPauseKeepsTheRingWhereItStood) {
     EXPECT_EQ(controller.TotalPoints(), 1500);
 }
 
+// A laps table cut short is reported, and the run still turns, at one plain lap of four seconds, and grades it.
+TEST_F(HoopgrubRun, ALapsTableThatCannotBeReadLeavesOnePlainLap) {
+    AddContent("tests/minigames/hoopgrub/content");
+    Allow("Configs/HoopgrubLaps");
+    GamePlayController& controller = Run();
+    EXPECT_NEAR(PerfectLap(), 4, 0.1);
+    PerfectLap();
+    EXPECT_EQ(controller.GetScore(Score::Perfect), 2);
+}
+
 // A pause asked for in the frame whose lap owes the break lap leaves the break lap to come then, not after another
 // set of laps.
 TEST_F(HoopgrubRun, APauseInTheFrameOfTheBreakLapsRequestKeepsTheBreakLap) {

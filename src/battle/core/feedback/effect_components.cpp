@@ -1,5 +1,6 @@
 // Small components that the templates of effects carry, and that no code needs to call.
 #include "base/log.h"
+#include "base/progress_log.h"
 #include "base/strings.h"
 #include "battle/towers/tower_controller.h"
 #include "core/constants.h"
@@ -45,7 +46,7 @@ public:
         const Node& node = *other.GetNode();
         auto* tower = node.Get<BrekTowerController>();
         if (!tower || !base::ContainsIgnoreCase(node.Tag(), base::EnumName(BrekConstant::BrekLayer::Tower))) return;
-        base::LogError("Boss effect touched {}", node.Name());
+        base::LogProgressAtErrorLevel("Boss effect touched {}", node.Name());
         if (glm::length(node.Position() - GetNode()->Position()) > kReach) return;
         tower->TakeDamageFromEnemy(static_cast<float>(base::RoundHalfEven(_bossDamage)), true);
     }

@@ -2,6 +2,7 @@
 
 #include "backend/client/api_utils.h"
 #include "base/log.h"
+#include "base/progress_log.h"
 #include "battle/core/game_play_manager.h"
 #include "battle/core/session/level_played.h"
 #include "battle/prep_results/endgame_history_collector.h"
@@ -54,10 +55,11 @@ void BattleReports::Started(BrekGamePlayManager& battle) {
 }
 
 void BattleReports::ExtraPollen(BrekGamePlayManager& battle, int amount) {
-    base::LogError("GamePlayHistoryID: {}", battle.gameplayHistoryId);
+    base::LogProgressAtErrorLevel("GamePlayHistoryID: {}", battle.gameplayHistoryId);
     battle.EndgameHistory().SetExtraPollenWatchAds(amount);
     Economy().ExtraPollen({battle.gameplayHistoryId, amount}, {.done = [](const ExtraPollenResponse& reply) {
-                              base::LogError("______________PlusPollent success: {}", reply.success ? "True" : "False");
+                              base::LogProgressAtErrorLevel("______________PlusPollent success: {}",
+                                                            reply.success ? "True" : "False");
                           }});
 }
 

@@ -2,6 +2,7 @@
 
 #include "backend/records/power_up_records.h"
 #include "base/log.h"
+#include "base/progress_log.h"
 #include "battle/core/game_play_manager.h"
 #include "battle/core/map/game_map_info.h"
 #include "battle/core/session/level_played.h"
@@ -230,7 +231,7 @@ void TopUIPowerUpItem::ShowRecharging(bool recharging) {
 void TopUIPowerUpItem::ConsumeUse() {
     _avatar->GetNode()->SetLocalPosition(kAvatarSeat);
     if (IsFreeUse() || _data->numberOfUse <= 0) return;
-    base::LogError("Power up numberOfUse --");
+    base::LogProgressAtErrorLevel("Power up numberOfUse --");
     --_data->numberOfUse;
     SendAPIUpdatePowerUp();
     ShowNumberOfUse();

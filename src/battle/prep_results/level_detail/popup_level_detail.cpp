@@ -1,6 +1,7 @@
 #include "battle/prep_results/level_detail/popup_level_detail.h"
 
 #include "base/log.h"
+#include "base/progress_log.h"
 #include "battle/prep_results/level_detail/level_lookup.h"
 #include "battle/prep_results/level_detail/level_mission_details.h"
 #include "core/audio/audio_manager.h"
@@ -44,7 +45,7 @@ void BrekPopupLevelDetail::OnSetProperties() {
     BtnPlay->GetNode()->SetActive(!_properties.IsLevelLocked);
     _btnPlayInActive->SetActive(_properties.IsLevelLocked);
     _txtTitle->SetText(fmt::format("{} {}", Tr("LEVEL_IN_GAME"), level));
-    base::LogError("LEVEL COMPLETE REWARDS");
+    base::LogProgressAtErrorLevel("LEVEL COMPLETE REWARDS");
     _energyForLevel = detail->gamePlayCostByEnergy;
     TxtEnergyCost->SetNumber(_energyForLevel);
     for (std::size_t index = 0; index < _missionRows.size(); ++index) {
@@ -61,7 +62,7 @@ void BrekPopupLevelDetail::OnSetProperties() {
 void BrekPopupLevelDetail::OnClickedPlay() {
     const auto user = BrekDataManager::Instance()->GetUserData();
     if (user->Energy() < _energyForLevel) {
-        base::LogError("Not enough energy");
+        base::LogProgressAtErrorLevel("Not enough energy");
         BrekPopupManager::Instance()->ShowPopUpOfferBuyResource(BrekConstant::CurrencyType::ENERGY);
     } else {
         BrekPopupManager::Instance()->ShowLoading();

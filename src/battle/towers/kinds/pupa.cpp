@@ -1,5 +1,5 @@
 // The pupa, a tank that heals a little while nothing hits it. Its ultimate spins a cocoon in which it heals more, and
-// slows the pests that hit it, while it goes on taking hits as usual; trained, it poisons every pest that bites it.
+// slows the pests that hit it, while it goes on taking hits as usual; trained, it poisons every pest that hits it.
 #include "battle/enemies/effects/icon_buff_controller.h"
 #include "battle/enemies/enemy_controller.h"
 #include "battle/towers/tower_attack_controller.h"

@@ -1,6 +1,7 @@
 #include "battle/prep_results/loadout/towers/info_frame.h"
 
 #include "base/log.h"
+#include "base/progress_log.h"
 #include "core/screen_shape.h"
 #include "engine/scene/register.h"
 #include "engine/tween/tweens.h"
@@ -21,7 +22,7 @@ REGISTER_COMPONENT(InfoFrame);
 
 // Where a drag of the description left it.
 void InfoFrame::OnEndScroll() {
-    base::LogError("{}", _scroll->NormalizedPosition().y);
+    base::LogProgressAtErrorLevel("{}", _scroll->NormalizedPosition().y);
 }
 
 void InfoFrame::OnCreate() {
