@@ -329,5 +329,15 @@ TEST_F(CyclopuffRun, APortalOpensInTheFourthMinuteOfPlay) {
     EXPECT_LE(opened, 210.5f);
 }
 
+// Paused while the level's banner is up, the pause's ribbon stands clear below it.
+TEST_F(CyclopuffRun, ThePausesRibbonStandsClearOfTheLevelsBanner) {
+    Play(kLaunch);
+    Until("MissionStart", 3);
+    Play("tap Hud/Pause\nuntil Pause/Panel/Resume");
+    ASSERT_TRUE(Shows("MissionStart"));
+    EXPECT_FALSE(
+        engine::FindNode("Pause/Panel/Title")->WorldRect().Overlaps(engine::FindNode("MissionStart")->WorldRect()));
+}
+
 }  // namespace
 }  // namespace game::cyclopuff
