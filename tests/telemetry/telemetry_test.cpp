@@ -103,7 +103,11 @@ TEST_F(TelemetryTest, ACaughtFailureReachesTheCrashReportOnce) {
     UntilLive();
     Allow("till jammed");
     EXPECT_FALSE(base::Guarded("Shop/Pay", [] { throw std::runtime_error("till jammed"); }));
-    EXPECT_EQ(std::ranges::count(Logged("crash_reports.jsonl", "text"), "Shop/Pay: till jammed"), 1);
+    // Any second entry, in whatever words, is the same failure written twice.
+    const Texts log = Logged("crash_reports.jsonl", "text");
+    EXPECT_EQ(std::ranges::count_if(log, [](const std::string& text) { return base::Contains(text, "till jammed"); }),
+              1);
+    EXPECT_EQ(std::ranges::count(log, "Shop/Pay: till jammed"), 1);
 }
 
 TEST_F(TelemetryTest, ATestersDeviceIsLabelledAndCanBeSilenced) {

@@ -151,11 +151,7 @@ bool FTMenuAlchimizeConfirm::Trigger(TutorialMenu& tutorial, int level) {
     engine::Button* confirm = view->ConfirmButton();
     const int generation = CaptureGeneration();
     if (blockRaycast) {
-        tutorial.RaiseBlocker(true);
-        tutorial.ClearBlockerListeners();
-        tutorial.AddBlockerListener([this, &tutorial, generation, confirm = Ref(confirm)] {
-            if (IsStale(generation)) return;
-            if (confirm) confirm->Click();
+        PressOnAnyTap(tutorial, generation, confirm, [this, &tutorial] {
             if (!_closedByRunner) OnConfirm(tutorial);
         });
     }

@@ -272,15 +272,7 @@ public:
         tutorial.SetUpCanvasForPopup();
         tutorial.SetActiveData(this);
         engine::Button* button = message->ButtonConfirm();
-        if (blockRaycast) {
-            tutorial.RaiseBlocker(true);
-            tutorial.ClearBlockerListeners();
-            tutorial.AddBlockerListener([this, &tutorial, generation, button = Ref(button)] {
-                if (IsStale(generation)) return;
-                if (button) button->Click();
-                OnConfirm(tutorial);
-            });
-        }
+        if (blockRaycast) PressOnAnyTap(tutorial, generation, button);
         tutorial.ShowDesc(Desc, UseSifu);
         tutorial.ShowPointer(button->GetNode());
         if (UseHighlight) tutorial.ShowHighlight(button->GetNode());

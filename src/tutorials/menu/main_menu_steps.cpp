@@ -203,15 +203,7 @@ public:
         tutorial.SetUpCanvasForView();
         tutorial.SetActiveData(this);
         engine::Button* target = view->ButtonMiniGame();
-        if (blockRaycast) {
-            tutorial.RaiseBlocker(true);
-            tutorial.ClearBlockerListeners();
-            tutorial.AddBlockerListener([this, &tutorial, generation, target = Ref(target)] {
-                if (IsStale(generation) || !target) return;
-                target->Click();
-                OnConfirm(tutorial);
-            });
-        }
+        if (blockRaycast) PressOnAnyTap(tutorial, generation, target);
         tutorial.ShowDesc(Desc, UseSifu);
         tutorial.ShowPointer(target->GetNode());
         tutorial.ShowHighlight(target->GetNode());

@@ -8,6 +8,7 @@
 #include "engine/assets/content.h"
 #include "engine/render/canvas.h"
 #include "engine/time/routine.h"
+#include "engine/widgets/button.h"
 
 namespace game {
 namespace {
@@ -110,6 +111,16 @@ void BrekTutorialMenuData::BindExactTap(TutorialMenu& tutorial, Node* target, in
     base::LogWarning("[{}] finger target '{}' is not a UI rect; any tap proceeds.", name,
                      target ? target->Name() : std::string("null"));
     tutorial.AddBlockerListener(std::move(handler));
+}
+
+void BrekTutorialMenuData::PressOnAnyTap(TutorialMenu& tutorial, int generation, engine::Button* target, Action then) {
+    tutorial.RaiseBlocker(true);
+    tutorial.ClearBlockerListeners();
+    tutorial.AddBlockerListener([this, &tutorial, generation, target = Ref(target), then = std::move(then)] {
+        if (IsStale(generation)) return;
+        if (target) target->Click();
+        then ? then() : OnConfirm(tutorial);
+    });
 }
 
 // ---- Kinds and chains ----

@@ -15,6 +15,10 @@
 #include "engine/time/timer.h"
 #include "engine/types.h"
 
+namespace engine {
+class Button;
+}
+
 namespace game {
 
 class TutorialMenu;
@@ -61,6 +65,9 @@ protected:
     engine::Job After(TutorialMenu& tutorial, int generation, float seconds, Action action);
     // Only a press on the target gets through; a target that is not on a screen lets any tap through.
     void BindExactTap(TutorialMenu& tutorial, Node* target, int generation, bool singleTap, Action onTap);
+    // Any tap on the overlay presses the target, while it stands, and then runs the action (by default the chain
+    // moves on).
+    void PressOnAnyTap(TutorialMenu& tutorial, int generation, engine::Button* target, Action then = {});
     bool IsStale(int generation) const;
     int CaptureGeneration() const;
 };
