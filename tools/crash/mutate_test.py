@@ -15,6 +15,7 @@ case damaged that very part of the snapshot.
     tools/crash/mutate_test.py --play build/release/verdimere-play --cases 300 --seed 1
 """
 import argparse
+import collections
 import json
 import random
 import re
@@ -56,6 +57,9 @@ TO_JOIN = TO_REFERRAL + "tap Referral/TabJoin\nwait 1\n"
 REPLIES = {
     ("shop_plain", "/brek/shopping/purchase-v5"): BUY_FLOWERS,
     ("shop_plain", "/brek/actuator/info"): TO_STORE,
+    # The offer runs out 20 s after the sign-in's shop, and the shop is fetched afresh.
+    ("shop_discount", "/brek/shopping/items/v2"): TO_SHOP + "wait 25\n",
+    ("shop_bonus", "/brek/shopping/offer-check/v1"): TO_SHOP + "tap Item3\nwait 1\ntap PopupMessage/Confirm\nwait 3\n",
     ("referral_online", "/brek/home"): "wait 3\n",
     ("referral_invitee", "/brek/referral/config/v2"): TO_REFERRAL,
     ("referral_invitee", "/brek/referral/enter-code"): TO_JOIN + "tap JoinPanel/Code\ntype MIRA42\ntap JoinPanel/Confirm\n"
@@ -275,6 +279,7 @@ def main():
         held = holdings(pristine)
         faults = []
         untried = 0
+        damaged = collections.Counter()
         for case in range(options.cases):
             folder = work / "case"
             shutil.rmtree(folder, ignore_errors=True)
@@ -318,6 +323,7 @@ def main():
             if kind == "snapshot" and not damaged_table:
                 untried += 1  # the database kept the save whole: there is nothing to try
                 continue
+            damaged[what.split(" ", 2)[0] if kind == "snapshot" else what] += 1
             done = run(options.play, folder, PLAY.format(backend=backend, route=route, seconds=options.seconds, seed=tapper_seed), work,
                        content)
             if problem := verdict(done, excused=kind in ("table", "content", "reply"), content=kind == "content"):
@@ -344,6 +350,8 @@ def main():
             sys.exit("mutate_test: the database refused every damage, and so nothing was tried")
         print(f"mutate_test: {tried} damaged files, and the game held up against each"
               + (f" ({untried} refused by the database, not tried)" if untried else ""))
+        for what, count in sorted(damaged.items()):
+            print(f"  {what}: {count}")
 
 
 if __name__ == "__main__":
