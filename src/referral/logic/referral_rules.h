@@ -69,40 +69,26 @@ struct ReferralFtueGateInputs {
     bool DismissedThisSession = false;
 
     static ReferralFtueGateInputs Unblocked() { return {true, true}; }
-    ReferralFtueGateInputs WithConfigEnabled(bool v) const {
+    // A copy with one flag changed.
+    ReferralFtueGateInputs With(bool ReferralFtueGateInputs::* flag, bool v) const {
         auto c = *this;
-        c.ConfigEnabled = v;
+        c.*flag = v;
         return c;
     }
+    ReferralFtueGateInputs WithConfigEnabled(bool v) const { return With(&ReferralFtueGateInputs::ConfigEnabled, v); }
     ReferralFtueGateInputs WithMainMenuVisible(bool v) const {
-        auto c = *this;
-        c.MainMenuVisible = v;
-        return c;
+        return With(&ReferralFtueGateInputs::MainMenuVisible, v);
     }
-    ReferralFtueGateInputs WithRewardViewUp(bool v) const {
-        auto c = *this;
-        c.RewardViewUp = v;
-        return c;
-    }
+    ReferralFtueGateInputs WithRewardViewUp(bool v) const { return With(&ReferralFtueGateInputs::RewardViewUp, v); }
     ReferralFtueGateInputs WithBlockingPopupUp(bool v) const {
-        auto c = *this;
-        c.BlockingPopupUp = v;
-        return c;
+        return With(&ReferralFtueGateInputs::BlockingPopupUp, v);
     }
-    ReferralFtueGateInputs WithLoadingVeilUp(bool v) const {
-        auto c = *this;
-        c.LoadingVeilUp = v;
-        return c;
-    }
+    ReferralFtueGateInputs WithLoadingVeilUp(bool v) const { return With(&ReferralFtueGateInputs::LoadingVeilUp, v); }
     ReferralFtueGateInputs WithRealTutorialActive(bool v) const {
-        auto c = *this;
-        c.RealTutorialActive = v;
-        return c;
+        return With(&ReferralFtueGateInputs::RealTutorialActive, v);
     }
     ReferralFtueGateInputs WithDismissedThisSession(bool v) const {
-        auto c = *this;
-        c.DismissedThisSession = v;
-        return c;
+        return With(&ReferralFtueGateInputs::DismissedThisSession, v);
     }
     std::string ToString() const;
 };
