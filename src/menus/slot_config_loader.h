@@ -13,8 +13,6 @@ public:
     void Load();
 
 private:
-    void Fetch();
-
     std::string _logPrefix;
     bool _isFetchingSlotTowerInfo = false;
 };

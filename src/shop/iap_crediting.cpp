@@ -10,7 +10,6 @@
 #include "base/strings.h"
 #include "core/economy/economy_port.h"
 #include "core/player/economy_applier.h"
-#include "core/player/offline_mode_gate.h"
 #include "core/text/texts.h"
 #include "engine/time/timer.h"
 #include "offline/shop/iap_service.h"
@@ -129,11 +128,11 @@ void BrekIAPManager::OnPurchasePending(const Order& order) {
     base::Log("[IAP] Pending purchase: {}", productId);
     if (!order) return;
     try {
-        if (BrekOfflineModeGate::IsEnabled()) return OnPurchasePendingOffline(order, productId);
+        if (Economy().ShopNeeds().ordersOnDevice) return OnPurchasePendingOffline(order, productId);
         OnPurchasePendingOnline(order, productId);
     } catch (const std::exception& error) {
         base::LogError("[IAP] Purchase error: {}", error.what());
-        if (BrekOfflineModeGate::IsEnabled()) return AnswerWaitingTapAsPending(productId);
+        if (Economy().ShopNeeds().ordersOnDevice) return AnswerWaitingTapAsPending(productId);
         if (_callBackPurchaseFailed) SafeInvoke("a failure callback", [&] { _callBackPurchaseFailed(error.what()); });
     }
 }

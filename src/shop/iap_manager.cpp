@@ -6,8 +6,8 @@
 #include "backend/session/shop_config_login_intake.h"
 #include "backend/session/shop_promotion_runtime.h"
 #include "base/log.h"
+#include "core/economy/economy_port.h"
 #include "core/player/data_manager.h"
-#include "core/player/offline_mode_gate.h"
 #include "core/text/texts.h"
 #include "engine/scene/register.h"
 #include "offline/logic/shop_catalog.h"
@@ -62,7 +62,7 @@ void BrekIAPManager::OnCreate() {
     _storeProducts = StoreProductTracker(IsSimulated());
     MetaPurchaseHook::SetShopUsdPrice(&ShopUsdPrice);
     try {
-        if (!BrekOfflineModeGate::IsEnabled()) {
+        if (!Economy().ShopNeeds().ordersOnDevice) {
             APIUtils::GetAPI<std::vector<ShopDataResponse>>(
                 Owner::WholeRun(), nullptr, APIConfig::Instance()->GetURI(RequestString::GET_SHOP_DATA),
                 base::Owned(this, [this](std::vector<ShopDataResponse> items) {
@@ -266,7 +266,7 @@ void BrekIAPManager::OnExtraProductsFailed(const std::vector<std::string>& ids, 
 }
 
 void BrekIAPManager::StartExtraFetchIfDue() {
-    if (!BrekOfflineModeGate::IsEnabled() || !_storeCreated || !_storeConnected || !_firstFetchDone ||
+    if (!Economy().ShopNeeds().ordersOnDevice || !_storeCreated || !_storeConnected || !_firstFetchDone ||
         !IsInitialized() || _extraFetchIds) {
         return;
     }
@@ -302,7 +302,7 @@ void BrekIAPManager::BuyProduct(const std::optional<PurchaseIntent>& intent, Suc
         EndTap(tap);
         return SafeInvoke("a failure callback", [&] { onFailed("ITEM_NOT_FOUND"); });
     }
-    if (BrekOfflineModeGate::IsEnabled()) {
+    if (Economy().ShopNeeds().ordersOnDevice) {
         const bool hasStore = _storeCreated && Store() && Store()->HasController();
         const char* path = !IsOnline()     ? "BLOCK-offline"
                            : IsSimulated() ? "EDITOR-sim"
@@ -386,9 +386,9 @@ void BrekIAPManager::AbortBeforeStore(std::string_view code, const FailedCallbac
 
 void BrekIAPManager::CallStore(const PurchaseIntent& intent, int tap, const SettledCallback& onSettled,
                                const FailedCallback& onFailed) {
-    const bool gateOn = BrekOfflineModeGate::IsEnabled();
-    if (gateOn && IsSimulated()) return SimulateEditorPurchase(intent, onSettled, onFailed);
-    if (gateOn) {
+    const bool ordersOnDevice = Economy().ShopNeeds().ordersOnDevice;
+    if (ordersOnDevice && IsSimulated()) return SimulateEditorPurchase(intent, onSettled, onFailed);
+    if (ordersOnDevice) {
         StampAccountToken();
         _liveIntent = intent;
         _liveOnSettled = onSettled;
@@ -461,9 +461,9 @@ bool BrekIAPManager::IsWaitingTapsFailure(const std::optional<std::string>& prod
 void BrekIAPManager::OnPurchaseFailed(const platform::StoreFailedOrder& failure) {
     const std::optional<std::string> product =
         failure.order ? ProductIdOf(failure.order) : std::optional<std::string>(failure.productId);
-    const bool gateOn = BrekOfflineModeGate::IsEnabled();
+    const bool ordersOnDevice = Economy().ShopNeeds().ordersOnDevice;
     FailedCallback callback;
-    if (gateOn) {
+    if (ordersOnDevice) {
         if (!IsWaitingTapsFailure(product)) {
             base::Log("[IAP] store failure {} for '{}' is not the waiting tap's ({}) — the tap keeps waiting.",
                       base::EnumName(failure.reason), product.value_or(""),
@@ -483,14 +483,15 @@ void BrekIAPManager::OnPurchaseFailed(const platform::StoreFailedOrder& failure)
     base::Log("[IAP] purchase of '{}' failed: {} {}", product.value_or("unknown"), base::EnumName(failure.reason),
               failure.details);
     std::string code(base::EnumName(failure.reason));
-    if (gateOn && failure.reason == platform::StorePurchaseFailureReason::ValidationFailure) code = PendingRetryCode;
+    if (ordersOnDevice && failure.reason == platform::StorePurchaseFailureReason::ValidationFailure)
+        code = PendingRetryCode;
     if (failure.reason == platform::StorePurchaseFailureReason::DuplicateTransaction) code = "DUPLICATE_TRANSACTION";
     if (callback) SafeInvoke("a failure callback", [&] { callback(code); });
 }
 
 void BrekIAPManager::OnPurchaseDeferred(const Order& order) {
     const std::optional<std::string> product = ProductIdOf(order);
-    if (BrekOfflineModeGate::IsEnabled() && _liveIntent && IsWaitingTapsFailure(product)) {
+    if (Economy().ShopNeeds().ordersOnDevice && _liveIntent && IsWaitingTapsFailure(product)) {
         _liveIntentDeferred = true;
         ShopView::IsLockedClick() = false;  // the tap keeps its callbacks, but the other cards work again
         PurchaseAnswered.Raise();

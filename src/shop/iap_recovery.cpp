@@ -7,8 +7,8 @@
 #include "base/strings.h"
 #include "core/config/config_manager.h"
 #include "core/config/menu_tables.h"
+#include "core/economy/economy_port.h"
 #include "core/player/data_manager.h"
-#include "core/player/offline_mode_gate.h"
 #include "core/text/texts.h"
 #include "engine/time/timer.h"
 #include "offline/logic/shop_catalog.h"
@@ -40,7 +40,7 @@ void PushNow() {
 }  // namespace
 
 void BrekIAPManager::RunPendingRecovery() {
-    if (!BrekOfflineModeGate::IsEnabled()) return;
+    if (!Economy().ShopNeeds().ordersOnDevice) return;
     ReleaseOwnedOrders();
     UnparkMappedOrders();
     if (_recoveryRunning || _recoveryQueue.PendingCount() == 0 || !platform::Device().isNetworkReachable) return;
@@ -51,7 +51,7 @@ void BrekIAPManager::RunPendingRecovery() {
 }
 
 void BrekIAPManager::OpenShop(const std::vector<ShopDataResponse>& items, Action ready) {
-    if (!BrekOfflineModeGate::IsEnabled()) {
+    if (!Economy().ShopNeeds().ordersOnDevice) {
         std::vector<std::string> ids;
         for (const ShopDataResponse& item : items) {
             if (item.iap) ids.push_back(item.iapProductId);

@@ -104,6 +104,19 @@ TEST_P(EconomyPortTest, ABattlesEnergyLeavesTheSamePlayerState) {
     if (GetParam() == "offline"sv) EXPECT_EQ(SnapshotStore::ReadSingleton<UserPropertyLocal>()->Energy, 14);
 }
 
+// Offline the device pays the reward as it grants it, and taking it pays nothing more; online taking it pays it.
+TEST_P(EconomyPortTest, TheRewardForRatingTheGameLeavesTheSamePlayerState) {
+    SignIn();
+    if (GetParam() == "online"sv) {
+        support::TestBackend::Current().AnswerJson("/brek/rate-reward", R"({"reward": {"nectar": 500}})");
+    }
+    std::optional<RateRewardResponse> answer;
+    Economy().RateGame({5, ""}, {.done = [&](const RateRewardResponse& reply) { answer = reply; }});
+    Until([&] { return answer.has_value(); });
+    EconomyApplier::ApplyRateReward(*answer);
+    EXPECT_EQ(State(), (PlayerState{2, 2, {300, 4500, 120, 5, 20}}));
+}
+
 // A store order the back end accepted is paid once: offline by the device's ledger of applied payments, online by the
 // back end's, whose balances come back. The same payment twice leaves the player as once.
 TEST_P(EconomyPortTest, AStoreOrderThatWasAcceptedIsPaidOnceAndLeavesTheSamePlayerState) {

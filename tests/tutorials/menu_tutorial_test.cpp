@@ -182,5 +182,13 @@ TEST_F(MenuTutorialTest, ABoxSeatedAboveItsTargetStandsJustOverItAndTheNextStepH
     EXPECT_EQ(box->Size(), whole);
 }
 
+// The guide's portrait hangs into the box's corner; the words, however many lines they take, stay beside it.
+TEST_F(MenuTutorialTest, TheWordsKeepClearOfTheGuidesPortrait) {
+    Overlay().ShowDesc("TUTORIAL_MENU_MISSIONS_OPEN", true);
+    Frames(1);
+    const base::Rect portrait = engine::FindNode("DescGuide/Guide")->WorldRect();
+    EXPECT_FALSE(engine::FindNode("DescGuide/Text")->WorldRect().Overlaps(portrait));
+}
+
 }  // namespace
 }  // namespace game

@@ -51,8 +51,7 @@ const Refused kRefused[] = {
      "expect Settings/Language \"ภาษา\"", [] { return SnapshotStore::ReadSingleton<UserInfoLocal>()->LanguageCode; }},
     {"StopBrewing", "level=19 amber=5", "tap BtnAlchemist\nuntil Pot0/Brew\ntap Pot0/Brew\nuntil Pot0/Stop",
      "tap Pot0/Stop\nuntil AskStop/Yes\ntap AskStop/Yes", "until Pot0/Brew",
-     [] { return AlchemyService::ReadPot(1)->Status; }, [] {},
-     "AlchemistView/SendAPIUpdateData: database or disk is full"},
+     [] { return AlchemyService::ReadPot(1)->Status; }, [] {}, "OfflineEconomy/PotAction: database or disk is full"},
 };
 
 class DiskTroubleTest : public support::GameTest, public testing::WithParamInterface<Refused> {

@@ -50,10 +50,10 @@ class OnlineEconomy final : public EconomyPort {
                                            [answer](const BrekPriceUpgrade& table) { answer.Done(table); });
     }
 
-    // A record that never came from the back end has no prices.
-    void TowerSlots(EconomyAnswer<BrekGamePlayDataConfig> answer) override {
-        const auto& held = BrekDataManager::Instance()->GetGameData()->gamePlayDataConfig;
-        if (held.buyTowerSlotsByFlower > 0 || held.rentTowerSlotsByNectar > 0) return answer.Done(held);
+    void TowerSlots(bool (*held)(const BrekGamePlayDataConfig&),
+                    EconomyAnswer<BrekGamePlayDataConfig> answer) override {
+        const auto& record = BrekDataManager::Instance()->GetGameData()->gamePlayDataConfig;
+        if (held(record)) return answer.Done(record);
         APIUtils::GetAPI<std::optional<BrekGamePlayDataConfig>>(
             Owner::WholeRun(), nullptr, Url(RequestString::GET_PURCHASE_SLOT_TOWET_INFO),
             [answer](const std::optional<BrekGamePlayDataConfig>& slots) {
@@ -163,14 +163,69 @@ class OnlineEconomy final : public EconomyPort {
     }
 
     void AlchemistPots(EconomyAnswer<BrekAlchemistPotData> answer) override {
-        APIUtils::GetAPI<BrekAlchemistPotData>(Owner::WholeRun(), nullptr, Url(RequestString::ALCHEMY_DATA),
-                                               [answer](const BrekAlchemistPotData& pots) { answer.Done(pots); });
+        APIUtils::GetAPI<std::optional<BrekAlchemistPotData>>(
+            Owner::WholeRun(), nullptr, Url(RequestString::ALCHEMY_DATA),
+            [answer](const std::optional<BrekAlchemistPotData>& pots) {
+                if (pots) return answer.Done(*pots);
+                base::LogError("____Null data|");
+                const auto held = BrekDataManager::Instance()->GetAlchemistPotData();
+                answer.Done(held ? *held : BrekAlchemistPotData());
+            },
+            [answer] { answer.TimedOut(); });
     }
+
+    void ClaimMissions(const ClaimRequest& request, EconomyAnswer<ClaimResponse> answer) override {
+        APIUtils::PostAPI<ClaimResponse>(
+            Owner::WholeRun(), request, Url(RequestString::POST_CLAIM_MISSION),
+            [answer](const ClaimResponse& reply) {
+                if (!reply.success) return answer.Refuse("the back end paid none of them");
+                answer.Done(reply);
+            },
+            [answer] { answer.TimedOut(); });
+    }
+
+    void RateGame(const RateUsRequest& rating, EconomyAnswer<RateRewardResponse> answer) override {
+        APIUtils::PostAPI<RateRewardResponse>(
+            Owner::WholeRun(), rating, Url(RequestString::RATE_REWARD),
+            [answer](const RateRewardResponse& reply) { answer.Done(reply); }, [answer] { answer.TimedOut(); },
+            [answer](const ErrorResponse& error) { answer.Error(error); });
+    }
+
+    bool AlchemistOpen() const override { return BrekDataManager::Instance()->GetUserData()->UnblockAlchemy(); }
 
     void HeldTowers(EconomyAnswer<TowerList> answer) override {
         APIUtils::GetAPI<BrekGalleryInfo>(
             Owner::WholeRun(), GetGalleryDataRequest{}, Url(RequestString::GET_GALLERY_DATA) + "?categories=TOWERS",
             [answer](const BrekGalleryInfo& gallery) { answer.Done(gallery.towers.normalTowers); });
+    }
+
+    // Sent without a time-out or error handler: a pot that the back end does not answer for stays as it was.
+    void PotAction(AlchemistViewActionList action, const Pot& pot, EconomyAnswer<RootDataPotResponse> answer) override {
+        const std::string path = FormatText(RequestString::ALCHEMY_UPDATE, base::EnumName(action), pot.id);
+        APIUtils::GetAPI<RootDataPotResponse>(Owner::WholeRun(), nullptr, Url(path),
+                                              [answer](const RootDataPotResponse& reply) {
+                                                  if (!reply.pot) return answer.Refuse("the reply holds no pot");
+                                                  answer.Done(reply);
+                                              });
+    }
+
+    void LuckyWheel(EconomyAnswer<LuckyWheelInfoResponse> answer) override {
+        APIUtils::GetAPI<LuckyWheelInfoResponse>(
+            Owner::WholeRun(), nullptr, Url(RequestString::LUCKY_WHEEL_INFO),
+            [answer](const LuckyWheelInfoResponse& wheel) { answer.Done(wheel); }, [answer] { answer.TimedOut(); });
+    }
+
+    void SpinWheel(WheelSpin spin, EconomyAnswer<LuckyWheelRewardResponse> answer) override {
+        constexpr const char* kPaths[] = {RequestString::SPIN_WHEEL_FREE, RequestString::SPIN_WHEEL_BY_CURRENCY,
+                                          RequestString::SPIN_WHEEL_BY_ADS};
+        APIUtils::PostAPI<LuckyWheelRewardResponse>(
+            Owner::WholeRun(), nullptr, Url(kPaths[static_cast<int>(spin)]),
+            [answer](const LuckyWheelRewardResponse& reply) { answer.Done(reply); }, [answer] { answer.TimedOut(); },
+            [answer](const ErrorResponse& error) { answer.Error(error); });
+    }
+
+    void StoredBalances(EconomyAnswer<UserProperty> answer) override {
+        answer.Refuse("the back end's balances are shown as they come");
     }
 
     void EndMiniGame(const MiniGameRequest& request, EconomyAnswer<MiniGameResponse> answer) override {
@@ -272,6 +327,8 @@ class OnlineEconomy final : public EconomyPort {
             [answer] { answer.Done({.fresh = true}); },
             [answer](const ErrorResponse&) { answer.Done({.fresh = true}); });
     }
+
+    EconomyRules Rules() const override { return {.predatorSkillsBadged = true}; }
 
     ShopPurchaseNeeds ShopNeeds() const override {
         return {.tokenBeforeFlowerPurchase = true, .backEndBeforeStore = false, .towerBoughtByStatus = false};

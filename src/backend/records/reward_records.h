@@ -38,6 +38,11 @@ struct LuckyWheelRewardResponse {
     std::int64_t nextTimeSpinByAds = 0;
     std::optional<TotalCurrency> property;
     FIELDS(slot, nextTimeSpinByAds, property);
+
+    // Not on the wire: the device's own authority answered, and has already paid for the spin and noted it on the
+    // wheel; `byTicket` when a free spin came from a ticket.
+    bool paidOnDevice = false;
+    bool byTicket = false;
 };
 using LuckyWheelErrorResponse = ErrorResponse;
 
@@ -110,6 +115,9 @@ struct RateRewardResponse {
     std::optional<RateReward> reward;
     std::optional<UserProperty> userProperty;
     FIELDS(reward, userProperty);
+
+    // Not on the wire: the device's own authority answered, and has already added the reward to the balance.
+    bool paidOnDevice = false;
 };
 
 }  // namespace game

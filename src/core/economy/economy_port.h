@@ -20,6 +20,7 @@
 #include "backend/records/common_records.h"
 #include "backend/records/mini_game_records.h"
 #include "backend/records/power_up_records.h"
+#include "backend/records/reward_records.h"
 #include "backend/records/shop_records.h"
 #include "backend/records/tower_records.h"
 #include "core/player/alchemist_pot_data.h"
@@ -54,6 +55,34 @@ struct ShopPurchaseNeeds {
     bool tokenBeforeFlowerPurchase = false;  // the back end sells for flower, and needs the session's token
     bool backEndBeforeStore = false;         // the device credits store orders through the back end: reach it first
     bool towerBoughtByStatus = false;        // a tower the player holds is bought only when its status says so
+    // The device keeps the store's orders: the shop lists its own catalog, a tap waits for the store's answer to
+    // that tap, and an order that a crash cut short is recovered and paid through the ledger of applied payments.
+    // Otherwise the back end lists the items and pays each order as it accepts it.
+    bool ordersOnDevice = false;
+};
+
+// How a spin of the lucky wheel is paid for; the ad, the caller has shown.
+enum class WheelSpin { Free, Nectar, Ads };
+
+// What the screens show of the player's holdings and scores, which follows from who keeps the books.
+struct EconomyRules {
+    // An answer comes before the call returns, so that a screen plays its show once the action has happened; a
+    // request takes a while, and the show starts at once.
+    bool answersAtOnce = false;
+    // A power-up is the player's once it has a record of its skills, and the battle deals only those; otherwise once
+    // the player's level has reached it.
+    bool powerUpsByRecord = false;
+    // Only the towers the player owns are listed and badged, and each opens at its catalog's level; otherwise every
+    // tower of the gallery, at the level its record names.
+    bool towersByOwnership = false;
+    // The predator plant's skills, which the back end prices, badge the gallery's tab.
+    bool predatorSkillsBadged = false;
+    // The device keeps the leaderboard's scores and sends them; otherwise they come with the back end's answers.
+    bool scoresOnDevice = false;
+    // The device counts the player's days: it holds the daily ladder, claims the day's reward as the menu opens and
+    // turns the day over while the menu is open, from the first level on. Otherwise the back end pays the day with
+    // the sign-in, and the ladder is fetched as the board opens, after the first level.
+    bool daysOnDevice = false;
 };
 
 // Exactly one of the two runs. After a refusal nothing has changed that the player's state shows.
@@ -77,8 +106,10 @@ public:
     virtual ~EconomyPort() = default;
 
     // ---- Towers ----
-    // The loadout's slots: their prices, and those bought and hired. Online the record held serves once it has prices.
-    virtual void TowerSlots(EconomyAnswer<BrekGamePlayDataConfig> answer) = 0;
+    // The loadout's slots: their prices, and those bought and hired. Online the record held serves where `held`
+    // says that it has been filled in.
+    virtual void TowerSlots(bool (*held)(const BrekGamePlayDataConfig& slots),
+                            EconomyAnswer<BrekGamePlayDataConfig> answer) = 0;
     // The price table of levels and skills; online, no answer comes when the back end fails to send it.
     virtual void UpgradePrices(EconomyAnswer<BrekPriceUpgrade> answer) = 0;
     virtual void LevelUpTower(const UpgradeTowerRequest& request, EconomyAnswer<UpgradeTowerResponse> answer) = 0;
@@ -118,10 +149,38 @@ public:
     virtual void DoubleBattleReward(const ClaimExtraRequest& request, EconomyAnswer<UserProperty> answer) = 0;
     // The map of levels after a win: the stage and the level reached.
     virtual void LevelMap(EconomyAnswer<BrekLevelMapInfo> answer) = 0;
-    // The player's pots, before a result that may open one; online, no answer comes when the back end fails.
+    // The player's pots. Online a reply of null answers with the pots held.
     virtual void AlchemistPots(EconomyAnswer<BrekAlchemistPotData> answer) = 0;
     // The towers the player holds, read again after a battle that may have unlocked one.
     virtual void HeldTowers(EconomyAnswer<TowerList> answer) = 0;
+
+    // ---- The lucky wheel ----
+    // Its slots, the price of a spin and when the next free and ad spins come. Offline the device's wheel, or the
+    // remote configuration's where it holds none.
+    virtual void LuckyWheel(EconomyAnswer<LuckyWheelInfoResponse> answer) = 0;
+    // The slot it stopped on, and the balances with its reward in them, which the wheel shows once it has turned. A
+    // refusal for want of nectar says "INSUFFICIENT". Offline the reward waits in the store alone, and the reply
+    // holds no balances: the wheel brings them in with StoredBalances once the player has closed the reward.
+    virtual void SpinWheel(WheelSpin spin, EconomyAnswer<LuckyWheelRewardResponse> answer) = 0;
+    // The balances with what the device keeps in its store for a screen to show; online nothing is kept, and this
+    // refuses without asking.
+    virtual void StoredBalances(EconomyAnswer<UserProperty> answer) = 0;
+
+    // ---- The daily missions and achievements ----
+    // Their rewards, of the missions named; the answer says whether any of that kind is still to be claimed. A
+    // refusal changes nothing.
+    virtual void ClaimMissions(const ClaimRequest& request, EconomyAnswer<ClaimResponse> answer) = 0;
+
+    // ---- The menus ----
+    // The reward for rating the game, paid once.
+    virtual void RateGame(const RateUsRequest& rating, EconomyAnswer<RateRewardResponse> answer) = 0;
+    // Whether the alchemist's pots may be used yet.
+    virtual bool AlchemistOpen() const = 0;
+
+    // ---- The alchemist ----
+    // The pot as it has become, and the balances after; a collected power-up's uses come with the pot's reward.
+    virtual void PotAction(AlchemistViewActionList action, const Pot& pot,
+                           EconomyAnswer<RootDataPotResponse> answer) = 0;
 
     // ---- Power-ups ----
     virtual void BuyPowerUpUses(const BuyPowerUpRequest& request, EconomyAnswer<BuyPowerUpResponse> answer) = 0;
@@ -138,6 +197,7 @@ public:
     // paid it when it accepted it, and the answer brings the balances after.
     virtual void CreditStoreOrder(const PurchaseItemV5Response& accepted, EconomyAnswer<StoreOrderCredit> answer) = 0;
     virtual ShopPurchaseNeeds ShopNeeds() const = 0;
+    virtual EconomyRules Rules() const = 0;
     // The one report of a mini-game run: what it earned, the free plays left and the game's missions after it. A play
     // the device's authority rejects still answers, with no reward, so that the plays and missions are refreshed.
     virtual void EndMiniGame(const MiniGameRequest& request, EconomyAnswer<MiniGameResponse> answer) = 0;

@@ -41,10 +41,17 @@ struct BrekAlchemistPotData {
     void UpdateAlchemistSlot(int value);  // unblocks the first `value` blocked pots
 };
 
+// What is done to a pot; the names travel in the request.
+NAMED_ENUM(AlchemistViewActionList, UNBLOCK, START_ALCHEMIZING, STOP_ALCHEMIZING, SKIP_ALCHEMIZING_BY_RESOURCE,
+           COLLECT_REWARD);
+
 struct RootDataPotResponse {
     std::optional<Pot> pot;
     std::optional<UserProperty> userProperty;
     FIELDS(pot, userProperty);
+
+    // Not on the wire: the device's own authority answered, and has already added a collected power-up's uses.
+    bool paidOnDevice = false;
 };
 
 }  // namespace game

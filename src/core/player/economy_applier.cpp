@@ -168,6 +168,34 @@ void ApplyHeldTowers(const TowerList& towers) {
     Player().GetTowerData()->UpdateNormalTowerData(towers);
 }
 
+void Apply(AlchemistViewActionList action, const Pot& before, const RootDataPotResponse& reply) {
+    if (action == AlchemistViewActionList::COLLECT_REWARD && !reply.paidOnDevice)
+        Player().GetPowerUpData()->AlchemistUpdatePowerUpUsage(before.reward, before.rewardAmount);
+    Player().UpdateProperty(reply.userProperty);
+}
+
+void Apply(MissionType kind, const ClaimResponse& reply) {
+    Player().UpdateMissionNotify(kind, reply.claimable);
+    if (!reply.paidOnDevice) Player().UpdateProperty(reply.userProperty);
+}
+
+void ApplyRateReward(const RateRewardResponse& reply) {
+    if (!reply.paidOnDevice) Player().UpdateNectar(reply.reward.value_or(RateReward{}).nectar);
+}
+
+void Apply(const LuckyWheelInfoResponse& wheel) {
+    if (Player().GetUserData()->GetLuckWheelData().get() == &wheel) return;  // the held record, answered as it is
+    Player().GetUserData()->UpdateLuckyWheelData(wheel);
+}
+
+void Apply(WheelSpin spin, const LuckyWheelRewardResponse& reply) {
+    const auto wheel = Player().GetUserData()->GetLuckWheelData();
+    if (!wheel || reply.paidOnDevice) return;
+    if (spin == WheelSpin::Free) wheel->freeSpin = false;
+    if (spin == WheelSpin::Nectar) Player().UpdateNectar(-wheel->spinCost.amount);
+    if (spin == WheelSpin::Ads) wheel->nextTimeSpinByAds = reply.nextTimeSpinByAds;
+}
+
 void Apply(const BuyPowerUpRequest& request, const BuyPowerUpResponse& reply) {
     Player().GetPowerUpData()->UpdatePowerUpUsage(request.powerupCode, reply.totalItem);
     Player().UpdateProperty(reply.userProperty);

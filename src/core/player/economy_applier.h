@@ -10,8 +10,10 @@
 #include "backend/records/common_records.h"
 #include "backend/records/mini_game_records.h"
 #include "backend/records/power_up_records.h"
+#include "backend/records/reward_records.h"
 #include "backend/records/shop_records.h"
 #include "backend/records/tower_records.h"
+#include "core/economy/economy_port.h"
 #include "core/player/alchemist_pot_data.h"
 #include "core/player/level_map_info.h"
 #include "core/player/mini_game_data.h"
@@ -54,6 +56,15 @@ void ApplyPowerUpStock(const std::string& powerUpCode, int uses);
 void Apply(const BrekLevelMapInfo& map);  // and the stage and level reached
 void Apply(const BrekAlchemistPotData& pots);
 void ApplyHeldTowers(const TowerList& towers);  // a list without towers keeps those held
+
+// The pot as it was before the action, whose reward a collection pays.
+void Apply(AlchemistViewActionList action, const Pot& before, const RootDataPotResponse& reply);
+void Apply(const LuckyWheelInfoResponse& wheel);
+void Apply(MissionType kind, const ClaimResponse& reply);
+// The reward for rating the game, as the player takes it.
+void ApplyRateReward(const RateRewardResponse& reply);
+// A spin's price and what it changes on the wheel; its reward waits for the wheel to stop (Apply the balances).
+void Apply(WheelSpin spin, const LuckyWheelRewardResponse& reply);
 
 // The uses reach the player's state and this run's copy of the power-up, which the battle spends.
 void Apply(const BuyPowerUpRequest& request, const BuyPowerUpResponse& reply);

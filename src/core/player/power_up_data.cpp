@@ -1,6 +1,6 @@
 #include "core/player/power_up_data.h"
 
-#include "core/player/offline_mode_gate.h"
+#include "core/economy/economy_port.h"
 #include "core/util/lists.h"
 
 namespace game {
@@ -27,7 +27,7 @@ std::shared_ptr<PowerUpInfo> BrekPowerUpData::GetPowerUpInfoByCode(std::string_v
 }
 
 PowerUpList BrekPowerUpData::GetPowerUpInfoByUserLevel(int currentLevel) const {
-    if (BrekOfflineModeGate::IsEnabled()) return Info;
+    if (Economy().Rules().powerUpsByRecord) return Info;
     return Filtered(Info, [&](const auto& info) { return info->userLevelUnblock <= currentLevel; });
 }
 

@@ -41,7 +41,7 @@ struct BrekPowerUpData {
     void AlchemistUpdatePowerUpUsage(std::string_view powerUpCode, int reward);  // does not
 
     std::shared_ptr<PowerUpInfo> GetPowerUpInfoByCode(std::string_view powerUpCode) const;
-    // Online those unlocked by that level; in the offline game all of them.
+    // Those unlocked by that level, or all of them where a power-up is the player's by its record.
     PowerUpList GetPowerUpInfoByUserLevel(int currentLevel) const;
 };
 

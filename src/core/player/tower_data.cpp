@@ -1,8 +1,8 @@
 #include "core/player/tower_data.h"
 
 #include "base/log.h"
+#include "core/economy/economy_port.h"
 #include "core/player/data_manager.h"
-#include "core/player/offline_mode_gate.h"
 #include "core/player/upgrade_tower_data.h"
 #include "core/tutorials/tutorial_track.h"
 #include "core/units/logic/tower_roster_merge.h"
@@ -164,7 +164,7 @@ bool BrekTowerData::RefreshBadges(void (TowerData::*recompute)(), bool (TowerDat
     bool any = false;
     for (const auto& tower : _normalTowers) {
         ((*tower).*recompute)();
-        if (tower->IsOwned() || !BrekOfflineModeGate::IsEnabled()) any |= ((*tower).*hasBadge)();
+        if (tower->IsOwned() || !Economy().Rules().towersByOwnership) any |= ((*tower).*hasBadge)();
     }
     for (const auto& tower : _rentTowers) {
         if (tower->IsOwned()) ((*tower).*recompute)();

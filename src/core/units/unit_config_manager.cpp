@@ -2,8 +2,8 @@
 
 #include "backend/records/player_records.h"
 #include "base/log.h"
+#include "core/economy/economy_port.h"
 #include "core/player/data_manager.h"
-#include "core/player/offline_mode_gate.h"
 #include "core/units/enemy.h"
 #include "core/units/enemy_wave_list.h"
 #include "core/units/power_up_skill_tree_level.h"
@@ -213,7 +213,7 @@ void BrekUnitConfigManager::UpdatePowerUpNumberOfUse(BrekPowerUp::Type type, int
 bool BrekPowerUpOwnership::IsUnlocked(std::string_view powerUpCode) {
     const BrekDataManager* player = BrekDataManager::Instance();
     if (powerUpCode.empty() || !player) return false;
-    if (BrekOfflineModeGate::IsEnabled()) {
+    if (Economy().Rules().powerUpsByRecord) {
         const auto trees = player->GetPowerUpSkillTreeData();
         return trees && trees->GetSkillTreeInfoByCode(powerUpCode);
     }

@@ -3,8 +3,8 @@
 #include "backend/client/api_config.h"
 #include "backend/client/api_utils.h"
 #include "base/log.h"
+#include "core/economy/economy_port.h"
 #include "core/player/held_rewards.h"
-#include "core/player/offline_mode_gate.h"
 #include "core/player/user_data.h"
 #include "engine/time/timer.h"
 #include "menus/menu_common.h"
@@ -28,7 +28,7 @@ void ShowNextFrame(Owner owner, Action onNotShown) {
 bool IsPending() {
     const auto player = Menus::Player();
     return !player->DailyReward().detailReward.empty() &&
-           (BrekOfflineModeGate::IsEnabled() || player->CurrentLevel() > 1);
+           (Economy().Rules().daysOnDevice || player->CurrentLevel() > 1);
 }
 
 bool WillShow() {
@@ -38,7 +38,7 @@ bool WillShow() {
 }
 
 void Open(Owner owner, Action onNotShown, Action onFetched) {
-    if (BrekOfflineModeGate::IsEnabled()) return ShowNextFrame(owner, onNotShown);
+    if (Economy().Rules().daysOnDevice) return ShowNextFrame(owner, onNotShown);
     const auto giveUp = [=] {
         HeldRewards::Reveal(HeldRewards::Kind::Daily);
         if (onFetched) onFetched();

@@ -5,6 +5,7 @@
 #include "core/config/config_manager.h"
 #include "core/config/level_tables.h"
 #include "core/config/system_config.h"
+#include "core/economy/economy_port.h"
 #include "core/player/cool_down_manager.h"
 #include "core/player/data_manager.h"
 #include "core/player/offline_mode_gate.h"
@@ -20,7 +21,6 @@
 #include "menus/main_menu/menu_reward_chain.h"
 #include "menus/main_menu/menu_tutorial_handoff.h"
 #include "menus/menu_common.h"
-#include "offline/alchemy/alchemy_service.h"
 #include "platform/device.h"
 #include "referral/logic/referral_badges.h"
 #include "referral/referral_entry_gate.h"
@@ -95,8 +95,7 @@ void MainMenuView::Start() {
     canvasShop->overrideSorting = false;
     WireButtons();
     BrekNotiController::Instance()->GetUserData();
-    if (BrekOfflineModeGate::IsEnabled() && BrekIAPManager::Instance())
-        BrekIAPManager::Instance()->RunPendingRecovery();
+    if (BrekIAPManager::Instance()) BrekIAPManager::Instance()->RunPendingRecovery();
     _slots.Load();
     EnterUnderVeil();
     _tree->OnCheckTreeGrown(Menus::Player()->CurrentLevel());
@@ -186,8 +185,7 @@ void MainMenuView::WireButtons() {
 }
 
 void MainMenuView::OnClickAlchemist() {
-    const bool isOpen =
-        BrekOfflineModeGate::IsEnabled() ? AlchemyService::IsFeatureUnlocked() : Menus::Player()->UnblockAlchemy();
+    const bool isOpen = Economy().AlchemistOpen();
     if (!isOpen) {
         _lockAlchemist->SetActive(true);
         _lockAlchemist->GetInChildren<engine::Label>()->SetKey(

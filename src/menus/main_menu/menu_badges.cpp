@@ -1,7 +1,7 @@
 // The marks on the main menu's buttons that say something waits behind them.
+#include "core/economy/economy_port.h"
 #include "core/player/data_manager.h"
 #include "core/player/leaderboard_data.h"
-#include "core/player/offline_mode_gate.h"
 #include "core/player/power_up_skill_tree_data.h"
 #include "core/player/tower_data.h"
 #include "core/player/upgrade_tower_data.h"
@@ -33,7 +33,7 @@ bool CanUpgradePredatorPlant() {
 bool CanUpgradeAnything() {
     return PlayerData().GetTowerData()->IsEnoughtAnyResouceToUpgradeOneTower() ||
            PlayerData().GetPowerUpSkillTreeData()->IsEnoughtResourceToUpgradeSkillTreeOfOnePowerUp() ||
-           (!BrekOfflineModeGate::IsEnabled() && CanUpgradePredatorPlant());
+           (Economy().Rules().predatorSkillsBadged && CanUpgradePredatorPlant());
 }
 
 bool CanPlayMiniGame() {
@@ -42,7 +42,7 @@ bool CanPlayMiniGame() {
 }
 
 bool HasLeaderboardReward() {
-    return BrekOfflineModeGate::IsEnabled() ? LeaderboardNoticeService::HasPendingReward()
+    return Economy().Rules().scoresOnDevice ? LeaderboardNoticeService::HasPendingReward()
                                             : PlayerData().GetBrekLeaderboardData()->IsRewardAvailable();
 }
 
@@ -67,7 +67,7 @@ public:
         PlayerData().OnUpdateNotiItemGenesChange.Subscribe(owner, [this] { ShowGallery(); });
         PlayerData().OnUpdateNotiItemFlowerChange.Subscribe(owner, [this] { ShowGallery(); });
         LeaderboardNoticeService::OnNoticeChanged().Subscribe(owner, [this] {
-            if (BrekOfflineModeGate::IsEnabled()) ShowLeaderboard();
+            if (Economy().Rules().scoresOnDevice) ShowLeaderboard();
         });
         ReferralBadgeState::Instance().OnChanged.Subscribe(owner, [this] { ShowReferral(); });
 

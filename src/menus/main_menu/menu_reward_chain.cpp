@@ -1,8 +1,8 @@
 #include "menus/main_menu/menu_reward_chain.h"
 
+#include "core/economy/economy_port.h"
 #include "core/menu_destination.h"
 #include "core/player/data_manager.h"
-#include "core/player/offline_mode_gate.h"
 #include "core/tutorials/menu/tutorial_menu.h"
 #include "engine/scene/register.h"
 #include "menus/main_menu/daily_board_opener.h"
@@ -89,7 +89,7 @@ bool MenuRewardChain::TryStartFirstLaunchMenuTutorial() {
 
 // Yesterday's popup is still open. It goes, the top bar shows what it paid, and then today's comes.
 bool MenuRewardChain::TryRollOverTheDay() {
-    if (!BrekOfflineModeGate::IsEnabled() || !MissionService::IsDayChangePending()) return false;
+    if (!Economy().Rules().daysOnDevice || !MissionService::IsDayChangePending()) return false;
     bool wasOpen = false;
     for (UIView popup : {UIView::WelcomeBack, UIView::DailyRewards}) {
         if (!Views().IsUIViewActive(popup)) continue;
@@ -109,14 +109,14 @@ void MenuRewardChain::RunPopupFlow(const Claim& claim) {
 }
 
 bool MenuRewardChain::TryShowOwedRewards(const Claim& claim) {
-    const bool offline = BrekOfflineModeGate::IsEnabled();
-    if (offline && !claim.Claimed) return false;
-    if ((!offline || claim.WelcomeBackClaimed) && Menus::Player()->WelcomeBackReward().date != 0) {
+    const bool onDevice = Economy().Rules().daysOnDevice;
+    if (onDevice && !claim.Claimed) return false;
+    if ((!onDevice || claim.WelcomeBackClaimed) && Menus::Player()->WelcomeBackReward().date != 0) {
         Views().ShowView(UIView::WelcomeBack);
         return true;
     }
     if (!DailyBoardOpener::WillShow()) return false;
-    mask->SetActive(!offline);
+    mask->SetActive(!onDevice);
     DailyBoardOpener::Open(this, [this] { RunLowerStages(); }, [this] { mask->SetActive(false); });
     return true;
 }

@@ -1,17 +1,15 @@
 // Asks for one to five stars and a comment, and says thank you with nectar, once. A happy player is also passed on to
 // the store's own rating dialog.
-#include "backend/client/api_config.h"
-#include "backend/client/api_utils.h"
 #include "base/log.h"
+#include "core/economy/economy_port.h"
 #include "core/player/data_manager.h"
-#include "core/player/offline_mode_gate.h"
+#include "core/player/economy_applier.h"
 #include "core/text/texts.h"
 #include "engine/scene/register.h"
 #include "engine/text/label.h"
 #include "engine/widgets/text_field.h"
 #include "menus/bad_word_filter.h"
 #include "menus/menu_common.h"
-#include "offline/rewards/rate_reward_service.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/system_popup.h"
 #include "ui/review/in_app_review.h"
@@ -67,48 +65,36 @@ private:
             return _inputField->SetText("");
         }
         _isSubmitting = true;
-        const Action finish = [popup = Ref(this), rating] {
-            BrekOfflineModeGate::IsEnabled() ? FinishOnDevice(popup, rating) : FinishOnline(popup, rating);
-        };
+        const Action finish = [popup = Ref(this), rating] { Finish(popup, rating); };
         cachedStar < kStarsForStoreReview ? finish() : BrekInAppReview::Instance()->RateUs(finish, finish);
     }
 
-    // The popup may have been closed by the time either of these runs.
-    static void FinishOnDevice(Ref<PopupRateUs> popup, const RateUsRequest& rating) {
-        if (popup) popup->_isSubmitting = false;
-        const auto answer = RateRewardService::TryClaimRateReward(rating.index, rating.comment);
-        if (answer != RateRewardService::RateRewardResultCode::SUCCESS)
-            return base::LogError("[PopupRateUs] RateRewardService → {}", base::EnumName(answer));
-        MarkRated();
-        if (popup) popup->ShowReward(RateRewardService::RewardAmount);
-    }
-
-    static void FinishOnline(Ref<PopupRateUs> popup, const RateUsRequest& rating) {
-        const auto fail = [popup] {
+    // The popup may have been closed by the time it runs; the reward is the player's whether or not it is shown.
+    // A refusal of the device's own (rated already) is only logged; a request that went unanswered is told.
+    static void Finish(Ref<PopupRateUs> popup, const RateUsRequest& rating) {
+        const auto done = [popup](const RateRewardResponse& reply) {
+            MarkRated();
+            const bool isOpen = popup && !popup->Get<engine::Popup>()->IsHiding();
+            isOpen ? popup->ShowReward(reply) : EconomyApplier::ApplyRateReward(reply);
+        };
+        const auto refused = [popup](const EconomyRefusal& refusal) {
             if (popup) popup->_isSubmitting = false;
+            if (refusal.kind == EconomyRefusal::Kind::Refused) {
+                return base::LogError("[PopupRateUs] the reward is refused: {}", refusal.why);
+            }
+            if (refusal.kind == EconomyRefusal::Kind::Error) base::LogError("{}", refusal.why);
             Menus::ShowMessage(Tr("NOTIFICATION"), Tr("SERVER_NO_RESPONSE"));
         };
-        APIUtils::PostAPI<RateRewardResponse>(
-            Owner::WholeRun(), rating, APIConfig::Instance()->GetURI(RequestString::RATE_REWARD),
-            [popup](RateRewardResponse reply) {
-                MarkRated();
-                const int nectar = reply.reward.value_or(RateReward{}).nectar;
-                const bool isOpen = popup && !popup->Get<engine::Popup>()->IsHiding();
-                isOpen ? popup->ShowReward(nectar) : BrekDataManager::Instance()->UpdateNectar(nectar);
-            },
-            fail,
-            [fail](ErrorResponse error) {
-                base::LogError("{}", error.error);
-                fail();
-            });
+        Economy().RateGame(rating, {.done = done, .refused = refused});
     }
 
-    void ShowReward(int nectar) {
+    void ShowReward(const RateRewardResponse& reply) {
+        const int nectar = reply.reward.value_or(RateReward{}).nectar;
         _objContent->SetActive(false);
         _objOverLayClaim->SetActive(true);
         _txtReward->SetText(fmt::format("X{}", nectar));
-        _btnClaim->onClick.Subscribe(this, [nectar] {
-            if (!BrekOfflineModeGate::IsEnabled()) BrekDataManager::Instance()->UpdateNectar(nectar);
+        _btnClaim->onClick.Subscribe(this, [reply] {
+            EconomyApplier::ApplyRateReward(reply);
             Hide();
         });
     }

@@ -3,6 +3,8 @@
 #include "base/calendar.h"
 #include "base/log.h"
 #include "base/strings.h"
+#include "core/config/config_manager.h"
+#include "core/config/menu_tables.h"
 #include "core/economy/economy_port.h"
 #include "core/player/data_manager.h"
 #include "core/player/power_up_data.h"
@@ -11,13 +13,17 @@
 #include "core/player/user_data.h"
 #include "core/units/power_up_skill_tree_level.h"
 #include "offline/action_trackers.h"
+#include "offline/alchemy/alchemy_service.h"
 #include "offline/currency/currency_service.h"
 #include "offline/currency/energy_service.h"
 #include "offline/currency/stored_property.h"
 #include "offline/levels/gameplay_session_service.h"
 #include "offline/levels/level_service.h"
 #include "offline/minigames/mini_game_service.h"
+#include "offline/missions/mission_service.h"
 #include "offline/powerups/powerup_service.h"
+#include "offline/rewards/lucky_spin_service.h"
+#include "offline/rewards/rate_reward_service.h"
 #include "offline/shop/iap_service.h"
 #include "offline/shop/shop_service.h"
 #include "offline/towers/tower_service.h"
@@ -73,7 +79,7 @@ class OfflineEconomy final : public EconomyPort {
         answer.Done(*BrekUpgradeTowerData::BuildLocalPriceUpgrade());
     }
 
-    void TowerSlots(EconomyAnswer<BrekGamePlayDataConfig> answer) override {
+    void TowerSlots(bool (*)(const BrekGamePlayDataConfig&), EconomyAnswer<BrekGamePlayDataConfig> answer) override {
         answer.Done(BrekGamePlayDataConfig::BuildLocal());
     }
 
@@ -185,10 +191,88 @@ class OfflineEconomy final : public EconomyPort {
         answer.Refuse("the player's state holds no pots");
     }
 
+    void ClaimMissions(const ClaimRequest& request, EconomyAnswer<ClaimResponse> answer) override {
+        Answer("ClaimMissions", answer, [&](std::string& why) -> std::optional<ClaimResponse> {
+            const auto kind = base::ParseEnum<MissionType>(request.missionType);
+            if (!kind) return why = "no such kind of mission: " + request.missionType, std::nullopt;
+            const MissionClaimResult claimed = MissionService::ClaimReward(request.missionIds, *kind);
+            if (!claimed.IsOk) return why = base::EnumName(claimed.Reason), std::nullopt;
+            const CheckClaimableMission left = MissionService::CheckClaimable();
+            ClaimResponse reply{
+                .success = true,
+                .claimable = *kind == MissionType::DAILY ? left.dailyClaimable : left.achievementClaimable,
+                .userProperty = ReplyBalances()};
+            reply.paidOnDevice = true;
+            return reply;
+        });
+    }
+
+    void RateGame(const RateUsRequest& rating, EconomyAnswer<RateRewardResponse> answer) override {
+        Answer("RateGame", answer, [&](std::string& why) -> std::optional<RateRewardResponse> {
+            const auto result = RateRewardService::TryClaimRateReward(rating.index, rating.comment);
+            if (result != RateRewardService::RateRewardResultCode::SUCCESS) {
+                return why = base::EnumName(result), std::nullopt;
+            }
+            RateRewardResponse reply{RateReward{RateRewardService::RewardAmount}, ReplyBalances()};
+            reply.paidOnDevice = true;
+            return reply;
+        });
+    }
+
+    bool AlchemistOpen() const override { return AlchemyService::IsFeatureUnlocked(); }
+
     void HeldTowers(EconomyAnswer<TowerList> answer) override {
         BrekDataManager& player = *BrekDataManager::Instance();
         player.HydrateFromStore();
         answer.Done(player.GetTowerData()->NormalTowers());
+    }
+
+    // The service writes the pot, and the power-up or currency it pays, in the store and the player's state alike.
+    void PotAction(AlchemistViewActionList action, const Pot& pot, EconomyAnswer<RootDataPotResponse> answer) override {
+        constexpr AlchemyService::AlchemyResultCode (*kActions[])(int) = {
+            &AlchemyService::TryUnblockPot, &AlchemyService::TryStartAlchemizing, &AlchemyService::TryStopAlchemizing,
+            &AlchemyService::TrySkipAlchemizing, &AlchemyService::TryCollectReward};
+        Answer("PotAction", answer, [&](std::string& why) -> std::optional<RootDataPotResponse> {
+            const auto result = kActions[static_cast<int>(action)](pot.id);
+            if (result != AlchemyService::AlchemyResultCode::SUCCESS) return why = base::EnumName(result), std::nullopt;
+            const auto pots = BrekDataManager::Instance()->GetAlchemistPotData();
+            if (!pots || pot.id < 1 || pot.id > std::ssize(pots->pots)) return why = "no such pot", std::nullopt;
+            RootDataPotResponse reply{pots->pots[pot.id - 1], ReplyBalances()};
+            reply.paidOnDevice = true;
+            return reply;
+        });
+    }
+
+    void LuckyWheel(EconomyAnswer<LuckyWheelInfoResponse> answer) override {
+        BrekDataManager& player = *BrekDataManager::Instance();
+        player.HydrateFromStore();
+        if (const auto held = player.GetUserData()->GetLuckWheelData()) return answer.Done(*held);
+        answer.Done(ConfigManager::Instance()->ConfigLuckWheel().GetLuckWheelData().value_or(LuckyWheelInfoResponse()));
+    }
+
+    // The service pays for the spin, notes it on the wheel and keeps the reward in the store until it is shown.
+    void SpinWheel(WheelSpin spin, EconomyAnswer<LuckyWheelRewardResponse> answer) override {
+        constexpr LuckySpinService::Result (*kSpins[])() = {
+            &LuckySpinService::TrySpinFree, &LuckySpinService::TrySpinByNectar, &LuckySpinService::TrySpinByAds};
+        Answer("SpinWheel", answer, [&](std::string& why) -> std::optional<LuckyWheelRewardResponse> {
+            const LuckySpinService::Result result = kSpins[static_cast<int>(spin)]();
+            if (result.code != LuckySpinService::LuckySpinResultCode::SUCCESS) {
+                return why = base::EnumName(result.code), std::nullopt;
+            }
+            LuckyWheelRewardResponse reply{.slot = result.slot};
+            reply.paidOnDevice = true;
+            reply.byTicket = result.source == FreeSpinSource::Ticket;
+            return reply;
+        });
+    }
+
+    void StoredBalances(EconomyAnswer<UserProperty> answer) override {
+        Answer("StoredBalances", answer, [](std::string& why) -> std::optional<UserProperty> {
+            const auto stored =
+                SnapshotStore::IsOpen() ? SnapshotStore::ReadSingleton<UserPropertyLocal>() : std::nullopt;
+            if (!stored) return why = "no save is open", std::nullopt;
+            return ToUserProperty(*stored);
+        });
     }
 
     void EndMiniGame(const MiniGameRequest& request, EconomyAnswer<MiniGameResponse> answer) override {
@@ -326,8 +410,19 @@ class OfflineEconomy final : public EconomyPort {
         answer.Done(credit);
     }
 
+    EconomyRules Rules() const override {
+        return {.answersAtOnce = true,
+                .powerUpsByRecord = true,
+                .towersByOwnership = true,
+                .scoresOnDevice = true,
+                .daysOnDevice = true};
+    }
+
     ShopPurchaseNeeds ShopNeeds() const override {
-        return {.tokenBeforeFlowerPurchase = false, .backEndBeforeStore = true, .towerBoughtByStatus = true};
+        return {.tokenBeforeFlowerPurchase = false,
+                .backEndBeforeStore = true,
+                .towerBoughtByStatus = true,
+                .ordersOnDevice = true};
     }
 };
 

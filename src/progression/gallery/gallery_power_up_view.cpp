@@ -1,7 +1,7 @@
 // The gallery's power-up tab: the player's power-ups, what their skills make of them, and the way to more of both.
 #include "base/log.h"
+#include "core/economy/economy_port.h"
 #include "core/player/data_manager.h"
-#include "core/player/offline_mode_gate.h"
 #include "core/player/power_up_data.h"
 #include "core/text/texts.h"
 #include "core/units/power_up_skill_tree_level.h"
@@ -30,10 +30,7 @@ BrekUnitConfigManager::PowerUps ListedPowerUps() {
     const auto& player = *BrekDataManager::Instance();
     BrekUnitConfigManager::PowerUps listed;
     for (const auto& info : player.GetPowerUpData()->Info) {
-        const bool isReached = BrekOfflineModeGate::IsEnabled()
-                                   ? PlayersPowerUpSkillTree(info->powerUpCode) != nullptr
-                                   : info->userLevelUnblock <= player.GetUserData()->CurrentLevel();
-        if (!isReached) continue;
+        if (!BrekPowerUpOwnership::IsUnlocked(info->powerUpCode)) continue;
         if (const auto config = BrekUnitConfigManager::Instance()->GetConfigPowerUpByCode(info->powerUpCode)) {
             config->numberOfUse = info->quantity;
             listed.push_back(config);

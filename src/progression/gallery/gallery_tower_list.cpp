@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "base/log.h"
+#include "core/economy/economy_port.h"
 #include "core/player/data_manager.h"
-#include "core/player/offline_mode_gate.h"
 #include "core/player/tower_data.h"
 #include "core/units/logic/tower_order.h"
 #include "core/units/tower.h"
@@ -24,7 +24,7 @@ std::shared_ptr<BrekTower> ConfigOf(std::string_view code) {
 std::vector<TowerCandidate> SortTowerUp(const BaseGallerySort& filter) {
     std::vector<TowerCandidate> towers;
     for (const auto& record : BrekDataManager::Instance()->GetTowerData()->NormalTowers()) {
-        if (!record || (BrekOfflineModeGate::IsEnabled() && !record->IsOwned())) continue;
+        if (!record || (Economy().Rules().towersByOwnership && !record->IsOwned())) continue;
         const auto tower = ConfigOf(record->towerCode);
         if (!tower) base::LogError("Could not find config with code: {}", record->towerCode);
         if (!tower || !filter.Admits(tower->attributes.damageType)) continue;

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "core/config/system_config.h"
+#include "core/economy/economy_port.h"
 #include "core/player/data_manager.h"
-#include "core/player/offline_mode_gate.h"
 #include "core/player/tower_data.h"
 #include "core/text/texts.h"
 #include "core/units/skill_tree.h"
@@ -144,8 +144,8 @@ void GalleryTowerView::OnClickedLevelUp() {
     _isLevelling = true;
     UpdateUIGenes();
 
-    // The back end takes a while, so the show starts at once. The local service may still refuse.
-    const bool isLocal = BrekOfflineModeGate::IsEnabled();
+    // A request takes a while, so the show starts at once; an answer at once may still be a refusal.
+    const bool isLocal = Economy().Rules().answersAtOnce;
     if (!isLocal) PlayLevelUp(*_tower);
     const auto onAnswer = [this, isLocal, tower = _tower, before = _tower->Copy()](bool rose) {
         if (rose && isLocal) PlayLevelUp(*before);

@@ -2,8 +2,8 @@
 
 #include "base/log.h"
 #include "base/progress_log.h"
+#include "core/economy/economy_port.h"
 #include "core/player/data_manager.h"
-#include "core/player/offline_mode_gate.h"
 #include "core/player/power_up_skill_tree_data.h"
 #include "core/player/tower_data.h"
 #include "core/screen_shape.h"
@@ -121,7 +121,7 @@ void GalleryView::ShowBadges() {
     towers->UpdateValueUpgradeTowerLevel();
     towers->UpdateValueUpgradeTowerSkillTree();
     _iconNotiTower->SetActive(towers->IsEnoughtAnyResouceToUpgradeOneTower() ||
-                              (!BrekOfflineModeGate::IsEnabled() && CanAffordPredatorSkill()));
+                              (Economy().Rules().predatorSkillsBadged && CanAffordPredatorSkill()));
 
     const auto trees = BrekDataManager::Instance()->GetPowerUpSkillTreeData();
     trees->UpdateValueUpgradePowerUpSkillTree();

@@ -1,12 +1,10 @@
 #include "rewards/alchemist/alchemist_view.h"
 
-#include "backend/client/api_config.h"
-#include "backend/client/api_utils.h"
 #include "base/calendar.h"
 #include "base/log.h"
 #include "core/constants.h"
+#include "core/economy/economy_port.h"
 #include "core/player/data_manager.h"
-#include "core/player/offline_mode_gate.h"
 #include "core/saved_values.h"
 #include "engine/scene/register.h"
 #include "engine/widgets/view.h"
@@ -61,26 +59,18 @@ void AlchemistView::OnOffPots(float opacity) {
 // ---- Loading, once ----
 
 void AlchemistView::Load() {
-    if (BrekOfflineModeGate::IsEnabled()) {
-        BrekDataManager::Instance()->HydrateFromStore();
-        return BuildCells(*BrekDataManager::Instance()->GetAlchemistPotData());
-    }
-    BrekPopupManager::Instance()->ShowLoading();
-    // A reply of null draws the pots that the player's data holds already.
-    APIUtils::GetAPI<std::optional<BrekAlchemistPotData>>(
-        this, nullptr, APIConfig::Instance()->GetURI(RequestString::ALCHEMY_DATA),
-        [this](std::optional<BrekAlchemistPotData> reply) {
-            BrekPopupManager::Instance()->HideLoading();
-            if (_isDoneIsInit) return;
-            if (reply) return BuildCells(std::move(*reply));
-            base::LogError("____Null data|");
-            const auto stored = BrekDataManager::Instance()->GetAlchemistPotData();
-            BuildCells(stored ? *stored : BrekAlchemistPotData());
-        },
-        [this] {
-            GetNode()->GetInParents<engine::View>()->Hide();  // the next visit asks again
-            RewardScreens::ReportNoResponse();
-        });
+    // A request takes a while, and the veil shows until it is answered.
+    const bool veiled = !Economy().Rules().answersAtOnce;
+    if (veiled) BrekPopupManager::Instance()->ShowLoading();
+    Economy().AlchemistPots({.done = base::Owned(this,
+                                                 [this, veiled](const BrekAlchemistPotData& pots) {
+                                                     if (veiled) BrekPopupManager::Instance()->HideLoading();
+                                                     if (!_isDoneIsInit) BuildCells(pots);
+                                                 }),
+                             .refused = base::Owned(this, [this](const EconomyRefusal&) {
+                                 GetNode()->GetInParents<engine::View>()->Hide();  // the next visit asks again
+                                 RewardScreens::ReportNoResponse();
+                             })});
 }
 
 void AlchemistView::BuildCells(BrekAlchemistPotData data) {

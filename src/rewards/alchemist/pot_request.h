@@ -6,10 +6,6 @@
 
 namespace game {
 
-// The names travel in the request.
-NAMED_ENUM(AlchemistViewActionList, UNBLOCK, START_ALCHEMIZING, STOP_ALCHEMIZING, SKIP_ALCHEMIZING_BY_RESOURCE,
-           COLLECT_REWARD);
-
 // Sets a pot's two enumerations from its texts.
 void ParsePot(Pot& pot);
 

@@ -4,7 +4,7 @@
 #include "backend/client/api_utils.h"
 #include "base/calendar.h"
 #include "base/global.h"
-#include "core/player/offline_mode_gate.h"
+#include "core/economy/economy_port.h"
 #include "platform/device.h"
 #include "rewards/leaderboard/request_in_flight.h"
 #include "store/user/snapshot_store.h"
@@ -52,7 +52,7 @@ bool HasPendingReward() {
 }
 
 void Refresh() {
-    if (Known().fetch || !BrekOfflineModeGate::IsEnabled() || !platform::Device().isNetworkReachable) return;
+    if (Known().fetch || !Economy().Rules().scoresOnDevice || !platform::Device().isNetworkReachable) return;
     Known().fetch.Begin();
     APIUtils::GetAPI<std::vector<int>>(&Known(), nullptr,
                                        APIConfig::Instance()->GetURI(RequestString::GET_LEADERBOARD_PENDING_REWARD_IDS),

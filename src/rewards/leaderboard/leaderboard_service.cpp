@@ -6,8 +6,8 @@
 #include "base/calendar.h"
 #include "base/log.h"
 #include "base/random.h"
+#include "core/economy/economy_port.h"
 #include "core/player/data_manager.h"
-#include "core/player/offline_mode_gate.h"
 #include "engine/scene/frame.h"
 #include "platform/device.h"
 #include "rewards/leaderboard/leaderboard_notice_service.h"
@@ -25,6 +25,10 @@ const engine::StartUpHook kForgetsOnWipe(engine::StartUp::SubsystemRegistration,
 });
 
 namespace Pending = LeaderboardScorePendingStore;
+
+bool OnDevice() {
+    return Economy().Rules().scoresOnDevice;
+}
 
 constexpr float RETRY_INTERVAL_SEC = 5;
 constexpr float RETRY_BACKOFF_MID_SEC = 15;
@@ -226,10 +230,21 @@ bool WouldCreditAtEndGame(int levelId, int missionId) {
     return !row || !(row->oneTimeReward && row->scored);
 }
 
+bool IsOffered() {
+    if (OnDevice()) return HasCache();
+    const auto flags = BrekDataManager::Instance()->GetFeatureFlags();
+    return flags && flags->enableLeaderboard;
+}
+
+bool WouldScore(int levelId, const MissionDetail& mission, bool completed) {
+    if (OnDevice()) return completed && WouldCreditAtEndGame(levelId, mission.missionId);
+    return mission.scoreInfo.allowCollect;
+}
+
 // A win whose score the disk refuses to keep scores nothing: the board shows no points that would never be sent.
 void SubmitMissionAtEndGame(int levelId, const std::vector<int>& missionIds, SubmitCallback onDone) {
-    if (!BrekOfflineModeGate::IsEnabled() || !HasCache()) {
-        if (BrekOfflineModeGate::IsEnabled()) {
+    if (!OnDevice() || !HasCache()) {
+        if (OnDevice()) {
             Tolerate("[LeaderboardService] could not forget the waiting scores: ", [] { Pending::ClearAll(); });
         }
         if (onDone) onDone(std::nullopt);
@@ -250,11 +265,11 @@ void SubmitMissionAtEndGame(int levelId, const std::vector<int>& missionIds, Sub
 }
 
 void OnEndGameButtonPressed() {
-    if (BrekOfflineModeGate::IsEnabled() && Cache()) FetchIfBehind();
+    if (OnDevice() && Cache()) FetchIfBehind();
 }
 
 void OnSelectLevelViewEnter() {
-    if (!BrekOfflineModeGate::IsEnabled()) return;
+    if (!OnDevice()) return;
     TheHost().retryTick.Stop();
     FetchIfBehind();
 }

@@ -5,6 +5,7 @@
 
 #include "backend/records/leaderboard_records.h"
 #include "base/event.h"
+#include "core/player/level_map_info.h"
 
 namespace game::LeaderboardService {
 
@@ -29,6 +30,11 @@ void ClearRamCache();  // for a change of account; raises nothing
 
 // ---- Scoring ----
 bool WouldCreditAtEndGame(int levelId, int missionId);
+// What a level's and a result's screens show. The board is offered where the device holds a cache of it, or where
+// the back end has switched it on; a mission scores by that cache (and only once it is completed), or by the back
+// end's word on the mission.
+bool IsOffered();
+bool WouldScore(int levelId, const MissionDetail& mission, bool completed = true);
 // `onDone` runs at once, without an outcome when there is no valid cache, and again when the back end has answered.
 // That may be in another scene: wrap it in base::Owned.
 void SubmitMissionAtEndGame(int levelId, const std::vector<int>& missionIds, SubmitCallback onDone);

@@ -4,9 +4,9 @@
 #include "backend/client/api_utils.h"
 #include "backend/session/guest_online_gate.h"
 #include "base/calendar.h"
+#include "core/economy/economy_port.h"
 #include "core/player/data_manager.h"
 #include "core/player/leaderboard_data.h"
-#include "core/player/offline_mode_gate.h"
 #include "core/screen_shape.h"
 #include "engine/scene/register.h"
 #include "engine/widgets/toggle.h"
@@ -57,7 +57,7 @@ REGISTER_COMPONENT(BrekPopupLeaderboard);
 
 void BrekPopupLeaderboard::TryShow() {
     const Action show = [] { Popups().ShowPopup(kPopupId); };
-    if (!BrekOfflineModeGate::IsEnabled()) return show();
+    if (!Economy().Rules().scoresOnDevice) return show();
     if (!RequireNetwork()) return;
     GuestOnlineGate::EnsureToken([show] {
         Popups().ShowLoading();
@@ -88,16 +88,16 @@ void BrekPopupLeaderboard::OnEnable() {
 }
 
 void BrekPopupLeaderboard::Start() {
-    const bool isOffline = BrekOfflineModeGate::IsEnabled();
-    if (!isOffline && base::UnixNowMs() >= Boards().GetRankResetTime()) return FetchThenSetup();
+    const bool onDevice = Economy().Rules().scoresOnDevice;
+    if (!onDevice && base::UnixNowMs() >= Boards().GetRankResetTime()) return FetchThenSetup();
     Setup();
-    if (isOffline) ArmResetWait(0);
+    if (onDevice) ArmResetWait(0);
 }
 
 // So that the next opening fetches again.
 void BrekPopupLeaderboard::OnDisable() {
     BrekDataManager* player = BrekDataManager::Instance();
-    if (player && BrekOfflineModeGate::IsEnabled()) player->UpdateLeaderboardInfo(std::make_shared<LeaderboardInfo>());
+    if (player && Economy().Rules().scoresOnDevice) player->UpdateLeaderboardInfo(std::make_shared<LeaderboardInfo>());
 }
 
 void BrekPopupLeaderboard::OnCloseButtonClicked() {
@@ -125,7 +125,7 @@ void BrekPopupLeaderboard::FetchThenSetup() {
 void BrekPopupLeaderboard::Setup() {
     _resetTime = Boards().GetRankResetTime();
     ShowWeek(kCurrentWeek);
-    _current.claimDot->SetActive(BrekOfflineModeGate::IsEnabled()
+    _current.claimDot->SetActive(Economy().Rules().scoresOnDevice
                                      ? !LeaderboardExchange::GetDisplayedPendingRewards().empty()
                                      : Boards().IsRewardAvailable());
     _panelReward->GetNode()->SetActive(false);
@@ -202,10 +202,10 @@ void BrekPopupLeaderboard::OnRefreshFailed() {
 
 void BrekPopupLeaderboard::OnClickedClaim() {
     if (_isClaiming) return;
-    BrekOfflineModeGate::IsEnabled() ? ClaimOffline() : ClaimOnline();
+    Economy().Rules().scoresOnDevice ? ClaimPending() : ClaimAvailable();
 }
 
-void BrekPopupLeaderboard::ClaimOffline() {
+void BrekPopupLeaderboard::ClaimPending() {
     if (!RequireNetwork()) return LogEvent(Analytic::LEADERBOARD_CLAIM_REWARD);
     const std::vector<PendingReward> rewards = LeaderboardExchange::GetDisplayedPendingRewards();
     if (rewards.empty()) return ShowNoReward();
@@ -222,7 +222,7 @@ void BrekPopupLeaderboard::ClaimOffline() {
     });
 }
 
-void BrekPopupLeaderboard::ClaimOnline() {
+void BrekPopupLeaderboard::ClaimAvailable() {
     if (!Boards().IsRewardAvailable()) return ShowNoReward();
     _current.claimDot->SetActive(false);
     LogEvent(Analytic::LEADERBOARD_CLAIM_REWARD);

@@ -65,8 +65,8 @@ private:
     void FireRefresh();
     void OnRefreshFailed();
 
-    void ClaimOffline();
-    void ClaimOnline();
+    void ClaimPending();
+    void ClaimAvailable();
     void ShowNoReward();
 
     LeaderboardLayout _phone;

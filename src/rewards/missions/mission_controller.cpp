@@ -2,7 +2,9 @@
 
 #include "backend/client/api_config.h"
 #include "backend/client/api_utils.h"
+#include "core/economy/economy_port.h"
 #include "core/player/data_manager.h"
+#include "core/player/economy_applier.h"
 #include "core/text/texts.h"
 #include "engine/scene/register.h"
 #include "offline/authority.h"
@@ -52,14 +54,6 @@ void ApplyLoaded(BrekMissionData loaded, MissionType kind) {
     *player.GetMissionData()->GroupOf(kind) = group;
     player.UpdateMissionNotify(MissionType::DAILY, loaded.daily.claimable);
     player.UpdateMissionNotify(MissionType::ACHIEVEMENT, loaded.achievement.claimable);
-}
-
-void ClaimLocally(const std::vector<int>& ids, MissionType kind, const Action& onClaimed) {
-    if (!MissionService::ClaimReward(ids, kind).IsOk) return;
-    const CheckClaimableMission left = MissionService::CheckClaimable();
-    BrekDataManager::Instance()->UpdateMissionNotify(
-        kind, kind == MissionType::DAILY ? left.dailyClaimable : left.achievementClaimable);
-    if (onClaimed) onClaimed();
 }
 
 }  // namespace
@@ -116,19 +110,21 @@ engine::Routine BrekMissionController::InvokeAfterViewSettled(Action callback) {
 
 void BrekMissionController::SendApiClaimReward(const std::vector<int>& listIdMission, MissionType missionType,
                                                Action callBack) {
-    if (OfflineAuthority::IsActive()) return ClaimLocally(listIdMission, missionType, callBack);
-    BrekPopupManager::Instance()->ShowLoading();
-    APIUtils::PostAPI<ClaimResponse>(
-        this, ClaimRequest{listIdMission, std::string(base::EnumName(missionType))},
-        APIConfig::Instance()->GetURI(RequestString::POST_CLAIM_MISSION),
-        [=](const ClaimResponse& reply) {
-            BrekPopupManager::Instance()->HideLoading();
-            if (!reply.success) return;
-            BrekDataManager::Instance()->UpdateMissionNotify(missionType, reply.claimable);
-            if (callBack) callBack();
-            BrekDataManager::Instance()->UpdateProperty(reply.userProperty);
-        },
-        &RewardScreens::ReportNoResponse);
+    // A request takes a while, and the veil shows until it is answered; one that is not answered is told.
+    const bool veiled = !Economy().Rules().answersAtOnce;
+    if (veiled) BrekPopupManager::Instance()->ShowLoading();
+    const ClaimRequest request{listIdMission, std::string(base::EnumName(missionType))};
+    Economy().ClaimMissions(request, {.done = base::Owned(this,
+                                                          [=](const ClaimResponse& reply) {
+                                                              if (veiled) BrekPopupManager::Instance()->HideLoading();
+                                                              EconomyApplier::Apply(missionType, reply);
+                                                              if (callBack) callBack();
+                                                          }),
+                                      .refused = base::Owned(this, [veiled](const EconomyRefusal& refusal) {
+                                          if (veiled) BrekPopupManager::Instance()->HideLoading();
+                                          if (refusal.kind == EconomyRefusal::Kind::TimedOut)
+                                              RewardScreens::ReportNoResponse();
+                                      })});
 }
 
 void BrekMissionController::CheckNotiForMenuMission() {

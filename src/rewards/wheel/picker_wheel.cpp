@@ -1,13 +1,12 @@
 #include "rewards/wheel/picker_wheel.h"
 
-#include "backend/client/api_config.h"
-#include "backend/client/api_utils.h"
 #include "base/random.h"
 #include "core/audio/audio_manager.h"
 #include "core/config/config_manager.h"
 #include "core/config/menu_tables.h"
+#include "core/economy/economy_port.h"
 #include "core/player/data_manager.h"
-#include "core/player/offline_mode_gate.h"
+#include "core/player/economy_applier.h"
 #include "engine/scene/register.h"
 #include "engine/scene/templates.h"
 #include "engine/text/label.h"
@@ -48,17 +47,12 @@ const char* IconOf(std::string_view currency) {
 REGISTER_COMPONENT(PickerWheel);
 
 void PickerWheel::InitLuckyWheel(std::function<void(bool)> callBack) {
-    if (BrekOfflineModeGate::IsEnabled()) {
-        BrekDataManager::Instance()->HydrateFromStore();
-        return callBack(SetupWheel());
-    }
-    APIUtils::GetAPI<LuckyWheelInfoResponse>(
-        this, nullptr, APIConfig::Instance()->GetURI(RequestString::LUCKY_WHEEL_INFO),
-        [this, callBack](const LuckyWheelInfoResponse& reply) {
-            BrekDataManager::Instance()->GetUserData()->UpdateLuckyWheelData(reply);
-            callBack(SetupWheel());
-        },
-        [callBack] { callBack(false); });
+    Economy().LuckyWheel({.done = base::Owned(this,
+                                              [this, callBack](const LuckyWheelInfoResponse& wheel) {
+                                                  EconomyApplier::Apply(wheel);
+                                                  callBack(SetupWheel());
+                                              }),
+                          .refused = base::Owned(this, [callBack](const EconomyRefusal&) { callBack(false); })});
 }
 
 bool PickerWheel::SetupWheel() {

@@ -5,11 +5,12 @@
 #include <functional>
 #include <optional>
 
+#include "core/economy/economy_port.h"
 #include "core/player/user_property.h"
 
 namespace game {
 
-enum class SpinKind { Free, Nectar, Ads };
+using SpinKind = WheelSpin;
 
 struct SpinAnswer {
     bool isGranted = false;

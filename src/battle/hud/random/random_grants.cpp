@@ -6,8 +6,8 @@
 #include "battle/hud/bar/top_ui_tower_item.h"
 #include "battle/hud/game_play_top_view.h"
 #include "battle/hud/power_ups/top_ui_power_up_item.h"
+#include "core/economy/economy_port.h"
 #include "core/player/data_manager.h"
-#include "core/player/offline_mode_gate.h"
 #include "core/player/power_up_data.h"
 #include "core/player/user_data.h"
 #include "core/units/tower.h"
@@ -54,7 +54,7 @@ void RandomGrants::StartPowerUps(const BrekEnemyWaveList& level) {
     _levelsPowerUps = level.powerUpUseRandomLogic->powerUps;
     _powerUps = _levelsPowerUps;
     if (level.isPlayedCoreGamePlayTutorial) AddPlayersPowerUps(_powerUps);
-    if (BrekOfflineModeGate::IsEnabled()) {
+    if (Economy().Rules().powerUpsByRecord) {
         std::erase_if(_powerUps, [](const PowerUpDataRandom& candidate) {
             return !BrekPowerUpOwnership::IsUnlocked(candidate.powerUp->powerUpCode);
         });

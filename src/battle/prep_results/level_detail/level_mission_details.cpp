@@ -1,8 +1,8 @@
 #include "battle/prep_results/level_detail/level_mission_details.h"
 
 #include "battle/prep_results/results/mission_text.h"
+#include "core/economy/economy_port.h"
 #include "core/player/data_manager.h"
-#include "core/player/offline_mode_gate.h"
 #include "core/reward_icons.h"
 #include "engine/scene/register.h"
 #include "engine/text/label.h"
@@ -32,12 +32,6 @@ private:
     Ref<engine::Label> _txtValue;
     Ref<Node> _tsMaskDone;
 };
-
-bool IsScoreOffered() {
-    if (BrekOfflineModeGate::IsEnabled()) return LeaderboardService::HasCache();
-    const auto flags = BrekDataManager::Instance()->GetFeatureFlags();
-    return flags && flags->enableLeaderboard;
-}
 
 }  // namespace
 
@@ -71,14 +65,12 @@ void LevelMissionDetails::ShowRewards() {
 
 void LevelMissionDetails::RefreshScoreBlock() {
     if (!_mission) return;
-    const bool offered = IsScoreOffered();
+    const bool offered = LeaderboardService::IsOffered();
     _txtScoreLeaderBoard->GetNode()->SetActive(offered);
     _scoreIcon->GetNode()->SetActive(offered);
     if (!offered) return;
 
-    const bool scores = BrekOfflineModeGate::IsEnabled()
-                            ? LeaderboardService::WouldCreditAtEndGame(_mapLevel, _mission->missionId)
-                            : _mission->scoreInfo.allowCollect;
+    const bool scores = LeaderboardService::WouldScore(_mapLevel, *_mission);
     _txtScoreLeaderBoard->SetNumber(_mission->scoreInfo.score);
     _txtScoreLeaderBoard->color = scores ? Color{} : kNoScoreColor;
     _scoreIcon->grey = !scores;

@@ -110,17 +110,22 @@ void BrekPopupSelectTowerPowerUp::GetSlotTowerInfo() {
     Player().GetUserData()->UpdateDoneGetSlotData(false);
     if (std::exchange(_isFetchingSlotTowerInfo, true)) return;
     const Action settled = base::Owned(this, [this] { _isFetchingSlotTowerInfo = false; });
-    Economy().TowerSlots({.done =
-                              [settled](const BrekGamePlayDataConfig& slots) {
-                                  settled();
-                                  EconomyApplier::Apply(slots);
-                              },
-                          .refused =
-                              [settled](const EconomyRefusal& refusal) {
-                                  settled();
-                                  if (refusal.kind == EconomyRefusal::Kind::Error)
-                                      base::LogError("BrekPopupSelectTowerPowerUp/GetSlotTowerInfo/{}", refusal.why);
-                              }});
+    // A record that never came from the back end has no prices.
+    constexpr auto hasPrices = [](const BrekGamePlayDataConfig& slots) {
+        return slots.buyTowerSlotsByFlower > 0 || slots.rentTowerSlotsByNectar > 0;
+    };
+    Economy().TowerSlots(hasPrices, {.done =
+                                         [settled](const BrekGamePlayDataConfig& slots) {
+                                             settled();
+                                             EconomyApplier::Apply(slots);
+                                         },
+                                     .refused =
+                                         [settled](const EconomyRefusal& refusal) {
+                                             settled();
+                                             if (refusal.kind == EconomyRefusal::Kind::Error)
+                                                 base::LogError("BrekPopupSelectTowerPowerUp/GetSlotTowerInfo/{}",
+                                                                refusal.why);
+                                         }});
 }
 
 void BrekPopupSelectTowerPowerUp::BuildOwned() {

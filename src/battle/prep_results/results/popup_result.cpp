@@ -13,7 +13,6 @@
 #include "core/player/alchemist_pot_data.h"
 #include "core/player/data_manager.h"
 #include "core/player/economy_applier.h"
-#include "core/player/offline_mode_gate.h"
 #include "core/text/texts.h"
 #include "core/tutorials/battle/tutorial_v2_manager.h"
 #include "core/units/unit_config_manager.h"
@@ -156,11 +155,11 @@ engine::Routine BrekPopupResult::RefreshTowers() {
 }
 
 bool BrekPopupResult::Reveal(const Prize& prize) {
-    const bool offline = BrekOfflineModeGate::IsEnabled();
-    if (!offline && _currentPlayLevel != _currentLevel) return false;
+    const bool byRecord = Economy().Rules().powerUpsByRecord;
+    if (!byRecord && _currentPlayLevel != _currentLevel) return false;
     if (!prize.newTower.empty()) return _unlockNewTower->BeginUnlockTower(prize.newTower);
     const bool isNew =
-        offline ? !prize.powerUpWasOwned && BrekPowerUpOwnership::IsUnlocked(prize.powerUp) : prize.powerUpHadNoUses;
+        byRecord ? !prize.powerUpWasOwned && BrekPowerUpOwnership::IsUnlocked(prize.powerUp) : prize.powerUpHadNoUses;
     return isNew && _unlockNewTower->BeginUnlockPower(prize.powerUp);
 }
 

@@ -1,8 +1,8 @@
 #include "battle/prep_results/results/popup_result_leaderboard.h"
 
+#include "core/economy/economy_port.h"
 #include "core/player/data_manager.h"
 #include "core/player/leaderboard_data.h"
-#include "core/player/offline_mode_gate.h"
 #include "engine/scene/register.h"
 #include "rewards/leaderboard/leaderboard_service.h"
 #include "ui/sprites/sprite_manager.h"
@@ -18,14 +18,8 @@ REGISTER_COMPONENT(PopupResultPlayerRanking);
 REGISTER_COMPONENT(ResultLeaderboardCellView);
 REGISTER_COMPONENT(PopupResultLeaderboard);
 
-bool IsResultLeaderboardOn() {
-    if (BrekOfflineModeGate::IsEnabled()) return LeaderboardService::HasCache();
-    const auto flags = BrekDataManager::Instance()->GetFeatureFlags();
-    return flags && flags->enableLeaderboard;
-}
-
 void PopupResultPlayerRanking::SetData(const BrekResultLeaderboardData& data, bool isCurrentPlayer) {
-    const bool isUnranked = BrekOfflineModeGate::IsEnabled() && data.rank < 1;
+    const bool isUnranked = Economy().Rules().scoresOnDevice && data.rank < 1;
     playerRankingIndexText->SetText(isUnranked ? "" : std::to_string(data.rank));
     playerScoreText->SetNumber(data.score);
     const std::string avatar =
@@ -47,7 +41,7 @@ void ResultLeaderboardCellView::SetData(const BrekResultLeaderboardData& data, b
 void PopupResultLeaderboard::SetData(const std::optional<CurrentLeaderBoard>& board) {
     if (!board || board->userScoreInfo.empty() || !board->me) return;
     _currentLeaderBoard = board;
-    if (BrekOfflineModeGate::IsEnabled()) UpdatePlayerRanking();
+    if (Economy().Rules().scoresOnDevice) UpdatePlayerRanking();
 }
 
 void PopupResultLeaderboard::Start() {

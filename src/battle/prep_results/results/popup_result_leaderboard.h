@@ -10,9 +10,6 @@ namespace game {
 
 using BrekResultLeaderboardData = UserScoreInfo;
 
-// Whether the result screens show scores at all.
-bool IsResultLeaderboardOn();
-
 class PopupResultPlayerRanking : public engine::Component {
 public:
     FIELDS(playerAvatarImage, playerRankingIndexText, playerScoreText);

@@ -3,8 +3,8 @@
 #include "battle/prep_results/logic/reward_sums.h"
 #include "battle/prep_results/results/mission_text.h"
 #include "battle/prep_results/results/popup_result_leaderboard.h"
+#include "core/economy/economy_port.h"
 #include "core/player/data_manager.h"
-#include "core/player/offline_mode_gate.h"
 #include "core/reward_icons.h"
 #include "engine/scene/register.h"
 #include "rewards/leaderboard/leaderboard_service.h"
@@ -24,15 +24,13 @@ void PopupResultMissionReward::SetData(MissionDetail& mission, bool forceComplet
 }
 
 void PopupResultMissionReward::ShowScore(MissionDetail& mission, bool forceCompleted, int level) {
-    const bool offline = BrekOfflineModeGate::IsEnabled();
-    const bool scores = offline ? forceCompleted && LeaderboardService::WouldCreditAtEndGame(level, mission.missionId)
-                                : mission.scoreInfo.allowCollect;
-    _missonScoreText->GetNode()->Parent()->SetActive(IsResultLeaderboardOn());
+    const bool scores = LeaderboardService::WouldScore(level, mission, forceCompleted);
+    _missonScoreText->GetNode()->Parent()->SetActive(LeaderboardService::IsOffered());
     _missonScoreText->SetNumber(mission.scoreInfo.score);
     _missonScoreText->color = scores ? Color::Rgb(0xffffff) : _color;
     if (!mission.oneTimeReward) return;
     _starImage->grey = !scores;
-    if (!offline) mission.scoreInfo.allowCollect = false;
+    if (!Economy().Rules().scoresOnDevice) mission.scoreInfo.allowCollect = false;  // the back end's word is spent
 }
 
 void PopupResultMissionReward::ShowRewards(const MissionDetail& mission) {

@@ -105,7 +105,7 @@ void PopupResultVictory::Send(const EndGameRequest& request, const Action& callb
         callback();
         GetLevelInfo();
         EconomyApplier::ApplyBattleEnd(reply);
-        if (IsResultLeaderboardOn() && reply.currentLeaderBoard)
+        if (LeaderboardService::IsOffered() && reply.currentLeaderBoard)
             _popupResultLeaderboard->SetData(reply.currentLeaderBoard);
         const auto showRank = [this](const std::optional<LeaderboardService::EndGameSubmitOutcome>& outcome) {
             if (outcome && outcome->Me)
@@ -148,7 +148,7 @@ void PopupResultVictory::Start() {
     ResultPanel::Start();
     _victoryContinueButton->onClick.Subscribe(this, &PopupResultVictory::OnClickVictoryNextButton);
     _btnX2Reward->onClaimed.Subscribe(this, [this] { Track(Analytic::GAMEPLAY_RESULT_CLAIM_X2); });
-    _popupResultLeaderboard->GetNode()->SetActive(IsResultLeaderboardOn());
+    _popupResultLeaderboard->GetNode()->SetActive(LeaderboardService::IsOffered());
     _tutorialLevel1->ShowIfDue(_currentPlayLevel);
     BrekPopupManager::Instance()->OnPopupUnlockMiniGameClose.Subscribe(this, [this] {
         if (!std::exchange(_isShowUnlockMiniGame, false)) return;

@@ -6,8 +6,8 @@
 #include "battle/prep_results/loadout/loadout_tutorial.h"
 #include "battle/prep_results/loadout/power_ups/power_up_info_view.h"
 #include "battle/prep_results/loadout/power_ups/selected_power_up_comp.h"
+#include "core/economy/economy_port.h"
 #include "core/player/data_manager.h"
-#include "core/player/offline_mode_gate.h"
 #include "core/player/power_up_data.h"
 #include "core/player/power_up_skill_tree_data.h"
 #include "core/units/unit_config_manager.h"
@@ -32,10 +32,7 @@ std::string SavedSlotKey(int slotIndex) {
 }  // namespace
 
 bool IsOwnedPowerUpForSelectTower(const PowerUpInfo* powerUpInfo) {
-    if (!powerUpInfo) return false;
-    if (!BrekOfflineModeGate::IsEnabled())
-        return Player().GetUserData()->CurrentLevel() >= powerUpInfo->userLevelUnblock;
-    return Player().GetPowerUpSkillTreeData()->GetSkillTreeInfoByCode(powerUpInfo->powerUpCode) != nullptr;
+    return powerUpInfo && BrekPowerUpOwnership::IsUnlocked(powerUpInfo->powerUpCode);
 }
 
 REGISTER_COMPONENT(SelectedPowerUpComp);
@@ -89,7 +86,7 @@ void LoadoutPowerUps::ShowInfoOf(BrekPowerUp::Type type) {
 
 void LoadoutPowerUps::SetupUnlockPowerUp() {
     const bool locked = Player().GetUserData()->CurrentLevel() < kFirstPowerUpLevel ||
-                        (BrekOfflineModeGate::IsEnabled() && _cards.empty());
+                        (Economy().Rules().powerUpsByRecord && _cards.empty());
     for (const Ref<Node>& cover : _lockCovers) cover->SetActive(locked);
     Get<LoadoutTabs>()->LockPowerUpTab(locked);
 }

@@ -10,8 +10,8 @@
 #include "battle/prep_results/loadout/towers/selected_tower_comp.h"
 #include "battle/prep_results/loadout/towers/tower_info_view.h"
 #include "core/constants.h"
+#include "core/economy/economy_port.h"
 #include "core/player/data_manager.h"
-#include "core/player/offline_mode_gate.h"
 #include "core/player/tower_data.h"
 #include "core/saved_values.h"
 #include "core/tutorials/battle/tutorial_v2_manager.h"
@@ -41,7 +41,7 @@ TowerCandidate Candidate(const std::string& code) {
         .code = code,
         .attackType = config->attackType,
         .unlockLevel =
-            BrekOfflineModeGate::IsEnabled() ? TowerCatalog::GetUserLevelUnlock(code) : record->userLevelUnlock,
+            Economy().Rules().towersByOwnership ? TowerCatalog::GetUserLevelUnlock(code) : record->userLevelUnlock,
         .skillTreeTotal = record->skillTreeInfo ? record->skillTreeInfo->TotalSkillTreeLevel() : 0,
         .damagePoint = config->damagePoint,
         .hp = config->hp,
