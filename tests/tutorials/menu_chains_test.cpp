@@ -83,6 +83,12 @@ TEST_F(MenuChainsTest, TheFirstClaimableDailyMissionLeadsToItsQuickClaimOnce) {
         },
         10);
     Wait(1);
+    // The lesson's Skip stands clear of the first mission's own Claim, and its box clear of the list.
+    const base::Rect skip = engine::FindNode("TutorialMenu/Skip")->WorldRect();
+    EXPECT_FALSE(skip.Overlaps(engine::FindNode("Mission1/Action/Claim")->WorldRect()));
+    EXPECT_FALSE(engine::FindNode("TutorialMenu/Desc")
+                     ->WorldRect()
+                     .Overlaps(engine::FindNode("Mission/Body/PanelTeal")->WorldRect()));
     const int nectar = BrekDataManager::Instance()->GetUserData()->Nectar();
     Tap("TutorialMenu/ButtonPassthrough");
     ShowsGuide("New missions come every day. Come back for more rewards!");

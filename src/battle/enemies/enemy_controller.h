@@ -178,7 +178,7 @@ private:
     void RunDeathPassive();
 
     // enemy_controller_attack.cpp
-    BrekTowerController* ClosestTowerAmong(std::span<engine::Collider* const> colliders) const;
+    BrekTowerController* CheckTheLosestEnemy(std::span<engine::Collider* const> colliders) const;
     void AttackTowerWhenHit(BrekTowerController& tower);
 
     Ref<BrekEnemyOverlapBox> _sensor;

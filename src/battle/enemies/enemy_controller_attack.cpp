@@ -45,7 +45,7 @@ void BrekEnemyController::OnTriggerExit(engine::Collider& other) {
 
 void BrekEnemyController::OnHitTowers(std::span<engine::Collider* const> towers) {
     if (!towers.empty() && (Kind() == EnemyKind::None || IsStationarySpawner())) return;
-    BrekTowerController* tower = ClosestTowerAmong(towers);
+    BrekTowerController* tower = CheckTheLosestEnemy(towers);
     if (!tower) {
         _walk->StopAttacking();
         return;
@@ -60,7 +60,7 @@ void BrekEnemyController::OnHitTowers(std::span<engine::Collider* const> towers)
     base::Guarded("BrekEnemyController/AttackTowerWhenHit", [&] { AttackTowerWhenHit(*tower); });
 }
 
-BrekTowerController* BrekEnemyController::ClosestTowerAmong(std::span<engine::Collider* const> colliders) const {
+BrekTowerController* BrekEnemyController::CheckTheLosestEnemy(std::span<engine::Collider* const> colliders) const {
     BrekTowerController* nearest = nullptr;
     float nearestDistance = kFarthestTarget;
     for (const engine::Collider* collider : colliders) {

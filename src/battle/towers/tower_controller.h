@@ -74,8 +74,8 @@ public:
     bool IsUltimate() const;
     float DurationUltimate() const;  // what is left of a timed ultimate
     bool IsDefense() const { return _life.pose == Pose::Defending; }
-    void SetDefense(bool defending);                      // a kind braces, or relaxes
-    bool IsImmortal() const { return _life.isImmortal; }  // only bosses can hurt it
+    void SetDefense(bool defending);                   // a kind braces, or relaxes
+    bool Imortal() const { return _life.isImmortal; }  // only bosses can hurt it
     bool IsTrapReady() const { return _life.isTrapReady; }
     void SetReadyTrap() { _life.isTrapReady = true; }
 

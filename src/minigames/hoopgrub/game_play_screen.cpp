@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <stdexcept>
 
 #include "base/log.h"
 #include "core/audio/haptic_feedback_controller.h"
@@ -93,14 +95,18 @@ const char* EmojiSprite(Score score) {
 // ---- The lap chain ----
 
 void LapManager::OnCreate() {
+    // A table that cannot be read, or whose chain does not close, is logged, and the run turns at one plain lap over
+    // and over: the manager must still start, or the controller would turn with no lap at all.
     try {
-        _chain = std::make_unique<LapChain>(engine::LoadContent<LapTable>("Configs", table));
-    } catch (const std::exception&) {
-        // A table that cannot be read is reported, and the run turns at one plain lap over and over.
-        _chain = std::make_unique<LapChain>(
-            LapTable{.defaultLap = "Plain", .laps = {{.name = "Plain", .nextLap = "Plain"}}});
-        throw;
+        if (std::optional<LapTable> read = engine::LoadOptionalContent<LapTable>("Configs", table)) {
+            _chain = std::make_unique<LapChain>(std::move(*read));
+            return;
+        }
+    } catch (const std::invalid_argument& error) {
+        base::LogError("Configs/{}: {}; turning at a plain lap", table, error.what());
     }
+    _chain =
+        std::make_unique<LapChain>(LapTable{.defaultLap = "Plain", .laps = {{.name = "Plain", .nextLap = "Plain"}}});
 }
 
 void LapManager::Start() {

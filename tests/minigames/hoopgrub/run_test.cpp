@@ -98,10 +98,9 @@ TEST_F(HoopgrubRun, FourPerfectLapsScore1500AndAPauseKeepsTheRingWhereItStood) {
     EXPECT_EQ(controller.TotalPoints(), 1500);
 }
 
-// A laps table cut short is reported, and the run still turns, at one plain lap of four seconds, and grades it.
+// A laps table cut short is logged, and the run still turns, at one plain lap of four seconds, and grades it.
 TEST_F(HoopgrubRun, ALapsTableThatCannotBeReadLeavesOnePlainLap) {
     AddContent("tests/minigames/hoopgrub/content");
-    Allow("Configs/HoopgrubLaps");
     GamePlayController& controller = Run();
     EXPECT_NEAR(PerfectLap(), 4, 0.1);
     PerfectLap();

@@ -1,6 +1,6 @@
 #include "battle/enemies/attacks/bites.h"
 
-#include "base/log.h"
+#include "base/progress_log.h"
 #include "battle/enemies/attacks/critical_hit.h"
 #include "battle/enemies/battlefield.h"
 #include "battle/towers/tower_controller.h"
@@ -9,7 +9,7 @@ namespace game {
 
 void EnemyDoubleBite::OnAttackDamageToTower(float damage, BrekTowerController& tower) {
     SpawnEffect(Rules().effect, HitEffectPosition(tower), kHitEffectScale);
-    if (Rules().logsHits) base::LogError("Colorado damage: {} - damage/2:{}", damage, damage / 2);
+    if (Rules().logsHits) base::LogProgressAtErrorLevel("Colorado damage: {} - damage/2:{}", damage, damage / 2);
     Strike(tower, damage / 2);
 }
 

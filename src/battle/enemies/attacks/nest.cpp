@@ -1,6 +1,6 @@
 #include "battle/enemies/attacks/nest.h"
 
-#include "base/log.h"
+#include "base/progress_log.h"
 #include "battle/core/game_play_manager.h"
 #include "battle/core/wave_manager.h"
 #include "battle/enemies/unit/enemy_look.h"
@@ -27,7 +27,8 @@ void EnemyNest::DoSummon() {
     const std::shared_ptr<BrekEnemy> brood = nest.enemyForSummon;
     const auto* battle = BrekGamePlayManager::Instance();
     if (!brood || !battle || !battle->WaveManager()) return;
-    if (Unit().IsWeaverAntHive()) base::LogError("{} - Summon Enemy: {}", nest.enemyNameUI, brood->enemyNameUI);
+    if (Unit().IsWeaverAntHive())
+        base::LogProgressAtErrorLevel("{} - Summon Enemy: {}", nest.enemyNameUI, brood->enemyNameUI);
     if (BrekEnemyController* born = battle->WaveManager()->SpawnEnemyRoveSummon(brood, Unit().Position()))
         born->DoAppearAnimation();
     if (Unit().IsTermineMount()) BrekAudioManager::Instance()->PlaySfxWithoutOverlap(AudioName::TermiteSoldier);

@@ -1,6 +1,6 @@
 #include "battle/enemies/attacks/sweeps.h"
 
-#include "base/log.h"
+#include "base/progress_log.h"
 #include "battle/enemies/attacks/critical_hit.h"
 #include "battle/enemies/battlefield.h"
 #include "battle/towers/tower_controller.h"
@@ -34,7 +34,7 @@ void EnemySweep::Swing() {
     const float factor = NextSweepFactor();
     _isCritical = factor > 1;
     for (BrekTowerController* tower : TowersInBox(at + area.offset + kBodyCenter, area.halfExtents)) {
-        if (rules.logsHits) base::LogError("Attack tower {}", tower->GetNode()->Name());
+        if (rules.logsHits) base::LogProgressAtErrorLevel("Attack tower {}", tower->GetNode()->Name());
         AttackDamageToTower(static_cast<float>(Unit().GetDamageToTower(tower)) * factor / rules.damageDivisor, *tower);
         if (rules.armorBreakKey != EnemyKind::None) BreakArmor(*tower, rules.armorBreakKey);
     }

@@ -30,7 +30,7 @@ constexpr float kStunSeconds = 2;
 // Over a nest eater, and over a trap that hides.
 bool ShotsPassOver(const BrekTowerController& tower) {
     const TowerKind kind = tower.Kind();
-    return IsNestEater(kind) || (IsTrap(kind) && !BlocksEnemies(kind) && tower.IsImmortal());
+    return IsNestEater(kind) || (IsTrap(kind) && !BlocksEnemies(kind) && tower.Imortal());
 }
 
 void StripBuffs(BrekTowerController& tower) {

@@ -1,6 +1,6 @@
 // The mantis, whose slow blade passes through every pest in its range. In its ultimate a whirl of blades flies to the
 // end of the lane and back, cutting whatever it meets both ways.
-#include "base/log.h"
+#include "base/progress_log.h"
 #include "battle/bosses/boss_adapter.h"
 #include "battle/core/damage_formulas.h"
 #include "battle/core/pool.h"
@@ -34,7 +34,7 @@ public:
         if (!_data) return;
         const Vec2 place = other.GetNode()->Position();
         if (BrekEnemyController* pest = PestOf(&other)) {
-            base::LogError("Mantis - UltimateHitEnemyAndTakeDamage");
+            base::LogProgressAtErrorLevel("Mantis - UltimateHitEnemyAndTakeDamage");
             const float reflect = pest->IsMeleeAttacker() ? _data->reflectDamageToMeleeAttacker : 0;
             pest->TakeDamage(BrekUtils::GetUltimateDamageFromTower(*_data, pest) * (1 + reflect), true);
         } else if (BossAdapter* boss = BossOf(&other)) {

@@ -1,6 +1,6 @@
 // The mealybug destroyer, a tank whose defence grows with every hit until it is left alone for a while. No pest hurts
 // it in its guard.
-#include "base/log.h"
+#include "base/progress_log.h"
 #include "battle/towers/kinds/stacking_tank.h"
 #include "battle/towers/tower_controller.h"
 
@@ -21,7 +21,7 @@ public:
         AddStack(kMostStacks);
         const int defense =
             kDefenseAStack + (Data().addStackingArmorDefaultAbility ? Data().addStackingArmorDefaultAbilityValue : 0);
-        base::LogError("time stack up {0}, amorr add {1}", _stacks, defense * _stacks);
+        base::LogProgressAtErrorLevel("time stack up {0}, amorr add {1}", _stacks, defense * _stacks);
         for (int stack = 0; stack < _stacks; ++stack)
             Tower().TakeEffect(
                 MakeEffect<IncreaseFlatDefense>(kStackSeconds, static_cast<float>(defense), SourceOf(stack)));

@@ -2,6 +2,7 @@
 // settled before the battle is skipped; one that should have been, and was not, is settled here in the same way.
 #include "base/log.h"
 #include "base/math.h"
+#include "base/progress_log.h"
 #include "battle/towers/skills/tower_branches.h"
 #include "core/units/logic/tower_stat_rules.h"
 
@@ -153,8 +154,8 @@ bool ApplyAtSetUp(BrekTower& tower, const TowerSkillTreeDefenseConfig& row) {
 }
 
 bool ApplyAtSetUp(BrekTower& tower, const TowerSkillTreeSupportConfig& row) {
-    base::LogError("Apply support ability: level: {0} - name: {1}", base::EnumName(row.skillTreeLevel),
-                   base::EnumName(row.ability));
+    base::LogProgressAtErrorLevel("Apply support ability: level: {0} - name: {1}", base::EnumName(row.skillTreeLevel),
+                                  base::EnumName(row.ability));
     using enum TowerSkillTreeAbilitySupport;
     switch (row.ability) {
         case ReduceCost: return ApplyBeforeBattle(tower, row);
