@@ -10,6 +10,7 @@
 #include "core/units/tower.h"
 #include "core/units/unit_config_manager.h"
 #include "offline/logic/tower_cost_config.h"
+#include "offline/missions/mission_service.h"
 #include "progression/tower_spending.h"
 #include "store/user/snapshot_store.h"
 #include "support/session_test.h"
@@ -138,6 +139,37 @@ TEST_P(EconomyPortTest, AStoreOrderThatWasAcceptedIsPaidOnceAndLeavesTheSamePlay
     }
     EXPECT_EQ(State(), (PlayerState{2, 2, {1100, 4000, 120, 5, 20}}));
     if (GetParam() == "offline"sv) EXPECT_EQ(fresh, (std::vector<bool>{true, false}));
+}
+
+// The day's missions, as the back end sends them or as the device's catalogues hold them, land in the player's state
+// with their status read, and light the badge that the answer names.
+TEST_P(EconomyPortTest, TheDailyMissionsListLandsInThePlayersState) {
+    SignIn();
+    std::vector<int> expected;
+    if (GetParam() == "online"sv) {
+        support::TestBackend::Current().AnswerJson("/brek/user/mission/config", R"({"daily": {"claimable": true,
+            "missions": [{"missionId": 9, "title": "New", "status": "COMPLETED", "action": "NONE"}]}})");
+        expected = {9};
+    } else {
+        for (const MissionListEntry& entry : MissionService::GetActive(MissionType::DAILY))
+            expected.push_back(entry.MissionId);
+        ASSERT_FALSE(expected.empty());
+    }
+    std::optional<BrekMissionData> answer;
+    Economy().Missions(MissionType::DAILY, {.done = [&](const BrekMissionData& reply) {
+                           EconomyApplier::Apply(MissionType::DAILY, reply);
+                           answer = reply;
+                       }});
+    Until([&] { return answer.has_value(); });
+    const MissionGroup& daily = BrekDataManager::Instance()->GetMissionData()->daily;
+    std::vector<int> held;
+    for (const MissionData& mission : daily.missions) {
+        held.push_back(mission.missionId);
+        EXPECT_EQ(base::EnumName(mission.statusEnum), mission.status) << mission.missionId;
+    }
+    EXPECT_EQ(held, expected);
+    EXPECT_EQ(daily.claimable, answer->daily.claimable);
+    if (GetParam() == "online"sv) EXPECT_TRUE(daily.claimable);
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, EconomyPortTest, testing::Values("online"sv, "offline"sv),

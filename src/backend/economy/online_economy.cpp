@@ -184,6 +184,18 @@ class OnlineEconomy final : public EconomyPort {
             [answer] { answer.TimedOut(); });
     }
 
+    void Missions(MissionType kind, EconomyAnswer<BrekMissionData> answer) override {
+        const std::string_view name = base::EnumName(kind);
+        if (name.empty()) return answer.Refuse("no such kind of mission");
+        APIUtils::GetAPI<BrekMissionData>(
+            Owner::WholeRun(), nullptr, Url(FormatText(RequestString::GET_CONFIG_MISSION, name)),
+            [answer](const BrekMissionData& reply) { answer.Done(reply); }, [answer] { answer.TimedOut(); });
+    }
+
+    void KeptMissions(EconomyAnswer<BrekMissionData> answer) override {
+        answer.Refuse("the back end's lists are fetched as their screen opens");
+    }
+
     void RateGame(const RateUsRequest& rating, EconomyAnswer<RateRewardResponse> answer) override {
         APIUtils::PostAPI<RateRewardResponse>(
             Owner::WholeRun(), rating, Url(RequestString::RATE_REWARD),

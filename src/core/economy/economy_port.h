@@ -167,6 +167,12 @@ public:
     virtual void StoredBalances(EconomyAnswer<UserProperty> answer) = 0;
 
     // ---- The daily missions and achievements ----
+    // The list of one kind, and whether each kind has a mission to claim. Offline both lists are read from the
+    // device's catalogues, at once; online the back end sends that kind's.
+    virtual void Missions(MissionType kind, EconomyAnswer<BrekMissionData> answer) = 0;
+    // Both lists as the device keeps them, read again as the main menu opens. Online each list is fetched as its
+    // screen opens, and this refuses without asking.
+    virtual void KeptMissions(EconomyAnswer<BrekMissionData> answer) = 0;
     // Their rewards, of the missions named; the answer says whether any of that kind is still to be claimed. A
     // refusal changes nothing.
     virtual void ClaimMissions(const ClaimRequest& request, EconomyAnswer<ClaimResponse> answer) = 0;

@@ -179,6 +179,21 @@ void Apply(MissionType kind, const ClaimResponse& reply) {
     if (!reply.paidOnDevice) Player().UpdateProperty(reply.userProperty);
 }
 
+void Apply(MissionType kind, BrekMissionData list) {
+    MissionGroup* group = list.GroupOf(kind);
+    if (!group) return;
+    for (MissionData& mission : group->missions) {
+        mission.statusEnum =
+            base::ParseEnum<MissionDailyAchievementStatus>(mission.status).value_or(mission.statusEnum);
+        mission.actionEnum =
+            base::ParseEnum<MissionDailyAchievementAction>(mission.action).value_or(mission.actionEnum);
+        mission.rewards.InitDataRewardMission();
+    }
+    *Player().GetMissionData()->GroupOf(kind) = std::move(*group);
+    Player().UpdateMissionNotify(MissionType::DAILY, list.daily.claimable);
+    Player().UpdateMissionNotify(MissionType::ACHIEVEMENT, list.achievement.claimable);
+}
+
 void ApplyRateReward(const RateRewardResponse& reply) {
     if (!reply.paidOnDevice) Player().UpdateNectar(reply.reward.value_or(RateReward{}).nectar);
 }

@@ -63,6 +63,22 @@ std::shared_ptr<PowerUpInfo> PowerUpInState(const std::string& code) {
     return BrekDataManager::Instance()->GetPowerUpData()->GetPowerUpInfoByCode(code);
 }
 
+std::vector<MissionData> ToMissions(const std::vector<MissionListEntry>& entries) {
+    std::vector<MissionData> missions;
+    for (const MissionListEntry& entry : entries) {
+        missions.push_back({.missionId = entry.MissionId,
+                            .title = entry.Title,
+                            .requireCount = entry.Count,     // the back end's names: this is the progress,
+                            .achivedCount = entry.Quantity,  // and this the target
+                            .status = entry.Status,
+                            .action = entry.ActionTodo,
+                            .rewards = {{entry.RewardFlower, entry.RewardNectar, entry.RewardGenes, entry.RewardAmber,
+                                         entry.RewardEnergy},
+                                        entry.RewardTowerCode}});
+    }
+    return missions;
+}
+
 // Runs the service; what it throws is a failure of the store, reported and refused.
 template <class Reply, class Serve>
 void Answer(std::string_view action, const EconomyAnswer<Reply>& answer, Serve serve) {
@@ -189,6 +205,17 @@ class OfflineEconomy final : public EconomyPort {
         player.HydrateFromStore();
         if (const auto pots = player.GetAlchemistPotData()) return answer.Done(*pots);
         answer.Refuse("the player's state holds no pots");
+    }
+
+    void Missions(MissionType, EconomyAnswer<BrekMissionData> answer) override { KeptMissions(std::move(answer)); }
+
+    void KeptMissions(EconomyAnswer<BrekMissionData> answer) override {
+        Answer("KeptMissions", answer, [](std::string&) -> std::optional<BrekMissionData> {
+            const CheckClaimableMission claimable = MissionService::CheckClaimable();
+            return BrekMissionData{
+                {claimable.dailyClaimable, ToMissions(MissionService::GetActive(MissionType::DAILY))},
+                {claimable.achievementClaimable, ToMissions(MissionService::GetActive(MissionType::ACHIEVEMENT))}};
+        });
     }
 
     void ClaimMissions(const ClaimRequest& request, EconomyAnswer<ClaimResponse> answer) override {

@@ -1,5 +1,5 @@
 // The one door to the player's daily missions and achievements: it loads them into the player's state and claims their
-// rewards, from the back end or from the offline services. Arriving in the main menu, it also runs the daily check-in.
+// rewards, through the economy port. Arriving in the main menu, it also runs the daily check-in.
 #pragma once
 
 #include "core/player/mission_data.h"
@@ -9,7 +9,7 @@ namespace game {
 
 class BrekMissionController : public Singleton<BrekMissionController> {
 public:
-    // Offline, both kinds are loaded, and the callback of an earlier load that still waits is dropped.
+    // Where the list comes at once, the callback of an earlier load that still waits is dropped.
     void SendAPIGetDataTypeMission(MissionType missionType, Action callback = {});
     // The callback runs only after a successful claim. Marking the missions collected in memory is up to it.
     void SendApiClaimReward(const std::vector<int>& listIdMission, MissionType missionType, Action callBack);
