@@ -68,6 +68,10 @@ REPLIES = {
     ("referral_inviter", "/brek/referral/activity-points/claim"): TO_REFERRAL + "tap Chest2\nwait 3\n",
     ("referral_inviter", "/brek/referral/invite-missions/claim"): TO_REFERRAL + "tap Rows/ReferralRow/Claim\nwait 3\n",
     ("minigames", "/brek/user/mission/reward-portal"): TO_HUB,
+    # A Hoopgrub run left to miss its first point ends by itself, and its result asks for the run's reward.
+    ("minigames_open", "/brek/minigame/endgame-reward"): TO_HUB + "tap MiniGame/Cards/MINI_HOOPGRUB/TimePlayed/Play\n"
+                                                         "wait 3\ntap StartBonus/Panel/Skip\nwait 1\n"
+                                                         "tap PanelTutorial/Panel/CloseHolder/Close\nwait 16\n",
 }
 # The menu's lessons are switched off the way the operators do it, so that none of them covers a route to a reply.
 NO_MENU_LESSONS = {"config_enable_tutorial": "false"}
