@@ -3,6 +3,7 @@
 #include "core/player/data_manager.h"
 #include "core/player/economy_applier.h"
 #include "minigames/hub/mini_game_missions.h"
+#include "minigames/into_a_run.h"
 #include "support/session_test.h"
 
 namespace game {
@@ -21,14 +22,8 @@ struct ScreenDiary : base::Tracked {
     }
 };
 
-class ResultReportTest : public support::SessionTest {
+class ResultReportTest : public SignedInToTheHub {
 protected:
-    support::TestBackend& SignIn() {
-        support::TestBackend& backend = SignInAsGuest("minigames");
-        MiniGameMissions::Load(Owner::WholeRun(), [] {});
-        Until([] { return BrekDataManager::Instance()->GetMissionMiniGameData() != nullptr; });
-        return backend;
-    }
     static int Amber() { return BrekDataManager::Instance()->GetUserData()->Amber(); }
     static int MissionStatusIs(BrekMiniGame game, std::string_view status) {
         const auto list = MiniGameMissions::Of(game);

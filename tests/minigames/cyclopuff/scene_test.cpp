@@ -12,6 +12,7 @@
 #include "minigames/hub/framework/panel_host.h"
 #include "minigames/hub/framework/pool.h"
 #include "minigames/hub/framework/reward_flight.h"
+#include "minigames/into_a_run.h"
 #include "support/game_test.h"
 
 namespace game::cyclopuff {
@@ -189,20 +190,8 @@ TEST_F(CyclopuffScene, AMessageRunsItsActionOnceAndCloses) {
 // Launched from the hub, with nothing spawning and Puff shielded: the first level runs out of time, which costs Puff
 // its health; the run ends 2 s later, and the report pays the score's amber (25,000 points are 3).
 // From the hub to the first level, on a save that has the game open.
-constexpr char kLaunch[] = R"(given level=52 amber=0 away=0
-until MainMenu
-gone PopupLoading
-tap BtnMiniGame
-until MiniGame/Cards/MINI_CYCLOPUFF/TimePlayed/Play
-wait 1
-tap MiniGame/Cards/MINI_CYCLOPUFF/TimePlayed/Play
-until StartBonus/Panel/Skip
-gone PopupLoading
-tap StartBonus/Panel/Skip
-until Tutorial/Panel/Close
-tap Tutorial/Panel/Close
-until Countdown
-gone Countdown 10)";
+const std::string kLaunch = FromTheMenuPastTheStartBonus("level=52 amber=0 away=0", "MINI_CYCLOPUFF") +
+                            "until Tutorial/Panel/Close\ntap Tutorial/Panel/Close\nuntil Countdown\ngone Countdown 10";
 
 using CyclopuffRun = support::GameTest;
 TEST_F(CyclopuffRun, TheResultComesTwoSecondsAfterTheEndAndPaysTheScore) {

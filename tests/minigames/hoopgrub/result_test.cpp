@@ -5,6 +5,7 @@
 #include "minigames/hoopgrub/game_play_controller.h"
 #include "minigames/hoopgrub/result_popup.h"
 #include "minigames/hub/mini_game_missions.h"
+#include "minigames/into_a_run.h"
 #include "support/session_test.h"
 
 namespace game::hoopgrub {
@@ -13,14 +14,8 @@ namespace {
 constexpr char kReward[] = "/brek/minigame/endgame-reward";
 
 // The result of a run for a player signed in to the back end, which answers the run's one report.
-class HoopgrubOnlineResult : public support::SessionTest {
+class HoopgrubOnlineResult : public SignedInToTheHub {
 protected:
-    support::TestBackend& SignIn() {
-        support::TestBackend& backend = SignInAsGuest("minigames");
-        MiniGameMissions::Load(Owner::WholeRun(), [] {});
-        Until([] { return BrekDataManager::Instance()->GetMissionMiniGameData() != nullptr; });
-        return backend;
-    }
     // A run that misses its first lap, then its result.
     ResultPopup& OpenResult() {
         engine::LoadScene("HGScene");

@@ -14,6 +14,7 @@
 #include "minigames/hoopgrub/result_popup.h"
 #include "minigames/hoopgrub/shell/config_manager.h"
 #include "minigames/hoopgrub/shell/profile_manager.h"
+#include "minigames/into_a_run.h"
 #include "platform/device.h"
 #include "support/game_test.h"
 
@@ -221,19 +222,8 @@ TEST_F(HoopgrubRun, EveryRunPlaysTheGamesOwnTuneWhicheverMusicIsChosen) {
 
 // The three mission rows slide in one after another to x 616 of their strip, beside the grades, inside the panel.
 TEST_F(HoopgrubRun, TheMissionRowsSlideInOneByOneToTheirPlaceBesideTheGrades) {
-    Play(R"(given level=31 genes=0 away=0
-until MainMenu
-gone PopupLoading
-tap BtnMiniGame
-until MiniGame/Cards/MINI_HOOPGRUB/TimePlayed/Play
-wait 1
-tap MiniGame/Cards/MINI_HOOPGRUB/TimePlayed/Play
-until StartBonus/Panel/Skip
-gone PopupLoading
-tap StartBonus/Panel/Skip
-until PanelTutorial/Panel/CloseHolder/Close
-tap PanelTutorial/Panel/CloseHolder/Close
-gone PanelStart 10)");
+    Play(FromTheMenuPastTheStartBonus("level=31 genes=0 away=0", "MINI_HOOPGRUB") +
+         "until PanelTutorial/Panel/CloseHolder/Close\ntap PanelTutorial/Panel/CloseHolder/Close\ngone PanelStart 10");
     GamePlayController::Instance()->OnPlayerFailed();
     Until("PanelSkip/Skip", 3);
     Tap("PanelSkip/Skip");

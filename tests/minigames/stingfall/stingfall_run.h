@@ -4,24 +4,14 @@
 
 #include <string>
 
+#include "minigames/into_a_run.h"
+
 namespace game::stingfall {
 
 inline std::string IntoAStingfallRun(bool tv = false) {
-    return std::string(R"(given level=16 nectar=100 away=0
-ads Fill
-until MainMenu
-gone PopupLoading
-tap BtnMiniGame
-until MiniGame/Cards/MINI_STINGFALL/TimePlayed/Play
-wait 1
-tap MiniGame/Cards/MINI_STINGFALL/TimePlayed/Play
-until StartBonus/Panel/Skip
-gone PopupLoading
-tap StartBonus/Panel/Skip
-until PanelTutorial/Panel/Next 5
-wait 0.5
-)") + (tv ? "key Escape" : "tap PanelTutorial/Panel/CloseHolder/Close") +
-           "\ngone Countdown 10\n";
+    return FromTheMenuPastTheStartBonus("level=16 nectar=100 away=0\nads Fill", "MINI_STINGFALL") +
+           "until PanelTutorial/Panel/Next 5\nwait 0.5\n" +
+           (tv ? "key Escape" : "tap PanelTutorial/Panel/CloseHolder/Close") + "\ngone Countdown 10\n";
 }
 
 }  // namespace game::stingfall
