@@ -213,6 +213,25 @@ TEST_F(LeaderboardTest, OnlineRewardComesFromTheBackEnd) {
     EXPECT_EQ(Balances().flower, 330);
 }
 
+// Where the back end keeps the scores the device keeps none and sends none: the map's visit and a win ask for nothing,
+// and the open board stays open, as nothing failed.
+TEST_F(LeaderboardTest, OnlineTheDeviceNeitherKeepsNorSendsScores) {
+    support::TestBackend& backend = StartOnline();
+    backend.AnswerJson("/brek/leaderboard", R"({"rankResetTime": 4102444800000})");
+    Open();
+    LeaderboardService::OnSelectLevelViewEnter();
+    std::vector<bool> outcomes;
+    LeaderboardService::SubmitMissionAtEndGame(5, {2, 3},
+                                               [&](const auto& outcome) { outcomes.push_back(outcome.has_value()); });
+    LeaderboardService::OnEndGameButtonPressed();
+    Wait(40);
+    EXPECT_EQ(outcomes, (std::vector{false}));
+    EXPECT_FALSE(LeaderboardService::HasCache());
+    EXPECT_TRUE(backend.Received(kInfoMap).empty());
+    EXPECT_TRUE(backend.Received("/brek/leaderboard/submit-mission").empty());
+    EXPECT_TRUE(Shows("BrekPopupLeaderboard"));
+}
+
 TEST(LeaderboardResetTime, CountsWholeDaysHoursAndMinutes) {
     constexpr std::int64_t kMinute = 60'000;
     constexpr std::int64_t kDay = 24 * 60 * kMinute;
