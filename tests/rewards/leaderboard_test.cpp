@@ -1,3 +1,4 @@
+#include "core/player/leaderboard_data.h"
 #include "offline/leaderboard/leaderboard_score_pending_store.h"
 #include "offline/missions/mission_service.h"
 #include "rewards/leaderboard/leaderboard_notice_service.h"
@@ -102,6 +103,20 @@ TEST_F(LeaderboardTest, WeekThatHasEndedIsAskedForEveryFiveSeconds) {
     Open();
     Wait(11);
     EXPECT_EQ(backend.Received("/brek/leaderboard/info/v3").size(), 4);  // the opening, at once, and two more
+}
+
+// Where the device keeps the scores, a closed board is forgotten, so that the next opening sends them; it asks no more.
+TEST_F(LeaderboardTest, AClosedBoardIsForgottenAndAsksNoMore) {
+    support::TestBackend& backend = SignIn();
+    backend.AnswerJson("/brek/leaderboard/info/v3", R"({"rankResetTime": 1})");
+    Open();
+    Wait(1);
+    Tap("BrekPopupLeaderboard/Close");
+    Until([this] { return !Shows("BrekPopupLeaderboard"); });
+    const size_t asked = backend.Received("/brek/leaderboard/info/v3").size();
+    Wait(30);
+    EXPECT_EQ(backend.Received("/brek/leaderboard/info/v3").size(), asked);
+    EXPECT_EQ(BrekDataManager::Instance()->GetBrekLeaderboardData()->GetRankResetTime(), 0);
 }
 
 TEST_F(LeaderboardTest, WinsScoreAtOnceAndWaitUntilTheyAreAccepted) {
