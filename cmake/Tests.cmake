@@ -69,6 +69,9 @@ foreach(journey ${journeys})
     set_tests_properties(journey.${name} journey.${name}.seed7 PROPERTIES TIMEOUT 600)
 endforeach()
 
+# The include check and the count of two-way pairs, each on small trees of its own.
+add_test(NAME build.checks COMMAND python3 ${PROJECT_SOURCE_DIR}/tools/build/build_checks_test.py)
+
 # The game killed at random moments while it buys, claims and ends battles, twice in each of its eight actions;
 # ./check --long kills it 200 times.
 add_test(NAME crash.kill COMMAND python3 ${PROJECT_SOURCE_DIR}/tools/crash/kill_test.py
