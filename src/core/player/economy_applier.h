@@ -72,5 +72,10 @@ void Apply(WheelSpin spin, const LuckyWheelRewardResponse& reply);
 void Apply(const BuyPowerUpRequest& request, const BuyPowerUpResponse& reply);
 void Apply(const UpgradePowerUpSkillTreeRequest& request, const UpgradePowerUpResponse& reply);
 
+// The day's reward claimed for its popups: the board's record of the day, and the welcome-back reward paid with it.
+void Apply(const DayRewardClaim& claim);
+// The ladder that the daily board shows; one without days keeps the one held.
+void Apply(const DailyRewardConfigResponse& ladder);
+
 }  // namespace EconomyApplier
 }  // namespace game
