@@ -298,6 +298,14 @@ class OnlineEconomy final : public EconomyPort {
         answer.Refuse("the reward comes with the board");
     }
 
+    void LeaderboardScoring(EconomyAnswer<LeaderboardInfoMapResponse> answer) override {
+        answer.Refuse("the scores come with the battles' ends");
+    }
+
+    void SubmitLeaderboardScores(EconomyAnswer<LeaderboardSubmitMissionResponse> answer) override {
+        answer.Refuse("the scores come with the battles' ends");
+    }
+
     void RentTower(const std::string& towerCode, EconomyAnswer<SuccessResponse> answer) override {
         const std::string path = FormatText(RequestString::RENT_A_TOWER, APIUtils::EscapeQueryValue(towerCode));
         APIUtils::PostAPIParameter<SuccessResponse>(

@@ -240,6 +240,13 @@ public:
     // The past leaderboards whose reward waits, for the main menu's badge: offline the back end names them; online the
     // reward comes with the board, and this refuses without asking.
     virtual void LeaderboardRewardIds(EconomyAnswer<std::vector<int>> answer) = 0;
+    // The week's scoring table and the player's own entry, where the device keeps the scores: those of won battles
+    // that wait go with the request, and those that the back end took are forgotten. Online the scores come with the
+    // battles' ends, and this refuses without asking, as it does for want of a network.
+    virtual void LeaderboardScoring(EconomyAnswer<LeaderboardInfoMapResponse> answer) = 0;
+    // The scores that wait, sent on their own; those that the back end took are forgotten. Online it refuses without
+    // asking.
+    virtual void SubmitLeaderboardScores(EconomyAnswer<LeaderboardSubmitMissionResponse> answer) = 0;
 
     // ---- The day's reward ----
     // The day's check-in, as the main menu comes to rest or a menu tutorial lets a held reward through. Offline the

@@ -87,6 +87,13 @@ std::vector<MissionData> ToMissions(const std::vector<MissionListEntry>& entries
     return missions;
 }
 
+// The scores that the back end took stay waiting when the disk refuses to forget them, and are sent again; it knows
+// them by their ids.
+void ForgetAcceptedScores(const std::vector<std::string>& uuids) {
+    Tolerate("[OfflineEconomy] could not forget the accepted scores: ",
+             [&] { LeaderboardScorePendingStore::RemoveAccepted(uuids); });
+}
+
 // Runs the service; what it throws is a failure of the store, reported and refused.
 template <class Reply, class Serve>
 void Answer(std::string_view action, const EconomyAnswer<Reply>& answer, Serve serve) {
@@ -370,8 +377,7 @@ class OfflineEconomy final : public EconomyPort {
                  [answer](const LeaderboardInfoV3Response& board) {
                      base::Log("========== [LB QVT-5658] /info/v3 response ==========\n{}\n{:=<53}",
                                base::ToJsonText(board), "");
-                     Tolerate("[OfflineEconomy] could not forget the accepted scores: ",
-                              [&] { LeaderboardScorePendingStore::RemoveAccepted(board.acceptedUuids); });
+                     ForgetAcceptedScores(board.acceptedUuids);
                      answer.Done(std::make_shared<LeaderboardInfoV3Response>(board));
                  },
              .refused = answer.refused});
@@ -411,6 +417,28 @@ class OfflineEconomy final : public EconomyPort {
     void LeaderboardRewardIds(EconomyAnswer<std::vector<int>> answer) override {
         if (!platform::Device().isNetworkReachable) return answer.Refuse("NETWORK_REQUIRED");
         OfflineBackEnd::Get().leaderboardRewardIds(std::move(answer));
+    }
+
+    void LeaderboardScoring(EconomyAnswer<LeaderboardInfoMapResponse> answer) override {
+        if (!platform::Device().isNetworkReachable) return answer.Refuse("NETWORK_REQUIRED");
+        OfflineBackEnd::Get().leaderboardScoring({LeaderboardScorePendingStore::LoadAll()},
+                                                 {.done =
+                                                      [answer](const LeaderboardInfoMapResponse& reply) {
+                                                          ForgetAcceptedScores(reply.acceptedUuids);
+                                                          answer.Done(reply);
+                                                      },
+                                                  .refused = answer.refused});
+    }
+
+    void SubmitLeaderboardScores(EconomyAnswer<LeaderboardSubmitMissionResponse> answer) override {
+        if (!platform::Device().isNetworkReachable) return answer.Refuse("NETWORK_REQUIRED");
+        OfflineBackEnd::Get().submitLeaderboardScores({LeaderboardScorePendingStore::LoadAll()},
+                                                      {.done =
+                                                           [answer](const LeaderboardSubmitMissionResponse& reply) {
+                                                               ForgetAcceptedScores(reply.acceptedUuids);
+                                                               answer.Done(reply);
+                                                           },
+                                                       .refused = answer.refused});
     }
 
     // A hire for an ad is the back end's to confirm in either mode, and the store has no part in it: it lasts the
