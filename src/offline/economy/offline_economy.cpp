@@ -25,6 +25,9 @@
 #include "offline/minigames/mini_game_service.h"
 #include "offline/missions/mission_service.h"
 #include "offline/powerups/powerup_service.h"
+#include "offline/rewards/come_back_reward_service.h"
+#include "offline/rewards/daily_checkin_service.h"
+#include "offline/rewards/daily_reward_service.h"
 #include "offline/rewards/lucky_spin_service.h"
 #include "offline/rewards/rate_reward_service.h"
 #include "offline/shop/iap_service.h"
@@ -89,6 +92,18 @@ std::vector<MissionData> ToMissions(const std::vector<MissionListEntry>& entries
 void ForgetAcceptedScores(const std::vector<std::string>& uuids) {
     Tolerate("[OfflineEconomy] could not forget the accepted scores: ",
              [&] { LeaderboardScorePendingStore::RemoveAccepted(uuids); });
+}
+
+// The scores that wait go with the request, and those that the back end took are forgotten.
+template <class Reply, class Send>
+void SendWaitingScores(const Send& send, EconomyAnswer<Reply> answer) {
+    if (!platform::Device().isNetworkReachable) return answer.Refuse("NETWORK_REQUIRED");
+    send({LeaderboardScorePendingStore::LoadAll()}, {.done =
+                                                         [answer](const Reply& reply) {
+                                                             ForgetAcceptedScores(reply.acceptedUuids);
+                                                             answer.Done(reply);
+                                                         },
+                                                     .refused = answer.refused});
 }
 
 // Runs the service; what it throws is a failure of the store, reported and refused.
@@ -417,25 +432,11 @@ class OfflineEconomy final : public EconomyPort {
     }
 
     void LeaderboardScoring(EconomyAnswer<LeaderboardInfoMapResponse> answer) override {
-        if (!platform::Device().isNetworkReachable) return answer.Refuse("NETWORK_REQUIRED");
-        OfflineBackEnd::Get().leaderboardScoring({LeaderboardScorePendingStore::LoadAll()},
-                                                 {.done =
-                                                      [answer](const LeaderboardInfoMapResponse& reply) {
-                                                          ForgetAcceptedScores(reply.acceptedUuids);
-                                                          answer.Done(reply);
-                                                      },
-                                                  .refused = answer.refused});
+        SendWaitingScores(OfflineBackEnd::Get().leaderboardScoring, std::move(answer));
     }
 
     void SubmitLeaderboardScores(EconomyAnswer<LeaderboardSubmitMissionResponse> answer) override {
-        if (!platform::Device().isNetworkReachable) return answer.Refuse("NETWORK_REQUIRED");
-        OfflineBackEnd::Get().submitLeaderboardScores({LeaderboardScorePendingStore::LoadAll()},
-                                                      {.done =
-                                                           [answer](const LeaderboardSubmitMissionResponse& reply) {
-                                                               ForgetAcceptedScores(reply.acceptedUuids);
-                                                               answer.Done(reply);
-                                                           },
-                                                       .refused = answer.refused});
+        SendWaitingScores(OfflineBackEnd::Get().submitLeaderboardScores, std::move(answer));
     }
 
     // A hire for an ad is the back end's to confirm in either mode, and the store has no part in it: it lasts the
@@ -522,6 +523,30 @@ class OfflineEconomy final : public EconomyPort {
         }
         answer.Done(credit);
     }
+
+    void CheckInDay(PendingCheckinTrigger trigger, EconomyAnswer<DayCheckIn> answer) override {
+        Answer("CheckInDay", answer, [&](std::string&) -> std::optional<DayCheckIn> {
+            const DailyCheckinService::RunResult run = DailyCheckinService::Run(trigger);
+            return DayCheckIn{run.DayGateRanCheckin, run.PermitsPresentationNow() && !run.Owed.Currency.empty()};
+        });
+    }
+
+    bool DayTurnPending() const override { return MissionService::IsDayChangePending(); }
+
+    void ClaimDay(EconomyAnswer<DayRewardClaim> answer) override {
+        Answer("ClaimDay", answer, [](std::string& why) -> std::optional<DayRewardClaim> {
+            const DailyRewardService::ClaimResult claim = DailyRewardService::ClaimPendingCheckin();
+            if (!claim.Claimed) return why = claim.ErrorMessage, std::nullopt;
+            DayRewardClaim reply{DailyRewardService::Presented(claim), std::nullopt};
+            const auto* comeBack =
+                claim.WelcomeBackClaimed ? ComeBackRewardService::Decide(claim.ComebackDaysGap) : nullptr;
+            if (comeBack) reply.welcomeBack = ComeBackRewardService::Presented(*comeBack);
+            return reply;
+        });
+    }
+
+    // The board shows its own table.
+    void DailyLadder(EconomyAnswer<DailyRewardConfigResponse> answer) override { answer.Done({}); }
 
     EconomyRules Rules() const override {
         return {.answersAtOnce = true,
