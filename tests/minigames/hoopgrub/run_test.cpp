@@ -4,6 +4,7 @@
 #include "core/player/data_manager.h"
 #include "core/saved_values.h"
 #include "engine/preferences/preferences.h"
+#include "engine/rig/rig.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/signals.h"
 #include "engine/time/clock.h"
@@ -131,6 +132,24 @@ TEST_F(HoopgrubRun, APauseDoesNothingOutsidePlay) {
     Tap("PanelScore/Pause");
     Frames(2);
     EXPECT_EQ(controller.CurrentValue(), State::BreakLap);
+}
+
+// The ring a tap leaves plays out while the game stands still: the pause button's has faded by the time the pause
+// has opened, rather than hang over it until play goes on.
+TEST_F(HoopgrubRun, ATapsRingFadesWhileTheGameIsPaused) {
+    Run();
+    Tap("PanelScore/Pause");
+    Until("PausePopup/Panel/Resume");
+    Wait(0.6f);
+    ASSERT_EQ(engine::TimeScale(), 0);
+    int rings = 0;
+    for (Node* ring : engine::FindNode("TapEffects")->Children()) {
+        auto* rig = ring->Get<engine::Rig>();
+        if (!ring->IsActive() || !rig || !rig->Current()) continue;
+        ++rings;
+        EXPECT_GE(rig->Current()->trackTime, rig->ClipDuration("Idle"));
+    }
+    EXPECT_GE(rings, 1);
 }
 
 // The pause's switches keep the main game's keys: music off stores 0, and vibration, never saved, starts on.
