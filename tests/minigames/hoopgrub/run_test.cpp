@@ -170,8 +170,8 @@ TEST_F(HoopgrubRun, ThePauseSwitchesKeepTheMainGamesKeys) {
 }
 
 // Back home from the pause, which nothing in a run asks for: time runs again, the run rests, its panels go, and the
-// shell's main menu, a way through, leads on to the hub.
-TEST_F(HoopgrubRun, BackHomeFromThePauseRestsTheRunAndOpensTheShellsMainMenu) {
+// shell's main menu, a way through, starts a new run on the scene's controller 0.05 s later.
+TEST_F(HoopgrubRun, BackHomeFromThePauseRestsTheRunAndTheShellsMainMenuStartsANewOne) {
     GamePlayController& controller = Run();
     Tap("PanelScore/Pause");
     Until("PausePopup/Panel/Resume");
@@ -184,7 +184,11 @@ TEST_F(HoopgrubRun, BackHomeFromThePauseRestsTheRunAndOpensTheShellsMainMenu) {
     EXPECT_FALSE(panels.IsShown(ScreenID::GamePlay));
     EXPECT_FALSE(panels.IsShown(ScreenID::PanelScore));
     EXPECT_TRUE(panels.IsShown(ScreenID::MainMenu));
-    Until("MiniGame", 10);
+    Wait(0.1f);
+    EXPECT_EQ(controller.CurrentValue(), State::Prepare);
+    EXPECT_TRUE(engine::IsSceneLoaded("HGScene"));
+    Until("StartBonus/Panel/Skip", 2);
+    Gone("MainMenu", 2);
 }
 
 // Play again is offered, and starts a run, only while this run's report has left a free play.
