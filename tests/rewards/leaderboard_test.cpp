@@ -1,6 +1,6 @@
+#include "offline/leaderboard/leaderboard_score_pending_store.h"
 #include "offline/missions/mission_service.h"
 #include "rewards/leaderboard/leaderboard_notice_service.h"
-#include "rewards/leaderboard/leaderboard_score_pending_store.h"
 #include "rewards/leaderboard/leaderboard_service.h"
 #include "rewards/leaderboard/popup_leaderboard.h"
 #include "rewards/logic/leaderboard_reset_time_formatter.h"
