@@ -24,6 +24,13 @@ void SendScores(const LeaderboardInfoMapRequest& scores, EconomyAnswer<Leaderboa
         [answer] { answer.Refuse("the device has no session"); });
 }
 
+template <class Reply>
+void PostScores(const char* path, const LeaderboardInfoMapRequest& scores, EconomyAnswer<Reply> answer) {
+    APIUtils::PostAPI<Reply>(
+        Owner::WholeRun(), scores, Url(path), [answer](const Reply& reply) { answer.Done(reply); },
+        [answer] { answer.TimedOut(); }, [answer](const ErrorResponse& error) { answer.Error(error); });
+}
+
 void AskRewardIds(EconomyAnswer<std::vector<int>> answer) {
     APIUtils::GetAPI<std::optional<std::vector<int>>>(
         Owner::WholeRun(), nullptr, Url(RequestString::GET_LEADERBOARD_PENDING_REWARD_IDS),
@@ -37,7 +44,18 @@ void PushSave(std::function<void(bool accepted)> onDone) {
 
 [[maybe_unused]] const bool kGiven =
     (OfflineBackEnd::Give(
-         {.leaderboardBoard = &SendScores, .leaderboardRewardIds = &AskRewardIds, .pushSave = &PushSave}),
+         {.leaderboardBoard = &SendScores,
+          .leaderboardScoring =
+              [](const LeaderboardInfoMapRequest& scores, EconomyAnswer<LeaderboardInfoMapResponse> answer) {
+                  PostScores(RequestString::POST_LEADERBOARD_INFO_MAP, scores, std::move(answer));
+              },
+          .submitLeaderboardScores =
+              [](const LeaderboardSubmitMissionRequest& scores,
+                 EconomyAnswer<LeaderboardSubmitMissionResponse> answer) {
+                  PostScores(RequestString::POST_LEADERBOARD_SUBMIT_MISSION, scores, std::move(answer));
+              },
+          .leaderboardRewardIds = &AskRewardIds,
+          .pushSave = &PushSave}),
      true);
 
 }  // namespace

@@ -298,6 +298,14 @@ class OnlineEconomy final : public EconomyPort {
         answer.Refuse("the reward comes with the board");
     }
 
+    void LeaderboardScoring(EconomyAnswer<LeaderboardInfoMapResponse> answer) override {
+        answer.Refuse("the scores come with the battles' ends");
+    }
+
+    void SubmitLeaderboardScores(EconomyAnswer<LeaderboardSubmitMissionResponse> answer) override {
+        answer.Refuse("the scores come with the battles' ends");
+    }
+
     void RentTower(const std::string& towerCode, EconomyAnswer<SuccessResponse> answer) override {
         const std::string path = FormatText(RequestString::RENT_A_TOWER, APIUtils::EscapeQueryValue(towerCode));
         APIUtils::PostAPIParameter<SuccessResponse>(
@@ -376,6 +384,26 @@ class OnlineEconomy final : public EconomyPort {
             [answer](const UserProperty& balances) { answer.Done({.fresh = true, .balances = balances}); },
             [answer] { answer.Done({.fresh = true}); },
             [answer](const ErrorResponse&) { answer.Done({.fresh = true}); });
+    }
+
+    // The back end began the day, and paid it, with the sign-in.
+    void CheckInDay(PendingCheckinTrigger, EconomyAnswer<DayCheckIn> answer) override { answer.Done({}); }
+
+    bool DayTurnPending() const override { return false; }
+
+    void ClaimDay(EconomyAnswer<DayRewardClaim> answer) override {
+        answer.Refuse("the back end paid the day with the sign-in");
+    }
+
+    void DailyLadder(EconomyAnswer<DailyRewardConfigResponse> answer) override {
+        APIUtils::GetAPI<DailyRewardConfigResponse>(
+            Owner::WholeRun(), nullptr, Url(RequestString::GET_DAILY_REWARD_CONFIG),
+            [answer](const DailyRewardConfigResponse& reply) {
+                if (!reply.dailyRewardData.empty()) return answer.Done(reply);
+                base::LogError("DailyRewardConfigResponse NULL");
+                answer.Refuse("the back end sent no days");
+            },
+            [answer] { answer.TimedOut(); }, [answer](const ErrorResponse& error) { answer.Error(error); });
     }
 
     EconomyRules Rules() const override { return {.predatorSkillsBadged = true}; }

@@ -7,6 +7,12 @@ Requests& Held() {
     static Requests requests{
         .leaderboardBoard = [](const LeaderboardInfoMapRequest&,
                                EconomyAnswer<LeaderboardInfoV3Response> answer) { answer.Refuse("no back end"); },
+        .leaderboardScoring = [](const LeaderboardInfoMapRequest&,
+                                 EconomyAnswer<LeaderboardInfoMapResponse> answer) { answer.Refuse("no back end"); },
+        .submitLeaderboardScores =
+            [](const LeaderboardSubmitMissionRequest&, EconomyAnswer<LeaderboardSubmitMissionResponse> answer) {
+                answer.Refuse("no back end");
+            },
         .leaderboardRewardIds = [](EconomyAnswer<std::vector<int>> answer) { answer.Refuse("no back end"); },
         .pushSave = [](std::function<void(bool)> onDone) { onDone(false); }};
     return requests;

@@ -16,6 +16,12 @@ struct Requests {
     // nothing more has been told the player already.
     std::function<void(const LeaderboardInfoMapRequest& scores, EconomyAnswer<LeaderboardInfoV3Response> answer)>
         leaderboardBoard;
+    // POST "/brek/leaderboard/info-map" and "/brek/leaderboard/submit-mission" with the scores that wait.
+    std::function<void(const LeaderboardInfoMapRequest& scores, EconomyAnswer<LeaderboardInfoMapResponse> answer)>
+        leaderboardScoring;
+    std::function<void(const LeaderboardSubmitMissionRequest& scores,
+                       EconomyAnswer<LeaderboardSubmitMissionResponse> answer)>
+        submitLeaderboardScores;
     // GET "/brek/leaderboard/pending-reward-ids".
     std::function<void(EconomyAnswer<std::vector<int>> answer)> leaderboardRewardIds;
     // The save sent now: accepted only when a push that began after the call was accepted.

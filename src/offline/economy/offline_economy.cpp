@@ -25,6 +25,9 @@
 #include "offline/minigames/mini_game_service.h"
 #include "offline/missions/mission_service.h"
 #include "offline/powerups/powerup_service.h"
+#include "offline/rewards/come_back_reward_service.h"
+#include "offline/rewards/daily_checkin_service.h"
+#include "offline/rewards/daily_reward_service.h"
 #include "offline/rewards/lucky_spin_service.h"
 #include "offline/rewards/rate_reward_service.h"
 #include "offline/shop/iap_service.h"
@@ -82,6 +85,25 @@ std::vector<MissionData> ToMissions(const std::vector<MissionListEntry>& entries
                                         entry.RewardTowerCode}});
     }
     return missions;
+}
+
+// The scores that the back end took stay waiting when the disk refuses to forget them, and are sent again; it knows
+// them by their ids.
+void ForgetAcceptedScores(const std::vector<std::string>& uuids) {
+    Tolerate("[OfflineEconomy] could not forget the accepted scores: ",
+             [&] { LeaderboardScorePendingStore::RemoveAccepted(uuids); });
+}
+
+// The scores that wait go with the request, and those that the back end took are forgotten.
+template <class Reply, class Send>
+void SendWaitingScores(const Send& send, EconomyAnswer<Reply> answer) {
+    if (!platform::Device().isNetworkReachable) return answer.Refuse("NETWORK_REQUIRED");
+    send({LeaderboardScorePendingStore::LoadAll()}, {.done =
+                                                         [answer](const Reply& reply) {
+                                                             ForgetAcceptedScores(reply.acceptedUuids);
+                                                             answer.Done(reply);
+                                                         },
+                                                     .refused = answer.refused});
 }
 
 // Runs the service; what it throws is a failure of the store, reported and refused.
@@ -367,8 +389,7 @@ class OfflineEconomy final : public EconomyPort {
                  [answer](const LeaderboardInfoV3Response& board) {
                      base::Log("========== [LB QVT-5658] /info/v3 response ==========\n{}\n{:=<53}",
                                base::ToJsonText(board), "");
-                     Tolerate("[OfflineEconomy] could not forget the accepted scores: ",
-                              [&] { LeaderboardScorePendingStore::RemoveAccepted(board.acceptedUuids); });
+                     ForgetAcceptedScores(board.acceptedUuids);
                      answer.Done(std::make_shared<LeaderboardInfoV3Response>(board));
                  },
              .refused = answer.refused});
@@ -408,6 +429,14 @@ class OfflineEconomy final : public EconomyPort {
     void LeaderboardRewardIds(EconomyAnswer<std::vector<int>> answer) override {
         if (!platform::Device().isNetworkReachable) return answer.Refuse("NETWORK_REQUIRED");
         OfflineBackEnd::Get().leaderboardRewardIds(std::move(answer));
+    }
+
+    void LeaderboardScoring(EconomyAnswer<LeaderboardInfoMapResponse> answer) override {
+        SendWaitingScores(OfflineBackEnd::Get().leaderboardScoring, std::move(answer));
+    }
+
+    void SubmitLeaderboardScores(EconomyAnswer<LeaderboardSubmitMissionResponse> answer) override {
+        SendWaitingScores(OfflineBackEnd::Get().submitLeaderboardScores, std::move(answer));
     }
 
     // A hire for an ad is the back end's to confirm in either mode, and the store has no part in it: it lasts the
@@ -494,6 +523,30 @@ class OfflineEconomy final : public EconomyPort {
         }
         answer.Done(credit);
     }
+
+    void CheckInDay(PendingCheckinTrigger trigger, EconomyAnswer<DayCheckIn> answer) override {
+        Answer("CheckInDay", answer, [&](std::string&) -> std::optional<DayCheckIn> {
+            const DailyCheckinService::RunResult run = DailyCheckinService::Run(trigger);
+            return DayCheckIn{run.DayGateRanCheckin, run.PermitsPresentationNow() && !run.Owed.Currency.empty()};
+        });
+    }
+
+    bool DayTurnPending() const override { return MissionService::IsDayChangePending(); }
+
+    void ClaimDay(EconomyAnswer<DayRewardClaim> answer) override {
+        Answer("ClaimDay", answer, [](std::string& why) -> std::optional<DayRewardClaim> {
+            const DailyRewardService::ClaimResult claim = DailyRewardService::ClaimPendingCheckin();
+            if (!claim.Claimed) return why = claim.ErrorMessage, std::nullopt;
+            DayRewardClaim reply{DailyRewardService::Presented(claim), std::nullopt};
+            const auto* comeBack =
+                claim.WelcomeBackClaimed ? ComeBackRewardService::Decide(claim.ComebackDaysGap) : nullptr;
+            if (comeBack) reply.welcomeBack = ComeBackRewardService::Presented(*comeBack);
+            return reply;
+        });
+    }
+
+    // The board shows its own table.
+    void DailyLadder(EconomyAnswer<DailyRewardConfigResponse> answer) override { answer.Done({}); }
 
     EconomyRules Rules() const override {
         return {.answersAtOnce = true,
