@@ -91,6 +91,18 @@ void ForgetAcceptedScores(const std::vector<std::string>& uuids) {
              [&] { LeaderboardScorePendingStore::RemoveAccepted(uuids); });
 }
 
+// The scores that wait go with the request, and those that the back end took are forgotten.
+template <class Reply, class Send>
+void SendWaitingScores(const Send& send, EconomyAnswer<Reply> answer) {
+    if (!platform::Device().isNetworkReachable) return answer.Refuse("NETWORK_REQUIRED");
+    send({LeaderboardScorePendingStore::LoadAll()}, {.done =
+                                                         [answer](const Reply& reply) {
+                                                             ForgetAcceptedScores(reply.acceptedUuids);
+                                                             answer.Done(reply);
+                                                         },
+                                                     .refused = answer.refused});
+}
+
 // Runs the service; what it throws is a failure of the store, reported and refused.
 template <class Reply, class Serve>
 void Answer(std::string_view action, const EconomyAnswer<Reply>& answer, Serve serve) {
@@ -417,25 +429,11 @@ class OfflineEconomy final : public EconomyPort {
     }
 
     void LeaderboardScoring(EconomyAnswer<LeaderboardInfoMapResponse> answer) override {
-        if (!platform::Device().isNetworkReachable) return answer.Refuse("NETWORK_REQUIRED");
-        OfflineBackEnd::Get().leaderboardScoring({LeaderboardScorePendingStore::LoadAll()},
-                                                 {.done =
-                                                      [answer](const LeaderboardInfoMapResponse& reply) {
-                                                          ForgetAcceptedScores(reply.acceptedUuids);
-                                                          answer.Done(reply);
-                                                      },
-                                                  .refused = answer.refused});
+        SendWaitingScores(OfflineBackEnd::Get().leaderboardScoring, std::move(answer));
     }
 
     void SubmitLeaderboardScores(EconomyAnswer<LeaderboardSubmitMissionResponse> answer) override {
-        if (!platform::Device().isNetworkReachable) return answer.Refuse("NETWORK_REQUIRED");
-        OfflineBackEnd::Get().submitLeaderboardScores({LeaderboardScorePendingStore::LoadAll()},
-                                                      {.done =
-                                                           [answer](const LeaderboardSubmitMissionResponse& reply) {
-                                                               ForgetAcceptedScores(reply.acceptedUuids);
-                                                               answer.Done(reply);
-                                                           },
-                                                       .refused = answer.refused});
+        SendWaitingScores(OfflineBackEnd::Get().submitLeaderboardScores, std::move(answer));
     }
 
     // A hire for an ad is the back end's to confirm in either mode, and the store has no part in it: it lasts the
