@@ -1,9 +1,9 @@
 // The end of a battle while the back end is the authority.
-#include "battle/core/end_game_manager.h"
-#include "battle/core/game_play_manager.h"
 #include <gmock/gmock.h>
 
 #include "base/log.h"
+#include "battle/core/end_game_manager.h"
+#include "battle/core/game_play_manager.h"
 #include "core/constants.h"
 #include "core/player/data_manager.h"
 #include "core/player/level_map_info.h"
