@@ -86,6 +86,10 @@ void Apply(const BrekGamePlayDataConfig& slots) {
     user->UpdateDoneGetSlotData(true);
 }
 
+void Apply(const std::vector<ShopDataResponse>& items) {
+    Player().UpdateShopData(items);
+}
+
 bool ApplyShopPurchase(const std::string& towerCode, const PurchaseItemResponse& reply) {
     Player().UpdateProperty(reply.userProperty);
     if (towerCode.empty()) return false;
