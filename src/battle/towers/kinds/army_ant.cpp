@@ -7,8 +7,7 @@ namespace game {
 class BrekArmyAntController final : public NestEater {
 public:
     BrekArmyAntController()
-        : NestEater({.nest = EnemyTypeAnimationEspecial::WaspNest,
-                     .brood = EnemyTypeAnimationEspecial::Wasp,
+        : NestEater({.brood = EnemyTypeAnimationEspecial::Wasp,
                      .chewSpeed = 2}) {}
 };
 

@@ -7,8 +7,7 @@ namespace game {
 class BrekLeafCuttingAntController final : public NestEater {
 public:
     BrekLeafCuttingAntController()
-        : NestEater({.nest = EnemyTypeAnimationEspecial::WeaverAntNest,
-                     .brood = EnemyTypeAnimationEspecial::RoveBeetle,
+        : NestEater({.brood = EnemyTypeAnimationEspecial::RoveBeetle,
                      .chewSpeed = 0.5f}) {}
 };
 

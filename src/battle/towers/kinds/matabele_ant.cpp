@@ -7,8 +7,7 @@ namespace game {
 class BrekMatabeleAntController final : public NestEater {
 public:
     BrekMatabeleAntController()
-        : NestEater({.nest = EnemyTypeAnimationEspecial::TermiteMount,
-                     .brood = EnemyTypeAnimationEspecial::TermineSoldier,
+        : NestEater({.brood = EnemyTypeAnimationEspecial::TermineSoldier,
                      .chewSpeed = 1.1f}) {}
 
 private:

@@ -25,8 +25,7 @@ bool IsLessonRunning() {
 class BrekPhoridController final : public NestEater {
 public:
     BrekPhoridController()
-        : NestEater({.nest = EnemyTypeAnimationEspecial::FireAntHive,
-                     .brood = EnemyTypeAnimationEspecial::FireAnt,
+        : NestEater({.brood = EnemyTypeAnimationEspecial::FireAnt,
                      .chewSpeed = 0.5f}) {}
 
 private:
