@@ -23,6 +23,22 @@ verdimere_program(verdimere-sheet SOURCES tools/sheet/*.cpp)
 verdimere_program(verdimere-campaign SOURCES tools/campaign/*.cpp USES test_support)
 verdimere_program(verdimere-bench SOURCES tools/bench/*.cpp USES test_support benchmark::benchmark_main)
 
+# Under the sanitizers a report names the functions and lines of its trace: every test runs with the symbolizer
+# (the compiler's runtime looks for one of its own version, which Debian does not ship) and a trace for undefined
+# behaviour too. A caller's own settings win.
+if("${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_RELEASE}" MATCHES "-fsanitize=")
+    find_program(LLVM_SYMBOLIZER NAMES llvm-symbolizer-19 llvm-symbolizer REQUIRED)
+    file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/sanitizer_environment.cmake @ONLY CONTENT [[
+if(NOT DEFINED ENV{ASAN_SYMBOLIZER_PATH})
+    set(ENV{ASAN_SYMBOLIZER_PATH} "@LLVM_SYMBOLIZER@")
+endif()
+if(NOT "$ENV{UBSAN_OPTIONS}" MATCHES "print_stacktrace")
+    set(ENV{UBSAN_OPTIONS} "$ENV{UBSAN_OPTIONS}:print_stacktrace=1")
+endif()
+]])
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${PROJECT_BINARY_DIR}/sanitizer_environment.cmake)
+endif()
+
 # One test program a folder of tests/, named like "test_battle_towers".
 file(GLOB test_folders CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/tests tests/* tests/battle/*)
 list(FILTER test_folders EXCLUDE REGEX "^(battle|support|journeys)$|\\.")
@@ -52,6 +68,9 @@ foreach(journey ${journeys})
              WORKING_DIRECTORY ${PROJECT_BINARY_DIR}/journeys/${name}.seed7)
     set_tests_properties(journey.${name} journey.${name}.seed7 PROPERTIES TIMEOUT 600)
 endforeach()
+
+# The include check and the count of two-way pairs, each on small trees of its own.
+add_test(NAME build.checks COMMAND python3 ${PROJECT_SOURCE_DIR}/tools/build/build_checks_test.py)
 
 # The game killed at random moments while it buys, claims and ends battles, twice in each of its eight actions;
 # ./check --long kills it 200 times.

@@ -5,6 +5,7 @@
 #include "core/economy/economy_port.h"
 #include "core/player/data_manager.h"
 #include "core/player/economy_applier.h"
+#include "core/player/leaderboard_data.h"
 #include "core/player/tower_data.h"
 #include "core/player/user_data.h"
 #include "core/units/tower.h"
@@ -170,6 +171,46 @@ TEST_P(EconomyPortTest, TheDailyMissionsListLandsInThePlayersState) {
     EXPECT_EQ(held, expected);
     EXPECT_EQ(daily.claimable, answer->daily.claimable);
     if (GetParam() == "online"sv) EXPECT_TRUE(daily.claimable);
+}
+
+// The rewards of past weeks: offline the device credits those of the board that it has not collected and sends its
+// save; online the back end collects them. Either way the balances and the reward's flag end the same, and nothing
+// is left to claim.
+TEST_P(EconomyPortTest, ALeaderboardClaimLeavesTheSamePlayerState) {
+    if (GetParam() == "offline"sv) {
+        support::TestBackend::Attach(*this, "leaderboard")
+            .AnswerJson("/brek/user-state/save-snapshot/v2", R"({"currentVersion": 8})");
+    }
+    SignIn();
+    if (GetParam() == "online"sv) {
+        support::TestBackend& backend = support::TestBackend::Current();
+        backend.AnswerJson("/brek/leaderboard", R"({"rankResetTime": 4102444800000, "rewardAvailable": true})");
+        backend.AnswerJson("/brek/leaderboard/collect-reward", R"({"success": true, "reward": {"flower": 150},
+            "userProperty": {"flower": 450, "nectar": 4005, "genes": 120, "amber": 5, "energy": 30, "towerSlots": 5}})");
+    }
+    bool fetched = false;
+    Economy().Leaderboard({.done = [&](const std::shared_ptr<LeaderboardInfo>& board) {
+        EconomyApplier::Apply(board);
+        fetched = true;
+    }});
+    Until([&] { return fetched; });
+    ASSERT_TRUE(Economy().LeaderboardRewardWaiting());
+
+    std::optional<ClaimLeaderboardRewardResponse> claimed;
+    Economy().ClaimLeaderboardReward({.done = [&](const ClaimLeaderboardRewardResponse& reply) {
+        EconomyApplier::Apply(reply);
+        claimed = reply;
+    }});
+    Until([&] { return claimed.has_value(); });
+    EXPECT_EQ(claimed->reward.value_or(LeaderboardReward{}).flower, 150);
+    EXPECT_EQ(State(), (PlayerState{2, 2, {450, 4005, 120, 5, 30}}));
+    EXPECT_FALSE(BrekDataManager::Instance()->GetBrekLeaderboardData()->IsRewardAvailable());
+    EXPECT_FALSE(Economy().LeaderboardRewardWaiting());
+
+    std::optional<EconomyRefusal> again;
+    Economy().ClaimLeaderboardReward({.refused = [&](const EconomyRefusal& no) { again = no; }});
+    ASSERT_TRUE(again.has_value()) << "nothing is left, and nothing is asked";
+    EXPECT_EQ(again->why, "NO_REWARD");
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, EconomyPortTest, testing::Values("online"sv, "offline"sv),

@@ -1,6 +1,7 @@
+#include "core/player/leaderboard_data.h"
+#include "offline/leaderboard/leaderboard_score_pending_store.h"
 #include "offline/missions/mission_service.h"
 #include "rewards/leaderboard/leaderboard_notice_service.h"
-#include "rewards/leaderboard/leaderboard_score_pending_store.h"
 #include "rewards/leaderboard/leaderboard_service.h"
 #include "rewards/leaderboard/popup_leaderboard.h"
 #include "rewards/logic/leaderboard_reset_time_formatter.h"
@@ -102,6 +103,20 @@ TEST_F(LeaderboardTest, WeekThatHasEndedIsAskedForEveryFiveSeconds) {
     Open();
     Wait(11);
     EXPECT_EQ(backend.Received("/brek/leaderboard/info/v3").size(), 4);  // the opening, at once, and two more
+}
+
+// Where the device keeps the scores, a closed board is forgotten, so that the next opening sends them; it asks no more.
+TEST_F(LeaderboardTest, AClosedBoardIsForgottenAndAsksNoMore) {
+    support::TestBackend& backend = SignIn();
+    backend.AnswerJson("/brek/leaderboard/info/v3", R"({"rankResetTime": 1})");
+    Open();
+    Wait(1);
+    Tap("BrekPopupLeaderboard/Close");
+    Until([this] { return !Shows("BrekPopupLeaderboard"); });
+    const size_t asked = backend.Received("/brek/leaderboard/info/v3").size();
+    Wait(30);
+    EXPECT_EQ(backend.Received("/brek/leaderboard/info/v3").size(), asked);
+    EXPECT_EQ(BrekDataManager::Instance()->GetBrekLeaderboardData()->GetRankResetTime(), 0);
 }
 
 TEST_F(LeaderboardTest, WinsScoreAtOnceAndWaitUntilTheyAreAccepted) {
@@ -211,6 +226,25 @@ TEST_F(LeaderboardTest, OnlineRewardComesFromTheBackEnd) {
     Until("BrekPopupLeaderboard/Reward");
     Expect("PrizeAmount", "X30");
     EXPECT_EQ(Balances().flower, 330);
+}
+
+// Where the back end keeps the scores the device keeps none and sends none: the map's visit and a win ask for nothing,
+// and the open board stays open, as nothing failed.
+TEST_F(LeaderboardTest, OnlineTheDeviceNeitherKeepsNorSendsScores) {
+    support::TestBackend& backend = StartOnline();
+    backend.AnswerJson("/brek/leaderboard", R"({"rankResetTime": 4102444800000})");
+    Open();
+    LeaderboardService::OnSelectLevelViewEnter();
+    std::vector<bool> outcomes;
+    LeaderboardService::SubmitMissionAtEndGame(5, {2, 3},
+                                               [&](const auto& outcome) { outcomes.push_back(outcome.has_value()); });
+    LeaderboardService::OnEndGameButtonPressed();
+    Wait(40);
+    EXPECT_EQ(outcomes, (std::vector{false}));
+    EXPECT_FALSE(LeaderboardService::HasCache());
+    EXPECT_TRUE(backend.Received(kInfoMap).empty());
+    EXPECT_TRUE(backend.Received("/brek/leaderboard/submit-mission").empty());
+    EXPECT_TRUE(Shows("BrekPopupLeaderboard"));
 }
 
 TEST(LeaderboardResetTime, CountsWholeDaysHoursAndMinutes) {

@@ -1,4 +1,5 @@
 // The daily board, the alchemist and the missions. tests/journeys/rewards.play walks their main paths.
+#include "base/log.h"
 #include "core/config/config_manager.h"
 #include "core/config/menu_tables.h"
 #include "core/player/alchemist_pot_data.h"
@@ -150,7 +151,13 @@ TEST_F(RewardsTest, OnlineMissionsAreClaimedAndEveryGoLeadsOn) {
         engine::SendSignal("MainMenu", "MainMenu");
     }
     openWith("ACTION", "GO_UI_LEVEL_MAPS");
+    bool toldAsProgress = false;
+    base::OnLogLine().Subscribe(this, [&](base::LogLevel level, std::string_view line) {
+        toldAsProgress |= level == base::LogLevel::Error && line == "Back to World Map";
+    });
     Play("tap Mission9/Go\nuntil SelectLevel");
+    base::OnLogLine().Unsubscribe(this);
+    EXPECT_TRUE(toldAsProgress);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "base/log.h"
 #include "core/constants.h"
 #include "core/saved_values.h"
 #include "core/text/texts.h"
@@ -47,6 +48,20 @@ TEST_F(PopupsTest, EverySystemPopupOpensAndCloses) {
     Open(Id::PopupQuit);
     Tap("Confirm");
     EXPECT_TRUE(engine::IsQuitRequested());
+}
+
+TEST_F(PopupsTest, ThePolicysButtonsAreOrdinaryLinesAtErrorLevel) {
+    std::vector<std::string> lines;
+    base::OnLogLine().Subscribe(this, [&](base::LogLevel level, std::string_view line) {
+        if (level == base::LogLevel::Error) lines.emplace_back(line);
+    });
+    for (const char* button : {"Ok", "Cancel"}) {
+        Open(Id::PopupPolicy);
+        Tap(button);
+        Gone("PopupPolicy", 1);
+    }
+    base::OnLogLine().Unsubscribe(this);
+    EXPECT_EQ(lines, (std::vector<std::string>{"Click ok button", "Click Cancel button"}));
 }
 
 TEST_F(PopupsTest, HidingTellsTheMenuLaterEvenWhilePausedExceptForTwoPopups) {

@@ -62,8 +62,10 @@ def problem_with(source: Path, header: str, is_ours: bool) -> str | None:
         return "our headers are included by their path under src/"
     if (own := rank_of(source.as_posix())) is None:
         return f"{folder}/ has no rank in check_includes.py"
-    if rank_of(header) > own:
-        return f"{source.parent.as_posix()}/ (rank {own}) may not include {Path(header).parent.as_posix()}/ (rank {rank_of(header)})"
+    if (theirs := rank_of(header)) is None:
+        return f"{target}/ has no rank in check_includes.py"
+    if theirs > own:
+        return f"{source.parent.as_posix()}/ (rank {own}) may not include {Path(header).parent.as_posix()}/ (rank {theirs})"
     if "logic" in source.parts:
         if target == "engine":
             return "logic/ may not include the engine"

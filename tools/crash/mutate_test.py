@@ -54,6 +54,15 @@ TO_STORE = TO_SHOP + "tap Item1\nwait 1\ntap PopupMessage/Confirm\nwait 3\n"  # 
 BUY_FLOWERS = TO_STORE + "tap StoreCard/Pay\nwait 5\n"
 TO_REFERRAL = "tap BtnReferral\nwait 3\n"
 TO_JOIN = TO_REFERRAL + "tap Referral/TabJoin\nwait 1\n"
+# Into a first Stingfall run, past its pages; Bumble stands, and steps aside from each hint, until a hit ends the run.
+TO_STINGFALL_RESULT = (TO_HUB + "tap MiniGame/Cards/MINI_STINGFALL/TimePlayed/Play\nuntil StartBonus/Panel/Skip\n"
+                       "gone PopupLoading\ntap StartBonus/Panel/Skip\nuntil PanelTutorial/Panel/Close 5\n"
+                       "tap PanelTutorial/Panel/Close\ngone Countdown 10\n"
+                       + f"include {SOURCE / 'tests/journeys/steps/stingfall_dismiss_hints.steps'}\n" * 3
+                       + "until Result/Panel/ContentResult/Buttons/Next 120\nwait 4\n")
+STINGFALL_DOUBLED = ("ads Fill\n" + TO_STINGFALL_RESULT + "tap Result/Panel/ContentResult/Buttons/Next\n"
+                     "until Result/Panel/ContentX2Nectar/Buttons/Ads/Button 3\n"
+                     "tap Result/Panel/ContentX2Nectar/Buttons/Ads/Button\nwait 10\n")
 REPLIES = {
     ("shop_plain", "/brek/shopping/purchase-v5"): BUY_FLOWERS,
     ("shop_plain", "/brek/actuator/info"): TO_STORE,
@@ -72,7 +81,13 @@ REPLIES = {
     ("minigames_open", "/brek/minigame/endgame-reward"): TO_HUB + "tap MiniGame/Cards/MINI_HOOPGRUB/TimePlayed/Play\n"
                                                          "wait 3\ntap StartBonus/Panel/Skip\nwait 1\n"
                                                          "tap PanelTutorial/Panel/CloseHolder/Close\nwait 16\n",
+    # A Stingfall run that earns nectar, and the ad that doubles it: the back end pays the double with the ad, and the
+    # game reads the balances after.
+    ("minigames_doubled", "/brek/minigame/endgame-reward"): TO_STINGFALL_RESULT,
+    ("minigames_doubled", "/brek/home/reload-property"): STINGFALL_DOUBLED,
 }
+# A route that waits on chance plays on a seed of its own (here: a run in which Bumble picks up nectar).
+SEEDS = {("minigames_doubled", "/brek/minigame/endgame-reward"): 3, ("minigames_doubled", "/brek/home/reload-property"): 3}
 # The menu's lessons are switched off the way the operators do it, so that none of them covers a route to a reply.
 NO_MENU_LESSONS = {"config_enable_tutorial": "false"}
 ODD_VALUES = [None, -1, -(2**31), 2**31 - 1, 2**62, 1e39, 1.5, "", "abc", "x" * 5000, True, [], {}, [1, 2], {"a": 1}]
@@ -269,7 +284,12 @@ def main():
     arguments.add_argument("--seconds", type=int, default=20, help="of random play in each case")
     arguments.add_argument("--seed", type=int, default=1)
     arguments.add_argument("--kinds", nargs="+", choices=sorted(set(KINDS)), help="what to damage (all of it unless told)")
+    arguments.add_argument("--replies", nargs="+", metavar="PATH",
+                           help="of the back end, to damage only (all of them unless told)")
     options = arguments.parse_args()
+    replies = sorted(key for key in REPLIES if not options.replies or key[1] in options.replies)
+    if not replies:
+        arguments.error("no reply of the test back end is asked for at those paths")
     kinds = [kind for kind in KINDS if kind in (options.kinds or KINDS)]
     chance = random.Random(options.seed)
 
@@ -303,8 +323,10 @@ def main():
                                   encoding="utf-8")
                 what = name
             elif kind == "reply":
-                fixture, path = chance.choice(sorted(REPLIES))
+                fixture, path = chance.choice(replies)
                 backend, route = f"backend {work / 'reply.json'} {work / 'ledger.txt'}\n", REPLIES[fixture, path]
+                if (fixture, path) in SEEDS:
+                    backend = f"seed {SEEDS[fixture, path]}\n" + backend
                 (work / "ledger.txt").unlink(missing_ok=True)
                 (work / "reply.json").write_text(json.dumps(mutate_reply(fixture, path, chance)))
                 (folder / "remote_config.json").write_text(json.dumps(NO_MENU_LESSONS))

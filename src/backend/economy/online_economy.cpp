@@ -4,11 +4,13 @@
 #include "backend/client/request_string.h"
 #include "backend/records/gallery_records.h"
 #include "backend/records/player_records.h"
+#include "base/calendar.h"
 #include "base/log.h"
 #include "base/progress_log.h"
 #include "core/constants.h"
 #include "core/economy/economy_port.h"
 #include "core/player/data_manager.h"
+#include "core/player/leaderboard_data.h"
 #include "core/player/mission_data.h"
 #include "core/player/power_up_data.h"
 #include "core/player/tower_data.h"
@@ -21,6 +23,10 @@ namespace {
 
 std::string Url(std::string_view path) {
     return APIConfig::Instance()->GetURI(path);
+}
+
+BrekLeaderboardData& Boards() {
+    return *BrekDataManager::Instance()->GetBrekLeaderboardData();
 }
 
 int OwnedLevel(const std::string& towerCode) {
@@ -258,6 +264,46 @@ class OnlineEconomy final : public EconomyPort {
         APIUtils::GetAPI<BrekUserMissionRewardPortal>(
             Owner::WholeRun(), nullptr, Url(RequestString::GET_MISSION_MINI_GAME),
             [answer](const BrekUserMissionRewardPortal& reply) { answer.Done(reply); });
+    }
+
+    // ---- The leaderboard ----
+    void Leaderboard(EconomyAnswer<std::shared_ptr<LeaderboardInfo>> answer) override {
+        const auto& held = Boards().info;
+        if (held && base::UnixNowMs() < held->rankResetTime) return answer.Done(held);
+        APIUtils::GetAPI<LeaderboardInfo>(
+            Owner::WholeRun(), nullptr, Url(RequestString::GET_LEADERBOARD_INFO),
+            [answer](const LeaderboardInfo& board) { answer.Done(std::make_shared<LeaderboardInfo>(board)); },
+            [answer] { answer.TimedOut(); }, [answer](const ErrorResponse& error) { answer.Error(error); });
+    }
+
+    void CloseLeaderboard(EconomyAnswer<std::shared_ptr<LeaderboardInfo>> answer) override {
+        answer.Refuse("the board is kept for the menus' badges");
+    }
+
+    bool LeaderboardRewardWaiting() const override { return Boards().IsRewardAvailable(); }
+
+    // A reply that does not say it collected the reward has paid nothing.
+    void ClaimLeaderboardReward(EconomyAnswer<ClaimLeaderboardRewardResponse> answer) override {
+        if (!Boards().IsRewardAvailable()) return answer.Refuse("NO_REWARD");
+        APIUtils::PostAPI<ClaimLeaderboardRewardResponse>(
+            Owner::WholeRun(), ClaimLeaderboardREwardRequest(), Url(RequestString::POST_LEADERBOARD_REWARD_CLAIM),
+            [answer](const ClaimLeaderboardRewardResponse& reply) {
+                if (!reply.success) return answer.Refuse("the back end did not collect the reward");
+                answer.Done(reply);
+            },
+            [answer] { answer.TimedOut(); }, [answer](const ErrorResponse& error) { answer.Error(error); });
+    }
+
+    void LeaderboardRewardIds(EconomyAnswer<std::vector<int>> answer) override {
+        answer.Refuse("the reward comes with the board");
+    }
+
+    void LeaderboardScoring(EconomyAnswer<LeaderboardInfoMapResponse> answer) override {
+        answer.Refuse("the scores come with the battles' ends");
+    }
+
+    void SubmitLeaderboardScores(EconomyAnswer<LeaderboardSubmitMissionResponse> answer) override {
+        answer.Refuse("the scores come with the battles' ends");
     }
 
     void RentTower(const std::string& towerCode, EconomyAnswer<SuccessResponse> answer) override {

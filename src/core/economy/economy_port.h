@@ -13,11 +13,13 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "backend/records/battle_records.h"
 #include "backend/records/common_records.h"
+#include "backend/records/leaderboard_records.h"
 #include "backend/records/mini_game_records.h"
 #include "backend/records/power_up_records.h"
 #include "backend/records/reward_records.h"
@@ -218,6 +220,32 @@ public:
     // the lists held serve once all three are there, and otherwise the back end is asked, and no answer comes when it
     // fails.
     virtual void MiniGameMissions(EconomyAnswer<BrekUserMissionRewardPortal> answer) = 0;
+
+    // ---- The leaderboard ----
+    // The week's board, as its popup opens and as its week turns. Offline the scores of won battles that wait go with
+    // the request, once the device has a session, and those that the back end took are forgotten; the answer holds
+    // the rewards still to collect. Online the board held serves until its week is over. A refusal for want of a
+    // network says "NETWORK_REQUIRED"; a Refused one that says anything else has been told the player already.
+    virtual void Leaderboard(EconomyAnswer<std::shared_ptr<LeaderboardInfo>> answer) = 0;
+    // The board as its popup closes: offline it is forgotten, so that the next opening sends the scores that wait;
+    // online it is kept, for the menus' badges, and this refuses without asking.
+    virtual void CloseLeaderboard(EconomyAnswer<std::shared_ptr<LeaderboardInfo>> answer) = 0;
+    // A past week's reward waits on the board held.
+    virtual bool LeaderboardRewardWaiting() const = 0;
+    // The rewards of past weeks. Offline the device credits those of the board that it has not collected, notes them
+    // and sends its save, and takes them back when the back end does not take it (a TimedOut refusal); online the back
+    // end collects them. Without asking, "NETWORK_REQUIRED" (offline) and "NO_REWARD" refuse.
+    virtual void ClaimLeaderboardReward(EconomyAnswer<ClaimLeaderboardRewardResponse> answer) = 0;
+    // The past leaderboards whose reward waits, for the main menu's badge: offline the back end names them; online the
+    // reward comes with the board, and this refuses without asking.
+    virtual void LeaderboardRewardIds(EconomyAnswer<std::vector<int>> answer) = 0;
+    // The week's scoring table and the player's own entry, where the device keeps the scores: those of won battles
+    // that wait go with the request, and those that the back end took are forgotten. Online the scores come with the
+    // battles' ends, and this refuses without asking, as it does for want of a network.
+    virtual void LeaderboardScoring(EconomyAnswer<LeaderboardInfoMapResponse> answer) = 0;
+    // The scores that wait, sent on their own; those that the back end took are forgotten. Online it refuses without
+    // asking.
+    virtual void SubmitLeaderboardScores(EconomyAnswer<LeaderboardSubmitMissionResponse> answer) = 0;
 };
 
 enum class EconomyForm { Online, Offline };

@@ -2,6 +2,7 @@
 
 #include "backend/records/player_records.h"
 #include "core/player/data_manager.h"
+#include "core/player/leaderboard_data.h"
 #include "core/player/power_up_data.h"
 #include "core/player/power_up_skill_tree_data.h"
 #include "core/player/slot_tower_data.h"
@@ -232,6 +233,16 @@ void Apply(const UpgradePowerUpSkillTreeRequest& request, const UpgradePowerUpRe
     Player().UpdateProperty(reply.userProperty);
     Player().RefreshUpgradeNoti();
     BrekUnitConfigManager::Instance()->ForceUpdatePowerUpCooldown();
+}
+
+void Apply(const std::shared_ptr<LeaderboardInfo>& board) {
+    if (board == Player().GetBrekLeaderboardData()->info) return;
+    Player().UpdateLeaderboardInfo(board);
+}
+
+void Apply(const ClaimLeaderboardRewardResponse& reply) {
+    if (!reply.paidOnDevice && reply.userProperty) Player().UpdateProperty(*reply.userProperty);
+    Player().GetBrekLeaderboardData()->CacheClaimLeaderboardReward(false);
 }
 
 }  // namespace game::EconomyApplier

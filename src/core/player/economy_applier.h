@@ -8,6 +8,7 @@
 
 #include "backend/records/battle_records.h"
 #include "backend/records/common_records.h"
+#include "backend/records/leaderboard_records.h"
 #include "backend/records/mini_game_records.h"
 #include "backend/records/power_up_records.h"
 #include "backend/records/reward_records.h"
@@ -71,6 +72,12 @@ void Apply(WheelSpin spin, const LuckyWheelRewardResponse& reply);
 // The uses reach the player's state and this run's copy of the power-up, which the battle spends.
 void Apply(const BuyPowerUpRequest& request, const BuyPowerUpResponse& reply);
 void Apply(const UpgradePowerUpSkillTreeRequest& request, const UpgradePowerUpResponse& reply);
+
+// The week's board, as it came (or an empty one, as the popup closes); the board held is kept as it is.
+void Apply(const std::shared_ptr<LeaderboardInfo>& board);
+// A claimed leaderboard reward: its balances, unless the device credited it already, and the reward's flag cleared,
+// which the badges hear.
+void Apply(const ClaimLeaderboardRewardResponse& reply);
 
 }  // namespace EconomyApplier
 }  // namespace game

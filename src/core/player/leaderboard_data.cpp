@@ -1,7 +1,6 @@
 #include "core/player/leaderboard_data.h"
 
 #include "base/log.h"
-#include "core/economy/economy_port.h"
 #include "core/util/lists.h"
 
 namespace game {
@@ -45,7 +44,7 @@ int BrekLeaderboardData::GetFlowerRewardByRank(int rank) const {
 
 int BrekLeaderboardData::GetFlowerRewardByRank(int rank, int version) const {
     const auto* versioned = dynamic_cast<const LeaderboardInfoV3Response*>(info.get());
-    if (versioned && Economy().Rules().scoresOnDevice) {
+    if (versioned) {  // only the device's own request is answered with the versioned tables
         const auto table = versioned->rewardConfigByVersion.find(version);
         if (table != versioned->rewardConfigByVersion.end() && !table->second.empty()) {
             return FlowerOfRank(table->second, rank);

@@ -39,7 +39,7 @@ public:
     void ApplyTowerRecords(const TowerList& records) const;  // levels and skills; an unknown code is logged
     void ApplyPowerUpStock(const PowerUpList& records) const;
 
-    // ---- Asking the back end again (boot/session/unit_catalog_sync.cpp) ----
+    // ---- Asking the back end again (backend/session/unit_catalog_sync.cpp) ----
     void GetDataFromServer();  // as soon as there is a session
     void GetGalleryDataFromServer();
     void GetRentTowerFromServer();

@@ -66,9 +66,7 @@ public:
                                                                   [this](bool lit) { Light(_notiFreeSpin, lit); });
         PlayerData().OnUpdateNotiItemGenesChange.Subscribe(owner, [this] { ShowGallery(); });
         PlayerData().OnUpdateNotiItemFlowerChange.Subscribe(owner, [this] { ShowGallery(); });
-        LeaderboardNoticeService::OnNoticeChanged().Subscribe(owner, [this] {
-            if (Economy().Rules().scoresOnDevice) ShowLeaderboard();
-        });
+        LeaderboardNoticeService::OnNoticeChanged().Subscribe(owner, [this] { ShowLeaderboard(); });
         ReferralBadgeState::Instance().OnChanged.Subscribe(owner, [this] { ShowReferral(); });
 
         ShowGallery();

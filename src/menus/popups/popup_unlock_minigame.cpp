@@ -1,6 +1,6 @@
 #include "menus/popups/popup_unlock_minigame.h"
 
-#include "base/log.h"
+#include "base/progress_log.h"
 #include "battle/prep_results/results/result_panel.h"
 #include "engine/scene/register.h"
 #include "engine/scene/signals.h"
@@ -80,6 +80,7 @@ engine::Routine BrekPopupUnlockMinigame::Animate() {
 }
 
 engine::Routine BrekPopupUnlockMinigame::DoMoveToTarget() {
+    base::LogProgressAtErrorLevel("DO MOVE TARGET");
     const MainMenuView* menu = MainMenuView::Find();
     if (!menu) co_return;
     const bool isAlchemist = _properties.unlockType == UnlockType::ALCHEMIST;

@@ -17,6 +17,9 @@
 #include "offline/currency/currency_service.h"
 #include "offline/currency/energy_service.h"
 #include "offline/currency/stored_property.h"
+#include "offline/economy/back_end_requests.h"
+#include "offline/leaderboard/leaderboard_rewards.h"
+#include "offline/leaderboard/leaderboard_score_pending_store.h"
 #include "offline/levels/gameplay_session_service.h"
 #include "offline/levels/level_service.h"
 #include "offline/minigames/mini_game_service.h"
@@ -27,6 +30,8 @@
 #include "offline/shop/iap_service.h"
 #include "offline/shop/shop_service.h"
 #include "offline/towers/tower_service.h"
+#include "platform/device.h"
+#include "store/logic/tolerate.h"
 #include "store/user/endgame_history_store.h"
 #include "store/user/snapshot_store.h"
 
@@ -77,6 +82,25 @@ std::vector<MissionData> ToMissions(const std::vector<MissionListEntry>& entries
                                         entry.RewardTowerCode}});
     }
     return missions;
+}
+
+// The scores that the back end took stay waiting when the disk refuses to forget them, and are sent again; it knows
+// them by their ids.
+void ForgetAcceptedScores(const std::vector<std::string>& uuids) {
+    Tolerate("[OfflineEconomy] could not forget the accepted scores: ",
+             [&] { LeaderboardScorePendingStore::RemoveAccepted(uuids); });
+}
+
+// The scores that wait go with the request, and those that the back end took are forgotten.
+template <class Reply, class Send>
+void SendWaitingScores(const Send& send, EconomyAnswer<Reply> answer) {
+    if (!platform::Device().isNetworkReachable) return answer.Refuse("NETWORK_REQUIRED");
+    send({LeaderboardScorePendingStore::LoadAll()}, {.done =
+                                                         [answer](const Reply& reply) {
+                                                             ForgetAcceptedScores(reply.acceptedUuids);
+                                                             answer.Done(reply);
+                                                         },
+                                                     .refused = answer.refused});
 }
 
 // Runs the service; what it throws is a failure of the store, reported and refused.
@@ -350,6 +374,66 @@ class OfflineEconomy final : public EconomyPort {
                 .MINI_HOOPGRUB = MiniGameService::GetMissionsByMiniGameCode("MINI_HOOPGRUB"),
                 .MINI_CYCLOPUFF = MiniGameService::GetMissionsByMiniGameCode("MINI_CYCLOPUFF")};
         });
+    }
+
+    // ---- The leaderboard ----
+    // The board is the back end's, and the scores that wait go with every request for it.
+    void Leaderboard(EconomyAnswer<std::shared_ptr<LeaderboardInfo>> answer) override {
+        if (!platform::Device().isNetworkReachable) return answer.Refuse("NETWORK_REQUIRED");
+        OfflineBackEnd::Get().leaderboardBoard(
+            {LeaderboardScorePendingStore::LoadAll()},
+            {.done =
+                 [answer](const LeaderboardInfoV3Response& board) {
+                     base::Log("========== [LB QVT-5658] /info/v3 response ==========\n{}\n{:=<53}",
+                               base::ToJsonText(board), "");
+                     ForgetAcceptedScores(board.acceptedUuids);
+                     answer.Done(std::make_shared<LeaderboardInfoV3Response>(board));
+                 },
+             .refused = answer.refused});
+    }
+
+    void CloseLeaderboard(EconomyAnswer<std::shared_ptr<LeaderboardInfo>> answer) override {
+        answer.Done(std::make_shared<LeaderboardInfo>());
+    }
+
+    bool LeaderboardRewardWaiting() const override { return !LeaderboardRewards::Displayed().empty(); }
+
+    // The save goes to the back end at once; until it holds it the rewards are not claimed, and they are taken back
+    // when it does not take it. A change of account meanwhile takes nothing back of the next one.
+    void ClaimLeaderboardReward(EconomyAnswer<ClaimLeaderboardRewardResponse> answer) override {
+        if (!platform::Device().isNetworkReachable) return answer.Refuse("NETWORK_REQUIRED");
+        const std::vector<PendingReward> rewards = LeaderboardRewards::Displayed();
+        if (rewards.empty()) return answer.Refuse("NO_REWARD");
+        std::vector<LeaderboardRewards::Credited> claim;
+        if (!base::Guarded("OfflineEconomy/ClaimLeaderboardReward",
+                           [&] { claim = LeaderboardRewards::Credit(rewards); })) {
+            return answer.Refuse("the local store failed", EconomyRefusal::Kind::Error);
+        }
+        OfflineBackEnd::Get().pushSave([rewards, claim, answer, account = SnapshotStore::OpenDbName()](bool accepted) {
+            if (!accepted) {
+                if (account == SnapshotStore::OpenDbName()) {
+                    base::Guarded("OfflineEconomy/ClaimLeaderboardReward",
+                                  [&] { LeaderboardRewards::TakeBack(claim); });
+                }
+                return answer.Refuse("the back end did not take the save", EconomyRefusal::Kind::TimedOut);
+            }
+            answer.Done({.success = true,
+                         .reward = LeaderboardReward{LeaderboardRewards::FlowerOf(rewards)},
+                         .paidOnDevice = true});
+        });
+    }
+
+    void LeaderboardRewardIds(EconomyAnswer<std::vector<int>> answer) override {
+        if (!platform::Device().isNetworkReachable) return answer.Refuse("NETWORK_REQUIRED");
+        OfflineBackEnd::Get().leaderboardRewardIds(std::move(answer));
+    }
+
+    void LeaderboardScoring(EconomyAnswer<LeaderboardInfoMapResponse> answer) override {
+        SendWaitingScores(OfflineBackEnd::Get().leaderboardScoring, std::move(answer));
+    }
+
+    void SubmitLeaderboardScores(EconomyAnswer<LeaderboardSubmitMissionResponse> answer) override {
+        SendWaitingScores(OfflineBackEnd::Get().submitLeaderboardScores, std::move(answer));
     }
 
     // A hire for an ad is the back end's to confirm in either mode, and the store has no part in it: it lasts the

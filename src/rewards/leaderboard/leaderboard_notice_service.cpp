@@ -1,13 +1,10 @@
 #include "rewards/leaderboard/leaderboard_notice_service.h"
 
-#include "backend/client/api_config.h"
-#include "backend/client/api_utils.h"
 #include "base/calendar.h"
 #include "base/global.h"
 #include "core/economy/economy_port.h"
-#include "platform/device.h"
+#include "offline/leaderboard/leaderboard_rewards.h"
 #include "rewards/leaderboard/request_in_flight.h"
-#include "store/user/snapshot_store.h"
 
 namespace game::LeaderboardNoticeService {
 namespace {
@@ -41,22 +38,18 @@ base::Event<>& OnNoticeChanged() {
     return base::Global<State>().onNoticeChanged;
 }
 
-bool IsCollected(int leaderboardId) {
-    return SnapshotStore::IsOpen() &&
-           FindRow<UserLeaderboardCollectedLocal>(SnapshotStore::RequireOpen(), leaderboardId).has_value();
-}
-
 bool HasPendingReward() {
     const auto& ids = Known().serverPendingIds;
-    return ids && !std::ranges::all_of(*ids, IsCollected);
+    return ids && !std::ranges::all_of(*ids, LeaderboardRewards::IsCollected);
 }
 
+// The answer reaches only the account that asked.
 void Refresh() {
-    if (Known().fetch || !Economy().Rules().scoresOnDevice || !platform::Device().isNetworkReachable) return;
+    if (Known().fetch) return;
     Known().fetch.Begin();
-    APIUtils::GetAPI<std::vector<int>>(&Known(), nullptr,
-                                       APIConfig::Instance()->GetURI(RequestString::GET_LEADERBOARD_PENDING_REWARD_IDS),
-                                       &TakePendingIds, [] { Known().fetch.End(); });
+    Economy().LeaderboardRewardIds(
+        {.done = base::Owned(&Known(), [](const std::vector<int>& ids) { TakePendingIds(ids); }),
+         .refused = base::Owned(&Known(), [](const EconomyRefusal&) { Known().fetch.End(); })});
 }
 
 void RefreshIfStale(int thresholdSec) {

@@ -1,4 +1,5 @@
-// Tells the main menu whether the reward of a past week's leaderboard is waiting, while the device is the authority.
+// Tells the main menu whether the reward of a past week's leaderboard is waiting, where the back end names the rewards
+// that wait (while the device is the authority; see EconomyPort::LeaderboardRewardIds).
 #pragma once
 
 #include "base/event.h"
@@ -7,7 +8,6 @@ namespace game::LeaderboardNoticeService {
 
 base::Event<>& OnNoticeChanged();
 bool HasPendingReward();
-bool IsCollected(int leaderboardId);  // on this account; false while its database is closed
 
 void Refresh();  // a failure keeps the last answer
 void RefreshIfStale(int thresholdSec);

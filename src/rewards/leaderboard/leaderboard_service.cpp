@@ -1,7 +1,5 @@
 #include "rewards/leaderboard/leaderboard_service.h"
 
-#include "backend/client/api_config.h"
-#include "backend/client/api_utils.h"
 #include "backend/session/env_switch_guard.h"
 #include "base/calendar.h"
 #include "base/log.h"
@@ -9,9 +7,9 @@
 #include "core/economy/economy_port.h"
 #include "core/player/data_manager.h"
 #include "engine/scene/frame.h"
+#include "offline/leaderboard/leaderboard_score_pending_store.h"
 #include "platform/device.h"
 #include "rewards/leaderboard/leaderboard_notice_service.h"
-#include "rewards/leaderboard/leaderboard_score_pending_store.h"
 #include "rewards/leaderboard/request_in_flight.h"
 #include "store/logic/tolerate.h"
 #include "ui/popups/popup_manager.h"
@@ -26,7 +24,8 @@ const engine::StartUpHook kForgetsOnWipe(engine::StartUp::SubsystemRegistration,
 
 namespace Pending = LeaderboardScorePendingStore;
 
-bool OnDevice() {
+// What the screens show of the scores follows from who keeps them.
+bool ScoresOnDevice() {
     return Economy().Rules().scoresOnDevice;
 }
 
@@ -87,12 +86,6 @@ void TryDropCacheAndPopup() {
     Tolerate("[LeaderboardService] could not forget the waiting scores: ", DropCacheAndPopup);
 }
 
-// The scores that the back end took stay waiting when the disk refuses to forget them, and are sent again; it knows
-// them by their ids.
-void ForgetAccepted(const std::vector<std::string>& uuids) {
-    Tolerate("[LeaderboardService] could not forget the accepted scores: ", [&] { Pending::RemoveAccepted(uuids); });
-}
-
 void AwaitExpiry() {
     Host& host = TheHost();
     host.expiry.Stop();
@@ -107,11 +100,11 @@ void AwaitExpiry() {
     });
 }
 
-void OnFetched(LeaderboardInfoMapResponse reply) {
+// The scores that the back end took have been forgotten by the economy's form.
+void OnFetched(const LeaderboardInfoMapResponse& reply) {
     Host& host = TheHost();
     host.fetch.End();
-    host.cache = CacheState{reply.rankResetTime, std::move(reply.me), std::move(reply.scoreLevelMissionAvailable)};
-    ForgetAccepted(reply.acceptedUuids);
+    host.cache = CacheState{reply.rankResetTime, reply.me, reply.scoreLevelMissionAvailable};
     host.consecutiveFetchFailures = 0;
     host.retryTick.Stop();
     AwaitExpiry();
@@ -139,9 +132,12 @@ void TryFetchInfoMap() {
     Host& host = TheHost();
     if (host.fetch || !platform::Device().isNetworkReachable) return;
     host.fetch.Begin();
-    APIUtils::PostAPI<LeaderboardInfoMapResponse>(
-        &host, LeaderboardInfoMapRequest{Pending::LoadAll()},
-        APIConfig::Instance()->GetURI(RequestString::POST_LEADERBOARD_INFO_MAP), &OnFetched, &OnFetchFailed);
+    // A refusal without asking (where the back end keeps the scores) is no failure, and counts for nothing.
+    Economy().LeaderboardScoring(
+        {.done = base::Owned(&host, [](const LeaderboardInfoMapResponse& reply) { OnFetched(reply); }),
+         .refused = base::Owned(&host, [](const EconomyRefusal& no) {
+             no.kind == EconomyRefusal::Kind::Refused ? TheHost().fetch.End() : OnFetchFailed();
+         })});
 }
 
 void FetchIfBehind() {
@@ -184,19 +180,17 @@ void Report(const SubmitCallback& onDone) {
 }
 
 void SubmitPending(SubmitCallback onDone) {
-    const LeaderboardSubmitMissionRequest request{Pending::LoadAll()};
-    if (request.scores.empty()) return;
-    APIUtils::PostAPI<LeaderboardSubmitMissionResponse>(
-        &TheHost(), request, APIConfig::Instance()->GetURI(RequestString::POST_LEADERBOARD_SUBMIT_MISSION),
-        [onDone](const LeaderboardSubmitMissionResponse& reply) {
-            ForgetAccepted(reply.acceptedUuids);
-            if (Cache() && reply.me) {
-                TheHost().cache->me = reply.me;
-                OnCacheUpdated().Raise();
-            }
-            Report(onDone);
-        },
-        [onDone] { Report(onDone); });
+    if (Pending::LoadAll().empty()) return;
+    Economy().SubmitLeaderboardScores(
+        {.done = base::Owned(&TheHost(),
+                             [onDone](const LeaderboardSubmitMissionResponse& reply) {
+                                 if (Cache() && reply.me) {
+                                     TheHost().cache->me = reply.me;
+                                     OnCacheUpdated().Raise();
+                                 }
+                                 Report(onDone);
+                             }),
+         .refused = base::Owned(&TheHost(), [onDone](const EconomyRefusal&) { Report(onDone); })});
 }
 
 }  // namespace
@@ -231,22 +225,21 @@ bool WouldCreditAtEndGame(int levelId, int missionId) {
 }
 
 bool IsOffered() {
-    if (OnDevice()) return HasCache();
+    if (ScoresOnDevice()) return HasCache();
     const auto flags = BrekDataManager::Instance()->GetFeatureFlags();
     return flags && flags->enableLeaderboard;
 }
 
 bool WouldScore(int levelId, const MissionDetail& mission, bool completed) {
-    if (OnDevice()) return completed && WouldCreditAtEndGame(levelId, mission.missionId);
+    if (ScoresOnDevice()) return completed && WouldCreditAtEndGame(levelId, mission.missionId);
     return mission.scoreInfo.allowCollect;
 }
 
 // A win whose score the disk refuses to keep scores nothing: the board shows no points that would never be sent.
+// Without a cache of the week (as ever where the back end keeps the scores) there is nothing to credit.
 void SubmitMissionAtEndGame(int levelId, const std::vector<int>& missionIds, SubmitCallback onDone) {
-    if (!OnDevice() || !HasCache()) {
-        if (OnDevice()) {
-            Tolerate("[LeaderboardService] could not forget the waiting scores: ", [] { Pending::ClearAll(); });
-        }
+    if (!HasCache()) {
+        Tolerate("[LeaderboardService] could not forget the waiting scores: ", [] { Pending::ClearAll(); });
         if (onDone) onDone(std::nullopt);
         return;
     }
@@ -265,11 +258,10 @@ void SubmitMissionAtEndGame(int levelId, const std::vector<int>& missionIds, Sub
 }
 
 void OnEndGameButtonPressed() {
-    if (OnDevice() && Cache()) FetchIfBehind();
+    if (Cache()) FetchIfBehind();
 }
 
 void OnSelectLevelViewEnter() {
-    if (!OnDevice()) return;
     TheHost().retryTick.Stop();
     FetchIfBehind();
 }

@@ -1,18 +1,15 @@
 #include "rewards/leaderboard/popup_leaderboard.h"
 
-#include "backend/client/api_config.h"
-#include "backend/client/api_utils.h"
-#include "backend/session/guest_online_gate.h"
 #include "base/calendar.h"
 #include "core/economy/economy_port.h"
 #include "core/player/data_manager.h"
+#include "core/player/economy_applier.h"
 #include "core/player/leaderboard_data.h"
 #include "core/screen_shape.h"
 #include "engine/scene/register.h"
 #include "engine/widgets/toggle.h"
-#include "platform/device.h"
 #include "rewards/leaderboard/leaderboard_cells.h"
-#include "rewards/leaderboard/leaderboard_exchange.h"
+#include "rewards/leaderboard/leaderboard_service.h"
 #include "rewards/logic/leaderboard_reset_time_formatter.h"
 #include "rewards/reward_screens.h"
 #include "telemetry/analytics_manager.h"
@@ -39,9 +36,17 @@ void LogEvent(AnalyticName name) {
     BrekAnalyticsManager::Instance()->AnalyticWithCustomKey(std::move(name));
 }
 
-bool RequireNetwork() {
-    if (!platform::Device().isNetworkReachable) RewardScreens::ShowMessage("NOTICE", "NETWORK_REQUIRED");
-    return platform::Device().isNetworkReachable;
+// The board as it came, and the player's rank on it for the service's own entry.
+void TakeBoard(const std::shared_ptr<LeaderboardInfo>& board) {
+    EconomyApplier::Apply(board);
+    if (board->currentLeaderBoard && board->currentLeaderBoard->me)
+        LeaderboardService::SyncMeRankFromInfoV2(board->currentLeaderBoard->me->rank);
+}
+
+// A refusal that says only why has been told the player already.
+void TellWhyNot(const EconomyRefusal& no) {
+    if (no.why == "NETWORK_REQUIRED") return RewardScreens::ShowMessage("NOTICE", "NETWORK_REQUIRED");
+    if (no.kind != EconomyRefusal::Kind::Refused) RewardScreens::ReportNoResponse();
 }
 
 LeaderboardData BoardOf(int week) {
@@ -56,19 +61,18 @@ LeaderboardData BoardOf(int week) {
 REGISTER_COMPONENT(BrekPopupLeaderboard);
 
 void BrekPopupLeaderboard::TryShow() {
-    const Action show = [] { Popups().ShowPopup(kPopupId); };
-    if (!Economy().Rules().scoresOnDevice) return show();
-    if (!RequireNetwork()) return;
-    GuestOnlineGate::EnsureToken([show] {
-        Popups().ShowLoading();
-        LeaderboardExchange::FetchInfo(
-            Owner::WholeRun(),
-            [show] {
-                Popups().HideLoading();
-                show();
-            },
-            &RewardScreens::ReportNoResponse);
-    });
+    Popups().ShowLoading();
+    Economy().Leaderboard({.done =
+                               [](const std::shared_ptr<LeaderboardInfo>& board) {
+                                   TakeBoard(board);
+                                   Popups().HideLoading();
+                                   Popups().ShowPopup(kPopupId);
+                               },
+                           .refused =
+                               [](const EconomyRefusal& no) {
+                                   Popups().HideLoading();
+                                   TellWhyNot(no);
+                               }});
 }
 
 void BrekPopupLeaderboard::OnCreate() {
@@ -87,17 +91,17 @@ void BrekPopupLeaderboard::OnEnable() {
     PlayPopupSound();
 }
 
+// A board whose week is over is asked for again at once.
 void BrekPopupLeaderboard::Start() {
-    const bool onDevice = Economy().Rules().scoresOnDevice;
-    if (!onDevice && base::UnixNowMs() >= Boards().GetRankResetTime()) return FetchThenSetup();
     Setup();
-    if (onDevice) ArmResetWait(0);
+    ArmResetWait(0);
 }
 
-// So that the next opening fetches again.
+// So that the next opening fetches again, where the device keeps the scores.
 void BrekPopupLeaderboard::OnDisable() {
-    BrekDataManager* player = BrekDataManager::Instance();
-    if (player && Economy().Rules().scoresOnDevice) player->UpdateLeaderboardInfo(std::make_shared<LeaderboardInfo>());
+    if (!BrekDataManager::Instance()) return;
+    Economy().CloseLeaderboard(
+        {.done = [](const std::shared_ptr<LeaderboardInfo>& board) { EconomyApplier::Apply(board); }});
 }
 
 void BrekPopupLeaderboard::OnCloseButtonClicked() {
@@ -107,27 +111,10 @@ void BrekPopupLeaderboard::OnCloseButtonClicked() {
 
 // ---- The ranking ----
 
-void BrekPopupLeaderboard::FetchThenSetup() {
-    Popups().ShowLoading();
-    APIUtils::GetAPI<LeaderboardInfo>(
-        this, nullptr, APIConfig::Instance()->GetURI(RequestString::GET_LEADERBOARD_INFO),
-        [this](const LeaderboardInfo& reply) {
-            BrekDataManager::Instance()->UpdateLeaderboardInfo(std::make_shared<LeaderboardInfo>(reply));
-            Setup();
-            Popups().HideLoading();
-        },
-        [] {
-            Popups().HidePopup(kPopupId);
-            RewardScreens::ReportNoResponse();
-        });
-}
-
 void BrekPopupLeaderboard::Setup() {
     _resetTime = Boards().GetRankResetTime();
     ShowWeek(kCurrentWeek);
-    _current.claimDot->SetActive(Economy().Rules().scoresOnDevice
-                                     ? !LeaderboardExchange::GetDisplayedPendingRewards().empty()
-                                     : Boards().IsRewardAvailable());
+    _current.claimDot->SetActive(Economy().LeaderboardRewardWaiting());
     _panelReward->GetNode()->SetActive(false);
     _current.noReward->SetActive(false);
     _ticker.Stop();
@@ -183,14 +170,15 @@ void BrekPopupLeaderboard::ArmResetWait(float atLeastSeconds) {
 }
 
 void BrekPopupLeaderboard::FireRefresh() {
-    LeaderboardExchange::FetchInfo(
-        this,
-        [this] {
-            _refreshRetryAttempts = 0;
-            Setup();
-            ArmResetWait(REFRESH_RETRY_INTERVAL_SEC);  // the back end may not have begun the new week yet
-        },
-        [this] { OnRefreshFailed(); });
+    Economy().Leaderboard({.done = base::Owned(this,
+                                               [this](const std::shared_ptr<LeaderboardInfo>& board) {
+                                                   TakeBoard(board);
+                                                   _refreshRetryAttempts = 0;
+                                                   Setup();
+                                                   // the back end may not have begun the new week yet
+                                                   ArmResetWait(REFRESH_RETRY_INTERVAL_SEC);
+                                               }),
+                           .refused = base::Owned(this, [this](const EconomyRefusal&) { OnRefreshFailed(); })});
 }
 
 void BrekPopupLeaderboard::OnRefreshFailed() {
@@ -202,43 +190,31 @@ void BrekPopupLeaderboard::OnRefreshFailed() {
 
 void BrekPopupLeaderboard::OnClickedClaim() {
     if (_isClaiming) return;
-    Economy().Rules().scoresOnDevice ? ClaimPending() : ClaimAvailable();
-}
-
-void BrekPopupLeaderboard::ClaimPending() {
-    if (!RequireNetwork()) return LogEvent(Analytic::LEADERBOARD_CLAIM_REWARD);
-    const std::vector<PendingReward> rewards = LeaderboardExchange::GetDisplayedPendingRewards();
-    if (rewards.empty()) return ShowNoReward();
     _isClaiming = true;
+    _current.claimDot->SetActive(false);
     Popups().ShowLoading();
-    LeaderboardExchange::Claim(rewards, [self = Ref(this)](std::optional<int> flower) {
-        if (self) self->_isClaiming = false;
-        if (!flower) return RewardScreens::ReportNoResponse();
-        Popups().HideLoading();
-        LogEvent(Analytic::LEADERBOARD_CLAIM_REWARD);
-        if (!self) return;
-        self->_panelReward->Show({*flower});
-        self->_current.claimDot->SetActive(false);
-    });
+    Economy().ClaimLeaderboardReward({.done =
+                                          [self = Ref(this)](const ClaimLeaderboardRewardResponse& reply) {
+                                              EconomyApplier::Apply(reply);
+                                              Popups().HideLoading();
+                                              LogEvent(Analytic::LEADERBOARD_CLAIM_REWARD);
+                                              if (!self) return;
+                                              self->_isClaiming = false;
+                                              self->_panelReward->Show(reply.reward.value_or(LeaderboardReward()));
+                                          },
+                                      .refused =
+                                          [self = Ref(this)](const EconomyRefusal& no) {
+                                              Popups().HideLoading();
+                                              self ? self->OnClaimRefused(no) : TellWhyNot(no);
+                                          }});
 }
 
-void BrekPopupLeaderboard::ClaimAvailable() {
-    if (!Boards().IsRewardAvailable()) return ShowNoReward();
-    _current.claimDot->SetActive(false);
-    LogEvent(Analytic::LEADERBOARD_CLAIM_REWARD);
-    APIUtils::PostAPI<ClaimLeaderboardRewardResponse>(
-        Owner::WholeRun(), ClaimLeaderboardREwardRequest(),
-        APIConfig::Instance()->GetURI(RequestString::POST_LEADERBOARD_REWARD_CLAIM),
-        [panel = _panelReward](const ClaimLeaderboardRewardResponse& reply) {
-            if (!reply.success) return;
-            Boards().CacheClaimLeaderboardReward(false);
-            BrekDataManager::Instance()->UpdateProperty(reply.userProperty);
-            if (panel) panel->Show(reply.reward.value_or(LeaderboardReward()));
-        },
-        base::Owned(this, [this] {
-            _current.claimDot->SetActive(Boards().IsRewardAvailable());
-            RewardScreens::ReportNoResponse();
-        }));
+void BrekPopupLeaderboard::OnClaimRefused(const EconomyRefusal& no) {
+    _isClaiming = false;
+    _current.claimDot->SetActive(Economy().LeaderboardRewardWaiting());
+    if (no.kind == EconomyRefusal::Kind::Refused && no.why == "NO_REWARD") return ShowNoReward();
+    if (no.why == "NETWORK_REQUIRED") LogEvent(Analytic::LEADERBOARD_CLAIM_REWARD);
+    TellWhyNot(no);
 }
 
 void BrekPopupLeaderboard::ShowNoReward() {

@@ -1,9 +1,10 @@
 // The weekly leaderboard: this week's ranking or that of one of the three before, the player's own row, the time to the
-// reset and the reward of a past week. While the device is the authority it needs the back end all the same, so open it
-// with TryShow.
+// reset and the reward of a past week. Open it with TryShow, which asks
+// the economy for the week's board first.
 #pragma once
 
 #include "backend/records/leaderboard_records.h"
+#include "core/economy/economy_port.h"
 #include "engine/scene/component.h"
 #include "engine/widgets/recycling_list.h"
 
@@ -55,7 +56,6 @@ public:
     Node* GetCellView(engine::RecyclingList& list, int index) override;
 
 private:
-    void FetchThenSetup();
     void Setup();
     void ShowWeek(int week);
     int GetDisplayedRewardVersion() const;
@@ -65,8 +65,7 @@ private:
     void FireRefresh();
     void OnRefreshFailed();
 
-    void ClaimPending();
-    void ClaimAvailable();
+    void OnClaimRefused(const EconomyRefusal& no);
     void ShowNoReward();
 
     LeaderboardLayout _phone;

@@ -1,6 +1,6 @@
 #include "rewards/missions/mission_view.h"
 
-#include "base/log.h"
+#include "base/progress_log.h"
 #include "core/player/data_manager.h"
 #include "core/player/tower_data.h"
 #include "core/screen_shape.h"
@@ -198,7 +198,8 @@ void MissionView::Go(int missionId) {
         case GO_UI_SHOP_TOWER: return RewardScreens::OpenShop(BrekConstant::CurrencyType::FLOWER);
         case GO_UI_MINI_GAME: return OpenPortal(Signal::PortalMiniGame);
         case GO_UI_LEVEL_MAPS:
-            return BrekSceneManager::Instance()->BackToSelectLevel([] { base::Log("Back to World Map"); });
+            return BrekSceneManager::Instance()->BackToSelectLevel(
+                [] { base::LogProgressAtErrorLevel("Back to World Map"); });
         case NONE: return;
     }
 }

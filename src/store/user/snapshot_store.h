@@ -148,7 +148,7 @@ void RecordRewardGroupApplied(std::string_view rewardSource, std::string_view re
 bool AppliedRewardGroupsHydrated();
 void SetAppliedRewardGroupsHydrated(bool hydrated);
 
-// The snapshot as a whole. See also store/exchange/snapshot_sections.h.
+// The snapshot as a whole. See also backend/exchange/snapshot_sections.h.
 
 inline constexpr const char* TutorialTrackSection = "tutorialTrack";
 // Every section under its wire name, as raw rows.

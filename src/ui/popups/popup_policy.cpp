@@ -1,6 +1,6 @@
 #include "ui/popups/popup_policy.h"
 
-#include "base/log.h"
+#include "base/progress_log.h"
 #include "engine/scene/register.h"
 #include "ui/popups/system_popup.h"
 
@@ -14,8 +14,8 @@ void BrekPopupPolicy::SetMessage(std::string newTitle, std::string newMessage) {
 }
 
 void BrekPopupPolicy::Start() {
-    OnClickLeftButton.Subscribe(this, [] { base::Log("Click ok button"); });
-    OnClickRightButton.Subscribe(this, [] { base::Log("Click Cancel button"); });
+    OnClickLeftButton.Subscribe(this, [] { base::LogProgressAtErrorLevel("Click ok button"); });
+    OnClickRightButton.Subscribe(this, [] { base::LogProgressAtErrorLevel("Click Cancel button"); });
     _left->onClick.Subscribe(this, [this] { OnClickLeftButton.Raise(); });
     _right->onClick.Subscribe(this, [this] { OnClickRightButton.Raise(); });
 

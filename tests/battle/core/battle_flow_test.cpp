@@ -1,4 +1,5 @@
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 
 #include <set>
 
@@ -270,9 +271,17 @@ class OnlineBattle : public support::BattleTest {
 protected:
     static constexpr char kStart[] = "/brek/game-play/start-game";
 
-    OnlineBattle() { options.settings.offlineMode = false; }
+    OnlineBattle() {
+        options.settings.offlineMode = false;
+        base::OnLogLine().Subscribe(this, [this](base::LogLevel level, std::string_view line) {
+            if (level == base::LogLevel::Error && line.find("Resend Start Game") != line.npos)
+                resends.emplace_back(line);
+        });
+    }
+    ~OnlineBattle() override { base::OnLogLine().Unsubscribe(this); }
 
     support::TestBackend& backend = support::TestBackend::Attach(*this);
+    std::vector<std::string> resends;  // the error lines that tell of the start sent again
 };
 
 TEST_F(OnlineBattle, TheStartIsSentOnceMoreAndItsIdNamesTheBattleThatIsLeft) {
@@ -281,6 +290,7 @@ TEST_F(OnlineBattle, TheStartIsSentOnceMoreAndItsIdNamesTheBattleThatIsLeft) {
     StartBattle();
     Wait(5);
     ASSERT_EQ(backend.Received(kStart).size(), 2u);
+    EXPECT_THAT(resends, testing::ElementsAre("Send start game time out - Resend Start Game !!!!"));
     const base::Json request = backend.Received(kStart)[1].Json();
     EXPECT_EQ(base::JsonText(request.at("towerCodes")), R"(["TOWER_CATERPILLAR"])");
     EXPECT_FALSE(request.as_object().contains("powerupCodes"));
@@ -293,10 +303,11 @@ TEST_F(OnlineBattle, TheStartIsSentOnceMoreAndItsIdNamesTheBattleThatIsLeft) {
 }
 
 TEST_F(OnlineBattle, AStartThatKeepsFailingIsNotSentAThirdTimeNorAfterLeaving) {
-    backend.Answer(kStart, {{.status = 500, .delay = 1}});
+    backend.Answer(kStart, {{.status = 500, .body = R"({"status": 500, "error": "no seats"})", .delay = 1}});
     StartBattle();
     Wait(10);
     EXPECT_EQ(backend.Received(kStart).size(), 2u);
+    EXPECT_THAT(resends, testing::ElementsAre("Send start game error - Resend Start Game - no seats"));
 
     StartBattle();
     engine::LoadScene("Stage");

@@ -49,7 +49,9 @@ void BattleReports::Started(BrekGamePlayManager& battle) {
     Economy().StartBattle(request, {.done = onReply, .refused = [=](const EconomyRefusal& refusal) {
                                         if (!manager) return;
                                         Economy().StartBattle(request, {.done = onReply});
-                                        base::LogError("Send start game failed - Resend Start Game - {}", refusal.why);
+                                        if (refusal.kind == EconomyRefusal::Kind::TimedOut)
+                                            return base::LogError("Send start game time out - Resend Start Game !!!!");
+                                        base::LogError("Send start game error - Resend Start Game - {}", refusal.why);
                                     }});
     LogLevelEvent(battle, LevelParam::LEVEL_START, true, "0");
 }

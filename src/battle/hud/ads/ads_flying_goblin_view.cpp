@@ -2,6 +2,7 @@
 
 #include "backend/records/power_up_records.h"
 #include "base/log.h"
+#include "base/progress_log.h"
 #include "base/random.h"
 #include "battle/core/game_play_manager.h"
 #include "battle/core/session/level_played.h"
@@ -144,9 +145,10 @@ void AdsFlyingGoblinView::Fly() {
                           .SetEase(engine::Ease::Linear));
         from = to;
     }
-    _sequence = flight.OnComplete(this, [this] {
+    _sequence = flight.OnComplete(this, [this, isThereAndBack = _listPosition1.empty()] {
         Park();
         _isPlayAnimation = false;
+        if (isThereAndBack) base::LogProgressAtErrorLevel("3 Done Ads flying goblin move sequece !!!");
     });
 }
 
@@ -159,6 +161,7 @@ void AdsFlyingGoblinView::Park() {
 // ---- The ad ----
 
 void AdsFlyingGoblinView::OnClickAdsButton() {
+    base::LogProgressAtErrorLevel("Click Ads Button ");
     PlayButtonSound();
     Park();
     _overPlay->SetActive(true);

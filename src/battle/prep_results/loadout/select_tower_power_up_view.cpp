@@ -1,5 +1,5 @@
 // The first view of the battle scene. It holds the loadout in the form that suits the device, and the way back.
-#include "base/log.h"
+#include "base/progress_log.h"
 #include "battle/hud/ads/panel_reward_ads_begin_game.h"
 #include "battle/prep_results/loadout/loadout_level.h"
 #include "battle/prep_results/loadout/loadout_play.h"
@@ -35,7 +35,7 @@ void BackToMap() {
     engine::SetTimeScale(1);
     BrekAudioManager::Instance()->PlaySfx(AudioName::Button);
     BrekUtils::SetShowLevelMap(true, false);
-    BrekSceneManager::Instance()->BackToSelectLevel([] { base::Log("Back to World Map"); });
+    BrekSceneManager::Instance()->BackToSelectLevel([] { base::LogProgressAtErrorLevel("Back to World Map"); });
 }
 
 class SelectTowerPowerUpUIView : public engine::Component {

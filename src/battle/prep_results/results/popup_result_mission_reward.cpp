@@ -3,7 +3,6 @@
 #include "battle/prep_results/logic/reward_sums.h"
 #include "battle/prep_results/results/mission_text.h"
 #include "battle/prep_results/results/popup_result_leaderboard.h"
-#include "core/economy/economy_port.h"
 #include "core/player/data_manager.h"
 #include "core/reward_icons.h"
 #include "engine/scene/register.h"
@@ -30,7 +29,7 @@ void PopupResultMissionReward::ShowScore(MissionDetail& mission, bool forceCompl
     _missonScoreText->color = scores ? Color::Rgb(0xffffff) : _color;
     if (!mission.oneTimeReward) return;
     _starImage->grey = !scores;
-    if (!Economy().Rules().scoresOnDevice) mission.scoreInfo.allowCollect = false;  // the back end's word is spent
+    mission.scoreInfo.allowCollect = false;  // the back end's word on it is spent
 }
 
 void PopupResultMissionReward::ShowRewards(const MissionDetail& mission) {

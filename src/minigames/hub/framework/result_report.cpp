@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "base/log.h"
+#include "base/progress_log.h"
 #include "core/economy/economy_port.h"
 #include "core/player/data_manager.h"
 #include "core/player/economy_applier.h"
@@ -49,7 +50,7 @@ void Report(BrekMiniGame game, int score, Screen screen) {
              [game, screen](const MiniGameResponse& reply) {
                  const int reward = EconomyApplier::ApplyMiniGameResult(game, reply);
                  if (!reply.paidOnDevice) {
-                     base::Log("API {} reward: {}", RulesOf(game).currencyLog, reward);
+                     base::LogProgressAtErrorLevel("API {} reward: {}", RulesOf(game).currencyLog, reward);
                  }
                  if (!screen.owner.IsAlive()) return;
                  if (screen.onReward) screen.onReward(reward);

@@ -1,4 +1,4 @@
-#include "rewards/leaderboard/leaderboard_score_pending_store.h"
+#include "offline/leaderboard/leaderboard_score_pending_store.h"
 
 #include "base/calendar.h"
 #include "store/logic/int_csv.h"
