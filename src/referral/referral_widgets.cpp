@@ -102,7 +102,10 @@ void ReferralRewardRow::Bind(const ReferralMissionRow* row, ReferralRewardState 
     }
     GetNode()->SetActive(row != nullptr);
     if (!row) return;
-    if (_title) ReferralText::Show(*_title, row->TitleText);
+    if (_title) {
+        _title->wrap = !row->ShowRatio;  // beside the friends' tally a title keeps to one line; alone it may take two
+        ReferralText::Show(*_title, row->TitleText);
+    }
     SetActive(_ratioBox, row->ShowRatio);
     if (row->ShowRatio && _ratioLabel)
         _ratioLabel->SetPlainText(fmt::format("{}/{}", row->RatioCurrent, row->RatioTotal));

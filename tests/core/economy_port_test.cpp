@@ -20,6 +20,7 @@
 namespace game {
 namespace {
 
+using namespace std::string_literals;
 using namespace std::string_view_literals;
 
 constexpr char kCaterpillar[] = "TOWER_CATERPILLAR";
@@ -211,6 +212,37 @@ TEST_P(EconomyPortTest, ALeaderboardClaimLeavesTheSamePlayerState) {
     Economy().ClaimLeaderboardReward({.refused = [&](const EconomyRefusal& no) { again = no; }});
     ASSERT_TRUE(again.has_value()) << "nothing is left, and nothing is asked";
     EXPECT_EQ(again->why, "NO_REWARD");
+}
+
+// The day's first reward: the back end pays it with the sign-in and the device with its check-in as the menu opens.
+// Either way the board shows it, it reaches the top bar as the board closes, and a second check-in owes nothing.
+TEST_P(EconomyPortTest, TheDaysRewardIsShownOncePaidAndLeavesTheSamePlayerState) {
+    if (GetParam() == "offline"sv) {
+        Play("given level=3 flower=300 nectar=4000 genes=120 amber=5 energy=20 towerLevel=2");
+    } else {
+        SignInAsGuest("daily_day_one");
+    }
+    Until("DailyRewards/Preview");
+    const DailyReward& day = BrekDataManager::Instance()->GetUserData()->DailyReward();
+    ASSERT_EQ(day.detailReward.size(), 1u);
+    EXPECT_EQ(std::tuple(day.rewardOfDay, day.detailReward[0].currencyType, day.detailReward[0].reward),
+              std::tuple(1, "NECTAR"s, 200));
+    EXPECT_EQ(State(), (PlayerState{2, 2, {300, 4000, 120, 5, 20}})) << "the top bar waits for the board";
+    EXPECT_EQ(TextOf("PrizeAmount"), "x200");
+
+    Wait(1);
+    Tap("DailyRewards/Preview");
+    Wait(1);
+    EXPECT_EQ(State(), (PlayerState{2, 2, {300, 4200, 120, 5, 20}}));
+    EXPECT_TRUE(day.detailReward.empty());
+
+    std::optional<DayCheckIn> again;
+    Economy().CheckInDay(PendingCheckinTrigger::MainMenuArrival, {.done = [&](const DayCheckIn& day) { again = day; }});
+    ASSERT_TRUE(again.has_value()) << "a check-in answers at once";
+    EXPECT_FALSE(again->rewardOwedNow);
+    bool claimed = false;
+    Economy().ClaimDay({.done = [&](const DayRewardClaim&) { claimed = true; }});
+    EXPECT_FALSE(claimed);
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, EconomyPortTest, testing::Values("online"sv, "offline"sv),

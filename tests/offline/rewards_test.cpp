@@ -1,3 +1,5 @@
+#include "core/economy/economy_port.h"
+#include "core/player/economy_applier.h"
 #include "offline/action_trackers.h"
 #include "offline/currency/currency_service.h"
 #include "offline/logic/elite_bounty.h"
@@ -28,17 +30,27 @@ std::vector<int> DailyMissionIds() {
     return ids;
 }
 
+// As the main menu claims the day for its popups: true when it was paid now.
+bool ClaimDay() {
+    bool claimed = false;
+    Economy().ClaimDay({.done = [&](const DayRewardClaim& claim) {
+        EconomyApplier::Apply(claim);
+        claimed = true;
+    }});
+    return claimed;
+}
+
 TEST_F(RewardsTest, DayOnePaysTwoHundredNectarOnce) {
     Given({});
     EXPECT_EQ(DailyCheckinService::Run(Login).Outcome, DailyCheckinRunOutcome::OwedHold);
     EXPECT_TRUE(DailyCheckinService::Run(MainMenuArrival).PermitsPresentationNow());
-    EXPECT_TRUE(DailyRewardService::ClaimPendingCheckin(false).Claimed);
+    EXPECT_TRUE(ClaimDay());
     EXPECT_EQ(User().Nectar(), 1000) << "the top bar waits for the popup";
     DailyRewardService::RevealOwnRewardToHeader();
     EXPECT_BALANCES(50, 1200, 50, 0, 20);
 
     EXPECT_FALSE(DailyCheckinService::Run(MainMenuArrival).IsOwed());
-    EXPECT_FALSE(DailyRewardService::ClaimPendingCheckin(false).Claimed);
+    EXPECT_FALSE(ClaimDay());
     DailyRewardService::RevealOwnRewardToHeader();
     EXPECT_BALANCES(50, 1200, 50, 0, 20);
 }
@@ -46,7 +58,7 @@ TEST_F(RewardsTest, DayOnePaysTwoHundredNectarOnce) {
 TEST_F(RewardsTest, ThreeDaysAwayEarnTheComeBackRewardBesideDayOnes) {
     Given({.away = 3});
     EXPECT_TRUE(DailyCheckinService::Run(MainMenuArrival).Owed.OwesWelcomeBack);
-    DailyRewardService::ClaimPendingCheckin(false);
+    ASSERT_TRUE(ClaimDay());
     ComeBackRewardService::RevealOwnRewardToHeader();
     EXPECT_EQ(InMemory(), (Balances{50, 1400, 70, 1, 25}));
     CurrencyService::ReloadHeaderFromSnapshot();  // brings in the day's 200 before its popup closes

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <set>
 
+#include "core/tutorials/logic/text_box_tail.h"
 #include "core/tutorials/logic/tutorial_auto_skip_rules.h"
 #include "core/tutorials/logic/tutorial_input_gate.h"
 #include "core/tutorials/logic/tutorial_l2_deploy_anchor.h"
@@ -38,6 +39,33 @@ TEST(TutorialOverlayYieldTest, StepsAsideForItsPopupsAndTheirCopies) {
     EXPECT_EQ(TutorialOverlayYield::Reconcile(true, false), TutorialOverlayYield::Transition::Restore);
     EXPECT_EQ(TutorialOverlayYield::Reconcile(true, true), TutorialOverlayYield::Transition::None);
     EXPECT_EQ(TutorialOverlayYield::YieldPopupNames().size(), 13u);
+}
+
+TEST(TextBoxTailTest, StandsOnTheSideThatFacesTheTarget) {
+    using enum TextBoxTail::Side;
+    const base::Rect box{{100, 100}, {740, 350}};  // y up
+    const struct {
+        std::optional<base::Vec2> target;
+        TextBoxTail::Side side;
+    } cases[] = {
+        {std::nullopt, BottomLeft},
+        {base::Vec2{200, 20}, BottomLeft},
+        {base::Vec2{700, 20}, BottomRight},
+        {base::Vec2{900, -200}, BottomRight},
+        {base::Vec2{150, 600}, TopLeft},
+        {base::Vec2{760, 400}, TopRight},
+        {base::Vec2{20, 220}, Left},
+        {base::Vec2{1200, 100}, Right},
+        {base::Vec2{420, 225}, Left},
+        // Far to one side and a little above or below: pointed at from that side.
+        {base::Vec2{-300, 400}, Left},
+        {base::Vec2{1100, 60}, Right},
+        {base::Vec2{50, 50}, BottomLeft},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(TextBoxTail::Facing(box, c.target), c.side)
+            << (c.target ? c.target->x : -1) << "," << (c.target ? c.target->y : -1);
+    }
 }
 
 TEST(TutorialL2DeployAnchorTest, PointsBehindTheCaterpillarNeverInFrontOfIt) {

@@ -69,7 +69,7 @@ def backdrop():
             mass("M1120 1040C1090 1140 930 1260 840 1470H1760C1670 1260 1510 1140 1480 1040z", ("#f8e4b0", "#e0b878"), width=3),
             [ellipse(x, y, r, r * 0.4, "#d0a468", stroke=None, fill_opacity=0.6)
              for x, y, r in ((1200, 1120, 20), (1390, 1170, 26), (1110, 1280, 30), (1470, 1350, 38), (1240, 1420, 42))],
-            place(260, 1180, signpost(0, 0), 1, rim=3),
+            place(86, 1180, signpost(0, 0), 0.6, rim=3),  # in the strip left of the cards that a 16:9 window shows
             [scatter(24, left, 990, right, HEIGHT, [lambda: tuft("#4ca43c")], 1, 2) for left, right in ((0, 900), (1700, WIDTH))],
             [place(x, y, maker(), s) for x, y, maker, s in (
                 (110, 1360, lambda: daisy(), 1.6), (480, 1400, lambda: tulip(RED), 1.5), (2150, 1380, lambda: tulip(PINK), 1.6),
@@ -112,7 +112,7 @@ def card_cyclopuff():
     """Puff bumps a June beetle high in a tall sky."""
     beetle = embed("minigames/cyclopuff/cp_june_normal.svg", 290, 110, 0.9)  # run minigames_cyclopuff.py first
     stars = [star(x, y, 16, 7, "#ffffff", width=3) for x, y in ((270, 130), (470, 290), (240, 250))]
-    clouds = [place(x, y, cloud(), s, rim=0) for x, y, s in ((100, 330, 1.2), (420, 380, 1.4))]
+    clouds = [place(x, y, cloud(), s, rim=0) for x, y, s in ((134, 330, 0.95), (386, 380, 0.95))]  # inside the frame
     amber = [small(x, y, 0.4, AMBER) for x, y in ((80, 140), (470, 330))]
     return sky_scene("#4a8ae0", "#ffd8b8", clouds, stars, beetle, amber, at(70, 170, puff(bones=False), scale=1.25))
 

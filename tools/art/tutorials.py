@@ -58,14 +58,22 @@ def spotlight():
 
 
 def text_box():
-    """The guide's speech panel, its tail at the bottom left (and in the mirrored one at the bottom right). The tail and
-    the corners keep their size when it is stretched; the guide's portrait sits over the top left corner."""
-    bottom = mix(CREAM[0], CREAM[1], 0.95)
+    """The guide's speech panel, and its tails apart. The panel's corners keep their size when it is stretched, and the
+    guide's portrait sits over its top left corner. A tail is laid over the panel's edge on the side that faces what the
+    lesson points at: below it or above it, leaning left or right, or at its left or right side; each covers the
+    outline where it joins, in the panel's own colour there."""
+    shade = lambda y: mix(CREAM[0], CREAM[1], (y - 10) / 196)  # the panel's gradient runs from 10 to 206 down
     panel = [box(12, 20, 616, 196, 46, "#d8b26e", stroke=None), box(12, 10, 616, 196, 46, CREAM, width=6),
-             patch("M62 194L40 242L126 194z", bottom), line("M63 201L40 242L114 201", width=6),
              box(26, 24, 588, 168, 34, "none", stroke="#e6c98c", width=3, dashes="2 12"), shine("M60 30H200", 7), shine("M30 64q0-18 10-26", 5)]
     save("tutorials/tutorial_text_box", 640, 250, panel, slice=(150, 64, 64, 70))
     save("tutorials/tutorial_text_box_flip", 640, 250, at(640, 0, panel, flip=True), slice=(64, 64, 150, 70))
+    # Drawn as they stand on the panel's left half, in pictures 106 by 62 (the sides 60 by 70) placed by the template.
+    down = [patch("M32 6L10 54L96 6z", shade(200)), line("M33 13L10 54L84 13", width=6)]
+    up = [patch("M32 56L10 8L96 56z", shade(14)), line("M33 49L10 8L84 49", width=6)]
+    side = [patch("M56 6L4 60L56 64z", shade(146)), line("M49 8L4 60L49 56", width=6)]
+    for name, w, h, tail in (("down", 106, 62, down), ("up", 106, 62, up), ("side", 60, 70, side)):
+        save(f"tutorials/tutorial_text_tail_{name}_left", w, h, tail)
+        save(f"tutorials/tutorial_text_tail_{name}_right", w, h, at(w, 0, tail, flip=True))
 
 
 def guide_bee():

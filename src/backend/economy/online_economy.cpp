@@ -386,6 +386,26 @@ class OnlineEconomy final : public EconomyPort {
             [answer](const ErrorResponse&) { answer.Done({.fresh = true}); });
     }
 
+    // The back end began the day, and paid it, with the sign-in.
+    void CheckInDay(PendingCheckinTrigger, EconomyAnswer<DayCheckIn> answer) override { answer.Done({}); }
+
+    bool DayTurnPending() const override { return false; }
+
+    void ClaimDay(EconomyAnswer<DayRewardClaim> answer) override {
+        answer.Refuse("the back end paid the day with the sign-in");
+    }
+
+    void DailyLadder(EconomyAnswer<DailyRewardConfigResponse> answer) override {
+        APIUtils::GetAPI<DailyRewardConfigResponse>(
+            Owner::WholeRun(), nullptr, Url(RequestString::GET_DAILY_REWARD_CONFIG),
+            [answer](const DailyRewardConfigResponse& reply) {
+                if (!reply.dailyRewardData.empty()) return answer.Done(reply);
+                base::LogError("DailyRewardConfigResponse NULL");
+                answer.Refuse("the back end sent no days");
+            },
+            [answer] { answer.TimedOut(); }, [answer](const ErrorResponse& error) { answer.Error(error); });
+    }
+
     EconomyRules Rules() const override { return {.predatorSkillsBadged = true}; }
 
     ShopPurchaseNeeds ShopNeeds() const override {

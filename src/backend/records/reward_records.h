@@ -87,6 +87,13 @@ struct WelcomeBackReward {
     FIELDS(nectar, genes, energy, amber, flower, date);
 };
 
+// The day's reward as the device claims it for its popups (not on the wire: the back end pays the day with the
+// sign-in, whose reply holds both records): the board's record of the day, and the welcome-back reward paid with it.
+struct DayRewardClaim {
+    DailyReward daily;
+    std::optional<WelcomeBackReward> welcomeBack;
+};
+
 struct ResourceReward : CurrencyAmounts {
     std::vector<RewardListMission> listReward;
     FIELDS_WITH_BASE(CurrencyAmounts, listReward);

@@ -25,6 +25,7 @@
 #include "backend/records/reward_records.h"
 #include "backend/records/shop_records.h"
 #include "backend/records/tower_records.h"
+#include "core/economy/day_check_in.h"
 #include "core/player/alchemist_pot_data.h"
 #include "core/player/level_map_info.h"
 #include "core/player/mini_game_data.h"
@@ -81,9 +82,9 @@ struct EconomyRules {
     bool predatorSkillsBadged = false;
     // The device keeps the leaderboard's scores and sends them; otherwise they come with the back end's answers.
     bool scoresOnDevice = false;
-    // The device counts the player's days: it holds the daily ladder, claims the day's reward as the menu opens and
-    // turns the day over while the menu is open, from the first level on. Otherwise the back end pays the day with
-    // the sign-in, and the ladder is fetched as the board opens, after the first level.
+    // The device counts the player's days: the welcome-back popup and the daily board follow its claim of the day
+    // (ClaimDay), and the board shows from the first level on. Otherwise the back end pays the day with the sign-in,
+    // the two popups follow what it left in the player's state, and the board shows after the first level.
     bool daysOnDevice = false;
 };
 
@@ -246,6 +247,22 @@ public:
     // The scores that wait, sent on their own; those that the back end took are forgotten. Online it refuses without
     // asking.
     virtual void SubmitLeaderboardScores(EconomyAnswer<LeaderboardSubmitMissionResponse> answer) = 0;
+
+    // ---- The day's reward ----
+    // The day's check-in, as the main menu comes to rest or a menu tutorial lets a held reward through. Offline the
+    // device pays a reward left waiting from an earlier day, begins the day if a new one has come and says whether
+    // today's reward may show now; online the back end began the day with the sign-in, and the answer owes nothing.
+    // The answer comes before the call returns.
+    virtual void CheckInDay(PendingCheckinTrigger trigger, EconomyAnswer<DayCheckIn> answer) = 0;
+    // Whether a new UTC day has come since the device's last check-in; never online.
+    virtual bool DayTurnPending() const = 0;
+    // Today's reward, which the check-in found owed, paid for its popups: the board's record of the day and the
+    // welcome-back reward paid with it. Its balances wait in the store until a popup shows them. Online the sign-in
+    // paid the day, and this refuses without asking.
+    virtual void ClaimDay(EconomyAnswer<DayRewardClaim> answer) = 0;
+    // The ladder that the daily board shows. Online the back end's, fetched as the board opens; a reply without days
+    // is refused. Offline the device keeps none, and the answer, at once, has no days: the board shows its table.
+    virtual void DailyLadder(EconomyAnswer<DailyRewardConfigResponse> answer) = 0;
 };
 
 enum class EconomyForm { Online, Offline };

@@ -245,4 +245,14 @@ void Apply(const ClaimLeaderboardRewardResponse& reply) {
     Player().GetBrekLeaderboardData()->CacheClaimLeaderboardReward(false);
 }
 
+void Apply(const DayRewardClaim& claim) {
+    BrekUserData& user = *Player().GetUserData();
+    user.UpdateDailyReward(claim.daily);
+    if (claim.welcomeBack) user.UpdateWelcomeBackReward(*claim.welcomeBack);
+}
+
+void Apply(const DailyRewardConfigResponse& ladder) {
+    if (!ladder.dailyRewardData.empty()) Player().GetUserData()->UpdateDailyRewardConfig(ladder.dailyRewardData);
+}
+
 }  // namespace game::EconomyApplier

@@ -79,5 +79,10 @@ void Apply(const std::shared_ptr<LeaderboardInfo>& board);
 // which the badges hear.
 void Apply(const ClaimLeaderboardRewardResponse& reply);
 
+// The day's reward claimed for its popups: the board's record of the day, and the welcome-back reward paid with it.
+void Apply(const DayRewardClaim& claim);
+// The ladder that the daily board shows; one without days keeps the one held.
+void Apply(const DailyRewardConfigResponse& ladder);
+
 }  // namespace EconomyApplier
 }  // namespace game

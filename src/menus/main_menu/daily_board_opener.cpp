@@ -1,9 +1,7 @@
 #include "menus/main_menu/daily_board_opener.h"
 
-#include "backend/client/api_config.h"
-#include "backend/client/api_utils.h"
-#include "base/log.h"
 #include "core/economy/economy_port.h"
+#include "core/player/economy_applier.h"
 #include "core/player/held_rewards.h"
 #include "core/player/user_data.h"
 #include "engine/time/timer.h"
@@ -38,24 +36,18 @@ bool WillShow() {
 }
 
 void Open(Owner owner, Action onNotShown, Action onFetched) {
-    if (Economy().Rules().daysOnDevice) return ShowNextFrame(owner, onNotShown);
-    const auto giveUp = [=] {
-        HeldRewards::Reveal(HeldRewards::Kind::Daily);
-        if (onFetched) onFetched();
-        onNotShown();
-    };
-    APIUtils::GetAPI<DailyRewardConfigResponse>(
-        owner, nullptr, APIConfig::Instance()->GetURI(RequestString::GET_DAILY_REWARD_CONFIG),
-        [=](DailyRewardConfigResponse reply) {
-            if (reply.dailyRewardData.empty()) {
-                base::LogError("DailyRewardConfigResponse NULL");
-                return giveUp();
-            }
-            if (onFetched) onFetched();
-            Menus::Player()->UpdateDailyRewardConfig(std::move(reply.dailyRewardData));
-            ShowNextFrame(owner, onNotShown);
-        },
-        giveUp);
+    Economy().DailyLadder({.done =
+                               [=](const DailyRewardConfigResponse& ladder) {
+                                   EconomyApplier::Apply(ladder);
+                                   if (!owner.IsAlive()) return;
+                                   if (onFetched) onFetched();
+                                   ShowNextFrame(owner, onNotShown);
+                               },
+                           .refused = base::Owned(owner, [=](const EconomyRefusal&) {
+                               HeldRewards::Reveal(HeldRewards::Kind::Daily);
+                               if (onFetched) onFetched();
+                               onNotShown();
+                           })});
 }
 
 }  // namespace game::DailyBoardOpener

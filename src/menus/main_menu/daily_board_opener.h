@@ -10,8 +10,8 @@ bool IsPending();  // online, a player still at the first level is not shown one
 // Whether the board is to show today's reward; when it is not, the reward reaches the top bar at once.
 bool WillShow();
 
-// Shows the board on a later frame, online after its ladder has been fetched. `onFetched` runs when that wait ends,
-// however it ends; `onNotShown` when there is nothing to show after all.
+// Shows the board on a later frame, once its ladder has come (at once where the device keeps the days). `onFetched`
+// runs when that wait ends, however it ends; `onNotShown` when there is nothing to show after all.
 void Open(Owner owner, Action onNotShown, Action onFetched = {});
 
 }  // namespace game::DailyBoardOpener

@@ -3,9 +3,9 @@
 #pragma once
 
 #include "base/fields.h"
+#include "core/economy/day_check_in.h"
 #include "engine/scene/component.h"
 #include "menus/slot_config_loader.h"
-#include "offline/logic/daily_checkin_rules.h"
 #include "referral/referral_ftue.h"
 
 namespace engine {

@@ -3,14 +3,13 @@
 #include "core/economy/economy_port.h"
 #include "core/menu_destination.h"
 #include "core/player/data_manager.h"
+#include "core/player/economy_applier.h"
 #include "core/tutorials/menu/tutorial_menu.h"
 #include "engine/scene/register.h"
 #include "menus/main_menu/daily_board_opener.h"
 #include "menus/main_menu/main_menu_view.h"
 #include "menus/main_menu/menu_stage_gate.h"
 #include "menus/menu_common.h"
-#include "offline/currency/currency_service.h"
-#include "offline/missions/mission_service.h"
 #include "referral/referral_ftue.h"
 #include "shop/promotions/login_promotion_presenter.h"
 #include "telemetry/reminders/local_notification_manager.h"
@@ -21,7 +20,6 @@ namespace game {
 namespace {
 
 using BrekConstant::UIView;
-using DailyRewardService::ClaimResult;
 
 // Winning these opens something in the menu, which has a tutorial at the level after.
 constexpr int kUnlockingLevels[] = {15, 18};
@@ -30,17 +28,8 @@ BrekUIViewLoaderManager& Views() {
     return *BrekUIViewLoaderManager::Instance();
 }
 
-ClaimResult ClaimIfPresentable(const DailyCheckinService::RunResult& checkin) {
-    const bool isScreenFree =
-        !MenuStageGate::IsBlocked(MenuStage::RewardPopups) && !MenuStageGate::RewardPopupOnScreen();
-    if (!checkin.PermitsPresentationNow() || checkin.Owed.Currency.empty() || !isScreenFree) return {};
-    return DailyRewardService::ClaimPendingCheckin(false);
-}
-
-ClaimResult CheckIn() {
-    const auto checkin = DailyCheckinService::Run(PendingCheckinTrigger::MainMenuArrival);
-    BrekLocalNotificationManager::EnsureRemindersScheduled(checkin.DayGateRanCheckin);
-    return ClaimIfPresentable(checkin);
+bool IsScreenFreeForReward() {
+    return !MenuStageGate::IsBlocked(MenuStage::RewardPopups) && !MenuStageGate::RewardPopupOnScreen();
 }
 
 bool StartDueTutorial() {
@@ -73,12 +62,36 @@ void MenuRewardChain::OnDisable() {
 void MenuRewardChain::CheckReward() {
     if (Views().IsUIViewActive(UIView::SelectLevel) || Views().IsUIViewActive(UIView::Mission)) return;
     if (BrekPopupManager::Instance()->IsShowPopup(BrekConstant::Popup::PopupLevelDetail)) return;
-    if (!TryRollOverTheDay()) RunPopupFlow(CheckIn());
+    if (!TryRollOverTheDay())
+        CheckIn(PendingCheckinTrigger::MainMenuArrival, [this](Claim claim) { RunPopupFlow(claim); });
 }
 
 void MenuRewardChain::ResolvePendingCheckinReward(PendingCheckinTrigger trigger) {
-    const Claim claim = ClaimIfPresentable(DailyCheckinService::Run(trigger));
-    if (claim.Claimed) TryShowOwedRewards(claim);
+    CheckIn(trigger, [this](Claim claim) {
+        if (claim) TryShowOwedRewards(claim);
+    });
+}
+
+// The day's check-in. Today's reward is claimed when its popup may show now; otherwise the claim is empty. The
+// arrival on the menu makes sure of the reminders too.
+void MenuRewardChain::CheckIn(PendingCheckinTrigger trigger, std::function<void(Claim)> then) {
+    const bool arrival = trigger == PendingCheckinTrigger::MainMenuArrival;
+    const std::function<void(Claim)> answer = base::Owned(this, std::move(then));
+    const auto none = [answer](const EconomyRefusal&) { answer(std::nullopt); };
+    Economy().CheckInDay(trigger, {.done =
+                                       [arrival, answer, none](const DayCheckIn& day) {
+                                           if (arrival)
+                                               BrekLocalNotificationManager::EnsureRemindersScheduled(day.dayTurned);
+                                           if (!day.rewardOwedNow || !IsScreenFreeForReward())
+                                               return answer(std::nullopt);
+                                           Economy().ClaimDay({.done =
+                                                                   [answer](const DayRewardClaim& claim) {
+                                                                       EconomyApplier::Apply(claim);
+                                                                       answer(claim);
+                                                                   },
+                                                               .refused = none});
+                                       },
+                                   .refused = none});
 }
 
 bool MenuRewardChain::TryStartFirstLaunchMenuTutorial() {
@@ -87,9 +100,9 @@ bool MenuRewardChain::TryStartFirstLaunchMenuTutorial() {
            TryStartTutorial(MenuStage::TreeTutorial);
 }
 
-// Yesterday's popup is still open. It goes, the top bar shows what it paid, and then today's comes.
+// Yesterday's popup is still open. It goes, the top bar shows what the store holds, and then today's comes.
 bool MenuRewardChain::TryRollOverTheDay() {
-    if (!Economy().Rules().daysOnDevice || !MissionService::IsDayChangePending()) return false;
+    if (!Economy().DayTurnPending()) return false;
     bool wasOpen = false;
     for (UIView popup : {UIView::WelcomeBack, UIView::DailyRewards}) {
         if (!Views().IsUIViewActive(popup)) continue;
@@ -98,8 +111,9 @@ bool MenuRewardChain::TryRollOverTheDay() {
     }
     if (!wasOpen) return false;
     After(DAILY_REFRESH_REOPEN_DELAY, [this] {
-        CurrencyService::ReloadHeaderFromSnapshot();
-        After(HEADER_REVEAL_VISIBLE_GAP, [this, claim = CheckIn()] { RunPopupFlow(claim); });
+        Economy().StoredBalances({.done = [](const UserProperty& balances) { EconomyApplier::Apply(balances); }});
+        CheckIn(PendingCheckinTrigger::MainMenuArrival,
+                [this](Claim claim) { After(HEADER_REVEAL_VISIBLE_GAP, [this, claim] { RunPopupFlow(claim); }); });
     });
     return true;
 }
@@ -108,15 +122,16 @@ void MenuRewardChain::RunPopupFlow(const Claim& claim) {
     if (!TryShowOwedRewards(claim)) RunLowerStages();
 }
 
+// Where the device counts the days, the popups follow its claim; the back end's wait in the player's state.
 bool MenuRewardChain::TryShowOwedRewards(const Claim& claim) {
-    const bool onDevice = Economy().Rules().daysOnDevice;
-    if (onDevice && !claim.Claimed) return false;
-    if ((!onDevice || claim.WelcomeBackClaimed) && Menus::Player()->WelcomeBackReward().date != 0) {
+    const bool byClaim = Economy().Rules().daysOnDevice;
+    if (byClaim && !claim) return false;
+    if ((!byClaim || claim->welcomeBack) && Menus::Player()->WelcomeBackReward().date != 0) {
         Views().ShowView(UIView::WelcomeBack);
         return true;
     }
     if (!DailyBoardOpener::WillShow()) return false;
-    mask->SetActive(!onDevice);
+    mask->SetActive(true);
     DailyBoardOpener::Open(this, [this] { RunLowerStages(); }, [this] { mask->SetActive(false); });
     return true;
 }

@@ -3,11 +3,14 @@
 // afresh, so running it again does no harm.
 #pragma once
 
+#include <functional>
+#include <optional>
+
+#include "backend/records/reward_records.h"
 #include "base/fields.h"
+#include "core/economy/day_check_in.h"
 #include "core/tutorials/logic/menu_stage_priority_rule.h"
 #include "engine/scene/component.h"
-#include "offline/rewards/daily_checkin_service.h"
-#include "offline/rewards/daily_reward_service.h"
 
 namespace game {
 
@@ -29,8 +32,9 @@ public:
     void OnDisable() override;
 
 private:
-    using Claim = DailyRewardService::ClaimResult;
+    using Claim = std::optional<DayRewardClaim>;  // none when nothing was claimed now
 
+    void CheckIn(PendingCheckinTrigger trigger, std::function<void(Claim)> then);
     bool TryRollOverTheDay();
     void RunPopupFlow(const Claim& claim);
     bool TryShowOwedRewards(const Claim& claim);

@@ -79,6 +79,8 @@ void CyclopuffPanels::Start() {
                          confirmPanel.Get(), confetti.Get()}) {
         if (hidden) hidden->SetActive(false);
     }
+    // The confetti falls over the panel behind its figures and buttons, never over their words.
+    if (confetti) confetti->SetAsFirstSibling();
     const auto bind = [this](const Ref<engine::Button>& button, Action action, bool releaseTime = false) {
         if (button) button->onClick.Subscribe(this, Guarded(std::move(action), releaseTime));
     };

@@ -25,6 +25,9 @@
 #include "offline/minigames/mini_game_service.h"
 #include "offline/missions/mission_service.h"
 #include "offline/powerups/powerup_service.h"
+#include "offline/rewards/come_back_reward_service.h"
+#include "offline/rewards/daily_checkin_service.h"
+#include "offline/rewards/daily_reward_service.h"
 #include "offline/rewards/lucky_spin_service.h"
 #include "offline/rewards/rate_reward_service.h"
 #include "offline/shop/iap_service.h"
@@ -520,6 +523,30 @@ class OfflineEconomy final : public EconomyPort {
         }
         answer.Done(credit);
     }
+
+    void CheckInDay(PendingCheckinTrigger trigger, EconomyAnswer<DayCheckIn> answer) override {
+        Answer("CheckInDay", answer, [&](std::string&) -> std::optional<DayCheckIn> {
+            const DailyCheckinService::RunResult run = DailyCheckinService::Run(trigger);
+            return DayCheckIn{run.DayGateRanCheckin, run.PermitsPresentationNow() && !run.Owed.Currency.empty()};
+        });
+    }
+
+    bool DayTurnPending() const override { return MissionService::IsDayChangePending(); }
+
+    void ClaimDay(EconomyAnswer<DayRewardClaim> answer) override {
+        Answer("ClaimDay", answer, [](std::string& why) -> std::optional<DayRewardClaim> {
+            const DailyRewardService::ClaimResult claim = DailyRewardService::ClaimPendingCheckin();
+            if (!claim.Claimed) return why = claim.ErrorMessage, std::nullopt;
+            DayRewardClaim reply{DailyRewardService::Presented(claim), std::nullopt};
+            const auto* comeBack =
+                claim.WelcomeBackClaimed ? ComeBackRewardService::Decide(claim.ComebackDaysGap) : nullptr;
+            if (comeBack) reply.welcomeBack = ComeBackRewardService::Presented(*comeBack);
+            return reply;
+        });
+    }
+
+    // The board shows its own table.
+    void DailyLadder(EconomyAnswer<DailyRewardConfigResponse> answer) override { answer.Done({}); }
 
     EconomyRules Rules() const override {
         return {.answersAtOnce = true,

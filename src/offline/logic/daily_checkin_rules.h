@@ -7,12 +7,11 @@
 #include <string_view>
 
 #include "base/named_enum.h"
+#include "core/economy/day_check_in.h"
 
 namespace game {
 
 NAMED_ENUM(DailyCheckinStreakStatus, Granted, CatalogMiss);
-NAMED_ENUM(PendingCheckinTrigger, MainMenuArrival, TreeAnimationStartPressed, MenuTutorialSkipped,
-           TreeAnimationCompleted, Login);
 NAMED_ENUM(PendingCheckinAction, Nothing, ShowNow, Defer, CreditSilently);
 NAMED_ENUM(DailyCheckinRunOutcome, NothingOwed, OwedPresentableNow, OwedHold, SettledStaleOnly,
            SettledStaleAndOwedPresentableNow, SettledStaleAndOwedHold);

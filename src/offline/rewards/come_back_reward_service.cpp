@@ -44,19 +44,20 @@ const Entry* CreditPendingInTx(int comebackDaysGap) {
     return entry;
 }
 
-void PublishClaimed(const Entry* entry, bool silent) {
+void PublishClaimed(const Entry* entry) {
     if (!entry) return;
     for (const auto& [currency, amount] : AmountsOf(*entry)) {
         if (amount > 0) CurrencyService::LogCreditEvent(currency, amount, "COMEBACK_REWARD");
     }
-    const auto user = OfflineAuthority::UserInMemory();
-    if (silent || !user) return;
-    user->UpdateWelcomeBackReward({.nectar = entry->Nectar,
-                                   .genes = entry->Genes,
-                                   .energy = entry->Energy,
-                                   .amber = entry->Amber,
-                                   .flower = entry->Flower,
-                                   .date = entry->DaysThreshold});
+}
+
+WelcomeBackReward Presented(const Entry& entry) {
+    return {.nectar = entry.Nectar,
+            .genes = entry.Genes,
+            .energy = entry.Energy,
+            .amber = entry.Amber,
+            .flower = entry.Flower,
+            .date = entry.DaysThreshold};
 }
 
 void RevealOwnRewardToHeader() {

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "backend/records/reward_records.h"
 #include "base/named_enum.h"
 #include "offline/logic/daily_reward_catalog.h"
 
@@ -23,8 +24,9 @@ struct CheckinResult : ComeBackRewardCatalog::Entry {
 const ComeBackRewardCatalog::Entry* Decide(int daysGap);
 CheckinResult RunCheckin(int daysGap);  // notes the rung reached; it pays nothing
 const ComeBackRewardCatalog::Entry* CreditPendingInTx(int comebackDaysGap);
-// Unless silent, leaves the reward in the player's record for its popup.
-void PublishClaimed(const ComeBackRewardCatalog::Entry* entry, bool silent);
+void PublishClaimed(const ComeBackRewardCatalog::Entry* entry);  // queues its credits
+// The welcome-back popup's record of a paid entry.
+WelcomeBackReward Presented(const ComeBackRewardCatalog::Entry& entry);
 void RevealOwnRewardToHeader();
 
 }  // namespace game::ComeBackRewardService

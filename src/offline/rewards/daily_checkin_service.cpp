@@ -42,7 +42,7 @@ bool SettleStalePendingCheckin(const std::string& todayUtcDate, PendingCheckinTr
         PendingCheckinRule::Decide(owed->PendingDate, todayUtcDate, trigger) != PendingCheckinAction::CreditSilently) {
         return false;
     }
-    if (!DailyRewardService::ClaimPendingCheckin(true).Claimed) return false;
+    if (!DailyRewardService::ClaimPendingCheckin().Claimed) return false;
     CurrencyService::ReloadHeaderFromSnapshot();
     return true;
 }

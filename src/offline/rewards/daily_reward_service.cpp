@@ -18,21 +18,9 @@ std::string Said(DailyRewardResultCode code) {
 
 using BrekConstant::CurrencyType;
 
-int TotalForCurrency(std::string_view name) {
-    const auto currency = base::ParseEnum<CurrencyType>(name);
-    return currency ? CurrencyService::GetCurrent(*currency) : 0;
-}
-
 void Apply(UserPropertyLocal& property, CurrencyType currency, int amount) {
     if (AddToStoredBalance(property, base::EnumName(currency), amount)) return;
     base::LogWarning("[DailyRewardService] Apply: unsupported currency {}", base::EnumName(currency));
-}
-
-void LeaveForPopup(const UserDailyCheckinPendingLocal& reward) {
-    if (const auto user = OfflineAuthority::UserInMemory()) {
-        user->UpdateDailyReward(
-            {reward.RewardDay, {{reward.Currency, reward.Amount, TotalForCurrency(reward.Currency)}}});
-    }
 }
 
 }  // namespace
@@ -46,6 +34,11 @@ std::string ClaimResult::ToString() const {
     return fmt::format(
         "DailyRewardService.ClaimResult(claimed={}, err='{}', date={}, day={}, {} x{}, gap={}, welcomeBack={})",
         Claimed, ErrorMessage, PendingDate, StreakDay, Currency, RewardAmount, ComebackDaysGap, WelcomeBackClaimed);
+}
+
+int TotalForCurrency(std::string_view name) {
+    const auto currency = base::ParseEnum<CurrencyType>(name);
+    return currency ? CurrencyService::GetCurrent(*currency) : 0;
 }
 
 std::string TodayUtc() {
@@ -88,7 +81,7 @@ CheckinResult CommitState(const DailyCheckinStreakDecision& decision, int daysGa
     return {true, Said(DailyRewardResultCode::SUCCESS), decision.StreakDay, decision.Currency, decision.Amount};
 }
 
-ClaimResult ClaimPendingCheckin(bool silent) {
+ClaimResult ClaimPendingCheckin() {
     if (!SnapshotStore::IsOpen()) return {false, Said(DailyRewardResultCode::SNAPSHOT_NOT_OPEN)};
     const auto owed = SnapshotStore::ReadPendingCheckin();
     if (!owed || owed->Currency.empty()) return {false, Said(DailyRewardResultCode::NO_PENDING)};
@@ -100,9 +93,8 @@ ClaimResult ClaimPendingCheckin(bool silent) {
         SnapshotStore::MutatePropertyInTx([&](auto& property) { Apply(property, currency, owed->Amount); });
         SnapshotStore::ClearPendingCheckin();
     });
-    ComeBackRewardService::PublishClaimed(comeBack, silent);
+    ComeBackRewardService::PublishClaimed(comeBack);
     CurrencyService::LogCreditEvent(currency, owed->Amount, "DAILY_REWARD");
-    if (!silent) LeaveForPopup(*owed);
     return {true,
             Said(DailyRewardResultCode::SUCCESS),
             owed->PendingDate,
@@ -111,6 +103,10 @@ ClaimResult ClaimPendingCheckin(bool silent) {
             owed->Amount,
             owed->ComebackDaysGap,
             comeBack != nullptr};
+}
+
+DailyReward Presented(const ClaimResult& claim) {
+    return {claim.StreakDay, {{claim.Currency, claim.RewardAmount, TotalForCurrency(claim.Currency)}}};
 }
 
 void RevealOwnRewardToHeader() {

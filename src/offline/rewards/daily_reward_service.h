@@ -4,7 +4,9 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
+#include "backend/records/reward_records.h"
 #include "base/named_enum.h"
 #include "offline/logic/daily_checkin_rules.h"
 
@@ -43,9 +45,11 @@ CheckinResult RunCheckin(int daysGap);
 std::optional<DailyCheckinStreakDecision> Decide(int daysGap);  // none while the store is closed
 CheckinResult CommitState(const DailyCheckinStreakDecision& decision, int daysGap);
 
-// Pays the decided reward, and the come-back reward with it, into the store. Unless silent, it leaves them in the
-// player's record for their popups. The balances in memory stay as they are.
-ClaimResult ClaimPendingCheckin(bool silent);
+// Pays the decided reward, and the come-back reward with it, into the store. The balances in memory stay as they are.
+ClaimResult ClaimPendingCheckin();
+// The board's record of a claimed day: its reward, and the balance in memory before the reward is shown.
+DailyReward Presented(const ClaimResult& claim);
+int TotalForCurrency(std::string_view currency);  // in memory; 0 for a name that is no currency
 void RevealOwnRewardToHeader();
 
 }  // namespace game::DailyRewardService

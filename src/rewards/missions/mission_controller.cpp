@@ -5,7 +5,6 @@
 #include "core/player/economy_applier.h"
 #include "core/text/texts.h"
 #include "engine/scene/register.h"
-#include "offline/rewards/daily_checkin_service.h"
 #include "rewards/missions/noti_controller.h"
 #include "rewards/reward_screens.h"
 #include "ui/popups/popup_manager.h"
@@ -24,7 +23,7 @@ void BrekMissionController::OnEnable() {
 }
 
 void BrekMissionController::RunMainMenuEnterCheckin() {
-    DailyCheckinService::Run(PendingCheckinTrigger::MainMenuArrival);
+    Economy().CheckInDay(PendingCheckinTrigger::MainMenuArrival, {});
     PreloadLocalMissionCache();
 }
 

@@ -61,6 +61,7 @@ void OwnedPowerUpComp::Setup(std::shared_ptr<BrekPowerUp> config, Callback callB
     GetNode()->SetName(PowerUpCode());
     _portrait->Show(*_config, _config->numberOfUse);
     _icNoti->SetActive(CanAffordSkillPoint(PowerUpRecord(*_config).get()));
+    if (_txtName) _txtName->SetKey(PowerUpCode() + "_NAME");
 }
 
 void OwnedPowerUpComp::DefaultSelected() {

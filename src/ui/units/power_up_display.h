@@ -41,7 +41,7 @@ class OwnedPowerUpComp : public UnitCard {
 public:
     using Callback = std::function<void(OwnedPowerUpComp& card)>;
 
-    FIELDS_WITH_BASE(UnitCard, _portrait, _icNoti);
+    FIELDS_WITH_BASE(UnitCard, _portrait, _icNoti, _txtName);
 
     void Setup(std::shared_ptr<BrekPowerUp> config, Callback callBack);  // shows the config's number of uses
     void DefaultSelected();
@@ -54,6 +54,7 @@ private:
 
     Ref<PowerUpPortrait> _portrait;
     Ref<Node> _icNoti;
+    Ref<engine::Label> _txtName;  // the collection's cards name their power-up; the loadout's do not
 
     std::shared_ptr<BrekPowerUp> _config;
     Callback _callBack;

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "base/json.h"
-#include "battle/towers/skills/tower_branches.h"
+#include "battle/towers/skills/tower_set_up_skills.h"
 #include "core/player/tower_data.h"
 #include "core/text/texts.h"
 #include "engine/assets/content.h"

@@ -1,9 +1,10 @@
 // The skills that take hold when a tower is set up for the battle, on its own copy of the data. A row that was
 // settled before the battle is skipped; one that should have been, and was not, is settled here in the same way.
+#include "battle/towers/skills/tower_set_up_skills.h"
+
 #include "base/log.h"
 #include "base/math.h"
 #include "base/progress_log.h"
-#include "battle/towers/skills/tower_branches.h"
 #include "core/units/logic/tower_stat_rules.h"
 
 namespace game {

@@ -5,7 +5,7 @@
 #include "battle/core/game_play_manager.h"
 #include "battle/enemies/effects/effect_manager.h"
 #include "battle/enemies/enemy_controller.h"
-#include "battle/towers/skills/tower_branches.h"
+#include "battle/towers/skills/tower_set_up_skills.h"
 #include "battle/towers/tower_controller.h"
 #include "battle/towers/unit/tower_status_effects.h"
 #include "core/units/logic/attack_passives.h"

@@ -5,6 +5,7 @@
 #include "core/tutorials/battle/tutorial_hosts.h"
 #include "core/tutorials/battle/tutorial_v2_base_step.h"
 #include "core/tutorials/logic/tutorial_overlay_yield.h"
+#include "core/tutorials/text_box_tail_view.h"
 #include "engine/render/camera.h"
 #include "engine/render/canvas.h"
 #include "engine/rig/rig.h"
@@ -52,6 +53,8 @@ void TutorialOverlay::HideAllOnCreate() {
         SetActive(node, false);
     }
     if (tapToNext) tapToNext->GetNode()->SetActive(false);
+    // The box's tail turns to the ring on a control, or else to the finger on a place in the garden.
+    if (auto* tail = box ? box->Get<TextBoxTailView>() : nullptr) tail->Follow({highlight, finger});
 }
 
 // ---- Text ----

@@ -5,6 +5,7 @@
 #include "core/screen_shape.h"
 #include "core/text/texts.h"
 #include "core/tutorials/logic/tutorial_track_ledger.h"
+#include "core/tutorials/text_box_tail_view.h"
 #include "core/tutorials/tutorial_track.h"
 #include "engine/assets/content.h"
 #include "engine/render/canvas.h"
@@ -280,6 +281,7 @@ void TutorialMenu::ShowDesc(std::string_view desc, bool useSifu) {
         panel->SetAnchoredPosition(isTablet ? activeData->IpadDescPos : activeData->PhoneDescPos);
     }
     if (imgDesc) imgDesc->picture = SprDesc;
+    if (auto* tail = panel->Get<TextBoxTailView>()) tail->Aim(std::nullopt);
     if (label) TypeDesc(*label, desc);
 }
 
@@ -302,6 +304,10 @@ void TutorialMenu::HideDesc() {
 
 void TutorialMenu::FlipDescPanel(bool flip) {
     if (imgDesc) imgDesc->picture = flip ? SprDescFlip : SprDesc;
+    for (const Ref<Node>& panel : {pnlDesc, pnlDescSifu}) {
+        auto* tail = panel ? panel->Get<TextBoxTailView>() : nullptr;
+        if (tail) tail->Show(flip ? TextBoxTail::Side::BottomRight : TextBoxTail::Side::BottomLeft);
+    }
 }
 
 void TutorialMenu::SeatDescAbove(const Node& target, float width) {
@@ -322,6 +328,7 @@ void TutorialMenu::AimDescTail() {
         if (auto* box = panel->Get<engine::Image>()) {
             box->picture = _pointerAim->x > panel->WorldRect().Center().x ? SprDescFlip : SprDesc;
         }
+        if (auto* tail = panel->Get<TextBoxTailView>()) tail->Aim(*_pointerAim);
     }
 }
 

@@ -79,7 +79,7 @@ public:
     void ShowDesc(std::string_view desc, bool useSifu);
     void HideDesc();
     void FlipDescPanel(bool flip);
-    // While the finger points at something, the text box's tail is on the side of the box nearer to it.
+    // While the finger points at something, the text box's tail is on the side of the box that faces it.
     void AimDescTail();
     // The text box shown, narrowed to `width`, just above the target with its tail over the target's left part: for a
     // target at a side of the screen, whose middle the box must leave clear.
@@ -145,7 +145,7 @@ private:
     Ref<engine::Label> txtTextSifu;
     Ref<engine::Button> btnSkip;
     Ref<engine::Image> imgDesc;
-    std::string SprDesc;  // pictures of the plain box, the tail left and right
+    std::string SprDesc;  // pictures of the plain box and of its mirror, for a tail leaning left and right
     std::string SprDescFlip;
     Ref<Node> skipSeatView;  // where Skip stands over a screen, and over a popup, clear of the popups' own close
     Ref<Node> skipSeatPopup;

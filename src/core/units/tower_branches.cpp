@@ -1,5 +1,5 @@
 // The skills that are settled before a battle, on the unit configuration's copy of a tower's data.
-#include "battle/towers/skills/tower_branches.h"
+#include "core/units/tower_branches.h"
 
 #include "base/math.h"
 #include "core/player/tower_data.h"
