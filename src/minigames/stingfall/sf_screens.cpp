@@ -406,7 +406,15 @@ void MenuResult::OnClickedWatchAds() {
                    .refused =
                        [owner](const EconomyRefusal& refusal) {
                            base::LogWarning("[MenuResult] the doubled nectar was refused: {}", refusal.why);
-                           if (owner) owner->_adRunning = false;
+                           if (!owner) return;
+                           // Refused by the device's own books, nothing was paid, and the same button tries again.
+                           // Otherwise the back end paid it with the ad and only its balances did not come: another
+                           // ad would be paid once more.
+                           if (refusal.kind == EconomyRefusal::Kind::Refused) {
+                               owner->_adRunning = false;
+                           } else {
+                               owner->ShowDoubled(0);
+                           }
                        }});
     };
     BrekAdsManager::Instance()->ShowRewardedAds(base::Owned(this, afterAd),
@@ -414,7 +422,8 @@ void MenuResult::OnClickedWatchAds() {
                                                 fmt::format(R"({{"source":"{}"}})", game));
 }
 
-// The ad is spent either way; only nectar that came is shown as doubled.
+// The ad is spent either way; only nectar that came is shown as doubled, and otherwise the offer's line says that it
+// has not come yet.
 void MenuResult::ShowDoubled(int added) {
     _isWatchedAds = true;
     _adRunning = false;
@@ -422,6 +431,10 @@ void MenuResult::ShowDoubled(int added) {
     if (tvFirstSelection) tvFirstSelection->SetSelectionTo(btnOk.Get());
     if (added <= 0) {
         if (ContentConfirmReward) ContentConfirmReward->SetActive(false);
+        if (auto* line = txtOffer ? txtOffer->Get<engine::Label>() : nullptr) {
+            line->SetKey("SF_X2_NECTAR_LATE");
+            txtOffer->SetActive(true);
+        }
         return;
     }
     minigame::CountNumber(*txtNectarReward, nectarReward, nectarReward + added, durationTime);
