@@ -3,10 +3,8 @@
 
 Each round plays one action (a level-up in the gallery, the missions' claims, a won battle, a flower pack bought
 from the store, the push token's records made afresh, a mini-game's run paid through the hub, a mini-game's
-mission claimed, or a referral reward claimed) from the save and at the time where the action's first round began,
-killed at a random moment. What the whole action leaves there is played once, on a copy, the first time the action
-comes round, so that every round launches the game once for its action. Each run ends with a relaunch to the main
-menu.
+mission claimed, or a referral reward claimed) twice from the same save: once to its end on a copy, and once killed at
+a random moment. Each run ends with a relaunch to the main menu.
 Every other round the moment is a random one of the writes that the whole action made to the databases, the game
 being stopped just before it (with strace): a save changes only at a write, and the few writes of a commit would
 hardly ever be met by a moment picked from the whole run.
@@ -365,47 +363,30 @@ def prepare(save: Path, kind: str):
         preferences.write_text(json.dumps(values))
 
 
-class Whole:
-    """What an action leaves when it plays to its end (and to each milestone) from the save that each of its rounds
-    starts from, and the seconds and the writes to the databases that the whole of it takes. The writes are counted
-    in a play of their own: the tracer slows the game, so that its length would not be the action's."""
-
-    def __init__(self, game: Game, start: Path, kind: str, now: datetime.datetime):
-        script = ACTIONS[kind]
-        self.allowed = {"none of it": holdings(start, kind)}
-        milestones = [at for at in range(len(script)) if script.startswith("# milestone", at)]
-        for name, end in [(f"milestone {number + 1}", at) for number, at in enumerate(milestones)] + \
-                [("all of it", None)]:
-            copy = self.copy(game, start)
-            self.seconds, done = game.run(copy, script[:end], now, "whole")
-            self.check(done, name)
-            if kind in GRANTED_BY_THE_BACK_END and end is None and not game.granted(GRANTED_BY_THE_BACK_END[kind]):
-                raise Broken("the back end was never asked to grant it")
-            game.relaunch(copy, now, kind, granted=end is None)
-            self.allowed[name] = holdings(copy, kind)
-        if self.allowed["all of it"] == self.allowed["none of it"]:
-            raise Broken("the action changed nothing, and so would prove nothing")
-        _, self.writes, done = game.count_writes(self.copy(game, start), script, now)
-        self.check(done, "its end under the tracer")
-
-    @staticmethod
-    def copy(game: Game, start: Path) -> Path:
-        copy = game.work / "whole"
-        shutil.rmtree(copy, ignore_errors=True)
-        shutil.copytree(start, copy)
-        return copy
-
-    @staticmethod
-    def check(done: subprocess.CompletedProcess, name: str):
-        if done.returncode != 0:
-            raise Broken(f"the action did not play to {name}:\n{done.stderr[-3000:]}")
-
-
-def play_round(game: Game, save: Path, kind: str, now: datetime.datetime, chance: random.Random, at_a_write: bool,
-               whole: Whole):
+def play_round(game: Game, save: Path, kind: str, now: datetime.datetime, chance: random.Random, at_a_write: bool):
     """How the round ended: "killed" or "not killed", and which of the allowed saves it left."""
     script = ACTIONS[kind]
-    allowed, seconds, writes = dict(whole.allowed), whole.seconds, whole.writes
+    prepare(save, kind)
+    allowed = {"none of it": holdings(save, kind)}
+    seconds = writes = 0
+    milestones = [at for at in range(len(script)) if script.startswith("# milestone", at)]
+    for name, end in [(f"milestone {number + 1}", at) for number, at in enumerate(milestones)] + [("all of it", None)]:
+        copy = game.work / "whole"
+        shutil.rmtree(copy, ignore_errors=True)
+        shutil.copytree(save, copy)
+        if end is None and at_a_write:
+            seconds, writes, done = game.count_writes(copy, script, now)
+        else:
+            seconds, done = game.run(copy, script[:end], now, "whole")
+        if done.returncode != 0:
+            raise Broken(f"the action did not play to {name}:\n{done.stderr[-3000:]}")
+        if kind in GRANTED_BY_THE_BACK_END and end is None and not game.granted(GRANTED_BY_THE_BACK_END[kind]):
+            raise Broken("the back end was never asked to grant it")
+        game.relaunch(copy, now, kind, granted=end is None)
+        allowed[name] = holdings(copy, kind)
+
+    if allowed["all of it"] == allowed["none of it"]:
+        raise Broken("the action changed nothing, and so would prove nothing")
     if at_a_write and writes > 0:
         write = chance.randint(1, writes)
         moment = f"at write {write} of {writes}"
@@ -455,24 +436,13 @@ def main():
                 if done.returncode != 0:
                     sys.exit("kill_test: the first launch failed:\n" + done.stderr[-3000:])
         ends = collections.Counter()
-        # By action: the save and the time at which its rounds start, and what its whole play leaves there.
-        starts, wholes = {}, {}
         for round_number in range(options.rounds):
             kind = options.actions[round_number % len(options.actions)]
             at_a_write = round_number // len(options.actions) % 2 == 0
+            now = START + datetime.timedelta(minutes=MINUTES_PER_ROUND * (round_number + 1))
             save = saves[FIRST_LAUNCH[kind]]
             try:
-                if kind not in starts:
-                    now = START + datetime.timedelta(minutes=MINUTES_PER_ROUND * (round_number + 1))
-                    prepare(save, kind)
-                    starts[kind] = (work / f"start-{kind}", now)
-                    shutil.copytree(save, starts[kind][0])
-                    wholes[kind] = Whole(game, save, kind, now)
-                else:
-                    shutil.rmtree(save)
-                    shutil.copytree(starts[kind][0], save)
-                now = starts[kind][1]
-                ends[kind, at_a_write, play_round(game, save, kind, now, chance, at_a_write, wholes[kind])] += 1
+                ends[kind, at_a_write, play_round(game, save, kind, now, chance, at_a_write)] += 1
             except Broken as broken:
                 kept = Path(tempfile.mkdtemp(prefix="verdimere-kill-failed-"))
                 shutil.copytree(save, kept / "save")

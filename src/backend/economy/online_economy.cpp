@@ -407,6 +407,10 @@ class OnlineEconomy final : public EconomyPort {
             [answer] { answer.TimedOut(); }, [answer](const ErrorResponse& error) { answer.Error(error); });
     }
 
+    void RevealReward(HeldRewards::Kind, EconomyAnswer<UserProperty> answer) override {
+        answer.Refuse("the sign-in's balances hold the reward");
+    }
+
     void MenuBadges(EconomyAnswer<UserData> answer) override {
         base::Log("Get API User Data");
         APIUtils::GetAPI<UserData>(Owner::WholeRun(), nullptr, Url(RequestString::GET_USER_DATA),

@@ -29,6 +29,7 @@
 #include "backend/records/tower_records.h"
 #include "core/economy/day_check_in.h"
 #include "core/player/alchemist_pot_data.h"
+#include "core/player/held_rewards.h"
 #include "core/player/level_map_info.h"
 #include "core/player/mini_game_data.h"
 #include "core/player/mission_data.h"
@@ -265,6 +266,11 @@ public:
     // The ladder that the daily board shows. Online the back end's, fetched as the board opens; a reply without days
     // is refused. Offline the device keeps none, and the answer, at once, has no days: the board shows its table.
     virtual void DailyLadder(EconomyAnswer<DailyRewardConfigResponse> answer) = 0;
+    // The balances for the top bar once a popup has shown the day's reward or the welcome-back reward (`kind`).
+    // Offline the device paid it into the store as it claimed the day, and the answer adds it to the balances in
+    // memory, none above the store's; it refuses when nothing waits to be shown. Online the sign-in's balances held it
+    // (HeldRewards gives it back), and this refuses without asking.
+    virtual void RevealReward(HeldRewards::Kind kind, EconomyAnswer<UserProperty> answer) = 0;
 
     // ---- The menus' badges ----
     // What the badges of the missions, the alchemist and the free spin light, with the mini-games and whether the

@@ -551,6 +551,16 @@ class OfflineEconomy final : public EconomyPort {
     // The board shows its own table.
     void DailyLadder(EconomyAnswer<DailyRewardConfigResponse> answer) override { answer.Done({}); }
 
+    void RevealReward(HeldRewards::Kind kind, EconomyAnswer<UserProperty> answer) override {
+        const auto reveal = kind == HeldRewards::Kind::Daily ? &DailyRewardService::RevealOwnRewardToHeader
+                                                             : &ComeBackRewardService::RevealOwnRewardToHeader;
+        std::optional<UserProperty> shown;
+        if (!base::Guarded("OfflineEconomy/RevealReward", [&] { shown = reveal(); }))
+            return answer.Refuse("the local store failed");
+        if (!shown) return answer.Refuse("no reward waits to be shown");  // as often as a board opens again
+        answer.Done(*shown);
+    }
+
     void MenuBadges(EconomyAnswer<UserData> answer) override {
         Answer("MenuBadges", answer, [](std::string&) -> std::optional<UserData> {
             BrekDataManager& player = *BrekDataManager::Instance();
