@@ -3,7 +3,6 @@
 #include "backend/client/api_config.h"
 #include "base/strings.h"
 #include "core/audio/audio_manager.h"
-#include "core/player/offline_mode_gate.h"
 #include "engine/scene/register.h"
 #include "engine/scene/signals.h"
 #include "engine/text/translator.h"
@@ -14,6 +13,7 @@
 #include "referral/referral_entry_gate.h"
 #include "referral/referral_ftue.h"
 #include "referral/referral_panels.h"
+#include "referral/referral_services.h"
 #include "referral/referral_tabs.h"
 #include "referral/referral_texts.h"
 #include "telemetry/analytics_manager.h"
@@ -41,12 +41,7 @@ void ReferralCenterView::EnsureSeams() {
         };
     Crediting.EnsureDefaults();
     if (!FlagReader) FlagReader = [] { return APIConfig::Instance()->ReferralConfigCacheFlow; };
-    if (!BadgeSourceProbe)
-        BadgeSourceProbe = [] {
-            return ReferralBadgeSourceRule::UsesConfigChannel(ReferralConfigCacheFlag::IsOn(),
-                                                              BrekOfflineModeGate::IsEnabled(),
-                                                              ReferralPushRunningProbe::IsRunning());
-        };
+    if (!BadgeSourceProbe) BadgeSourceProbe = &ReferralBadgeChannel::FromConfig;
     if (!InFlightProbe) InFlightProbe = &ReferralConfigService::IsInFlight;
 }
 

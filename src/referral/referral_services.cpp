@@ -169,14 +169,18 @@ bool ReferralConfigService::TryFetch(std::function<void(ReferralConfigResult)> o
     return true;
 }
 
+bool ReferralBadgeChannel::FromConfig() {
+    return ReferralBadgeSourceRule::UsesConfigChannel(ReferralConfigCacheFlag::IsOn(), BrekOfflineModeGate::IsEnabled(),
+                                                      ReferralPushRunningProbe::IsRunning());
+}
+
 bool ReferralConfigAcceptance::Accept(const ReferralConfigResponse* body, int epoch, std::int64_t seq) {
     if (!body || !ReferralConfigAcceptGate::TryAccept(epoch, seq)) return false;
     ReferralConfigSessionHydrator::Apply(*body);
     ReferralConfigService::Last() = *body;
     ReferralConfigService::PersistOwnCode(body);
     ReferralAttributionStore::Remember(ReferralSession::Current().IsReferred());
-    if (ReferralBadgeSourceRule::UsesConfigChannel(ReferralConfigCacheFlag::IsOn(), BrekOfflineModeGate::IsEnabled(),
-                                                   ReferralPushRunningProbe::IsRunning())) {
+    if (ReferralBadgeChannel::FromConfig()) {
         ReferralBadgeFlags flags;
         if (ReferralBadgeFromConfig::TryDerive(body, &ReferralSession::Current().MilestoneStatusByCode(), flags))
             ReferralBadgeState::Current().ApplyServerFlags(flags);

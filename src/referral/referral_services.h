@@ -55,6 +55,12 @@ struct ReferralPushRunningProbe {
     static void Reset();
 };
 
+// Whether the badge is fed by the configuration that rides on the user-state push, and not fetched: so where the
+// cache flow is switched on, the device is the authority and the push runs (ReferralBadgeSourceRule).
+struct ReferralBadgeChannel {
+    static bool FromConfig();
+};
+
 // The two built tabs that the centre and its panels share.
 struct ReferralRuntimeData {
     static const std::optional<ReferralJoinRewardsTab>& JoinRewards();

@@ -2,6 +2,7 @@
 // test back end, or the offline one against the local store.
 #include <fmt/format.h>
 
+#include "core/config/menu_tables.h"
 #include "core/economy/economy_port.h"
 #include "core/player/data_manager.h"
 #include "core/player/economy_applier.h"
@@ -10,9 +11,11 @@
 #include "core/player/user_data.h"
 #include "core/units/tower.h"
 #include "core/units/unit_config_manager.h"
+#include "menus/profile/profile_changes.h"
 #include "offline/logic/tower_cost_config.h"
 #include "offline/missions/mission_service.h"
 #include "progression/tower_spending.h"
+#include "rewards/missions/noti_controller.h"
 #include "store/user/snapshot_store.h"
 #include "support/session_test.h"
 #include "support/test_backend.h"
@@ -245,8 +248,65 @@ TEST_P(EconomyPortTest, TheDaysRewardIsShownOncePaidAndLeavesTheSamePlayerState)
     EXPECT_FALSE(claimed);
 }
 
+// The account keeps a new nickname and avatar: the back end, or the device's save. Either way the player's state
+// shows them, the avatar by the name that the answer gives it.
+TEST_P(EconomyPortTest, ANewNicknameAndAvatarLeaveTheSamePlayerState) {
+    SignIn();
+    if (GetParam() == "online"sv) {
+        support::TestBackend& backend = support::TestBackend::Current();
+        backend.AnswerJson("/brek/change-nickname", R"({"success": true})");
+        backend.AnswerJson("/brek/change-avartar", R"({"success": true, "messageText": "Changed to: img_Moth"})");
+    }
+    bool avatarChanged = false;
+    ProfileChanges::RequestChangeNickName("Bramble & Co");
+    ProfileChanges::RequestChangeAvatar({7, "img_Moth"}, [&] { avatarChanged = true; });
+    const BrekUserData& user = *BrekDataManager::Instance()->GetUserData();
+    Until([&] { return avatarChanged && user.NickName() == "Bramble & Co"; });
+    EXPECT_EQ(BrekDataManager::Instance()->GetUserData()->GetUserInfo().avatarName, "img_Moth");
+    if (GetParam() == "offline"sv) {
+        const UserInfoLocal row = SnapshotStore::ReadSingleton<UserInfoLocal>().value();
+        EXPECT_EQ(std::tuple(row.NickName, row.AvatarName), std::tuple("Bramble & Co"s, "img_Moth"s));
+    } else {
+        const auto sent = support::TestBackend::Current().Received("/brek/change-nickname");
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent[0].query.at("newNickname"), "Bramble & Co") << "the name is one query value";
+    }
+}
+
+// The badges light for a mission to claim and the day's free spin, from the back end's home data or from the save,
+// and the screens hear them.
+TEST_P(EconomyPortTest, TheMenusBadgesLightAlike) {
+    SignIn();
+    if (GetParam() == "online"sv) {
+        support::TestBackend::Current().AnswerJson("/brek/home/user-data", R"({"alchemyCollectable": false,
+            "missionClaimable": true, "freeSpin": true, "unblockAlchemy": false, "miniGames": []})");
+    } else {
+        MissionService::IncrementCounter("LEVEL_COMPLETION", 1);
+    }
+    std::optional<bool> heard;
+    const base::Tracked listener;
+    BrekNotiController::OnUpdateEventNoti().Subscribe(&listener, [&](bool lit) { heard = lit; });
+    BrekNotiController::Instance()->GetUserData();
+    Until([&] { return heard.has_value(); });
+    BrekNotiController::OnUpdateEventNoti().Unsubscribe(&listener);
+    EXPECT_TRUE(*heard);
+    const BrekUserData& user = *BrekDataManager::Instance()->GetUserData();
+    EXPECT_EQ(std::tuple(user.NotiMission(), user.NotiAlchemist(), user.FreeSpin()), std::tuple(true, false, true));
+}
+
 INSTANTIATE_TEST_SUITE_P(Forms, EconomyPortTest, testing::Values("online"sv, "offline"sv),
                          [](const auto& info) { return std::string(info.param); });
+
+using OnlineProfileTest = support::SessionTest;
+
+// A nickname that the back end will not take changes nothing, and the player is told.
+TEST_F(OnlineProfileTest, ANicknameTheBackEndRefusesIsNotTaken) {
+    SignInAsGuest("online").AnswerJson("/brek/change-nickname", R"({"success": false})");
+    const std::string before = BrekDataManager::Instance()->GetUserData()->NickName();
+    ProfileChanges::RequestChangeNickName("Thornback");
+    Until("PopupMessage");
+    EXPECT_EQ(BrekDataManager::Instance()->GetUserData()->NickName(), before);
+}
 
 }  // namespace
 }  // namespace game

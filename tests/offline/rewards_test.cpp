@@ -40,18 +40,23 @@ bool ClaimDay() {
     return claimed;
 }
 
+// As a popup that has shown the reward brings it into the top bar.
+void RevealInTopBar(HeldRewards::Kind kind) {
+    Economy().RevealReward(kind, {.done = [](const UserProperty& balances) { EconomyApplier::Apply(balances); }});
+}
+
 TEST_F(RewardsTest, DayOnePaysTwoHundredNectarOnce) {
     Given({});
     EXPECT_EQ(DailyCheckinService::Run(Login).Outcome, DailyCheckinRunOutcome::OwedHold);
     EXPECT_TRUE(DailyCheckinService::Run(MainMenuArrival).PermitsPresentationNow());
     EXPECT_TRUE(ClaimDay());
     EXPECT_EQ(User().Nectar(), 1000) << "the top bar waits for the popup";
-    DailyRewardService::RevealOwnRewardToHeader();
+    RevealInTopBar(HeldRewards::Kind::Daily);
     EXPECT_BALANCES(50, 1200, 50, 0, 20);
 
     EXPECT_FALSE(DailyCheckinService::Run(MainMenuArrival).IsOwed());
     EXPECT_FALSE(ClaimDay());
-    DailyRewardService::RevealOwnRewardToHeader();
+    RevealInTopBar(HeldRewards::Kind::Daily);
     EXPECT_BALANCES(50, 1200, 50, 0, 20);
 }
 
@@ -59,10 +64,10 @@ TEST_F(RewardsTest, ThreeDaysAwayEarnTheComeBackRewardBesideDayOnes) {
     Given({.away = 3});
     EXPECT_TRUE(DailyCheckinService::Run(MainMenuArrival).Owed.OwesWelcomeBack);
     ASSERT_TRUE(ClaimDay());
-    ComeBackRewardService::RevealOwnRewardToHeader();
+    RevealInTopBar(HeldRewards::Kind::WelcomeBack);
     EXPECT_EQ(InMemory(), (Balances{50, 1400, 70, 1, 25}));
     CurrencyService::ReloadHeaderFromSnapshot();  // brings in the day's 200 before its popup closes
-    DailyRewardService::RevealOwnRewardToHeader();
+    RevealInTopBar(HeldRewards::Kind::Daily);
     EXPECT_BALANCES(50, 1600, 70, 1, 25);
 }
 

@@ -6,7 +6,6 @@ from drawing import *
 
 BEE = ("#ffe872", "#f5b21c")
 STRAW = ("#fff0b0", "#e3b458")
-DIM = 0.7  # the dimmer's opacity over the plum ink; the spotlight's edge fades into the same tint
 
 
 def bone(name, *parts, hidden=False):
@@ -45,9 +44,9 @@ def highlight():
 
 
 def spotlight():
-    """A soft round hole in the dimmer: clear in the middle and the dimmer's own tint at its edges, so plain tinted
-    rectangles can go round it."""
-    soft = radial(256, 256, 256, (INK, 0), (INK, 0), (INK, 0), (INK, 0), (INK, 0), (INK, 0.12), (INK, 0.45), (INK, DIM))
+    """A soft round hole in the dimmer: clear in the middle and the plum ink whole at its edges. The dim fades the hole
+    and the plain ink bands round it by one alpha, so that they meet without a seam."""
+    soft = radial(256, 256, 256, (INK, 0), (INK, 0), (INK, 0), (INK, 0), (INK, 0), (INK, 0.17), (INK, 0.64), (INK, 1))
     save("tutorials/tutorial_spotlight_hole", 512, 512, box(0, 0, 512, 512, 0, soft, stroke=None))
     dashes = [at(200, 200, box(-5, -170, 10, 22, 5, "#ffffff", stroke=None, fill_opacity=0.9), turn=i * 30) for i in range(12)]
     save("tutorials/tutorial_spotlight_ring", 400, 400, glow(200, 200, 200, "#fff3a0", 0.35),

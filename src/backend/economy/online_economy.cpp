@@ -7,6 +7,7 @@
 #include "base/calendar.h"
 #include "base/log.h"
 #include "base/progress_log.h"
+#include "base/strings.h"
 #include "core/constants.h"
 #include "core/economy/economy_port.h"
 #include "core/player/data_manager.h"
@@ -404,6 +405,38 @@ class OnlineEconomy final : public EconomyPort {
                 answer.Refuse("the back end sent no days");
             },
             [answer] { answer.TimedOut(); }, [answer](const ErrorResponse& error) { answer.Error(error); });
+    }
+
+    void RevealReward(HeldRewards::Kind, EconomyAnswer<UserProperty> answer) override {
+        answer.Refuse("the sign-in's balances hold the reward");
+    }
+
+    void MenuBadges(EconomyAnswer<UserData> answer) override {
+        base::Log("Get API User Data");
+        APIUtils::GetAPI<UserData>(Owner::WholeRun(), nullptr, Url(RequestString::GET_USER_DATA),
+                                   [answer](const UserData& reply) { answer.Done(reply); });
+    }
+
+    void ChangeNickName(const std::string& nickName, EconomyAnswer<ChangeNickNameResponse> answer) override {
+        APIUtils::PostAPIParameter<ChangeNickNameResponse>(
+            Owner::WholeRun(), Url(RequestString::CHANGE_NICK_NAME + APIUtils::EscapeQueryValue(nickName)),
+            [answer](const ChangeNickNameResponse& reply) { answer.Done(reply); }, [answer] { answer.TimedOut(); });
+    }
+
+    void ChangeAvatar(const ChangeAvatarRequest& request, EconomyAnswer<ChangeAvatarResponse> answer) override {
+        APIUtils::PostAPIParameter<ChangeAvatarResponse>(
+            Owner::WholeRun(), Url(RequestString::CHANGE_AVATAR + APIUtils::EscapeQueryValue(request.imgName)),
+            [answer](const ChangeAvatarResponse& reply) { answer.Done(reply); }, [answer] { answer.TimedOut(); });
+    }
+
+    void ChangeLanguage(const std::string& language, EconomyAnswer<ChangeLanguageResponse> answer) override {
+        APIUtils::PostAPIParameter<ChangeLanguageResponse>(
+            Owner::WholeRun(), Url(FormatText(RequestString::POST_CHANGE_LANGUAGE, base::ToUpper(language))),
+            [answer](const ChangeLanguageResponse& reply) {
+                base::Log("Change language status: {} - message: {}", reply.success, reply.messageText);
+                answer.Done(reply);
+            },
+            [answer] { answer.TimedOut(); });
     }
 
     EconomyRules Rules() const override { return {.predatorSkillsBadged = true}; }

@@ -14,14 +14,10 @@ constexpr float kDeployToastSeconds = 2;
 constexpr float kPopFrom = 0.7f;
 constexpr float kPopSeconds = 0.2f;
 
+// A nest eater says which nest it wants.
 const char* RefusalKey(TowerKind kind) {
-    switch (kind) {
-        case TowerKind::PhoridFly: return "DRILLPHOR_CANT_DEPLOY_THERE";
-        case TowerKind::LeafCuttingAnt: return "HANOKARI_CANT_DEPLOY_THERE";
-        case TowerKind::MatabeleAnt: return "CLOVECRUSH_CANT_DEPLOY_THERE";
-        case TowerKind::ArmyAnt: return "LEMONAID_CANT_DEPLOY_THERE";
-        default: return "YOU_CANT_DEPLOY_THERE";
-    }
+    const NestDiet* diet = NestDietOf(kind);
+    return diet ? diet->cantDeployKey : "YOU_CANT_DEPLOY_THERE";
 }
 
 }  // namespace

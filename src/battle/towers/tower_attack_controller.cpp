@@ -205,7 +205,7 @@ float BrekTowerAttackController::DistanceToMapEdge() const {
 
 void BrekTowerAttackController::BraceIn(Clip clip, bool loop) {
     if (_tower->IsDefense()) return;
-    _tower->SetDefense(true);
+    _tower->Flinch();
     _towerAnimation->SetAnimation(clip, loop, [tower = _tower.Get()] {
         tower->SetDefense(false);
         tower->TowerDynamicAnimation()->SetAnimation(Clip::Idle, true);

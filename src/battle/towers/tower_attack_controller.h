@@ -143,7 +143,8 @@ protected:
     float DistanceToMapEdge() const;
 
     // ---- Shared by the kinds' answers to a hit ----
-    // Unless it is braced already, it braces in `clip` and relaxes into idle at the clip's end.
+    // Unless it is braced already, it braces in `clip` and relaxes into idle at the clip's end, or sooner if the unit
+    // sends it to idle.
     void BraceIn(Clip clip, bool loop);
     int LessMedicineShare(int damage) const;  // the share of a hit that the medicine's skill takes off
     void SlowAttacksOf(BrekEnemyController& pest, float seconds, float percent) const;

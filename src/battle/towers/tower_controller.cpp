@@ -198,9 +198,13 @@ void BrekTowerController::ShowReadyStatus() {
 void BrekTowerController::SetDefense(bool defending) {
     if (defending) {
         _life.pose = Pose::Defending;
-    } else {
-        EndPose(Pose::Defending);
+    } else if (IsDefense()) {
+        _life.pose = Pose::None;
     }
+}
+
+void BrekTowerController::Flinch() {
+    _life.pose = Pose::Flinching;
 }
 
 void BrekTowerController::EndPose(Pose pose) {

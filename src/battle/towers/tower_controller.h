@@ -73,8 +73,9 @@ public:
     bool IsStun() const;
     bool IsUltimate() const;
     float DurationUltimate() const;  // what is left of a timed ultimate
-    bool IsDefense() const { return _life.pose == Pose::Defending; }
-    void SetDefense(bool defending);                   // a kind braces, or relaxes
+    bool IsDefense() const { return _life.pose == Pose::Defending || _life.pose == Pose::Flinching; }
+    void SetDefense(bool defending);                   // a kind braces until it relaxes it, or relaxes
+    void Flinch();                                     // a kind braces for the length of one clip
     bool Imortal() const { return _life.isImmortal; }  // only bosses can hurt it
     bool IsTrapReady() const { return _life.isTrapReady; }
     void SetReadyTrap() { _life.isTrapReady = true; }
@@ -132,9 +133,10 @@ public:
 
 private:
     // What its body is doing between the clips of its kind. None is between two: it has just stopped attacking or
-    // bracing, and goes back to idle at the next look that finds nothing in range. A braced tank stays braced when
-    // it is sent to idle, until it relaxes or its target leaves.
-    enum class Pose { None, Idle, Attacking, Defending };
+    // bracing, and goes back to idle at the next look that finds nothing in range. A tank that its kind braces stays
+    // braced when it is sent to idle, until it relaxes or its target leaves; one that flinches relaxes when its clip
+    // ends, or when it is sent to idle before, as the idle clip then takes the flinch's place.
+    enum class Pose { None, Idle, Attacking, Defending, Flinching };
 
     // All that a pooled body forgets between two lives.
     struct LifeState {

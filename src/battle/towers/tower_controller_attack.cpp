@@ -43,7 +43,7 @@ void BrekTowerController::OnHitEnemies(std::span<engine::Collider* const> collid
         if (PestOf(collider) || BossOf(collider)) _life.enemies.emplace_back(collider);
     }
     if (_life.enemies.empty()) {
-        if (_life.pose != Pose::Idle && (IsMilkweed(Kind()) || _life.pose != Pose::Defending)) SetIdleAnimation();
+        if (_life.pose != Pose::Idle && (IsMilkweed(Kind()) || !IsDefense())) SetIdleAnimation();
         return;
     }
 
@@ -111,7 +111,7 @@ void BrekTowerController::OnTriggerExit(engine::Collider& other) {
         _life.targetEnemy = {};
         _life.targetBoss = nullptr;
         EndPose(Pose::Attacking);
-        EndPose(Pose::Defending);
+        SetDefense(false);
     }
     if (!isEnemy || IsTrap(Kind()) || IsNestEater(Kind()) || IsUltimate()) return;
     SetIdleAnimation();

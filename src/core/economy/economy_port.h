@@ -17,16 +17,19 @@
 #include <string>
 #include <string_view>
 
+#include "backend/records/account_records.h"
 #include "backend/records/battle_records.h"
 #include "backend/records/common_records.h"
 #include "backend/records/leaderboard_records.h"
 #include "backend/records/mini_game_records.h"
+#include "backend/records/player_records.h"
 #include "backend/records/power_up_records.h"
 #include "backend/records/reward_records.h"
 #include "backend/records/shop_records.h"
 #include "backend/records/tower_records.h"
 #include "core/economy/day_check_in.h"
 #include "core/player/alchemist_pot_data.h"
+#include "core/player/held_rewards.h"
 #include "core/player/level_map_info.h"
 #include "core/player/mini_game_data.h"
 #include "core/player/mission_data.h"
@@ -263,6 +266,25 @@ public:
     // The ladder that the daily board shows. Online the back end's, fetched as the board opens; a reply without days
     // is refused. Offline the device keeps none, and the answer, at once, has no days: the board shows its table.
     virtual void DailyLadder(EconomyAnswer<DailyRewardConfigResponse> answer) = 0;
+    // The balances for the top bar once a popup has shown the day's reward or the welcome-back reward (`kind`).
+    // Offline the device paid it into the store as it claimed the day, and the answer adds it to the balances in
+    // memory, none above the store's; it refuses when nothing waits to be shown. Online the sign-in's balances held it
+    // (HeldRewards gives it back), and this refuses without asking.
+    virtual void RevealReward(HeldRewards::Kind kind, EconomyAnswer<UserProperty> answer) = 0;
+
+    // ---- The menus' badges ----
+    // What the badges of the missions, the alchemist and the free spin light, with the mini-games and whether the
+    // alchemist is open. Online the back end's home data (no answer when it fails); offline read from the device's
+    // save, at once, the mini-games and the alchemist's lock as the player's state holds them.
+    virtual void MenuBadges(EconomyAnswer<UserData> answer) = 0;
+
+    // ---- The player's profile ----
+    // A new nickname, avatar or language, kept with the account: offline in the device's save, at once, online by the
+    // back end, whose reply says whether it took the change (`success`; a new avatar's name is in its text).
+    virtual void ChangeNickName(const std::string& nickName, EconomyAnswer<ChangeNickNameResponse> answer) = 0;
+    virtual void ChangeAvatar(const ChangeAvatarRequest& request, EconomyAnswer<ChangeAvatarResponse> answer) = 0;
+    // The language by its name ("English").
+    virtual void ChangeLanguage(const std::string& language, EconomyAnswer<ChangeLanguageResponse> answer) = 0;
 };
 
 enum class EconomyForm { Online, Offline };

@@ -26,8 +26,13 @@ std::shared_ptr<T> OrNew(std::shared_ptr<T> model) {
     return model ? std::move(model) : std::make_shared<T>();
 }
 
+// Where the device is the authority, its save holds the balances as memory does, and each change is written to both.
+bool SaveKeepsBalances() {
+    return BrekOfflineModeGate::IsEnabled() && SnapshotStore::IsOpen();
+}
+
 void Mirror(const RowMutation<UserPropertyLocal>& change) {
-    if (BrekOfflineModeGate::IsEnabled() && SnapshotStore::IsOpen()) SnapshotStore::MutateProperty(change);
+    if (SaveKeepsBalances()) SnapshotStore::MutateProperty(change);
 }
 
 void Signal(const char* name) {
@@ -141,7 +146,7 @@ void BrekDataManager::UpdateRemoveAds(bool on) {
     Mirror([&](UserPropertyLocal& row) { row.IsRemoveAds = on; });
     _userData->SetRemovedAds(on);
     base::Log("[SHOPFLOW] No-Ads grant: removeAds={} (in-memory _noads set; snapshot user_property_local mirror={}).",
-              on, BrekOfflineModeGate::IsEnabled());
+              on, SaveKeepsBalances());
     Signal(kProperties);
 }
 

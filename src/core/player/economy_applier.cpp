@@ -1,6 +1,7 @@
 #include "core/player/economy_applier.h"
 
 #include "backend/records/player_records.h"
+#include "base/strings.h"
 #include "core/player/data_manager.h"
 #include "core/player/leaderboard_data.h"
 #include "core/player/power_up_data.h"
@@ -253,6 +254,25 @@ void Apply(const DayRewardClaim& claim) {
 
 void Apply(const DailyRewardConfigResponse& ladder) {
     if (!ladder.dailyRewardData.empty()) Player().GetUserData()->UpdateDailyRewardConfig(ladder.dailyRewardData);
+}
+
+void ApplyMenuBadges(const UserData& reply) {
+    BrekUserData& user = *Player().GetUserData();
+    user.UpdateMiniGameData(reply.miniGames);
+    user.UpdateNoti(reply.alchemyCollectable, reply.missionClaimable);
+    user.NotiFreeSpin(reply.freeSpin);
+    user.UpdateUnlockAlchemy(reply.unblockAlchemy);
+}
+
+void ApplyNickName(const std::string& nickName) {
+    Player().GetUserData()->UpdateNickName(nickName);
+}
+
+std::string ApplyAvatar(const ChangeAvatarRequest& request, const ChangeAvatarResponse& reply) {
+    const std::vector<std::string> parts = base::Split(reply.messageText, ':');  // "Changed to: img_Moth"
+    std::string name = parts.size() > 1 ? std::string(base::Trim(parts[1])) : request.imgName;
+    Player().GetUserData()->GetUserInfo().SetAvatarName(name);
+    return name;
 }
 
 }  // namespace game::EconomyApplier

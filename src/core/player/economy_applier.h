@@ -10,6 +10,7 @@
 #include "backend/records/common_records.h"
 #include "backend/records/leaderboard_records.h"
 #include "backend/records/mini_game_records.h"
+#include "backend/records/player_records.h"
 #include "backend/records/power_up_records.h"
 #include "backend/records/reward_records.h"
 #include "backend/records/shop_records.h"
@@ -83,6 +84,13 @@ void Apply(const ClaimLeaderboardRewardResponse& reply);
 void Apply(const DayRewardClaim& claim);
 // The ladder that the daily board shows; one without days keeps the one held.
 void Apply(const DailyRewardConfigResponse& ladder);
+
+// What the menus' badges light, the mini-games and whether the alchemist is open.
+void ApplyMenuBadges(const UserData& reply);
+// A nickname or an avatar that the account took. The avatar's name is the one the reply's text names, else the one
+// asked for; it is given.
+void ApplyNickName(const std::string& nickName);
+std::string ApplyAvatar(const ChangeAvatarRequest& request, const ChangeAvatarResponse& reply);
 
 }  // namespace EconomyApplier
 }  // namespace game

@@ -18,14 +18,20 @@ void TextBoxTailView::Aim(std::optional<Vec2> worldTarget) {
 
 void TextBoxTailView::LateUpdate() {
     if (_pointers.empty()) return;
-    std::optional<Vec2> target;
+    const Node* shown = nullptr;
     for (const Ref<Node>& pointer : _pointers) {
         if (pointer && pointer->IsActive()) {
-            target = pointer->Position();
+            shown = pointer.Get();
             break;
         }
     }
-    Aim(target);
+    const Vec2 at = shown ? shown->Position() : Vec2{};
+    const base::Rect box = GetNode()->WorldRect();
+    const bool turned = shown != _followed || glm::length(at - _followedAt) > JumpPerFrame || !(box == _boxAt);
+    _followed = shown;
+    _followedAt = at;
+    _boxAt = box;
+    if (turned) Aim(shown ? std::optional(at) : std::nullopt);
 }
 
 }  // namespace game

@@ -1,8 +1,12 @@
 // The kinds of tower, their roles, and the families of kinds that share a rule.
 #pragma once
 
+#include <algorithm>
+#include <iterator>
+
 #include "base/fields.h"
 #include "base/named_enum.h"
+#include "core/units/enemy_kind.h"
 
 namespace game {
 
@@ -33,9 +37,29 @@ constexpr bool IsOneOf(TowerKind kind, Kinds... kinds) {
     return ((kind == kinds) || ...);
 }
 
+// The kinds that are put on a nest and eat it: the nest each eats, and what the player is told when one is dropped
+// where it cannot go.
+struct NestDiet {
+    TowerKind eater;
+    EnemyTypeAnimationEspecial nest;
+    const char* cantDeployKey;
+};
+
+inline constexpr NestDiet kNestDiets[] = {
+    {TowerKind::PhoridFly, EnemyTypeAnimationEspecial::FireAntHive, "DRILLPHOR_CANT_DEPLOY_THERE"},
+    {TowerKind::LeafCuttingAnt, EnemyTypeAnimationEspecial::WeaverAntNest, "HANOKARI_CANT_DEPLOY_THERE"},
+    {TowerKind::MatabeleAnt, EnemyTypeAnimationEspecial::TermiteMount, "CLOVECRUSH_CANT_DEPLOY_THERE"},
+    {TowerKind::ArmyAnt, EnemyTypeAnimationEspecial::WaspNest, "LEMONAID_CANT_DEPLOY_THERE"},
+};
+
+// Null for a kind that eats no nest.
+constexpr const NestDiet* NestDietOf(TowerKind kind) {
+    const auto* row = std::ranges::find(kNestDiets, kind, &NestDiet::eater);
+    return row == std::end(kNestDiets) ? nullptr : row;
+}
+
 constexpr bool IsNestEater(TowerKind kind) {
-    using enum TowerKind;
-    return IsOneOf(kind, PhoridFly, LeafCuttingAnt, MatabeleAnt, ArmyAnt);
+    return NestDietOf(kind) != nullptr;
 }
 
 constexpr bool IsMilkweed(TowerKind kind) {

@@ -46,10 +46,7 @@ constexpr float kLockHintSeconds = 3;
 
 void RefreshNotices() {
     LeaderboardNoticeService::Refresh();
-    if (!ReferralBadgeSourceRule::UsesConfigChannel(ReferralConfigCacheFlag::IsOn(), BrekOfflineModeGate::IsEnabled(),
-                                                    ReferralPushRunningProbe::IsRunning())) {
-        ReferralBadgeService::TryRefresh();
-    }
+    if (!ReferralBadgeChannel::FromConfig()) ReferralBadgeService::TryRefresh();
     ReferralOwnCodeWarmupTrigger::TryWarmUp();
 }
 

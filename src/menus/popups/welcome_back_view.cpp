@@ -1,5 +1,7 @@
 // Greets a player who has been away with a gift. It has been paid already: closing this only shows it in the top bar,
 // and goes on to the daily reward board.
+#include "core/economy/economy_port.h"
+#include "core/player/economy_applier.h"
 #include "core/player/held_rewards.h"
 #include "core/player/user_data.h"
 #include "engine/scene/register.h"
@@ -8,7 +10,6 @@
 #include "menus/main_menu/daily_board_opener.h"
 #include "menus/main_menu/menu_tutorial_handoff.h"
 #include "menus/menu_common.h"
-#include "offline/rewards/come_back_reward_service.h"
 #include "ui/popups/system_popup.h"
 #include "ui/views/ui_view_loader_manager.h"
 
@@ -80,7 +81,8 @@ private:
 
     void Dismiss() {
         PlayButtonSound();
-        ComeBackRewardService::RevealOwnRewardToHeader();
+        Economy().RevealReward(HeldRewards::Kind::WelcomeBack,
+                               {.done = [](const UserProperty& balances) { EconomyApplier::Apply(balances); }});
         HeldRewards::Reveal(HeldRewards::Kind::WelcomeBack);
         Hide();
         Menus::Player()->ResetDateWelcomeBack();

@@ -1,34 +1,18 @@
 // The choice of language. Its title and its button speak the one that is ticked; the game follows on confirmation.
-#include "backend/client/api_config.h"
-#include "backend/client/api_utils.h"
-#include "backend/records/account_records.h"
 #include "base/log.h"
-#include "base/strings.h"
-#include "core/player/offline_mode_gate.h"
+#include "core/economy/economy_port.h"
 #include "core/text/localization_manager.h"
 #include "engine/scene/register.h"
 #include "engine/text/label.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/toggle.h"
-#include "store/logic/language_code_map.h"
-#include "store/user/snapshot_store.h"
 #include "telemetry/reminders/local_notification_manager.h"
 
 namespace game {
 namespace {
 
 void SaveWithAccount(Language language) {
-    const std::string name(base::EnumName(language));
-    if (BrekOfflineModeGate::IsEnabled()) {
-        return SnapshotStore::MutateUserInfo(
-            [&](UserInfoLocal& row) { row.LanguageCode = LanguageCodeMap::GetLanguageCodeFromName(name); });
-    }
-    APIUtils::PostAPIParameter<ChangeLanguageResponse>(
-        Owner::WholeRun(),
-        APIConfig::Instance()->GetURI(FormatText(RequestString::POST_CHANGE_LANGUAGE, base::ToUpper(name))),
-        [](ChangeLanguageResponse reply) {
-            base::Log("Change language status: {} - message: {}", reply.success, reply.messageText);
-        });
+    Economy().ChangeLanguage(std::string(base::EnumName(language)), {});
 }
 
 }  // namespace

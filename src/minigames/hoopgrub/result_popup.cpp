@@ -60,8 +60,9 @@ void ResultPopup::OnEnable() {
     _genesReward = 0;
     _completedAnimations = 0;
     _genesBefore = Genes();
-    txtTotalGenes->SetNumber(_genesBefore);
+    FindGenesBox();
     PanelCurrency::HoldGenesAt(_genesBefore);  // until the genes have flown into it
+    if (txtTotalGenes) txtTotalGenes->SetNumber(_genesBefore);
 
     const CachedScoreData run = Summary(_properties);
     if (contentResult) contentResult->SetActive(true);
@@ -149,20 +150,29 @@ void ResultPopup::RewardCount() {
     minigame::CountNumber(*txtGenesReward, 0, _genesReward, counttxtGenesRewardDuration, [owner] {
         if (!owner || !owner->GetNode()->IsActive()) return;
         PlaySound(AudioName::ScoreCalculate);
-        if (!owner->_genesBox) owner->_genesBox = engine::FindNodeWithTag("NectarBox");
+        owner->FindGenesBox();
         Node* icon = owner->imgGenes.Get();
-        Node* target = owner->_genesBox ? owner->_genesBox.Get() : owner->txtTotalGenes->GetNode();
-        if (icon && icon->Parent() && icon->Parent()->Parent()) {
+        Node* target = owner->_genesBox       ? owner->_genesBox.Get()
+                       : owner->txtTotalGenes ? owner->txtTotalGenes->GetNode()
+                                              : nullptr;
+        if (icon && target && icon->Parent() && icon->Parent()->Parent()) {
             minigame::BurstRewardIcons(*icon, *icon->Parent()->Parent(), target->Position(), kFlightSpeed, {},
                                        kCanvasPerCameraUnit);
         }
+        // The total counts up once, and only then does the top bar go back to following the balance itself.
         owner->After(kTotalAfterFlight, [owner] {
             if (!owner) return;
-            PanelCurrency::ReleaseGenes();
+            if (!owner->txtTotalGenes) return PanelCurrency::ReleaseGenes();
             const int genes = Genes();
-            minigame::CountNumber(*owner->txtTotalGenes, genes - owner->_genesReward, genes, countTotalScoreDuration);
+            minigame::CountNumber(*owner->txtTotalGenes, genes - owner->_genesReward, genes, countTotalScoreDuration,
+                                  [] { PanelCurrency::ReleaseGenes(); });
         });
     });
+}
+
+void ResultPopup::FindGenesBox() {
+    if (!_genesBox) _genesBox = engine::FindNodeWithTag("NectarBox");
+    if (auto* bar = engine::FindComponent<PanelCurrency>(); bar && !txtTotalGenes) txtTotalGenes = bar->txtGenes;
 }
 
 void ResultPopup::FillMissions(const std::vector<MissionData>& missions) {

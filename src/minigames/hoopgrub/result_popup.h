@@ -19,6 +19,8 @@ using ResultPopupGenesVFX = minigame::FlyingRewardIcon;
 
 class ResultPopup final : public MiniGamePanel {
 public:
+    // `txtTotalGenes`, what the player holds, is the top bar's genes counter (the "NectarBox", where the genes earned
+    // fly) unless the template names a label of its own: the balance shows once on the screen.
     Ref<engine::Label> totalScore, goodPoint, greatPoint, perfectPoint, unstoppablePoint, txtGenesReward, txtTotalGenes,
         txtResultNotify, txtBestScore;
     Ref<TvFirstSelection> tvFirstSelection;
@@ -53,6 +55,7 @@ private:
     void CountPoints();
     void OnPointsCounted();
     void RewardCount();
+    void FindGenesBox();
     void FillMissions(const std::vector<MissionData>& missions);
 
     ResultPopupProperties _properties;

@@ -138,17 +138,15 @@ void ReloadHeaderFromSnapshot() {
     if (row) data->UpdateProperty(ToUserProperty(*row));
 }
 
-void RevealToHeader(std::span<const CurrencyAmount> reward) {
-    BrekDataManager* data = BrekDataManager::Instance();
-    if (!OfflineAuthority::IsActive() || !data) return;
-    UserProperty property = data->GetUserData()->GetProperty();
+UserProperty RevealedInHeader(std::span<const CurrencyAmount> reward) {
+    UserProperty property = BrekDataManager::Instance()->GetUserData()->GetProperty();
     for (const auto& [type, amount] : reward) {
         const Currency* currency = Find(type);
         if (!currency) continue;
         int& balance = property.*currency->balance;
         balance = std::max(balance, std::min(AddClampedToInt(balance, amount), GetCurrentFromStore(type)));
     }
-    data->UpdateProperty(property);
+    return property;
 }
 
 void TickEnergyRefill() {

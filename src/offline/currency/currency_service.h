@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "core/constants.h"
+#include "core/player/user_property.h"
 
 namespace game {
 
@@ -60,9 +61,9 @@ void LogCreditEvent(CurrencyType type, int amount, std::string_view reasonCode);
 
 // Makes the balances, slots and refill time in memory those of the store.
 void ReloadHeaderFromSnapshot();
-// Adds to memory a reward that the store holds already, at the moment the player is shown it. A reload may have
-// brought it in since, so no balance is raised above the stored one.
-void RevealToHeader(std::span<const CurrencyAmount> reward);
+// The balances in memory with a reward added that the store holds already, for the moment the player is shown it. A
+// reload may have brought it in since, so no balance is raised above the stored one.
+UserProperty RevealedInHeader(std::span<const CurrencyAmount> reward);
 
 void TickEnergyRefill();
 

@@ -22,6 +22,7 @@
 #include "offline/leaderboard/leaderboard_score_pending_store.h"
 #include "offline/levels/gameplay_session_service.h"
 #include "offline/levels/level_service.h"
+#include "offline/logic/free_spin_source.h"
 #include "offline/minigames/mini_game_service.h"
 #include "offline/missions/mission_service.h"
 #include "offline/powerups/powerup_service.h"
@@ -34,8 +35,10 @@
 #include "offline/shop/shop_service.h"
 #include "offline/towers/tower_service.h"
 #include "platform/device.h"
+#include "store/logic/language_code_map.h"
 #include "store/logic/tolerate.h"
 #include "store/user/endgame_history_store.h"
+#include "store/user/free_spin_ticket_store.h"
 #include "store/user/snapshot_store.h"
 
 namespace game {
@@ -547,6 +550,56 @@ class OfflineEconomy final : public EconomyPort {
 
     // The board shows its own table.
     void DailyLadder(EconomyAnswer<DailyRewardConfigResponse> answer) override { answer.Done({}); }
+
+    void RevealReward(HeldRewards::Kind kind, EconomyAnswer<UserProperty> answer) override {
+        const auto reveal = kind == HeldRewards::Kind::Daily ? &DailyRewardService::RevealOwnRewardToHeader
+                                                             : &ComeBackRewardService::RevealOwnRewardToHeader;
+        std::optional<UserProperty> shown;
+        if (!base::Guarded("OfflineEconomy/RevealReward", [&] { shown = reveal(); }))
+            return answer.Refuse("the local store failed");
+        if (!shown) return answer.Refuse("no reward waits to be shown");  // as often as a board opens again
+        answer.Done(*shown);
+    }
+
+    void MenuBadges(EconomyAnswer<UserData> answer) override {
+        Answer("MenuBadges", answer, [](std::string&) -> std::optional<UserData> {
+            BrekDataManager& player = *BrekDataManager::Instance();
+            player.HydrateLuckySpinInfo();  // the wheel's free spin of the day, as the save holds it
+            const BrekUserData& user = *player.GetUserData();
+            const auto wheel = user.GetLuckWheelData();
+            const CheckClaimableMission missions = MissionService::CheckClaimable();
+            UserData reply;
+            reply.miniGames = user.GetMiniGameData();
+            reply.unblockAlchemy = user.UnblockAlchemy();
+            reply.alchemyCollectable = AlchemyService::HasCollectablePot();
+            reply.missionClaimable = missions.dailyClaimable || missions.achievementClaimable;
+            reply.freeSpin =
+                FreeSpinSourceResolver::AvailableCount(wheel && wheel->freeSpin, FreeSpinTicketStore::ReadCount()) > 0;
+            return reply;
+        });
+    }
+
+    void ChangeNickName(const std::string& nickName, EconomyAnswer<ChangeNickNameResponse> answer) override {
+        Answer("ChangeNickName", answer, [&](std::string&) -> std::optional<ChangeNickNameResponse> {
+            SnapshotStore::MutateUserInfo([&](UserInfoLocal& row) { row.NickName = nickName; });
+            return ChangeNickNameResponse{.success = true};
+        });
+    }
+
+    void ChangeAvatar(const ChangeAvatarRequest& request, EconomyAnswer<ChangeAvatarResponse> answer) override {
+        Answer("ChangeAvatar", answer, [&](std::string&) -> std::optional<ChangeAvatarResponse> {
+            SnapshotStore::MutateUserInfo([&](UserInfoLocal& row) { row.AvatarName = request.imgName; });
+            return ChangeAvatarResponse{true, "Changed to: " + request.imgName};  // as the back end words it
+        });
+    }
+
+    void ChangeLanguage(const std::string& language, EconomyAnswer<ChangeLanguageResponse> answer) override {
+        Answer("ChangeLanguage", answer, [&](std::string&) -> std::optional<ChangeLanguageResponse> {
+            const std::string code = LanguageCodeMap::GetLanguageCodeFromName(language);
+            SnapshotStore::MutateUserInfo([&](UserInfoLocal& row) { row.LanguageCode = code; });
+            return ChangeLanguageResponse{.success = true};
+        });
+    }
 
     EconomyRules Rules() const override {
         return {.answersAtOnce = true,

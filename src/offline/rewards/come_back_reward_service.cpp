@@ -60,15 +60,15 @@ WelcomeBackReward Presented(const Entry& entry) {
             .date = entry.DaysThreshold};
 }
 
-void RevealOwnRewardToHeader() {
+std::optional<UserProperty> RevealOwnRewardToHeader() {
     const auto user = OfflineAuthority::UserInMemory();
-    if (!user || user->WelcomeBackReward().date == 0) return;
+    if (!OfflineAuthority::IsActive() || !user || user->WelcomeBackReward().date == 0) return std::nullopt;
     const WelcomeBackReward& reward = user->WelcomeBackReward();
-    CurrencyService::RevealToHeader(AmountsOf(Entry{.Flower = reward.flower,
-                                                    .Nectar = reward.nectar,
-                                                    .Genes = reward.genes,
-                                                    .Amber = reward.amber,
-                                                    .Energy = reward.energy}));
+    return CurrencyService::RevealedInHeader(AmountsOf(Entry{.Flower = reward.flower,
+                                                             .Nectar = reward.nectar,
+                                                             .Genes = reward.genes,
+                                                             .Amber = reward.amber,
+                                                             .Energy = reward.energy}));
 }
 
 }  // namespace game::ComeBackRewardService

@@ -2,6 +2,7 @@
 // remembers the gap, and claiming it pays both.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "backend/records/reward_records.h"
@@ -27,6 +28,8 @@ const ComeBackRewardCatalog::Entry* CreditPendingInTx(int comebackDaysGap);
 void PublishClaimed(const ComeBackRewardCatalog::Entry* entry);  // queues its credits
 // The welcome-back popup's record of a paid entry.
 WelcomeBackReward Presented(const ComeBackRewardCatalog::Entry& entry);
-void RevealOwnRewardToHeader();
+// What the top bar shows once the welcome-back popup has shown its reward: the balances in memory with it added. None
+// where the device is not the authority or no reward waits to be shown.
+std::optional<UserProperty> RevealOwnRewardToHeader();
 
 }  // namespace game::ComeBackRewardService

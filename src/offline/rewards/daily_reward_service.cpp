@@ -109,15 +109,15 @@ DailyReward Presented(const ClaimResult& claim) {
     return {claim.StreakDay, {{claim.Currency, claim.RewardAmount, TotalForCurrency(claim.Currency)}}};
 }
 
-void RevealOwnRewardToHeader() {
+std::optional<UserProperty> RevealOwnRewardToHeader() {
     const auto user = OfflineAuthority::UserInMemory();
-    if (!user || user->DailyReward().detailReward.empty()) return;
+    if (!OfflineAuthority::IsActive() || !user || user->DailyReward().detailReward.empty()) return std::nullopt;
     std::vector<CurrencyAmount> reward;
     for (const RewardDetail& detail : user->DailyReward().detailReward) {
         if (const auto currency = base::ParseEnum<CurrencyType>(detail.currencyType))
             reward.push_back({*currency, detail.reward});
     }
-    CurrencyService::RevealToHeader(reward);
+    return CurrencyService::RevealedInHeader(reward);
 }
 
 }  // namespace game::DailyRewardService

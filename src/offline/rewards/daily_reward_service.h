@@ -50,6 +50,8 @@ ClaimResult ClaimPendingCheckin();
 // The board's record of a claimed day: its reward, and the balance in memory before the reward is shown.
 DailyReward Presented(const ClaimResult& claim);
 int TotalForCurrency(std::string_view currency);  // in memory; 0 for a name that is no currency
-void RevealOwnRewardToHeader();
+// What the top bar shows once the board has shown the day's reward: the balances in memory with it added. None where
+// the device is not the authority or no reward waits to be shown.
+std::optional<UserProperty> RevealOwnRewardToHeader();
 
 }  // namespace game::DailyRewardService

@@ -5,12 +5,13 @@
 #include "core/audio/audio_manager.h"
 #include "core/config/config_manager.h"
 #include "core/config/menu_tables.h"
+#include "core/economy/economy_port.h"
 #include "core/player/data_manager.h"
+#include "core/player/economy_applier.h"
 #include "core/player/held_rewards.h"
 #include "engine/scene/register.h"
 #include "engine/scene/signals.h"
 #include "engine/tween/tweens.h"
-#include "offline/rewards/daily_reward_service.h"
 #include "rewards/reward_screens.h"
 #include "telemetry/analytics_manager.h"
 #include "ui/messages.h"
@@ -142,7 +143,8 @@ void DailyRewardView::CheckIn() {
     PlayButtonSound();
     _pendingClaimItem = nullptr;
     _btnClosePreview->GetNode()->SetActive(false);
-    DailyRewardService::RevealOwnRewardToHeader();
+    Economy().RevealReward(HeldRewards::Kind::Daily,
+                           {.done = [](const UserProperty& balances) { EconomyApplier::Apply(balances); }});
     HeldRewards::Reveal(HeldRewards::Kind::Daily);
     BrekDataManager::Instance()->GetUserData()->DailyReward().detailReward.clear();
     BrekAnalyticsManager::Instance()->LogDailyCheckin(_day);

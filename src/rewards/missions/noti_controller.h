@@ -28,8 +28,6 @@ public:
     void OnDisable() override;
 
 private:
-    static void RefreshLocally();
-    static void ApplyUserData(const UserData& reply);
     void OnGenesChange();
     void OnFlowerChange();
 };

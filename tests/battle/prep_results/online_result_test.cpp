@@ -1,4 +1,7 @@
 // The end of a battle while the back end is the authority.
+#include <gmock/gmock.h>
+
+#include "base/log.h"
 #include "battle/core/end_game_manager.h"
 #include "battle/core/game_play_manager.h"
 #include "core/constants.h"
@@ -28,6 +31,21 @@ protected:
         Frames();
         return backend;
     }
+
+    // The one error line that a win's failed send leaves, however the back end failed it.
+    std::string FailedWinLine(const support::TestBackend::Reply& reply) {
+        std::vector<std::string> lines;
+        base::OnLogLine().Subscribe(this, [&](base::LogLevel level, std::string_view line) {
+            if (level == base::LogLevel::Error && line.find("Send Win") != line.npos) lines.emplace_back(line);
+        });
+        OpenLevelThree().Answer(kEndGame, {reply});
+        BrekEndGameManager::Instance()->ShowWinStatus();
+        Until([&] { return !lines.empty(); });
+        Frames(2);
+        base::OnLogLine().Unsubscribe(this);
+        EXPECT_EQ(lines.size(), 1u);
+        return lines.front();
+    }
 };
 
 TEST_F(OnlineResultTest, AWinTakesTheBackEndsBalancesTowersAndRank) {
@@ -51,6 +69,19 @@ TEST_F(OnlineResultTest, ADefeatIsSentOnceWithoutMissionsAndSurvivesADeadBackEnd
     Until("Defeat/Home");
     ASSERT_EQ(backend.Received(kEndGame).size(), 1u);
     EXPECT_FALSE(backend.Received(kEndGame)[0].Json().as_object().contains("passedMissions"));
+    EXPECT_EQ(User().Nectar(), 4000);
+}
+
+TEST_F(OnlineResultTest, AWinThatTheBackEndDoesNotAnswerIsLoggedAsATimeOut) {
+    EXPECT_EQ(FailedWinLine({.drop = true}), "Send Win time out !!!!");
+    EXPECT_EQ(User().Nectar(), 4000);
+}
+
+TEST_F(OnlineResultTest, AWinThatTheBackEndRefusesIsLoggedWithItsError) {
+    const std::string line = FailedWinLine({.status = 400, .body = R"({"error": "level closed"})"});
+    EXPECT_THAT(line, testing::StartsWith("[PopupResultVictory] QVT-5973 — Send Win Data Error. levelId: 3, "
+                                          "_currentPlayLevel: 3, gameplayHistoryId: "));
+    EXPECT_THAT(line, testing::EndsWith(". Error: level closed"));
     EXPECT_EQ(User().Nectar(), 4000);
 }
 

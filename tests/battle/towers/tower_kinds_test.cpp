@@ -254,6 +254,27 @@ TEST_F(TowerKindsTest, AHitBracesATankInItsOwnClip) {
     }
 }
 
+// Idle takes the place of a brace that lasts a clip, whose end would have relaxed the tank: it relaxes then, and the
+// next hit braces it again.
+TEST_F(TowerKindsTest, ATankSentBackToIdleInTheMiddleOfItsBraceRelaxes) {
+    for (const char* code : {"TOWER_SHIELD_BUG", "TOWER_TANSY_BEETLE", "TOWER_BUMBLEBEE", "TOWER_PUPA"}) {
+        SCOPED_TRACE(code);
+        BrekTower data = *BrekTower::Load(code);
+        data.hp = 100'000;
+        const TowerRef tower = Deploy(data, 2, 2);
+        const auto isBraced = [&] { return tower->TowerDynamicAnimation()->currentAnimationName == "Impact"; };
+        Wait(0.5f);
+        tower->TakeDamageFromEnemy(1);
+        Until(isBraced);
+        tower->SetIdleAnimation();
+        EXPECT_NO_THROW(Until([&] { return !tower->IsDefense(); }, 5));
+        tower->TakeDamageFromEnemy(1);
+        EXPECT_TRUE(tower->IsDefense());
+        EXPECT_NO_THROW(Until(isBraced));
+        ClearTheLawn();
+    }
+}
+
 // Those that land at random pick their cell between the tower's next column and the last, in either order, so the last
 // column is no trouble; and a rocket that sees only a nest flies off without a target.
 TEST_F(TowerKindsTest, UltimatesWithNothingToAimAtLandOnTheLawnEvenFromTheLastColumn) {

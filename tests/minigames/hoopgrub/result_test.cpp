@@ -2,6 +2,7 @@
 
 #include "core/player/data_manager.h"
 #include "engine/scene/scenes.h"
+#include "engine/text/label.h"
 #include "minigames/hoopgrub/game_play_controller.h"
 #include "minigames/hoopgrub/result_popup.h"
 #include "minigames/hub/mini_game_missions.h"
@@ -31,6 +32,12 @@ protected:
         return *engine::FindNode("ResultPopup")->Get<ResultPopup>();
     }
     static int Genes() { return BrekDataManager::Instance()->GetUserData()->Genes(); }
+    // How many labels on the screen show this text.
+    static int Showing(const std::string& text) {
+        int shown = 0;
+        for (engine::Label* label : engine::FindComponents<engine::Label>()) shown += label->ShownText() == text;
+        return shown;
+    }
     static std::vector<bool> RowsShown(const ResultPopup& result) {
         std::vector<bool> shown;
         for (const Ref<MiniGameMissionComponent>& row : result._missionComponent)
@@ -39,10 +46,11 @@ protected:
     }
 };
 
-// The back end pays the genes: they count up, fly into the top bar, and its balance follows; the rows show the
-// missions of its answer, and the plays it counted decide Play again.
+// The back end pays the genes: they count up, fly into the top bar, and its balance follows, the one place that shows
+// what the player holds; the rows show the missions of its answer, and the plays it counted decide Play again.
 TEST_F(HoopgrubOnlineResult, TheBackEndsGenesFlyIntoTheTopBarAndItsMissionsFillTheRows) {
     support::TestBackend& backend = SignIn();
+    BrekDataManager::Instance()->UpdateGenes(40);  // a balance that no other number on the result shows
     backend.AnswerJson(kReward, R"({"status": "SUCCESS", "reward": {"genes": 3},
         "miniGames": [{"source": "MINI_HOOPGRUB", "blocked": false, "availablePlayTimes": 1}],
         "missionsInfo": [{"missionId": 1004, "requireCount": 1, "achivedCount": 1, "status": "COMPLETED",
@@ -58,6 +66,7 @@ TEST_F(HoopgrubOnlineResult, TheBackEndsGenesFlyIntoTheTopBarAndItsMissionsFillT
     Expect("ResultPopup/Panel/Result/Reward/Value", "3");
     Expect("ResultPopup/Panel/Notify", "You scored 0 points!");
     Expect("PanelCurrency/Genes/Amount", std::to_string(before + 3));
+    EXPECT_EQ(Showing(std::to_string(before + 3)), 1);
     EXPECT_EQ(RowsShown(result), (std::vector{true, false, false}));  // the answer's one mission
     EXPECT_TRUE(result.CanPlayAgain());
 }

@@ -4,6 +4,7 @@
 #include "core/player/data_manager.h"
 #include "core/saved_values.h"
 #include "engine/preferences/preferences.h"
+#include "engine/rig/rig.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/signals.h"
 #include "engine/time/clock.h"
@@ -133,6 +134,24 @@ TEST_F(HoopgrubRun, APauseDoesNothingOutsidePlay) {
     EXPECT_EQ(controller.CurrentValue(), State::BreakLap);
 }
 
+// The ring a tap leaves plays out while the game stands still: the pause button's has faded by the time the pause
+// has opened, rather than hang over it until play goes on.
+TEST_F(HoopgrubRun, ATapsRingFadesWhileTheGameIsPaused) {
+    Run();
+    Tap("PanelScore/Pause");
+    Until("PausePopup/Panel/Resume");
+    Wait(0.6f);
+    ASSERT_EQ(engine::TimeScale(), 0);
+    int rings = 0;
+    for (Node* ring : engine::FindNode("TapEffects")->Children()) {
+        auto* rig = ring->Get<engine::Rig>();
+        if (!ring->IsActive() || !rig || !rig->Current()) continue;
+        ++rings;
+        EXPECT_GE(rig->Current()->trackTime, rig->ClipDuration("Idle"));
+    }
+    EXPECT_GE(rings, 1);
+}
+
 // The pause's switches keep the main game's keys: music off stores 0, and vibration, never saved, starts on.
 TEST_F(HoopgrubRun, ThePauseSwitchesKeepTheMainGamesKeys) {
     BeforeEachStart([] { engine::Preferences::DeleteKey(BrekConstant::KEY_SAVE_VIBRATE); });
@@ -151,8 +170,8 @@ TEST_F(HoopgrubRun, ThePauseSwitchesKeepTheMainGamesKeys) {
 }
 
 // Back home from the pause, which nothing in a run asks for: time runs again, the run rests, its panels go, and the
-// shell's main menu, a way through, leads on to the hub.
-TEST_F(HoopgrubRun, BackHomeFromThePauseRestsTheRunAndOpensTheShellsMainMenu) {
+// shell's main menu, a way through, starts a new run on the scene's controller 0.05 s later.
+TEST_F(HoopgrubRun, BackHomeFromThePauseRestsTheRunAndTheShellsMainMenuStartsANewOne) {
     GamePlayController& controller = Run();
     Tap("PanelScore/Pause");
     Until("PausePopup/Panel/Resume");
@@ -165,7 +184,11 @@ TEST_F(HoopgrubRun, BackHomeFromThePauseRestsTheRunAndOpensTheShellsMainMenu) {
     EXPECT_FALSE(panels.IsShown(ScreenID::GamePlay));
     EXPECT_FALSE(panels.IsShown(ScreenID::PanelScore));
     EXPECT_TRUE(panels.IsShown(ScreenID::MainMenu));
-    Until("MiniGame", 10);
+    Wait(0.1f);
+    EXPECT_EQ(controller.CurrentValue(), State::Prepare);
+    EXPECT_TRUE(engine::IsSceneLoaded("HGScene"));
+    Until("StartBonus/Panel/Skip", 2);
+    Gone("MainMenu", 2);
 }
 
 // Play again is offered, and starts a run, only while this run's report has left a free play.

@@ -12,17 +12,16 @@
 namespace game {
 namespace {
 
-struct NestAndEater {
+struct NestOfKind {
     NestKind kind;
     EnemyTypeAnimationEspecial nest;
-    TowerKind eater;
 };
 
-constexpr NestAndEater kNests[] = {
-    {NestKind::FireAntHive, EnemyTypeAnimationEspecial::FireAntHive, TowerKind::PhoridFly},
-    {NestKind::WeaverAntNest, EnemyTypeAnimationEspecial::WeaverAntNest, TowerKind::LeafCuttingAnt},
-    {NestKind::WaspNest, EnemyTypeAnimationEspecial::WaspNest, TowerKind::ArmyAnt},
-    {NestKind::TermiteMount, EnemyTypeAnimationEspecial::TermiteMount, TowerKind::MatabeleAnt},
+constexpr NestOfKind kNests[] = {
+    {NestKind::FireAntHive, EnemyTypeAnimationEspecial::FireAntHive},
+    {NestKind::WeaverAntNest, EnemyTypeAnimationEspecial::WeaverAntNest},
+    {NestKind::WaspNest, EnemyTypeAnimationEspecial::WaspNest},
+    {NestKind::TermiteMount, EnemyTypeAnimationEspecial::TermiteMount},
 };
 
 std::optional<NestKind> DietOf(const BrekTowerController& tower) {
@@ -32,13 +31,13 @@ std::optional<NestKind> DietOf(const BrekTowerController& tower) {
 }  // namespace
 
 std::optional<NestKind> NestKindOf(EnemyTypeAnimationEspecial enemy) {
-    const auto* row = std::ranges::find(kNests, enemy, &NestAndEater::nest);
+    const auto* row = std::ranges::find(kNests, enemy, &NestOfKind::nest);
     return row == std::end(kNests) ? std::nullopt : std::optional(row->kind);
 }
 
 std::optional<NestKind> NestEatenBy(TowerTypeAnimationEspecial tower) {
-    const auto* row = std::ranges::find(kNests, tower, &NestAndEater::eater);
-    return row == std::end(kNests) ? std::nullopt : std::optional(row->kind);
+    const NestDiet* diet = NestDietOf(tower);
+    return diet ? NestKindOf(diet->nest) : std::nullopt;
 }
 
 void BattleGrid::Generate(std::string_view cellTemplate, Node* parent, int width, int height, int scale) {

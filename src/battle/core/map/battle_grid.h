@@ -18,7 +18,7 @@ enum class EnemyTypeAnimationEspecial;
 enum class TowerTypeAnimationEspecial;
 struct BrekEnemyWaveList;
 
-// Each kind of nest has one kind of tower that eats it.
+// The pests that are nests. Each has one kind of tower that eats it, and only that one may be put on it (`NestDietOf`).
 enum class NestKind { FireAntHive, WeaverAntNest, WaspNest, TermiteMount };
 std::optional<NestKind> NestKindOf(EnemyTypeAnimationEspecial enemy);
 std::optional<NestKind> NestEatenBy(TowerTypeAnimationEspecial tower);

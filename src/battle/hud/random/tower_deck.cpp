@@ -19,12 +19,6 @@ using Codes = std::vector<std::string>;
 
 constexpr int kMaxRoll = 100;
 constexpr char kPredatorPlantCode[] = "PREDATOR_PLANT";
-constexpr std::pair<TowerKind, EnemyTypeAnimationEspecial> kNestEaten[] = {
-    {TowerKind::PhoridFly, EnemyTypeAnimationEspecial::FireAntHive},
-    {TowerKind::LeafCuttingAnt, EnemyTypeAnimationEspecial::WeaverAntNest},
-    {TowerKind::MatabeleAnt, EnemyTypeAnimationEspecial::TermiteMount},
-    {TowerKind::ArmyAnt, EnemyTypeAnimationEspecial::WaspNest},
-};
 
 BrekUnitConfigManager& Units() {
     return *BrekUnitConfigManager::Instance();
@@ -130,10 +124,9 @@ void TowerDeck::Discard(size_t group, int index) {
 
 // A nest eater comes only as often as the level has nests for it.
 bool TowerDeck::IsMaxConsumeTower(TowerKind kind) {
-    return std::ranges::any_of(kNestEaten, [&](const auto& pair) {
-        return pair.first == kind && BrekGamePlayManager::Instance()->GetCountEnemiesFromConfigsByType(pair.second) <
-                                         _towerUIRandomInit[kind];
-    });
+    const NestDiet* diet = NestDietOf(kind);
+    return diet &&
+           BrekGamePlayManager::Instance()->GetCountEnemiesFromConfigsByType(diet->nest) < _towerUIRandomInit[kind];
 }
 
 // A streak that has reached its limit is refused once, and then counts afresh.

@@ -115,10 +115,18 @@ void PopupResultVictory::Send(const EndGameRequest& request, const Action& callb
                                                    base::Owned(this, showRank));
     };
     const auto onRefusal = [this, request, callback](const EconomyRefusal& refusal) {
-        base::LogError(
-            "[PopupResultVictory] QVT-5973 — Send Win Data refused. levelId: {}, _currentPlayLevel: {}, "
-            "gameplayHistoryId: {}. Why: {}",
-            request.levelId, _currentPlayLevel, request.gameplayHistoryId, refusal.why);
+        switch (refusal.kind) {
+            case EconomyRefusal::Kind::TimedOut: base::LogError("Send Win time out !!!!"); break;
+            case EconomyRefusal::Kind::Error:
+                base::LogError(
+                    "[PopupResultVictory] QVT-5973 — Send Win Data Error. levelId: {}, _currentPlayLevel: {}, "
+                    "gameplayHistoryId: {}. Error: {}",
+                    request.levelId, _currentPlayLevel, request.gameplayHistoryId, refusal.why);
+                break;
+            case EconomyRefusal::Kind::Refused:
+                base::LogError("[PopupResultVictory][Offline] EndGameLocal returned null — abort.");
+                break;
+        }
         callback();
         if (refusal.kind == EconomyRefusal::Kind::TimedOut) RecoverFromTimeOut();
     };

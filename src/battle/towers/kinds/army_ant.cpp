@@ -6,10 +6,7 @@ namespace game {
 
 class BrekArmyAntController final : public NestEater {
 public:
-    BrekArmyAntController()
-        : NestEater({.nest = EnemyTypeAnimationEspecial::WaspNest,
-                     .brood = EnemyTypeAnimationEspecial::Wasp,
-                     .chewSpeed = 2}) {}
+    BrekArmyAntController() : NestEater({.brood = EnemyTypeAnimationEspecial::Wasp, .chewSpeed = 2}) {}
 };
 
 REGISTER_TOWER_KIND(ArmyAnt, BrekArmyAntController);

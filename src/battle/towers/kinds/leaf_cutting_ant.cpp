@@ -6,10 +6,7 @@ namespace game {
 
 class BrekLeafCuttingAntController final : public NestEater {
 public:
-    BrekLeafCuttingAntController()
-        : NestEater({.nest = EnemyTypeAnimationEspecial::WeaverAntNest,
-                     .brood = EnemyTypeAnimationEspecial::RoveBeetle,
-                     .chewSpeed = 0.5f}) {}
+    BrekLeafCuttingAntController() : NestEater({.brood = EnemyTypeAnimationEspecial::RoveBeetle, .chewSpeed = 0.5f}) {}
 };
 
 REGISTER_TOWER_KIND(LeafCuttingAnt, BrekLeafCuttingAntController);

@@ -6,10 +6,7 @@ namespace game {
 
 class BrekMatabeleAntController final : public NestEater {
 public:
-    BrekMatabeleAntController()
-        : NestEater({.nest = EnemyTypeAnimationEspecial::TermiteMount,
-                     .brood = EnemyTypeAnimationEspecial::TermineSoldier,
-                     .chewSpeed = 1.1f}) {}
+    BrekMatabeleAntController() : NestEater({.brood = EnemyTypeAnimationEspecial::TermineSoldier, .chewSpeed = 1.1f}) {}
 
 private:
     void OnMealBegun() override { GetNode()->Translate({0, -0.15f}); }  // down to the foot of the mound

@@ -26,7 +26,7 @@ void NestEater::OnTriggerEnter(engine::Collider& /*other*/) {
         auto* enemy = collider->Get<BrekEnemyController>();
         if (!enemy) continue;
         inRange.push_back(enemy);
-        candidates.push_back({.IsTargetHive = enemy->Kind() == _diet.nest});
+        candidates.push_back({.IsTargetHive = enemy->Kind() == Nest()});
     }
 
     // A meal is always finished, even if the nest has died first: only that frees its cell.
@@ -35,8 +35,13 @@ void NestEater::OnTriggerEnter(engine::Collider& /*other*/) {
     } else if (ObstacleConsumeResolver::Resolve(candidates) == ObstacleConsumeAction::NoValidTarget) {
         OnNoNest(colliders.empty());
     } else {
-        ConsumingObstacle(**std::ranges::find(inRange, _diet.nest, &BrekEnemyController::Kind));
+        ConsumingObstacle(**std::ranges::find(inRange, Nest(), &BrekEnemyController::Kind));
     }
+}
+
+EnemyTypeAnimationEspecial NestEater::Nest() const {
+    const NestDiet* diet = NestDietOf(Data().type);
+    return diet ? diet->nest : EnemyTypeAnimationEspecial::None;
 }
 
 void NestEater::OnNoNest(bool seesNothing) {
@@ -65,7 +70,7 @@ void NestEater::ConsumingObstacle(BrekEnemyController& nest) {
 
 void NestEater::SuppressBrood(const std::vector<BrekEnemyController*>& inRange) {
     for (BrekEnemyController* enemy : inRange) {
-        if (enemy->Kind() == _diet.nest) {
+        if (enemy->Kind() == Nest()) {
             enemy->SetImpactAnimation();
             enemy->StopSummon();
         } else if (enemy->Kind() == _diet.brood &&

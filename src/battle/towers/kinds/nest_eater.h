@@ -1,5 +1,5 @@
 // The towers that are put on a nest, eat it and leave. They neither attack nor have an ultimate: whenever something
-// touches one, it looks for its nest.
+// touches one, it looks for its nest, the one that `NestDietOf` gives for its kind.
 #pragma once
 
 #include "battle/towers/tower_attack_controller.h"
@@ -10,8 +10,7 @@ namespace game {
 class NestEater : public BrekTowerAttackController, public engine::TriggerListener {
 public:
     struct Diet {
-        EnemyTypeAnimationEspecial nest;
-        EnemyTypeAnimationEspecial brood;  // one of these that hatches during the meal is eaten too
+        EnemyTypeAnimationEspecial brood;  // one of these that hatches from the nest during the meal is eaten too
         float chewSpeed;
     };
 
@@ -28,6 +27,7 @@ protected:
 
 private:
     void OnUpdate() final;
+    EnemyTypeAnimationEspecial Nest() const;
     void ConsumingObstacle(BrekEnemyController& nest);
     void SuppressBrood(const std::vector<BrekEnemyController*>& inRange);
     void Chew();

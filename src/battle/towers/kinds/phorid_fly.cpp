@@ -24,10 +24,7 @@ bool IsLessonRunning() {
 
 class BrekPhoridController final : public NestEater {
 public:
-    BrekPhoridController()
-        : NestEater({.nest = EnemyTypeAnimationEspecial::FireAntHive,
-                     .brood = EnemyTypeAnimationEspecial::FireAnt,
-                     .chewSpeed = 0.5f}) {}
+    BrekPhoridController() : NestEater({.brood = EnemyTypeAnimationEspecial::FireAnt, .chewSpeed = 0.5f}) {}
 
 private:
     void OnNoNest(bool /*seesNothing*/) override {

@@ -10,8 +10,9 @@
 #include "engine/preferences/preferences.h"
 #include "engine/render/screen_capture.h"
 #include "engine/scene/register.h"
-#include "engine/scene/signals.h"
+#include "engine/scene/scenes.h"
 #include "engine/time/routine.h"
+#include "minigames/hoopgrub/game_play_controller.h"
 #include "minigames/hoopgrub/run_summary.h"
 #include "minigames/hoopgrub/shell/profile_manager.h"
 #include "minigames/hub/framework/result_report.h"
@@ -95,10 +96,10 @@ void MainMenuScreen::OnClickedPlayBtn() {
         for (ShellWindow* window : frame->GetNode()->GetAllInChildren<ShellWindow>()) window->Close();
         frame->HidePanel(ScreenID::PanelCurrency);
     }
-    if (playLeavesForHub) {
-        MiniGameReport::ReturnToHub(std::nullopt);
+    if (engine::FindComponent<GamePlayController>()) {
+        GamePlayController::StartGame();
     } else {
-        engine::SendSignal("Hoopgrub", "StartGame");
+        MiniGameReport::ReturnToHub(std::nullopt);
     }
     PlayMusicNamed("GameplayDefault", true, true);
 }

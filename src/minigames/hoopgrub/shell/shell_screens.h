@@ -14,16 +14,16 @@ namespace game::hoopgrub {
 
 inline constexpr std::string_view kInstallDateKey = "InstallDate";
 
-// The menu is a way through: whenever it opens, a run starts 0.05 s later. Where the scene has no run of its own
-// (the shell's scene), the way leads to the mini-games' hub, which checks the play ticket before a run.
+// The menu is a way through: whenever it opens, a run starts 0.05 s later on the scene's own run controller. Where the
+// scene has no run of its own (the shell's scene), the way leads to the mini-games' hub, which checks the play ticket
+// before a run.
 class MainMenuScreen final : public ShellWindow {
 public:
     Ref<engine::Label> txtVersion, txtNickname;
     Ref<engine::Button> btnSettings, btnShop, btnInventory, btnPlay, btnNickname;
     Ref<minigame::TvFirstSelection> tvFirstSelection;
-    bool playLeavesForHub = true;
     FIELDS_WITH_BASE(ShellWindow, txtVersion, txtNickname, btnSettings, btnShop, btnInventory, btnPlay, btnNickname,
-                     tvFirstSelection, playLeavesForHub);
+                     tvFirstSelection);
 
     void OnClickedPlayBtn();
     void OnSettingsClosed();  // the focus goes back to the settings button
