@@ -83,6 +83,22 @@ protected:
     virtual void CheckAllPassiveSkillTreeAbilityToBoss(BossAdapter& boss);
     virtual void CheckPassiveUltimateToBoss(BossAdapter& boss);
 
+    // ---- What a kind's shot does in its own way ----
+    virtual bool Bursts() const { return false; }                 // its hits are area hits around what it meets
+    virtual bool UltimateHitsOnContact() const { return false; }  // an ultimate shot strikes what it flies into
+    virtual float SlowOfEveryHit() const;                         // the share of speed that each hit takes; the skill's
+    virtual void OnHit(BrekEnemyController& /*enemy*/) {}         // after the tower's on-hit skills
+    virtual void OnUltimateHit(BrekEnemyController& /*enemy*/) {}  // after the stun of an ultimate hit
+    // The damage of a plain hit, with its kind's passives: a burst for a shot that `Bursts`, else on its target alone.
+    virtual void CheckAllPassiveAbility(BrekEnemyController& enemy);
+    virtual void CheckAllPassiveAbility(BossAdapter& boss);
+
+    // The damage formulas of a hit.
+    float EnemyDamage(BrekEnemyController& enemy) const;
+    float WithReflect(float damage) const;  // against a melee attacker
+    float WithPendingCritical(float damage) const;
+    float AfterBounce(float damage) const;
+
     BrekTower& Data() const { return *_data; }
     BrekTowerController* Tower() const;  // null once the tower that fired has gone back to the pool
     Vec2 Position() const { return GetNode()->Position(); }
@@ -108,19 +124,13 @@ private:
     void StrikeAtEvent(Action strike);
     void HitEnemy(BrekEnemyController& enemy);
     void HitBoss(BossAdapter& boss, engine::Collider& collider);
-    void DamageEnemy(BrekEnemyController& enemy);
-    void DamageBoss(BossAdapter& boss);
     void DamageArea(Vec2 center);
     void Ricochet(Vec2 from);
     void StealHealth(int amount);
     void SpawnExplosion(Vec2 position);
     void RetireAfterHit();
     void SetSortingOrder(int order);
-    float EnemyDamage(BrekEnemyController& enemy) const;
     float BossDamage(BossAdapter& boss) const;
-    float WithReflect(float damage) const;
-    float WithPendingCritical(float damage) const;
-    float AfterBounce(float damage) const;
 
     std::string _explosionPrefab;  // on bosses and on ultimate hits
     std::string _hitEffect;

@@ -20,25 +20,15 @@ constexpr float kCriticalFactor = 1.5f;
 constexpr float kStealChance = 0.2f;
 constexpr float kStealShare = 0.2f;
 constexpr float kStealHealSeconds = 1.5f;
-constexpr float kButterflySpeed = 0.75f;  // what its dust leaves of a pest's speed
-constexpr float kMidgeUltimateSpeed = 0.75f;
-
-bool Bursts(TowerKind kind) {
-    return IsOneOf(kind, TowerKind::DragonFly, TowerKind::DungBeetle, TowerKind::EuropeanEarwig);
-}
-
-// The other ultimate shots strike where they land, or are only for show.
-bool UltimateHitsOnContact(TowerKind kind) {
-    return IsOneOf(kind, TowerKind::GreenLacewing, TowerKind::AphidMidge);
-}
 
 }  // namespace
 
+// Most ultimate shots strike where they land, or are only for show.
 void BrekTowerProjectileController::OnTriggerEnter(engine::Collider& other) {
     if (!_data) return;
     if (!isUltimate) {
         HitEnemyAndTakeDamage(other);
-    } else if (UltimateHitsOnContact(_data->type)) {
+    } else if (UltimateHitsOnContact()) {
         UltimateHitEnemyAndTakeDamage(&other);
     }
 }
@@ -86,11 +76,12 @@ void BrekTowerProjectileController::HitEnemy(BrekEnemyController& enemy) {
     }
 
     const Vec2 place = enemy.GetNode()->Position();
-    ApplyOnHitSkills(*_data, enemy);
+    ApplyOnHitSkills(*_data, enemy, SlowOfEveryHit());
+    OnHit(enemy);
     if (shot.stunTime > 0) enemy.TakeEffect(MakeEffect<Stun>(shot.stunTime));
     CheckSteal(enemy);
     PlaySfxAt(_data->sfxAttackImpact, GetNode());
-    DamageEnemy(enemy);
+    CheckAllPassiveAbility(enemy);
     CheckAndPlayHitEffect(Position());
 
     if (_data->projectileBounceOneMoreEnemy) {
@@ -100,20 +91,11 @@ void BrekTowerProjectileController::HitEnemy(BrekEnemyController& enemy) {
     }
 }
 
-void BrekTowerProjectileController::DamageEnemy(BrekEnemyController& enemy) {
-    if (Bursts(_data->type)) {
+void BrekTowerProjectileController::CheckAllPassiveAbility(BrekEnemyController& enemy) {
+    if (Bursts()) {
         DamageArea(enemy.GetNode()->Position());
         return;
     }
-    if (_data->type == TowerKind::Butterfly) {
-        const float plain = EnemyDamage(enemy);
-        enemy.TakeDamage(AfterBounce(enemy.IsMeleeAttacker() ? WithReflect(plain) : WithPendingCritical(plain)), true,
-                         shot.isCritical);
-        enemy.HitEnemyWillSlowMovingSpeed(kButterflySpeed - _data->increaseSlowEnemyWhenAttackingPercent,
-                                          kShotDebuffSeconds);
-        return;
-    }
-
     float damage = shot.damage;
     if (enemy.IsMeleeAttacker())
         damage = shot.piercing ? WithPendingCritical(WithReflect(EnemyDamage(enemy))) : WithReflect(damage);
@@ -145,21 +127,16 @@ void BrekTowerProjectileController::HitBoss(BossAdapter& boss, engine::Collider&
     const Vec2 contact = collider.ClosestPoint(Position());
     if (boss.HasBossEntity()) CheckAllPassiveSkillTreeAbilityToBoss(boss);
     PlaySfxAt(_data->sfxAttackImpact, GetNode());
-    DamageBoss(boss);
+    CheckAllPassiveAbility(boss);
     SpawnExplosion(contact);
     CheckAndPlayHitEffect(Position());
     RetireAfterHit();
 }
 
-void BrekTowerProjectileController::DamageBoss(BossAdapter& boss) {
-    if (Bursts(_data->type)) {
+void BrekTowerProjectileController::CheckAllPassiveAbility(BossAdapter& boss) {
+    if (Bursts()) {
         boss.TakeDamage(base::RoundedHalfEven(WithPendingCritical(BossDamage(boss))), true, shot.isCritical);
         DamageArea(boss.GetNode()->Position());
-    } else if (_data->type == TowerKind::Butterfly) {
-        const float plain = BrekUtils::GetDamageFromTowerToBoss(*_data, &boss);
-        boss.TakeDamage(base::RoundedHalfEven(AfterBounce(WithPendingCritical(plain))), true, shot.isCritical);
-        const float percent = 100 * (kButterflySpeed - _data->increaseSlowEnemyWhenAttackingPercent);
-        boss.TakeEffect(MakeEffect<DecreaseMovementSpeed>(kShotDebuffSeconds, percent, _data->towerCode));
     } else {
         boss.TakeDamage(base::RoundedHalfEven(AfterBounce(BossDamage(boss))), true, shot.isCritical);
     }
@@ -175,8 +152,7 @@ void BrekTowerProjectileController::UltimateHitEnemyAndTakeDamage(engine::Collid
     if (BrekEnemyController* enemy = PestOf(other)) {
         const Vec2 place = enemy->GetNode()->Position();
         if (shot.stunTime > 0) enemy->TakeEffect(MakeEffect<Stun>(shot.stunTime));
-        if (_data->type == TowerKind::AphidMidge)
-            enemy->HitEnemyWillSlowMovingSpeed(kMidgeUltimateSpeed, kShotDebuffSeconds);
+        OnUltimateHit(*enemy);
         const float plain = BrekUtils::GetUltimateDamageFromTower(*_data, enemy);
         CheckSteal(*enemy);
         enemy->TakeDamage(enemy->IsMeleeAttacker() ? WithReflect(plain) : WithPendingCritical(plain), true,
@@ -211,7 +187,11 @@ void BrekTowerProjectileController::CheckAllPassiveSkillTreeAbilityToBoss(BossAd
         StealHealth(
             BrekUtils::AddChanceToStealPercentHpOnDamage(*_data, shot.damage, &boss, kStealChance, kStealShare));
     }
-    ApplyOnHitSkills(*_data, boss);
+    ApplyOnHitSkills(*_data, boss, SlowOfEveryHit());
+}
+
+float BrekTowerProjectileController::SlowOfEveryHit() const {
+    return _data->increaseSlowEnemyWhenAttackingPercent;
 }
 
 void BrekTowerProjectileController::CheckPassiveUltimateToBoss(BossAdapter& /*boss*/) {

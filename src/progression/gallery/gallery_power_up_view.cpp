@@ -78,7 +78,7 @@ public:
 private:
     BrekUnitConfigManager::PowerUps RenderListPowerUps() {
         auto listed = ListedPowerUps();
-        const auto cards = _page->ShowCards<OwnedPowerUpComp>("GalleryPowerUpCard", listed.size());
+        const auto cards = _page->ShowCards<OwnedPowerUpComp>("NamedPowerUpCard", listed.size());
         for (std::size_t i = 0; i < cards.size(); ++i) {
             cards[i]->Setup(listed[i], [this](OwnedPowerUpComp& card) { Show(card.GetConfig()); });
         }

@@ -1,8 +1,8 @@
 // The tricks that set the kinds apart. That each does its plain job is in every_tower_test.cpp.
 #include "battle/core/damage_formulas.h"
 #include "battle/enemies/unit/enemy_walk.h"
-#include "battle/towers/skills/on_hit_skills.h"
 #include "battle/towers/tower_attack_controller.h"
+#include "battle/towers/tower_projectile_controller.h"
 #include "tower_test.h"
 #include "ui/animation/dynamic_animation.h"
 
@@ -302,19 +302,77 @@ TEST_F(TowerKindsTest, ASupportSentBackToIdleInTheMiddleOfItsBuffGoesOnBuffing) 
     Until([&] { return neighbour->Effects()->HasActiveEffect(EffectType::IncreaseDamage); }, 5);
 }
 
-// Its own slow already holds the skill's, which must not then replace it with a weaker one.
-TEST_F(TowerKindsTest, TheMothLacewingsSlowSkillAddsToItsOwnSlow) {
-    BrekTower moth = *BrekTower::Load("TOWER_MOTH_LACEWINGS");
-    moth.percentSlowEnemyAttackSpeed = 20;
-    moth.increaseSlowEnemyWhenAttackingPercent = 0.1f;
-    const EnemyRef slowed = Sturdy(7, 1);
-    const EnemyRef free = Sturdy(7, 3);
-    Until([&] { return slowed->Walk().IsWalking() && free->Walk().IsWalking(); });
-    const float slowedFrom = slowed->Position().x;
-    const float freeFrom = free->Position().x;
-    ApplyOnHitSkills(moth, *slowed);
-    Wait(2);
-    EXPECT_NEAR((slowedFrom - slowed->Position().x) / (freeFrom - free->Position().x), 0.7f, 0.05f);
+// Each kind's shot leaves its own mark on the pest that it hits: a plain one none, the butterfly's dust and the moth
+// lacewings' slows (the moth's own with the skill's on top, not replaced by the weaker skill's alone), the earthworm's
+// clod a halt, and the aphid midge's gale, which strikes what it crosses, a slow.
+TEST_F(TowerKindsTest, AKindsShotSlowsThePestItHitsInItsOwnWay) {
+    struct Case {
+        std::string_view code;
+        TowerProjectile shot;
+        bool ultimate;
+        float speedLeft;  // of the pest's, while it is slowed
+    };
+    const Case cases[] = {
+        {"TOWER_GREEN_LACEWING", TowerProjectile::GreenLacewingProjectile, false, 1},
+        {"TOWER_BUTTERFLY", TowerProjectile::ButterflyProjectile, false, 0.75f},
+        {"TOWER_MOTH_LACEWINGS", TowerProjectile::MothLacewingsProjectile, false, 0.7f},
+        {"TOWER_EARTHWORM", TowerProjectile::EarthwormProjectile, false, 0},
+        {"TOWER_APHID_MIDGE", TowerProjectile::AphidMidgeProjectile, true, 0.75f},
+    };
+    for (const Case& tested : cases) {
+        SCOPED_TRACE(tested.code);
+        BrekTower data = *BrekTower::Load(tested.code);
+        data.readyInterval = 999;
+        data.percentSlowEnemyAttackSpeed = 20;  // the moth lacewings' own slow
+        data.increaseSlowEnemyWhenAttackingPercent = tested.code == "TOWER_MOTH_LACEWINGS" ? 0.1f : 0;
+        data.increasePercentToReduce100MSOfEnemy = true;  // the earthworm's halt is then certain
+        data.increasePercentToReduce100MSOfEnemyPercent = 100;
+        const TowerRef tower = Deploy(data, 0, 4);
+        const EnemyRef slowed = Sturdy(7, 1);
+        const EnemyRef free = Sturdy(7, 3);
+        Until([&] { return slowed->Walk().IsWalking() && free->Walk().IsWalking(); });
+        const float slowedFrom = slowed->Position().x;
+        const float freeFrom = free->Position().x;
+        BrekTowerProjectileController* shot = SpawnTowerShot(*tower, tested.shot, slowed->Position() - Vec2(0.6f, 0),
+                                                             0.25f, {.damage = 1, .force = 20, .isDestroy = true});
+        ASSERT_NE(shot, nullptr);
+        tested.ultimate ? shot->ShootUltimateTargetEnemy() : shot->ShootTargetEnemy();
+        Wait(1.5f);
+        EXPECT_GT(Wounds(slowed), 0);
+        EXPECT_NEAR((slowedFrom - slowed->Position().x) / (freeFrom - free->Position().x), tested.speedLeft, 0.05f);
+        ClearTheLawn();
+    }
+}
+
+// The dragonfly's, dung beetle's and earwig's shots burst over the pests around the one they hit; another's does not.
+TEST_F(TowerKindsTest, ABurstingShotHurtsThePestsAroundTheOneItHits) {
+    struct Case {
+        std::string_view code;
+        TowerProjectile shot;
+        bool bursts;
+    };
+    const Case cases[] = {
+        {"TOWER_DRAGON_FLY", TowerProjectile::DragonFlyProjfectile, true},
+        {"TOWER_DUNG_BEETLE", TowerProjectile::DungBeetleProjectile, true},
+        {"TOWER_EUROPEAN_EARWIG", TowerProjectile::EuropeanEarwigProjectile, true},
+        {"TOWER_EARTHWORM", TowerProjectile::EarthwormProjectile, false},
+    };
+    for (const Case& tested : cases) {
+        SCOPED_TRACE(tested.code);
+        const TowerRef tower = DeployResting(tested.code, 0, 4);
+        const EnemyRef hit = Dummy(5, 2);
+        const EnemyRef beside = Dummy(5.3f, 2);
+        Wait(0.2f);
+        BrekTowerProjectileController* shot =
+            SpawnTowerShot(*tower, tested.shot, {4, 2}, 0.25f, {.damage = 1, .force = 20, .isDestroy = true});
+        ASSERT_NE(shot, nullptr);
+        shot->ShootTargetEnemy();
+        Wait(1);
+        EXPECT_GT(Wounds(hit), 0);
+        EXPECT_EQ(Wounds(beside) > 0, tested.bursts);
+        if (tested.bursts) EXPECT_EQ(Wounds(beside), Wounds(hit));
+        ClearTheLawn();
+    }
 }
 
 }  // namespace

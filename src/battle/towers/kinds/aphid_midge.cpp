@@ -18,11 +18,19 @@ constexpr float kGaleSpeed = 20;
 constexpr float kSlowSeconds = 3;
 constexpr float kFirstHitSlowPercent = 50;
 constexpr float kGaleBossSlowPercent = 25;
+constexpr float kGaleLeavesSpeed = 0.75f;  // of a pest that it strikes
 
 }  // namespace
 
 class BrekAphidMidgeProjectileController final : public BrekTowerProjectileController {
 private:
+    // The gale strikes every pest that it crosses, and slows it.
+    bool UltimateHitsOnContact() const override { return true; }
+
+    void OnUltimateHit(BrekEnemyController& enemy) override {
+        enemy.HitEnemyWillSlowMovingSpeed(kGaleLeavesSpeed, kSlowSeconds);
+    }
+
     // Null unless the tower still stands and slows with its first hits.
     BrekTowerAttackController* FirstHitSlower() const {
         return Tower() && Data().firstProjectileHitEnemyWillSlowMovingSpeed50Percent ? Tower()->AttackController()

@@ -34,6 +34,8 @@ constexpr float kMostRegenerationStacks = 5;
 
 class BrekDragonFlyProjectileController final : public BrekTowerProjectileController {
 public:
+    bool Bursts() const override { return true; }
+
     using BrekTowerProjectileController::ShootUltimateTargetEnemy;
 
     void ShootUltimateTargetEnemy(engine::Collider* target) override {

@@ -19,6 +19,8 @@ constexpr Vec2 kSplashes[] = {{0, 0}, {1, 0}, {-1, 0}, {0, 1}, {0, -1}};
 
 class BrekDungBeetleProjectileController final : public BrekTowerProjectileController {
 public:
+    bool Bursts() const override { return true; }
+
     using BrekTowerProjectileController::ShootUltimateTargetEnemy;
 
     void ShootUltimateTargetEnemy(engine::Collider* target) override {

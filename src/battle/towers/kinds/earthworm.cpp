@@ -1,5 +1,8 @@
 // The earthworm, whose clods sometimes stop a pest dead. Its ultimate is a hail of weaker ones.
+#include "base/random.h"
+#include "battle/enemies/enemy_controller.h"
 #include "battle/towers/kinds/lane_shooter.h"
+#include "engine/scene/register.h"
 
 namespace game {
 
@@ -10,8 +13,19 @@ constexpr float kShotSpeed = 10;
 constexpr float kSecondShotDelay = 0.2f;  // real seconds
 constexpr int kBurstShots = 10;
 constexpr float kBurstInterval = 0.05f;
+constexpr int kHaltPercent = 10;
+constexpr float kHaltSeconds = 2;
 
 }  // namespace
+
+class BrekEarthwormProjectileController final : public BrekTowerProjectileController {
+private:
+    void OnHit(BrekEnemyController& enemy) override {
+        const int bonus =
+            Data().increasePercentToReduce100MSOfEnemy ? Data().increasePercentToReduce100MSOfEnemyPercent : 0;
+        if (base::Random().Int(0, 100) < kHaltPercent + bonus) enemy.HitEnemyWillSlowMovingSpeed(0, kHaltSeconds);
+    }
+};
 
 class BrekEarthwormController final : public LaneShooter {
 public:
@@ -46,6 +60,7 @@ private:
     }
 };
 
+REGISTER_COMPONENT(BrekEarthwormProjectileController);
 REGISTER_TOWER_KIND(Earthworm, BrekEarthwormController);
 
 }  // namespace game

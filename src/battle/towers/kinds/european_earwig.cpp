@@ -21,6 +21,8 @@ constexpr float kBlastRadius = 1.5f;
 
 class BrekEuropeanEarwigProjectileController final : public BrekTowerProjectileController {
 public:
+    bool Bursts() const override { return true; }
+
     using BrekTowerProjectileController::ShootUltimateTargetEnemy;
 
     void ShootUltimateTargetEnemy(engine::Collider* target) override {

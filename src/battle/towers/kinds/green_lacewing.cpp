@@ -1,6 +1,7 @@
 // The green lacewing, whose shots sometimes pierce. Its ultimate is a tall wave that passes through everything.
 #include "base/random.h"
 #include "battle/towers/kinds/lane_shooter.h"
+#include "engine/scene/register.h"
 
 namespace game {
 
@@ -12,6 +13,12 @@ constexpr float kPiercePercent = 10;
 constexpr Vec2 kWaveSize{1, 8.5f};  // in the shot's own space
 
 }  // namespace
+
+class BrekGreenLacewingProjectileController final : public BrekTowerProjectileController {
+private:
+    // The wave strikes everything it passes through.
+    bool UltimateHitsOnContact() const override { return true; }
+};
 
 class BrekGreenLacewingController final : public LaneShooter {
 public:
@@ -50,6 +57,7 @@ private:
     }
 };
 
+REGISTER_COMPONENT(BrekGreenLacewingProjectileController);
 REGISTER_TOWER_KIND(GreenLacewing, BrekGreenLacewingController);
 
 }  // namespace game

@@ -25,6 +25,12 @@ class BrekMothLacewingsProjectileController final : public BrekTowerProjectileCo
 public:
     using BrekTowerProjectileController::ShootUltimateTargetEnemy;
 
+    // Its own slow, and the slow skill's on top.
+    float SlowOfEveryHit() const override {
+        return static_cast<float>(Data().percentSlowEnemyAttackSpeed) / 100 +
+               BrekTowerProjectileController::SlowOfEveryHit();
+    }
+
     // The ring is only for show: the tower deals the damage.
     void ShootUltimateTargetEnemy() override {
         ShowUltimateLook();

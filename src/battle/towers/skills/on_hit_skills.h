@@ -1,4 +1,5 @@
-// The stuns, slows and armour breaks that a tower's shots carry, by its skills and by its kind.
+// The stuns, slows and armour breaks that a tower's shots carry by its skills. The shot says how much of a pest's speed
+// each of its hits takes away: the skill's share, with its kind's own added (`SlowOfEveryHit`).
 #pragma once
 
 namespace game {
@@ -9,7 +10,7 @@ class BrekTower;
 
 inline constexpr float kShotDebuffSeconds = 3;
 
-void ApplyOnHitSkills(BrekTower& tower, BrekEnemyController& enemy);
-void ApplyOnHitSkills(const BrekTower& tower, BossAdapter& boss);
+void ApplyOnHitSkills(BrekTower& tower, BrekEnemyController& enemy, float slowOfEveryHit);
+void ApplyOnHitSkills(const BrekTower& tower, BossAdapter& boss, float slowOfEveryHit);
 
 }  // namespace game
