@@ -89,8 +89,9 @@ protected:
     virtual float SlowOfEveryHit() const;                         // the share of speed that each hit takes; the skill's
     virtual void OnHit(BrekEnemyController& /*enemy*/) {}         // after the tower's on-hit skills
     virtual void OnUltimateHit(BrekEnemyController& /*enemy*/) {}  // after the stun of an ultimate hit
-    virtual void DamageEnemy(BrekEnemyController& enemy);
-    virtual void DamageBoss(BossAdapter& boss);
+    // The damage of a plain hit, with its kind's passives: a burst for a shot that `Bursts`, else on its target alone.
+    virtual void CheckAllPassiveAbility(BrekEnemyController& enemy);
+    virtual void CheckAllPassiveAbility(BossAdapter& boss);
 
     // The damage formulas of a hit.
     float EnemyDamage(BrekEnemyController& enemy) const;

@@ -81,7 +81,7 @@ void BrekTowerProjectileController::HitEnemy(BrekEnemyController& enemy) {
     if (shot.stunTime > 0) enemy.TakeEffect(MakeEffect<Stun>(shot.stunTime));
     CheckSteal(enemy);
     PlaySfxAt(_data->sfxAttackImpact, GetNode());
-    DamageEnemy(enemy);
+    CheckAllPassiveAbility(enemy);
     CheckAndPlayHitEffect(Position());
 
     if (_data->projectileBounceOneMoreEnemy) {
@@ -91,7 +91,7 @@ void BrekTowerProjectileController::HitEnemy(BrekEnemyController& enemy) {
     }
 }
 
-void BrekTowerProjectileController::DamageEnemy(BrekEnemyController& enemy) {
+void BrekTowerProjectileController::CheckAllPassiveAbility(BrekEnemyController& enemy) {
     if (Bursts()) {
         DamageArea(enemy.GetNode()->Position());
         return;
@@ -127,13 +127,13 @@ void BrekTowerProjectileController::HitBoss(BossAdapter& boss, engine::Collider&
     const Vec2 contact = collider.ClosestPoint(Position());
     if (boss.HasBossEntity()) CheckAllPassiveSkillTreeAbilityToBoss(boss);
     PlaySfxAt(_data->sfxAttackImpact, GetNode());
-    DamageBoss(boss);
+    CheckAllPassiveAbility(boss);
     SpawnExplosion(contact);
     CheckAndPlayHitEffect(Position());
     RetireAfterHit();
 }
 
-void BrekTowerProjectileController::DamageBoss(BossAdapter& boss) {
+void BrekTowerProjectileController::CheckAllPassiveAbility(BossAdapter& boss) {
     if (Bursts()) {
         boss.TakeDamage(base::RoundedHalfEven(WithPendingCritical(BossDamage(boss))), true, shot.isCritical);
         DamageArea(boss.GetNode()->Position());

@@ -49,7 +49,7 @@ private:
     // Its dust slows what it hits as part of its damage, and the slow skill adds to the dust's slow there.
     float SlowOfEveryHit() const override { return 0; }
 
-    void DamageEnemy(BrekEnemyController& enemy) override {
+    void CheckAllPassiveAbility(BrekEnemyController& enemy) override {
         const float plain = EnemyDamage(enemy);
         enemy.TakeDamage(AfterBounce(enemy.IsMeleeAttacker() ? WithReflect(plain) : WithPendingCritical(plain)), true,
                          shot.isCritical);
@@ -57,7 +57,7 @@ private:
     }
 
     // Against a boss, the plain damage of the tower stands, even for a shot that carries more.
-    void DamageBoss(BossAdapter& boss) override {
+    void CheckAllPassiveAbility(BossAdapter& boss) override {
         const float plain = BrekUtils::GetDamageFromTowerToBoss(Data(), &boss);
         boss.TakeDamage(base::RoundedHalfEven(AfterBounce(WithPendingCritical(plain))), true, shot.isCritical);
         boss.TakeEffect(MakeEffect<DecreaseMovementSpeed>(kShotDebuffSeconds, 100 * DustSpeed(), Data().towerCode));
