@@ -39,10 +39,6 @@ void ReloadPlayerState() {
     if (BrekDataManager* data = BrekDataManager::Instance()) data->HydrateFromStore();
 }
 
-void RefreshUpgradeBadges() {
-    if (BrekDataManager* data = BrekDataManager::Instance()) data->RefreshUpgradeNoti();
-}
-
 void AllOrNothing(const std::function<void()>& work) {
     RunOrRestore(work, CurrencyService::ReloadHeaderFromSnapshot);
 }

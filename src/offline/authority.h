@@ -22,9 +22,8 @@ bool IsActive();
 std::shared_ptr<BrekUserData> UserInMemory();
 std::shared_ptr<BrekTowerData> TowersInMemory();
 
-// These do nothing while there is no data manager.
+// This does nothing while there is no data manager.
 void ReloadPlayerState();
-void RefreshUpgradeBadges();
 
 // Makes a price and what it buys, or a reward and the mark that it was paid, stand or fall together. Balances change
 // in memory as they are written, so when the work throws they are read again before the error goes on.

@@ -2,17 +2,16 @@
 
 #include <fmt/ranges.h>
 
-#include "backend/client/api_utils.h"
 #include "backend/session/shop_config_login_intake.h"
 #include "backend/session/shop_promotion_runtime.h"
 #include "base/log.h"
 #include "core/economy/economy_port.h"
 #include "core/player/data_manager.h"
+#include "core/player/economy_applier.h"
 #include "core/text/texts.h"
 #include "engine/scene/register.h"
 #include "offline/logic/shop_catalog.h"
 #include "offline/shop/iap_service.h"
-#include "offline/shop/shop_service.h"
 #include "platform/device.h"
 #include "platform/ports.h"
 #include "platform/settings.h"
@@ -63,23 +62,23 @@ void BrekIAPManager::OnCreate() {
     MetaPurchaseHook::SetShopUsdPrice(&ShopUsdPrice);
     try {
         if (!Economy().ShopNeeds().ordersOnDevice) {
-            APIUtils::GetAPI<std::vector<ShopDataResponse>>(
-                Owner::WholeRun(), nullptr, APIConfig::Instance()->GetURI(RequestString::GET_SHOP_DATA),
-                base::Owned(this, [this](std::vector<ShopDataResponse> items) {
-                    std::vector<std::string> ids;
-                    for (const ShopDataResponse& item : items) {
-                        if (item.iap) ids.push_back(item.iapProductId);
-                    }
-                    BrekDataManager::Instance()->UpdateShopData(std::move(items));
-                    UpdateListBundleId(ids);
-                    InitIAP([] { base::Log("[IAP] initialised after the shop list"); });
-                }));
+            Economy().ShopItems({.done = base::Owned(this, [this](const std::vector<ShopDataResponse>& items) {
+                                     std::vector<std::string> ids;
+                                     for (const ShopDataResponse& item : items) {
+                                         if (item.iap) ids.push_back(item.iapProductId);
+                                     }
+                                     EconomyApplier::Apply(items);
+                                     UpdateListBundleId(ids);
+                                     InitIAP([] { base::Log("[IAP] initialised after the shop list"); });
+                                 })});
             return;
         }
         std::vector<std::string> ids;
-        for (const ShopDataResponse& item : ShopService::GetCatalogAsShopData()) {
-            if (item.iap && !item.iapProductId.empty()) ids.push_back(item.iapProductId);
-        }
+        Economy().ShopItems({.done = [&ids](const std::vector<ShopDataResponse>& items) {
+            for (const ShopDataResponse& item : items) {
+                if (item.iap && !item.iapProductId.empty()) ids.push_back(item.iapProductId);
+            }
+        }});  // the device's own catalog, at once
         base::Log("[IAP] the catalog declares {} store products", ids.size());
         UpdateListBundleId(ids);
         ShopPromotionRuntime::ConfigChanged().Subscribe(this, [this] { OnShopConfigChanged(); });

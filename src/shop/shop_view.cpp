@@ -11,6 +11,7 @@
 #include "core/economy/economy_port.h"
 #include "core/player/cool_down_manager.h"
 #include "core/player/data_manager.h"
+#include "core/player/economy_applier.h"
 #include "core/text/texts.h"
 #include "engine/scene/register.h"
 #include "engine/scene/templates.h"
@@ -176,7 +177,7 @@ void ShopView::OpenFirstFrame() {
     Economy().ShopItems({.done = base::Owned(this,
                                              [this](std::vector<ShopDataResponse> items) {
                                                  PlayPopupSound();
-                                                 BrekDataManager::Instance()->UpdateShopData(items);
+                                                 EconomyApplier::Apply(items);
                                                  const Action fill = base::Owned(this, [this] {
                                                      SetupData();
                                                      OnShowSifu(true);

@@ -7,7 +7,10 @@
 #include "core/player/data_manager.h"
 #include "core/player/economy_applier.h"
 #include "core/player/leaderboard_data.h"
+#include "core/player/power_up_data.h"
+#include "core/player/power_up_skill_tree_data.h"
 #include "core/player/tower_data.h"
+#include "core/player/upgrade_tower_data.h"
 #include "core/player/user_data.h"
 #include "core/units/tower.h"
 #include "core/units/unit_config_manager.h"
@@ -94,6 +97,96 @@ TEST_P(EconomyPortTest, AShopPurchaseWithFlowerLeavesTheSamePlayerState) {
                           }});  // 1,650 genes for 300 flower
     Until([&] { return answer.has_value(); });
     EXPECT_EQ(State(), (PlayerState{2, 2, {0, 4000, 1770, 5, 20}}));
+}
+
+// A hired tower bought with flower becomes the player's own: it joins the towers held, and its badges are worked out
+// at once, as the gallery shows them, whichever form sold it.
+TEST_P(EconomyPortTest, ATowerBoughtInTheShopLeavesTheSamePlayerState) {
+    SignIn();
+    constexpr char kHired[] = "TOWER_DRAGONFLY_PRIEST";
+    BrekTowerData& towers = *BrekDataManager::Instance()->GetTowerData();
+    if (GetParam() == "online"sv) {
+        auto hired = std::make_shared<TowerData>();
+        hired->towerCode = kHired;
+        hired->currentTowerlevel = 1;
+        towers.UpdateRentTowerData({hired});
+        EconomyApplier::Apply(*BrekUpgradeTowerData::BuildLocalPriceUpgrade());  // the prices that the device holds
+        support::TestBackend::Current().AnswerJson("/brek/shopping/purchase-v4",
+                                                   R"({"status": "SUCCESS", "userProperty":
+            {"flower": 200, "nectar": 4000, "genes": 120, "amber": 5, "energy": 20, "towerSlots": 5}})");
+    }
+    ASSERT_TRUE(towers.GetRentTowerDataByCode(kHired));
+    ASSERT_FALSE(towers.GetRentTowerDataByCode(kHired)->IsOwned());
+
+    std::optional<bool> owned;
+    Economy().BuyShopItem({31}, {.done = [&](const PurchaseItemResponse& reply) {
+                              owned = EconomyApplier::ApplyShopPurchase(kHired, reply);
+                          }});  // the hired tower, for 100 flower
+    Until([&] { return owned.has_value(); });
+    EXPECT_TRUE(*owned);
+    EXPECT_EQ(State(), (PlayerState{2, 2, {200, 4000, 120, 5, 20}}));
+    const auto held = towers.GetTowerDataByCode(kHired);
+    ASSERT_TRUE(held) << "the tower joins those held";
+    EXPECT_TRUE(held->IsOwned());
+    EXPECT_EQ(std::ranges::count(towers.NormalTowers(), kHired, &TowerData::towerCode), 1);
+    EXPECT_TRUE(held->IsEnoughtResourceToUpgradeTowerLevel()) << "120 genes pay its next level";
+}
+
+// A power-up's first defence rung and then two uses: the tree, the count of rungs, the price of a use (which the
+// rung does not change) and the uses held land in the player's state and this run's copy alike.
+TEST_P(EconomyPortTest, APowerUpsRungAndUsesLeaveTheSamePlayerState) {
+    constexpr char kMedicine[] = "POWERUP_MEDICINE";
+    if (GetParam() == "offline"sv) {
+        Play("given level=6 away=0 flower=300 nectar=4000 genes=120 amber=5 energy=20 towerLevel=2");
+        Until("MainMenu");
+    } else {
+        SignIn();
+    }
+    BrekDataManager& player = *BrekDataManager::Instance();
+    if (GetParam() == "online"sv) {
+        player.GetPowerUpData()->UpdateData(
+            0,
+            {std::make_shared<PowerUpInfo>(PowerUpInfo{.powerUpCode = kMedicine, .quantity = 10, .itemPrice = {200}})});
+        auto tree = std::make_shared<BrekPowerUpSkillTreeInfo>();
+        tree->powerupCode = kMedicine;
+        tree->currentSkilltree = 1;
+        tree->currentAttack = tree->currentDefense = tree->currentSupport = {0};
+        player.GetPowerUpSkillTreeData()->Update(tree);
+        support::TestBackend& backend = support::TestBackend::Current();
+        backend.AnswerJson("/brek/gallery/powerup/upgrade", R"({"status": "SUCCESS", "currentUnblock": 2,
+            "totalSkillTree": 1, "currentAttack": [0], "currentDefense": [0, 1], "currentSupport": [0],
+            "itemPrice": {"nectar": 200}, "userProperty": {"flower": 290, "nectar": 4000, "genes": 120, "amber": 5,
+            "energy": 20, "towerSlots": 5}})");
+        backend.AnswerJson("/brek/gallery/powerup/buy-item", R"({"status": "SUCCESS", "totalItem": 12,
+            "userProperty": {"flower": 290, "nectar": 3600, "genes": 120, "amber": 5, "energy": 20, "towerSlots": 5}})");
+    }
+    const auto held = player.GetPowerUpData()->GetPowerUpInfoByCode(kMedicine);
+    const auto tree = player.GetPowerUpSkillTreeData()->GetSkillTreeInfoByCode(kMedicine);
+    ASSERT_TRUE(held && tree);
+    ASSERT_EQ(std::tuple(held->quantity, held->totalSkillTree, tree->currentDefense),
+              std::tuple(10, 0, std::vector{0}));
+
+    const UpgradePowerUpSkillTreeRequest rung{kMedicine, "DEFENSE", 1};
+    bool learnt = false;
+    Economy().BuyPowerUpSkill(rung, {.done = [&](const UpgradePowerUpResponse& reply) {
+                                  EconomyApplier::Apply(rung, reply);
+                                  learnt = true;
+                              }});
+    Until([&] { return learnt; });
+    const BuyPowerUpRequest uses{kMedicine, 2};
+    bool bought = false;
+    Economy().BuyPowerUpUses(uses, {.done = [&](const BuyPowerUpResponse& reply) {
+                                 EconomyApplier::Apply(uses, reply);
+                                 bought = true;
+                             }});
+    Until([&] { return bought; });
+
+    EXPECT_EQ(State(), (PlayerState{2, 2, {290, 3600, 120, 5, 20}}));
+    const auto after = player.GetPowerUpData()->GetPowerUpInfoByCode(kMedicine);
+    ASSERT_TRUE(after);
+    EXPECT_EQ(std::tuple(after->quantity, after->totalSkillTree, after->itemPrice.nectar), std::tuple(12, 1, 200));
+    const auto learntTree = player.GetPowerUpSkillTreeData()->GetSkillTreeInfoByCode(kMedicine);
+    EXPECT_EQ(std::tuple(learntTree->currentSkilltree, learntTree->currentDefense), std::tuple(2, std::vector{0, 1}));
 }
 
 // The back end charged the energy as the battle started and only the device's count follows; offline the device
@@ -296,6 +389,34 @@ TEST_P(EconomyPortTest, TheMenusBadgesLightAlike) {
 
 INSTANTIATE_TEST_SUITE_P(Forms, EconomyPortTest, testing::Values("online"sv, "offline"sv),
                          [](const auto& info) { return std::string(info.param); });
+
+using OfflineFormTest = support::SessionTest;
+
+// The offline form's services write the store alone: until the caller hands the reply to the applier, the player's
+// state holds what it held, while the store holds the purchases.
+TEST_F(OfflineFormTest, AnAnswerThatIsNotAppliedLeavesThePlayersStateAsItWas) {
+    Play("given level=6 away=0 flower=300 nectar=4000");
+    Until("MainMenu");
+    BrekDataManager& player = *BrekDataManager::Instance();
+    const auto memory = [&player] {
+        return base::JsonText(base::JsonObject{
+            {"power-ups", base::ToJson(player.GetPowerUpData()->Info)},
+            {"trees", base::ToJson(player.GetPowerUpSkillTreeData()->GetSkillTreeInfoByCode("POWERUP_MEDICINE"))},
+            {"towers", base::ToJson(player.GetTowerData()->NormalTowers())},
+            {"hired", base::ToJson(player.GetTowerData()->RentTowers())}});
+    };
+    const std::string before = memory();
+    int answered = 0;
+    const auto count = [&answered](const auto&) { ++answered; };
+    Economy().BuyShopItem({31}, {.done = count});
+    Economy().BuyPowerUpSkill({"POWERUP_MEDICINE", "DEFENSE", 1}, {.done = count});
+    Economy().BuyPowerUpUses({"POWERUP_MEDICINE", 2}, {.done = count});
+    Economy().ChangePowerUpStock({.type = "USED", .powerupCode = "POWERUP_MEDICINE", .amount = 1}, {.done = count});
+    ASSERT_EQ(answered, 4);
+    EXPECT_EQ(memory(), before);
+    EXPECT_EQ(SnapshotStore::FindTower("TOWER_DRAGONFLY_PRIEST")->Status, TowerRowStatus::Owning);
+    EXPECT_EQ(SnapshotStore::FindPowerup("POWERUP_MEDICINE")->Quantity, 11);
+}
 
 using OnlineProfileTest = support::SessionTest;
 

@@ -141,8 +141,7 @@ TEST_F(EconomyTest, APowerupsLadderOpensRungByRungAndSupportMakesUsesCheaper) {
         EXPECT_EQ(base::EnumName(TryUpgradeSkillTree(kMedicine, stat, level)), "SUCCESS");
     }
     EXPECT_EQ(base::EnumName(TryUpgradeSkillTree(kMedicine, "SUPPORT", 2)), "LEVEL_HAS_BEEN_UPGRADED");
-    const auto tree = BrekDataManager::Instance()->GetPowerUpSkillTreeData()->GetSkillTreeInfoByCode(kMedicine);
-    ASSERT_TRUE(tree);
+    const auto tree = PowerupService::SkillTreeOf(SnapshotStore::FindPowerup(kMedicine).value());
     EXPECT_EQ(std::pair(tree->currentSkilltree, tree->currentSupport), std::pair(3, std::vector{0, 2}));
     EXPECT_EQ(Mission(206), "1 COMPLETED");
 

@@ -86,15 +86,21 @@ void Apply(const BrekGamePlayDataConfig& slots) {
     user->UpdateDoneGetSlotData(true);
 }
 
+void Apply(const std::vector<ShopDataResponse>& items) {
+    Player().UpdateShopData(items);
+}
+
 bool ApplyShopPurchase(const std::string& towerCode, const PurchaseItemResponse& reply) {
     Player().UpdateProperty(reply.userProperty);
     if (towerCode.empty()) return false;
     const auto towers = Player().GetTowerData();
     if (const auto owned = towers->GetTowerDataByCode(towerCode)) {
         owned->status = TowerStatus::kOwning;
-        return true;
+    } else if (!towers->MarkRentTowerOwned(towerCode)) {
+        return false;
     }
-    return towers->GetRentTowerDataByCode(towerCode) && towers->MarkRentTowerOwned(towerCode);
+    Player().RefreshUpgradeNoti();  // a tower of one's own is badged when it can be levelled up
+    return true;
 }
 
 int ApplyMiniGameResult(BrekMiniGame game, const MiniGameResponse& reply) {

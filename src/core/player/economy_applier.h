@@ -40,6 +40,8 @@ void Apply(BrekTower& tower, const TowerUpgradeRequest& request, const TowerUpgr
 void ApplyRent(const std::string& towerCode, const SuccessResponse& reply);
 void ApplySlot(SlotPurchaseOption option, const UserProperty& balances);
 void Apply(const BrekGamePlayDataConfig& slots);
+// The shop's items, as the back end or the device's catalog lists them.
+void Apply(const std::vector<ShopDataResponse>& items);
 // A shop purchase: its balances, and a tower that it made the player's own (none for a currency). True when the player
 // owns that tower now.
 bool ApplyShopPurchase(const std::string& towerCode, const PurchaseItemResponse& reply);

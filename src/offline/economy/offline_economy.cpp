@@ -8,10 +8,8 @@
 #include "core/economy/economy_port.h"
 #include "core/player/data_manager.h"
 #include "core/player/power_up_data.h"
-#include "core/player/power_up_skill_tree_data.h"
 #include "core/player/tower_data.h"
 #include "core/player/user_data.h"
-#include "core/units/power_up_skill_tree_level.h"
 #include "offline/action_trackers.h"
 #include "offline/alchemy/alchemy_service.h"
 #include "offline/currency/currency_service.h"
@@ -68,10 +66,6 @@ std::optional<SkillTreeInfo> SkillsInState(std::string_view towerCode) {
 // "MINI_CYCLOPUFF" is "CYCLOPUFF" in the offline log.
 std::string_view OfflineName(std::string_view source) {
     return source.starts_with("MINI_") ? source.substr(5) : source;
-}
-
-std::shared_ptr<PowerUpInfo> PowerUpInState(const std::string& code) {
-    return BrekDataManager::Instance()->GetPowerUpData()->GetPowerUpInfoByCode(code);
 }
 
 std::vector<MissionData> ToMissions(const std::vector<MissionListEntry>& entries) {
@@ -175,16 +169,16 @@ class OfflineEconomy final : public EconomyPort {
         });
     }
 
-    // The service reads the player's power-ups again from the store as it succeeds; the reply is that state's.
+    // The uses that the store holds after the change.
     void ChangePowerUpStock(const Payload& change, EconomyAnswer<int> answer) override {
         Answer("ChangePowerUpStock", answer, [&](std::string& why) -> std::optional<int> {
             const bool used = change.type == base::EnumName(BrekConstant::TransactionItem::USED);
             const auto result =
                 PowerupService::TryUpdateQuantity(change.powerupCode, used ? -change.amount : change.amount);
             if (result != PowerupService::PowerupResultCode::SUCCESS) return why = base::EnumName(result), std::nullopt;
-            const auto record = PowerUpInState(change.powerupCode);
-            if (!record) return why = "the player has no such power-up", std::nullopt;
-            return record->quantity;
+            const auto row = SnapshotStore::FindPowerup(change.powerupCode);
+            if (!row) return why = "the player has no such power-up", std::nullopt;
+            return row->Quantity;
         });
     }
 
@@ -466,13 +460,13 @@ class OfflineEconomy final : public EconomyPort {
 
     void CatchUpEnergy(EconomyAnswer<UserProperty> answer) override { RefillEnergy(std::move(answer)); }
 
-    // The service reads the player's state again from the store as it succeeds; the reply is that state's.
+    // The service writes the store; the reply is the uses that it holds after.
     void BuyPowerUpUses(const BuyPowerUpRequest& request, EconomyAnswer<BuyPowerUpResponse> answer) override {
         Answer("BuyPowerUpUses", answer, [&](std::string& why) -> std::optional<BuyPowerUpResponse> {
             const std::string result(base::EnumName(PowerupService::TryBuyItem(request.powerupCode, request.amount)));
             if (result != base::EnumName(PowerupService::PowerupResultCode::SUCCESS)) return why = result, std::nullopt;
-            const auto record = PowerUpInState(request.powerupCode);
-            return BuyPowerUpResponse{result, record ? record->quantity : request.amount, ReplyBalances()};
+            const auto row = SnapshotStore::FindPowerup(request.powerupCode);
+            return BuyPowerUpResponse{result, row ? row->Quantity : request.amount, ReplyBalances()};
         });
     }
 
@@ -483,16 +477,16 @@ class OfflineEconomy final : public EconomyPort {
                 request.powerupCode, request.upgradeType, request.levelSkilltreeId)));
             if (result != base::EnumName(PowerupService::PowerupResultCode::SUCCESS)) return why = result, std::nullopt;
             UpgradePowerUpResponse reply{.status = result, .userProperty = ReplyBalances()};
-            if (const auto tree = PlayersPowerUpSkillTree(request.powerupCode)) {
-                reply.currentUnblock = tree->currentSkilltree;
-                reply.currentAttack = tree->currentAttack;
-                reply.currentDefense = tree->currentDefense;
-                reply.currentSupport = tree->currentSupport;
-            }
-            if (const auto record = PowerUpInState(request.powerupCode)) {
-                reply.totalSkillTree = record->totalSkillTree;
-                reply.itemPrice = record->itemPrice;
-            }
+            const auto row = SnapshotStore::FindPowerup(request.powerupCode);
+            if (!row) return reply;
+            const auto tree = PowerupService::SkillTreeOf(*row);
+            reply.currentUnblock = tree->currentSkilltree;
+            reply.currentAttack = tree->currentAttack;
+            reply.currentDefense = tree->currentDefense;
+            reply.currentSupport = tree->currentSupport;
+            reply.totalSkillTree = PowerupService::TotalSkillCount(*row);
+            reply.itemPrice =
+                PowerUpItemPrice{PowerupService::ComputeBuyItemUnitCostNectar(row->SkillstreeSupportLevels)};
             return reply;
         });
     }

@@ -74,11 +74,6 @@ void EnqueueEvent(std::string_view eventType, const base::JsonObject& payload) {
                       [&] { OfflineAuthority::OfferEvent(eventType, payload); });
 }
 
-void ShowInMemory() {
-    OfflineAuthority::ReloadPlayerState();
-    OfflineAuthority::RefreshUpgradeBadges();
-}
-
 // The refusal of a level that is bought already or not yet open; null when it may be bought.
 std::optional<PowerupResultCode> RefuseLevel(UserPowerupLocal& row, const std::string& stat, int levelId) {
     const std::string& levels = LevelsOf(row, stat);
@@ -118,7 +113,6 @@ PowerupResultCode BuyLevel(UserPowerupLocal row, const std::string& stat, int le
         "POWERUP_UPGRADED",
         {{"code", code}, {"stat", stat}, {"levelId", levelId}, {"paid", price.Price}, {"currency", price.Currency}});
     FireSkillThresholdCounters(preTotal, TotalSkillCount(row));
-    ShowInMemory();
     base::Log(
         "[PowerupService] UpgradeSkillTree SUCCESS code={} stat={} levelId={} paid={} {} (preTotal={} postTotal={} "
         "curLevel={})",
@@ -142,6 +136,8 @@ std::vector<PowerUpSkillTreePoint> BuildSkillTreePoints(std::string_view stat) {
     return points;
 }
 
+}  // namespace
+
 std::shared_ptr<BrekPowerUpSkillTreeInfo> SkillTreeOf(const UserPowerupLocal& row) {
     const auto* entry = PowerupCatalog::Get(row.PowerupCode);
     auto tree = std::make_shared<BrekPowerUpSkillTreeInfo>();
@@ -156,8 +152,6 @@ std::shared_ptr<BrekPowerUpSkillTreeInfo> SkillTreeOf(const UserPowerupLocal& ro
     tree->support = BuildSkillTreePoints("SUPPORT");
     return tree;
 }
-
-}  // namespace
 
 PowerupResultCode TryBuyItem(const std::string& code, int quantity) {
     if (quantity < 1) return PowerupResultCode::PAYLOAD_IS_INVALID;
@@ -183,7 +177,6 @@ PowerupResultCode TryBuyItem(const std::string& code, int quantity) {
                                        {"currency", "NECTAR"},
                                        {"discountPct", discount}});
     MissionService::SafeIncrement(kLogTag, MissionCatalog::ActionCode::BUY_POWERUP, quantity);
-    ShowInMemory();
     base::Log("[PowerupService] BuyItem SUCCESS code={} qty={} paid={} NECTAR (unit={}, discount={}%) newBalance={}",
               code, quantity, total, unit, discount, payment.NewBalance);
     return PowerupResultCode::SUCCESS;
@@ -212,7 +205,6 @@ PowerupResultCode TryUpdateQuantity(const std::string& code, int delta) {
     if (delta == 0) return PowerupResultCode::SUCCESS;
     if (!SnapshotStore::IsOpen()) return PowerupResultCode::STORE_CLOSED;
     AddUsesToStore(code, delta);
-    ShowInMemory();
     base::Log("[PowerupService] UpdateQuantity SUCCESS code={} delta={}", code, delta);
     return PowerupResultCode::SUCCESS;
 }

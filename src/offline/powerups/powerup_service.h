@@ -1,5 +1,5 @@
 // Buying uses of power-ups and training their skill trees in the offline game. The answers are the back end's own
-// words; after "SUCCESS" the player's state in memory has been read again from the store.
+// words; what they change is written to the store alone, and the economy port answers with it.
 #pragma once
 
 #include <cstdint>
@@ -26,6 +26,8 @@ PowerupResultCode TryUpdateQuantity(const std::string& code, int delta);
 void AddUsesToStore(const std::string& code, std::int64_t delta);
 
 PowerUpSkillTreeList BuildSkillTreeInfoFromLocal();
+// The skill tree that a stored row holds, with the prices of its rungs.
+std::shared_ptr<BrekPowerUpSkillTreeInfo> SkillTreeOf(const UserPowerupLocal& row);
 // The price of one use. The support levels bought, as in "0,2,4", make it cheaper.
 int ComputeBuyItemUnitCostNectar(std::string_view supportCsv);
 int TotalSkillCount(const UserPowerupLocal& row);

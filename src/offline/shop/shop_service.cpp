@@ -2,7 +2,6 @@
 
 #include "base/log.h"
 #include "base/strings.h"
-#include "core/player/tower_data.h"
 #include "offline/action_trackers.h"
 #include "offline/currency/purchase.h"
 #include "offline/logic/shop_catalog.h"
@@ -29,14 +28,6 @@ ShopPurchaseResultCode BuyCurrency(const ShopCatalog::Entry& item) {
     return ShopPurchaseResultCode::SUCCESS;
 }
 
-void ShowOwnedInMemory(const std::string& code) {
-    const auto towers = OfflineAuthority::TowersInMemory();
-    auto tower = towers->GetTowerDataByCode(code);
-    if (!tower) tower = towers->GetRentTowerDataByCode(code);
-    if (tower) tower->status = TowerStatus::kOwning;
-    OfflineAuthority::RefreshUpgradeBadges();
-}
-
 // The shop sells rent towers, for which every account has a row from its first day.
 ShopPurchaseResultCode BuyTower(const ShopCatalog::Entry& item) {
     const int balance = CurrencyService::GetCurrent(CurrencyType::FLOWER);
@@ -52,7 +43,6 @@ ShopPurchaseResultCode BuyTower(const ShopCatalog::Entry& item) {
     }
     Purchase(CurrencyType::FLOWER, item.PriceFlower,
              [&] { SnapshotStore::MutateTower(code, [](auto& tower) { tower.Status = TowerRowStatus::Owning; }); });
-    ShowOwnedInMemory(code);
     NonIapPurchaseTracker::Emit(NonIapPurchasePayloadBuilder::ItemTypeTower, code, 1, CurrencyType::FLOWER,
                                 item.PriceFlower);
     base::Log("[ShopService] TOWER SUCCESS item={} {} -> OWNING, -{} FLOWER", item.Id, code, item.PriceFlower);
