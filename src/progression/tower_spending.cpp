@@ -70,7 +70,7 @@ void CheckForUpgradePrice(Action callback) {
 
 int NextLevelPrice(const std::string& towerCode) {
     const auto record = Player().GetTowerData()->GetTowerDataByCode(towerCode);
-    return record ? Player().GetUpgradeTowerData()->GetCostUpgradeTowerLevelByLevel(record->currentTowerlevel + 1) : 0;
+    return record ? Player().GetUpgradeTowerData()->GetCostOfLevelAfter(record->currentTowerlevel) : 0;
 }
 
 bool CanAffordPredatorSkill() {

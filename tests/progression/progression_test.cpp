@@ -1,4 +1,5 @@
 #include <cmath>
+#include <limits>
 
 #include "battle/towers/tower_controller.h"
 #include "core/player/data_manager.h"
@@ -91,6 +92,22 @@ TEST_F(ProgressionInBattleTest, LevelsAndTheFirstSkillAreFieldedInTheNextBattle)
     EXPECT_NEAR(tower->HpDefault, authored->hp * threeLevels, 1e-2f);
     // The first support skill makes the caterpillar cheaper to plant.
     EXPECT_LT(BrekUnitConfigManager::Instance()->GetConfigTowerByTowerCode(kCaterpillar)->cost, authored->cost);
+}
+
+// A damaged save may name the largest level there is for every tower: the game still opens on it, and so does the
+// gallery, whose stats have grown past counting.
+class LargestLevelTest : public support::GameTest {
+protected:
+    static constexpr int kLargest = std::numeric_limits<int>::max();
+};
+
+TEST_F(LargestLevelTest, TowersAtTheLargestLevelStillOpenTheGallery) {
+    Play("given level=26 away=0\nuntil MainMenu\ngone PopupLoading");
+    for (const auto& tower : Player().GetTowerData()->NormalTowers()) tower->currentTowerlevel = kLargest;
+    Player().GetTowerData()->ApplyTowersSkillTreeFromServer();
+    EXPECT_EQ(BrekUnitConfigManager::Instance()->GetConfigTowerByTowerCode(kCaterpillar)->hp, INFINITY);
+    Play("tap BtnGallery\nuntil Gallery\nwait 1.5\ntap TOWER_CATERPILLAR\nwait 0.5");
+    Play(fmt::format("expect Pane/Info/Picture/Level \"Lv. {}\"", kLargest));
 }
 
 class GalleryOnlineTest : public support::SessionTest {

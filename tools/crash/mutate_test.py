@@ -250,12 +250,19 @@ def free_the_medallion(folder: Path):
         db.commit()
 
 
+HUNG_AFTER = 900  # seconds of a case's run on the wall clock
+
+
 def run(play: Path, folder: Path, script: str, work: Path, content: Path | None = None):
     path = work / "case.play"
     path.write_text(script)
     extra = ["--content", str(content)] if content else []
-    return subprocess.run([str(play), "--data-dir", str(folder)] + extra + [str(path)], capture_output=True, text=True,
-                          timeout=900)
+    command = [str(play), "--data-dir", str(folder)] + extra + [str(path)]
+    try:
+        return subprocess.run(command, capture_output=True, text=True, timeout=HUNG_AFTER)
+    except subprocess.TimeoutExpired as hung:  # a game that hangs fails its case, and the cases go on
+        stderr = hung.stderr.decode(errors="replace") if isinstance(hung.stderr, bytes) else hung.stderr or ""
+        return subprocess.CompletedProcess(command, None, "", f"hung for {HUNG_AFTER} s:\n{stderr[-3000:]}")
 
 
 def failures(stderr: str) -> list[str]:
@@ -267,6 +274,8 @@ def failures(stderr: str) -> list[str]:
 def verdict(done: subprocess.CompletedProcess, excused: bool, content: bool = False) -> str:
     """Empty when the game held up. Only a damaged table or content file excuses the failures that it is expected to
     cause."""
+    if done.returncode is None:
+        return done.stderr
     if done.returncode < 0 or "terminate called" in done.stderr or "Sanitizer" in done.stderr:
         return f"crashed ({done.returncode}):\n{done.stderr[-3000:]}"
     lines = failures(done.stderr)

@@ -70,7 +70,7 @@ bool TowerData::IsCounterTower() const {
 }
 
 void TowerData::UpdateValueUpgradeTowerLevel() {
-    const int cost = IsCounterTower() ? 0 : Prices().GetCostUpgradeTowerLevelByLevel(currentTowerlevel + 1);
+    const int cost = IsCounterTower() ? 0 : Prices().GetCostOfLevelAfter(currentTowerlevel);
     _isEnoughtResourceToUpgradeTowerLevel = cost != 0 && BrekDataManager::Instance()->GetUserData()->Genes() >= cost;
 }
 

@@ -1,5 +1,7 @@
 #include "core/player/upgrade_tower_data.h"
 
+#include <limits>
+
 #include "core/config/system_config.h"
 #include "core/util/lists.h"
 
@@ -40,6 +42,10 @@ std::shared_ptr<BrekPriceUpgrade> BrekUpgradeTowerData::BuildLocalPriceUpgrade()
 
 int BrekUpgradeTowerData::GetCostUpgradeTowerLevelByLevel(int level) const {
     return _data ? PriceAt(_data->towerLevelPrice, level) : 0;
+}
+
+int BrekUpgradeTowerData::GetCostOfLevelAfter(int level) const {
+    return level < std::numeric_limits<int>::max() ? GetCostUpgradeTowerLevelByLevel(level + 1) : 0;
 }
 
 int BrekUpgradeTowerData::GetCostUpgradeTowerSkillTreeByLevel(int level) const {

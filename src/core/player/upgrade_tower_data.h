@@ -42,6 +42,8 @@ public:
 
     // 0 when there is no such price.
     int GetCostUpgradeTowerLevelByLevel(int level) const;
+    // The price of the level after this one; nothing comes after the largest level there is.
+    int GetCostOfLevelAfter(int level) const;
     int GetCostUpgradeTowerSkillTreeByLevel(int level) const;
     int GetCostUpgradePredatorPlant() const;
 

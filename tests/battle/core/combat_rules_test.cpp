@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "battle/core/damage_formulas.h"
 #include "battle/core/logic/feedback/buff_icon_visibility_policy.h"
 #include "battle/core/logic/feedback/combat_popups.h"
@@ -71,6 +74,17 @@ TEST(TowerRules, StatsCompoundAndRoundHalvesToEven) {
     EXPECT_EQ(BrekTowerStatMath::Compute(25, 1, std::span(tenTwice).first(1), true), 27);
     EXPECT_EQ(BrekRicochetDamage::DamageForHit(80, true, true, NAN), 40);
     EXPECT_EQ(BrekMovingSpeedDebuff::ResolveTimeScale(150), 0);
+}
+
+// A level read from a damaged save may be the largest there is: the stat grows past every float, and the game goes on.
+TEST(TowerRules, AnyLevelScalesAtOnceAndTheUsualOnesStepByStep) {
+    EXPECT_EQ(BrekTowerStatMath::LevelScale(100, 3),
+              100 * BrekTowerStatMath::LevelGrowthFactor * BrekTowerStatMath::LevelGrowthFactor);
+    EXPECT_EQ(BrekTowerStatMath::LevelScale(100, 0), 100);
+    EXPECT_EQ(BrekTowerStatMath::LevelScale(100, std::numeric_limits<int>::max()), INFINITY);
+    EXPECT_EQ(BrekTowerStatMath::LevelScale(-5, std::numeric_limits<int>::max()), -INFINITY);
+    EXPECT_EQ(BrekTowerStatMath::LevelScale(0, std::numeric_limits<int>::max()), 0);
+    EXPECT_TRUE(std::isnan(BrekTowerStatMath::LevelScale(NAN, std::numeric_limits<int>::max())));
 }
 
 TEST(TowerRules, WhatHappensOnceHappensOnce) {

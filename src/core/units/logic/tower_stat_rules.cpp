@@ -19,8 +19,12 @@ float PositiveFiniteOr(float value, float fallback) {
 
 }  // namespace
 
+// One step a level, so that every level gives the same figure on every device. A stat that has stopped changing (0,
+// or grown past the largest float) is done: a level read from a damaged save may be two billion.
 float BrekTowerStatMath::LevelScale(float baseStat, int level) {
-    for (int reached = 1; reached < level; ++reached) baseStat *= LevelGrowthFactor;
+    for (int reached = 1; reached < level && std::isfinite(baseStat) && baseStat != 0; ++reached) {
+        baseStat *= LevelGrowthFactor;
+    }
     return baseStat;
 }
 

@@ -160,7 +160,7 @@ std::shared_ptr<TowerData> TowerInfoView::Record() const {
 int TowerInfoView::NextLevelPrice() const {
     const auto record = Record();
     const auto prices = BrekDataManager::Instance()->GetUpgradeTowerData();
-    return record ? prices->GetCostUpgradeTowerLevelByLevel(record->currentTowerlevel + 1) : 0;
+    return record ? prices->GetCostOfLevelAfter(record->currentTowerlevel) : 0;
 }
 
 void TowerInfoView::ShowStats() {
