@@ -55,10 +55,12 @@ PlayerState State() {
 
 class EconomyPortTest : public support::SessionTest, public testing::WithParamInterface<std::string_view> {
 protected:
-    // The online guest of the test back end, or a guest of the local store in the same state.
-    void SignIn() {
+    // The online guest of the test back end, or a guest of the local store in the same state, who has won the levels
+    // before `level` where what is asked of the device opens later.
+    void SignIn(int level = 1) {
         if (GetParam() == "offline"sv) {
-            Play("given flower=300 nectar=4000 genes=120 amber=5 energy=20 towerLevel=2");
+            const std::string won = level > 1 ? fmt::format("level={} away=0 ", level) : "";
+            Play("given " + won + "flower=300 nectar=4000 genes=120 amber=5 energy=20 towerLevel=2");
             Until("MainMenu");
             return;
         }
@@ -136,12 +138,7 @@ TEST_P(EconomyPortTest, ATowerBoughtInTheShopLeavesTheSamePlayerState) {
 // rung does not change) and the uses held land in the player's state and this run's copy alike.
 TEST_P(EconomyPortTest, APowerUpsRungAndUsesLeaveTheSamePlayerState) {
     constexpr char kMedicine[] = "POWERUP_MEDICINE";
-    if (GetParam() == "offline"sv) {
-        Play("given level=6 away=0 flower=300 nectar=4000 genes=120 amber=5 energy=20 towerLevel=2");
-        Until("MainMenu");
-    } else {
-        SignIn();
-    }
+    SignIn(6);
     BrekDataManager& player = *BrekDataManager::Instance();
     if (GetParam() == "online"sv) {
         player.GetPowerUpData()->UpdateData(
@@ -187,6 +184,26 @@ TEST_P(EconomyPortTest, APowerUpsRungAndUsesLeaveTheSamePlayerState) {
     EXPECT_EQ(std::tuple(after->quantity, after->totalSkillTree, after->itemPrice.nectar), std::tuple(12, 1, 200));
     const auto learntTree = player.GetPowerUpSkillTreeData()->GetSkillTreeInfoByCode(kMedicine);
     EXPECT_EQ(std::tuple(learntTree->currentSkilltree, learntTree->currentDefense), std::tuple(2, std::vector{0, 1}));
+}
+
+// A mini-game's free run: its reward in the game's currency and the free plays left land in the player's state alike,
+// paid by the device as it records the run or by the applier from the back end's report.
+TEST_P(EconomyPortTest, AMiniGamesRunLeavesTheSamePlayerState) {
+    SignIn(16);
+    if (GetParam() == "online"sv) {
+        support::TestBackend::Current().AnswerJson("/brek/minigame/endgame-reward", R"({"status": "SUCCESS",
+            "reward": {"nectar": 300}, "miniGames": [{"source": "MINI_STINGFALL", "availablePlayTimes": 2}]})");
+    }
+    std::optional<int> paid;
+    Economy().EndMiniGame({"MINI_STINGFALL", 75, "FREE"}, {.done = [&](const MiniGameResponse& reply) {
+                              paid = EconomyApplier::ApplyMiniGameResult(BrekMiniGame::MINI_STINGFALL, reply);
+                          }});
+    Until([&] { return paid.has_value(); });
+    const std::vector<MiniGame>& plays = BrekDataManager::Instance()->GetMiniGameData();
+    const auto stingfall = std::ranges::find(plays, "MINI_STINGFALL"s, &MiniGame::source);
+    ASSERT_NE(stingfall, plays.end());
+    EXPECT_EQ(std::tuple(*paid, stingfall->availablePlayTimes), std::tuple(300, 2));
+    EXPECT_EQ(State(), (PlayerState{2, 2, {300, 4300, 120, 5, 20}}));
 }
 
 // The back end charged the energy as the battle started and only the device's count follows; offline the device
