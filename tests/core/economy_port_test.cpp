@@ -206,6 +206,31 @@ TEST_P(EconomyPortTest, AMiniGamesRunLeavesTheSamePlayerState) {
     EXPECT_EQ(State(), (PlayerState{2, 2, {300, 4300, 120, 5, 20}}));
 }
 
+// What a fallen elite drops is paid only where the device keeps the books, once, into the store and the player's state
+// alike; the back end pays no bounty, and nothing changes.
+TEST_P(EconomyPortTest, AnElitesBountyIsPaidOnlyWhereTheDeviceKeepsTheBooks) {
+    SignIn(6);
+    const bool offline = GetParam() == "offline"sv;
+    const auto uses = [] {
+        return BrekDataManager::Instance()->GetPowerUpData()->GetPowerUpInfoByCode("POWERUP_MEDICINE");
+    };
+    const int usesBefore = uses() ? uses()->quantity : 0;
+    int paid = 0;
+    for (const EliteBountyDrop& drop : {EliteBountyDrop{.flower = 1}, EliteBountyDrop{.powerUp = "POWERUP_MEDICINE"}}) {
+        EXPECT_EQ(Economy().PaysEliteBounty(drop), offline);
+        Economy().GrantEliteBounty(drop, {.done = [&paid](const EliteBountyPaid& reply) {
+                                       EconomyApplier::Apply(reply);
+                                       ++paid;
+                                   }});
+    }
+    EXPECT_EQ(paid, offline ? 2 : 0);
+    EXPECT_EQ(State(), (PlayerState{2, 2, {offline ? 301 : 300, 4000, 120, 5, 20}}));
+    if (!offline) return;
+    EXPECT_EQ(uses()->quantity, usesBefore + 1);
+    EXPECT_EQ(SnapshotStore::ReadSingleton<UserPropertyLocal>()->Flower, 301);
+    EXPECT_EQ(SnapshotStore::FindPowerup("POWERUP_MEDICINE")->Quantity, usesBefore + 1);
+}
+
 // The back end charged the energy as the battle started and only the device's count follows; offline the device
 // charges it, in its store too.
 TEST_P(EconomyPortTest, ABattlesEnergyLeavesTheSamePlayerState) {

@@ -254,6 +254,12 @@ class OnlineEconomy final : public EconomyPort {
             [answer](const ErrorResponse& error) { answer.Error(error); });
     }
 
+    bool PaysEliteBounty(const EliteBountyDrop&) const override { return false; }
+
+    void GrantEliteBounty(const EliteBountyDrop&, EconomyAnswer<EliteBountyPaid> answer) override {
+        answer.Refuse("the back end pays no bounty");
+    }
+
     void MiniGamePlays(EconomyAnswer<std::vector<MiniGame>> answer) override {
         answer.Refuse("the back end keeps the count of free plays");
     }

@@ -67,6 +67,19 @@ struct ShopPurchaseNeeds {
     bool ordersOnDevice = false;
 };
 
+// What a fallen elite dropped in battle: some flower, or one use of a power-up (by its code).
+struct EliteBountyDrop {
+    int flower = 0;
+    std::string powerUp;
+};
+
+// What the drop paid, which the store holds already: the flower, or the power-up and the uses of it held after.
+struct EliteBountyPaid {
+    int flower = 0;
+    std::string powerUp;
+    int uses = 0;
+};
+
 // How a spin of the lucky wheel is paid for; the ad, the caller has shown.
 enum class WheelSpin { Free, Nectar, Ads };
 
@@ -153,6 +166,11 @@ public:
     virtual void EndBattle(const EndGameRequest& request, EconomyAnswer<EndGameResponse> answer) = 0;
     // The won missions paid once more, for the rewarded ad that the caller has shown: the balances after.
     virtual void DoubleBattleReward(const ClaimExtraRequest& request, EconomyAnswer<UserProperty> answer) = 0;
+    // Whether what a fallen elite dropped would be paid, and so is worth showing: only where the device keeps the
+    // books, for the back end pays no bounty.
+    virtual bool PaysEliteBounty(const EliteBountyDrop& drop) const = 0;
+    // The drop paid into the store as it reaches its counter. Online nothing is paid, and this refuses without asking.
+    virtual void GrantEliteBounty(const EliteBountyDrop& drop, EconomyAnswer<EliteBountyPaid> answer) = 0;
     // The map of levels after a win: the stage and the level reached.
     virtual void LevelMap(EconomyAnswer<BrekLevelMapInfo> answer) = 0;
     // The player's pots. Online a reply of null answers with the pots held.

@@ -151,6 +151,11 @@ void ApplyBattleEnd(const EndGameResponse& reply) {
     Player().GetAlchemistPotData()->UpdateAlchemistSlot(slots->alchemySlotAmount);
 }
 
+void Apply(const EliteBountyPaid& paid) {
+    if (paid.flower > 0) Player().AddStoredCreditToMemory(paid.flower, 0, 0, 0, 0, false);
+    if (!paid.powerUp.empty()) Player().GetPowerUpData()->UpdatePowerUpUsage(paid.powerUp, paid.uses);
+}
+
 void ApplyPowerUpStock(const std::string& powerUpCode, int uses) {
     Player().GetPowerUpData()->UpdatePowerUpUsage(powerUpCode, uses);
 }

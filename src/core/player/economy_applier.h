@@ -55,6 +55,9 @@ void ApplyMiniGameMissions(const BrekUserMissionRewardPortal& missions);
 
 // A battle's end: its balances, and the tower slots and pots that it opened.
 void ApplyBattleEnd(const EndGameResponse& reply);
+// What an elite's bounty paid, which the store holds already: the flower joins the balances, and the power-up's uses
+// are those held.
+void Apply(const EliteBountyPaid& paid);
 // The uses of a power-up held after one was used or given in battle; the battle keeps its own count of them.
 void ApplyPowerUpStock(const std::string& powerUpCode, int uses);
 void Apply(const BrekLevelMapInfo& map);  // and the stage and level reached

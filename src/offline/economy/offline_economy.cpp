@@ -20,6 +20,7 @@
 #include "offline/leaderboard/leaderboard_score_pending_store.h"
 #include "offline/levels/gameplay_session_service.h"
 #include "offline/levels/level_service.h"
+#include "offline/logic/elite_bounty.h"
 #include "offline/logic/free_spin_source.h"
 #include "offline/minigames/mini_game_service.h"
 #include "offline/missions/mission_service.h"
@@ -27,6 +28,7 @@
 #include "offline/rewards/come_back_reward_service.h"
 #include "offline/rewards/daily_checkin_service.h"
 #include "offline/rewards/daily_reward_service.h"
+#include "offline/rewards/elite_bounty_service.h"
 #include "offline/rewards/lucky_spin_service.h"
 #include "offline/rewards/rate_reward_service.h"
 #include "offline/shop/iap_service.h"
@@ -61,6 +63,11 @@ UserProperty ReplyBalances() {
 std::optional<SkillTreeInfo> SkillsInState(std::string_view towerCode) {
     const auto record = BrekDataManager::Instance()->GetTowerData()->GetTowerDataByCode(towerCode);
     return record ? record->skillTreeInfo : std::nullopt;
+}
+
+EliteBountyResult BountyOf(const EliteBountyDrop& drop) {
+    if (!drop.powerUp.empty()) return EliteBountyResult::PowerUp(drop.powerUp);
+    return drop.flower > 0 ? EliteBountyResult::Flower(drop.flower) : EliteBountyResult::None();
 }
 
 // "MINI_CYCLOPUFF" is "CYCLOPUFF" in the offline log.
@@ -212,6 +219,20 @@ class OfflineEconomy final : public EconomyPort {
                 GameplaySessionService::ExtraRewardLocal(request.gameplayHistoryId, level, request.missionIds);
             if (!result.IsOk()) return why = base::EnumName(result.Code), std::nullopt;
             return result.Property.value_or(ReplyBalances());
+        });
+    }
+
+    bool PaysEliteBounty(const EliteBountyDrop& drop) const override {
+        return EliteBountyService::WouldMutate(BountyOf(drop));
+    }
+
+    void GrantEliteBounty(const EliteBountyDrop& drop, EconomyAnswer<EliteBountyPaid> answer) override {
+        Answer("GrantEliteBounty", answer, [&](std::string& why) -> std::optional<EliteBountyPaid> {
+            const EliteBountyGrantResult result = EliteBountyService::GrantBounty(BountyOf(drop));
+            if (!result.Mutated()) return why = base::EnumName(result.Code), std::nullopt;
+            if (result.Code == EliteBountyGrantCode::OK_FLOWER) return EliteBountyPaid{.flower = drop.flower};
+            const auto row = SnapshotStore::FindPowerup(drop.powerUp);
+            return EliteBountyPaid{.powerUp = drop.powerUp, .uses = row ? row->Quantity : 0};
         });
     }
 

@@ -8,6 +8,8 @@
 #include "battle/core/pool.h"
 #include "battle/core/session/level_played.h"
 #include "battle/hud/game_play_top_view.h"
+#include "core/economy/economy_port.h"
+#include "core/player/economy_applier.h"
 #include "core/units/unit_config_manager.h"
 #include "engine/render/camera.h"
 #include "engine/render/canvas.h"
@@ -15,7 +17,6 @@
 #include "engine/scene/templates.h"
 #include "engine/tween/tweens.h"
 #include "offline/logic/elite_bounty.h"
-#include "offline/rewards/elite_bounty_service.h"
 #include "ui/motion/select_tower_polish_animator.h"
 
 namespace game {
@@ -45,22 +46,40 @@ Vec2 LandingPlace(Vec2 death) {
     return {place.X, place.Y};
 }
 
+EliteBountyDrop DropOf(const EliteBountyResult& bounty) {
+    if (bounty.IsPowerUp()) return {.powerUp = bounty.PowerUpId};
+    return {.flower = bounty.IsFlower() ? bounty.FlowerAmount : 0};
+}
+
 }  // namespace
+
+bool EliteBountyPays(const EliteBountyResult& bounty) {
+    return Economy().PaysEliteBounty(DropOf(bounty));
+}
+
+bool PayEliteBounty(const EliteBountyResult& bounty) {
+    bool paid = false;
+    Economy().GrantEliteBounty(DropOf(bounty), {.done = [&paid](const EliteBountyPaid& reply) {
+                                   EconomyApplier::Apply(reply);
+                                   paid = true;
+                               }});
+    return paid;
+}
 
 // Granting it again only repeats the first answer.
 class BrekEliteBountyPresenter::PendingGrant {
 public:
     explicit PendingGrant(EliteBountyResult result) : bounty(std::move(result)) {}
 
-    EliteBountyGrantResult Grant() {
-        if (!_answer) _answer = EliteBountyService::GrantBounty(bounty);
-        return *_answer;
+    bool Grant() {
+        if (!_paid) _paid = PayEliteBounty(bounty);
+        return *_paid;
     }
 
     const EliteBountyResult bounty;
 
 private:
-    std::optional<EliteBountyGrantResult> _answer;
+    std::optional<bool> _paid;
 };
 
 REGISTER_COMPONENT(BrekEliteBountyPresenter);
@@ -153,7 +172,7 @@ void BrekEliteBountyPresenter::Arrive(const Pending& pending) {
     Settle(pending);
     if (pending->bounty.IsFlower()) {
         if (_flowerWidget) _flowerWidget->Receive(flowersBefore);
-    } else if (pending->Grant().Mutated() && TopBar()) {
+    } else if (pending->Grant() && TopBar()) {
         TopBar()->AddPowerUpUses(pending->bounty.PowerUpId, 1);
     }
 }

@@ -14,6 +14,11 @@ class BountyFlowerWidget;
 class EliteBountyDropItem;
 struct EliteBountyResult;
 
+// Whether the economy pays what an elite dropped, and so whether it is shown.
+bool EliteBountyPays(const EliteBountyResult& bounty);
+// Pays it through the economy, and the applier brings it into the player's state; false when nothing was paid.
+bool PayEliteBounty(const EliteBountyResult& bounty);
+
 class BrekEliteBountyPresenter : public engine::Component {
 public:
     FIELDS(_flowerWidget, _flowerIcon, _flowerDropScale, _dropLingerSeconds);

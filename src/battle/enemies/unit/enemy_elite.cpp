@@ -119,11 +119,11 @@ void EnemyElite::DropBounty() const {
     const auto equipped = topBar ? topBar->GetEquippedPowerUpCodes() : std::vector<std::string>();
     const EliteBountyResult bounty = EliteBountyDecider::Decide(EliteBountyTuning::Active().Enabled, outcomeRoll,
                                                                 pickRoll, EliteBountyPool::BuildBuyablePool(equipped));
-    if (!EliteBountyService::WouldMutate(bounty)) return;
+    if (!EliteBountyPays(bounty)) return;
 
     BrekEliteBountyPresenter* presenter = BrekEliteBountyPresenter::Instance();
     if (!presenter) {
-        EliteBountyService::GrantBounty(bounty);
+        PayEliteBounty(bounty);
     } else if (bounty.IsFlower()) {
         presenter->PresentFlower(bounty, Unit().Position());
     } else {
