@@ -75,7 +75,7 @@ void Step_L1Collect::OnEnter(TutorialV2Manager& manager) {
 // ---- Level 2: the pollenizer behind the Caterpillar ----
 
 bool Step_L2PollenizerHighlight::IsPollenizerTower(TowerTypeAnimationEspecial kind) {
-    return kind == Kind::ButterflyMilkweed || kind == Kind::ButterflyMilkweedx2;
+    return IsPollenizer(kind);
 }
 
 void Step_L2PollenizerHighlight::Subscribe(TutorialV2Manager& manager) {
