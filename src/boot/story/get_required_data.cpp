@@ -4,10 +4,10 @@
 #include "backend/client/api_utils.h"
 #include "backend/client/request_string.h"
 #include "backend/records/player_records.h"
+#include "core/economy/economy_port.h"
 #include "core/player/data_manager.h"
-#include "core/player/offline_mode_gate.h"
+#include "core/player/economy_applier.h"
 #include "engine/scene/signals.h"
-#include "offline/levels/level_service.h"
 #include "ui/popups/popup_manager.h"
 
 namespace game {
@@ -24,10 +24,10 @@ public:
     }
 
     void GetLevelInfo() {
-        if (BrekOfflineModeGate::IsEnabled()) return TakeLevelMap(*LevelService::GetLocalLevelMapInfo());
-        const std::string path = RequestString::LEVEL_INFO_V2 + std::to_string(APIUtils::BuildNumber());
-        APIUtils::GetAPI<BrekLevelMapInfo>(this, nullptr, APIConfig::Instance()->GetURI(path),
-                                           [this](const BrekLevelMapInfo& map) { TakeLevelMap(map); });
+        Economy().LevelMap({.done = base::Owned(this, [this](const BrekLevelMapInfo& map) {
+                                EconomyApplier::Apply(map);
+                                status |= LevelInfo;
+                            })});
     }
 
     void GetUserData() {
@@ -37,13 +37,6 @@ public:
                                              BrekDataManager::Instance()->UpdateMiniGameData(reply.miniGames);
                                              status |= UserData;
                                          });
-    }
-
-private:
-    void TakeLevelMap(const BrekLevelMapInfo& map) {
-        BrekDataManager::Instance()->GetUserData()->UpdateCurrentProgress(map.stage, map.currentLevel);
-        BrekDataManager::Instance()->SetLevelMapInfo(std::make_shared<BrekLevelMapInfo>(map));
-        status |= LevelInfo;
     }
 };
 
