@@ -313,6 +313,13 @@ class OnlineEconomy final : public EconomyPort {
         answer.Refuse("the scores come with the battles' ends");
     }
 
+    void RedeemGiftCode(const std::string& code, EconomyAnswer<RewardGiftCodeResponse> answer) override {
+        APIUtils::PostAPI<RewardGiftCodeResponse>(
+            Owner::WholeRun(), nullptr, Url(FormatText(RequestString::GIFT_CODE, APIUtils::EscapeQueryValue(code))),
+            [answer](const RewardGiftCodeResponse& reply) { answer.Done(reply); }, [answer] { answer.TimedOut(); },
+            [answer](const ErrorResponse& error) { answer.Error(error); });
+    }
+
     void RentTower(const std::string& towerCode, EconomyAnswer<SuccessResponse> answer) override {
         const std::string path = FormatText(RequestString::RENT_A_TOWER, APIUtils::EscapeQueryValue(towerCode));
         APIUtils::PostAPIParameter<SuccessResponse>(

@@ -202,6 +202,8 @@ public:
     virtual void ClaimMissions(const ClaimRequest& request, EconomyAnswer<ClaimResponse> answer) = 0;
 
     // ---- The menus ----
+    // A gift code's reward, which the back end redeems in either mode: what it gave, and the balances after.
+    virtual void RedeemGiftCode(const std::string& code, EconomyAnswer<RewardGiftCodeResponse> answer) = 0;
     // The reward for rating the game, paid once.
     virtual void RateGame(const RateUsRequest& rating, EconomyAnswer<RateRewardResponse> answer) = 0;
     // Whether the alchemist's pots may be used yet.

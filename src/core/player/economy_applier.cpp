@@ -207,6 +207,10 @@ void Apply(MissionType kind, BrekMissionData list) {
     Player().UpdateMissionNotify(MissionType::ACHIEVEMENT, list.achievement.claimable);
 }
 
+void Apply(const RewardGiftCodeResponse& reply) {
+    Player().UpdateProperty(reply.userProperty);
+}
+
 void ApplyRateReward(const RateRewardResponse& reply) {
     if (!reply.paidOnDevice) Player().UpdateNectar(reply.reward.value_or(RateReward{}).nectar);
 }

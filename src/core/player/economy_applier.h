@@ -70,6 +70,8 @@ void Apply(const LuckyWheelInfoResponse& wheel);
 void Apply(MissionType kind, const ClaimResponse& reply);
 // The list of one kind as it came, and the badges of both kinds.
 void Apply(MissionType kind, BrekMissionData list);
+// A redeemed gift code: the balances after it.
+void Apply(const RewardGiftCodeResponse& reply);
 // The reward for rating the game, as the player takes it.
 void ApplyRateReward(const RateRewardResponse& reply);
 // A spin's price and what it changes on the wheel; its reward waits for the wheel to stop (Apply the balances).

@@ -1,9 +1,8 @@
 // Trades a gift code for its rewards. Only the back end knows the codes.
-#include "backend/client/api_config.h"
-#include "backend/client/api_utils.h"
 #include "core/audio/audio_manager.h"
 #include "core/audio/haptic_feedback_controller.h"
-#include "core/player/data_manager.h"
+#include "core/economy/economy_port.h"
+#include "core/player/economy_applier.h"
 #include "core/reward_icons.h"
 #include "core/text/texts.h"
 #include "engine/scene/register.h"
@@ -70,15 +69,17 @@ private:
             if (popup) popup->_txtMessage->SetKey(messageKey);
         };
         BrekPopupManager::Instance()->ShowLoading();
-        APIUtils::PostAPI<RewardGiftCodeResponse>(
-            Owner::WholeRun(), nullptr,
-            APIConfig::Instance()->GetURI(FormatText(RequestString::GIFT_CODE, APIUtils::EscapeQueryValue(code))),
-            [popup](RewardGiftCodeResponse reply) {
-                BrekPopupManager::Instance()->HideLoading();
-                BrekDataManager::Instance()->UpdateProperty(reply.userProperty);
-                if (popup) popup->ShowRewards(reply.resourceReward.value_or(ResourceReward{}));
-            },
-            [fail] { fail("SERVER_NO_RESPONSE"); }, [fail](ErrorResponse) { fail("GIFT_CODE_INVALID"); });
+        Economy().RedeemGiftCode(
+            code, {.done =
+                       [popup](const RewardGiftCodeResponse& reply) {
+                           BrekPopupManager::Instance()->HideLoading();
+                           EconomyApplier::Apply(reply);
+                           if (popup) popup->ShowRewards(reply.resourceReward.value_or(ResourceReward{}));
+                       },
+                   .refused =
+                       [fail](const EconomyRefusal& no) {
+                           fail(no.kind == EconomyRefusal::Kind::Error ? "GIFT_CODE_INVALID" : "SERVER_NO_RESPONSE");
+                       }});
     }
 
     void ShowRewards(ResourceReward reward) {

@@ -457,6 +457,11 @@ class OfflineEconomy final : public EconomyPort {
         SendWaitingScores(OfflineBackEnd::Get().submitLeaderboardScores, std::move(answer));
     }
 
+    // A gift code is the back end's to redeem in either mode.
+    void RedeemGiftCode(const std::string& code, EconomyAnswer<RewardGiftCodeResponse> answer) override {
+        EconomyIn(EconomyForm::Online).RedeemGiftCode(code, std::move(answer));
+    }
+
     // A hire for an ad is the back end's to confirm in either mode, and the store has no part in it: it lasts the
     // next battle, whose end lets it go.
     void RentTower(const std::string& towerCode, EconomyAnswer<SuccessResponse> answer) override {
