@@ -231,6 +231,36 @@ TEST_P(EconomyPortTest, AnElitesBountyIsPaidOnlyWhereTheDeviceKeepsTheBooks) {
     EXPECT_EQ(SnapshotStore::FindPowerup("POWERUP_MEDICINE")->Quantity, usesBefore + 1);
 }
 
+// A mission that is done pays its reward once, whichever form claims it: the device as it pays it, or the applier with
+// the back end's balances.
+TEST_P(EconomyPortTest, AMissionsClaimPaysOnce) {
+    SignIn();
+    std::array<int, 5> expected{300, 4000, 120, 5, 20};
+    int missionId = 9;
+    if (GetParam() == "online"sv) {
+        support::TestBackend::Current().AnswerJson("/brek/user/mission/claim-reward", R"({"success": true,
+            "claimable": false, "userProperty": {"flower": 300, "nectar": 4100, "genes": 120, "amber": 5,
+            "energy": 20, "towerSlots": 5}})");
+        expected[1] = 4100;
+    } else {
+        MissionService::IncrementCounter("LEVEL_COMPLETION", 1);
+        const auto entries = MissionService::GetActive(MissionType::DAILY);
+        const auto done = std::ranges::find(entries, "COMPLETED"s, &MissionListEntry::Status);
+        ASSERT_NE(done, entries.end());
+        missionId = done->MissionId;
+        expected = {300 + done->RewardFlower, 4000 + done->RewardNectar, 120 + done->RewardGenes, 5 + done->RewardAmber,
+                    20 + done->RewardEnergy};
+        ASSERT_NE(expected, (std::array{300, 4000, 120, 5, 20})) << "the mission pays something";
+    }
+    bool claimed = false;
+    Economy().ClaimMissions({{missionId}, "DAILY"}, {.done = [&](const ClaimResponse& reply) {
+                                EconomyApplier::Apply(MissionType::DAILY, reply);
+                                claimed = true;
+                            }});
+    Until([&] { return claimed; });
+    EXPECT_EQ(State(), (PlayerState{2, 2, expected}));
+}
+
 // The back end charged the energy as the battle started and only the device's count follows; offline the device
 // charges it, in its store too.
 TEST_P(EconomyPortTest, ABattlesEnergyLeavesTheSamePlayerState) {
