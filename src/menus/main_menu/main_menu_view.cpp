@@ -8,7 +8,6 @@
 #include "core/economy/economy_port.h"
 #include "core/player/cool_down_manager.h"
 #include "core/player/data_manager.h"
-#include "core/player/offline_mode_gate.h"
 #include "core/screen_shape.h"
 #include "engine/render/canvas.h"
 #include "engine/rig/rig.h"
@@ -126,7 +125,7 @@ void MainMenuView::OnApplicationFocus(bool focused) {
 }
 
 void MainMenuView::OnApplicationPause(bool paused) {
-    if (!paused && BrekOfflineModeGate::IsEnabled()) OnResume();
+    if (!paused && Economy().Rules().daysOnDevice) OnResume();
 }
 
 void MainMenuView::OnAllDecorMenu() {
