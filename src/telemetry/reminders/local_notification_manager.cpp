@@ -7,7 +7,7 @@
 #include "base/strings.h"
 #include "core/config/config_manager.h"
 #include "core/config/notification_tables.h"
-#include "core/player/offline_mode_gate.h"
+#include "core/economy/economy_port.h"
 #include "engine/scene/frame.h"
 #include "engine/time/timer.h"
 #include "offline/logic/daily_reward_catalog.h"
@@ -142,7 +142,7 @@ std::vector<PlannedPush> BuildPlan(base::DateTime nowUtc, std::chrono::seconds d
 
 void EnsureRemindersScheduled(bool forceReschedule) {
     try {
-        if (!BrekOfflineModeGate::IsEnabled() || AppMetaStore::GetActiveUserId().empty()) return;
+        if (!Economy().Rules().daysOnDevice || AppMetaStore::GetActiveUserId().empty()) return;
         if (!AppMetaStore::GetFirebaseRemoteConfigFlag(CONFIG_ENABLE_LOCAL_PUSH_NOTICE)) {
             ClearScheduledReminders();
             if (BrekRemoteConfigManager::IsDevServer())
