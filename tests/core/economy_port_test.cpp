@@ -459,6 +459,32 @@ TEST_P(EconomyPortTest, TheMenusBadgesLightAlike) {
     EXPECT_EQ(std::tuple(user.NotiMission(), user.NotiAlchemist(), user.FreeSpin()), std::tuple(true, false, true));
 }
 
+// The back end's copy of the balances is not the device's: here it lacks 500 nectar that the device holds and has not
+// pushed yet. Online the back end's balances are the player's, and a redeemed code brings them. Offline the device
+// keeps the books: the code is not redeemed, nothing is sent, and the device's balances stay as they are.
+TEST_P(EconomyPortTest, AGiftCodeLeavesTheBalancesOfWhoeverKeepsTheBooks) {
+    const bool offline = GetParam() == "offline"sv;
+    support::TestBackend& backend =
+        offline ? support::TestBackend::Attach(*this, "leaderboard") : SignInAsGuest("online");
+    if (offline) SignIn();
+    backend.AnswerJson("/brek/user/gift-code", R"({"resourceReward": {"nectar": 50}, "userProperty":
+        {"flower": 300, "nectar": 3550, "genes": 120, "amber": 5, "energy": 20, "towerSlots": 5}})");
+    const int stored = offline ? SnapshotStore::ReadSingleton<UserPropertyLocal>()->Nectar : 0;
+    std::optional<EconomyRefusal> refused;
+    bool redeemed = false;
+    Economy().RedeemGiftCode("SPRINGBLOOM01", {.done =
+                                                   [&](const RewardGiftCodeResponse& reply) {
+                                                       EconomyApplier::Apply(reply);
+                                                       redeemed = true;
+                                                   },
+                                               .refused = [&](const EconomyRefusal& no) { refused = no; }});
+    Until([&] { return redeemed || refused; });
+    EXPECT_EQ(redeemed, !offline);
+    EXPECT_EQ(backend.Received("/brek/user/gift-code").size(), offline ? 0u : 1u);
+    EXPECT_EQ(State(), (PlayerState{2, 2, {300, offline ? 4000 : 3550, 120, 5, 20}}));
+    if (offline) EXPECT_EQ(SnapshotStore::ReadSingleton<UserPropertyLocal>()->Nectar, stored);
+}
+
 INSTANTIATE_TEST_SUITE_P(Forms, EconomyPortTest, testing::Values("online"sv, "offline"sv),
                          [](const auto& info) { return std::string(info.param); });
 
@@ -488,6 +514,23 @@ TEST_F(OfflineFormTest, AnAnswerThatIsNotAppliedLeavesThePlayersStateAsItWas) {
     EXPECT_EQ(memory(), before);
     EXPECT_EQ(SnapshotStore::FindTower("TOWER_DRAGONFLY_PRIEST")->Status, TowerRowStatus::Owning);
     EXPECT_EQ(SnapshotStore::FindPowerup("POWERUP_MEDICINE")->Quantity, 11);
+}
+
+using OnlineReplyTest = support::SessionTest;
+
+// No count of the player's falls below zero, so a reply that says one has was corrupted on its way: that count keeps
+// what the player holds, and the rest of the reply is written.
+TEST_F(OnlineReplyTest, ACountBelowZeroIsNotWrittenAndTheRestIs) {
+    SignInAsGuest("online").AnswerJson("/brek/shopping/purchase-v4", R"({"status": "SUCCESS", "userProperty":
+        {"flower": -1, "nectar": 4000, "genes": 1770, "amber": 5, "energy": 20, "towerSlots": -1}})");
+    bool bought = false;
+    Economy().BuyShopItem({14}, {.done = [&](const PurchaseItemResponse& reply) {
+                              EconomyApplier::ApplyShopPurchase("", reply);
+                              bought = true;
+                          }});
+    Until([&] { return bought; });
+    const BrekUserData& user = *BrekDataManager::Instance()->GetUserData();
+    EXPECT_EQ(std::tuple(user.Flower(), user.Genes(), user.TowerSlots()), std::tuple(300, 1770, 5));
 }
 
 using OnlineProfileTest = support::SessionTest;

@@ -202,7 +202,8 @@ public:
     virtual void ClaimMissions(const ClaimRequest& request, EconomyAnswer<ClaimResponse> answer) = 0;
 
     // ---- The menus ----
-    // A gift code's reward, which the back end redeems in either mode: what it gave, and the balances after.
+    // A gift code's reward, which only the back end redeems: what it gave, and the balances after. Where the device
+    // keeps the books, this refuses without asking.
     virtual void RedeemGiftCode(const std::string& code, EconomyAnswer<RewardGiftCodeResponse> answer) = 0;
     // The reward for rating the game, paid once.
     virtual void RateGame(const RateUsRequest& rating, EconomyAnswer<RateRewardResponse> answer) = 0;

@@ -1,6 +1,7 @@
 #include "core/player/economy_applier.h"
 
 #include "backend/records/player_records.h"
+#include "base/log.h"
 #include "base/strings.h"
 #include "core/player/data_manager.h"
 #include "core/player/leaderboard_data.h"
@@ -30,6 +31,28 @@ void SetBattleStock(const std::string& code, int uses) {
     if (const auto config = BrekUnitConfigManager::Instance()->GetConfigPowerUpByCode(code)) config->numberOfUse = uses;
 }
 
+// No count of the player's can fall below zero, so a reply that says one has was corrupted on its way: that count
+// keeps what the player holds, and the rest of the reply is written.
+constexpr std::pair<int UserProperty::*, std::string_view> kCounts[] = {
+    {&UserProperty::flower, "flower"},         {&UserProperty::nectar, "nectar"},
+    {&UserProperty::genes, "genes"},           {&UserProperty::amber, "amber"},
+    {&UserProperty::energy, "energy"},         {&UserProperty::towerBooster, "towerBooster"},
+    {&UserProperty::towerSlots, "towerSlots"}, {&UserProperty::towerRentSlots, "towerRentSlots"},
+};
+
+void WriteBalances(const std::optional<UserProperty>& reply) {
+    if (!reply) return;
+    UserProperty balances = *reply;
+    const UserProperty held = Player().GetUserData()->GetProperty();
+    for (const auto& [count, name] : kCounts) {
+        if (balances.*count >= 0) continue;
+        base::LogWarning("[EconomyApplier] a reply's {} of {} is corrupted: {} is kept", name, balances.*count,
+                         held.*count);
+        balances.*count = held.*count;
+    }
+    Player().UpdateProperty(balances);
+}
+
 }  // namespace
 
 void Apply(const BrekPriceUpgrade& prices) {
@@ -37,19 +60,19 @@ void Apply(const BrekPriceUpgrade& prices) {
 }
 
 void Apply(const UserProperty& balances) {
-    Player().UpdateProperty(balances);
+    WriteBalances(balances);
 }
 
 void Apply(BrekTower& tower, const UpgradeTowerResponse& reply) {
     Player().GetTowerData()->UpdateLevel(tower.towerCode, reply.currentTowerLevel);
     tower.UpdateLevel(reply.currentTowerLevel);
     tower.RecomputeDisplayStats();
-    if (reply.property) Player().UpdateProperty(reply.property->ToUserProperty());
+    if (reply.property) WriteBalances(reply.property->ToUserProperty());
     Player().RefreshUpgradeNoti();
 }
 
 void Apply(const BoostTowerResponse& reply) {
-    Player().UpdateProperty(reply.property);
+    WriteBalances(reply.property);
     Player().GetTowerData()->UpdateBooster(reply.towerCode, reply.boostingStats);
 }
 
@@ -62,7 +85,7 @@ void Apply(BrekTower& tower, const TowerUpgradeRequest& request, const TowerUpgr
     tower.SyncSkillTreeUnlockState(reply.skillTreeInfo);
     ApplyBranchBonus(tower, request.statsType);
     tower.RecomputeDisplayStats();
-    Player().UpdateProperty(reply.property);
+    WriteBalances(reply.property);
     Player().RefreshUpgradeNoti();
 }
 
@@ -71,7 +94,7 @@ void ApplyRent(const std::string& towerCode, const SuccessResponse& reply) {
 }
 
 void ApplySlot(SlotPurchaseOption option, const UserProperty& balances) {
-    Player().UpdateProperty(balances);
+    WriteBalances(balances);
     if (option == SlotPurchaseOption::RENT) return Player().GetGameData()->UpdateRentSlot(1);
     Player().GetGameData()->UpdateTowerSlot(Player().GetUserData()->TowerSlots());
 }
@@ -91,7 +114,7 @@ void Apply(const std::vector<ShopDataResponse>& items) {
 }
 
 bool ApplyShopPurchase(const std::string& towerCode, const PurchaseItemResponse& reply) {
-    Player().UpdateProperty(reply.userProperty);
+    WriteBalances(reply.userProperty);
     if (towerCode.empty()) return false;
     const auto towers = Player().GetTowerData();
     if (const auto owned = towers->GetTowerDataByCode(towerCode)) {
@@ -144,7 +167,7 @@ void ApplyMiniGameMissions(const BrekUserMissionRewardPortal& missions) {
 }
 
 void ApplyBattleEnd(const EndGameResponse& reply) {
-    Player().UpdateProperty(reply.userProperty);
+    WriteBalances(reply.userProperty);
     const auto& slots = reply.levelSlotReward;
     if (!slots || (slots->towerSlotAmount < 1 && slots->alchemySlotAmount < 1)) return;
     Player().GetSlotTowerData()->UpdateOwnedSlot(slots->towerSlotAmount);
@@ -184,12 +207,12 @@ void ApplyHeldTowers(const TowerList& towers) {
 void Apply(AlchemistViewActionList action, const Pot& before, const RootDataPotResponse& reply) {
     if (action == AlchemistViewActionList::COLLECT_REWARD && !reply.paidOnDevice)
         Player().GetPowerUpData()->AlchemistUpdatePowerUpUsage(before.reward, before.rewardAmount);
-    Player().UpdateProperty(reply.userProperty);
+    WriteBalances(reply.userProperty);
 }
 
 void Apply(MissionType kind, const ClaimResponse& reply) {
     Player().UpdateMissionNotify(kind, reply.claimable);
-    if (!reply.paidOnDevice) Player().UpdateProperty(reply.userProperty);
+    if (!reply.paidOnDevice) WriteBalances(reply.userProperty);
 }
 
 void Apply(MissionType kind, BrekMissionData list) {
@@ -208,7 +231,7 @@ void Apply(MissionType kind, BrekMissionData list) {
 }
 
 void Apply(const RewardGiftCodeResponse& reply) {
-    Player().UpdateProperty(reply.userProperty);
+    WriteBalances(reply.userProperty);
 }
 
 void ApplyRateReward(const RateRewardResponse& reply) {
@@ -230,7 +253,7 @@ void Apply(WheelSpin spin, const LuckyWheelRewardResponse& reply) {
 
 void Apply(const BuyPowerUpRequest& request, const BuyPowerUpResponse& reply) {
     Player().GetPowerUpData()->UpdatePowerUpUsage(request.powerupCode, reply.totalItem);
-    Player().UpdateProperty(reply.userProperty);
+    WriteBalances(reply.userProperty);
     SetBattleStock(request.powerupCode, reply.totalItem);
 }
 
@@ -246,7 +269,7 @@ void Apply(const UpgradePowerUpSkillTreeRequest& request, const UpgradePowerUpRe
         record->totalSkillTree = reply.totalSkillTree;
         record->itemPrice = reply.itemPrice.value_or(record->itemPrice);
     }
-    Player().UpdateProperty(reply.userProperty);
+    WriteBalances(reply.userProperty);
     Player().RefreshUpgradeNoti();
     BrekUnitConfigManager::Instance()->ForceUpdatePowerUpCooldown();
 }
@@ -257,7 +280,7 @@ void Apply(const std::shared_ptr<LeaderboardInfo>& board) {
 }
 
 void Apply(const ClaimLeaderboardRewardResponse& reply) {
-    if (!reply.paidOnDevice && reply.userProperty) Player().UpdateProperty(*reply.userProperty);
+    if (!reply.paidOnDevice && reply.userProperty) WriteBalances(*reply.userProperty);
     Player().GetBrekLeaderboardData()->CacheClaimLeaderboardReward(false);
 }
 

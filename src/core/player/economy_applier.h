@@ -1,6 +1,6 @@
 // Writes the reply of an economy action into the player's state, whichever form of the economy port answered. It is
 // the one writer of what an action changed: the balances, the towers' levels, skills, boosts and hires, and the
-// upgrade badges that follow from them.
+// upgrade badges that follow from them. A count in a reply's balances below zero is corrupted, and is not written.
 #pragma once
 
 #include <string>

@@ -457,9 +457,10 @@ class OfflineEconomy final : public EconomyPort {
         SendWaitingScores(OfflineBackEnd::Get().submitLeaderboardScores, std::move(answer));
     }
 
-    // A gift code is the back end's to redeem in either mode.
-    void RedeemGiftCode(const std::string& code, EconomyAnswer<RewardGiftCodeResponse> answer) override {
-        EconomyIn(EconomyForm::Online).RedeemGiftCode(code, std::move(answer));
+    // A gift code is redeemed only where the back end keeps the books: its answer brings the back end's copy of the
+    // balances, which must not stand in for the device's, with what the device has not pushed yet.
+    void RedeemGiftCode(const std::string&, EconomyAnswer<RewardGiftCodeResponse> answer) override {
+        answer.Refuse("a gift code is redeemed only where the back end keeps the books");
     }
 
     // A hire for an ad is the back end's to confirm in either mode, and the store has no part in it: it lasts the

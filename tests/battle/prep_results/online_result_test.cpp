@@ -7,6 +7,7 @@
 #include "core/constants.h"
 #include "core/player/data_manager.h"
 #include "core/player/level_map_info.h"
+#include "core/text/texts.h"
 #include "engine/scene/scenes.h"
 #include "support/session_test.h"
 #include "support/test_backend.h"
@@ -83,6 +84,30 @@ TEST_F(OnlineResultTest, AWinThatTheBackEndRefusesIsLoggedWithItsError) {
                                           "_currentPlayLevel: 3, gameplayHistoryId: "));
     EXPECT_THAT(line, testing::EndsWith(". Error: level closed"));
     EXPECT_EQ(User().Nectar(), 4000);
+}
+
+// The player has watched the ad, and the back end does not answer: the player is told that the doubled rewards have
+// not come, and the offer stays spent, for the back end may have paid them.
+TEST_F(OnlineResultTest, ADoubledRewardWithoutAnAnswerIsToldAndTheOfferStaysSpent) {
+    auto& backend = OpenLevelThree();
+    backend.Load("won_level_3");
+    backend.Answer("/brek/game-play/extra-reward", {{.drop = true}});
+    BrekEndGameManager::Instance()->ShowWinStatus();
+    Until("Reveal/Continue");
+    Tap("Reveal/Continue");
+    Until("Victory/Double");
+    Wait(0.5f);
+    Tap("Victory/Double");
+    Until("PopupMessage/Message", 15);
+    Expect("PopupMessage/Message", Tr("RESULT_DOUBLE_LATE"));
+    EXPECT_EQ(backend.Received("/brek/game-play/extra-reward").size(), 1u);
+    EXPECT_FALSE(Shows("Doubled/Ok"));
+    EXPECT_EQ(User().Nectar(), 4100);
+    Tap("PopupMessage/Confirm");
+    Gone("PopupMessage");
+    Tap("Victory/Double");
+    Wait(1);
+    EXPECT_FALSE(Shows("AdCard")) << "the offer is spent";
 }
 
 }  // namespace

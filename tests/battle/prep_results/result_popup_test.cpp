@@ -124,6 +124,25 @@ TEST_F(ResultTest, AnAdDoublesTheRewardsOnce) {
     Until([&] { return !share.file.empty(); });
 }
 
+// The ad was watched, and the store refuses to keep the doubled rewards: nothing is paid, the player is told, and the
+// offer stays spent.
+TEST_F(ResultTest, ADoubledRewardThatIsRefusedIsToldAndTheOfferStaysSpent) {
+    Fight(8, "nectar=0");
+    Win();
+    Pass("Victory");
+    const int nectar = User().Nectar();
+    BreakTable("user_property_local");
+    Allow("OfflineEconomy/DoubleBattleReward");
+    Tap("Double");
+    Until("PopupMessage/Message", 15);
+    Expect("PopupMessage/Message", Tr("RESULT_DOUBLE_REFUSED"));
+    EXPECT_FALSE(Shows("Doubled/Ok"));
+    EXPECT_EQ(User().Nectar(), nectar);
+    Tap("PopupMessage/Confirm");
+    Gone("PopupMessage");
+    EXPECT_FALSE(engine::Popup::Topmost()->GetNode()->Find("Double")->Get<engine::Button>()->IsInteractable());
+}
+
 TEST_F(ResultTest, TheMedicineIsRevealedOnceEvenWhenItsUsesAreSpent) {
     Fight(5);
     Win();

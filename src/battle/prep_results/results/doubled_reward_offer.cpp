@@ -8,10 +8,23 @@
 #include "core/player/data_manager.h"
 #include "core/player/economy_applier.h"
 #include "core/player/mission_data.h"
+#include "core/text/texts.h"
 #include "engine/scene/register.h"
 #include "rewards/ads/ads_manager.h"
+#include "ui/popups/popup_manager.h"
 
 namespace game {
+namespace {
+
+// The ad has been watched, so the offer stays spent. Without an answer the back end may have paid it all the same, and
+// the balances show it when they next come.
+void ShowRefused(const EconomyRefusal& refusal) {
+    const bool late = refusal.kind == EconomyRefusal::Kind::TimedOut;
+    BrekPopupManager::Instance()->ShowMessage(Tr(late ? "NOTICE" : "ERROR"),
+                                              Tr(late ? "RESULT_DOUBLE_LATE" : "RESULT_DOUBLE_REFUSED"));
+}
+
+}  // namespace
 
 REGISTER_COMPONENT(DoubledRewardOffer);
 
@@ -66,9 +79,10 @@ void DoubledRewardOffer::SendAPIX2Reward() {
                      battle->EndgameHistory().OnExtraReward(true);
              },
          .refused =
-             [](const EconomyRefusal& refusal) {
+             [offer = Ref(this)](const EconomyRefusal& refusal) {
                  base::LogError("[PopupResultVictory] the doubled reward was refused or never answered: {}",
                                 refusal.why);
+                 if (offer) ShowRefused(refusal);
              }});
 }
 
