@@ -6,6 +6,7 @@
 #include "core/economy/economy_port.h"
 #include "core/player/data_manager.h"
 #include "core/player/economy_applier.h"
+#include "core/player/held_rewards.h"
 #include "core/player/leaderboard_data.h"
 #include "core/player/power_up_data.h"
 #include "core/player/power_up_skill_tree_data.h"
@@ -411,6 +412,58 @@ TEST_P(EconomyPortTest, TheDaysRewardIsShownOncePaidAndLeavesTheSamePlayerState)
     bool claimed = false;
     Economy().ClaimDay({.done = [&](const DayRewardClaim&) { claimed = true; }});
     EXPECT_FALSE(claimed);
+}
+
+// The welcome-back and the day's rewards, which the back end paid with the sign-in and the device with its check-in,
+// reach the top bar each as its popup shows it, the other held back until then, and once.
+TEST_P(EconomyPortTest, EachRewardRevealedReachesTheTopBarOnce) {
+    if (GetParam() == "offline"sv) {
+        Play("given level=3 flower=300 nectar=4000 genes=120 amber=5 energy=20 towerLevel=2 away=2");
+    } else {
+        SignInAsGuest("welcome_back_online");
+    }
+    Until("WelcomeBack/Claim");
+    ASSERT_EQ(State(), (PlayerState{2, 2, {300, 4000, 120, 5, 20}})) << "both rewards wait for their popups";
+
+    const auto reveal = [](HeldRewards::Kind kind) {
+        bool shown = false;
+        Economy().RevealReward(kind, {.done = [&](const UserProperty& balances) {
+                                   EconomyApplier::ApplyRevealed(balances);
+                                   shown = true;
+                               }});
+        return shown;
+    };
+    EXPECT_TRUE(reveal(HeldRewards::Kind::WelcomeBack));
+    EXPECT_EQ(State(), (PlayerState{2, 2, {300, 4200, 130, 6, 20}}));
+    EXPECT_TRUE(reveal(HeldRewards::Kind::Daily)) << "the day's reward is still held";
+    EXPECT_EQ(State(), (PlayerState{2, 2, {300, 4400, 130, 6, 20}}));
+    reveal(HeldRewards::Kind::WelcomeBack);
+    EXPECT_EQ(State(), (PlayerState{2, 2, {300, 4400, 130, 6, 20}})) << "a second reveal adds nothing";
+}
+
+// The balances and free plays that a first start fetches land in the player's state alike: the back end's home data,
+// or what the device's save holds, here ahead of the state in memory.
+TEST_P(EconomyPortTest, AFirstStartsUserDataLeavesTheSamePlayerState) {
+    SignIn(16);
+    if (GetParam() == "online"sv) {
+        support::TestBackend::Current().AnswerJson("/brek/home/user-data", R"({"userProperty": {"flower": 500,
+            "nectar": 4000, "genes": 120, "amber": 5, "energy": 20, "towerSlots": 5},
+            "miniGames": [{"source": "MINI_STINGFALL", "blocked": false, "availablePlayTimes": 3}]})");
+    } else {
+        SnapshotStore::MutateProperty([](UserPropertyLocal& row) { row.Flower = 500; });
+    }
+    BrekDataManager::Instance()->UpdateMiniGameData({});
+    bool answered = false;
+    Economy().HomeUserData({.done = [&](const UserData& reply) {
+        EconomyApplier::ApplyHomeUserData(reply);
+        answered = true;
+    }});
+    Until([&] { return answered; });
+    EXPECT_EQ(State(), (PlayerState{2, 2, {500, 4000, 120, 5, 20}}));
+    const std::vector<MiniGame>& plays = BrekDataManager::Instance()->GetMiniGameData();
+    const auto stingfall = std::ranges::find(plays, "MINI_STINGFALL"s, &MiniGame::source);
+    ASSERT_NE(stingfall, plays.end());
+    EXPECT_EQ(std::tuple(stingfall->blocked, stingfall->availablePlayTimes), std::tuple(false, 3));
 }
 
 // The account keeps a new nickname and avatar: the back end, or the device's save. Either way the player's state

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "core/economy/economy_port.h"
 #include "core/player/economy_applier.h"
 #include "offline/action_trackers.h"
@@ -42,7 +44,7 @@ bool ClaimDay() {
 
 // As a popup that has shown the reward brings it into the top bar.
 void RevealInTopBar(HeldRewards::Kind kind) {
-    Economy().RevealReward(kind, {.done = [](const UserProperty& balances) { EconomyApplier::Apply(balances); }});
+    Economy().RevealReward(kind, {.done = EconomyApplier::ApplyRevealed});
 }
 
 TEST_F(RewardsTest, DayOnePaysTwoHundredNectarOnce) {
@@ -73,8 +75,12 @@ TEST_F(RewardsTest, ThreeDaysAwayEarnTheComeBackRewardBesideDayOnes) {
 
 TEST_F(RewardsTest, TheLadderClimbsSevenDaysAndPaysWhatWasNeverShown) {
     Given({});
+    bool first = true;
     for (const int day : {1, 2, 3, 4, 5, 6, 7, 1}) {
-        EXPECT_EQ(DailyCheckinService::Run(Login).Owed.RewardDay, day);
+        const DailyCheckinService::RunResult run = DailyCheckinService::Run(Login);
+        EXPECT_EQ(run.Owed.RewardDay, day);
+        EXPECT_EQ(run.Settled.has_value(), !std::exchange(first, false)) << "yesterday's reward is paid silently";
+        if (run.Settled) EconomyApplier::Apply(*run.Settled);  // as the sign-in hands it to the player's state
         Pass(24h);
     }
     EXPECT_BALANCES(80, 2200, 100, 3, 30);

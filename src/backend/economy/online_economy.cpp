@@ -420,14 +420,19 @@ class OnlineEconomy final : public EconomyPort {
             [answer] { answer.TimedOut(); }, [answer](const ErrorResponse& error) { answer.Error(error); });
     }
 
-    void RevealReward(HeldRewards::Kind, EconomyAnswer<UserProperty> answer) override {
-        answer.Refuse("the sign-in's balances hold the reward");
+    void RevealReward(HeldRewards::Kind kind, EconomyAnswer<UserProperty> answer) override {
+        if (auto shown = HeldRewards::Release(kind)) return answer.Done(*shown);
+        answer.Refuse("no reward is held back");
+    }
+
+    void HomeUserData(EconomyAnswer<UserData> answer) override {
+        APIUtils::GetAPI<UserData>(Owner::WholeRun(), nullptr, Url(RequestString::GET_USER_DATA),
+                                   [answer](const UserData& reply) { answer.Done(reply); });
     }
 
     void MenuBadges(EconomyAnswer<UserData> answer) override {
         base::Log("Get API User Data");
-        APIUtils::GetAPI<UserData>(Owner::WholeRun(), nullptr, Url(RequestString::GET_USER_DATA),
-                                   [answer](const UserData& reply) { answer.Done(reply); });
+        HomeUserData(std::move(answer));
     }
 
     void ChangeNickName(const std::string& nickName, EconomyAnswer<ChangeNickNameResponse> answer) override {

@@ -14,6 +14,7 @@
 #include "backend/session/token_adoption.h"
 #include "base/log.h"
 #include "core/player/data_manager.h"
+#include "core/player/economy_applier.h"
 #include "core/tutorials/tutorial_progress_bootstrap.h"
 #include "offline/levels/level_completion_repair_service.h"
 #include "offline/rewards/daily_checkin_service.h"
@@ -256,7 +257,7 @@ std::function<void()> AccountSignIn::FromDevice(bool backEndAnswered,
 void AccountSignIn::RunBootstraps(bool switched) const {
     ReferralInstallReferrerFlow::RunOnce();
     TutorialProgressBootstrap::RunAtLogin(/*mayBeAnotherAccount=*/switched || enteredManually);
-    DailyCheckinBootstrap::RunAtLogin();
+    if (const auto settled = DailyCheckinBootstrap::RunAtLogin()) EconomyApplier::Apply(*settled);
     SavedLogin::Save(kind);
 }
 

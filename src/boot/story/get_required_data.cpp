@@ -1,11 +1,7 @@
 #include "engine/scene/register.h"
 
-#include "backend/client/api_config.h"
-#include "backend/client/api_utils.h"
-#include "backend/client/request_string.h"
 #include "backend/records/player_records.h"
 #include "core/economy/economy_port.h"
-#include "core/player/data_manager.h"
 #include "core/player/economy_applier.h"
 #include "engine/scene/signals.h"
 #include "ui/popups/popup_manager.h"
@@ -31,12 +27,10 @@ public:
     }
 
     void GetUserData() {
-        APIUtils::GetAPI<game::UserData>(this, nullptr, APIConfig::Instance()->GetURI(RequestString::GET_USER_DATA),
-                                         [this](const game::UserData& reply) {
-                                             BrekDataManager::Instance()->UpdateProperty(reply.userProperty);
-                                             BrekDataManager::Instance()->UpdateMiniGameData(reply.miniGames);
-                                             status |= UserData;
-                                         });
+        Economy().HomeUserData({.done = base::Owned(this, [this](const game::UserData& reply) {
+                                    EconomyApplier::ApplyHomeUserData(reply);
+                                    status |= UserData;
+                                })});
     }
 };
 

@@ -2,7 +2,10 @@
 // days and begins a new one at the first check-in of a UTC day; the back end counts them at the sign-in.
 #pragma once
 
+#include <optional>
+
 #include "base/named_enum.h"
+#include "core/player/user_property.h"
 
 namespace game {
 
@@ -14,6 +17,8 @@ NAMED_ENUM(PendingCheckinTrigger, MainMenuArrival, TreeAnimationStartPressed, Me
 struct DayCheckIn {
     bool dayTurned = false;      // a new day was begun by this check-in
     bool rewardOwedNow = false;  // today's reward waits, and its popup may show now
+    // A reward left waiting from an earlier day was paid now, with no popup: the balances after it, for the top bar.
+    std::optional<UserProperty> settled;
 };
 
 }  // namespace game

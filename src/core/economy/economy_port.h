@@ -62,8 +62,9 @@ struct ShopPurchaseNeeds {
     bool backEndBeforeStore = false;         // the device credits store orders through the back end: reach it first
     bool towerBoughtByStatus = false;        // a tower the player holds is bought only when its status says so
     // The device keeps the store's orders: the shop lists its own catalog, a tap waits for the store's answer to
-    // that tap, and an order that a crash cut short is recovered and paid through the ledger of applied payments.
-    // Otherwise the back end lists the items and pays each order as it accepts it.
+    // that tap, an order that a crash cut short is recovered and paid through the ledger of applied payments, and
+    // the device keeps the shop's configuration fresh itself beside the save. Otherwise the back end lists the items
+    // and pays each order as it accepts it, and the configuration comes with its sign-in and token answers.
     bool ordersOnDevice = false;
 };
 
@@ -287,11 +288,17 @@ public:
     // The ladder that the daily board shows. Online the back end's, fetched as the board opens; a reply without days
     // is refused. Offline the device keeps none, and the answer, at once, has no days: the board shows its table.
     virtual void DailyLadder(EconomyAnswer<DailyRewardConfigResponse> answer) = 0;
-    // The balances for the top bar once a popup has shown the day's reward or the welcome-back reward (`kind`).
-    // Offline the device paid it into the store as it claimed the day, and the answer adds it to the balances in
-    // memory, none above the store's; it refuses when nothing waits to be shown. Online the sign-in's balances held it
-    // (HeldRewards gives it back), and this refuses without asking.
+    // The balances for the top bar once a popup has shown the day's reward or the welcome-back reward (`kind`), to be
+    // applied with EconomyApplier::ApplyRevealed. Offline the device paid it into the store as it claimed the day, and
+    // the answer adds it to the balances in memory, none above the store's. Online the sign-in's balances held it, and
+    // the answer puts back what HeldRewards kept out of them. Either way, at once; it refuses when nothing waits to be
+    // shown.
     virtual void RevealReward(HeldRewards::Kind kind, EconomyAnswer<UserProperty> answer) = 0;
+
+    // ---- The player's data ----
+    // The balances and the mini-games' free plays, which a first start needs before the menus. Online the back end's
+    // home data (no answer when it fails); offline what the device's save holds, at once.
+    virtual void HomeUserData(EconomyAnswer<UserData> answer) = 0;
 
     // ---- The menus' badges ----
     // What the badges of the missions, the alchemist and the free spin light, with the mini-games and whether the

@@ -4,6 +4,7 @@
 #include "base/log.h"
 #include "base/strings.h"
 #include "core/player/data_manager.h"
+#include "core/player/held_rewards.h"
 #include "core/player/leaderboard_data.h"
 #include "core/player/power_up_data.h"
 #include "core/player/power_up_skill_tree_data.h"
@@ -294,12 +295,27 @@ void Apply(const DailyRewardConfigResponse& ladder) {
     if (!ladder.dailyRewardData.empty()) Player().GetUserData()->UpdateDailyRewardConfig(ladder.dailyRewardData);
 }
 
+void Apply(const DayCheckIn& day) {
+    Player().UpdateProperty(day.settled);
+}
+
+void ApplyRevealed(const UserProperty& balances) {
+    const HeldRewards::Held still = HeldRewards::Still();
+    Player().UpdateProperty(balances);  // which forgets what is held, as the back end's balances hold it all
+    HeldRewards::HoldAgain(still);
+}
+
 void ApplyMenuBadges(const UserData& reply) {
     BrekUserData& user = *Player().GetUserData();
     user.UpdateMiniGameData(reply.miniGames);
     user.UpdateNoti(reply.alchemyCollectable, reply.missionClaimable);
     user.NotiFreeSpin(reply.freeSpin);
     user.UpdateUnlockAlchemy(reply.unblockAlchemy);
+}
+
+void ApplyHomeUserData(const UserData& reply) {
+    Player().UpdateProperty(reply.userProperty);
+    Player().UpdateMiniGameData(reply.miniGames);
 }
 
 void ApplyNickName(const std::string& nickName) {

@@ -91,9 +91,16 @@ void Apply(const ClaimLeaderboardRewardResponse& reply);
 void Apply(const DayRewardClaim& claim);
 // The ladder that the daily board shows; one without days keeps the one held.
 void Apply(const DailyRewardConfigResponse& ladder);
+// The day's check-in: the balances after a reward of an earlier day that it paid without a popup.
+void Apply(const DayCheckIn& day);
+// The balances once a popup has shown its reward. A reward that the sign-in holds back for the other popup stays
+// held, for these balances leave it out still.
+void ApplyRevealed(const UserProperty& balances);
 
 // What the menus' badges light, the mini-games and whether the alchemist is open.
 void ApplyMenuBadges(const UserData& reply);
+// The balances and the mini-games' free plays that a first start fetches.
+void ApplyHomeUserData(const UserData& reply);
 // A nickname or an avatar that the account took. The avatar's name is the one the reply's text names, else the one
 // asked for; it is given.
 void ApplyNickName(const std::string& nickName);

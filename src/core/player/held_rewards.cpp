@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <utility>
 
+#include "base/math.h"
 #include "base/named_enum.h"
 #include "core/constants.h"
 #include "core/player/data_manager.h"
@@ -14,10 +16,9 @@ namespace {
 
 using BrekConstant::CurrencyType;
 
-// Flower, nectar, genes, amber and energy, as the top bar counts them.
-using Amounts = std::array<int, 5>;
+using Amounts = Held::value_type;
 
-std::array<Amounts, 2> held{};
+Held held{};
 
 int* BalanceOf(UserProperty& property, CurrencyType type) {
     switch (type) {
@@ -67,15 +68,28 @@ void HoldBack(BrekUserData& user) {
     user.UpdateProperty(property);
 }
 
-void Reveal(Kind kind) {
+std::optional<UserProperty> Release(Kind kind) {
     const Amounts amounts = std::exchange(HeldOf(kind), Amounts{});
     BrekDataManager* data = BrekDataManager::Instance();
-    if (!data || amounts == Amounts{}) return;
-    data->AddStoredCreditToMemory(amounts[0], amounts[1], amounts[2], amounts[3], amounts[4], false);
+    if (!data || amounts == Amounts{}) return std::nullopt;
+    UserProperty property = data->GetUserData()->GetProperty();
+    for (std::size_t slot = 0; slot < kOrder.size(); ++slot) {
+        int& balance = *BalanceOf(property, kOrder[slot]);
+        balance = base::ClampToInt(std::int64_t{balance} + amounts[slot]);
+    }
+    return property;
 }
 
 void Forget() {
     held = {};
+}
+
+Held Still() {
+    return held;
+}
+
+void HoldAgain(const Held& still) {
+    held = still;
 }
 
 }  // namespace game::HeldRewards

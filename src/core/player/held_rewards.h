@@ -3,6 +3,11 @@
 // the reward is revealed, not behind its popup.
 #pragma once
 
+#include <array>
+#include <optional>
+
+#include "core/player/user_property.h"
+
 namespace game {
 
 class BrekUserData;
@@ -11,12 +16,19 @@ namespace HeldRewards {
 
 enum class Kind { Daily, WelcomeBack };
 
+// Flower, nectar, genes, amber and energy of each kind, as the top bar counts them.
+using Held = std::array<std::array<int, 5>, 2>;
+
 // At sign-in: takes the rewards still to be shown out of the balances in memory, and keeps them.
 void HoldBack(BrekUserData& user);
-// When the player is shown that reward: puts it back into the balances and the top bar. Nothing when none is held.
-void Reveal(Kind kind);
+// When the player is shown that reward: the balances in memory with it put back, and it is held no more. None when
+// none is held. The answer goes to the player's state through EconomyApplier::ApplyRevealed.
+std::optional<UserProperty> Release(Kind kind);
 // The back end's balances have come again: they hold everything, so nothing is owed to the top bar any more.
 void Forget();
+// What is held still, and holding it again: balances that a reveal brought leave out the other popup's reward.
+Held Still();
+void HoldAgain(const Held& still);
 
 }  // namespace HeldRewards
 }  // namespace game

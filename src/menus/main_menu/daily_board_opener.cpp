@@ -31,7 +31,7 @@ bool IsPending() {
 
 bool WillShow() {
     if (IsPending()) return true;
-    HeldRewards::Reveal(HeldRewards::Kind::Daily);
+    Economy().RevealReward(HeldRewards::Kind::Daily, {.done = EconomyApplier::ApplyRevealed});
     return false;
 }
 
@@ -44,7 +44,8 @@ void Open(Owner owner, Action onNotShown, Action onFetched) {
                                    ShowNextFrame(owner, onNotShown);
                                },
                            .refused = base::Owned(owner, [=](const EconomyRefusal&) {
-                               HeldRewards::Reveal(HeldRewards::Kind::Daily);
+                               Economy().RevealReward(HeldRewards::Kind::Daily,
+                                                      {.done = EconomyApplier::ApplyRevealed});
                                if (onFetched) onFetched();
                                onNotShown();
                            })});

@@ -80,6 +80,7 @@ void MenuRewardChain::CheckIn(PendingCheckinTrigger trigger, std::function<void(
     const auto none = [answer](const EconomyRefusal&) { answer(std::nullopt); };
     Economy().CheckInDay(trigger, {.done =
                                        [arrival, answer, none](const DayCheckIn& day) {
+                                           EconomyApplier::Apply(day);
                                            if (arrival)
                                                BrekLocalNotificationManager::EnsureRemindersScheduled(day.dayTurned);
                                            if (!day.rewardOwedNow || !IsScreenFreeForReward())

@@ -81,9 +81,7 @@ private:
 
     void Dismiss() {
         PlayButtonSound();
-        Economy().RevealReward(HeldRewards::Kind::WelcomeBack,
-                               {.done = [](const UserProperty& balances) { EconomyApplier::Apply(balances); }});
-        HeldRewards::Reveal(HeldRewards::Kind::WelcomeBack);
+        Economy().RevealReward(HeldRewards::Kind::WelcomeBack, {.done = EconomyApplier::ApplyRevealed});
         Hide();
         Menus::Player()->ResetDateWelcomeBack();
         if (!DailyBoardOpener::WillShow()) return MenuTutorialHandoff::RequestAfterRewardPopupClosed();

@@ -60,6 +60,12 @@ UserProperty ReplyBalances() {
     return balances;
 }
 
+// The balances as the save holds them; none before a save is open.
+std::optional<UserProperty> SavedBalances() {
+    const auto stored = SnapshotStore::IsOpen() ? SnapshotStore::ReadSingleton<UserPropertyLocal>() : std::nullopt;
+    return stored ? std::optional(ToUserProperty(*stored)) : std::nullopt;
+}
+
 std::optional<SkillTreeInfo> SkillsInState(std::string_view towerCode) {
     const auto record = BrekDataManager::Instance()->GetTowerData()->GetTowerDataByCode(towerCode);
     return record ? record->skillTreeInfo : std::nullopt;
@@ -340,10 +346,9 @@ class OfflineEconomy final : public EconomyPort {
 
     void StoredBalances(EconomyAnswer<UserProperty> answer) override {
         Answer("StoredBalances", answer, [](std::string& why) -> std::optional<UserProperty> {
-            const auto stored =
-                SnapshotStore::IsOpen() ? SnapshotStore::ReadSingleton<UserPropertyLocal>() : std::nullopt;
-            if (!stored) return why = "no save is open", std::nullopt;
-            return ToUserProperty(*stored);
+            const auto stored = SavedBalances();
+            if (!stored) why = "no save is open";
+            return stored;
         });
     }
 
@@ -551,7 +556,8 @@ class OfflineEconomy final : public EconomyPort {
     void CheckInDay(PendingCheckinTrigger trigger, EconomyAnswer<DayCheckIn> answer) override {
         Answer("CheckInDay", answer, [&](std::string&) -> std::optional<DayCheckIn> {
             const DailyCheckinService::RunResult run = DailyCheckinService::Run(trigger);
-            return DayCheckIn{run.DayGateRanCheckin, run.PermitsPresentationNow() && !run.Owed.Currency.empty()};
+            return DayCheckIn{run.DayGateRanCheckin, run.PermitsPresentationNow() && !run.Owed.Currency.empty(),
+                              run.Settled};
         });
     }
 
@@ -580,6 +586,16 @@ class OfflineEconomy final : public EconomyPort {
             return answer.Refuse("the local store failed");
         if (!shown) return answer.Refuse("no reward waits to be shown");  // as often as a board opens again
         answer.Done(*shown);
+    }
+
+    void HomeUserData(EconomyAnswer<UserData> answer) override {
+        Answer("HomeUserData", answer, [](std::string& why) -> std::optional<UserData> {
+            UserData reply;
+            reply.userProperty = SavedBalances();
+            if (!reply.userProperty) return why = "no save is open", std::nullopt;
+            reply.miniGames = MiniGameService::GetAllRemainingPlaysLocal();
+            return reply;
+        });
     }
 
     void MenuBadges(EconomyAnswer<UserData> answer) override {

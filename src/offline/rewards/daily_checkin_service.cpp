@@ -1,7 +1,7 @@
 #include "offline/rewards/daily_checkin_service.h"
 
 #include "offline/authority.h"
-#include "offline/currency/currency_service.h"
+#include "offline/currency/stored_property.h"
 #include "offline/missions/mission_service.h"
 #include "offline/rewards/daily_reward_service.h"
 #include "store/logic/tolerate.h"
@@ -23,12 +23,13 @@ std::string RunResult::ToString() const {
 RunResult Run(PendingCheckinTrigger trigger) {
     if (!OfflineAuthority::IsActive()) return {};
     const std::string today = DailyRewardService::TodayUtc();
-    const bool settled = SettleStalePendingCheckin(today, trigger);
+    std::optional<UserProperty> settled = SettleStalePendingCheckin(today, trigger);
     RunResult result = {.DayGateRanCheckin = MissionService::RefreshDailyTaskOnMainMenu()};
     MissionService::EnsureDailyTaskRowsExist();
 
     const auto owed = SnapshotStore::ReadPendingCheckin().value_or(UserDailyCheckinPendingLocal());
-    result.Outcome = DailyCheckinRunRule::Compose(settled, owed.PendingDate, today, trigger);
+    result.Outcome = DailyCheckinRunRule::Compose(settled.has_value(), owed.PendingDate, today, trigger);
+    result.Settled = std::move(settled);
     if (result.IsOwed()) {
         result.Owed = {PendingCheckinRule::OwesWelcomeBack(owed.ComebackDaysGap), owed.RewardDay, owed.Currency,
                        owed.Amount};
@@ -36,24 +37,24 @@ RunResult Run(PendingCheckinTrigger trigger) {
     return result;
 }
 
-bool SettleStalePendingCheckin(const std::string& todayUtcDate, PendingCheckinTrigger trigger) {
+std::optional<UserProperty> SettleStalePendingCheckin(const std::string& todayUtcDate, PendingCheckinTrigger trigger) {
     const auto owed = SnapshotStore::IsOpen() ? SnapshotStore::ReadPendingCheckin() : std::nullopt;
     if (!owed ||
         PendingCheckinRule::Decide(owed->PendingDate, todayUtcDate, trigger) != PendingCheckinAction::CreditSilently) {
-        return false;
+        return std::nullopt;
     }
-    if (!DailyRewardService::ClaimPendingCheckin().Claimed) return false;
-    CurrencyService::ReloadHeaderFromSnapshot();
-    return true;
+    if (!DailyRewardService::ClaimPendingCheckin().Claimed) return std::nullopt;
+    return ToUserProperty(SnapshotStore::ReadSingleton<UserPropertyLocal>().value_or(UserPropertyLocal()));
 }
 
 }  // namespace DailyCheckinService
 
-void DailyCheckinBootstrap::RunAtLogin() {
+std::optional<UserProperty> DailyCheckinBootstrap::RunAtLogin() {
     try {
-        DailyCheckinService::Run(PendingCheckinTrigger::Login);
+        return DailyCheckinService::Run(PendingCheckinTrigger::Login).Settled;
     } catch (const std::exception& error) {
         base::LogError("[DailyCheckin] settling the check-in at login failed: {}", DescribeError(error));
+        return std::nullopt;
     }
 }
 

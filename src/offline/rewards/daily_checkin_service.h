@@ -1,9 +1,12 @@
 // One check-in, run whenever the player signs in or the main menu comes to rest: an older day's reward that still waits
 // is paid, a new day is begun if one has come, and the caller learns whether a reward is owed and may be shown now.
+// The older reward is paid into the store alone: the caller hands the balances it answers to the player's state.
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "core/player/user_property.h"
 #include "offline/logic/daily_checkin_rules.h"
 
 namespace game {
@@ -23,6 +26,7 @@ struct RunResult {
     DailyCheckinRunOutcome Outcome = DailyCheckinRunOutcome::NothingOwed;
     bool DayGateRanCheckin = false;
     OwedReward Owed;
+    std::optional<UserProperty> Settled;  // the store's balances after an older day's reward was paid silently
 
     bool IsOwed() const { return DailyCheckinRunRule::IsOwed(Outcome); }
     bool PermitsPresentationNow() const { return DailyCheckinRunRule::PermitsPresentationNow(Outcome); }
@@ -30,14 +34,15 @@ struct RunResult {
 };
 
 RunResult Run(PendingCheckinTrigger trigger);
-bool SettleStalePendingCheckin(const std::string& todayUtcDate,
-                               PendingCheckinTrigger trigger);  // true when it paid one
+// The store's balances after it paid an older day's reward; none when none was paid.
+std::optional<UserProperty> SettleStalePendingCheckin(const std::string& todayUtcDate, PendingCheckinTrigger trigger);
 
 }  // namespace DailyCheckinService
 
 namespace DailyCheckinBootstrap {
 
-void RunAtLogin();  // never throws
+// The balances after a reward that it paid silently, for the player's state; never throws.
+std::optional<UserProperty> RunAtLogin();
 
 }  // namespace DailyCheckinBootstrap
 

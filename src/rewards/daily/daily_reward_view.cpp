@@ -143,9 +143,7 @@ void DailyRewardView::CheckIn() {
     PlayButtonSound();
     _pendingClaimItem = nullptr;
     _btnClosePreview->GetNode()->SetActive(false);
-    Economy().RevealReward(HeldRewards::Kind::Daily,
-                           {.done = [](const UserProperty& balances) { EconomyApplier::Apply(balances); }});
-    HeldRewards::Reveal(HeldRewards::Kind::Daily);
+    Economy().RevealReward(HeldRewards::Kind::Daily, {.done = EconomyApplier::ApplyRevealed});
     BrekDataManager::Instance()->GetUserData()->DailyReward().detailReward.clear();
     BrekAnalyticsManager::Instance()->LogDailyCheckin(_day);
     MenuMessage::SendSoon(MenuMessage::kCheckTutorial, BrekConstant::UIView::MainMenu);  // once the popup has gone

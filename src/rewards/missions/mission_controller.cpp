@@ -23,7 +23,8 @@ void BrekMissionController::OnEnable() {
 }
 
 void BrekMissionController::RunMainMenuEnterCheckin() {
-    Economy().CheckInDay(PendingCheckinTrigger::MainMenuArrival, {});
+    Economy().CheckInDay(PendingCheckinTrigger::MainMenuArrival,
+                         {.done = [](const DayCheckIn& day) { EconomyApplier::Apply(day); }});
     PreloadLocalMissionCache();
 }
 

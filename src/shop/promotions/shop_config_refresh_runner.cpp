@@ -6,7 +6,7 @@
 #include "backend/session/guest_online_gate.h"
 #include "backend/session/shop_promotion_runtime.h"
 #include "base/log.h"
-#include "core/player/offline_mode_gate.h"
+#include "core/economy/economy_port.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/register.h"
 #include "engine/time/clock.h"
@@ -39,7 +39,7 @@ void ShopConfigRefreshRunner::RequestRefresh(const ShopRefreshRequest& request) 
 }
 
 bool ShopConfigRefreshRunner::IsIdle() {
-    return !(BrekOfflineModeGate::IsEnabled() && SnapshotStore::IsOpen());
+    return !(Economy().ShopNeeds().ordersOnDevice && SnapshotStore::IsOpen());
 }
 
 void ShopConfigRefreshRunner::OnCreate() {

@@ -1,9 +1,13 @@
 // The steps on the main menu: the tree growing on the first launch, a button of the menu that opens a screen, a text
 // over the menu, and the level started straight from the menu.
+#include <algorithm>
+#include <optional>
+
 #include "base/log.h"
+#include "core/economy/economy_port.h"
 #include "core/player/data_manager.h"
 #include "core/player/game_cache.h"
-#include "core/player/offline_mode_gate.h"
+#include "core/player/mission_data.h"
 #include "engine/rig/rig.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/signals.h"
@@ -14,7 +18,6 @@
 #include "menus/main_menu/main_menu_view.h"
 #include "menus/menu_common.h"
 #include "menus/world_map/select_level_view.h"
-#include "offline/missions/mission_service.h"
 #include "tutorials/menu/menu_step_common.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/scenes/scene_manager.h"
@@ -96,20 +99,32 @@ private:
         if (BrekDataManager* data = BrekDataManager::Instance()) data->GetGameCache().MarkMissionMenuTutorialDone();
     }
 
+    // Where the device keeps the missions (it answers with them at once), the lesson waits for a daily mission to
+    // claim and is over once any has been collected; otherwise it follows the tutorial's progress.
     bool PassesLevelGate(int level) const {
         if (viewType != OpenViewType::Missions) return level == RequiredLevel;
         BrekDataManager* data = BrekDataManager::Instance();
         if (!data) return false;
-        if (BrekOfflineModeGate::IsEnabled()) {
-            if (level >= MissionTutorialMaxLevel || data->GetGameCache().IsMissionMenuTutorialDone()) return false;
-            if (MissionService::HasAnyClaimedMission()) {
-                MarkMissionTutorialDone();
-                return false;
-            }
-            return MissionService::CheckClaimable().dailyClaimable;
-        }
+        std::optional<bool> kept;
+        Economy().KeptMissions(
+            {.done = [&](const BrekMissionData& missions) { kept = PassesKeptMissionsGate(level, *data, missions); }});
+        if (kept) return *kept;
         return level >= RequiredLevel &&
                data->GetGameCache().GetTutorialIndex(TutorialProgressType::MAIN_MENU) < RequiredLevel;
+    }
+
+    static bool PassesKeptMissionsGate(int level, BrekDataManager& data, const BrekMissionData& missions) {
+        if (level >= MissionTutorialMaxLevel || data.GetGameCache().IsMissionMenuTutorialDone()) return false;
+        const auto collected = [](const MissionGroup& group) {
+            return std::ranges::any_of(group.missions, [](const MissionData& mission) {
+                return mission.status == base::EnumName(MissionDailyAchievementStatus::COLLECTED);
+            });
+        };
+        if (collected(missions.daily) || collected(missions.achievement)) {
+            MarkMissionTutorialDone();
+            return false;
+        }
+        return missions.daily.claimable;
     }
 
     engine::Button* TargetOf(const MainMenuView& view) const {
