@@ -310,7 +310,7 @@ def banner():
 
 def backdrop(name, sky, hills, features, ground, fg):
     """A court backdrop: sky, far land, the theme's landmarks, and a ground band; the foreground is a separate strip."""
-    clouds = [] if name in ("Space", "Circus") else [place(x, y, cloud(), size, rim=0) for x, y, size in ((420, 260, 1.8), (1400, 520, 1.3), (1900, 420, 1.5))]
+    clouds = [] if name in ("Space", "Circus") else [place(x, y, cloud(), size, rim=0) for x, y, size in ((420, 260, 1.8), (2420, 568, 1.3), (1900, 420, 1.5))]
     back = [box(0, 0, WIDTH, HEIGHT, 0, sky, stroke=None), clouds, hills,
             patch(f"M0 1200Q{WIDTH / 2} 1160 {WIDTH} 1200V{HEIGHT}H0z", ground), features]
     save(f"{HG}/hg_bg_{name}", WIDTH, HEIGHT, back, outline=PLUM, width=3)

@@ -1,5 +1,7 @@
 #include "engine/widgets/layout_groups.h"
 
+#include <algorithm>
+
 #include "engine/scene/register.h"
 
 namespace engine {
@@ -100,8 +102,9 @@ void LineLayout::Apply() {
 
 void Grid::ListInputs(std::vector<float>& inputs) {
     LayoutGroup::ListInputs(inputs);
-    inputs.insert(inputs.end(),
-                  {cell.x, cell.y, spacing.x, spacing.y, static_cast<float>(columns), static_cast<float>(rows)});
+    const Node* parent = GetNode()->Parent();
+    inputs.insert(inputs.end(), {cell.x, cell.y, spacing.x, spacing.y, static_cast<float>(columns),
+                                 static_cast<float>(rows), tallest, parent ? parent->Size().y : 0});
 }
 
 int Grid::ColumnCount(int items) const {
@@ -111,18 +114,26 @@ int Grid::ColumnCount(int items) const {
     return std::max(base::FloorToInt((room + spacing.x + 0.01f) / (cell.x + spacing.x)), 1);
 }
 
+float Grid::CellHeight(int rowCount) const {
+    const Node* parent = GetNode()->Parent();
+    if (tallest <= cell.y || !parent || rowCount <= 0) return cell.y;
+    const float room = parent->Size().y - padding.Total().y + spacing.y;
+    return std::clamp(room / static_cast<float>(rowCount) - spacing.y, cell.y, tallest);
+}
+
 void Grid::Apply() {
     const auto items = Items();
     const int count = static_cast<int>(items.size());
     const int columnCount = ColumnCount(count);
     const int rowCount = rows > 0 ? rows : DivideRoundingUp(count, columnCount);
-    const Vec2 pitch = cell + spacing;
+    const Vec2 size(cell.x, CellHeight(std::min(rowCount, count)));
+    const Vec2 pitch = size + spacing;
     const Vec2 filled(std::min(columnCount, count), std::min(rowCount, count));
 
     const Rect area = Enclose(glm::max(filled * pitch - spacing, 0.0f));
     for (int i = 0; i < count; ++i) {
         const Vec2 slot = rows > 0 ? Vec2(i / rows, i % rows) : Vec2(i % columnCount, i / columnCount);
-        Place(*items[i], {area.min.x + slot.x * pitch.x, area.max.y - slot.y * pitch.y - cell.y}, cell);
+        Place(*items[i], {area.min.x + slot.x * pitch.x, area.max.y - slot.y * pitch.y - size.y}, size);
     }
 }
 

@@ -58,17 +58,21 @@ public:
 // Equal cells in reading order; with `rows` given, column by column.
 class Grid : public LayoutGroup {
 public:
-    FIELDS_WITH_BASE(LayoutGroup, cell, spacing, columns, rows);
+    FIELDS_WITH_BASE(LayoutGroup, cell, spacing, columns, rows, tallest);
 
     Vec2 cell{100, 100};
     Vec2 spacing{};
     int columns = 0;  // 0: as many as fit
     int rows = 0;
+    // Above cell.y: rows too few to reach the foot of the parent (a short list in its scroll view) grow taller to fill
+    // it, each up to this height.
+    float tallest = 0;
 
 private:
     void ListInputs(std::vector<float>& inputs) override;
     void Apply() override;
     int ColumnCount(int items) const;
+    float CellHeight(int rowCount) const;
 };
 
 }  // namespace engine

@@ -112,6 +112,23 @@ TEST_F(Controls, AGridWrapsSkipsInactiveChildrenAndGrowsToFit) {
     EXPECT_EQ(content->Size().y, 220 + 2 * 14);
 }
 
+// The view is 500 high and the grid's padding 14 and spacing 16: one row stops at the tallest, two share the view's
+// height, and four keep their own and scroll.
+TEST_F(Controls, AGridsFewRowsGrowToFillItsViewUpToTheTallest) {
+    Node* content = Make<ScrollView>("ScrollGrid")->Content();
+    content->Get<Grid>()->tallest = 300;
+    const auto cellHeight = [&](int cards) {
+        while (content->ChildCount() < cards) Instantiate("Card", content);
+        Frames();
+        return content->Child(0)->Size().y;
+    };
+    EXPECT_EQ(cellHeight(1), 300);
+    EXPECT_EQ(cellHeight(5), (500 - 2 * 14 - 16) / 2);
+    EXPECT_EQ(content->Size().y, 500);
+    EXPECT_EQ(cellHeight(10), 220);
+    EXPECT_EQ(content->Child(3)->Position() - content->Child(0)->Position(), Vec2(0, -236));
+}
+
 // A row's end fades show while there is more that way: none while all of it fits, the far one at the start, the near
 // one at the end, and both in between.
 TEST_F(Controls, ARowsFadesShowWhileThereIsMoreThatWay) {
