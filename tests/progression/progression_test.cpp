@@ -8,12 +8,16 @@
 #include "core/text/texts.h"
 #include "core/units/tower.h"
 #include "core/units/unit_config_manager.h"
+#include "engine/render/screen.h"
+#include "engine/scene/scenes.h"
 #include "engine/scene/templates.h"
 #include "engine/text/label.h"
 #include "offline/towers/tower_service.h"
+#include "platform/device.h"
 #include "progression/purchase_popups.h"
 #include "progression/widgets/tower_stat_rows.h"
 #include "support/battle_test.h"
+#include "support/caption_sizes.h"
 #include "support/game_test.h"
 #include "support/session_test.h"
 #include "ui/popups/popup_manager.h"
@@ -108,6 +112,39 @@ TEST_F(LargestLevelTest, TowersAtTheLargestLevelStillOpenTheGallery) {
     EXPECT_EQ(BrekUnitConfigManager::Instance()->GetConfigTowerByTowerCode(kCaterpillar)->hp, INFINITY);
     Play("tap BtnGallery\nuntil Gallery\nwait 1.5\ntap TOWER_CATERPILLAR\nwait 0.5");
     Play(fmt::format("expect Pane/Info/Picture/Level \"Lv. {}\"", kLargest));
+}
+
+// On a tablet the collection's buttons keep their words at about their size in every language: a long Level up takes
+// two lines rather than shrink.
+class GalleryCaptionsTest : public support::GameTest {};
+
+TEST_F(GalleryCaptionsTest, ALongLevelUpTakesTwoLinesRatherThanShrink) {
+    options.settings.device = platform::DeviceKind::Tablet;
+    options.width = 2048;
+    options.height = 1536;
+    Play("given level=26 away=0\nuntil MainMenu\ngone PopupLoading");
+    Play("tap BtnGallery\nuntil Gallery\nwait 1.5\ntap TOWER_CATERPILLAR\nwait 0.5");
+    support::ExpectEveryLanguageAtItsSize(
+        *this, {"Buttons/LevelUp/Caption", "Buttons/Skills/Caption", "Info/Boost/Caption"}, 0.8f);
+}
+
+// The collection's named power-up cards show each picture over its uses, not behind them, in a phone's window of any
+// shape.
+TEST_F(GalleryCaptionsTest, APowerUpsPictureStandsOverItsUses) {
+    Play("given level=26 away=0\nuntil MainMenu\ngone PopupLoading");
+    Play("tap BtnGallery\nuntil Gallery\nwait 1.5\ntap PowerUpsTab\nwait 1");
+    for (const auto [width, height] : {std::pair{1920, 1080}, {2048, 1536}, {2560, 1080}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        engine::Screen::SetPixelSize(width, height);
+        Frames(30);
+        const Node* content = engine::FindNode("PowerUps/List/Cards/Viewport/Content");
+        ASSERT_TRUE(content);
+        ASSERT_EQ(content->ChildCount(), 3);
+        for (const Node* card : content->Children()) {
+            EXPECT_GE(card->Find("Tile/Avatar")->WorldRect().min.y, card->Find("Tile/Uses")->WorldRect().max.y - 0.5f)
+                << card->Name();
+        }
+    }
 }
 
 class GalleryOnlineTest : public support::SessionTest {

@@ -11,6 +11,8 @@
 #include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/signals.h"
+#include "platform/device.h"
+#include "support/caption_sizes.h"
 #include "support/session_test.h"
 #include "support/test_backend.h"
 #include "ui/popups/popup_manager.h"
@@ -45,6 +47,21 @@ protected:
         Until("OwnedTowers/Name");
         Gone("PopupLoading");
         engine::SignalStream("InGame", "GamePlay").Subscribe(this, [this] { ++battlesStarted; });
+    }
+
+    // Each named power-up card shows its picture over its uses, not behind them, and the rows reach the foot of the
+    // list instead of leaving it empty under them.
+    static void ExpectPowerUpCardsClearAndFillingTheList() {
+        const Node* viewport = engine::FindNode("OwnedPowerUps/List/Cards/Viewport");
+        ASSERT_TRUE(viewport);
+        const Node* content = viewport->Find("Content");
+        ASSERT_EQ(content->ChildCount(), 3);
+        for (const Node* card : content->Children()) {
+            EXPECT_GE(card->Find("Tile/Avatar")->WorldRect().min.y, card->Find("Tile/Uses")->WorldRect().max.y - 0.5f)
+                << card->Name();
+        }
+        const base::Rect view = viewport->WorldRect();
+        EXPECT_LE(content->Child(2)->WorldRect().min.y - view.min.y, 0.1f * view.Size().y);
     }
 
     void Pick(const std::string& code, const std::string& page = "OwnedTowers") {
@@ -232,6 +249,34 @@ TEST_F(LoadoutTest, OnAWidePhoneTheSecondRowOfCardsAndTheDescriptionKeepTheirRoo
     const base::Rect text = engine::FindNode("OwnedTowers/Pane/Info/Details/Text/Viewport")->WorldRect();
     EXPECT_GE(text.Size().y, 0.1f * 1080) << text.Size().y;
     Play("tap OwnedTowers/" + content->Child(3)->Name());
+}
+
+// A phone's window of any shape, from 4:3 to 21:9, shows the power-up cards whole and fills the list with them.
+TEST_F(LoadoutTest, OnAPhoneThePowerUpCardsShowTheirPicturesWholeAndFillTheList) {
+    Given("level=30");
+    OpenLoadout(30);
+    Tap("TabPowerUps");
+    for (const auto [width, height] : {std::pair{1920, 1080}, {2048, 1536}, {2560, 1080}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        engine::Screen::SetPixelSize(width, height);
+        Wait(0.5f);
+        ExpectPowerUpCardsClearAndFillingTheList();
+    }
+}
+
+// The tablet's narrower loadout keeps the tabs' words and a long Level up at about their size: the tabs span the list,
+// and a caption takes two lines rather than shrink.
+TEST_F(LoadoutTest, OnATabletTheTabsAndTheButtonsReadAtTheirSizeAndTheCardsFillTheList) {
+    options.settings.device = platform::DeviceKind::Tablet;
+    options.width = 2048;
+    options.height = 1536;
+    Given("level=30");
+    OpenLoadout(30);
+    support::ExpectEveryLanguageAtItsSize(*this, {"TabTowers/Caption", "TabPowerUps/Caption", "TabRent/Caption"}, 0.8f);
+    support::ExpectEveryLanguageAtItsSize(*this, {"OwnedTowers/Pane/Info/Buttons/LevelUp/Caption"}, 0.8f);
+    Tap("TabPowerUps");
+    Wait(0.5f);
+    ExpectPowerUpCardsClearAndFillingTheList();
 }
 
 }  // namespace

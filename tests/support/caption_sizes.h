@@ -1,0 +1,15 @@
+// Words that read at about the size they were set in, in every language: a caption squeezed to fit its box reads
+// smaller than its neighbours.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "play/driver.h"
+
+namespace support {
+
+// The label of each node found by those paths, in each language in turn, at no less than `share` of its size.
+void ExpectEveryLanguageAtItsSize(play::Driver& game, const std::vector<std::string>& paths, float share);
+
+}  // namespace support
