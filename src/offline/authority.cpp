@@ -3,6 +3,7 @@
 #include "core/player/data_manager.h"
 #include "core/player/offline_mode_gate.h"
 #include "offline/currency/currency_service.h"
+#include "offline/save/save_loading.h"
 #include "store/logic/tolerate.h"
 #include "store/user/offline_event_queue.h"
 #include "store/user/snapshot_store.h"
@@ -35,16 +36,12 @@ std::shared_ptr<BrekTowerData> TowersInMemory() {
     return data ? data->GetTowerData() : nullptr;
 }
 
-void ReloadPlayerState() {
-    if (BrekDataManager* data = BrekDataManager::Instance()) data->HydrateFromStore();
-}
-
 void AllOrNothing(const std::function<void()>& work) {
     RunOrRestore(work, CurrencyService::ReloadHeaderFromSnapshot);
 }
 
 void AllOrNothingWithReload(const std::function<void()>& work) {
-    RunOrRestore(work, ReloadPlayerState);
+    RunOrRestore(work, SaveLoading::HydrateFromStore);
 }
 
 void OfferEvent(std::string_view eventType, const base::JsonObject& payload) {

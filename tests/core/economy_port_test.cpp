@@ -18,6 +18,7 @@
 #include "menus/profile/profile_changes.h"
 #include "offline/logic/tower_cost_config.h"
 #include "offline/missions/mission_service.h"
+#include "offline/rewards/lucky_spin_service.h"
 #include "progression/tower_spending.h"
 #include "rewards/missions/noti_controller.h"
 #include "store/user/snapshot_store.h"
@@ -538,23 +539,137 @@ TEST_P(EconomyPortTest, AGiftCodeLeavesTheBalancesOfWhoeverKeepsTheBooks) {
     if (offline) EXPECT_EQ(SnapshotStore::ReadSingleton<UserPropertyLocal>()->Nectar, stored);
 }
 
+// A brewed pot collected: the booster it brewed reaches the balances, and the pot stands empty in the player's state.
+TEST_P(EconomyPortTest, ACollectedPotLeavesTheSamePlayerState) {
+    SignIn();
+    BrekDataManager& player = *BrekDataManager::Instance();
+    const int boosters = player.GetUserData()->TowerBooster();
+    if (GetParam() == "online"sv) {
+        support::TestBackend& backend = support::TestBackend::Current();
+        backend.AnswerJson("/brek/alchemy/list", R"({"unblockCostByFlower": 50, "alchemizeDurationInMins": 120,
+            "pots": [{"id": 1, "status": "ALCHEMIZED", "reward": "TOWER_BOOSTER", "rewardAmount": 1,
+            "startAlchemizingTime": 1}]})");
+        backend.AnswerJson("/brek/alchemy/update",
+                           fmt::format(R"({{"pot": {{"id": 1, "status": "UNBLOCKED", "reward": "", "rewardAmount": 0,
+            "startAlchemizingTime": 0}}, "userProperty": {{"flower": 300, "nectar": 4000, "genes": 120, "amber": 5,
+            "energy": 20, "towerBooster": {}, "towerSlots": 5}}}})",
+                                       boosters + 1));
+    } else {
+        SnapshotStore::MutateAlchemyPot(1,
+                                        [](auto& pot) { pot = {1, 1, "ALCHEMIZING", "RESOURCE", "TOWER_BOOSTER", 1}; });
+    }
+    bool listed = false;
+    Economy().AlchemistPots({.done = [&](const BrekAlchemistPotData& pots) {
+        EconomyApplier::Apply(pots);
+        listed = true;
+    }});
+    Until([&] { return listed; });
+    const Pot brewed = player.GetAlchemistPotData()->pots.at(0);
+    ASSERT_EQ(std::tuple(brewed.id, brewed.statusEnum, brewed.rewardEnum),
+              std::tuple(1, AlchemistStatusPot::ALCHEMIZED, RewardList::TOWER_BOOSTER));
+
+    bool collected = false;
+    Economy().PotAction(AlchemistViewActionList::COLLECT_REWARD, brewed,
+                        {.done = [&](const RootDataPotResponse& reply) {
+                            EconomyApplier::Apply(AlchemistViewActionList::COLLECT_REWARD, brewed, reply);
+                            collected = true;
+                        }});
+    Until([&] { return collected; });
+    const Pot& emptied = player.GetAlchemistPotData()->pots.at(0);
+    EXPECT_EQ(std::tuple(emptied.id, emptied.statusEnum, emptied.rewardAmount),
+              std::tuple(1, AlchemistStatusPot::UNBLOCKED, 0));
+    EXPECT_EQ(player.GetUserData()->TowerBooster(), boosters + 1);
+    EXPECT_EQ(State(), (PlayerState{2, 2, {300, 4000, 120, 5, 20}}));
+}
+
+// A won battle that unlocked a tower: the towers held, asked again after it, bring it into the player's state.
+TEST_P(EconomyPortTest, TheTowersHeldAfterABattleHoldTheOneItUnlocked) {
+    SignIn();
+    constexpr char kUnlocked[] = "TOWER_CLICKER_BEETLE";  // the reward of level 4
+    BrekTowerData& towers = *BrekDataManager::Instance()->GetTowerData();
+    ASSERT_FALSE(towers.GetTowerDataByCode(kUnlocked));
+    if (GetParam() == "online"sv) {
+        TowerList held = towers.NormalTowers();
+        held.push_back(std::make_shared<TowerData>());
+        held.back()->towerCode = kUnlocked;
+        held.back()->currentTowerlevel = 1;
+        held.back()->status = TowerStatus::kOwning;
+        support::TestBackend::Current().AnswerJson(
+            "/brek/gallery/info",
+            base::JsonText(base::JsonObject{{"towers", base::ToJson(GetAllTowersResponse{.normalTowers = held})}}));
+    } else {
+        SnapshotStore::MutateTower(kUnlocked, [](auto& row) { row.Status = TowerRowStatus::Owning; });
+    }
+    bool refreshed = false;
+    Economy().HeldTowers({.done = [&](const TowerList& held) {
+        EconomyApplier::ApplyHeldTowers(held);
+        refreshed = true;
+    }});
+    Until([&] { return refreshed; });
+    const auto unlocked = towers.GetTowerDataByCode(kUnlocked);
+    ASSERT_TRUE(unlocked);
+    EXPECT_EQ(std::tuple(unlocked->currentTowerlevel, unlocked->IsOwned()), std::tuple(1, true));
+    EXPECT_EQ(State(), (PlayerState{2, 2, {300, 4000, 120, 5, 20}}));
+}
+
+// The wheel as it opens, then the day's free spin: the slots and the price land in the player's state, which then
+// offers no free spin, and the reward waits for the wheel to stop.
+TEST_P(EconomyPortTest, TheWheelAndItsFreeSpinLeaveTheSamePlayerState) {
+    SignIn();
+    if (GetParam() == "online"sv) {
+        const LuckyWheelInfoResponse wheel{
+            .freeSpin = true, .spinCost = {"NECTAR", 400}, .spinConfig = LuckySpinService::GetWheelConfig()};
+        support::TestBackend& backend = support::TestBackend::Current();
+        backend.AnswerJson("/brek/lucky-spin/config", base::JsonText(base::ToJson(wheel)));
+        backend.AnswerJson("/brek/lucky-spin/free", R"({"slot": 3})");
+    }
+    BrekUserData& user = *BrekDataManager::Instance()->GetUserData();
+    user.UpdateLuckyWheelData(nullptr);
+    bool opened = false;
+    Economy().LuckyWheel({.done = [&](const LuckyWheelInfoResponse& wheel) {
+        EconomyApplier::Apply(wheel);
+        opened = true;
+    }});
+    Until([&] { return opened; });
+    const auto wheel = user.GetLuckWheelData();
+    ASSERT_TRUE(wheel);
+    EXPECT_EQ(
+        std::tuple(wheel->freeSpin, wheel->spinCost.currencyType, wheel->spinCost.amount, wheel->spinConfig.size()),
+        std::tuple(true, "NECTAR"s, 400, 10u));
+
+    std::optional<int> slot;
+    Economy().SpinWheel(WheelSpin::Free, {.done = [&](const LuckyWheelRewardResponse& reply) {
+                            EconomyApplier::Apply(WheelSpin::Free, reply);
+                            slot = reply.slot;
+                        }});
+    Until([&] { return slot.has_value(); });
+    EXPECT_GE(*slot, 1);
+    EXPECT_FALSE(user.GetLuckWheelData()->freeSpin);
+    EXPECT_EQ(State(), (PlayerState{2, 2, {300, 4000, 120, 5, 20}}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Forms, EconomyPortTest, testing::Values("online"sv, "offline"sv),
                          [](const auto& info) { return std::string(info.param); });
 
 using OfflineFormTest = support::SessionTest;
 
-// The offline form's services write the store alone: until the caller hands the reply to the applier, the player's
-// state holds what it held, while the store holds the purchases.
+// The offline form's services write the store alone, and its answers read the store without loading it: until the
+// caller hands the reply to the applier, the player's state holds what it held, while the store holds the purchases.
 TEST_F(OfflineFormTest, AnAnswerThatIsNotAppliedLeavesThePlayersStateAsItWas) {
     Play("given level=6 away=0 flower=300 nectar=4000");
     Until("MainMenu");
+    SnapshotStore::MutateAlchemyPot(1, [](auto& pot) { pot = {1, 1, "ALCHEMIZING", "RESOURCE", "TOWER_BOOSTER", 1}; });
     BrekDataManager& player = *BrekDataManager::Instance();
     const auto memory = [&player] {
         return base::JsonText(base::JsonObject{
             {"power-ups", base::ToJson(player.GetPowerUpData()->Info)},
             {"trees", base::ToJson(player.GetPowerUpSkillTreeData()->GetSkillTreeInfoByCode("POWERUP_MEDICINE"))},
             {"towers", base::ToJson(player.GetTowerData()->NormalTowers())},
-            {"hired", base::ToJson(player.GetTowerData()->RentTowers())}});
+            {"hired", base::ToJson(player.GetTowerData()->RentTowers())},
+            {"pots", base::ToJson(*player.GetAlchemistPotData())},
+            {"wheel", base::ToJson(*player.GetUserData()->GetLuckWheelData())},
+            {"boosters", player.GetUserData()->TowerBooster()},
+            {"plays", base::ToJson(player.GetMiniGameData())}});
     };
     const std::string before = memory();
     int answered = 0;
@@ -563,10 +678,18 @@ TEST_F(OfflineFormTest, AnAnswerThatIsNotAppliedLeavesThePlayersStateAsItWas) {
     Economy().BuyPowerUpSkill({"POWERUP_MEDICINE", "DEFENSE", 1}, {.done = count});
     Economy().BuyPowerUpUses({"POWERUP_MEDICINE", 2}, {.done = count});
     Economy().ChangePowerUpStock({.type = "USED", .powerupCode = "POWERUP_MEDICINE", .amount = 1}, {.done = count});
-    ASSERT_EQ(answered, 4);
+    Economy().AlchemistPots({.done = count});
+    Economy().PotAction(AlchemistViewActionList::COLLECT_REWARD, {.id = 1}, {.done = count});
+    Economy().HeldTowers({.done = count});
+    Economy().LuckyWheel({.done = count});
+    Economy().SpinWheel(WheelSpin::Free, {.done = count});
+    Economy().MenuBadges({.done = count});
+    ASSERT_EQ(answered, 10);
     EXPECT_EQ(memory(), before);
     EXPECT_EQ(SnapshotStore::FindTower("TOWER_DRAGONFLY_PRIEST")->Status, TowerRowStatus::Owning);
     EXPECT_EQ(SnapshotStore::FindPowerup("POWERUP_MEDICINE")->Quantity, 11);
+    EXPECT_EQ(SnapshotStore::ReadSingleton<UserPropertyLocal>()->TowerBooster,
+              player.GetUserData()->TowerBooster() + 1);
 }
 
 using OnlineReplyTest = support::SessionTest;

@@ -6,6 +6,7 @@
 #include "core/player/offline_mode_gate.h"
 #include "core/player/tower_data.h"
 #include "offline/currency/energy_service.h"
+#include "offline/save/save_loading.h"
 #include "store/user/snapshot_store.h"
 #include "support/game_test.h"
 #include "support/session_test.h"
@@ -18,7 +19,7 @@ protected:
     static BrekDataManager& SignIn() {
         BrekOfflineModeGate::SetIsEnabled(true);
         SnapshotStore::OpenForUser("player.db");
-        BrekDataManager::Instance()->HydrateFromStore();
+        SaveLoading::HydrateFromStore();
         return *BrekDataManager::Instance();
     }
 };
@@ -74,7 +75,7 @@ TEST_F(PlayerStateTest, ABrokenTableCostsOnlyItsOwnSection) {
     });
 
     player.InitData();
-    player.HydrateFromStore();
+    SaveLoading::HydrateFromStore();
     base::OnLogLine().Unsubscribe(this);
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_TRUE(base::Contains(warnings[0], "'Towers' failed")) << warnings[0];
@@ -92,7 +93,7 @@ TEST_F(PlayerStateTest, AnOwnedRentTowerIsOneRecordInBothLists) {
     EXPECT_FALSE(towers->GetTowerDataByCode(code));
 
     SnapshotStore::RequireOpen().Execute("UPDATE user_tower_local SET status = 'OWNING' WHERE type = 'RENT'");
-    player.HydrateFromStore();
+    SaveLoading::HydrateFromStore();
     ASSERT_TRUE(towers->GetTowerDataByCode(code));
     EXPECT_EQ(towers->GetTowerDataByCode(code), towers->GetRentTowerDataByCode(code));
 }

@@ -12,6 +12,7 @@
 #include "engine/widgets/text_field.h"
 #include "menus/menu_common.h"
 #include "menus/world_map/select_level_view.h"
+#include "offline/save/save_loading.h"
 #include "store/device/app_meta_store.h"
 #include "store/schema/schema_bootstrap.h"
 #include "store/sql/sql_connection.h"
@@ -208,7 +209,7 @@ TEST_F(MenuTest, LinkingMovesTheSaveToTheProvidersAccount) {
     EXPECT_TRUE(SnapshotStore::OpenDbName().starts_with("google_"));
     EXPECT_EQ(AppMetaStore::Resolve(googleUser, "GOOGLE").value().DbName, SnapshotStore::OpenDbName());
     EXPECT_FALSE(Shows("Linking"));
-    BrekDataManager::Instance()->HydrateFromStore();
+    SaveLoading::HydrateFromStore();
     EXPECT_EQ(Menus::Player()->Nectar(), 4321);
 }
 
@@ -228,7 +229,7 @@ TEST_F(MenuTest, LinkingKeepsTheSaveWhenItsFileCannotBeMoved) {
     LinkGoogle();
     EXPECT_EQ(SnapshotStore::OpenDbName(), dbName);
     EXPECT_EQ(AppMetaStore::Resolve(googleUser, "GOOGLE").value().DbName, dbName);
-    BrekDataManager::Instance()->HydrateFromStore();
+    SaveLoading::HydrateFromStore();
     EXPECT_EQ(Menus::Player()->Nectar(), 4321);
 }
 

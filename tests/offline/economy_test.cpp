@@ -5,6 +5,7 @@
 #include "offline/currency/energy_service.h"
 #include "offline/missions/mission_service.h"
 #include "offline/powerups/powerup_service.h"
+#include "offline/save/save_loading.h"
 #include "offline/shop/iap_service.h"
 #include "offline/shop/shop_service.h"
 #include "offline/towers/tower_service.h"
@@ -109,7 +110,7 @@ TEST_F(EconomyTest, BalancesRefuseOrSaturateButNeverWrap) {
 
     IapService::ApplyGrantOnce(1, base::JsonObject{{"flower", 3'000'000'000}});
     EXPECT_EQ(User().Flower(), INT_MAX);
-    BrekDataManager::Instance()->HydrateFromStore();
+    SaveLoading::HydrateFromStore();
     EXPECT_EQ(User().Flower(), INT_MAX);
 }
 
@@ -201,7 +202,7 @@ TEST_F(EconomyTest, APotBrewsForTwoHoursOrUntilSkipped) {
     Pass(1min);
     EXPECT_EQ(base::EnumName(TryCollectReward(1)), "SUCCESS");
     EXPECT_EQ(base::EnumName(TryCollectReward(1)), "INVALID_STATE");
-    EXPECT_EQ((User().Genes() - 50) / 30 + User().TowerBooster(), 2)
+    EXPECT_EQ((Property().Genes - 50) / 30 + Property().TowerBooster, 2)
         << "without power-ups, a brew is genes or a booster";
     EXPECT_EQ(User().Flower(), 0);
     EXPECT_EQ(OfflineEventQueue::QueuedCount(), 6);

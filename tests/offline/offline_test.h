@@ -3,6 +3,7 @@
 
 #include "core/player/data_manager.h"
 #include "core/player/offline_mode_gate.h"
+#include "offline/save/save_loading.h"
 #include "play/given_save.h"
 #include "store/device/app_meta_store.h"
 #include "store/schema/schema_bootstrap.h"
@@ -24,7 +25,7 @@ protected:
     static void Load(const std::string& dbName) {
         BrekOfflineModeGate::SetIsEnabled(true);
         SnapshotStore::OpenForUser(dbName);
-        BrekDataManager::Instance()->HydrateFromStore();
+        SaveLoading::HydrateFromStore();
     }
 
     // Closes the save, and opens a new copy of the one at `pristine` in its place.

@@ -15,6 +15,7 @@
 #include "offline/rewards/level_slot_reward_service.h"
 #include "offline/rewards/pending_reward_applier.h"
 #include "offline/rewards/rate_reward_service.h"
+#include "offline/save/save_loading.h"
 #include "offline_test.h"
 #include "store/user/offline_event_queue.h"
 
@@ -98,7 +99,7 @@ TEST_F(RewardsTest, DailyMissionsFollowWhatIsUnlockedAndLapseAtMidnight) {
     EXPECT_EQ(Mission(7) + ", " + Mission(8), "10 COMPLETED, 4 COMPLETED");
 
     SnapshotStore::MutateLevelProgression([](auto& row) { row.CurrentLevel = 19; });
-    BrekDataManager::Instance()->HydrateFromStore();
+    SaveLoading::HydrateFromStore();
     Pass(12h);
     DailyCheckinService::Run(Login);
     EXPECT_EQ(DailyMissionIds(), (std::vector{1, 2, 4, 5, 6, 7, 8}));

@@ -12,6 +12,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/templates.h"
 #include "engine/text/label.h"
+#include "offline/save/save_loading.h"
 #include "offline/towers/tower_service.h"
 #include "platform/device.h"
 #include "progression/purchase_popups.h"
@@ -85,7 +86,7 @@ TEST_F(ProgressionInBattleTest, LevelsAndTheFirstSkillAreFieldedInTheNextBattle)
     SignIn();
     for (int levelUp = 0; levelUp < 3; ++levelUp) ASSERT_TRUE(TowerService::TryUpgradeLevel(kCaterpillar).IsOk());
     ASSERT_TRUE(TowerService::TryUpgradeSkillTree(kCaterpillar, TowerStatsType::SUPPORT).IsOk());
-    Player().HydrateFromStore();
+    SaveLoading::HydrateFromStore();
     loadout = {kCaterpillar};
     StartBattle();
 

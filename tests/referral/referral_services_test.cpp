@@ -11,6 +11,7 @@
 #include "core/player/offline_mode_gate.h"
 #include "core/text/texts.h"
 #include "engine/scene/scenes.h"
+#include "offline/save/save_loading.h"
 #include "platform/device.h"
 #include "platform/install_referrer.h"
 #include "referral/logic/referral_badges.h"
@@ -421,7 +422,7 @@ TEST_F(ReferralCreditingTest, AClaimsRewardIsPaidOnceAndOnlyIntoTheDevicesOwnSav
     const auto owed = [](std::string group) {
         return std::vector<PendingRewardDto>{{"REFERRAL_JOIN", std::move(group), {{"CURRENCY", "NECTAR", 500}}}};
     };
-    BrekDataManager::Instance()->HydrateFromStore();  // the day's gift is in the save already
+    SaveLoading::HydrateFromStore();  // the day's gift is in the save already
     const auto before = nectar();
     ReferralClaimCrediting crediting;
     SnapshotStore::SetAppliedRewardGroupsHydrated(false);

@@ -12,6 +12,7 @@
 #include "core/units/enemy_wave_list.h"
 #include "core/units/unit_config_manager.h"
 #include "engine/render/camera.h"
+#include "offline/save/save_loading.h"
 #include "store/user/new_user_singleton_seeder.h"
 #include "store/user/snapshot_store.h"
 #include "ui/views/ui_view_loader_manager.h"
@@ -60,7 +61,7 @@ void BattleTest::SignIn() {
     NewUserSingletonSeeder::SeedPropertyIfEmpty();
     NewUserSingletonSeeder::SeedUserInfoIfEmpty();
     NewUserSingletonSeeder::SeedLevelProgressionIfEmpty();
-    BrekDataManager::Instance()->HydrateFromStore();
+    SaveLoading::HydrateFromStore();
 }
 
 void BattleTest::OpenBattleScene(std::string_view waveList) {

@@ -218,6 +218,10 @@ class OnlineEconomy final : public EconomyPort {
             [answer](const BrekGalleryInfo& gallery) { answer.Done(gallery.towers.normalTowers); });
     }
 
+    void HeldPowerUps(EconomyAnswer<PowerUpsHeld> answer) override {
+        answer.Refuse("a power-up opens with the player's level");
+    }
+
     // Sent without a time-out or error handler: a pot that the back end does not answer for stays as it was.
     void PotAction(AlchemistViewActionList action, const Pot& pot, EconomyAnswer<RootDataPotResponse> answer) override {
         const std::string path = FormatText(RequestString::ALCHEMY_UPDATE, base::EnumName(action), pot.id);

@@ -18,6 +18,7 @@
 #include "core/tutorials/tutorial_progress_bootstrap.h"
 #include "offline/levels/level_completion_repair_service.h"
 #include "offline/rewards/daily_checkin_service.h"
+#include "offline/save/save_loading.h"
 #include "offline/towers/default_tower_seeder.h"
 #include "store/device/app_meta_store.h"
 #include "store/schema/schema_bootstrap.h"
@@ -112,7 +113,7 @@ void KeepSaveAsItIs(bool saveExisted) {
     SnapshotStore::SetAppliedRewardGroupsHydrated(true);
     base::Log("[LoginView/v2] step5 no embedded snapshot — local-only (localFileExisted={} stampedDevice={})",
               saveExisted, saveExisted ? PushTokenRedaction::Tail(APIUtils::GetDeviceId()) : "<none>");
-    BrekDataManager::Instance()->HydrateFromStore();
+    SaveLoading::HydrateFromStore();
 }
 
 void ReportRepairBreadcrumb(const LevelCompletionRepairResult& result) {
@@ -241,7 +242,7 @@ std::function<void()> AccountSignIn::FromDevice(bool backEndAnswered,
         EnsureFeatureFlags();
         if (isGuest) DefaultTowerSeeder::SeedIfEmpty();
         RepairCompletedLevels("offline");
-        BrekDataManager::Instance()->HydrateFromStore();
+        SaveLoading::HydrateFromStore();
         base::Log(
             "[LoginView/v2] offline step2-3 snapshotStore opened + hydrated isGuest={0} seedAttempted={0} dbName={1}",
             isGuest, account.DbName);

@@ -5,6 +5,7 @@
 #include "core/player/data_manager.h"
 #include "core/player/offline_mode_gate.h"
 #include "offline/logic/pending_reward_planner.h"
+#include "offline/save/save_loading.h"
 #include "offline/shop/iap_service.h"
 #include "store/user/snapshot_store.h"
 
@@ -101,7 +102,7 @@ void ApplyPendingIapCredit(const PendingIapCredit& credit) {
 }
 
 void ReloadPlayer() {
-    if (auto* player = BrekDataManager::Instance()) player->HydrateFromStore();
+    SaveLoading::HydrateFromStore();
 }
 
 }  // namespace game::UserStateAppliers

@@ -39,8 +39,8 @@ struct LuckyWheelRewardResponse {
     std::optional<TotalCurrency> property;
     FIELDS(slot, nextTimeSpinByAds, property);
 
-    // Not on the wire: the device's own authority answered, and has already paid for the spin and noted it on the
-    // wheel; `byTicket` when a free spin came from a ticket.
+    // Not on the wire: the device's own authority answered, and has already paid for the spin; `byTicket` when a free
+    // spin came from a ticket.
     bool paidOnDevice = false;
     bool byTicket = false;
 };

@@ -33,6 +33,8 @@
 #include "core/player/level_map_info.h"
 #include "core/player/mini_game_data.h"
 #include "core/player/mission_data.h"
+#include "core/player/power_up_data.h"
+#include "core/player/power_up_skill_tree_data.h"
 #include "core/player/slot_tower_data.h"
 #include "core/player/tower_data.h"
 #include "core/player/upgrade_tower_data.h"
@@ -79,6 +81,12 @@ struct EliteBountyPaid {
     int flower = 0;
     std::string powerUp;
     int uses = 0;
+};
+
+// The power-ups the player holds, every one of the catalogue among them, and the skills learnt of each held.
+struct PowerUpsHeld {
+    PowerUpList powerUps;
+    PowerUpSkillTreeList skillTrees;
 };
 
 // How a spin of the lucky wheel is paid for; the ad, the caller has shown.
@@ -178,6 +186,9 @@ public:
     virtual void AlchemistPots(EconomyAnswer<BrekAlchemistPotData> answer) = 0;
     // The towers the player holds, read again after a battle that may have unlocked one.
     virtual void HeldTowers(EconomyAnswer<TowerList> answer) = 0;
+    // The power-ups the player holds, read again after a battle that may have granted one. Only the device answers,
+    // at once: online a power-up opens with the player's level, and this refuses without asking.
+    virtual void HeldPowerUps(EconomyAnswer<PowerUpsHeld> answer) = 0;
 
     // ---- The lucky wheel ----
     // Its slots, the price of a spin and when the next free and ad spins come. Offline the device's wheel, or the

@@ -50,8 +50,9 @@ struct RootDataPotResponse {
     std::optional<UserProperty> userProperty;
     FIELDS(pot, userProperty);
 
-    // Not on the wire: the device's own authority answered, and has already added a collected power-up's uses.
-    bool paidOnDevice = false;
+    // Not on the wire: the device's own authority answered, and these are the uses of a collected power-up that its
+    // store holds after; otherwise the pot's reward is added to those held.
+    std::optional<int> usesHeld;
 };
 
 }  // namespace game

@@ -245,10 +245,6 @@ void BrekDataManager::SetLevelMapInfo(std::shared_ptr<BrekLevelMapInfo> info) {
     OnUpdateLevelMapInfo.Raise();
 }
 
-void BrekDataManager::UpdatePotChild(const Pot& pot, int index) {
-    _alchemistPotData->pots.at(index) = pot;
-}
-
 void BrekDataManager::UpdateSlotData(const BrekGamePlayDataConfig& config) {
     _slotTowerData->UpdateData(config);
 }

@@ -108,7 +108,6 @@ public:
     void SetLevelMapInfo(std::shared_ptr<BrekLevelMapInfo> info);
     std::shared_ptr<BrekAlchemistPotData> GetAlchemistPotData() const { return _alchemistPotData; }
     void SetAlchemistPotData(std::shared_ptr<BrekAlchemistPotData> data);
-    void UpdatePotChild(const Pot& pot, int index);  // throws for an index outside the list
     std::shared_ptr<BrekSlotTowerData> GetSlotTowerData() const { return _slotTowerData; }
     void UpdateSlotData(const BrekGamePlayDataConfig& config);
     std::shared_ptr<BrekLeaderboardData> GetBrekLeaderboardData() const { return _leaderboard; }
@@ -154,12 +153,6 @@ public:
     void ResetTutorialProgress(TutorialProgressType kind);
     void RefreshTutorialProgressFromGameCache();
     void ClearCurrentUserGameCache();
-
-    // ---- The offline game's state, rebuilt from the local store ----
-    void HydrateFromStore();  // nothing in online mode or without an open store
-    void HydrateLuckySpinInfo();
-    // Runs one section; what it throws becomes a warning, so that one broken table does not stop the others.
-    static void SafeHydrate(std::string_view section, const Action& body);
 
     // Tells the listeners of all six balances and then the screens, after the user record was changed directly.
     void AnnounceBalances();

@@ -28,6 +28,13 @@ void ApplyBranchBonus(BrekTower& tower, std::string_view statsType) {
     if (statsType == "SUPPORT") tower.ApplyBonusStatsSkillTreeSupport();
 }
 
+// The names that a reply spells, read into the pot's states.
+Pot ReadNames(Pot pot) {
+    pot.rewardEnum = base::ParseEnum<RewardList>(pot.reward).value_or(pot.rewardEnum);
+    pot.statusEnum = base::ParseEnum<AlchemistStatusPot>(pot.status).value_or(pot.statusEnum);
+    return pot;
+}
+
 void SetBattleStock(const std::string& code, int uses) {
     if (const auto config = BrekUnitConfigManager::Instance()->GetConfigPowerUpByCode(code)) config->numberOfUse = uses;
 }
@@ -189,14 +196,11 @@ void Apply(const BrekLevelMapInfo& map) {
     Player().SetLevelMapInfo(std::make_shared<BrekLevelMapInfo>(map));
 }
 
-// The names that the reply spells are read into the pots' states; the held record is kept as it is.
+// The held record is kept as it is.
 void Apply(const BrekAlchemistPotData& pots) {
     if (Player().GetAlchemistPotData().get() == &pots || !pots.IsAvailable()) return;
     auto read = std::make_shared<BrekAlchemistPotData>(pots);
-    for (Pot& pot : read->pots) {
-        pot.rewardEnum = base::ParseEnum<RewardList>(pot.reward).value_or(pot.rewardEnum);
-        pot.statusEnum = base::ParseEnum<AlchemistStatusPot>(pot.status).value_or(pot.statusEnum);
-    }
+    std::ranges::transform(read->pots, read->pots.begin(), ReadNames);
     Player().SetAlchemistPotData(std::move(read));
 }
 
@@ -205,9 +209,26 @@ void ApplyHeldTowers(const TowerList& towers) {
     Player().GetTowerData()->UpdateNormalTowerData(towers);
 }
 
+void ApplyHeldPowerUps(const PowerUpsHeld& held) {
+    Player().GetPowerUpData()->UpdateData(0, held.powerUps);
+    Player().GetGameData()->galleryInfo.powerups = held.powerUps;
+    Player().SetPowerUpSkillTreeData(held.skillTrees);
+    if (auto* units = BrekUnitConfigManager::Instance()) units->ForceUpdatePowerUpCooldown();
+}
+
 void Apply(AlchemistViewActionList action, const Pot& before, const RootDataPotResponse& reply) {
-    if (action == AlchemistViewActionList::COLLECT_REWARD && !reply.paidOnDevice)
-        Player().GetPowerUpData()->AlchemistUpdatePowerUpUsage(before.reward, before.rewardAmount);
+    if (action == AlchemistViewActionList::COLLECT_REWARD) {
+        BrekPowerUpData& powerUps = *Player().GetPowerUpData();
+        if (reply.usesHeld) {
+            powerUps.UpdatePowerUpUsage(before.reward, *reply.usesHeld);
+        } else {
+            powerUps.AlchemistUpdatePowerUpUsage(before.reward, before.rewardAmount);
+        }
+    }
+    if (const auto pots = Player().GetAlchemistPotData(); pots && reply.pot) {
+        const auto held = std::ranges::find(pots->pots, reply.pot->id, &Pot::id);
+        if (held != pots->pots.end()) *held = ReadNames(*reply.pot);
+    }
     WriteBalances(reply.userProperty);
 }
 
@@ -246,9 +267,9 @@ void Apply(const LuckyWheelInfoResponse& wheel) {
 
 void Apply(WheelSpin spin, const LuckyWheelRewardResponse& reply) {
     const auto wheel = Player().GetUserData()->GetLuckWheelData();
-    if (!wheel || reply.paidOnDevice) return;
+    if (!wheel) return;
     if (spin == WheelSpin::Free) wheel->freeSpin = false;
-    if (spin == WheelSpin::Nectar) Player().UpdateNectar(-wheel->spinCost.amount);
+    if (spin == WheelSpin::Nectar && !reply.paidOnDevice) Player().UpdateNectar(-wheel->spinCost.amount);
     if (spin == WheelSpin::Ads) wheel->nextTimeSpinByAds = reply.nextTimeSpinByAds;
 }
 

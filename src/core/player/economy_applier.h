@@ -63,8 +63,10 @@ void ApplyPowerUpStock(const std::string& powerUpCode, int uses);
 void Apply(const BrekLevelMapInfo& map);  // and the stage and level reached
 void Apply(const BrekAlchemistPotData& pots);
 void ApplyHeldTowers(const TowerList& towers);  // a list without towers keeps those held
+// In the player's state, the gallery and this run's copies of the power-ups.
+void ApplyHeldPowerUps(const PowerUpsHeld& held);
 
-// The pot as it was before the action, whose reward a collection pays.
+// The pot as it was before the action, whose reward a collection pays; the pot as it became replaces the one held.
 void Apply(AlchemistViewActionList action, const Pot& before, const RootDataPotResponse& reply);
 void Apply(const LuckyWheelInfoResponse& wheel);
 void Apply(MissionType kind, const ClaimResponse& reply);

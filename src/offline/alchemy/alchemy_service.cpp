@@ -3,7 +3,7 @@
 #include "base/calendar.h"
 #include "base/random.h"
 #include "core/config/system_config.h"
-#include "core/player/data_manager.h"
+#include "core/player/user_data.h"
 #include "offline/action_trackers.h"
 #include "offline/currency/purchase.h"
 #include "offline/logic/alchemy_reward_catalog.h"
@@ -49,7 +49,6 @@ CurrencyResult PayFor(std::string_view action, int potId, CurrencyType currency,
 }
 
 AlchemyResultCode Succeed(int potId, const char* actionCode) {
-    OfflineAuthority::ReloadPlayerState();
     AlchemyActionTracker::Emit(potId, actionCode);
     return AlchemyResultCode::SUCCESS;
 }
@@ -58,7 +57,7 @@ void GrantReward(const UserAlchemyPotLocal& pot) {
     if (pot.RewardName == AlchemyRewardCatalog::Genes) {
         CurrencyService::Credit(CurrencyType::GENES, pot.RewardAmount, "ALCHEMY_REWARD");
     } else if (pot.RewardName == AlchemyRewardCatalog::TowerBooster) {
-        if (BrekDataManager* data = BrekDataManager::Instance()) data->UpdateTowerBooster(pot.RewardAmount);
+        SnapshotStore::MutateProperty([&](UserPropertyLocal& row) { row.TowerBooster += pot.RewardAmount; });
     } else if (const auto answer = PowerupService::TryUpdateQuantity(pot.RewardName, pot.RewardAmount);
                answer != PowerupService::PowerupResultCode::SUCCESS) {
         base::LogWarning("[AlchemyService] CollectReward powerup grant '{}' x{} returned {} (pot={})", pot.RewardName,
@@ -122,7 +121,7 @@ AlchemyResultCode TryCollectReward(int potId) {
     if (const auto refusal = Refuse(pot, PotRowStatus::Alchemizing)) return *refusal;
     if (pot->RewardName.empty() || pot->RewardAmount < 1) return AlchemyResultCode::NO_REWARD;
     if (!IsDone(*pot)) return AlchemyResultCode::NOT_READY;
-    OfflineAuthority::AllOrNothingWithReload([&] {
+    OfflineAuthority::AllOrNothing([&] {
         GrantReward(*pot);
         EmptyPot(potId);
     });

@@ -1,5 +1,6 @@
 // The alchemist's twelve pots in the offline game. A pot is opened for flower, started for amber, and brews a reward
-// that is rolled at the start. After "SUCCESS" the player's state in memory has been read again from the store.
+// that is rolled at the start. The currencies paid and won change in memory and in the store alike (CurrencyService);
+// the pot, a won booster and a won power-up's uses reach only the store, which the economy port then answers with.
 #pragma once
 
 #include <string>

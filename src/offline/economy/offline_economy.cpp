@@ -31,6 +31,8 @@
 #include "offline/rewards/elite_bounty_service.h"
 #include "offline/rewards/lucky_spin_service.h"
 #include "offline/rewards/rate_reward_service.h"
+#include "offline/save/save_loading.h"
+#include "offline/save/save_reader.h"
 #include "offline/shop/iap_service.h"
 #include "offline/shop/shop_service.h"
 #include "offline/towers/tower_service.h"
@@ -250,12 +252,9 @@ class OfflineEconomy final : public EconomyPort {
         });
     }
 
-    // The player's state is read again from the store, and answered as it is.
     void AlchemistPots(EconomyAnswer<BrekAlchemistPotData> answer) override {
-        BrekDataManager& player = *BrekDataManager::Instance();
-        player.HydrateFromStore();
-        if (const auto pots = player.GetAlchemistPotData()) return answer.Done(*pots);
-        answer.Refuse("the player's state holds no pots");
+        Answer("AlchemistPots", answer,
+               [](std::string&) -> std::optional<BrekAlchemistPotData> { return SaveReader::AlchemistPots(); });
     }
 
     void Missions(MissionType, EconomyAnswer<BrekMissionData> answer) override { KeptMissions(std::move(answer)); }
@@ -300,12 +299,17 @@ class OfflineEconomy final : public EconomyPort {
     bool AlchemistOpen() const override { return AlchemyService::IsFeatureUnlocked(); }
 
     void HeldTowers(EconomyAnswer<TowerList> answer) override {
-        BrekDataManager& player = *BrekDataManager::Instance();
-        player.HydrateFromStore();
-        answer.Done(player.GetTowerData()->NormalTowers());
+        Answer("HeldTowers", answer,
+               [](std::string&) -> std::optional<TowerList> { return SaveReader::Towers().normalTowers; });
     }
 
-    // The service writes the pot, and the power-up or currency it pays, in the store and the player's state alike.
+    void HeldPowerUps(EconomyAnswer<PowerUpsHeld> answer) override {
+        Answer("HeldPowerUps", answer,
+               [](std::string&) -> std::optional<PowerUpsHeld> { return SaveReader::PowerUps(); });
+    }
+
+    // The service writes the pot, and a booster or a power-up's uses that it pays, in the store: the reply is the pot
+    // as the store holds it after, and the uses held of a collected power-up.
     void PotAction(AlchemistViewActionList action, const Pot& pot, EconomyAnswer<RootDataPotResponse> answer) override {
         constexpr AlchemyService::AlchemyResultCode (*kActions[])(int) = {
             &AlchemyService::TryUnblockPot, &AlchemyService::TryStartAlchemizing, &AlchemyService::TryStopAlchemizing,
@@ -313,22 +317,27 @@ class OfflineEconomy final : public EconomyPort {
         Answer("PotAction", answer, [&](std::string& why) -> std::optional<RootDataPotResponse> {
             const auto result = kActions[static_cast<int>(action)](pot.id);
             if (result != AlchemyService::AlchemyResultCode::SUCCESS) return why = base::EnumName(result), std::nullopt;
-            const auto pots = BrekDataManager::Instance()->GetAlchemistPotData();
-            if (!pots || pot.id < 1 || pot.id > std::ssize(pots->pots)) return why = "no such pot", std::nullopt;
-            RootDataPotResponse reply{pots->pots[pot.id - 1], ReplyBalances()};
-            reply.paidOnDevice = true;
+            const BrekAlchemistPotData pots = SaveReader::AlchemistPots();
+            const auto after = std::ranges::find(pots.pots, pot.id, &Pot::id);
+            if (after == pots.pots.end()) return why = "no such pot", std::nullopt;
+            RootDataPotResponse reply{*after, ReplyBalances()};
+            if (action == AlchemistViewActionList::COLLECT_REWARD) {
+                if (const auto row = SnapshotStore::FindPowerup(pot.reward)) reply.usesHeld = row->Quantity;
+            }
             return reply;
         });
     }
 
+    // The wheel that the save holds; where it cannot be read, that of the remote configuration.
     void LuckyWheel(EconomyAnswer<LuckyWheelInfoResponse> answer) override {
-        BrekDataManager& player = *BrekDataManager::Instance();
-        player.HydrateFromStore();
-        if (const auto held = player.GetUserData()->GetLuckWheelData()) return answer.Done(*held);
+        std::optional<LuckyWheelInfoResponse> wheel;
+        SaveLoading::SafeHydrate("LuckySpin", [&] { wheel = SaveReader::LuckyWheel(); });
+        if (wheel) return answer.Done(*wheel);
         answer.Done(ConfigManager::Instance()->ConfigLuckWheel().GetLuckWheelData().value_or(LuckyWheelInfoResponse()));
     }
 
-    // The service pays for the spin, notes it on the wheel and keeps the reward in the store until it is shown.
+    // The service pays for the spin, notes it in the store and keeps the reward there until it is shown; the reply
+    // brings the time of the next ad spin that the store then holds.
     void SpinWheel(WheelSpin spin, EconomyAnswer<LuckyWheelRewardResponse> answer) override {
         constexpr LuckySpinService::Result (*kSpins[])() = {
             &LuckySpinService::TrySpinFree, &LuckySpinService::TrySpinByNectar, &LuckySpinService::TrySpinByAds};
@@ -337,7 +346,8 @@ class OfflineEconomy final : public EconomyPort {
             if (result.code != LuckySpinService::LuckySpinResultCode::SUCCESS) {
                 return why = base::EnumName(result.code), std::nullopt;
             }
-            LuckyWheelRewardResponse reply{.slot = result.slot};
+            LuckyWheelRewardResponse reply{.slot = result.slot,
+                                           .nextTimeSpinByAds = SaveReader::LuckyWheel().nextTimeSpinByAds};
             reply.paidOnDevice = true;
             reply.byTicket = result.source == FreeSpinSource::Ticket;
             return reply;
@@ -600,18 +610,16 @@ class OfflineEconomy final : public EconomyPort {
 
     void MenuBadges(EconomyAnswer<UserData> answer) override {
         Answer("MenuBadges", answer, [](std::string&) -> std::optional<UserData> {
-            BrekDataManager& player = *BrekDataManager::Instance();
-            player.HydrateLuckySpinInfo();  // the wheel's free spin of the day, as the save holds it
-            const BrekUserData& user = *player.GetUserData();
-            const auto wheel = user.GetLuckWheelData();
+            const BrekUserData& user = *BrekDataManager::Instance()->GetUserData();
             const CheckClaimableMission missions = MissionService::CheckClaimable();
             UserData reply;
-            reply.miniGames = user.GetMiniGameData();
+            reply.miniGames = MiniGameService::GetAllRemainingPlaysLocal();
             reply.unblockAlchemy = user.UnblockAlchemy();
             reply.alchemyCollectable = AlchemyService::HasCollectablePot();
             reply.missionClaimable = missions.dailyClaimable || missions.achievementClaimable;
-            reply.freeSpin =
-                FreeSpinSourceResolver::AvailableCount(wheel && wheel->freeSpin, FreeSpinTicketStore::ReadCount()) > 0;
+            bool dailySpin = false;  // the wheel's free spin of the day, as the save holds it
+            SaveLoading::SafeHydrate("LuckySpin", [&] { dailySpin = SaveReader::LuckyWheel().freeSpin; });
+            reply.freeSpin = FreeSpinSourceResolver::AvailableCount(dailySpin, FreeSpinTicketStore::ReadCount()) > 0;
             return reply;
         });
     }

@@ -5,6 +5,7 @@
 #include "core/player/data_manager.h"
 #include "core/player/offline_mode_gate.h"
 #include "offline/levels/level_rewards.h"
+#include "offline/save/save_loading.h"
 #include "store/logic/int_csv.h"
 #include "store/user/snapshot_store.h"
 
@@ -79,7 +80,8 @@ Result Repair(int currentLevel, const std::vector<LevelCompletionBackfillEntry>&
             break;
         }
     }
-    BrekDataManager::Instance()->HydrateFromStore();
+    // The repair runs as the account signs in and credits the store alone; the save is then loaded with what it wrote.
+    SaveLoading::HydrateFromStore();
     base::Log(
         "[LevelCompletionRepair] QVT-5973 backfill done — currentLevel={} levelsPlanned={} levelsRepaired={} "
         "levelsCredited={} repairedLevels=[{}] credited({}) writeFailed={}",

@@ -108,7 +108,8 @@ MissionClaimResult ClaimReward(std::vector<int> missionIds, MissionEnumType kind
     if (const auto reason = Validate(missionIds, kindName); reason != MissionClaimReason::OK) return {.Reason = reason};
 
     MissionClaimResult claim = SumRewards(missionIds);
-    OfflineAuthority::AllOrNothingWithReload([&] { Pay(claim, kindName); });
+    // Of the player's state only the balances change with it; the towers and the missions are the store's.
+    OfflineAuthority::AllOrNothing([&] { Pay(claim, kindName); });
     Report(claim, kindName);
     return claim;
 }

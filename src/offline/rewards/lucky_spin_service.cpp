@@ -3,7 +3,6 @@
 #include "base/calendar.h"
 #include "base/log.h"
 #include "core/config/system_config.h"
-#include "core/player/data_manager.h"
 #include "offline/currency/purchase.h"
 #include "offline/logic/lucky_spin_catalog.h"
 #include "store/logic/stored_balances.h"
@@ -40,7 +39,6 @@ void Grant(const Entry& prize, std::string_view spinType, SpinTime lastSpin, std
 
 Result Granted(const Entry& prize, FreeSpinSource source = FreeSpinSource::None) {
     CurrencyService::LogCreditEvent(ParseCurrency(prize.CurrencyType), prize.RewardAmount, "LUCKY_SPIN_REWARD");
-    if (BrekDataManager* player = BrekDataManager::Instance()) player->HydrateLuckySpinInfo();
     return {LuckySpinResultCode::SUCCESS, prize.Slot, source};
 }
 

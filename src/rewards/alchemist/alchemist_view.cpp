@@ -5,6 +5,7 @@
 #include "core/constants.h"
 #include "core/economy/economy_port.h"
 #include "core/player/data_manager.h"
+#include "core/player/economy_applier.h"
 #include "core/saved_values.h"
 #include "engine/scene/register.h"
 #include "engine/widgets/view.h"
@@ -65,6 +66,7 @@ void AlchemistView::Load() {
     Economy().AlchemistPots({.done = base::Owned(this,
                                                  [this, veiled](const BrekAlchemistPotData& pots) {
                                                      if (veiled) BrekPopupManager::Instance()->HideLoading();
+                                                     EconomyApplier::Apply(pots);
                                                      if (!_isDoneIsInit) BuildCells(pots);
                                                  }),
                              .refused = base::Owned(this, [this](const EconomyRefusal&) {
@@ -76,7 +78,6 @@ void AlchemistView::Load() {
 void AlchemistView::BuildCells(BrekAlchemistPotData data) {
     _data = std::move(data);
     std::ranges::for_each(_data.pots, ParsePot);
-    BrekDataManager::Instance()->SetAlchemistPotData(std::make_shared<BrekAlchemistPotData>(_data));
     for (int index = 0; index < std::min<int>(_numberPot, std::ssize(_data.pots)); ++index) {
         AlchemistPotChild& cell = _row->AddCell();
         cell.Init(*this, index, _data);
@@ -176,7 +177,6 @@ void AlchemistView::OnActionDone(int index, PotAction action, Pot pot) {
 void AlchemistView::UpdatePotChild(int index, Pot pot) {
     ParsePot(pot);
     _data.pots.at(index) = pot;
-    BrekDataManager::Instance()->UpdatePotChild(pot, index);
     AlchemistPotChild& cell = *ListPotChild().at(index);
     const AlchemistStatusPot previous = cell.Status();
     cell.Show(pot);

@@ -13,6 +13,7 @@
 #include "core/units/tower.h"
 #include "core/units/unit_config_manager.h"
 #include "offline/logic/elite_bounty.h"
+#include "offline/save/save_loading.h"
 #include "store/user/snapshot_store.h"
 #include "support/battle_test.h"
 
@@ -123,7 +124,7 @@ TEST_F(Bounty, AFallenEliteGivesBackItsSlotAndDropsOneUseOfAnEquippedPowerUp) {
     powerUps = {kCode};
     SignIn();
     SnapshotStore::MutatePowerup(kCode, [](UserPowerupLocal& row) { row.Quantity = 3; });
-    BrekDataManager::Instance()->HydrateFromStore();
+    SaveLoading::HydrateFromStore();
     BrekUnitConfigManager::Instance()->GetConfigPowerUpByCode(kCode)->numberOfUse = 3;
     StartBattle();
     const BrekPowerUp& card = *Battle().GamePlayTopUI()->GetPowerUpItemByCode(kCode)->Data();

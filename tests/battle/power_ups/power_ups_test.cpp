@@ -17,6 +17,7 @@
 #include "engine/scene/templates.h"
 #include "offline/logic/powerup_catalog.h"
 #include "offline/powerups/powerup_service.h"
+#include "offline/save/save_loading.h"
 #include "store/user/snapshot_store.h"
 #include "support/test_backend.h"
 
@@ -44,7 +45,7 @@ protected:
             row.SkillstreeAttackLevels = skills.attack;
             row.SkillstreeDefenseLevels = skills.defense;
         });
-        BrekDataManager::Instance()->HydrateFromStore();
+        SaveLoading::HydrateFromStore();
         BrekUnitConfigManager::Instance()->ForceUpdatePowerUpCooldown();
         Config().numberOfUse = kStock;
         StartBattle();

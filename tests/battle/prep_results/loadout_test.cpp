@@ -11,6 +11,7 @@
 #include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/signals.h"
+#include "offline/save/save_loading.h"
 #include "platform/device.h"
 #include "support/caption_sizes.h"
 #include "support/session_test.h"
@@ -119,7 +120,7 @@ TEST_F(LoadoutTest, TheRowClosesUpAndAHiredTowerCanBePutBackAfterAReload) {
     Pick(kCaterpillar);
     Pick(kCaterpillar);
     Pick(kMilkweed);
-    Player().HydrateFromStore();
+    SaveLoading::HydrateFromStore();
     const std::string hired = Player().GetTowerData()->RentTowers().at(1)->towerCode;  // the first is a gift
     Tap("TabRent");
     Wait(0.5f);
@@ -138,7 +139,7 @@ TEST_F(LoadoutTest, TheRowClosesUpAndAHiredTowerCanBePutBackAfterAReload) {
 TEST_F(LoadoutTest, LevellingAndBoostingArePaidForAndShown) {
     Given("level=1 genes=500 nectar=2000 boosters=0");
     OpenLoadout(1);
-    Player().HydrateFromStore();
+    SaveLoading::HydrateFromStore();
     const int level = Record(kCaterpillar).currentTowerlevel;
     Play("tap LevelUp\nwait 0.5\ntap OwnedTowers/Boost\nuntil Buttons/Boosted");
     Play(fmt::format("expect TowerLevel \"Lv. {}\"", level + 1));

@@ -14,6 +14,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/signals.h"
 #include "menus/popups/popup_unlock_minigame.h"
+#include "offline/save/save_loading.h"
 #include "platform/device.h"
 #include "platform/ports.h"
 #include "platform/share_port.h"
@@ -151,7 +152,7 @@ TEST_F(ResultTest, TheMedicineIsRevealedOnceEvenWhenItsUsesAreSpent) {
     EXPECT_EQ(BrekDataManager::Instance()->GetPowerUpData()->GetPowerUpInfoByCode("POWERUP_MEDICINE")->quantity, 10);
 
     SnapshotStore::MutatePowerup("POWERUP_MEDICINE", [](auto& row) { row.Quantity = 0; });
-    BrekDataManager::Instance()->HydrateFromStore();
+    SaveLoading::HydrateFromStore();
     Fight(5);
     Win();
     Until("Victory", 1);

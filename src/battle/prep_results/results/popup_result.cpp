@@ -107,6 +107,7 @@ engine::Routine BrekPopupResult::WaitSendAPI(bool isVictory) {
     co_await EnsurePots();
     co_await SendOutcome(isVictory);
     co_await RefreshTowers();
+    RefreshPowerUps();
     // A refusal raised as the battle ended would stay on, under the reveal's prompt, with the game clock stopped.
     if (auto* toast = ToastGameplayView::Instance()) toast->HideToast();
     if (!isVictory || !Reveal(prize)) OnpopupResult(isVictory);
@@ -152,6 +153,11 @@ engine::Routine BrekPopupResult::RefreshTowers() {
         "[BrekPopupResult] QVT-5973 — tower refresh never completed after {} attempts (level {}). Giving up and "
         "forcing the result flow forward; the unlock-tower animation may use stale tower data.",
         MAX_RESULT_FLOW_ATTEMPTS, _currentPlayLevel);
+}
+
+// A win may grant a power-up, which the reveal looks for in the player's state. Only the device answers, at once.
+void BrekPopupResult::RefreshPowerUps() {
+    Economy().HeldPowerUps({.done = [](const PowerUpsHeld& held) { EconomyApplier::ApplyHeldPowerUps(held); }});
 }
 
 bool BrekPopupResult::Reveal(const Prize& prize) {

@@ -50,6 +50,7 @@ private:
     engine::Routine EnsurePots();
     engine::Routine SendOutcome(bool isVictory);
     engine::Routine RefreshTowers();
+    void RefreshPowerUps();
     bool Reveal(const Prize& prize);
     void OnClickedShare();
 
