@@ -2,18 +2,31 @@
 
 #include "backend/client/api_utils.h"
 #include "backend/push/push_scheduler.h"
-#include "backend/push/user_state_appliers.h"
+#include "core/economy/economy_port.h"
+#include "core/player/economy_applier.h"
 #include "referral/referral_services.h"
 
 namespace game {
+namespace {
+
+// Both forms answer before the call returns.
+PendingRewardApplyResult PayThroughThePort(const std::vector<PendingRewardDto>& groups) {
+    PendingRewardApplyResult result;
+    Economy().PayReferralRewards(groups, {.done = [&result](const ReferralRewardsPaid& paid) {
+                                     EconomyApplier::Apply(paid);
+                                     result = paid.groups;
+                                 }});
+    return result;
+}
+
+}  // namespace
 
 void ReferralClaimCrediting::EnsureDefaults() {
-    if (!PendingApplier) PendingApplier = &UserStateAppliers::ApplyPendingRewards;
+    if (!PendingApplier) PendingApplier = &PayThroughThePort;
     if (!PushTrigger)
         PushTrigger = [] {
             if (PushScheduler* push = PushScheduler::Instance()) push->SendCoordinatedPush();
         };
-    if (!HydrateHook) HydrateHook = &UserStateAppliers::ReloadPlayer;
     if (!ReauthHook)
         ReauthHook = [] {
             if (APIUtils::OnUnauthorized()) APIUtils::OnUnauthorized()();
@@ -24,10 +37,7 @@ void ReferralClaimCrediting::EnsureDefaults() {
 PendingRewardApplyResult ReferralClaimCrediting::Credit(const std::vector<PendingRewardDto>& groups) {
     EnsureDefaults();
     PendingRewardApplyResult result = PendingApplier(groups);
-    if (result.AnyApplied()) {
-        PushTrigger();
-        HydrateHook();
-    }
+    if (result.AnyApplied()) PushTrigger();
     return result;
 }
 

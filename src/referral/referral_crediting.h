@@ -1,23 +1,22 @@
-// What the referral screens do with the rewards that a claim or a configuration says are owed: credit them through
-// the ledger of applied reward groups (which pays each group once, and nothing in online mode or before the ledger has
-// been reconciled), then push the save and reload the player.
+// What the referral screens do with the rewards that a claim or a configuration says are owed: pay them through the
+// economy port, which pays each group once where the device keeps the books and nothing where the back end does, let
+// the applier bring them into the player's state, and push the save when anything was paid.
 #pragma once
 
 #include <functional>
 #include <vector>
 
-#include "offline/rewards/pending_reward_applier.h"
+#include "store/user/pending_reward_dto.h"
 
 namespace game {
 
 struct ReferralClaimCrediting {
     std::function<PendingRewardApplyResult(const std::vector<PendingRewardDto>&)> PendingApplier;
     std::function<void()> PushTrigger;
-    std::function<void()> HydrateHook;
     std::function<void()> ReauthHook;
     std::function<bool()> ReachabilityProbe;
     void EnsureDefaults();
-    // Credits them; when anything was paid, the push and the reload follow.
+    // Pays them; when anything was paid, the push follows.
     PendingRewardApplyResult Credit(const std::vector<PendingRewardDto>& groups);
 };
 

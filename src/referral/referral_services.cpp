@@ -10,6 +10,7 @@
 #include "base/global.h"
 #include "base/log.h"
 #include "base/strings.h"
+#include "core/economy/economy_port.h"
 #include "core/player/offline_mode_gate.h"
 #include "engine/time/clock.h"
 #include "engine/time/timer.h"
@@ -400,9 +401,11 @@ auto ClaimFinisher(ReferralSubmitGate& gate, std::string staleWarning, std::func
 }
 
 template <class Result, class Outcome, class Request>
-void SendRewardClaim(ReferralSubmitGate& gate, std::string_view path, Request request, std::string tag,
-                     std::function<Result(Outcome)> make, Outcome (*resolve)(std::string_view),
-                     std::function<void(Result)> onResult, std::string_view what) {
+void SendRewardClaim(ReferralSubmitGate& gate,
+                     void (EconomyPort::*claim)(const Request&, EconomyAnswer<ReferralJoinRewardsClaimResponse>),
+                     Request request, std::string tag, std::function<Result(Outcome)> make,
+                     Outcome (*resolve)(std::string_view), std::function<void(Result)> onResult,
+                     std::string_view what) {
     auto finish = ClaimFinisher<Result>(
         gate,
         fmt::format("{}dropping {} answer from a previous login session. It would otherwise credit one account's "
@@ -411,28 +414,30 @@ void SendRewardClaim(ReferralSubmitGate& gate, std::string_view path, Request re
         std::move(onResult));
     auto flight = Begin(tag + "no callback within ",
                         [finish, make](Flight& flight) { finish(flight, make(Outcome::NoResponse)); });
-    APIUtils::PostAPI<std::optional<ReferralJoinRewardsClaimResponse>>(
-        base::Owner::WholeRun(), request, Url(path),
-        [flight, finish, make, tag](std::optional<ReferralJoinRewardsClaimResponse> answer) {
-            if (!answer) {
-                if (!flight->delivered)
-                    base::LogWarning(
-                        "{}200 with no body. Showing generic failure copy rather than marking a rung claimed on "
-                        "nothing.",
-                        tag);
-                return finish(*flight, make(Outcome::Unknown));
-            }
-            if (flight->delivered) return;
-            if (!ReferralSessionEpoch::IsStale(flight->epoch)) ReferralConfigRefreshRequest::RequestRefresh();
-            Result result = make(Outcome::Success);
-            result.Granted = answer->granted;
-            result.PendingReward = answer->pendingReward;
-            finish(*flight, std::move(result));
-        },
-        [flight, finish, make] { finish(*flight, make(Outcome::NoResponse)); },
-        [flight, finish, make, resolve](ErrorResponse error) {
-            finish(*flight, make(error.status == 401 ? Outcome::SessionExpired : resolve(error.error)));
-        });
+    (Economy().*claim)(
+        request,
+        {.done =
+             [flight, finish, make](const ReferralJoinRewardsClaimResponse& answer) {
+                 if (flight->delivered) return;
+                 if (!ReferralSessionEpoch::IsStale(flight->epoch)) ReferralConfigRefreshRequest::RequestRefresh();
+                 Result result = make(Outcome::Success);
+                 result.Granted = answer.granted;
+                 result.PendingReward = answer.pendingReward;
+                 finish(*flight, std::move(result));
+             },
+         .refused =
+             [flight, finish, make, resolve, tag](const EconomyRefusal& no) {
+                 using Kind = EconomyRefusal::Kind;
+                 if (no.kind == Kind::TimedOut) return finish(*flight, make(Outcome::NoResponse));
+                 if (no.kind == Kind::Error)
+                     return finish(*flight, make(no.status == 401 ? Outcome::SessionExpired : resolve(no.why)));
+                 if (!flight->delivered)
+                     base::LogWarning(
+                         "{}200 with no body. Showing generic failure copy rather than marking a rung claimed on "
+                         "nothing.",
+                         tag);
+                 finish(*flight, make(Outcome::Unknown));
+             }});
 }
 
 }  // namespace
@@ -444,7 +449,7 @@ ReferralSubmitGate& ReferralClaimService::Gate() {
 bool ReferralClaimService::TryClaim(const std::string& missionCode, std::function<void(ReferralClaimResult)> onResult) {
     if (!Gate().TryBegin(engine::RealTime())) return false;
     SendRewardClaim<ReferralClaimResult, ReferralClaimOutcome>(
-        Gate(), RS::REFERRAL_JOIN_REWARDS_CLAIM, ClaimJoinRewardRequest{missionCode},
+        Gate(), &EconomyPort::ClaimReferralJoinReward, ClaimJoinRewardRequest{missionCode},
         "[ReferralClaimService] QVT-5984 — ",
         [missionCode](ReferralClaimOutcome outcome) { return ReferralClaimResult{outcome, false, {}, missionCode}; },
         &ReferralClaimErrors::Resolve, std::move(onResult), "a join-rewards/claim");
@@ -459,7 +464,7 @@ bool ReferralActivityClaimService::TryClaim(const std::string& milestoneCode,
                                             std::function<void(ReferralActivityClaimResult)> onResult) {
     if (!Gate().TryBegin(engine::RealTime())) return false;
     SendRewardClaim<ReferralActivityClaimResult, ReferralActivityClaimOutcome>(
-        Gate(), RS::REFERRAL_ACTIVITY_POINTS_CLAIM, ClaimActivityPointsRequest{milestoneCode},
+        Gate(), &EconomyPort::ClaimReferralMilestone, ClaimActivityPointsRequest{milestoneCode},
         "[ReferralActivityClaimService] QVT-5994 — ",
         [milestoneCode](ReferralActivityClaimOutcome outcome) {
             return ReferralActivityClaimResult{outcome, false, {}, milestoneCode};
@@ -512,32 +517,33 @@ bool ReferralInviteMissionClaimService::TryClaim(const std::string& missionCode,
         [finish, make](Flight& flight) { finish(flight, make(Outcome::NoResponse)); },
         " The tap's requestUUID must be KEPT: the claim may have committed, and a retry under a fresh id would be a "
         "brand-new claim.");
-    APIUtils::PostAPI<std::optional<ReferralInviteMissionClaimResponse>>(
-        base::Owner::WholeRun(), ClaimInviteMissionRequest{missionCode, claimCount, requestUuid},
-        Url(RS::REFERRAL_INVITE_MISSIONS_CLAIM),
-        [flight, finish, make, kTag](std::optional<ReferralInviteMissionClaimResponse> answer) {
-            if (!answer) {
-                if (!flight->delivered)
-                    base::LogWarning(
-                        "{}200 with no body. Showing generic failure copy rather than settling a tier on nothing.",
-                        kTag);
-                return finish(*flight, make(Outcome::Unknown));
-            }
-            if (flight->delivered) return;
-            ReferralInviteMissionClaimResult result = make(ReferralInviteClaimStatuses::Resolve(answer->status));
-            result.EchoedRequestUuid = answer->requestUUID;
-            result.DisplayReward = answer->displayReward;
-            result.PendingReward = answer->pendingReward;
-            result.MissionState = answer->missionState;
-            if (!ReferralSessionEpoch::IsStale(flight->epoch) &&
-                ReferralInviteClaimErrors::ShouldGiveUpCachedConfig(result.Outcome))
-                ReferralConfigRefreshRequest::RequestRefresh();
-            finish(*flight, std::move(result));
-        },
-        [flight, finish, make] { finish(*flight, make(Outcome::NoResponse)); },
-        [flight, finish, make](ErrorResponse error) {
-            finish(*flight, make(ReferralInviteClaimErrors::ResolveHttp(error.status)));
-        });
+    Economy().ClaimReferralInviteMission(
+        {missionCode, claimCount, requestUuid},
+        {.done =
+             [flight, finish, make](const ReferralInviteMissionClaimResponse& answer) {
+                 if (flight->delivered) return;
+                 ReferralInviteMissionClaimResult result = make(ReferralInviteClaimStatuses::Resolve(answer.status));
+                 result.EchoedRequestUuid = answer.requestUUID;
+                 result.DisplayReward = answer.displayReward;
+                 result.PendingReward = answer.pendingReward;
+                 result.MissionState = answer.missionState;
+                 if (!ReferralSessionEpoch::IsStale(flight->epoch) &&
+                     ReferralInviteClaimErrors::ShouldGiveUpCachedConfig(result.Outcome))
+                     ReferralConfigRefreshRequest::RequestRefresh();
+                 finish(*flight, std::move(result));
+             },
+         .refused =
+             [flight, finish, make, kTag](const EconomyRefusal& no) {
+                 using Kind = EconomyRefusal::Kind;
+                 if (no.kind == Kind::TimedOut) return finish(*flight, make(Outcome::NoResponse));
+                 if (no.kind == Kind::Error)
+                     return finish(*flight, make(ReferralInviteClaimErrors::ResolveHttp(no.status)));
+                 if (!flight->delivered)
+                     base::LogWarning(
+                         "{}200 with no body. Showing generic failure copy rather than settling a tier on nothing.",
+                         kTag);
+                 finish(*flight, make(Outcome::Unknown));
+             }});
     return true;
 }
 

@@ -1,7 +1,8 @@
-// The referral programme's calls to the back end: the configuration, a friend's code, the three claims and the badge's
-// poll of the home answer. Each endpoint carries one request at a time, gives up after 12 s, and drops an answer that
-// belongs to an earlier login. A service settles its own state whatever happens on screen; the screen's callback is
-// handed in owned by the screen, so it is skipped once that screen has gone.
+// The referral programme's calls to the back end: the configuration, a friend's code, the three claims (asked of the
+// economy port, which sends them in either mode) and the badge's poll of the home answer. Each endpoint carries one
+// request at a time, gives up after 12 s, and drops an answer that belongs to an earlier login. A service settles its
+// own state whatever happens on screen; the screen's callback is handed in owned by the screen, so it is skipped once
+// that screen has gone.
 #pragma once
 
 #include <functional>

@@ -384,6 +384,54 @@ TEST_P(EconomyPortTest, ALeaderboardClaimLeavesTheSamePlayerState) {
     EXPECT_EQ(again->why, "NO_REWARD");
 }
 
+// What a referral claim says is owed is paid where the device keeps the books, once, into the store and the player's
+// state alike: the balances, a power-up's uses and a tower. Where the back end keeps them it has paid the claim
+// itself, and the device changes nothing.
+TEST_P(EconomyPortTest, AReferralClaimsRewardIsPaidOnceWhereTheDeviceKeepsTheBooks) {
+    const bool offline = GetParam() == "offline"sv;
+    if (offline) support::TestBackend::Attach(*this, "guest");
+    SignIn(6);
+    support::TestBackend::Current().AnswerJson("/brek/referral/join-rewards/claim", R"({"granted": true,
+        "pendingReward": {"rewardSource": "REFERRAL_JOIN", "rewardGroup": "WELCOME_GIFT", "rewardItems": [
+            {"itemType": "CURRENCY", "itemCode": "NECTAR", "quantity": 500},
+            {"itemType": "POWERUP", "itemCode": "powerup_medicine", "quantity": 2},
+            {"itemType": "TOWER", "itemCode": "TOWER_BUMBLEBEE", "quantity": 1}]}})");
+    BrekDataManager& player = *BrekDataManager::Instance();
+    const auto uses = [&player] {
+        const auto record = player.GetPowerUpData()->GetPowerUpInfoByCode("POWERUP_MEDICINE");
+        return record ? record->quantity : -1;
+    };
+    const auto owned = [&player] {
+        const auto tower = player.GetTowerData()->GetTowerDataByCode("TOWER_BUMBLEBEE");  // opens at level 90
+        return tower && tower->IsOwned();
+    };
+    const int usesBefore = uses();
+    const bool ownedBefore = owned();
+    if (offline) ASSERT_FALSE(ownedBefore);
+
+    std::optional<ReferralJoinRewardsClaimResponse> claimed;
+    Economy().ClaimReferralJoinReward(
+        {"WELCOME_GIFT"}, {.done = [&](const ReferralJoinRewardsClaimResponse& reply) { claimed = reply; }});
+    Until([&] { return claimed.has_value(); });
+    ASSERT_TRUE(claimed->pendingReward);
+    EXPECT_EQ(support::TestBackend::Current().Received("/brek/referral/join-rewards/claim").size(), 1u)
+        << "the back end decides the claim in either mode";
+    std::vector<bool> paid;
+    for (int delivery = 0; delivery < 2; ++delivery) {
+        Economy().PayReferralRewards({*claimed->pendingReward}, {.done = [&](const ReferralRewardsPaid& reply) {
+                                         EconomyApplier::Apply(reply);
+                                         paid.push_back(reply.groups.AnyApplied());
+                                     }});
+    }
+    EXPECT_EQ(paid, (std::vector<bool>{offline, false})) << "answered at once, and paid once";
+    EXPECT_EQ(State(), (PlayerState{2, 2, {300, offline ? 4500 : 4000, 120, 5, 20}}));
+    EXPECT_EQ(uses(), usesBefore + (offline ? 2 : 0));
+    EXPECT_EQ(owned(), offline || ownedBefore);
+    if (!offline) return;
+    EXPECT_EQ(SnapshotStore::ReadSingleton<UserPropertyLocal>()->Nectar, 4500);
+    EXPECT_EQ(SnapshotStore::FindPowerup("POWERUP_MEDICINE")->Quantity, usesBefore + 2);
+}
+
 // The day's first reward: the back end pays it with the sign-in and the device with its check-in as the menu opens.
 // Either way the board shows it, it reaches the top bar as the board closes, and a second check-in owes nothing.
 TEST_P(EconomyPortTest, TheDaysRewardIsShownOncePaidAndLeavesTheSamePlayerState) {

@@ -146,7 +146,7 @@ TEST_F(ReferralServicesTest, AFriendsCodeIsSentAsTypedWithTheDeviceAndRemembered
 
 // What each endpoint makes of the back end's refusals: a rejected session is one for the claims whatever the text,
 // while a code's entry reads only the text; a claim that went through asks for a fresh configuration, a refused one
-// does not.
+// or one answered with no body does not.
 TEST_F(ReferralServicesTest, EachEndpointReadsTheBackEndsRefusalsItsOwnWay) {
     StartOnStage();
     struct Case {
@@ -166,7 +166,9 @@ TEST_F(ReferralServicesTest, EachEndpointReadsTheBackEndsRefusalsItsOwnWay) {
         {kJoinClaim, 401, sessionGone.c_str(), "SessionExpired", false},
         {kJoinClaim, 200, R"({"granted": false})", "Success", true},
         {kActivityClaim, 400, notClaimable.c_str(), "NotEnoughReferrals", false},
+        {kActivityClaim, 200, "null", "Unknown", false},
         {kInviteClaim, 400, notClaimable.c_str(), "BadRequest", false},
+        {kInviteClaim, 200, "null", "Unknown", false},
         {kInviteClaim, 200, R"({"status": "CLAIM_COUNT_STALE"})", "ClaimCountStale", true},
     };
     for (const Case& c : cases) {

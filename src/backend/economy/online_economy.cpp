@@ -50,6 +50,18 @@ void AskWhetherLevelRose(const std::string& towerCode, int levelBefore, EconomyA
         [answer] { answer.TimedOut(); }, [answer](const ErrorResponse& error) { answer.Error(error); });
 }
 
+// A referral claim: the back end's reply as it came, and none without a body.
+template <class Reply, class Request>
+void PostReferralClaim(std::string_view path, const Request& request, EconomyAnswer<Reply> answer) {
+    APIUtils::PostAPI<std::optional<Reply>>(
+        Owner::WholeRun(), request, Url(path),
+        [answer](const std::optional<Reply>& reply) {
+            if (!reply) return answer.Refuse("the reply has no body");
+            answer.Done(*reply);
+        },
+        [answer] { answer.TimedOut(); }, [answer](const ErrorResponse& error) { answer.Error(error); });
+}
+
 class OnlineEconomy final : public EconomyPort {
     void UpgradePrices(EconomyAnswer<BrekPriceUpgrade> answer) override {
         APIUtils::GetAPI<BrekPriceUpgrade>(Owner::WholeRun(), GetUpgradeTowerPriceRequest{},
@@ -315,6 +327,26 @@ class OnlineEconomy final : public EconomyPort {
 
     void SubmitLeaderboardScores(EconomyAnswer<LeaderboardSubmitMissionResponse> answer) override {
         answer.Refuse("the scores come with the battles' ends");
+    }
+
+    void ClaimReferralJoinReward(const ClaimJoinRewardRequest& request,
+                                 EconomyAnswer<ReferralJoinRewardsClaimResponse> answer) override {
+        PostReferralClaim(RequestString::REFERRAL_JOIN_REWARDS_CLAIM, request, std::move(answer));
+    }
+
+    void ClaimReferralMilestone(const ClaimActivityPointsRequest& request,
+                                EconomyAnswer<ReferralActivityPointsClaimResponse> answer) override {
+        PostReferralClaim(RequestString::REFERRAL_ACTIVITY_POINTS_CLAIM, request, std::move(answer));
+    }
+
+    void ClaimReferralInviteMission(const ClaimInviteMissionRequest& request,
+                                    EconomyAnswer<ReferralInviteMissionClaimResponse> answer) override {
+        PostReferralClaim(RequestString::REFERRAL_INVITE_MISSIONS_CLAIM, request, std::move(answer));
+    }
+
+    // The back end credited the account as it granted the claim.
+    void PayReferralRewards(const std::vector<PendingRewardDto>&, EconomyAnswer<ReferralRewardsPaid> answer) override {
+        answer.Done({});
     }
 
     void RedeemGiftCode(const std::string& code, EconomyAnswer<RewardGiftCodeResponse> answer) override {

@@ -40,30 +40,13 @@ void MergePurchaseLedger(const UserStateSnapshotResponse& answer) {
     SnapshotStore::ReplaceAppliedIapTx({all.begin(), all.end()});
 }
 
-PendingRewardApplyResult PayRewards(const std::vector<PendingRewardDto>& pending, std::string_view operation,
-                                    std::string_view how = "") {
-    const PendingRewardApplyResult result =
-        PendingRewardApplier::Apply(PendingRewardPlanner::Plan(pending, SnapshotStore::ReadAppliedRewardGroups()));
-    if (result.AnyApplied()) {
-        base::Log("[PushScheduler] {} credited {} pending reward group(s){}", operation, result.AppliedGroups.size(),
-                  how);
-    }
-    if (!result.RefusedGroups.empty()) {
-        base::LogWarning(
-            "[PushScheduler] {} REFUSED {} pending reward group(s) — unknown item type/code; the server will re-offer "
-            "them",
-            operation, result.RefusedGroups.size());
-    }
-    return result;
-}
-
 }  // namespace
 
 void ApplySnapshotResponse(const UserStateSnapshotResponse& answer) {
     if (!CanApply()) return;
     answer.SnapshotJson ? OverwriteSave(answer) : MergePurchaseLedger(answer);
     std::ranges::for_each(answer.PendingIapCredits, ApplyPendingIapCredit);
-    PayRewards(answer.PendingRewards, "ApplySnapshotResponse", " silently");
+    PendingRewardApplier::PayUnpaid(answer.PendingRewards, "ApplySnapshotResponse", " silently");
     ReloadPlayer();
 }
 
@@ -84,12 +67,7 @@ void ApplyPendingRewardReplayOnly(const UserStateSnapshotResponse& answer) {
 }
 
 PendingRewardApplyResult ApplyPendingRewards(const std::vector<PendingRewardDto>& pending) {
-    if (!CanApply() || pending.empty()) return {};
-    if (SnapshotStore::AppliedRewardGroupsHydrated()) return PayRewards(pending, "ApplyPendingRewardsSilently");
-    base::Log(
-        "[PushScheduler] ApplyPendingRewardsSilently skipped — applied-reward-group set not hydrated yet; the debt "
-        "replays on the next snapshot pull");
-    return {};
+    return CanApply() ? PendingRewardApplier::PayOwed(pending) : PendingRewardApplyResult();
 }
 
 void ApplyPendingIapCredit(const PendingIapCredit& credit) {

@@ -21,7 +21,6 @@ void ApplyPendingRewardReplayOnly(const UserStateSnapshotResponse& answer);
 
 // Pays nothing until the save's ledger of rewards has been reconciled with the back end's.
 PendingRewardApplyResult ApplyPendingRewards(const std::vector<PendingRewardDto>& pending);
-inline constexpr auto& ApplyPendingRewardsSilently = ApplyPendingRewards;
 void ApplyPendingIapCredit(const PendingIapCredit& credit);
 
 void ReloadPlayer();

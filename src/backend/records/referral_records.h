@@ -10,6 +10,24 @@
 
 namespace game {
 
+// The three claims, which the back end decides in either mode.
+struct ClaimJoinRewardRequest {
+    std::string missionCode;
+    FIELDS(missionCode);
+};
+
+struct ClaimActivityPointsRequest {
+    std::string milestoneCode;
+    FIELDS(milestoneCode);
+};
+
+struct ClaimInviteMissionRequest {
+    std::string missionCode;
+    int claimCount = 1;
+    std::string requestUUID;  // the same for every retry of one tap
+    FIELDS(missionCode, claimCount, requestUUID);
+};
+
 struct ReferralConfigResponse : ReferralConfigBody {
     std::vector<PendingRewardDto> pendingRewards;
     FIELDS_WITH_BASE(ReferralConfigBody, pendingRewards);

@@ -20,10 +20,12 @@
 #include "backend/records/account_records.h"
 #include "backend/records/battle_records.h"
 #include "backend/records/common_records.h"
+#include "backend/records/gallery_records.h"
 #include "backend/records/leaderboard_records.h"
 #include "backend/records/mini_game_records.h"
 #include "backend/records/player_records.h"
 #include "backend/records/power_up_records.h"
+#include "backend/records/referral_records.h"
 #include "backend/records/reward_records.h"
 #include "backend/records/shop_records.h"
 #include "backend/records/tower_records.h"
@@ -48,6 +50,7 @@ struct EconomyRefusal {
     enum class Kind { Refused, TimedOut, Error };
     Kind kind = Kind::Refused;
     std::string why;
+    int status = 0;  // an Error's HTTP status; 0 when the back end sent no error record
 };
 
 // A store order that the back end has accepted, paid out. Fresh is false when the ledger of applied payments holds its
@@ -56,6 +59,17 @@ struct StoreOrderCredit {
     bool fresh = false;
     IapGrantApplyResult paid;              // what the device's ledger credited now
     std::optional<UserProperty> balances;  // the back end's balances after it, where the back end keeps them
+};
+
+// The reward groups that the back end owes the device for the referral programme, paid out. Where the device keeps the
+// books it pays each group once, through the ledger of applied reward groups, and says what it paid: what the player's
+// state must show of it, read from the store. Otherwise the back end pays them itself, and nothing is paid here.
+struct ReferralRewardsPaid {
+    bool paidOnDevice = false;
+    PendingRewardApplyResult groups;                       // those paid now, those refused, the towers held already
+    std::optional<UserProperty> balances;                  // after it, when any group was paid
+    std::vector<std::pair<std::string, int>> powerUpUses;  // of each power-up paid, by its code: the uses held after
+    std::optional<GetAllTowersResponse> towers;            // held and hired after it, when a group gave a tower
 };
 
 // What the shop makes sure of before a purchase, which follows from who pays it.
@@ -126,7 +140,9 @@ struct EconomyAnswer {
         if (refused) refused({kind, std::move(why)});
     }
     void TimedOut() const { Refuse("timed out", EconomyRefusal::Kind::TimedOut); }
-    void Error(const ErrorResponse& error) const { Refuse(error.error, EconomyRefusal::Kind::Error); }
+    void Error(const ErrorResponse& error) const {
+        if (refused) refused({EconomyRefusal::Kind::Error, error.error, error.status});
+    }
 };
 
 class EconomyPort {
@@ -283,6 +299,22 @@ public:
     // The scores that wait, sent on their own; those that the back end took are forgotten. Online it refuses without
     // asking.
     virtual void SubmitLeaderboardScores(EconomyAnswer<LeaderboardSubmitMissionResponse> answer) = 0;
+
+    // ---- The referral programme ----
+    // Its three claims, which the back end decides in either mode: the answer is its reply as it came. A reply without
+    // a body is Refused; an Error carries the back end's status. What a reply says is owed is paid by
+    // PayReferralRewards, once the caller knows that the reply still belongs to the account that asked.
+    virtual void ClaimReferralJoinReward(const ClaimJoinRewardRequest& request,
+                                         EconomyAnswer<ReferralJoinRewardsClaimResponse> answer) = 0;
+    virtual void ClaimReferralMilestone(const ClaimActivityPointsRequest& request,
+                                        EconomyAnswer<ReferralActivityPointsClaimResponse> answer) = 0;
+    virtual void ClaimReferralInviteMission(const ClaimInviteMissionRequest& request,
+                                            EconomyAnswer<ReferralInviteMissionClaimResponse> answer) = 0;
+    // The reward groups that a claim's reply or the programme's configuration says are owed. Offline each is paid into
+    // the store once, and nothing before the save's ledger of them has been squared with the back end's; online the
+    // back end has paid them, and the answer pays nothing. The answer comes before the call returns.
+    virtual void PayReferralRewards(const std::vector<PendingRewardDto>& groups,
+                                    EconomyAnswer<ReferralRewardsPaid> answer) = 0;
 
     // ---- The day's reward ----
     // The day's check-in, as the main menu comes to rest or a menu tutorial lets a held reward through. Offline the

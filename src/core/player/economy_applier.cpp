@@ -8,6 +8,7 @@
 #include "core/player/leaderboard_data.h"
 #include "core/player/power_up_data.h"
 #include "core/player/power_up_skill_tree_data.h"
+#include "core/player/save_applier.h"
 #include "core/player/slot_tower_data.h"
 #include "core/player/tower_data.h"
 #include "core/player/user_data.h"
@@ -254,6 +255,16 @@ void Apply(MissionType kind, BrekMissionData list) {
 
 void Apply(const RewardGiftCodeResponse& reply) {
     WriteBalances(reply.userProperty);
+}
+
+void Apply(const ReferralRewardsPaid& paid) {
+    if (!paid.paidOnDevice) return;
+    WriteBalances(paid.balances);
+    for (const auto& [code, uses] : paid.powerUpUses) {
+        Player().GetPowerUpData()->UpdatePowerUpUsage(code, uses);
+        SetBattleStock(code, uses);
+    }
+    if (paid.towers) SaveApplier::ApplyTowers(*paid.towers);
 }
 
 void ApplyRateReward(const RateRewardResponse& reply) {

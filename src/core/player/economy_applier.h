@@ -74,6 +74,9 @@ void Apply(MissionType kind, const ClaimResponse& reply);
 void Apply(MissionType kind, BrekMissionData list);
 // A redeemed gift code: the balances after it.
 void Apply(const RewardGiftCodeResponse& reply);
+// The referral programme's rewards that the device paid: the balances after, the uses of the power-ups, and the towers
+// held and hired once one was given. What the back end paid itself changes nothing here.
+void Apply(const ReferralRewardsPaid& paid);
 // The reward for rating the game, as the player takes it.
 void ApplyRateReward(const RateRewardResponse& reply);
 // A spin's price and what it changes on the wheel; its reward waits for the wheel to stop (Apply the balances).

@@ -1,5 +1,7 @@
 // The economy port's offline form: the local services pay and write the store, and the answer is the back end's reply
 // record, read back from the store. It answers before the call returns. A failing store is reported, and refuses.
+#include <set>
+
 #include "base/calendar.h"
 #include "base/log.h"
 #include "base/strings.h"
@@ -30,6 +32,7 @@
 #include "offline/rewards/daily_reward_service.h"
 #include "offline/rewards/elite_bounty_service.h"
 #include "offline/rewards/lucky_spin_service.h"
+#include "offline/rewards/pending_reward_applier.h"
 #include "offline/rewards/rate_reward_service.h"
 #include "offline/save/save_loading.h"
 #include "offline/save/save_reader.h"
@@ -116,6 +119,34 @@ void SendWaitingScores(const Send& send, EconomyAnswer<Reply> answer) {
                                                              answer.Done(reply);
                                                          },
                                                      .refused = answer.refused});
+}
+
+// What the player's state must show of the reward groups just paid: the balances, the uses of each power-up they held
+// and the towers they gave, read back from the store.
+ReferralRewardsPaid ReadBackPaid(const std::vector<PendingRewardDto>& groups, PendingRewardApplyResult result) {
+    ReferralRewardsPaid paid{.paidOnDevice = true, .groups = std::move(result)};
+    if (!paid.groups.AnyApplied()) return paid;
+    if (const auto stored = SnapshotStore::ReadSingleton<UserPropertyLocal>()) paid.balances = ToUserProperty(*stored);
+    std::set<std::string> paidKeys;
+    for (const AppliedRewardGroupDto& group : paid.groups.AppliedGroups)
+        paidKeys.insert(PendingRewardPlanner::MakeKey(group.rewardSource, group.rewardGroup));
+    std::set<std::string> powerUps;
+    bool gaveTower = false;
+    for (const PendingRewardDto& group : groups) {
+        if (!paidKeys.contains(PendingRewardPlanner::MakeKey(group.rewardSource, group.rewardGroup))) continue;
+        for (const RewardItemDto& item : group.rewardItems) {
+            const std::string type = SnapshotStore::NormalizeRewardKey(item.itemType);
+            if (type == PendingRewardApplier::ItemTypePowerup)
+                powerUps.insert(SnapshotStore::NormalizeRewardKey(item.itemCode));
+            gaveTower = gaveTower || type == PendingRewardApplier::ItemTypeTower;
+        }
+    }
+    if (gaveTower) paid.towers = SaveReader::Towers();
+    for (const std::string& code : powerUps) {
+        const auto row = SnapshotStore::FindPowerup(code);
+        paid.powerUpUses.emplace_back(code, row ? row->Quantity : 0);
+    }
+    return paid;
 }
 
 // Runs the service; what it throws is a failure of the store, reported and refused.
@@ -470,6 +501,31 @@ class OfflineEconomy final : public EconomyPort {
 
     void SubmitLeaderboardScores(EconomyAnswer<LeaderboardSubmitMissionResponse> answer) override {
         SendWaitingScores(OfflineBackEnd::Get().submitLeaderboardScores, std::move(answer));
+    }
+
+    // ---- The referral programme ----
+    // The back end decides the claims in either mode; what they say is owed, the device pays.
+    void ClaimReferralJoinReward(const ClaimJoinRewardRequest& request,
+                                 EconomyAnswer<ReferralJoinRewardsClaimResponse> answer) override {
+        EconomyIn(EconomyForm::Online).ClaimReferralJoinReward(request, std::move(answer));
+    }
+
+    void ClaimReferralMilestone(const ClaimActivityPointsRequest& request,
+                                EconomyAnswer<ReferralActivityPointsClaimResponse> answer) override {
+        EconomyIn(EconomyForm::Online).ClaimReferralMilestone(request, std::move(answer));
+    }
+
+    void ClaimReferralInviteMission(const ClaimInviteMissionRequest& request,
+                                    EconomyAnswer<ReferralInviteMissionClaimResponse> answer) override {
+        EconomyIn(EconomyForm::Online).ClaimReferralInviteMission(request, std::move(answer));
+    }
+
+    // Each group is written with its line in the ledger of applied reward groups, so a second delivery pays nothing.
+    void PayReferralRewards(const std::vector<PendingRewardDto>& groups,
+                            EconomyAnswer<ReferralRewardsPaid> answer) override {
+        Answer("PayReferralRewards", answer, [&](std::string&) -> std::optional<ReferralRewardsPaid> {
+            return ReadBackPaid(groups, PendingRewardApplier::PayOwed(groups));
+        });
     }
 
     // A gift code is redeemed only where the back end keeps the books: its answer brings the back end's copy of the

@@ -77,6 +77,32 @@ PendingRewardApplyResult Apply(const std::vector<PendingRewardDto>& groups) {
     return result;
 }
 
+PendingRewardApplyResult PayUnpaid(const std::vector<PendingRewardDto>& pending, std::string_view operation,
+                                   std::string_view how) {
+    const PendingRewardApplyResult result =
+        Apply(PendingRewardPlanner::Plan(pending, SnapshotStore::ReadAppliedRewardGroups()));
+    if (result.AnyApplied()) {
+        base::Log("[PushScheduler] {} credited {} pending reward group(s){}", operation, result.AppliedGroups.size(),
+                  how);
+    }
+    if (!result.RefusedGroups.empty()) {
+        base::LogWarning(
+            "[PushScheduler] {} REFUSED {} pending reward group(s) — unknown item type/code; the server will re-offer "
+            "them",
+            operation, result.RefusedGroups.size());
+    }
+    return result;
+}
+
+PendingRewardApplyResult PayOwed(const std::vector<PendingRewardDto>& pending) {
+    if (!SnapshotStore::IsOpen() || pending.empty()) return {};
+    if (SnapshotStore::AppliedRewardGroupsHydrated()) return PayUnpaid(pending, "ApplyPendingRewardsSilently");
+    base::Log(
+        "[PushScheduler] ApplyPendingRewardsSilently skipped — applied-reward-group set not hydrated yet; the debt "
+        "replays on the next snapshot pull");
+    return {};
+}
+
 std::optional<ResolvedCredit> TryResolve(const PendingRewardDto& group) {
     ResolvedCredit credit;
     for (const RewardItemDto& item : group.rewardItems) {

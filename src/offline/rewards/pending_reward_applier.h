@@ -1,22 +1,12 @@
 // Pays the reward groups that the back end owes the device. A group is written together with its line in the ledger,
 // so it is paid once; one that cannot be paid in full is left alone, and the back end offers it again.
-// Only the store changes: the caller reloads the player's state.
+// Only the store changes: the caller brings the player's state up to date.
 #pragma once
 
 #include "offline/logic/pending_reward_planner.h"
 #include "offline/towers/tower_grant.h"
 
 namespace game {
-
-struct PendingRewardApplyResult {
-    AppliedRewardGroups AppliedGroups;
-    AppliedRewardGroups RefusedGroups;  // well-formed, but naming something that this build does not know
-    std::vector<SkippedTowerGrant> SkippedTowerGrants;
-
-    static PendingRewardApplyResult Empty() { return {}; }
-    bool AnyApplied() const { return !AppliedGroups.empty(); }
-    bool AnySkipped() const { return !SkippedTowerGrants.empty(); }
-};
 
 namespace PendingRewardApplier {
 
@@ -38,6 +28,13 @@ struct ResolvedCredit {
 
 // Takes what PendingRewardPlanner::Plan answered: it does not look at the ledger itself.
 PendingRewardApplyResult Apply(const std::vector<PendingRewardDto>& groups);
+// Pays those of the groups that the ledger does not hold yet, and says so in the log under `operation`.
+PendingRewardApplyResult PayUnpaid(const std::vector<PendingRewardDto>& pending, std::string_view operation,
+                                   std::string_view how = "");
+// PayUnpaid, but nothing until the save's ledger has been reconciled with the back end's since the save was opened,
+// and nothing while no save is open: a group paid against a ledger that the back end has not squared could be paid
+// twice.
+PendingRewardApplyResult PayOwed(const std::vector<PendingRewardDto>& pending);
 std::optional<ResolvedCredit> TryResolve(const PendingRewardDto& group);
 void ApplyResolvedCredit(const AppliedRewardGroupDto& identity, const ResolvedCredit& credit);
 

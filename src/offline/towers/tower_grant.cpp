@@ -38,8 +38,4 @@ TowerGrantCode TowerGrant::GrantCore(std::string_view itemCode, bool requireCata
     return verdict;
 }
 
-std::string SkippedTowerGrant::ToString() const {
-    return fmt::format("SkippedTowerGrant({}/{}: {})", RewardSource, RewardGroup, ItemCode);
-}
-
 }  // namespace game

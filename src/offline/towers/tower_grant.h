@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "base/named_enum.h"
+#include "store/user/pending_reward_dto.h"
 
 namespace game {
 
@@ -20,15 +21,5 @@ TowerGrantCode GrantOwningInTx(std::string_view itemCode);  // also a tower that
 TowerGrantCode GrantCore(std::string_view itemCode, bool requireCatalogEntry);
 
 }  // namespace TowerGrant
-
-// A tower in a gift from the back end that the player owned already.
-struct SkippedTowerGrant {
-    std::string RewardSource;
-    std::string RewardGroup;
-    std::string ItemCode;
-
-    std::string ToString() const;
-    bool operator==(const SkippedTowerGrant&) const = default;
-};
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "backend/records/referral_config_body.h"
+#include "backend/records/referral_records.h"
 #include "base/named_enum.h"
 
 namespace game {
@@ -17,23 +18,6 @@ namespace game {
 struct EnterCodeRequest {
     std::string code;
     FIELDS(code);
-};
-
-struct ClaimJoinRewardRequest {
-    std::string missionCode;
-    FIELDS(missionCode);
-};
-
-struct ClaimActivityPointsRequest {
-    std::string milestoneCode;
-    FIELDS(milestoneCode);
-};
-
-struct ClaimInviteMissionRequest {
-    std::string missionCode;
-    int claimCount = 1;
-    std::string requestUUID;  // the same for every retry of one tap
-    FIELDS(missionCode, claimCount, requestUUID);
 };
 
 struct JoinMissionUpdateDto {

@@ -1,6 +1,8 @@
 // Rewards that the back end owes the device (referral payouts, gifts), and the device's receipts for them.
 #pragma once
 
+#include <fmt/format.h>
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -33,6 +35,30 @@ struct AppliedRewardGroupDto {
     FIELDS(rewardSource, rewardGroup);
 
     bool operator==(const AppliedRewardGroupDto&) const = default;
+};
+
+// A tower in a gift from the back end that the player owned already.
+struct SkippedTowerGrant {
+    std::string RewardSource;
+    std::string RewardGroup;
+    std::string ItemCode;
+
+    std::string ToString() const {
+        return fmt::format("SkippedTowerGrant({}/{}: {})", RewardSource, RewardGroup, ItemCode);
+    }
+    bool operator==(const SkippedTowerGrant&) const = default;
+};
+
+// What paying a list of groups did, by their normal forms.
+struct PendingRewardApplyResult {
+    std::vector<AppliedRewardGroupDto> AppliedGroups;
+    std::vector<AppliedRewardGroupDto>
+        RefusedGroups;  // well-formed, but naming something that this build does not know
+    std::vector<SkippedTowerGrant> SkippedTowerGrants;
+
+    static PendingRewardApplyResult Empty() { return {}; }
+    bool AnyApplied() const { return !AppliedGroups.empty(); }
+    bool AnySkipped() const { return !SkippedTowerGrants.empty(); }
 };
 
 }  // namespace game
