@@ -5,6 +5,7 @@
 #include "backend/login/saved_login.h"
 #include "backend/push/push_scheduler.h"
 #include "core/player/data_manager.h"
+#include "core/player/offline_mode_gate.h"
 #include "core/text/texts.h"
 #include "platform/device.h"
 #include "store/user/snapshot_store.h"
@@ -22,7 +23,14 @@ inline constexpr char kEvents[] = "/brek/user-state/save-events";
 class AccountTest : public support::SessionTest {
 protected:
     static int Flower() { return BrekDataManager::Instance()->GetUserData()->Flower(); }
-    static void SetFlower(int flower) { BrekDataManager::Instance()->UpdateFlower(flower - Flower()); }
+    // As an economy action leaves it: in the device's store where the device keeps the books, and in the player's
+    // state.
+    static void SetFlower(int flower) {
+        const int delta = flower - Flower();
+        if (BrekOfflineModeGate::IsEnabled() && SnapshotStore::IsOpen())
+            SnapshotStore::MutateProperty([delta](UserPropertyLocal& row) { row.Flower += delta; });
+        BrekDataManager::Instance()->UpdateFlower(delta);
+    }
     static PushScheduler& Push() { return *PushScheduler::Instance(); }
 
     static std::string LoginAnswer(std::string token, std::string userCode, std::string snapshot = "null") {

@@ -2,6 +2,8 @@
 // test back end, or the offline one against the local store.
 #include <fmt/format.h>
 
+#include "core/config/config_manager.h"
+#include "core/config/level_tables.h"
 #include "core/config/menu_tables.h"
 #include "core/economy/economy_port.h"
 #include "core/player/data_manager.h"
@@ -696,13 +698,101 @@ TEST_P(EconomyPortTest, TheWheelAndItsFreeSpinLeaveTheSamePlayerState) {
     EXPECT_EQ(State(), (PlayerState{2, 2, {300, 4000, 120, 5, 20}}));
 }
 
+// Winning level 25 pays its missions, opens a sixth tower slot and moves on to level 26, which the map of levels asked
+// after a win brings; the device writes its store and answers with the same record as the back end.
+TEST_P(EconomyPortTest, AWinThatOpensASlotAndAdvancesTheLevelLeavesTheSamePlayerState) {
+    SignIn(25);
+    const std::vector<int> passed{1, 2};
+    std::array<int, 5> after{300, 4000, 120, 5, 20};
+    for (const auto& row : ConfigManager::Instance()->LevelMissionRewards().GetByLevelId(25)) {
+        if (std::ranges::count(passed, row.mission_id) == 0) continue;
+        for (const auto [balance, reward] : {std::pair{0, row.reward_flower},
+                                             {1, row.reward_nectar},
+                                             {2, row.reward_genes},
+                                             {3, row.reward_amber},
+                                             {4, row.reward_energy}})
+            after[balance] += reward;
+    }
+    ASSERT_NE(after, (std::array{300, 4000, 120, 5, 20})) << "the win pays something";
+    if (GetParam() == "online"sv) {
+        support::TestBackend& backend = support::TestBackend::Current();
+        backend.AnswerJson("/brek/game-play/end-game/v3",
+                           fmt::format(R"({{"userProperty": {{"flower": {}, "nectar": {}, "genes": {}, "amber": {},
+                                       "energy": {}, "towerSlots": 6}}, "levelSlotReward": {{"towerSlotAmount": 1}}}})",
+                                       after[0], after[1], after[2], after[3], after[4]));
+        backend.AnswerJson("/brek/level/info/v2",
+                           R"({"stage": 2, "currentLevel": 26, "levelInfo": [{"levelId": 26}]})");
+    }
+    std::optional<EndGameResponse> ended;
+    Economy().EndBattle({.gameplayHistoryId = 1, .levelId = 25, .passedMissions = passed},
+                        {.done = [&](const EndGameResponse& reply) {
+                            EconomyApplier::ApplyBattleEnd(reply);
+                            ended = reply;
+                        }});
+    Until([&] { return ended.has_value(); });
+    bool mapped = false;
+    Economy().LevelMap({.done = [&](const BrekLevelMapInfo& map) {
+        EconomyApplier::Apply(map);
+        mapped = true;
+    }});
+    Until([&] { return mapped; });
+
+    EXPECT_EQ(State(), (PlayerState{2, 2, after}));
+    const BrekUserData& user = *BrekDataManager::Instance()->GetUserData();
+    EXPECT_EQ(std::tuple(user.CurrentLevel(), user.TowerSlots()), std::tuple(26, 6));
+    ASSERT_TRUE(ended->levelSlotReward);
+    EXPECT_EQ(std::tuple(ended->levelSlotReward->towerSlotAmount, ended->levelSlotReward->alchemySlotAmount),
+              std::tuple(1, 0));
+}
+
+// A battle's end, lost or won, uses up the boost bought before it and lets the tower hired for it go, whichever form
+// ended it; the device's store lets them go too.
+TEST_P(EconomyPortTest, ABattlesEndLetsItsHireAndBoostGoAlike) {
+    SignIn(11);
+    constexpr char kHired[] = "TOWER_DRAGONFLY_PRIEST";
+    if (GetParam() == "online"sv) {
+        support::TestBackend& backend = support::TestBackend::Current();
+        backend.AnswerJson("/brek/user/gallery/tower/normal/booster", R"({"towerCode": "TOWER_CATERPILLAR",
+            "boostingStats": ["ATTACK"], "property": {"flower": 300, "nectar": 3500, "genes": 120, "amber": 5,
+            "energy": 20, "towerSlots": 5}})");
+        backend.AnswerJson("/brek/game-play/end-game/v3", R"({"userProperty": {"flower": 300, "nectar": 3500,
+            "genes": 120, "amber": 5, "energy": 20, "towerSlots": 5, "towerRentSlots": 0}})");
+    }
+    BrekTowerData& towers = *BrekDataManager::Instance()->GetTowerData();
+    auto hired = std::make_shared<TowerData>();
+    hired->towerCode = kHired;
+    hired->status = TowerStatus::kRented;
+    towers.UpdateRentTowerData({hired});  // for an ad, which the back end confirms in either form
+    bool boosted = false;
+    Economy().BoostTower({kCaterpillar}, {.done = [&](const BoostTowerResponse& reply) {
+                             EconomyApplier::Apply(reply);
+                             boosted = true;
+                         }});
+    Until([&] { return boosted; });
+    ASSERT_TRUE(towers.GetTowerDataByCode(kCaterpillar)->IsBoosted());
+
+    bool ended = false;
+    Economy().EndBattle({.gameplayHistoryId = 1, .levelId = 11, .towers = {GamePlayHistoryTower(kCaterpillar)}},
+                        {.done = [&](const EndGameResponse& reply) {
+                            EconomyApplier::ApplyBattleEnd(reply);
+                            ended = true;
+                        }});
+    Until([&] { return ended; });
+    EXPECT_EQ(State(), (PlayerState{2, 2, {300, 3500, 120, 5, 20}}));
+    EXPECT_FALSE(towers.GetTowerDataByCode(kCaterpillar)->IsBoosted());
+    EXPECT_EQ(towers.GetRentTowerDataByCode(kHired)->status, TowerStatus::kUnblocked);
+    EXPECT_EQ(BrekDataManager::Instance()->GetUserData()->RentSlots(), 0);
+    if (GetParam() == "offline"sv) EXPECT_EQ(SnapshotStore::FindTower(kCaterpillar)->BoostingStats, "NONE");
+}
+
 INSTANTIATE_TEST_SUITE_P(Forms, EconomyPortTest, testing::Values("online"sv, "offline"sv),
                          [](const auto& info) { return std::string(info.param); });
 
 using OfflineFormTest = support::SessionTest;
 
 // The offline form's services write the store alone, and its answers read the store without loading it: until the
-// caller hands the reply to the applier, the player's state holds what it held, while the store holds the purchases.
+// caller hands the reply to the applier, the player's state holds what it held, balances among it, while the store
+// holds the purchases and the battle's end.
 TEST_F(OfflineFormTest, AnAnswerThatIsNotAppliedLeavesThePlayersStateAsItWas) {
     Play("given level=6 away=0 flower=300 nectar=4000");
     Until("MainMenu");
@@ -717,7 +807,9 @@ TEST_F(OfflineFormTest, AnAnswerThatIsNotAppliedLeavesThePlayersStateAsItWas) {
             {"pots", base::ToJson(*player.GetAlchemistPotData())},
             {"wheel", base::ToJson(*player.GetUserData()->GetLuckWheelData())},
             {"boosters", player.GetUserData()->TowerBooster()},
-            {"plays", base::ToJson(player.GetMiniGameData())}});
+            {"plays", base::ToJson(player.GetMiniGameData())},
+            {"balances", base::ToJson(player.GetUserData()->GetProperty())},
+            {"level", player.GetUserData()->CurrentLevel()}});
     };
     const std::string before = memory();
     int answered = 0;
@@ -732,8 +824,12 @@ TEST_F(OfflineFormTest, AnAnswerThatIsNotAppliedLeavesThePlayersStateAsItWas) {
     Economy().LuckyWheel({.done = count});
     Economy().SpinWheel(WheelSpin::Free, {.done = count});
     Economy().MenuBadges({.done = count});
-    ASSERT_EQ(answered, 10);
+    Economy().PayBattleEnergy(1, {.done = count});
+    Economy().EndBattle({.gameplayHistoryId = 1, .levelId = 6, .passedMissions = std::vector{1}}, {.done = count});
+    Economy().DoubleBattleReward({1, {1}}, {.done = count});
+    ASSERT_EQ(answered, 13);
     EXPECT_EQ(memory(), before);
+    EXPECT_EQ(SnapshotStore::ReadCurrentLevel(), 7);
     EXPECT_EQ(SnapshotStore::FindTower("TOWER_DRAGONFLY_PRIEST")->Status, TowerRowStatus::Owning);
     EXPECT_EQ(SnapshotStore::FindPowerup("POWERUP_MEDICINE")->Quantity, 11);
     EXPECT_EQ(SnapshotStore::ReadSingleton<UserPropertyLocal>()->TowerBooster,

@@ -1,11 +1,12 @@
 #include "base/log.h"
 #include "base/strings.h"
+#include "core/economy/economy_port.h"
 #include "core/player/alchemist_pot_data.h"
 #include "core/player/cool_down_manager.h"
 #include "core/player/data_manager.h"
+#include "core/player/economy_applier.h"
 #include "core/player/offline_mode_gate.h"
 #include "core/player/tower_data.h"
-#include "offline/currency/energy_service.h"
 #include "offline/save/save_loading.h"
 #include "store/user/snapshot_store.h"
 #include "support/game_test.h"
@@ -27,8 +28,8 @@ protected:
 TEST_F(PlayerStateTest, EnergyComesBackAcrossARestart) {
     StartOnStage();
     BrekDataManager& player = SignIn();
-    player.UpdateEnergy(9 - player.GetUserData()->Energy());
-    EnergyService::OnEnergyConsumed();
+    Economy().PayBattleEnergy(player.GetUserData()->Energy() - 9,
+                              {.done = [](const UserProperty& balances) { EconomyApplier::Apply(balances); }});
     Wait(2);
     EXPECT_TRUE(BrekCoolDownManager::Instance()->CountDownText().starts_with("29:5"));
 
@@ -40,28 +41,6 @@ TEST_F(PlayerStateTest, EnergyComesBackAcrossARestart) {
     Wait(3);
     EXPECT_EQ(user->Energy(), 10);
     EXPECT_EQ(BrekCoolDownManager::Instance()->CountDownText(), "");
-}
-
-TEST_F(PlayerStateTest, TheStoreGetsDeltasAndMemoryNothingThatTheStoreRefused) {
-    StartOnStage();
-    BrekDataManager& player = SignIn();
-    const int genes = player.GetUserData()->Genes();
-    const auto stored = [] { return SnapshotStore::ReadSingleton<UserPropertyLocal>()->Genes; };
-    std::vector<int> heard;
-    player.OnGenesChanged.Subscribe(this, [&](int balance) { heard.push_back(balance); });
-
-    SnapshotStore::MutateProperty(
-        [](UserPropertyLocal& row) { row.Genes += 100; });  // a credit that memory has not seen
-    player.UpdateGenes(-genes - 10);
-    EXPECT_EQ(player.GetUserData()->Genes(), -10);
-    EXPECT_EQ(stored(), 90);
-
-    SnapshotStore::RequireOpen().Execute(
-        "CREATE TRIGGER refuse BEFORE UPDATE ON user_property_local BEGIN SELECT RAISE(ABORT, 'disk full'); END");
-    EXPECT_ANY_THROW(player.UpdateGenes(5));
-    EXPECT_EQ(player.GetUserData()->Genes(), -10);
-    EXPECT_EQ(stored(), 90);
-    EXPECT_EQ(heard, std::vector{-10});
 }
 
 TEST_F(PlayerStateTest, ABrokenTableCostsOnlyItsOwnSection) {

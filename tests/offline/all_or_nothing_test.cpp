@@ -46,7 +46,7 @@ const Case kCases[] = {
     {"TowerSkill", [] { TowerService::TryUpgradeSkillTree(kTower, TowerStatsType::ATTACK); }},
     {"BoostForNectar", [] { TowerService::TryBoost(kTower); }},
     {"BoostForItem", [] { TowerService::TryBoost(kTower); },
-     [] { BrekDataManager::Instance()->UpdateTowerBooster(1); }},
+     [] { SnapshotStore::MutateProperty([](auto& row) { row.TowerBooster += 1; }); }},
     {"TowerSlot", [] { TowerService::TryPurchaseSlot(SlotPurchaseOption::BUY); }},
     {"RentSlot", [] { TowerService::TryPurchaseSlot(SlotPurchaseOption::RENT); }},
     {"Energy", [] { CurrencyService::Deduct(BrekConstant::CurrencyType::ENERGY, 10); }},

@@ -1,4 +1,6 @@
 #include "core/config/config_manager.h"
+#include "core/economy/economy_port.h"
+#include "core/player/economy_applier.h"
 #include "core/player/tower_data.h"
 #include "offline/alchemy/alchemy_service.h"
 #include "offline/currency/currency_service.h"
@@ -44,13 +46,14 @@ TEST_F(EconomyTest, TheGivenStepsGuestSignsInWithWhatTheEarlierLevelsGrant) {
 
 TEST_F(EconomyTest, ThreeLevelUpsLeaveFiveGenesAndAFourthChangesNothing) {
     Given({.away = 0});
-    for (const int level : {2, 3, 4}) EXPECT_EQ(TowerService::TryUpgradeLevel(kCaterpillar).NewLevel, level);
+    const auto levelUp = [] { return Act([] { return TowerService::TryUpgradeLevel(kCaterpillar); }); };
+    for (const int level : {2, 3, 4}) EXPECT_EQ(levelUp().NewLevel, level);
     EXPECT_BALANCES(50, 1000, 5, 0, 20);
     EXPECT_EQ(SnapshotStore::FindTower(kCaterpillar)->CurrentLevel, 4) << "the player's state is the applier's";
     EXPECT_EQ(Mission(5) + ", " + Mission(111) + ", " + Mission(117), "1 COMPLETED, 1 COMPLETED, 1 ACTION");
 
     const auto before = std::pair(SnapshotStore::CaptureFullState(), SnapshotStore::LoadSnapshotMeta().LocalRev);
-    EXPECT_EQ(TowerService::TryUpgradeLevel(kCaterpillar).Code, TowerUpgradeResultCode::INSUFFICIENT_GENES);
+    EXPECT_EQ(levelUp().Code, TowerUpgradeResultCode::INSUFFICIENT_GENES);
     EXPECT_EQ(std::pair(SnapshotStore::CaptureFullState(), SnapshotStore::LoadSnapshotMeta().LocalRev), before);
     EXPECT_EQ(User().Genes(), 5);
 }
@@ -66,7 +69,7 @@ TEST_F(EconomyTest, SkillsWaitForTheTowersLevelExceptThePredatorPlants) {
     EXPECT_EQ(train("PREDATOR_PLANT"), OK);
     EXPECT_EQ(train("PREDATOR_PLANT"), SKILL_TREE_CAP_REACHED);
     EXPECT_EQ(TowerService::TryUpgradeLevel("PREDATOR_PLANT").Code, LEVEL_CAP_REACHED);
-    EXPECT_EQ(User().Flower(), 100 - 10 - 35);
+    EXPECT_EQ(Property().Flower, 100 - 10 - 35);
     EXPECT_EQ(SnapshotStore::FindTower(kCaterpillar)->CurrentDefense, 1);
     EXPECT_EQ(Mission(154), "2 ACTION");
 }
@@ -74,13 +77,15 @@ TEST_F(EconomyTest, SkillsWaitForTheTowersLevelExceptThePredatorPlants) {
 TEST_F(EconomyTest, ABoostTakesABoosterBeforeNectar) {
     using enum TowerBoostResultCode;
     Given({.level = 11, .nectar = 999, .boosters = 1});
-    EXPECT_EQ(TowerService::TryBoost(kCaterpillar).Spent, "ITEM");
-    EXPECT_EQ(TowerService::TryBoost(kCaterpillar).Code, ALREADY_BOOSTED);
-    EXPECT_EQ(TowerService::TryBoost("TOWER_MILKWEED").BoostingStats, "DEFENSE,SUPPORT");
-    EXPECT_EQ(TowerService::TryBoost("TOWER_MANTIS").Code, INSUFFICIENT_NECTAR);
-    EXPECT_EQ(TowerService::TryBoost("TOWER_PHORID_FLY").Code, NOT_BOOSTABLE);
-    EXPECT_EQ(TowerService::TryBoost("TOWER_BEE_NURSE").Code, TOWER_NOT_OWNED);
+    const auto boost = [](const char* code) { return Act([code] { return TowerService::TryBoost(code); }); };
+    EXPECT_EQ(boost(kCaterpillar).Spent, "ITEM");
+    EXPECT_EQ(boost(kCaterpillar).Code, ALREADY_BOOSTED);
+    EXPECT_EQ(boost("TOWER_MILKWEED").BoostingStats, "DEFENSE,SUPPORT");
+    EXPECT_EQ(boost("TOWER_MANTIS").Code, INSUFFICIENT_NECTAR);
+    EXPECT_EQ(boost("TOWER_PHORID_FLY").Code, NOT_BOOSTABLE);
+    EXPECT_EQ(boost("TOWER_BEE_NURSE").Code, TOWER_NOT_OWNED);
     EXPECT_EQ(std::tuple(Property().Nectar, Property().TowerBooster), std::tuple(499, 0));
+    EXPECT_EQ(std::tuple(User().Nectar(), User().TowerBooster()), std::tuple(499, 0));
 }
 
 TEST_F(EconomyTest, SlotsAndRentsStopAtTheirLimits) {
@@ -89,7 +94,7 @@ TEST_F(EconomyTest, SlotsAndRentsStopAtTheirLimits) {
     }
     EXPECT_EQ(TowerService::TryPurchaseSlot(SlotPurchaseOption::RENT), SlotPurchaseResultCode::OK);
     EXPECT_EQ(TowerService::TryPurchaseSlot(SlotPurchaseOption::RENT), SlotPurchaseResultCode::IS_FULL_SLOTS);
-    EXPECT_BALANCES(800, 500, 50, 0, 20);
+    EXPECT_STORED(800, 500, 50, 0, 20);
     EXPECT_EQ(std::tuple(Property().TowerSlots, Property().TowerRentSlots, Mission(220)),
               std::tuple(9, 1, "4 COMPLETED"));
 
@@ -106,29 +111,56 @@ TEST_F(EconomyTest, BalancesRefuseOrSaturateButNeverWrap) {
     EXPECT_EQ(CurrencyService::Credit(POLLEN, 5, "").Code, UNSUPPORTED_CURRENCY);
     EXPECT_EQ(CurrencyService::Credit(ENERGY, 5, "", true).NewBalance, 10);
     EXPECT_EQ(CurrencyService::Credit(NECTAR, INT_MAX, "").NewBalance, INT_MAX);
-    EXPECT_BALANCES(50, INT_MAX, 50, 3, 10);
+    EXPECT_STORED(50, INT_MAX, 50, 3, 10);
 
-    IapService::ApplyGrantOnce(1, base::JsonObject{{"flower", 3'000'000'000}});
+    Economy().CreditStoreOrder(
+        {"SUCCESS", 1, base::JsonObject{{"flower", 3'000'000'000}}, std::nullopt},
+        {.done = [](const StoreOrderCredit& credit) { EconomyApplier::Apply(*credit.balances); }});
     EXPECT_EQ(User().Flower(), INT_MAX);
     SaveLoading::HydrateFromStore();
     EXPECT_EQ(User().Flower(), INT_MAX);
+}
+
+// An action spends what the player is shown, and its services write only the store: the store gets the change as a
+// delta, beside a reward that waits there for its popup, and the player's state waits for the reply. A store that
+// refuses changes nothing.
+TEST_F(EconomyTest, AnActionsServicesWriteTheStoreAndItsReplyCarriesTheBalances) {
+    using enum CurrencyResultCode;
+    Given({.genes = 50});
+    SnapshotStore::MutateProperty([](auto& row) { row.Genes += 100; });  // a reward held for its popup
+    std::optional<UserProperty> reply;
+    {
+        const CurrencyService::ActionBalances action;
+        EXPECT_EQ(CurrencyService::Deduct(GENES, 30), (CurrencyResult{OK, 20}));
+        EXPECT_EQ(CurrencyService::Deduct(GENES, 30), (CurrencyResult{INSUFFICIENT_GENES, 20}));
+        EXPECT_EQ(CurrencyService::Credit(FLOWER, 5, "").NewBalance, 55);
+        reply = CurrencyService::ActionBalances::Reply();
+    }
+    EXPECT_EQ(std::pair(User().Genes(), User().Flower()), std::pair(50, 50));
+    EXPECT_EQ(std::pair(Property().Genes, Property().Flower), std::pair(std::int64_t{120}, std::int64_t{55}));
+    EXPECT_EQ(std::pair(reply->genes, reply->flower), std::pair(20, 55));
+
+    SnapshotStore::RequireOpen().Execute(
+        "CREATE TRIGGER refuse BEFORE UPDATE ON user_property_local BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    EXPECT_ANY_THROW(CurrencyService::Credit(GENES, 5, ""));
+    EXPECT_EQ(Property().Genes, 120);
 }
 
 TEST_F(EconomyTest, EnergyRefillsByWholeIntervalsUpToItsCap) {
     Given({.energy = 10});
     ConfigManager::Instance()->System().EnergyRegenIntervalMinutes = 0;  // counts as 30
     const base::DateTime spentAt = now;
-    CurrencyService::Deduct(ENERGY, 5);
+    Act([] { return CurrencyService::Deduct(ENERGY, 5); });
     Pass(10min);
-    CurrencyService::Deduct(ENERGY, 1);
+    Act([] { return CurrencyService::Deduct(ENERGY, 1); });
     Pass(85min);
-    EnergyService::RecoverIfDue();
-    EXPECT_EQ(User().Energy(), 7);
+    Act(EnergyService::RecoverIfDue);
+    EXPECT_EQ(std::pair(Property().Energy, User().Energy()), std::pair(std::int64_t{7}, 7));
     EXPECT_EQ(Property().NextEnergyTime, base::ToUnixMs(spentAt + 120min));
     EXPECT_EQ(Mission(7), "6 ACTION");
 
     Pass(24h);
-    EnergyService::RecoverIfDue();
+    Act(EnergyService::RecoverIfDue);
     EXPECT_EQ(std::pair(Property().Energy, Property().NextEnergyTime.has_value()), std::pair(std::int64_t{10}, false));
 }
 
@@ -149,7 +181,7 @@ TEST_F(EconomyTest, APowerupsLadderOpensRungByRungAndSupportMakesUsesCheaper) {
     constexpr int kWrapsToASmallPrice = 23'860'930;  // times 180 is 104 more than 2^32
     EXPECT_EQ(base::EnumName(PowerupService::TryBuyItem(kMedicine, kWrapsToASmallPrice)), "INSUFFICIENT_NECTAR");
     EXPECT_EQ(base::EnumName(PowerupService::TryBuyItem(kMedicine, 3)), "SUCCESS");
-    EXPECT_EQ(std::tuple(User().Flower(), User().Nectar(), SnapshotStore::FindPowerup(kMedicine)->Quantity),
+    EXPECT_EQ(std::tuple(Property().Flower, Property().Nectar, SnapshotStore::FindPowerup(kMedicine)->Quantity),
               std::tuple(60, 460, 13));
     PowerupService::TryUpdateQuantity(kMedicine, -50);
     EXPECT_EQ(SnapshotStore::FindPowerup(kMedicine)->Quantity, 0);
@@ -163,7 +195,7 @@ TEST_F(EconomyTest, TheShopSellsForFlowerAndReportsEachSale) {
                                        {32, "TOWER_IS_OWNING"},
                                        {25, "SUCCESS"},
                                        {7, "INSUFFICIENT_FLOWER"}}) {
-        EXPECT_EQ(base::EnumName(ShopService::TryPurchase(item)), answer) << item;
+        EXPECT_EQ(base::EnumName(Act([item] { return ShopService::TryPurchase(item); })), answer) << item;
     }
     EXPECT_BALANCES(99, 1000, 50, 0, 70);
     const std::vector<EventQueueRow> sales = OfflineEventQueue::ReadBatch();
@@ -177,9 +209,17 @@ TEST_F(EconomyTest, TheShopSellsForFlowerAndReportsEachSale) {
 
 TEST_F(EconomyTest, AStorePurchaseReachesTheScreensOnce) {
     Given({});
-    const base::Json granted = base::ParseJson(R"({"flower": 800, "genes": "lots", "is_remove_ads": 1})");
-    EXPECT_TRUE(IapService::ApplyGrantOnce(9, granted).Fresh);
-    EXPECT_FALSE(IapService::ApplyGrantOnce(9, granted).Fresh);
+    const PurchaseItemV5Response granted{
+        "SUCCESS", 9, base::ParseJson(R"({"flower": 800, "genes": "lots", "is_remove_ads": 1})"), std::nullopt};
+    std::vector<bool> fresh;
+    for (int delivery = 0; delivery < 2; ++delivery) {
+        Economy().CreditStoreOrder(granted, {.done = [&](const StoreOrderCredit& credit) {
+                                       EXPECT_EQ(credit.balances.has_value(), credit.fresh);
+                                       if (credit.balances) EconomyApplier::Apply(*credit.balances);
+                                       fresh.push_back(credit.fresh);
+                                   }});
+    }
+    EXPECT_EQ(fresh, (std::vector{true, false}));
     EXPECT_BALANCES(850, 1000, 50, 0, 20);
     EXPECT_TRUE(User().IsRemovedAds());
     EXPECT_EQ(IapService::XReqId(""), "d41d8cd9-8f00-3204-a980-0998ecf8427e");
@@ -189,19 +229,22 @@ TEST_F(EconomyTest, AStorePurchaseReachesTheScreensOnce) {
 TEST_F(EconomyTest, APotBrewsForTwoHoursOrUntilSkipped) {
     using namespace AlchemyService;
     Given({.flower = 55, .amber = 2});
-    EXPECT_EQ(base::EnumName(TryStartAlchemizing(4)), "INVALID_STATE");
-    EXPECT_EQ(base::EnumName(TryUnblockPot(4)), "SUCCESS");
-    for (const int pot : {1, 4}) EXPECT_EQ(base::EnumName(TryStartAlchemizing(pot)), "SUCCESS");
-    EXPECT_EQ(base::EnumName(TryStartAlchemizing(2)), "INSUFFICIENT_AMBER");
+    const auto pot = [](AlchemyResultCode (*action)(int), int id) {
+        return base::EnumName(Act([&] { return action(id); }));
+    };
+    EXPECT_EQ(pot(TryStartAlchemizing, 4), "INVALID_STATE");
+    EXPECT_EQ(pot(TryUnblockPot, 4), "SUCCESS");
+    for (const int id : {1, 4}) EXPECT_EQ(pot(TryStartAlchemizing, id), "SUCCESS");
+    EXPECT_EQ(pot(TryStartAlchemizing, 2), "INSUFFICIENT_AMBER");
     Pass(119min);
-    EXPECT_EQ(base::EnumName(TryCollectReward(1)), "NOT_READY");
-    EXPECT_EQ(base::EnumName(TrySkipAlchemizing(4)), "SUCCESS");
-    EXPECT_EQ(base::EnumName(TrySkipAlchemizing(4)), "INVALID_STATE");
-    EXPECT_EQ(base::EnumName(TryCollectReward(4)), "SUCCESS");
+    EXPECT_EQ(pot(TryCollectReward, 1), "NOT_READY");
+    EXPECT_EQ(pot(TrySkipAlchemizing, 4), "SUCCESS");
+    EXPECT_EQ(pot(TrySkipAlchemizing, 4), "INVALID_STATE");
+    EXPECT_EQ(pot(TryCollectReward, 4), "SUCCESS");
     EXPECT_FALSE(HasCollectablePot());
     Pass(1min);
-    EXPECT_EQ(base::EnumName(TryCollectReward(1)), "SUCCESS");
-    EXPECT_EQ(base::EnumName(TryCollectReward(1)), "INVALID_STATE");
+    EXPECT_EQ(pot(TryCollectReward, 1), "SUCCESS");
+    EXPECT_EQ(pot(TryCollectReward, 1), "INVALID_STATE");
     EXPECT_EQ((Property().Genes - 50) / 30 + Property().TowerBooster, 2)
         << "without power-ups, a brew is genes or a booster";
     EXPECT_EQ(User().Flower(), 0);

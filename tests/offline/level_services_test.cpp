@@ -1,6 +1,7 @@
 #include "base/json.h"
 #include "base/log.h"
 #include "battle/prep_results/logic/mission_requirements.h"
+#include "core/player/economy_applier.h"
 #include "offline/failing_write.h"
 #include "offline/levels/gameplay_session_service.h"
 #include "offline/levels/level_completion_repair_service.h"
@@ -83,10 +84,13 @@ TEST_F(LevelServicesTest, ATowerSlotThatAWinEarnsIsSavedWithIt) {
     EXPECT_GT(FailEachWriteInTurn({[&] { OpenCopyOf(pristine); }, won, WinState}), 3);
 
     OpenCopyOf(pristine);
+    EconomyApplier::Apply(BrekGamePlayDataConfig::BuildLocal());  // as the loadout holds them before the battle
     ASSERT_TRUE(won());
     ASSERT_TRUE(answer->levelSlotReward);
     EXPECT_EQ(answer->levelSlotReward->towerSlotAmount, 1);
     EXPECT_EQ(Property().TowerSlots, 6);
+    EXPECT_EQ(User().TowerSlots(), 5) << "the player's state waits for the applier";
+    EconomyApplier::ApplyBattleEnd(*answer);
     EXPECT_EQ(User().TowerSlots(), 6);
 }
 

@@ -2,7 +2,9 @@
 #pragma once
 
 #include "core/player/data_manager.h"
+#include "core/player/economy_applier.h"
 #include "core/player/offline_mode_gate.h"
+#include "offline/currency/currency_service.h"
 #include "offline/save/save_loading.h"
 #include "play/given_save.h"
 #include "store/device/app_meta_store.h"
@@ -53,11 +55,31 @@ protected:
     }
 
     void Pass(std::chrono::seconds time) { now += time; }
+
+    // Runs a service as the economy's offline form does: as one action, whose balances the applier then writes into
+    // the player's state. Gives what the service answered.
+    template <class Serve>
+    static auto Act(Serve serve) {
+        const CurrencyService::ActionBalances action;
+        const auto apply = [] { EconomyApplier::Apply(CurrencyService::ActionBalances::Reply()); };
+        if constexpr (std::is_void_v<decltype(serve())>) {
+            serve();
+            apply();
+        } else {
+            auto answer = serve();
+            apply();
+            return answer;
+        }
+    }
 };
 
 // Of both the store and the memory.
 #define EXPECT_BALANCES(...)                      \
     EXPECT_EQ(Stored(), (Balances{__VA_ARGS__})); \
     EXPECT_EQ(InMemory(), (Balances{__VA_ARGS__}))
+
+// Of the store, which is all that a service asked directly writes: the player's state takes its balances from the
+// reply of the economy action.
+#define EXPECT_STORED(...) EXPECT_EQ(Stored(), (Balances{__VA_ARGS__}))
 
 }  // namespace game

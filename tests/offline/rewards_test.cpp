@@ -125,7 +125,7 @@ TEST_F(RewardsTest, AClaimPaysEachCompletedMissionOnce) {
     EXPECT_EQ(claim({7, 1, 7}), OK);
     MissionService::IncrementCounter("LEVEL_COMPLETION", 1);
     EXPECT_EQ(claim({1}), MISSION_NOT_COMPLETED);
-    EXPECT_BALANCES(50, 1100, 50, 0, 25);
+    EXPECT_STORED(50, 1100, 50, 0, 25);
 }
 
 TEST_F(RewardsTest, WinningLevel25AddsASlotOnce) {
@@ -133,7 +133,7 @@ TEST_F(RewardsTest, WinningLevel25AddsASlotOnce) {
     EXPECT_FALSE(LevelSlotRewardService::GrantIfEligible(25));
     EXPECT_EQ(LevelSlotRewardService::GrantIfEligible(26).value().towerSlotAmount, 1);
     EXPECT_FALSE(LevelSlotRewardService::GrantIfEligible(26));
-    EXPECT_EQ(std::pair(Property().TowerSlots, User().TowerSlots()), std::pair(6, 6));
+    EXPECT_EQ(Property().TowerSlots, 6);
 
     EXPECT_EQ(LevelSlotRewardService::GrantIfEligible(62).value().alchemySlotAmount, 2);
     const auto pots = SnapshotStore::ReadAll<UserAlchemyPotLocal>();
@@ -156,7 +156,7 @@ TEST_F(RewardsTest, FreePlaysComeBackAtThePlayersOwnMidnight) {
     Pass(1s);
     EXPECT_EQ(MiniGameService::RemainingFreePlays("MINI_STINGFALL"), 3);
 
-    EXPECT_EQ(User().Nectar(), 1200);
+    EXPECT_EQ(Property().Nectar, 1200);
     EXPECT_EQ(MiniGameService::GetMissionsByMiniGameCode("MINI_STINGFALL").at(1).requireCount, 1200);
     MissionService::ClaimReward({1001}, MissionEnumType::ACHIEVEMENT);
     EXPECT_EQ(SnapshotStore::FindTower("TOWER_MATABELE_ANT_NURSE")->Status, "OWNING");
@@ -170,11 +170,10 @@ TEST_F(RewardsTest, AnAdDoublesTheLastPlaysRewardOnce) {
     EXPECT_EQ(MiniGameService::DoubleLastReward("MINI_CYCLOPUFF"), 0);  // another game's play
     EXPECT_EQ(MiniGameService::DoubleLastReward("MINI_STINGFALL"), 300);
     EXPECT_EQ(MiniGameService::DoubleLastReward("MINI_STINGFALL"), 0);
-    EXPECT_EQ(User().Nectar(), 600);
     EXPECT_EQ(Property().Nectar, 600);
     ASSERT_TRUE(MiniGameService::RecordPlay("MINI_STINGFALL", 0, "FREE").Success);  // a play that earns nothing
     EXPECT_EQ(MiniGameService::DoubleLastReward("MINI_STINGFALL"), 0);
-    EXPECT_EQ(User().Nectar(), 600);
+    EXPECT_EQ(Property().Nectar, 600);
 }
 
 TEST_F(RewardsTest, APlayIsReportedWithItsStartAndLength) {
@@ -224,7 +223,7 @@ TEST_F(RewardsTest, RatingPaysOnce) {
     Given({});
     EXPECT_EQ(base::EnumName(RateRewardService::TryClaimRateReward(4, "lovely")), "SUCCESS");
     EXPECT_EQ(base::EnumName(RateRewardService::TryClaimRateReward(4, "lovely")), "HAS_RATED_APP");
-    EXPECT_EQ(User().Nectar(), 1500);
+    EXPECT_EQ(Property().Nectar, 1500);
 }
 
 TEST_F(RewardsTest, ABountyIsSavedOnlyInTheOfflineGame) {

@@ -4,6 +4,7 @@
 #include "offline/rewards/lucky_spin_service.h"
 #include "rewards/wheel/picker_wheel.h"
 #include "rewards_test.h"
+#include "store/user/snapshot_store.h"
 
 namespace game {
 namespace {
@@ -61,7 +62,9 @@ TEST_F(WheelTest, ClosingInMidSpinLosesNothing) {
     Tap("PopupLuckyWheel/Close");
     Until("PopupLuckyWheel/Reward", 0.5f);
     const int prize = UnderPointer().RewardAmount;
-    BrekDataManager::Instance()->UpdateGenes(1000);  // a purchase from the top bar
+    // A purchase from the top bar, as its action leaves it: in the store, and in the player's state from the reply.
+    SnapshotStore::MutateProperty([](UserPropertyLocal& row) { row.Genes += 1000; });
+    BrekDataManager::Instance()->UpdateGenes(1000);
     BrekPopupManager::Instance()->HidePopup(BrekConstant::Popup::PopupLuckyWheel);
     Gone("PopupLuckyWheel");
     EXPECT_EQ(Total(), before + prize + 1000);

@@ -82,9 +82,6 @@ struct ClaimLeaderboardRewardResponse {
     std::optional<LeaderboardReward> reward;
     std::optional<UserProperty> userProperty;
     FIELDS(success, reward, userProperty);
-
-    // Not on the wire: the device's own authority answered, and has already credited the reward.
-    bool paidOnDevice = false;
 };
 
 // One level's result, queued on the device until the back end names it in `acceptedUuids`.

@@ -27,7 +27,7 @@ struct MiniGameResponse {
     std::optional<std::vector<MissionData>> missionsInfo;
     FIELDS(status, reward, userProperty, miniGames, missionsInfo);
 
-    // Not on the wire: the device's own authority answered, and has already added the reward to the balance.
+    // Not on the wire: the device's own authority answered, and its balances hold the reward already.
     bool paidOnDevice = false;
 };
 

@@ -39,9 +39,7 @@ struct LuckyWheelRewardResponse {
     std::optional<TotalCurrency> property;
     FIELDS(slot, nextTimeSpinByAds, property);
 
-    // Not on the wire: the device's own authority answered, and has already paid for the spin; `byTicket` when a free
-    // spin came from a ticket.
-    bool paidOnDevice = false;
+    // Not on the wire: a free spin that came from a ticket, as the device's own authority tells.
     bool byTicket = false;
 };
 using LuckyWheelErrorResponse = ErrorResponse;
@@ -122,9 +120,6 @@ struct RateRewardResponse {
     std::optional<RateReward> reward;
     std::optional<UserProperty> userProperty;
     FIELDS(reward, userProperty);
-
-    // Not on the wire: the device's own authority answered, and has already added the reward to the balance.
-    bool paidOnDevice = false;
 };
 
 }  // namespace game

@@ -58,7 +58,7 @@ struct EconomyRefusal {
 struct StoreOrderCredit {
     bool fresh = false;
     IapGrantApplyResult paid;              // what the device's ledger credited now
-    std::optional<UserProperty> balances;  // the back end's balances after it, where the back end keeps them
+    std::optional<UserProperty> balances;  // the balances after it, when it paid now or the back end keeps them
 };
 
 // The reward groups that the back end owes the device for the referral programme, paid out. Where the device keeps the

@@ -1,16 +1,13 @@
 #include "core/player/data_manager.h"
 
 #include "backend/records/player_records.h"
-#include "base/calendar.h"
-#include "base/log.h"
+#include "base/math.h"
 #include "core/config/system_config.h"
 #include "core/player/alchemist_pot_data.h"
 #include "core/player/held_rewards.h"
 #include "core/player/leaderboard_data.h"
-#include "core/player/offline_mode_gate.h"
 #include "engine/scene/register.h"
 #include "engine/scene/signals.h"
-#include "store/user/snapshot_store.h"
 
 namespace game {
 namespace {
@@ -24,15 +21,6 @@ struct SceneNotes {
 template <class T>
 std::shared_ptr<T> OrNew(std::shared_ptr<T> model) {
     return model ? std::move(model) : std::make_shared<T>();
-}
-
-// Where the device is the authority, its save holds the balances as memory does, and each change is written to both.
-bool SaveKeepsBalances() {
-    return BrekOfflineModeGate::IsEnabled() && SnapshotStore::IsOpen();
-}
-
-void Mirror(const RowMutation<UserPropertyLocal>& change) {
-    if (SaveKeepsBalances()) SnapshotStore::MutateProperty(change);
 }
 
 void Signal(const char* name) {
@@ -98,39 +86,32 @@ void BrekDataManager::SetIsReplayOldLevel(bool replay) {
     base::Global<SceneNotes>().isReplayOldLevel = replay;
 }
 
-// The store gets the delta, never the total: it may hold credits that memory has not seen yet.
-template <class Column>
-void BrekDataManager::ChangeBalance(void (BrekUserData::*add)(int), Column UserPropertyLocal::* column, int delta) {
-    Mirror([&](UserPropertyLocal& row) { row.*column += delta; });  // first, so that a failure leaves memory alone
-    ((*_userData).*add)(delta);
-}
-
 void BrekDataManager::UpdateNectar(int delta) {
-    ChangeBalance(&BrekUserData::UpdateNectar, &UserPropertyLocal::Nectar, delta);
+    _userData->UpdateNectar(delta);
     OnNectarChanged.Raise(_userData->Nectar());
     Signal(kProperties);
 }
 
 void BrekDataManager::UpdateFlower(int delta) {
-    ChangeBalance(&BrekUserData::UpdateFlower, &UserPropertyLocal::Flower, delta);
+    _userData->UpdateFlower(delta);
     OnFlowerChanged.Raise(_userData->Flower());
     Signal(kProperties);
 }
 
 void BrekDataManager::UpdateGenes(int delta) {
-    ChangeBalance(&BrekUserData::UpdateGenes, &UserPropertyLocal::Genes, delta);
+    _userData->UpdateGenes(delta);
     OnGenesChanged.Raise(_userData->Genes());
     Signal(kProperties);
 }
 
 void BrekDataManager::UpdateAmber(int delta) {
-    ChangeBalance(&BrekUserData::UpdateAmber, &UserPropertyLocal::Amber, delta);
+    _userData->UpdateAmber(delta);
     OnAmberChanged.Raise(_userData->Amber());
     Signal(kProperties);
 }
 
 void BrekDataManager::UpdateEnergy(int delta) {
-    ChangeBalance(&BrekUserData::UpdateEnergy, &UserPropertyLocal::Energy, delta);
+    _userData->UpdateEnergy(delta);
     ClearEnergyCooldownIfFull();
     OnEnergyChanged.Raise(_userData->Energy());
     Signal(kProperties);
@@ -138,28 +119,18 @@ void BrekDataManager::UpdateEnergy(int delta) {
 }
 
 void BrekDataManager::UpdateTowerBooster(int delta) {
-    ChangeBalance(&BrekUserData::UpdateTowerBooster, &UserPropertyLocal::TowerBooster, delta);
+    _userData->UpdateTowerBooster(delta);
     OnTowerBoosterChanged.Raise(_userData->TowerBooster());
 }
 
 void BrekDataManager::UpdateRemoveAds(bool on) {
-    Mirror([&](UserPropertyLocal& row) { row.IsRemoveAds = on; });
     _userData->SetRemovedAds(on);
-    base::Log("[SHOPFLOW] No-Ads grant: removeAds={} (in-memory _noads set; snapshot user_property_local mirror={}).",
-              on, SaveKeepsBalances());
     Signal(kProperties);
-}
-
-void BrekDataManager::UpdateNextEnergyTime(std::optional<std::int64_t> unixMs) {
-    Mirror([&](UserPropertyLocal& row) { row.NextEnergyTime = unixMs; });
-    _userData->UpdateNextEnergyTime(unixMs ? base::IsoText(base::FromUnixMs(*unixMs)) : "");
-    Signal(kEnergyCoolDown);
 }
 
 void BrekDataManager::ClearEnergyCooldownIfFull() {
     if (_userData->Energy() < GetMaxEnergyCap() || _userData->NextEnergyTime().empty()) return;
     _userData->UpdateNextEnergyTime("");
-    Mirror([](UserPropertyLocal& row) { row.NextEnergyTime.reset(); });
 }
 
 int BrekDataManager::GetMaxEnergyCap() {

@@ -1,4 +1,4 @@
-// The signed-in player's whole state, for the run. Screens, the battle and the offline services read and change it
+// The signed-in player's whole state, for the run. Screens, the battle and the economy's applier read and change it
 // only through here:
 //
 //     BrekDataManager::Instance()->UpdateNectar(-price);
@@ -36,7 +36,6 @@ struct BrekLevelMapInfo;
 struct BrekPowerUpData;
 struct LeaderboardInfo;
 struct Pot;
-struct UserPropertyLocal;
 
 // The signals that tell the screens of a change.
 namespace PlayerInfoSignal {
@@ -72,8 +71,8 @@ public:
     static bool IsReplayOldLevel();  // the level being played is below the highest unlocked
     static void SetIsReplayOldLevel(bool replay);
 
-    // ---- Balances. Deltas are signed and nothing is clamped: check that the player can pay first. In the offline
-    // game each change is also written to the local store; when that throws, nothing has changed. ----
+    // ---- Balances, in the player's state alone: the store is written by whoever keeps the books. Deltas are signed
+    // and nothing is clamped: check that the player can pay first. ----
     void UpdateNectar(int delta);
     void UpdateFlower(int delta);
     void UpdateGenes(int delta);
@@ -81,7 +80,6 @@ public:
     void UpdateEnergy(int delta);
     void UpdateTowerBooster(int delta);  // sends no signal
     void UpdateRemoveAds(bool on);
-    void UpdateNextEnergyTime(std::optional<std::int64_t> unixMs);
     void ClearEnergyCooldownIfFull();
     static int GetMaxEnergyCap();
 
@@ -158,8 +156,6 @@ public:
     void AnnounceBalances();
 
 private:
-    template <class Column>
-    void ChangeBalance(void (BrekUserData::*add)(int), Column UserPropertyLocal::* column, int delta);
     void RaiseCurrencyEvents();
 
     std::shared_ptr<BrekGameData> _gameData;

@@ -36,6 +36,18 @@ Pot ReadNames(Pot pot) {
     return pot;
 }
 
+// Every battle's end uses the boosts up and lets the hires go, in the back end's books and the device's alike.
+void EndHiresAndBoosts(BrekTowerData& towers) {
+    const std::string noBoost(base::EnumName(BrekConstant::BoostedAttribute::NONE));
+    for (const TowerList* list : {&towers.NormalTowers(), &towers.RentTowers()}) {
+        for (const auto& tower : *list) {
+            if (!tower) continue;
+            if (tower->IsBoosted()) tower->boostingStats = {noBoost};
+            if (tower->status == TowerStatus::kRented) tower->status = TowerStatus::kUnblocked;
+        }
+    }
+}
+
 void SetBattleStock(const std::string& code, int uses) {
     if (const auto config = BrekUnitConfigManager::Instance()->GetConfigPowerUpByCode(code)) config->numberOfUse = uses;
 }
@@ -146,7 +158,9 @@ int ApplyMiniGameResult(BrekMiniGame game, const MiniGameResponse& reply) {
             default: reward = reply.reward->nectar; break;
         }
     }
-    if (reward != 0 && !reply.paidOnDevice) {
+    if (reply.paidOnDevice) {
+        WriteBalances(reply.userProperty);
+    } else if (reward != 0) {
         switch (game) {
             case BrekMiniGame::MINI_CYCLOPUFF: player.UpdateAmber(reward); break;
             case BrekMiniGame::MINI_HOOPGRUB: player.UpdateGenes(reward); break;
@@ -176,6 +190,7 @@ void ApplyMiniGameMissions(const BrekUserMissionRewardPortal& missions) {
 }
 
 void ApplyBattleEnd(const EndGameResponse& reply) {
+    EndHiresAndBoosts(*Player().GetTowerData());
     WriteBalances(reply.userProperty);
     const auto& slots = reply.levelSlotReward;
     if (!slots || (slots->towerSlotAmount < 1 && slots->alchemySlotAmount < 1)) return;
@@ -235,7 +250,7 @@ void Apply(AlchemistViewActionList action, const Pot& before, const RootDataPotR
 
 void Apply(MissionType kind, const ClaimResponse& reply) {
     Player().UpdateMissionNotify(kind, reply.claimable);
-    if (!reply.paidOnDevice) WriteBalances(reply.userProperty);
+    WriteBalances(reply.userProperty);
 }
 
 void Apply(MissionType kind, BrekMissionData list) {
@@ -268,7 +283,8 @@ void Apply(const ReferralRewardsPaid& paid) {
 }
 
 void ApplyRateReward(const RateRewardResponse& reply) {
-    if (!reply.paidOnDevice) Player().UpdateNectar(reply.reward.value_or(RateReward{}).nectar);
+    if (reply.userProperty) return WriteBalances(reply.userProperty);
+    Player().UpdateNectar(reply.reward.value_or(RateReward{}).nectar);
 }
 
 void Apply(const LuckyWheelInfoResponse& wheel) {
@@ -280,7 +296,7 @@ void Apply(WheelSpin spin, const LuckyWheelRewardResponse& reply) {
     const auto wheel = Player().GetUserData()->GetLuckWheelData();
     if (!wheel) return;
     if (spin == WheelSpin::Free) wheel->freeSpin = false;
-    if (spin == WheelSpin::Nectar && !reply.paidOnDevice) Player().UpdateNectar(-wheel->spinCost.amount);
+    if (spin == WheelSpin::Nectar) Player().UpdateNectar(-wheel->spinCost.amount);
     if (spin == WheelSpin::Ads) wheel->nextTimeSpinByAds = reply.nextTimeSpinByAds;
 }
 
@@ -313,7 +329,7 @@ void Apply(const std::shared_ptr<LeaderboardInfo>& board) {
 }
 
 void Apply(const ClaimLeaderboardRewardResponse& reply) {
-    if (!reply.paidOnDevice && reply.userProperty) WriteBalances(*reply.userProperty);
+    WriteBalances(reply.userProperty);
     Player().GetBrekLeaderboardData()->CacheClaimLeaderboardReward(false);
 }
 

@@ -45,15 +45,16 @@ void Apply(const std::vector<ShopDataResponse>& items);
 // A shop purchase: its balances, and a tower that it made the player's own (none for a currency). True when the player
 // owns that tower now.
 bool ApplyShopPurchase(const std::string& towerCode, const PurchaseItemResponse& reply);
-// A mini-game run's report: the free plays, the reward in the game's currency (unless the device paid it already)
-// and the game's missions. What the reply leaves out stays as it was; a back end's reply of no reward keeps the
-// missions. Gives the reward.
+// A mini-game run's report: the free plays, the reward in the game's currency (or, where the device paid it, the
+// balances that hold it) and the game's missions. What the reply leaves out stays as it was; a back end's reply of no
+// reward keeps the missions. Gives the reward.
 int ApplyMiniGameResult(BrekMiniGame game, const MiniGameResponse& reply);
 // The free plays left today of every mini-game, and the three games' mission lists, as the hub opens.
 void ApplyMiniGamePlays(std::vector<MiniGame> plays);
 void ApplyMiniGameMissions(const BrekUserMissionRewardPortal& missions);
 
-// A battle's end: its balances, and the tower slots and pots that it opened.
+// A battle's end: its balances, the tower slots and pots that it opened, and the towers' hires and boosts, which every
+// battle's end lets go.
 void ApplyBattleEnd(const EndGameResponse& reply);
 // What an elite's bounty paid, which the store holds already: the flower joins the balances, and the power-up's uses
 // are those held.
@@ -77,7 +78,8 @@ void Apply(const RewardGiftCodeResponse& reply);
 // The referral programme's rewards that the device paid: the balances after, the uses of the power-ups, and the towers
 // held and hired once one was given. What the back end paid itself changes nothing here.
 void Apply(const ReferralRewardsPaid& paid);
-// The reward for rating the game, as the player takes it.
+// The reward for rating the game, as the player takes it: the balances after it, or the reward added to those held
+// where the reply brings none.
 void ApplyRateReward(const RateRewardResponse& reply);
 // A spin's price and what it changes on the wheel; its reward waits for the wheel to stop (Apply the balances).
 void Apply(WheelSpin spin, const LuckyWheelRewardResponse& reply);
@@ -88,8 +90,7 @@ void Apply(const UpgradePowerUpSkillTreeRequest& request, const UpgradePowerUpRe
 
 // The week's board, as it came (or an empty one, as the popup closes); the board held is kept as it is.
 void Apply(const std::shared_ptr<LeaderboardInfo>& board);
-// A claimed leaderboard reward: its balances, unless the device credited it already, and the reward's flag cleared,
-// which the badges hear.
+// A claimed leaderboard reward: its balances, and the reward's flag cleared, which the badges hear.
 void Apply(const ClaimLeaderboardRewardResponse& reply);
 
 // The day's reward claimed for its popups: the board's record of the day, and the welcome-back reward paid with it.

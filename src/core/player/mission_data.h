@@ -81,9 +81,6 @@ struct ClaimResponse {
     bool claimable = false;  // some mission is still claimable
     std::optional<UserProperty> userProperty;
     FIELDS(success, claimable, userProperty);
-
-    // Not on the wire: the device's own authority answered, and has already paid the missions' rewards.
-    bool paidOnDevice = false;
 };
 
 // Asks for the rewards of a battle's missions to be doubled.

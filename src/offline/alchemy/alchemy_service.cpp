@@ -5,6 +5,7 @@
 #include "core/config/system_config.h"
 #include "core/player/user_data.h"
 #include "offline/action_trackers.h"
+#include "offline/authority.h"
 #include "offline/currency/purchase.h"
 #include "offline/logic/alchemy_reward_catalog.h"
 #include "offline/logic/cheat_math.h"

@@ -1,6 +1,7 @@
 #include "offline/currency/currency_service.h"
 #include "offline/currency/stored_property.h"
 
+#include "base/global.h"
 #include "base/log.h"
 #include "core/config/system_config.h"
 #include "core/player/data_manager.h"
@@ -21,15 +22,15 @@ struct Currency {
     CurrencyType type;
     CurrencyResultCode shortage;
     int UserProperty::* balance;
-    void (BrekDataManager::*update)(int delta);
+    std::int64_t UserPropertyLocal::* column;
 };
 
 constexpr Currency kCurrencies[] = {
-    {CurrencyType::FLOWER, INSUFFICIENT_FLOWER, &UserProperty::flower, &BrekDataManager::UpdateFlower},
-    {CurrencyType::NECTAR, INSUFFICIENT_NECTAR, &UserProperty::nectar, &BrekDataManager::UpdateNectar},
-    {CurrencyType::GENES, INSUFFICIENT_GENES, &UserProperty::genes, &BrekDataManager::UpdateGenes},
-    {CurrencyType::AMBER, INSUFFICIENT_AMBER, &UserProperty::amber, &BrekDataManager::UpdateAmber},
-    {CurrencyType::ENERGY, INSUFFICIENT_ENERGY, &UserProperty::energy, &BrekDataManager::UpdateEnergy},
+    {CurrencyType::FLOWER, INSUFFICIENT_FLOWER, &UserProperty::flower, &UserPropertyLocal::Flower},
+    {CurrencyType::NECTAR, INSUFFICIENT_NECTAR, &UserProperty::nectar, &UserPropertyLocal::Nectar},
+    {CurrencyType::GENES, INSUFFICIENT_GENES, &UserProperty::genes, &UserPropertyLocal::Genes},
+    {CurrencyType::AMBER, INSUFFICIENT_AMBER, &UserProperty::amber, &UserPropertyLocal::Amber},
+    {CurrencyType::ENERGY, INSUFFICIENT_ENERGY, &UserProperty::energy, &UserPropertyLocal::Energy},
 };
 
 // Null for pollen, which exists only inside a battle.
@@ -38,8 +39,40 @@ const Currency* Find(CurrencyType type) {
     return currency == std::end(kCurrencies) ? nullptr : currency;
 }
 
+std::optional<UserPropertyLocal> StoredRow() {
+    return SnapshotStore::IsOpen() ? SnapshotStore::ReadSingleton<UserPropertyLocal>() : std::nullopt;
+}
+
+// The action under way: the balances of the player's state and of the store as it began. The state's are kept, as a
+// service may read the whole save into the state before the action has answered.
+struct OpenAction {
+    int depth = 0;
+    UserProperty shownAtStart;
+    std::optional<UserPropertyLocal> storedAtStart;
+};
+
+UserProperty Shown() {
+    const auto user = OfflineAuthority::UserInMemory();
+    return user ? user->GetProperty() : UserProperty();
+}
+
+// The balance the player has while the action runs.
+int Balance(const Currency& currency) {
+    const OpenAction& action = base::Global<OpenAction>();
+    const auto stored = action.depth > 0 && action.storedAtStart ? StoredRow() : std::nullopt;
+    if (!stored) return Shown().*currency.balance;
+    const std::int64_t written = (*stored).*currency.column - (*action.storedAtStart).*currency.column;
+    return base::ClampToInt(action.shownAtStart.*currency.balance + written);
+}
+
+// The store gets the delta, never the total: it may hold a reward that the player's state has not been shown yet. A
+// full energy needs no refill time.
 void ApplyDelta(const Currency& currency, int delta) {
-    if (BrekDataManager* data = BrekDataManager::Instance()) (data->*currency.update)(delta);
+    SnapshotStore::MutateProperty([&](UserPropertyLocal& row) {
+        row.*currency.column += delta;
+        if (currency.type == CurrencyType::ENERGY && row.Energy >= SystemConfig().MaxEnergyCap)
+            row.NextEnergyTime.reset();
+    });
 }
 
 int GetCurrentFromStore(CurrencyType type) {
@@ -73,9 +106,8 @@ std::string CurrencyResult::ToString() const {
 namespace CurrencyService {
 
 int GetCurrent(CurrencyType type) {
-    const auto user = OfflineAuthority::UserInMemory();
     const Currency* currency = Find(type);
-    return user && currency ? user->GetProperty().*currency->balance : 0;
+    return currency && OfflineAuthority::UserInMemory() ? Balance(*currency) : 0;
 }
 
 CurrencyType ParseCurrency(std::string_view name, CurrencyType fallback) {
@@ -87,7 +119,7 @@ CurrencyResult Deduct(CurrencyType type, int amount) {
     const int current = GetCurrent(type);
     if (current < amount) return CurrencyResult::Insufficient(type, current);
     if (type == CurrencyType::ENERGY && OfflineAuthority::IsActive()) {
-        OfflineAuthority::AllOrNothing([&] { SpendEnergy(*Find(type), amount); });
+        SnapshotStore::RunInTransaction([&] { SpendEnergy(*Find(type), amount); });
     } else {
         ApplyDelta(*Find(type), -amount);
     }
@@ -129,6 +161,32 @@ void LogCreditEvent(CurrencyType type, int amount, std::string_view reasonCode) 
     OfflineAuthority::OfferEvent("CURRENCY_CREDIT", {{"currency", base::EnumName(type)},
                                                      {"amount", amount},
                                                      {"reasonCode", reasonCode.empty() ? "UNSPECIFIED" : reasonCode}});
+}
+
+ActionBalances::ActionBalances() {
+    OpenAction& action = base::Global<OpenAction>();
+    if (action.depth++ > 0) return;
+    action.shownAtStart = Shown();
+    action.storedAtStart = StoredRow();
+}
+
+ActionBalances::~ActionBalances() {
+    OpenAction& action = base::Global<OpenAction>();
+    if (--action.depth == 0) action.storedAtStart.reset();
+}
+
+UserProperty ActionBalances::Reply() {
+    UserProperty reply = Shown();
+    const auto stored = StoredRow();
+    if (!stored) return reply;  // before a save is open, as at the login screen
+    for (const Currency& currency : kCurrencies) reply.*currency.balance = Balance(currency);
+    const UserProperty kept = ToUserProperty(*stored);
+    reply.towerBooster = kept.towerBooster;
+    reply.towerSlots = kept.towerSlots;
+    reply.towerRentSlots = kept.towerRentSlots;
+    reply.nextEnergyTime = kept.nextEnergyTime;
+    reply.removeAds = kept.removeAds;
+    return reply;
 }
 
 void ReloadHeaderFromSnapshot() {

@@ -1,5 +1,6 @@
-// Taking and giving the five spendable currencies in the offline game. Deduct and Credit change the balance in memory,
-// which the data manager writes to the store and announces to the screens. A refusal changes nothing.
+// Taking and giving the five spendable currencies in the offline game. Deduct and Credit change the balance in the
+// store alone: the player's state takes it from the reply of the economy action, through its applier. A refusal
+// changes nothing.
 #pragma once
 
 #include <array>
@@ -47,17 +48,36 @@ namespace CurrencyService {
 
 using BrekConstant::CurrencyType;
 
-int GetCurrent(CurrencyType type);                                         // in memory
+// The balance the player has: in the player's state, with what the action under way has written to the store since it
+// began (see ActionBalances).
+int GetCurrent(CurrencyType type);
 CurrencyType ParseCurrency(std::string_view name, CurrencyType fallback);  // in any letter case
 
 // Spending energy also advances its missions and starts the refill.
 CurrencyResult Deduct(CurrencyType type, int amount);
 CurrencyResult Credit(CurrencyType type, int amount, std::string_view reasonCode, bool respectEnergyCap = false);
-// Inside the caller's transaction, and in the store only: reload the header once that has committed.
+// Inside the caller's transaction.
 CurrencyResult CreditToStoreInTx(CurrencyType type, int amount, std::string_view reasonCode,
                                  bool respectEnergyCap = false);
 // Reports a credit that was made in another way.
 void LogCreditEvent(CurrencyType type, int amount, std::string_view reasonCode);
+
+// An economy action of the device, from its start to its reply. Its services write the store alone, so while it runs
+// the player's balances are those that the player's state held as it began, with what the action has written to the
+// store since; a reward that the store holds for a popup to reveal stays out of them. Actions may nest: the outermost
+// one counts.
+class ActionBalances {
+public:
+    ActionBalances();
+    ~ActionBalances();
+    ActionBalances(const ActionBalances&) = delete;
+    ActionBalances& operator=(const ActionBalances&) = delete;
+
+    // What the reply carries: the five balances as GetCurrent has them, and the boosters, slots, refill time and
+    // no-ads mark as the store holds them. The player's state as it is when no action is under way or no save is
+    // open.
+    static UserProperty Reply();
+};
 
 // Makes the balances, slots and refill time in memory those of the store.
 void ReloadHeaderFromSnapshot();

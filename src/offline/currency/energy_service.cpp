@@ -4,6 +4,8 @@
 #include "core/config/system_config.h"
 #include "core/player/data_manager.h"
 #include "offline/authority.h"
+#include "offline/currency/currency_service.h"
+#include "store/logic/clamped_math.h"
 #include "store/user/snapshot_store.h"
 
 namespace game::EnergyService {
@@ -20,40 +22,46 @@ std::optional<std::int64_t> ReadSnapshotNextEnergyTime() {
     return SnapshotStore::ReadSingleton<UserPropertyLocal>().value_or(UserPropertyLocal()).NextEnergyTime;
 }
 
-std::int64_t RoomForEnergy(const BrekDataManager& data) {
-    return std::int64_t{SystemConfig().MaxEnergyCap} - data.GetUserData()->Energy();
+// The refill writes the store alone; the reply of the action brings it to the player's state.
+void SaveNextEnergyTime(std::optional<std::int64_t> unixMs) {
+    SnapshotStore::MutateProperty([&](UserPropertyLocal& row) { row.NextEnergyTime = unixMs; });
 }
 
-void Refill(BrekDataManager& data, std::int64_t dueAt, std::int64_t now) {
-    const std::int64_t room = RoomForEnergy(data);
+std::int64_t RoomForEnergy() {
+    return std::int64_t{SystemConfig().MaxEnergyCap} - CurrencyService::GetCurrent(BrekConstant::CurrencyType::ENERGY);
+}
+
+bool CanRun() {
+    return OfflineAuthority::IsActive() && BrekDataManager::Instance();
+}
+
+void Refill(std::int64_t dueAt, std::int64_t now) {
+    const std::int64_t room = RoomForEnergy();
     const std::int64_t pointsDue = (now - std::max<std::int64_t>(dueAt, 0)) / IntervalMs() + 1;
-    OfflineAuthority::AllOrNothing([&] {
-        data.UpdateEnergy(base::ClampToInt(std::min(pointsDue, room)));
-        data.UpdateNextEnergyTime(pointsDue < room ? std::optional(dueAt + pointsDue * IntervalMs()) : std::nullopt);
+    SnapshotStore::MutateProperty([&](UserPropertyLocal& row) {
+        row.Energy = AddClamped(row.Energy, std::min(pointsDue, room));
+        row.NextEnergyTime = pointsDue < room ? std::optional(dueAt + pointsDue * IntervalMs()) : std::nullopt;
     });
 }
 
 }  // namespace
 
 void RecoverIfDue() {
-    BrekDataManager* data = BrekDataManager::Instance();
-    if (!OfflineAuthority::IsActive() || !data) return;
+    if (!CanRun()) return;
     const std::optional<std::int64_t> dueAt = ReadSnapshotNextEnergyTime();
     const std::int64_t now = base::UnixNowMs();
     if (!dueAt) {
         OnEnergyConsumed();
-    } else if (RoomForEnergy(*data) < 1) {
-        data->UpdateNextEnergyTime(std::nullopt);
+    } else if (RoomForEnergy() < 1) {
+        SaveNextEnergyTime(std::nullopt);
     } else if (now >= *dueAt) {
-        Refill(*data, *dueAt, now);
+        Refill(*dueAt, now);
     }
 }
 
 void OnEnergyConsumed() {
-    BrekDataManager* data = BrekDataManager::Instance();
-    if (!OfflineAuthority::IsActive() || !data) return;
-    if (RoomForEnergy(*data) > 0 && !ReadSnapshotNextEnergyTime())
-        data->UpdateNextEnergyTime(base::UnixNowMs() + IntervalMs());
+    if (!CanRun()) return;
+    if (RoomForEnergy() > 0 && !ReadSnapshotNextEnergyTime()) SaveNextEnergyTime(base::UnixNowMs() + IntervalMs());
 }
 
 }  // namespace game::EnergyService

@@ -3,16 +3,16 @@
 
 #include <functional>
 
-#include "offline/authority.h"
 #include "offline/currency/currency_service.h"
+#include "store/user/snapshot_store.h"
 
 namespace game {
 
-// Takes the price and, when the player could pay, writes what it buys, all in one transaction. Patch what is in memory
-// afterwards; after an OK, there is a data manager to patch.
+// Takes the price and, when the player could pay, writes what it buys, all in one transaction of the store. The
+// player's state takes the balances from the reply; after an OK, there is a data manager to patch what else changed.
 inline CurrencyResult Purchase(BrekConstant::CurrencyType currency, int price, const std::function<void()>& deliver) {
     CurrencyResult payment;
-    OfflineAuthority::AllOrNothing([&] {
+    SnapshotStore::RunInTransaction([&] {
         payment = CurrencyService::Deduct(currency, price);
         if (payment.IsOk()) deliver();
     });

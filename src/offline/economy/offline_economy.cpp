@@ -51,18 +51,10 @@ namespace {
 
 constexpr int kUsualSkillSteps = 6;  // of a branch, when the player's state does not say
 
-// The balances as the player's state holds them once the service has paid: CurrencyService pays the state and the
-// store alike, and leaves in the store alone a reward that a screen has yet to reveal. The boosters and slots that an
-// action changes are the store's.
+// The balances that the player's state is to show once the service has paid, which the applier writes: the services
+// write the store alone, and a reward that the store holds for a screen to reveal stays out of them.
 UserProperty ReplyBalances() {
-    UserProperty balances = BrekDataManager::Instance()->GetUserData()->GetProperty();
-    if (!SnapshotStore::IsOpen()) return balances;  // before a save is open, as at the login screen
-    const UserProperty stored =
-        ToUserProperty(SnapshotStore::ReadSingleton<UserPropertyLocal>().value_or(UserPropertyLocal()));
-    balances.towerBooster = stored.towerBooster;
-    balances.towerSlots = stored.towerSlots;
-    balances.towerRentSlots = stored.towerRentSlots;
-    return balances;
+    return CurrencyService::ActionBalances::Reply();
 }
 
 // The balances as the save holds them; none before a save is open.
@@ -126,7 +118,7 @@ void SendWaitingScores(const Send& send, EconomyAnswer<Reply> answer) {
 ReferralRewardsPaid ReadBackPaid(const std::vector<PendingRewardDto>& groups, PendingRewardApplyResult result) {
     ReferralRewardsPaid paid{.paidOnDevice = true, .groups = std::move(result)};
     if (!paid.groups.AnyApplied()) return paid;
-    if (const auto stored = SnapshotStore::ReadSingleton<UserPropertyLocal>()) paid.balances = ToUserProperty(*stored);
+    paid.balances = ReplyBalances();
     std::set<std::string> paidKeys;
     for (const AppliedRewardGroupDto& group : paid.groups.AppliedGroups)
         paidKeys.insert(PendingRewardPlanner::MakeKey(group.rewardSource, group.rewardGroup));
@@ -154,7 +146,10 @@ template <class Reply, class Serve>
 void Answer(std::string_view action, const EconomyAnswer<Reply>& answer, Serve serve) {
     std::optional<Reply> reply;
     std::string why;
-    const bool ran = base::Guarded(fmt::format("OfflineEconomy/{}", action), [&] { reply = serve(why); });
+    const bool ran = base::Guarded(fmt::format("OfflineEconomy/{}", action), [&] {
+        const CurrencyService::ActionBalances balances;
+        reply = serve(why);
+    });
     if (ran && reply) return answer.Done(*reply);
     if (ran) base::LogWarning("[OfflineEconomy] {} refused: {}", action, why);
     answer.Refuse(ran ? why : "the local store failed");
@@ -257,7 +252,7 @@ class OfflineEconomy final : public EconomyPort {
             const auto result =
                 GameplaySessionService::ExtraRewardLocal(request.gameplayHistoryId, level, request.missionIds);
             if (!result.IsOk()) return why = base::EnumName(result.Code), std::nullopt;
-            return result.Property.value_or(ReplyBalances());
+            return ReplyBalances();
         });
     }
 
@@ -310,7 +305,6 @@ class OfflineEconomy final : public EconomyPort {
                 .success = true,
                 .claimable = *kind == MissionType::DAILY ? left.dailyClaimable : left.achievementClaimable,
                 .userProperty = ReplyBalances()};
-            reply.paidOnDevice = true;
             return reply;
         });
     }
@@ -321,9 +315,7 @@ class OfflineEconomy final : public EconomyPort {
             if (result != RateRewardService::RateRewardResultCode::SUCCESS) {
                 return why = base::EnumName(result), std::nullopt;
             }
-            RateRewardResponse reply{RateReward{RateRewardService::RewardAmount}, ReplyBalances()};
-            reply.paidOnDevice = true;
-            return reply;
+            return RateRewardResponse{RateReward{RateRewardService::RewardAmount}, ReplyBalances()};
         });
     }
 
@@ -368,7 +360,8 @@ class OfflineEconomy final : public EconomyPort {
     }
 
     // The service pays for the spin, notes it in the store and keeps the reward there until it is shown; the reply
-    // brings the time of the next ad spin that the store then holds.
+    // brings the time of the next ad spin that the store then holds, and the applier takes the price from the player's
+    // state as it does online.
     void SpinWheel(WheelSpin spin, EconomyAnswer<LuckyWheelRewardResponse> answer) override {
         constexpr LuckySpinService::Result (*kSpins[])() = {
             &LuckySpinService::TrySpinFree, &LuckySpinService::TrySpinByNectar, &LuckySpinService::TrySpinByAds};
@@ -379,7 +372,6 @@ class OfflineEconomy final : public EconomyPort {
             }
             LuckyWheelRewardResponse reply{.slot = result.slot,
                                            .nextTimeSpinByAds = SaveReader::LuckyWheel().nextTimeSpinByAds};
-            reply.paidOnDevice = true;
             reply.byTicket = result.source == FreeSpinSource::Ticket;
             return reply;
         });
@@ -399,7 +391,7 @@ class OfflineEconomy final : public EconomyPort {
                 MiniGameService::RecordPlay(request.source, request.score, request.ticketType);
             base::Log("[QVT-5568] Offline MiniGame {} score={} → {}", OfflineName(request.source), request.score,
                       result.ToString());
-            MiniGameResponse reply{.status = result.ErrorMessage};
+            MiniGameResponse reply{.status = result.ErrorMessage, .userProperty = ReplyBalances()};
             reply.paidOnDevice = true;
             if (result.Success) {
                 RewardPortalPlayTracker::EmitFromMiniGameResult(request.ticketType, result.CurrencyType,
@@ -486,7 +478,7 @@ class OfflineEconomy final : public EconomyPort {
             }
             answer.Done({.success = true,
                          .reward = LeaderboardReward{LeaderboardRewards::FlowerOf(rewards)},
-                         .paidOnDevice = true});
+                         .userProperty = CurrencyService::RevealedInHeader(LeaderboardRewards::AddedBy(claim))});
         });
     }
 
@@ -605,14 +597,16 @@ class OfflineEconomy final : public EconomyPort {
     }
 
     // The ledger of applied payments and the balances change in one transaction of the store, so that a payment is
-    // paid once however often its order is delivered. The service adds the credit to the player's state itself.
+    // paid once however often its order is delivered. A payment made now brings its balances.
     void CreditStoreOrder(const PurchaseItemV5Response& accepted, EconomyAnswer<StoreOrderCredit> answer) override {
         StoreOrderCredit credit;
         try {
+            const CurrencyService::ActionBalances balances;
             const IapGrantOnceResult once =
                 IapService::ApplyGrantOnce(accepted.paymentTransactionId, accepted.grantedItems);
             credit.fresh = once.Fresh;
             credit.paid = once.Apply;
+            if (once.Fresh) credit.balances = ReplyBalances();
         } catch (const std::exception& error) {
             return answer.Refuse(error.what());
         }

@@ -6,6 +6,7 @@
 #include "core/player/leaderboard_data.h"
 #include "offline/authority.h"
 #include "offline/currency/energy_service.h"
+#include "store/logic/stored_balances.h"
 #include "store/user/snapshot_store.h"
 
 namespace game::LeaderboardRewards {
@@ -35,17 +36,17 @@ Credited CreditOne(const PendingReward& reward, std::int64_t now) {
     return credited;
 }
 
-// Energy is not deducted like the others, because that would count towards the mission of using it.
+// The credit is in the store alone until the back end holds the save, so it is taken back from there. It is no
+// spending: no mission of using energy counts it.
 void TakeBackOne(const Credited& credited) {
-    for (const auto& [currency, amount] : credited.added) {
-        if (amount <= 0) continue;
-        if (currency != ENERGY) {
-            CurrencyService::Deduct(currency, amount);
-        } else if (CurrencyService::GetCurrent(ENERGY) >= amount) {
-            BrekDataManager::Instance()->UpdateEnergy(-amount);
-            EnergyService::OnEnergyConsumed();
+    SnapshotStore::MutateProperty([&](UserPropertyLocal& row) {
+        for (const auto& [currency, amount] : credited.added) {
+            std::int64_t* balance = StoredBalance(row, base::EnumName(currency));
+            if (amount > 0 && balance && *balance >= amount) *balance -= amount;
         }
-    }
+    });
+    if (std::ranges::any_of(credited.added, [](const CurrencyAmount& paid) { return paid.type == ENERGY; }))
+        EnergyService::OnEnergyConsumed();
     SnapshotStore::RemoveLeaderboardCollected(credited.reward.leaderboardId);
 }
 
@@ -79,6 +80,12 @@ void TakeBack(const std::vector<Credited>& claim) {
     OfflineAuthority::AllOrNothing([&] {
         for (const Credited& credited : claim) TakeBackOne(credited);
     });
+}
+
+std::vector<CurrencyAmount> AddedBy(const std::vector<Credited>& claim) {
+    std::vector<CurrencyAmount> added;
+    for (const Credited& credited : claim) added.insert(added.end(), credited.added.begin(), credited.added.end());
+    return added;
 }
 
 int FlowerOf(const std::vector<PendingReward>& rewards) {

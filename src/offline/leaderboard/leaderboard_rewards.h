@@ -27,6 +27,9 @@ std::vector<Credited> Credit(const std::vector<PendingReward>& rewards);
 // Takes a claim back, for a save that the back end did not take: it is to be claimed again.
 void TakeBack(const std::vector<Credited>& claim);
 
+// All that a claim added, which the balances of its reply hold.
+std::vector<CurrencyAmount> AddedBy(const std::vector<Credited>& claim);
+
 // The flower of them all, which the reward's panel shows.
 int FlowerOf(const std::vector<PendingReward>& rewards);
 

@@ -6,8 +6,6 @@
 #include "core/config/config_manager.h"
 #include "core/config/level_tables.h"
 #include "core/config/system_config.h"
-#include "core/player/data_manager.h"
-#include "core/player/tower_data.h"
 #include "offline/authority.h"
 #include "offline/currency/currency_service.h"
 #include "offline/levels/level_rewards.h"
@@ -32,11 +30,6 @@ struct ExtraRewardLedger {
     std::int64_t claimedExtraForGameplayHistoryId = 0;
 };
 
-UserProperty PropertyInMemory() {
-    const auto user = OfflineAuthority::UserInMemory();
-    return user ? user->GetProperty() : UserProperty();
-}
-
 // ---- Every battle ----
 
 bool IsBoosted(const UserTowerLocal& row) {
@@ -50,9 +43,10 @@ bool AnyDeployedTowerWasBoosted(const std::vector<GamePlayHistoryTower>& deploye
     });
 }
 
+// In the store: the player's state lets its hires and boosts go as it takes the reply (EconomyApplier::ApplyBattleEnd),
+// a tower hired for an ad among them, which the store never held.
 void ResetRentAndBoost() {
     SnapshotStore::MutateProperty([](auto& row) { row.TowerRentSlots = 0; });
-    if (const auto user = OfflineAuthority::UserInMemory()) user->UpdateRentSlot(0);
     for (const UserTowerLocal& tower : SnapshotStore::ReadAll<UserTowerLocal>()) {
         const bool rented = tower.Status == TowerRowStatus::Rented;
         const bool boosted = IsBoosted(tower);
@@ -61,16 +55,6 @@ void ResetRentAndBoost() {
             if (rented) row.Status = TowerRowStatus::Unblocked;
             if (boosted) row.BoostingStats = kNoBoost;
         });
-        const auto towers = OfflineAuthority::TowersInMemory();
-        if (boosted && towers) towers->UpdateBooster(tower.TowerCode, {kNoBoost});
-    }
-    // A tower hired for an ad is hired in memory alone.
-    if (const auto towers = OfflineAuthority::TowersInMemory()) {
-        std::vector<std::string> hired;
-        for (const auto& tower : towers->RentTowers()) {
-            if (tower && tower->status == TowerStatus::kRented) hired.push_back(tower->towerCode);
-        }
-        for (const std::string& code : hired) towers->UpdateRentTowertStatus(code, TowerStatus::kUnblocked);
     }
 }
 
@@ -158,15 +142,6 @@ bool Commit(const LevelWinCommitPlan& plan, std::optional<LevelSlotReward>& slot
     }
 }
 
-void CatchUpWithWin(const LevelWinCommitPlan& plan, const std::optional<LevelSlotReward>& slots) {
-    CurrencyService::ReloadHeaderFromSnapshot();
-    if (plan.AdvancesCurrentLevel()) {
-        if (const auto user = OfflineAuthority::UserInMemory())
-            user->UpdateCurrentProgress(user->CurrentStage(), plan.NewCurrentLevel);
-    }
-    LevelSlotRewardService::ShowInMemory(slots);
-}
-
 std::optional<LevelWinCommitPlan> PlanWin(int levelId, const std::vector<int>& passedMissions) {
     const auto rows = ReadRewardRows(levelId);
     if (!rows) return std::nullopt;
@@ -211,27 +186,25 @@ std::optional<EndGameResponse> EndGameLocal(const EndGameRequest& request) {
             "the store before this fires).");
         return std::nullopt;
     }
+    const CurrencyService::ActionBalances balances;
     const bool isWin = request.passedMissions && !request.passedMissions->empty();
     std::optional<LevelWinCommitPlan> plan;
-    std::optional<LevelSlotReward> slots;
+    EndGameResponse response;
     // The end of the battle is saved together with its win, so that no moment keeps the rents ended and the win lost.
-    // A win that cannot be committed still ends them.
-    OfflineAuthority::AllOrNothingWithReload([&] {
+    // A win that cannot be committed still ends them. The player's state is the applier's, and a failure leaves it as
+    // it was.
+    SnapshotStore::RunInTransaction([&] {
         const bool usedBoost = AnyDeployedTowerWasBoosted(request.towers);
         ResetRentAndBoost();
         if (usedBoost) MissionService::IncrementCounter(kBoostedTowerAction, 1);
         if (isWin) plan = PlanWin(request.levelId, *request.passedMissions);
-        if (plan && !Commit(*plan, slots)) plan.reset();
+        if (plan && !Commit(*plan, response.levelSlotReward)) plan.reset();
     });
     if (isWin && !plan) return std::nullopt;
 
-    EndGameResponse response;
-    if (plan) {
-        CatchUpWithWin(*plan, slots);
-        response.levelSlotReward = slots;
-    }
+    // The level reached comes with the map of levels, which the result asks for after a win.
     EnqueueLeaderboardScore(request);
-    response.userProperty = PropertyInMemory();
+    response.userProperty = CurrencyService::ActionBalances::Reply();
     return response;
 }
 
@@ -242,9 +215,10 @@ ExtraRewardResult ExtraRewardLocal(std::int64_t gameplayHistoryId, int levelId, 
 
     const auto totals = LevelCompletionBackfillPlanner::SumRewards(missionIds, LevelRewards::RewardsForLevel(levelId));
     const int factor = std::max(1, SystemConfig().RewardMultiplier - 1);  // the win itself paid the first share
-    OfflineAuthority::AllOrNothing([&] { LevelRewards::Credit(totals, factor, kExtraRewardReason); });
+    const CurrencyService::ActionBalances balances;
+    SnapshotStore::RunInTransaction([&] { LevelRewards::Credit(totals, factor, kExtraRewardReason); });
     claimed = gameplayHistoryId;
-    return {ExtraRewardResultCode::OK, PropertyInMemory()};
+    return {ExtraRewardResultCode::OK, CurrencyService::ActionBalances::Reply()};
 }
 
 }  // namespace game::GameplaySessionService

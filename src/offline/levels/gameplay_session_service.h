@@ -10,7 +10,8 @@ namespace game::GameplaySessionService {
 
 // Every battle ends its rents and boosts. A win is then saved in one transaction: the missions, their rewards, the
 // unlocks, the next level and what the win counts towards the daily missions and achievements. None when that could
-// not be done, and the level is then still to be won.
+// not be done, and the level is then still to be won. It writes the store alone: the reply brings the balances and
+// the tower slots and pots opened to the player's state, through its applier.
 std::optional<EndGameResponse> EndGameLocal(const EndGameRequest& request);
 
 // The save's side of a win, in the store only: what the planner gave, the unlocks, the next level and what it counts
@@ -26,7 +27,7 @@ struct ExtraRewardResult {
     bool IsOk() const { return Code == ExtraRewardResultCode::OK; }
 };
 
-// Pays the missions again after an ad, once a battle.
+// Pays the missions again after an ad, once a battle, into the store; the property is the balances after it.
 ExtraRewardResult ExtraRewardLocal(std::int64_t gameplayHistoryId, int levelId, const std::vector<int>& missionIds);
 
 }  // namespace game::GameplaySessionService

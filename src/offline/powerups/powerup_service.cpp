@@ -2,6 +2,7 @@
 
 #include "base/strings.h"
 #include "core/config/system_config.h"
+#include "offline/authority.h"
 #include "offline/currency/purchase.h"
 #include "offline/logic/powerup_catalog.h"
 #include "offline/missions/mission_service.h"

@@ -1,8 +1,6 @@
 #include "offline/rewards/level_slot_reward_service.h"
 
 #include "core/config/system_config.h"
-#include "core/player/user_data.h"
-#include "offline/authority.h"
 #include "offline/towers/tower_service.h"
 #include "store/user/snapshot_store.h"
 
@@ -47,7 +45,6 @@ std::optional<LevelSlotReward> GrantIfEligible(int currentLevel) {
     if (!SnapshotStore::IsOpen()) return std::nullopt;
     std::optional<LevelSlotReward> given;
     SnapshotStore::RunInTransaction([&] { given = GrantInTx(currentLevel); });
-    ShowInMemory(given);
     return given;
 }
 
@@ -60,11 +57,6 @@ std::optional<LevelSlotReward> GrantInTx(int currentLevel) {
     }
     const LevelSlotReward given{AddTowerSlots(wanted.towerSlotAmount), OpenPots(wanted.alchemySlotAmount)};
     return given.towerSlotAmount > 0 || given.alchemySlotAmount > 0 ? std::optional(given) : std::nullopt;
-}
-
-void ShowInMemory(const std::optional<LevelSlotReward>& given) {
-    const auto user = OfflineAuthority::UserInMemory();
-    if (user && given && given->towerSlotAmount > 0) user->UpdateTowerSlot(StoredTowerSlots());
 }
 
 }  // namespace game::LevelSlotRewardService

@@ -7,13 +7,12 @@
 
 namespace game::LevelSlotRewardService {
 
-// Gives every such reward below the level that has not been given yet; none when that came to nothing. A reward that
-// finds the slots full or every pot open is used up all the same.
+// Gives every such reward below the level that has not been given yet, in the store; none when that came to nothing.
+// A reward that finds the slots full or every pot open is used up all the same. The player's state takes what was
+// given from the reply of the battle's end.
 std::optional<LevelSlotReward> GrantIfEligible(int currentLevel);
 
-// The same as a part of the caller's transaction: a won battle's commit. The player's state in memory is left to
-// ShowInMemory, once the transaction has been committed.
+// The same as a part of the caller's transaction: a won battle's commit.
 std::optional<LevelSlotReward> GrantInTx(int currentLevel);
-void ShowInMemory(const std::optional<LevelSlotReward>& given);
 
 }  // namespace game::LevelSlotRewardService

@@ -1,6 +1,5 @@
 #include "offline/shop/iap_service.h"
 
-#include "core/player/data_manager.h"
 #include "offline/currency/currency_service.h"
 #include "platform/digest.h"
 #include "store/logic/tolerate.h"
@@ -37,7 +36,8 @@ void AfterCommit(const std::function<void()>& step) {
     }
 }
 
-// What the 32-bit balances in memory get to see of it.
+// The credit is reported in 32-bit amounts, as the player's state counts it. The state itself takes the balances from
+// the reply of the economy action.
 struct Credit {
     int Flower, Nectar, Genes, Amber, Energy;
 };
@@ -55,12 +55,6 @@ void Announce(std::int64_t txId, const IapGrantApplyResult& grant) {
     AfterCommit([&] {
         for (const auto& [type, amount] : AmountsOf(credit)) {
             if (amount > 0) CurrencyService::LogCreditEvent(type, amount, "IAP");
-        }
-    });
-    AfterCommit([&] {
-        if (BrekDataManager* data = BrekDataManager::Instance()) {
-            data->AddStoredCreditToMemory(credit.Flower, credit.Nectar, credit.Genes, credit.Amber, credit.Energy,
-                                          grant.RemoveAdsGranted);
         }
     });
 }
