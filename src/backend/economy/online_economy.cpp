@@ -172,7 +172,8 @@ class OnlineEconomy final : public EconomyPort {
     void DoubleBattleReward(const ClaimExtraRequest& request, EconomyAnswer<UserProperty> answer) override {
         APIUtils::PostAPI<UserProperty>(
             Owner::WholeRun(), request, Url(RequestString::POST_EXTRA_REWARD),
-            [answer](const UserProperty& balances) { answer.Done(balances); }, [answer] { answer.TimedOut(); });
+            [answer](const UserProperty& balances) { answer.Done(balances); }, [answer] { answer.TimedOut(); },
+            [answer](const ErrorResponse& error) { answer.Error(error); });
     }
 
     void LevelMap(EconomyAnswer<BrekLevelMapInfo> answer) override {

@@ -16,6 +16,7 @@ namespace game {
 namespace {
 
 constexpr char kEndGame[] = "/brek/game-play/end-game/v3";
+constexpr char kExtraReward[] = "/brek/game-play/extra-reward";
 
 class OnlineResultTest : public support::SessionTest {
 protected:
@@ -46,6 +47,21 @@ protected:
         base::OnLogLine().Unsubscribe(this);
         EXPECT_EQ(lines.size(), 1u);
         return lines.front();
+    }
+
+    // Wins level 3, watches the ad for the doubled rewards, and waits for what the player is told of them.
+    support::TestBackend& AskForTheDoubledRewards(const support::TestBackend::Reply& reply) {
+        auto& backend = OpenLevelThree();
+        backend.Load("won_level_3");
+        backend.Answer(kExtraReward, {reply});
+        BrekEndGameManager::Instance()->ShowWinStatus();
+        Until("Reveal/Continue");
+        Tap("Reveal/Continue");
+        Until("Victory/Double");
+        Wait(0.5f);
+        Tap("Victory/Double");
+        Until("PopupMessage/Message", 15);
+        return backend;
     }
 };
 
@@ -89,18 +105,9 @@ TEST_F(OnlineResultTest, AWinThatTheBackEndRefusesIsLoggedWithItsError) {
 // The player has watched the ad, and the back end does not answer: the player is told that the doubled rewards have
 // not come, and the offer stays spent, for the back end may have paid them.
 TEST_F(OnlineResultTest, ADoubledRewardWithoutAnAnswerIsToldAndTheOfferStaysSpent) {
-    auto& backend = OpenLevelThree();
-    backend.Load("won_level_3");
-    backend.Answer("/brek/game-play/extra-reward", {{.drop = true}});
-    BrekEndGameManager::Instance()->ShowWinStatus();
-    Until("Reveal/Continue");
-    Tap("Reveal/Continue");
-    Until("Victory/Double");
-    Wait(0.5f);
-    Tap("Victory/Double");
-    Until("PopupMessage/Message", 15);
+    auto& backend = AskForTheDoubledRewards({.drop = true});
     Expect("PopupMessage/Message", Tr("RESULT_DOUBLE_LATE"));
-    EXPECT_EQ(backend.Received("/brek/game-play/extra-reward").size(), 1u);
+    EXPECT_EQ(backend.Received(kExtraReward).size(), 1u);
     EXPECT_FALSE(Shows("Doubled/Ok"));
     EXPECT_EQ(User().Nectar(), 4100);
     Tap("PopupMessage/Confirm");
@@ -108,6 +115,15 @@ TEST_F(OnlineResultTest, ADoubledRewardWithoutAnAnswerIsToldAndTheOfferStaysSpen
     Tap("Victory/Double");
     Wait(1);
     EXPECT_FALSE(Shows("AdCard")) << "the offer is spent";
+}
+
+// A refusal is the back end's answer, not a silence: the player is told the doubled rewards were refused, not that
+// they may still come.
+TEST_F(OnlineResultTest, ADoubledRewardThatTheBackEndRefusesIsToldAsRefused) {
+    AskForTheDoubledRewards({.status = 400, .body = R"({"error": "already doubled"})"});
+    Expect("PopupMessage/Message", Tr("RESULT_DOUBLE_REFUSED"));
+    EXPECT_FALSE(Shows("Doubled/Ok"));
+    EXPECT_EQ(User().Nectar(), 4100);
 }
 
 }  // namespace
