@@ -138,7 +138,9 @@ void DailyRewardView::OnClickClose() {
     engine::SendSignal("MainMenu", "MainMenu");
 }
 
-// However the player dismisses it, today's reward reaches the top bar and is not shown again.
+// However the player dismisses it, today's reward reaches the top bar and is not shown again. The back button must
+// reveal it too: it is paid already and held out of the top bar for this board, and where the device keeps the books
+// no later answer would bring it.
 void DailyRewardView::CheckIn() {
     PlayButtonSound();
     _pendingClaimItem = nullptr;
