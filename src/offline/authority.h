@@ -10,7 +10,6 @@
 
 namespace game {
 
-class BrekTowerData;
 class BrekUserData;
 
 namespace OfflineAuthority {
@@ -20,13 +19,11 @@ bool IsActive();
 
 // Null while there is no data manager.
 std::shared_ptr<BrekUserData> UserInMemory();
-std::shared_ptr<BrekTowerData> TowersInMemory();
 
-// Makes a price and what it buys, or a reward and the mark that it was paid, stand or fall together. Balances change
-// in memory as they are written, so when the work throws they are read again before the error goes on.
+// Makes a price and what it buys, or a reward and the mark that it was paid, stand or fall together in the store.
+// The work writes only the store, so when it throws nothing in memory needs putting back: the error goes on to the
+// caller, and the player's state stays as it was.
 void AllOrNothing(const std::function<void()>& work);
-// The same for work that changes more in memory than balances: on a failure the whole save is loaded again.
-void AllOrNothingWithReload(const std::function<void()>& work);
 
 // Hands an event to the queue, which keeps only the kinds that the back end asks for.
 void OfferEvent(std::string_view eventType, const base::JsonObject& payload);

@@ -54,12 +54,6 @@ void Hire(const std::string& towerCode, const Action& onHired) {
 
 }  // namespace
 
-void AnswerLocally(std::string_view place, const std::function<bool()>& spend, const SpendAnswer& answer) {
-    bool succeeded = false;
-    base::Guarded(place, [&] { succeeded = spend(); });
-    answer(succeeded);
-}
-
 void CheckForUpgradePrice(Action callback) {
     if (Player().GetUpgradeTowerData()->IsAvailable()) return callback();
     Economy().UpgradePrices({.done = [callback](const BrekPriceUpgrade& table) {

@@ -16,9 +16,6 @@ class BrekTower;
 
 using SpendAnswer = std::function<void(bool succeeded)>;
 
-// Answers with what `spend` says. A failure of the local store is reported, and counts as a refusal.
-void AnswerLocally(std::string_view place, const std::function<bool()>& spend, const SpendAnswer& answer);
-
 // Makes sure of the table of upgrade prices. The callback does not run when the back end fails to send it.
 void CheckForUpgradePrice(base::Action callback);
 

@@ -1,8 +1,10 @@
+#include <stdexcept>
 #include <utility>
 
 #include "core/economy/economy_port.h"
 #include "core/player/economy_applier.h"
 #include "offline/action_trackers.h"
+#include "offline/authority.h"
 #include "offline/currency/currency_service.h"
 #include "offline/logic/elite_bounty.h"
 #include "offline/logic/reward_portal_play_session.h"
@@ -63,13 +65,27 @@ TEST_F(RewardsTest, DayOnePaysTwoHundredNectarOnce) {
     EXPECT_BALANCES(50, 1200, 50, 0, 20);
 }
 
+TEST_F(RewardsTest, AWriteThatFailsLeavesTheHeldDayRewardOutOfTheTopBar) {
+    Given({});
+    DailyCheckinService::Run(Login);
+    ASSERT_TRUE(DailyCheckinService::Run(MainMenuArrival).PermitsPresentationNow());
+    ASSERT_TRUE(ClaimDay());
+    EXPECT_THROW(OfflineAuthority::AllOrNothing([] {
+                     SnapshotStore::MutateProperty([](auto& row) { row.Flower -= 10; });
+                     throw std::runtime_error("disk full");
+                 }),
+                 std::runtime_error);
+    EXPECT_EQ(Stored(), (Balances{50, 1200, 50, 0, 20})) << "the price was taken back, the day's reward kept";
+    EXPECT_EQ(InMemory(), (Balances{50, 1000, 50, 0, 20})) << "the reward still waits for its popup";
+}
+
 TEST_F(RewardsTest, ThreeDaysAwayEarnTheComeBackRewardBesideDayOnes) {
     Given({.away = 3});
     EXPECT_TRUE(DailyCheckinService::Run(MainMenuArrival).Owed.OwesWelcomeBack);
     ASSERT_TRUE(ClaimDay());
     RevealInTopBar(HeldRewards::Kind::WelcomeBack);
     EXPECT_EQ(InMemory(), (Balances{50, 1400, 70, 1, 25}));
-    CurrencyService::ReloadHeaderFromSnapshot();  // brings in the day's 200 before its popup closes
+    SaveLoading::HydrateFromStore();  // a reload of the save brings in the day's 200 before its popup closes
     RevealInTopBar(HeldRewards::Kind::Daily);
     EXPECT_BALANCES(50, 1600, 70, 1, 25);
 }
@@ -233,7 +249,7 @@ TEST_F(RewardsTest, ABountyIsSavedOnlyInTheOfflineGame) {
     EliteBountyService::InstalledHooks() = {};
     EXPECT_FALSE(EliteBountyService::WouldMutate(flower));
     EXPECT_EQ(EliteBountyService::GrantBounty(flower).Code, SKIPPED_OFFLINE_DISABLED);
-    EliteBountyService::InstalledHooks() = {BrekOfflineModeGate::IsEnabled, CurrencyService::ReloadHeaderFromSnapshot};
+    EliteBountyService::InstalledHooks() = {BrekOfflineModeGate::IsEnabled, SaveLoading::HydrateFromStore};
     EXPECT_EQ(EliteBountyService::GrantBounty(flower).Code, OK_FLOWER);
     EXPECT_EQ(EliteBountyService::GrantBounty({EliteBountyOutcome::PowerUp, 0, "POWERUP_X"}).Code, UNKNOWN_POWERUP);
     EXPECT_EQ(EliteBountyService::GrantBounty({EliteBountyOutcome::PowerUp, 0, "POWERUP_WIND"}).Code, OK_POWERUP);

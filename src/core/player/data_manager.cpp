@@ -118,11 +118,6 @@ void BrekDataManager::UpdateEnergy(int delta) {
     Signal(kEnergyCoolDown);
 }
 
-void BrekDataManager::UpdateTowerBooster(int delta) {
-    _userData->UpdateTowerBooster(delta);
-    OnTowerBoosterChanged.Raise(_userData->TowerBooster());
-}
-
 void BrekDataManager::UpdateRemoveAds(bool on) {
     _userData->SetRemovedAds(on);
     Signal(kProperties);

@@ -78,7 +78,6 @@ public:
     void UpdateGenes(int delta);
     void UpdateAmber(int delta);
     void UpdateEnergy(int delta);
-    void UpdateTowerBooster(int delta);  // sends no signal
     void UpdateRemoveAds(bool on);
     void ClearEnergyCooldownIfFull();
     static int GetMaxEnergyCap();

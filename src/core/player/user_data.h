@@ -30,7 +30,6 @@ public:
     void UpdateGenes(int delta) { Add(_property.genes, delta); }
     void UpdateAmber(int delta) { Add(_property.amber, delta); }
     void UpdateEnergy(int delta) { Add(_property.energy, delta); }
-    void UpdateTowerBooster(int delta) { Add(_property.towerBooster, delta); }
     void UpdateEnergyAfterPlayGame(int cost);  // stops at 0
 
     int TowerSlots() const { return _property.towerSlots; }

@@ -189,13 +189,6 @@ UserProperty ActionBalances::Reply() {
     return reply;
 }
 
-void ReloadHeaderFromSnapshot() {
-    BrekDataManager* data = BrekDataManager::Instance();
-    if (!OfflineAuthority::IsActive() || !data) return;
-    const auto row = SnapshotStore::ReadSingleton<UserPropertyLocal>();
-    if (row) data->UpdateProperty(ToUserProperty(*row));
-}
-
 UserProperty RevealedInHeader(std::span<const CurrencyAmount> reward) {
     UserProperty property = BrekDataManager::Instance()->GetUserData()->GetProperty();
     for (const auto& [type, amount] : reward) {
@@ -205,10 +198,6 @@ UserProperty RevealedInHeader(std::span<const CurrencyAmount> reward) {
         balance = std::max(balance, std::min(AddClampedToInt(balance, amount), GetCurrentFromStore(type)));
     }
     return property;
-}
-
-void TickEnergyRefill() {
-    EnergyService::RecoverIfDue();
 }
 
 }  // namespace CurrencyService

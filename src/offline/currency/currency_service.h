@@ -79,13 +79,9 @@ public:
     static UserProperty Reply();
 };
 
-// Makes the balances, slots and refill time in memory those of the store.
-void ReloadHeaderFromSnapshot();
 // The balances in memory with a reward added that the store holds already, for the moment the player is shown it. A
 // reload may have brought it in since, so no balance is raised above the stored one.
 UserProperty RevealedInHeader(std::span<const CurrencyAmount> reward);
-
-void TickEnergyRefill();
 
 }  // namespace CurrencyService
 

@@ -8,8 +8,8 @@
 
 namespace game {
 
-// Takes the price and, when the player could pay, writes what it buys, all in one transaction of the store. The
-// player's state takes the balances from the reply; after an OK, there is a data manager to patch what else changed.
+// Takes the price and, when the player could pay, writes what it buys, all in one transaction of the store. Nothing
+// in memory is written: the player's state takes the balances and what was bought from the action's reply.
 inline CurrencyResult Purchase(BrekConstant::CurrencyType currency, int price, const std::function<void()>& deliver) {
     CurrencyResult payment;
     SnapshotStore::RunInTransaction([&] {

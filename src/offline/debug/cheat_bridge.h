@@ -32,7 +32,6 @@ struct BrekCheatBridge {
     CheatSlot<std::int64_t(std::string_view key)> CurrencyBalance;
     CheatSlot<void(std::string_view key, int amount)> CurrencyCredit;
     CheatSlot<void(std::string_view key, int amount)> CurrencyDeduct;
-    CheatSlot<void()> HydrateFromStore;
     CheatSlot<void()> RefreshUpgradeNoti;
     CheatSlot<int()> CurrentLevel;
     CheatSlot<int()> AlchemyUnlockLevel;

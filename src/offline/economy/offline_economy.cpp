@@ -540,7 +540,8 @@ class OfflineEconomy final : public EconomyPort {
         });
     }
 
-    // EnergyService keeps the energy and its next time in the player's state as it counts.
+    // EnergyService counts the refill into the store; the reply brings the energy and its next time to the player's
+    // state.
     void RefillEnergy(EconomyAnswer<UserProperty> answer) override {
         Answer("RefillEnergy", answer, [](std::string&) -> std::optional<UserProperty> {
             EnergyService::RecoverIfDue();

@@ -12,6 +12,13 @@
 #include "store/user/snapshot_store.h"
 
 namespace game::SaveLoading {
+namespace {
+
+void HydrateLuckySpinInfo() {
+    SafeHydrate("LuckySpin", [] { EconomyApplier::Apply(SaveReader::LuckyWheel()); });
+}
+
+}  // namespace
 
 void SafeHydrate(std::string_view section, const std::function<void()>& body) {
     try {
@@ -20,10 +27,6 @@ void SafeHydrate(std::string_view section, const std::function<void()>& body) {
         base::LogWarning("[BrekDataManager] HydrateFromStore: '{}' failed — {}: {}", section,
                          detail::ClassName(typeid(error)), error.what());
     }
-}
-
-void HydrateLuckySpinInfo() {
-    SafeHydrate("LuckySpin", [] { EconomyApplier::Apply(SaveReader::LuckyWheel()); });
 }
 
 void HydrateFromStore() {
