@@ -191,12 +191,22 @@ TEST_P(EconomyPortTest, AnElitesBountyIsPaidOnlyWhereTheDeviceKeepsTheBooks) {
 
 // A mission that is done pays its reward once, whichever form claims it: the device as it pays it, or the applier with
 // the back end's balances.
-TEST_P(EconomyPortTest, AMissionsClaimPaysOnce) {
+// A claimed mission is collected in the player's state as in the books, and a hired tower that it pays becomes the
+// player's own.
+TEST_P(EconomyPortTest, AMissionsClaimPaysOnceAndCollectsIt) {
     SignIn();
+    constexpr char kHired[] = "TOWER_DRAGONFLY_PRIEST";
+    BrekTowerData& towers = *BrekDataManager::Instance()->GetTowerData();
     std::array<int, 5> expected{300, 4000, 120, 5, 20};
     int missionId = 9;
     if (GetParam() == "online"sv) {
-        support::TestBackend::Current().AnswerJson("/brek/user/mission/claim-reward", R"({"success": true,
+        auto hired = std::make_shared<TowerData>();
+        hired->towerCode = kHired;
+        towers.UpdateRentTowerData({hired});
+        support::TestBackend& backend = support::TestBackend::Current();
+        backend.AnswerJson("/brek/user/mission/config", R"({"daily": {"claimable": true,
+            "missions": [{"missionId": 9, "status": "COMPLETED", "action": "NONE"}]}})");
+        backend.AnswerJson("/brek/user/mission/claim-reward", R"({"success": true,
             "claimable": false, "userProperty": {"flower": 300, "nectar": 4100, "genes": 120, "amber": 5,
             "energy": 20, "towerSlots": 5}})");
         expected[1] = 4100;
@@ -210,13 +220,30 @@ TEST_P(EconomyPortTest, AMissionsClaimPaysOnce) {
                     20 + done->RewardEnergy};
         ASSERT_NE(expected, (std::array{300, 4000, 120, 5, 20})) << "the mission pays something";
     }
+    bool listed = false;
+    Economy().Missions(MissionType::DAILY, {.done = [&](const BrekMissionData& reply) {
+                           EconomyApplier::Apply(MissionType::DAILY, reply);
+                           listed = true;
+                       }});
+    Until([&] { return listed; });
+    auto& missions = BrekDataManager::Instance()->GetMissionData()->daily.missions;
+    const auto mission = std::ranges::find(missions, missionId, &MissionData::missionId);
+    ASSERT_NE(mission, missions.end());
+    mission->rewards.towerCode = kHired;  // as a mission that pays a tower names it
+    ASSERT_FALSE(towers.GetRentTowerDataByCode(kHired)->IsOwned());
+
     bool claimed = false;
     Economy().ClaimMissions({{missionId}, "DAILY"}, {.done = [&](const ClaimResponse& reply) {
-                                EconomyApplier::Apply(MissionType::DAILY, reply);
+                                EconomyApplier::Apply(MissionType::DAILY, {missionId}, reply);
                                 claimed = true;
                             }});
     Until([&] { return claimed; });
     EXPECT_EQ(State(), (PlayerState{2, 2, expected}));
+    EXPECT_EQ(std::tuple(mission->status, mission->statusEnum),
+              std::tuple("COLLECTED"s, MissionDailyAchievementStatus::COLLECTED));
+    const auto won = towers.GetTowerDataByCode(kHired);
+    ASSERT_TRUE(won) << "the tower joins those held";
+    EXPECT_TRUE(won->IsOwned());
 }
 
 // The back end charged the energy as the battle started and only the device's count follows; offline the device
@@ -614,6 +641,38 @@ TEST_P(EconomyPortTest, TheTowersHeldAfterABattleHoldTheOneItUnlocked) {
     ASSERT_TRUE(unlocked);
     EXPECT_EQ(std::tuple(unlocked->currentTowerlevel, unlocked->IsOwned()), std::tuple(1, true));
     EXPECT_EQ(State(), (PlayerState{2, 2, {300, 4000, 120, 5, 20}}));
+}
+
+// A battle may give uses of a power-up or change its skills: what the save or the back end's gallery holds after it
+// lands in the player's state alike.
+TEST_P(EconomyPortTest, ThePowerUpsHeldAfterABattleLeaveTheSamePlayerState) {
+    constexpr char kMedicine[] = "POWERUP_MEDICINE";
+    SignIn(6);
+    if (GetParam() == "online"sv) {
+        support::TestBackend& backend = support::TestBackend::Current();
+        backend.AnswerJson("/brek/gallery/info",
+                           R"({"powerups": [{"powerUpCode": "POWERUP_MEDICINE", "quantity": 3}]})");
+        backend.AnswerJson("/brek/gallery/powerup/skilltree-info", R"([{"powerupCode": "POWERUP_MEDICINE",
+            "currentSkilltree": 2, "currentAttack": [0], "currentDefense": [0, 1], "currentSupport": [0]}])");
+    } else {
+        SnapshotStore::MutatePowerup(kMedicine, [](UserPowerupLocal& row) {
+            row.Quantity = 3;
+            row.CurrentSkilltreeLevel = 2;
+            row.SkillstreeDefenseLevels = "0,1";
+        });
+    }
+    bool refreshed = false;
+    Economy().HeldPowerUps({.done = [&](const PowerUpsHeld& held) {
+        EconomyApplier::ApplyHeldPowerUps(held);
+        refreshed = true;
+    }});
+    Until([&] { return refreshed; });
+    const BrekDataManager& player = *BrekDataManager::Instance();
+    const auto held = player.GetPowerUpData()->GetPowerUpInfoByCode(kMedicine);
+    const auto tree = player.GetPowerUpSkillTreeData()->GetSkillTreeInfoByCode(kMedicine);
+    ASSERT_TRUE(held && tree);
+    EXPECT_EQ(std::tuple(held->quantity, tree->currentSkilltree, tree->currentDefense),
+              std::tuple(3, 2, std::vector{0, 1}));
 }
 
 // The wheel as it opens, then the day's free spin: the slots and the price land in the player's state, which then

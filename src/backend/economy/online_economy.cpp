@@ -4,6 +4,7 @@
 #include "backend/client/request_string.h"
 #include "backend/records/gallery_records.h"
 #include "backend/records/player_records.h"
+#include "backend/records/power_up_records.h"
 #include "base/calendar.h"
 #include "base/log.h"
 #include "base/progress_log.h"
@@ -17,7 +18,6 @@
 #include "core/player/tower_data.h"
 #include "core/player/user_data.h"
 #include "core/text/texts.h"
-#include "core/units/unit_config_manager.h"
 
 namespace game {
 namespace {
@@ -61,6 +61,12 @@ void PostReferralClaim(std::string_view path, const Request& request, EconomyAns
         },
         [answer] { answer.TimedOut(); }, [answer](const ErrorResponse& error) { answer.Error(error); });
 }
+
+// The gallery's power-ups as they may really arrive: a list that is missing must not empty the player's.
+struct GalleryPowerUps {
+    std::optional<PowerUpList> powerups;
+    FIELDS(powerups);
+};
 
 class OnlineEconomy final : public EconomyPort {
     void UpgradePrices(EconomyAnswer<BrekPriceUpgrade> answer) override {
@@ -149,24 +155,13 @@ class OnlineEconomy final : public EconomyPort {
 
     void QueueBattleHistory() override {}
 
-    // The back end's answer changes the towers and power-ups it keeps, and one that went unanswered may have: the
-    // gallery is read again after it, whatever came.
+    // The towers and power-ups that the end changed are read again by the result screen (HeldTowers, HeldPowerUps),
+    // whatever came, for one that went unanswered may have changed them too.
     void EndBattle(const EndGameRequest& request, EconomyAnswer<EndGameResponse> answer) override {
-        const auto readGalleryAgain = [] { BrekUnitConfigManager::Instance()->GetDataFromServer(); };
         APIUtils::PostAPI<EndGameResponse>(
             Owner::WholeRun(), request, Url(RequestString::END_GAME_V3),
-            [=](const EndGameResponse& reply) {
-                answer.Done(reply);
-                readGalleryAgain();
-            },
-            [=] {
-                answer.TimedOut();
-                readGalleryAgain();
-            },
-            [=](const ErrorResponse& error) {
-                answer.Error(error);
-                readGalleryAgain();
-            });
+            [answer](const EndGameResponse& reply) { answer.Done(reply); }, [answer] { answer.TimedOut(); },
+            [answer](const ErrorResponse& error) { answer.Error(error); });
     }
 
     void DoubleBattleReward(const ClaimExtraRequest& request, EconomyAnswer<UserProperty> answer) override {
@@ -231,8 +226,25 @@ class OnlineEconomy final : public EconomyPort {
             [answer](const BrekGalleryInfo& gallery) { answer.Done(gallery.towers.normalTowers); });
     }
 
+    // The gallery's power-ups, and the skills learnt of each; a gallery that sends no list keeps those held.
     void HeldPowerUps(EconomyAnswer<PowerUpsHeld> answer) override {
-        answer.Refuse("a power-up opens with the player's level");
+        APIUtils::GetAPI<GalleryPowerUps>(
+            Owner::WholeRun(), GetGalleryDataRequest{}, Url(RequestString::GET_GALLERY_DATA),
+            [answer](const GalleryPowerUps& gallery) {
+                PowerUpsHeld held{gallery.powerups.value_or(BrekDataManager::Instance()->GetPowerUpData()->Info)};
+                GetPowerUpSkillTreeInfoRequest request;
+                for (const auto& powerUp : held.powerUps) {
+                    if (powerUp) request.powerupCodes.push_back(powerUp->powerUpCode);
+                }
+                APIUtils::GetAPI<PowerUpSkillTreeList>(
+                    Owner::WholeRun(), request, Url(RequestString::GET_POWER_UP_SKILL_TREE_INFO),
+                    [answer, held](const PowerUpSkillTreeList& trees) mutable {
+                        held.skillTrees = trees;
+                        answer.Done(held);
+                    },
+                    [answer] { answer.TimedOut(); }, [answer](const ErrorResponse& error) { answer.Error(error); });
+            },
+            [answer] { answer.TimedOut(); }, [answer](const ErrorResponse& error) { answer.Error(error); });
     }
 
     // Sent without a time-out or error handler: a pot that the back end does not answer for stays as it was.

@@ -202,8 +202,8 @@ public:
     virtual void AlchemistPots(EconomyAnswer<BrekAlchemistPotData> answer) = 0;
     // The towers the player holds, read again after a battle that may have unlocked one.
     virtual void HeldTowers(EconomyAnswer<TowerList> answer) = 0;
-    // The power-ups the player holds, read again after a battle that may have granted one. Only the device answers,
-    // at once: online a power-up opens with the player's level, and this refuses without asking.
+    // The power-ups the player holds and their skills, read again after a battle that may have granted one or changed
+    // their uses: offline from the save, at once; online from the back end's gallery.
     virtual void HeldPowerUps(EconomyAnswer<PowerUpsHeld> answer) = 0;
 
     // ---- The lucky wheel ----

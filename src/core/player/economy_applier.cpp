@@ -48,6 +48,21 @@ void EndHiresAndBoosts(BrekTowerData& towers) {
     }
 }
 
+// The mini-games' own screen lists the missions that pay a tower too, and the tower may be one that was on rent.
+void NoteTowerWon(const std::string& towerCode) {
+    BrekDataManager& player = Player();
+    if (const auto portal = player.GetMissionMiniGameData()) {
+        for (auto* list : {&portal->MINI_STINGFALL, &portal->MINI_HOOPGRUB, &portal->MINI_CYCLOPUFF}) {
+            for (MissionData& mission : **list) {
+                if (mission.rewards.towerCode == towerCode) {
+                    mission.status = base::EnumName(MissionDailyAchievementStatus::COLLECTED);
+                }
+            }
+        }
+    }
+    player.GetTowerData()->MarkRentTowerOwned(towerCode);
+}
+
 void SetBattleStock(const std::string& code, int uses) {
     if (const auto config = BrekUnitConfigManager::Instance()->GetConfigPowerUpByCode(code)) config->numberOfUse = uses;
 }
@@ -209,7 +224,8 @@ void ApplyPowerUpStock(const std::string& powerUpCode, int uses) {
 
 void Apply(const BrekLevelMapInfo& map) {
     Player().GetUserData()->UpdateCurrentProgress(map.stage, map.currentLevel);
-    Player().SetLevelMapInfo(std::make_shared<BrekLevelMapInfo>(map));
+    const auto held = Player().GetBrekLevelMapInfo();
+    Player().SetLevelMapInfo(held.get() == &map ? held : std::make_shared<BrekLevelMapInfo>(map));
 }
 
 // The held record is kept as it is.
@@ -248,8 +264,20 @@ void Apply(AlchemistViewActionList action, const Pot& before, const RootDataPotR
     WriteBalances(reply.userProperty);
 }
 
-void Apply(MissionType kind, const ClaimResponse& reply) {
-    Player().UpdateMissionNotify(kind, reply.claimable);
+void Apply(MissionType kind, const std::vector<int>& ids, const ClaimResponse& reply) {
+    BrekDataManager& player = Player();
+    const MissionGroup* group = player.GetMissionData()->GroupOf(kind);
+    for (const int id : ids) {
+        std::string towerCode;
+        if (group) {
+            const auto mission = std::ranges::find(group->missions, id, &MissionData::missionId);
+            if (mission == group->missions.end()) continue;
+            towerCode = mission->rewards.towerCode;
+        }
+        player.UpdateMissionData(kind, MissionDailyAchievementStatus::COLLECTED, id);
+        if (!towerCode.empty()) NoteTowerWon(towerCode);
+    }
+    player.UpdateMissionNotify(kind, reply.claimable);
     WriteBalances(reply.userProperty);
 }
 
@@ -280,6 +308,10 @@ void Apply(const ReferralRewardsPaid& paid) {
         SetBattleStock(code, uses);
     }
     if (paid.towers) SaveApplier::ApplyTowers(*paid.towers);
+}
+
+void ApplyRated() {
+    Player().GetUserData()->UpdateRatedAppData(true);
 }
 
 void ApplyRateReward(const RateRewardResponse& reply) {

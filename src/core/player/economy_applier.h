@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "backend/records/battle_records.h"
 #include "backend/records/common_records.h"
@@ -61,7 +62,7 @@ void ApplyBattleEnd(const EndGameResponse& reply);
 void Apply(const EliteBountyPaid& paid);
 // The uses of a power-up held after one was used or given in battle; the battle keeps its own count of them.
 void ApplyPowerUpStock(const std::string& powerUpCode, int uses);
-void Apply(const BrekLevelMapInfo& map);  // and the stage and level reached
+void Apply(const BrekLevelMapInfo& map);  // and the stage and level reached; the held map is kept as it is
 void Apply(const BrekAlchemistPotData& pots);
 void ApplyHeldTowers(const TowerList& towers);  // a list without towers keeps those held
 // In the player's state, the gallery and this run's copies of the power-ups.
@@ -70,7 +71,9 @@ void ApplyHeldPowerUps(const PowerUpsHeld& held);
 // The pot as it was before the action, whose reward a collection pays; the pot as it became replaces the one held.
 void Apply(AlchemistViewActionList action, const Pot& before, const RootDataPotResponse& reply);
 void Apply(const LuckyWheelInfoResponse& wheel);
-void Apply(MissionType kind, const ClaimResponse& reply);
+// The missions claimed, of that kind: each is collected, and a tower that one pays is the player's own, collected on
+// the mini-games' lists too.
+void Apply(MissionType kind, const std::vector<int>& ids, const ClaimResponse& reply);
 // The list of one kind as it came, and the badges of both kinds.
 void Apply(MissionType kind, BrekMissionData list);
 // A redeemed gift code: the balances after it.
@@ -78,6 +81,8 @@ void Apply(const RewardGiftCodeResponse& reply);
 // The referral programme's rewards that the device paid: the balances after, the uses of the power-ups, and the towers
 // held and hired once one was given. What the back end paid itself changes nothing here.
 void Apply(const ReferralRewardsPaid& paid);
+// The game rated, once its reward is paid, so that the menus stop asking.
+void ApplyRated();
 // The reward for rating the game, as the player takes it: the balances after it, or the reward added to those held
 // where the reply brings none.
 void ApplyRateReward(const RateRewardResponse& reply);

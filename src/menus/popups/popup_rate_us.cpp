@@ -21,7 +21,7 @@ constexpr int kStars = 5;
 constexpr int kStarsForStoreReview = 4;
 
 void MarkRated() {
-    Menus::Player()->UpdateRatedAppData(true);
+    EconomyApplier::ApplyRated();
     MenuSignals::Rated.Send();
 }
 

@@ -8,6 +8,7 @@
 #include "backend/push/push_scheduler.h"
 #include "backend/session/guest_online_gate.h"
 #include "base/log.h"
+#include "core/player/economy_applier.h"
 #include "core/player/offline_mode_gate.h"
 #include "core/player/user_data.h"
 #include "core/text/texts.h"
@@ -89,7 +90,7 @@ void RekeyLocalIdentity(const LoginIdentity& identity) {
 void AdoptNickName(const std::string& nickName) {
     if (nickName.empty()) return;
     MenuSignals::NickName.Send(nickName);
-    Menus::Player()->UpdateNickName(nickName);
+    EconomyApplier::ApplyNickName(nickName);
     if (!IsOffline()) return;
     SnapshotStore::MutateUserInfo([&](UserInfoLocal& row) { row.NickName = nickName; });
     PushNow();

@@ -4,6 +4,7 @@
 #include "core/audio/audio_manager.h"
 #include "core/config/config_manager.h"
 #include "core/player/data_manager.h"
+#include "core/player/economy_applier.h"
 #include "core/player/leaderboard_data.h"
 #include "core/tutorials/menu/tutorial_menu.h"
 #include "core/util/lists.h"
@@ -35,9 +36,7 @@ void HideLoading() {
 }
 
 void ApplyLevelMap() {
-    const auto map = BrekDataManager::Instance()->GetBrekLevelMapInfo();
-    Menus::Player()->UpdateCurrentProgress(map->stage, map->currentLevel);
-    BrekDataManager::Instance()->SetLevelMapInfo(map);
+    EconomyApplier::Apply(*BrekDataManager::Instance()->GetBrekLevelMapInfo());
     BrekDataManager::SetIsShowLoading(false);
 }
 

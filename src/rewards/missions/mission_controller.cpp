@@ -76,7 +76,7 @@ void BrekMissionController::SendApiClaimReward(const std::vector<int>& listIdMis
     Economy().ClaimMissions(request, {.done = base::Owned(this,
                                                           [=](const ClaimResponse& reply) {
                                                               if (veiled) BrekPopupManager::Instance()->HideLoading();
-                                                              EconomyApplier::Apply(missionType, reply);
+                                                              EconomyApplier::Apply(missionType, listIdMission, reply);
                                                               if (callBack) callBack();
                                                           }),
                                       .refused = base::Owned(this, [veiled](const EconomyRefusal& refusal) {

@@ -2,7 +2,6 @@
 
 #include "base/progress_log.h"
 #include "core/player/data_manager.h"
-#include "core/player/tower_data.h"
 #include "core/screen_shape.h"
 #include "engine/scene/register.h"
 #include "engine/scene/signals.h"
@@ -34,19 +33,6 @@ constexpr float kGalleryOpeningSeconds = 0.5f;
 
 int PlaceInList(const MissionData& mission) {
     return mission.statusEnum == Status::COMPLETED ? 0 : mission.statusEnum == Status::COLLECTED ? 2 : 1;
-}
-
-// The mini-games' own screen lists the missions that pay a tower too, and the tower may be one that was on rent.
-void NoteTowerWon(const std::string& towerCode) {
-    BrekDataManager& player = *BrekDataManager::Instance();
-    if (const auto portal = player.GetMissionMiniGameData()) {
-        for (auto* list : {&portal->MINI_STINGFALL, &portal->MINI_HOOPGRUB, &portal->MINI_CYCLOPUFF}) {
-            for (MissionData& mission : **list) {
-                if (mission.rewards.towerCode == towerCode) mission.status = base::EnumName(Status::COLLECTED);
-            }
-        }
-    }
-    player.GetTowerData()->MarkRentTowerOwned(towerCode);
 }
 
 void OpenPortal(BrekConstant::Signal portal) {
@@ -161,11 +147,7 @@ void MissionView::QuickClaim(MissionType kind) {
 void MissionView::Claim(const std::vector<int>& ids, std::string eventName, Action onClaimed) {
     std::vector<MissionData> claimed = _missions;
     std::erase_if(claimed, [&](const MissionData& mission) { return std::ranges::count(ids, mission.missionId) == 0; });
-    const auto finish = [=, this, kind = _kind] {
-        for (const MissionData& mission : claimed) {
-            BrekDataManager::Instance()->UpdateMissionData(kind, Status::COLLECTED, mission.missionId);
-            if (!mission.rewards.towerCode.empty()) NoteTowerWon(mission.rewards.towerCode);
-        }
+    const auto finish = [=, this] {
         BrekAnalyticsManager::Instance()->AnalyticWithCustomKey(eventName);
         _summary->Show(claimed);
         RebuildList();

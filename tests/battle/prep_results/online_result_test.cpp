@@ -7,7 +7,10 @@
 #include "core/constants.h"
 #include "core/player/data_manager.h"
 #include "core/player/level_map_info.h"
+#include "core/player/tower_data.h"
 #include "core/text/texts.h"
+#include "core/units/tower.h"
+#include "core/units/unit_config_manager.h"
 #include "engine/scene/scenes.h"
 #include "support/session_test.h"
 #include "support/test_backend.h"
@@ -68,6 +71,9 @@ protected:
 TEST_F(OnlineResultTest, AWinTakesTheBackEndsBalancesTowersAndRank) {
     auto& backend = OpenLevelThree();
     backend.Load("won_level_3");
+    backend.AnswerJson("/brek/gallery/info", R"({"towers": {"normalTowers": [{"towerCode": "TOWER_CATERPILLAR",
+        "currentTowerlevel": 3, "status": "OWNING", "skillTreeInfo": {"maxLevelSkillTree": 3}}, {"towerCode":
+        "TOWER_MANTIS", "currentTowerlevel": 1, "status": "OWNING", "skillTreeInfo": {"maxLevelSkillTree": 3}}]}})");
     BrekEndGameManager::Instance()->ShowWinStatus();
     Until("Reveal/Continue");
     Tap("Reveal/Continue");
@@ -75,6 +81,12 @@ TEST_F(OnlineResultTest, AWinTakesTheBackEndsBalancesTowersAndRank) {
     Expect("Ranking/Rank", "12");
     EXPECT_EQ(User().Nectar(), 4100);
     EXPECT_EQ(User().CurrentLevel(), 4);
+    // The towers that the gallery holds after the win, in the player's state and in this run's copies alike.
+    const auto caterpillar = BrekDataManager::Instance()->GetTowerData()->GetTowerDataByCode("TOWER_CATERPILLAR");
+    ASSERT_TRUE(caterpillar);
+    EXPECT_EQ(caterpillar->currentTowerlevel, 3);
+    EXPECT_EQ(BrekUnitConfigManager::Instance()->GetConfigTowerByTowerCode("TOWER_CATERPILLAR")->level, 3);
+    EXPECT_TRUE(backend.Received("/brek/user/gallery/tower/rent").empty()) << "the gallery is read once, by the result";
     ASSERT_EQ(backend.Received(kEndGame).size(), 1u);
     EXPECT_EQ(base::JsonText(backend.Received(kEndGame)[0].Json().at("passedMissions")), "[1,2,3,4]");
 }

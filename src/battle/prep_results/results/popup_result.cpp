@@ -155,7 +155,7 @@ engine::Routine BrekPopupResult::RefreshTowers() {
         MAX_RESULT_FLOW_ATTEMPTS, _currentPlayLevel);
 }
 
-// A win may grant a power-up, which the reveal looks for in the player's state. Only the device answers, at once.
+// A win may grant a power-up, which the reveal looks for in the player's state: offline the answer comes at once.
 void BrekPopupResult::RefreshPowerUps() {
     Economy().HeldPowerUps({.done = [](const PowerUpsHeld& held) { EconomyApplier::ApplyHeldPowerUps(held); }});
 }
