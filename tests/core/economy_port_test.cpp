@@ -2,6 +2,8 @@
 // test back end, or the offline one against the local store.
 #include <fmt/format.h>
 
+#include <functional>
+
 #include "core/config/config_manager.h"
 #include "core/config/level_tables.h"
 #include "core/config/menu_tables.h"
@@ -758,6 +760,48 @@ TEST_P(EconomyPortTest, AWinThatOpensASlotAndAdvancesTheLevelLeavesTheSamePlayer
               std::tuple(1, 0));
 }
 
+// A slot bought in the loadout stays the player's through a win that opens another: the player's state and the game
+// data count both, whichever form keeps the books.
+TEST_P(EconomyPortTest, ASlotBoughtBeforeAWinThatOpensAnotherIsKept) {
+    SignIn(25);
+    if (GetParam() == "online"sv) {
+        support::TestBackend& backend = support::TestBackend::Current();
+        backend.AnswerJson("/brek/game-play/tower-slots", R"({"flower": 250, "nectar": 4000, "genes": 120, "amber": 5,
+            "energy": 20, "towerSlots": 6})");
+        backend.AnswerJson("/brek/game-play/end-game/v3", R"({"userProperty": {"flower": 250, "nectar": 4000,
+            "genes": 120, "amber": 5, "energy": 20, "towerSlots": 7}, "levelSlotReward": {"towerSlotAmount": 1}})");
+    }
+    BrekDataManager& player = *BrekDataManager::Instance();
+    const auto counted = [&player] {
+        return std::tuple(player.GetUserData()->TowerSlots(),
+                          player.GetGameData()->gamePlayDataConfig.bougthSlotsTower);
+    };
+    bool read = false;
+    Economy().TowerSlots([](const BrekGamePlayDataConfig& slots) { return slots.bougthSlotsTower > 0; },
+                         {.done = [&](const BrekGamePlayDataConfig& slots) {
+                             EconomyApplier::Apply(slots);  // as the loadout opens
+                             read = true;
+                         }});
+    Until([&] { return read; });
+    ASSERT_EQ(counted(), std::tuple(5, 5));
+    bool bought = false;
+    Economy().PurchaseSlot(SlotPurchaseOption::BUY, {.done = [&](const UserProperty& balances) {
+                               EconomyApplier::ApplySlot(SlotPurchaseOption::BUY, balances);
+                               bought = true;
+                           }});
+    Until([&] { return bought; });
+    ASSERT_EQ(counted(), std::tuple(6, 6));
+
+    bool ended = false;
+    Economy().EndBattle({.gameplayHistoryId = 1, .levelId = 25, .passedMissions = std::vector{1}},
+                        {.done = [&](const EndGameResponse& reply) {
+                            EconomyApplier::ApplyBattleEnd(reply);
+                            ended = true;
+                        }});
+    Until([&] { return ended; });
+    EXPECT_EQ(counted(), std::tuple(7, 7));
+}
+
 // A battle's end, lost or won, uses up the boost bought before it and lets the tower hired for it go, whichever form
 // ended it; the device's store lets them go too.
 TEST_P(EconomyPortTest, ABattlesEndLetsItsHireAndBoostGoAlike) {
@@ -864,6 +908,30 @@ TEST_F(OnlineReplyTest, ACountBelowZeroIsNotWrittenAndTheRestIs) {
     Until([&] { return bought; });
     const BrekUserData& user = *BrekDataManager::Instance()->GetUserData();
     EXPECT_EQ(std::tuple(user.Flower(), user.Genes(), user.TowerSlots()), std::tuple(300, 1770, 5));
+}
+
+// The day's check-in, a revealed reward and a first start's user data bring balances too, and a count below zero in
+// them is kept as the player holds it.
+TEST_F(OnlineReplyTest, ACountBelowZeroInTheDaysOrAFirstStartsBalancesIsNotWritten) {
+    SignInAsGuest("online");
+    const UserProperty corrupted{
+        .flower = -1, .nectar = 4100, .genes = 120, .amber = 5, .energy = 20, .towerSlots = -1};
+    const std::pair<std::string_view, std::function<void()>> kApplied[] = {
+        {"check-in", [&] { EconomyApplier::Apply(DayCheckIn{.settled = corrupted}); }},
+        {"revealed", [&] { EconomyApplier::ApplyRevealed(corrupted); }},
+        {"first start",
+         [&] {
+             UserData home;
+             home.userProperty = corrupted;
+             EconomyApplier::ApplyHomeUserData(home);
+         }},
+    };
+    BrekUserData& user = *BrekDataManager::Instance()->GetUserData();
+    for (const auto& [name, apply] : kApplied) {
+        EconomyApplier::Apply(UserProperty{.flower = 300, .nectar = 4000, .towerSlots = 5});
+        apply();
+        EXPECT_EQ(std::tuple(user.Flower(), user.Nectar(), user.TowerSlots()), std::tuple(300, 4100, 5)) << name;
+    }
 }
 
 using OnlineProfileTest = support::SessionTest;

@@ -6,6 +6,7 @@
 #include "offline/levels/gameplay_session_service.h"
 #include "offline/levels/level_completion_repair_service.h"
 #include "offline/offline_test.h"
+#include "offline/save/save_reader.h"
 
 namespace game {
 namespace {
@@ -60,7 +61,10 @@ TEST_F(LevelServicesTest, AWinIsSavedWithWhatItCountsTowardsOrNotAtAll) {
     GameplaySessionService::EndGameLocal({.levelId = 10});  // a defeat ends the rents, which stand apart from the win
     const auto pristine = SchemaBootstrap::UserDbPath(SnapshotStore::OpenDbName());
     const EndGameRequest win{.gameplayHistoryId = 1, .levelId = 10, .passedMissions = std::vector{1, 2}};
-    const auto won = [&] { return GameplaySessionService::EndGameLocal(win).has_value(); };
+    const auto won = [&] {
+        const auto answer = GameplaySessionService::EndGameLocal(win);
+        return answer && answer->winSaved;
+    };
     ASSERT_EQ(Mission(1), "0 ACTION");
     ASSERT_EQ(Mission(102), "none");
     EXPECT_GT(FailEachWriteInTurn({[&] { OpenCopyOf(pristine); }, won, WinState}), 3);
@@ -80,11 +84,11 @@ TEST_F(LevelServicesTest, ATowerSlotThatAWinEarnsIsSavedWithIt) {
     const auto pristine = SchemaBootstrap::UserDbPath(SnapshotStore::OpenDbName());
     const EndGameRequest win{.gameplayHistoryId = 1, .levelId = 25, .passedMissions = std::vector{1}};
     std::optional<EndGameResponse> answer;
-    const auto won = [&] { return (answer = GameplaySessionService::EndGameLocal(win)).has_value(); };
+    const auto won = [&] { return (answer = GameplaySessionService::EndGameLocal(win)) && answer->winSaved; };
     EXPECT_GT(FailEachWriteInTurn({[&] { OpenCopyOf(pristine); }, won, WinState}), 3);
 
     OpenCopyOf(pristine);
-    EconomyApplier::Apply(BrekGamePlayDataConfig::BuildLocal());  // as the loadout holds them before the battle
+    EconomyApplier::Apply(SaveReader::TowerSlots());  // as the loadout holds them before the battle
     ASSERT_TRUE(won());
     ASSERT_TRUE(answer->levelSlotReward);
     EXPECT_EQ(answer->levelSlotReward->towerSlotAmount, 1);

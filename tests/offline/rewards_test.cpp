@@ -103,6 +103,24 @@ TEST_F(RewardsTest, TheLadderClimbsSevenDaysAndPaysWhatWasNeverShown) {
     EXPECT_BALANCES(80, 2200, 100, 3, 30);
 }
 
+// A day's reward paid without a popup at the sign-in brings only itself into the top bar: an earlier one that waits for
+// its popup stays held until that popup shows it.
+TEST_F(RewardsTest, ADayPaidSilentlyLeavesTheRewardThatWaitsForItsPopupHeld) {
+    Given({});
+    DailyCheckinService::Run(Login);
+    ASSERT_TRUE(ClaimDay());  // day one's 200 nectar, which waits for its popup
+    Pass(24h);
+    DailyCheckinService::Run(Login);
+    Pass(24h);
+    const DailyCheckinService::RunResult run = DailyCheckinService::Run(Login);
+    ASSERT_TRUE(run.Settled);
+    EconomyApplier::Apply(*run.Settled);
+    const int nectar = User().Nectar();
+    RevealInTopBar(HeldRewards::Kind::Daily);
+    EXPECT_EQ(User().Nectar(), nectar + 200);
+    EXPECT_EQ(InMemory(), Stored()) << "everything paid has been shown";
+}
+
 TEST_F(RewardsTest, DailyMissionsFollowWhatIsUnlockedAndLapseAtMidnight) {
     Given({.away = 0});
     EXPECT_EQ(DailyMissionIds(), (std::vector{1, 5, 6, 7, 8}));

@@ -80,6 +80,10 @@ struct EndGameResponse {
     std::optional<CurrentLeaderBoard> currentLeaderBoard;
     std::optional<LevelSlotReward> levelSlotReward;
     FIELDS(userProperty, currentLeaderBoard, levelSlotReward);
+
+    // Not on the wire: false where the device saved the battle's end, its hires and boosts let go, but could not save
+    // its win, which is still to be won.
+    bool winSaved = true;
 };
 
 struct ExtraPollenRequest {

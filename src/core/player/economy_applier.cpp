@@ -132,7 +132,7 @@ void ApplyRent(const std::string& towerCode, const SuccessResponse& reply) {
 void ApplySlot(SlotPurchaseOption option, const UserProperty& balances) {
     WriteBalances(balances);
     if (option == SlotPurchaseOption::RENT) return Player().GetGameData()->UpdateRentSlot(1);
-    Player().GetGameData()->UpdateTowerSlot(Player().GetUserData()->TowerSlots());
+    Player().GetSlotTowerData()->SetOwnedSlots(Player().GetUserData()->TowerSlots());
 }
 
 void Apply(const BrekGamePlayDataConfig& slots) {
@@ -206,11 +206,20 @@ void ApplyMiniGameMissions(const BrekUserMissionRewardPortal& missions) {
 
 void ApplyBattleEnd(const EndGameResponse& reply) {
     EndHiresAndBoosts(*Player().GetTowerData());
+    Player().GetGameData()->UpdateRentSlot(0);
     WriteBalances(reply.userProperty);
+    // The balances count the slots owned with those that the win opened; the slot record may be older than a slot
+    // bought since it was read, and follows them.
+    BrekSlotTowerData& slotRecord = *Player().GetSlotTowerData();
+    if (reply.userProperty) slotRecord.SetOwnedSlots(Player().GetUserData()->TowerSlots());
     const auto& slots = reply.levelSlotReward;
     if (!slots || (slots->towerSlotAmount < 1 && slots->alchemySlotAmount < 1)) return;
-    Player().GetSlotTowerData()->UpdateOwnedSlot(slots->towerSlotAmount);
+    if (!reply.userProperty) slotRecord.UpdateOwnedSlot(slots->towerSlotAmount);
     Player().GetAlchemistPotData()->UpdateAlchemistSlot(slots->alchemySlotAmount);
+}
+
+void ApplyBattleEndUnanswered() {
+    Player().GetGameData()->UpdateRentSlot(0);
 }
 
 void Apply(const EliteBountyPaid& paid) {
@@ -376,12 +385,12 @@ void Apply(const DailyRewardConfigResponse& ladder) {
 }
 
 void Apply(const DayCheckIn& day) {
-    Player().UpdateProperty(day.settled);
+    WriteBalances(day.settled);
 }
 
 void ApplyRevealed(const UserProperty& balances) {
     const HeldRewards::Held still = HeldRewards::Still();
-    Player().UpdateProperty(balances);  // which forgets what is held, as the back end's balances hold it all
+    WriteBalances(balances);  // which forgets what is held, as the back end's balances hold it all
     HeldRewards::HoldAgain(still);
 }
 
@@ -394,7 +403,7 @@ void ApplyMenuBadges(const UserData& reply) {
 }
 
 void ApplyHomeUserData(const UserData& reply) {
-    Player().UpdateProperty(reply.userProperty);
+    WriteBalances(reply.userProperty);
     Player().UpdateMiniGameData(reply.miniGames);
 }
 

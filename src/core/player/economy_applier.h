@@ -54,9 +54,12 @@ int ApplyMiniGameResult(BrekMiniGame game, const MiniGameResponse& reply);
 void ApplyMiniGamePlays(std::vector<MiniGame> plays);
 void ApplyMiniGameMissions(const BrekUserMissionRewardPortal& missions);
 
-// A battle's end: its balances, the tower slots and pots that it opened, and the towers' hires and boosts, which every
-// battle's end lets go.
+// A battle's end: its balances, the tower slots and pots that it opened, and the towers' hires and boosts and the
+// hired slot, which every battle's end lets go.
 void ApplyBattleEnd(const EndGameResponse& reply);
+// A battle's end that brought no reply, which may still have been carried out: the loadout's record lets its hired
+// slot go, as the request asked; the hires and boosts stay.
+void ApplyBattleEndUnanswered();
 // What an elite's bounty paid, which the store holds already: the flower joins the balances, and the power-up's uses
 // are those held.
 void Apply(const EliteBountyPaid& paid);

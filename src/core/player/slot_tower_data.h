@@ -11,9 +11,6 @@ struct BrekGamePlayDataConfig {
     int bougthSlotsTower = 0;
     int hiredSlotsTower = 0;
     FIELDS(buyTowerSlotsByFlower, rentTowerSlotsByNectar, bougthSlotsTower, hiredSlotsTower);
-
-    // The offline game's answer to the slot request.
-    static BrekGamePlayDataConfig BuildLocal();
 };
 
 class BrekSlotTowerData {
@@ -21,6 +18,8 @@ public:
     void UpdateData(const BrekGamePlayDataConfig& dataConfig);
     // Adds owned slots, up to nine, here and in the player's record and game data.
     void UpdateOwnedSlot(int value);
+    // The slots owned as an answer counts them, here and in the player's record and game data.
+    void SetOwnedSlots(int count);
 
     int UnlockSlotPrices() const { return _buySlotPrices; }
     int RentSlotPrices() const { return _rentSlotPrrices; }

@@ -161,7 +161,7 @@ class OfflineEconomy final : public EconomyPort {
     }
 
     void TowerSlots(bool (*)(const BrekGamePlayDataConfig&), EconomyAnswer<BrekGamePlayDataConfig> answer) override {
-        answer.Done(BrekGamePlayDataConfig::BuildLocal());
+        answer.Done(SaveReader::TowerSlots());
     }
 
     void LevelUpTower(const UpgradeTowerRequest& request, EconomyAnswer<UpgradeTowerResponse> answer) override {

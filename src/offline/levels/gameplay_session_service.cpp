@@ -200,10 +200,9 @@ std::optional<EndGameResponse> EndGameLocal(const EndGameRequest& request) {
         if (isWin) plan = PlanWin(request.levelId, *request.passedMissions);
         if (plan && !Commit(*plan, response.levelSlotReward)) plan.reset();
     });
-    if (isWin && !plan) return std::nullopt;
-
+    response.winSaved = !isWin || plan.has_value();
     // The level reached comes with the map of levels, which the result asks for after a win.
-    EnqueueLeaderboardScore(request);
+    if (response.winSaved) EnqueueLeaderboardScore(request);
     response.userProperty = CurrencyService::ActionBalances::Reply();
     return response;
 }

@@ -9,9 +9,10 @@
 namespace game::GameplaySessionService {
 
 // Every battle ends its rents and boosts. A win is then saved in one transaction: the missions, their rewards, the
-// unlocks, the next level and what the win counts towards the daily missions and achievements. None when that could
-// not be done, and the level is then still to be won. It writes the store alone: the reply brings the balances and
-// the tower slots and pots opened to the player's state, through its applier.
+// unlocks, the next level and what the win counts towards the daily missions and achievements. Where that could not be
+// done the level is still to be won, and the reply says that its win was not saved; none when no save is open. It
+// writes the store alone: the reply brings the balances and the tower slots and pots opened to the player's state,
+// through its applier.
 std::optional<EndGameResponse> EndGameLocal(const EndGameRequest& request);
 
 // The save's side of a win, in the store only: what the planner gave, the unlocks, the next level and what it counts

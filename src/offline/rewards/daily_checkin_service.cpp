@@ -1,7 +1,7 @@
 #include "offline/rewards/daily_checkin_service.h"
 
 #include "offline/authority.h"
-#include "offline/currency/stored_property.h"
+#include "offline/currency/currency_service.h"
 #include "offline/missions/mission_service.h"
 #include "offline/rewards/daily_reward_service.h"
 #include "store/logic/tolerate.h"
@@ -43,8 +43,11 @@ std::optional<UserProperty> SettleStalePendingCheckin(const std::string& todayUt
         PendingCheckinRule::Decide(owed->PendingDate, todayUtcDate, trigger) != PendingCheckinAction::CreditSilently) {
         return std::nullopt;
     }
+    // The balances after it are those the player was shown with it added: a reward that the store holds for its
+    // popup stays out of them.
+    const CurrencyService::ActionBalances balances;
     if (!DailyRewardService::ClaimPendingCheckin().Claimed) return std::nullopt;
-    return ToUserProperty(SnapshotStore::ReadSingleton<UserPropertyLocal>().value_or(UserPropertyLocal()));
+    return CurrencyService::ActionBalances::Reply();
 }
 
 }  // namespace DailyCheckinService

@@ -34,7 +34,8 @@ struct RunResult {
 };
 
 RunResult Run(PendingCheckinTrigger trigger);
-// The store's balances after it paid an older day's reward; none when none was paid.
+// The balances after it paid an older day's reward, as the player was shown them with that reward added (a reward that
+// waits for its popup stays out); none when none was paid.
 std::optional<UserProperty> SettleStalePendingCheckin(const std::string& todayUtcDate, PendingCheckinTrigger trigger);
 
 }  // namespace DailyCheckinService

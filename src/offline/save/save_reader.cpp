@@ -47,6 +47,13 @@ std::shared_ptr<PowerUpInfo> PowerUpOf(const UserPowerupLocal& row) {
 
 }  // namespace
 
+BrekGamePlayDataConfig TowerSlots() {
+    UserPropertyLocal row;
+    if (SnapshotStore::IsOpen()) row = ReadSingleton<UserPropertyLocal>().value_or(row);
+    return {SystemConfig().TowerSlotBuyPriceFlower, SystemConfig().TowerSlotRentPriceNectar, row.TowerSlots,
+            row.TowerRentSlots};
+}
+
 std::optional<UserProperty> Balances() {
     NewUserSingletonSeeder::SeedPropertyIfEmpty();
     const auto row = ReadSingleton<UserPropertyLocal>();

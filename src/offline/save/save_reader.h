@@ -11,6 +11,7 @@
 #include "core/economy/economy_port.h"
 #include "core/player/alchemist_pot_data.h"
 #include "core/player/save_applier.h"
+#include "core/player/slot_tower_data.h"
 
 namespace game::SaveReader {
 
@@ -25,6 +26,8 @@ bool HoldsComeBackReward();
 std::optional<bool> RatedApp();
 // The day's free spin, the price of a spin, the time of the next ad spin and the device's wheel.
 LuckyWheelInfoResponse LuckyWheel();
+// The loadout's record of slots: what another costs, and those owned and hired. Before a save is open, none are.
+BrekGamePlayDataConfig TowerSlots();
 // The towers held, and those hired; a hired tower that the player now owns is in both, as the same record.
 GetAllTowersResponse Towers();
 PowerUpsHeld PowerUps();

@@ -7,6 +7,7 @@
 #include "core/player/data_manager.h"
 #include "core/player/offline_mode_gate.h"
 #include "core/player/power_up_data.h"
+#include "core/player/tower_data.h"
 #include "core/text/texts.h"
 #include "engine/assets/atlas.h"
 #include "engine/render/renderer.h"
@@ -203,13 +204,25 @@ TEST_F(ResultTest, TheDefeatsUpgradeShortcutsOpenTheGalleryOnTheirTab) {
     }
 }
 
+// The win's commit fails once the battle's end was saved: the win keeps nothing, and the tower hired for the battle
+// and its slot are let go in the player's state as in the store.
 TEST_F(ResultTest, AFailedCommitKeepsNothingAndStillShowsAWayOut) {
     Fight(5, "nectar=0");
+    constexpr char kHired[] = "TOWER_DRAGONFLY_PRIEST";
+    auto hired = std::make_shared<TowerData>();
+    hired->towerCode = kHired;
+    hired->status = TowerStatus::kRented;
+    BrekDataManager::Instance()->GetTowerData()->UpdateRentTowerData({hired});  // for an ad, for this battle
+    User().UpdateRentSlot(1);
+    SnapshotStore::MutateProperty([](auto& row) { row.TowerRentSlots = 1; });
     BreakTable("user_powerup_local");
     Win();
     Pass("Victory");
     EXPECT_EQ(User().Nectar(), 0);
     EXPECT_EQ(SnapshotStore::ReadCurrentLevel(), 5);
+    EXPECT_EQ(std::tuple(BrekDataManager::Instance()->GetTowerData()->GetRentTowerDataByCode(kHired)->status,
+                         User().RentSlots(), SnapshotStore::ReadSingleton<UserPropertyLocal>()->TowerRentSlots),
+              std::tuple(TowerStatus::kUnblocked, 0, 0));
     Tap("Home");
     Until("MainMenu");
 }

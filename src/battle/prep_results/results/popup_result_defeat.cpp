@@ -71,6 +71,7 @@ void PopupResultDefeat::Send(const Action& callback) {
                                                           callback();
                                                       }),
                                   .refused = base::Owned(this, [callback](const EconomyRefusal& refusal) {
+                                      EconomyApplier::ApplyBattleEndUnanswered();
                                       callback();
                                       if (refusal.kind != EconomyRefusal::Kind::Refused) RecoverFromTimeOut();
                                   })});

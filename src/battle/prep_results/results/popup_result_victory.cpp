@@ -101,6 +101,13 @@ std::vector<int> PopupResultVictory::SetMissionDataAndCheckPassMissions(LevelDet
 void PopupResultVictory::Send(const EndGameRequest& request, const Action& callback) {
     NoteOutcome();
     const auto onReply = [this, request, callback](const EndGameResponse& reply) {
+        if (!reply.winSaved) {
+            // The battle's end was saved without its win: its hires and boosts are gone, and the level is still to be
+            // won.
+            EconomyApplier::ApplyBattleEnd(reply);
+            base::LogError("[PopupResultVictory][Offline] the win could not be saved — abort.");
+            return callback();
+        }
         ApplySlotReward(reply.levelSlotReward);
         callback();
         GetLevelInfo();
@@ -127,6 +134,7 @@ void PopupResultVictory::Send(const EndGameRequest& request, const Action& callb
                 base::LogError("[PopupResultVictory][Offline] EndGameLocal returned null — abort.");
                 break;
         }
+        EconomyApplier::ApplyBattleEndUnanswered();
         callback();
         if (refusal.kind == EconomyRefusal::Kind::TimedOut) RecoverFromTimeOut();
     };

@@ -1,6 +1,5 @@
 #include "battle/prep_results/results/result_panel.h"
 
-#include "backend/records/player_records.h"
 #include "base/log.h"
 #include "battle/core/game_play_manager.h"
 #include "battle/prep_results/endgame_history_collector.h"
@@ -53,7 +52,6 @@ void ResultPanel::Start() {
 EndGameRequest ResultPanel::BuildRequest(int levelId, std::optional<std::vector<int>> passedMissions) {
     BrekGamePlayManager& battle = *BrekGamePlayManager::Instance();
     ListUnplacedTowers(battle.historyTowers);
-    BrekDataManager::Instance()->GetGameData()->UpdateRentSlot(0);
     return {battle.gameplayHistoryId,  battle.GetPollenValue(), levelId,
             std::move(passedMissions), battle.historyTowers,    battle.historyPowerups};
 }
