@@ -13,6 +13,7 @@
 #include "core/player/economy_applier.h"
 #include "core/player/held_rewards.h"
 #include "core/player/leaderboard_data.h"
+#include "core/player/mission_data.h"
 #include "core/player/power_up_data.h"
 #include "core/player/power_up_skill_tree_data.h"
 #include "core/player/tower_data.h"
@@ -932,6 +933,32 @@ TEST_F(OnlineReplyTest, ACountBelowZeroInTheDaysOrAFirstStartsBalancesIsNotWritt
         apply();
         EXPECT_EQ(std::tuple(user.Flower(), user.Nectar(), user.TowerSlots()), std::tuple(300, 4100, 5)) << name;
     }
+}
+
+// A mini-game's mission is claimed as an achievement, and the hub may be the only list that holds it: the claim
+// collects it there, and the tower it pays becomes the player's.
+TEST_F(OnlineReplyTest, AClaimedMiniGameMissionIsCollectedInTheHubAndItsTowerOwned) {
+    SignInAsGuest("online");
+    constexpr char kHired[] = "TOWER_DRAGONFLY_PRIEST";
+    BrekDataManager& player = *BrekDataManager::Instance();
+    auto hired = std::make_shared<TowerData>();
+    hired->towerCode = kHired;
+    player.GetTowerData()->UpdateRentTowerData({hired});
+    auto portal = std::make_shared<BrekUserMissionRewardPortal>();
+    MissionData own;
+    own.missionId = 41;
+    own.status = "COMPLETED";
+    own.rewards.towerCode = kHired;
+    portal->MINI_HOOPGRUB = std::vector{own};
+    portal->MINI_STINGFALL.emplace();
+    portal->MINI_CYCLOPUFF.emplace();
+    player.UpdateMissionMiniGameData(portal);
+
+    EconomyApplier::Apply(MissionType::ACHIEVEMENT, {41}, ClaimResponse{.success = true});
+    EXPECT_EQ(portal->MINI_HOOPGRUB->front().status, "COLLECTED");
+    const auto won = player.GetTowerData()->GetTowerDataByCode(kHired);
+    ASSERT_TRUE(won) << "the tower joins those held";
+    EXPECT_TRUE(won->IsOwned());
 }
 
 using OnlineProfileTest = support::SessionTest;

@@ -63,6 +63,16 @@ void NoteTowerWon(const std::string& towerCode) {
     player.GetTowerData()->MarkRentTowerOwned(towerCode);
 }
 
+MissionData* MiniGameMission(int id) {
+    const auto portal = Player().GetMissionMiniGameData();
+    if (!portal) return nullptr;
+    for (auto* list : {&portal->MINI_STINGFALL, &portal->MINI_HOOPGRUB, &portal->MINI_CYCLOPUFF}) {
+        const auto found = std::ranges::find(**list, id, &MissionData::missionId);
+        if (found != (*list)->end()) return &*found;
+    }
+    return nullptr;
+}
+
 void SetBattleStock(const std::string& code, int uses) {
     if (const auto config = BrekUnitConfigManager::Instance()->GetConfigPowerUpByCode(code)) config->numberOfUse = uses;
 }
@@ -278,9 +288,17 @@ void Apply(MissionType kind, const std::vector<int>& ids, const ClaimResponse& r
     const MissionGroup* group = player.GetMissionData()->GroupOf(kind);
     for (const int id : ids) {
         std::string towerCode;
+        // A mini-game's mission is an achievement that the hub lists too, and it may be listed only there.
+        if (MissionData* own = MiniGameMission(id)) {
+            own->status = base::EnumName(MissionDailyAchievementStatus::COLLECTED);
+            towerCode = own->rewards.towerCode;
+        }
         if (group) {
             const auto mission = std::ranges::find(group->missions, id, &MissionData::missionId);
-            if (mission == group->missions.end()) continue;
+            if (mission == group->missions.end()) {
+                if (!towerCode.empty()) NoteTowerWon(towerCode);
+                continue;
+            }
             towerCode = mission->rewards.towerCode;
         }
         player.UpdateMissionData(kind, MissionDailyAchievementStatus::COLLECTED, id);

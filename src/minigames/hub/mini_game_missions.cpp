@@ -41,19 +41,6 @@ std::vector<MissionData> Of(BrekMiniGame game) {
     return list && *list ? **list : std::vector<MissionData>{};
 }
 
-void MarkCollected(int missionId) {
-    const auto portal = BrekDataManager::Instance()->GetMissionMiniGameData();
-    if (!portal) return;
-    for (BrekMiniGame game :
-         {BrekMiniGame::MINI_STINGFALL, BrekMiniGame::MINI_HOOPGRUB, BrekMiniGame::MINI_CYCLOPUFF}) {
-        auto* list = ListOf(*portal, game);
-        if (!list || !*list) continue;
-        for (MissionData& mission : **list) {
-            if (mission.missionId == missionId) mission.status = "COLLECTED";
-        }
-    }
-}
-
 void Replace(BrekMiniGame game, std::vector<MissionData> missions) {
     const auto portal = BrekDataManager::Instance()->GetMissionMiniGameData();
     if (!portal) return;

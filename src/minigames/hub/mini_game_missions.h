@@ -18,8 +18,6 @@ void Load(Owner owner, Action onLoaded);
 void RefreshPlays();
 // The game's list; empty when it is not held.
 std::vector<MissionData> Of(BrekMiniGame game);
-// After a successful claim: the mission is collected in every list that holds it.
-void MarkCollected(int missionId);
 // Replaces one game's list in the held record, when the record is there.
 void Replace(BrekMiniGame game, std::vector<MissionData> missions);
 

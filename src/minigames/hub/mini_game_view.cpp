@@ -8,7 +8,6 @@
 #include "core/audio/audio_manager.h"
 #include "core/audio/haptic_feedback_controller.h"
 #include "core/player/data_manager.h"
-#include "core/player/tower_data.h"
 #include "core/text/texts.h"
 #include "engine/assets/content.h"
 #include "engine/scene/register.h"
@@ -239,17 +238,13 @@ void MiniGameView::OnClickedClaim() {
     if (!_missionCached) return;
     PlaySfxButton();
     const MissionData mission = _missionCached->GetMissionData();
-    BrekMissionController::Instance()->SendApiClaimReward(
-        {mission.missionId}, MissionType::ACHIEVEMENT, base::Owned(this, [this, mission] {
-            MiniGameMissions::MarkCollected(mission.missionId);
-            if (const auto towers = BrekDataManager::Instance()->GetTowerData()) {
-                towers->MarkRentTowerOwned(mission.rewards.towerCode);
-            }
-            ResetPopUp();
-            InitUIs();
-            _claimed = mission;
-            ShowPopUpReward();
-        }));
+    BrekMissionController::Instance()->SendApiClaimReward({mission.missionId}, MissionType::ACHIEVEMENT,
+                                                          base::Owned(this, [this, mission] {
+                                                              ResetPopUp();
+                                                              InitUIs();
+                                                              _claimed = mission;
+                                                              ShowPopUpReward();
+                                                          }));
 }
 
 void MiniGameView::ShowPopUpReward() {
