@@ -462,8 +462,8 @@ TEST_P(EconomyPortTest, EachRewardRevealedReachesTheTopBarOnce) {
 
     const auto reveal = [](HeldRewards::Kind kind) {
         bool shown = false;
-        Economy().RevealReward(kind, {.done = [&](const UserProperty& balances) {
-                                   EconomyApplier::ApplyRevealed(balances);
+        Economy().RevealReward(kind, {.done = [&](const HeldRewards::Revealed& revealed) {
+                                   EconomyApplier::ApplyRevealed(revealed);
                                    shown = true;
                                }});
         return shown;
@@ -919,7 +919,7 @@ TEST_F(OnlineReplyTest, ACountBelowZeroInTheDaysOrAFirstStartsBalancesIsNotWritt
         .flower = -1, .nectar = 4100, .genes = 120, .amber = 5, .energy = 20, .towerSlots = -1};
     const std::pair<std::string_view, std::function<void()>> kApplied[] = {
         {"check-in", [&] { EconomyApplier::Apply(DayCheckIn{.settled = corrupted}); }},
-        {"revealed", [&] { EconomyApplier::ApplyRevealed(corrupted); }},
+        {"revealed", [&] { EconomyApplier::ApplyRevealed({HeldRewards::Kind::Daily, corrupted}); }},
         {"first start",
          [&] {
              UserData home;

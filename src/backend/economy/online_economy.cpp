@@ -469,8 +469,8 @@ class OnlineEconomy final : public EconomyPort {
             [answer] { answer.TimedOut(); }, [answer](const ErrorResponse& error) { answer.Error(error); });
     }
 
-    void RevealReward(HeldRewards::Kind kind, EconomyAnswer<UserProperty> answer) override {
-        if (auto shown = HeldRewards::Release(kind)) return answer.Done(*shown);
+    void RevealReward(HeldRewards::Kind kind, EconomyAnswer<HeldRewards::Revealed> answer) override {
+        if (auto shown = HeldRewards::WithHeld(kind)) return answer.Done({kind, *shown});
         answer.Refuse("no reward is held back");
     }
 

@@ -334,9 +334,9 @@ public:
     // The balances for the top bar once a popup has shown the day's reward or the welcome-back reward (`kind`), to be
     // applied with EconomyApplier::ApplyRevealed. Offline the device paid it into the store as it claimed the day, and
     // the answer adds it to the balances in memory, none above the store's. Online the sign-in's balances held it, and
-    // the answer puts back what HeldRewards kept out of them. Either way, at once; it refuses when nothing waits to be
-    // shown.
-    virtual void RevealReward(HeldRewards::Kind kind, EconomyAnswer<UserProperty> answer) = 0;
+    // the answer puts back what HeldRewards kept out of them, which the applier then lets go. Either way, at once; it
+    // refuses when nothing waits to be shown.
+    virtual void RevealReward(HeldRewards::Kind kind, EconomyAnswer<HeldRewards::Revealed> answer) = 0;
 
     // ---- The player's data ----
     // The balances and the mini-games' free plays, which a first start needs before the menus. Online the back end's

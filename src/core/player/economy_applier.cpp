@@ -406,9 +406,10 @@ void Apply(const DayCheckIn& day) {
     WriteBalances(day.settled);
 }
 
-void ApplyRevealed(const UserProperty& balances) {
+void ApplyRevealed(const HeldRewards::Revealed& revealed) {
+    HeldRewards::LetGo(revealed.kind);
     const HeldRewards::Held still = HeldRewards::Still();
-    WriteBalances(balances);  // which forgets what is held, as the back end's balances hold it all
+    WriteBalances(revealed.balances);  // which forgets what is held, as the back end's balances hold it all
     HeldRewards::HoldAgain(still);
 }
 

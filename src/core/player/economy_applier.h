@@ -109,7 +109,7 @@ void Apply(const DailyRewardConfigResponse& ladder);
 void Apply(const DayCheckIn& day);
 // The balances once a popup has shown its reward. A reward that the sign-in holds back for the other popup stays
 // held, for these balances leave it out still.
-void ApplyRevealed(const UserProperty& balances);
+void ApplyRevealed(const HeldRewards::Revealed& revealed);
 
 // What the menus' badges light, the mini-games and whether the alchemist is open.
 void ApplyMenuBadges(const UserData& reply);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <utility>
 
 #include "base/math.h"
 #include "base/named_enum.h"
@@ -68,8 +67,8 @@ void HoldBack(BrekUserData& user) {
     user.UpdateProperty(property);
 }
 
-std::optional<UserProperty> Release(Kind kind) {
-    const Amounts amounts = std::exchange(HeldOf(kind), Amounts{});
+std::optional<UserProperty> WithHeld(Kind kind) {
+    const Amounts amounts = HeldOf(kind);
     BrekDataManager* data = BrekDataManager::Instance();
     if (!data || amounts == Amounts{}) return std::nullopt;
     UserProperty property = data->GetUserData()->GetProperty();
@@ -78,6 +77,10 @@ std::optional<UserProperty> Release(Kind kind) {
         balance = base::ClampToInt(std::int64_t{balance} + amounts[slot]);
     }
     return property;
+}
+
+void LetGo(Kind kind) {
+    HeldOf(kind) = {};
 }
 
 void Forget() {

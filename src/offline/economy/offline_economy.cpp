@@ -639,14 +639,14 @@ class OfflineEconomy final : public EconomyPort {
     // The board shows its own table.
     void DailyLadder(EconomyAnswer<DailyRewardConfigResponse> answer) override { answer.Done({}); }
 
-    void RevealReward(HeldRewards::Kind kind, EconomyAnswer<UserProperty> answer) override {
+    void RevealReward(HeldRewards::Kind kind, EconomyAnswer<HeldRewards::Revealed> answer) override {
         const auto reveal = kind == HeldRewards::Kind::Daily ? &DailyRewardService::RevealOwnRewardToHeader
                                                              : &ComeBackRewardService::RevealOwnRewardToHeader;
         std::optional<UserProperty> shown;
         if (!base::Guarded("OfflineEconomy/RevealReward", [&] { shown = reveal(); }))
             return answer.Refuse("the local store failed");
         if (!shown) return answer.Refuse("no reward waits to be shown");  // as often as a board opens again
-        answer.Done(*shown);
+        answer.Done({kind, *shown});
     }
 
     void HomeUserData(EconomyAnswer<UserData> answer) override {
