@@ -50,13 +50,14 @@ void AskWhetherLevelRose(const std::string& towerCode, int levelBefore, EconomyA
         [answer] { answer.TimedOut(); }, [answer](const ErrorResponse& error) { answer.Error(error); });
 }
 
-// A referral claim: the back end's reply as it came, and none without a body.
+// A request whose reply must have a body: the back end's reply as it came, and a refusal without one.
 template <class Reply, class Request>
-void PostReferralClaim(std::string_view path, const Request& request, EconomyAnswer<Reply> answer) {
+void PostForReply(std::string_view path, const Request& request, EconomyAnswer<Reply> answer,
+                  std::string_view withoutBody = "the reply has no body") {
     APIUtils::PostAPI<std::optional<Reply>>(
         Owner::WholeRun(), request, Url(path),
-        [answer](const std::optional<Reply>& reply) {
-            if (!reply) return answer.Refuse("the reply has no body");
+        [answer, why = std::string(withoutBody)](const std::optional<Reply>& reply) {
+            if (!reply) return answer.Refuse(why);
             answer.Done(*reply);
         },
         [answer] { answer.TimedOut(); }, [answer](const ErrorResponse& error) { answer.Error(error); });
@@ -344,17 +345,17 @@ class OnlineEconomy final : public EconomyPort {
 
     void ClaimReferralJoinReward(const ClaimJoinRewardRequest& request,
                                  EconomyAnswer<ReferralJoinRewardsClaimResponse> answer) override {
-        PostReferralClaim(RequestString::REFERRAL_JOIN_REWARDS_CLAIM, request, std::move(answer));
+        PostForReply(RequestString::REFERRAL_JOIN_REWARDS_CLAIM, request, std::move(answer));
     }
 
     void ClaimReferralMilestone(const ClaimActivityPointsRequest& request,
                                 EconomyAnswer<ReferralActivityPointsClaimResponse> answer) override {
-        PostReferralClaim(RequestString::REFERRAL_ACTIVITY_POINTS_CLAIM, request, std::move(answer));
+        PostForReply(RequestString::REFERRAL_ACTIVITY_POINTS_CLAIM, request, std::move(answer));
     }
 
     void ClaimReferralInviteMission(const ClaimInviteMissionRequest& request,
                                     EconomyAnswer<ReferralInviteMissionClaimResponse> answer) override {
-        PostReferralClaim(RequestString::REFERRAL_INVITE_MISSIONS_CLAIM, request, std::move(answer));
+        PostForReply(RequestString::REFERRAL_INVITE_MISSIONS_CLAIM, request, std::move(answer));
     }
 
     // The back end credited the account as it granted the claim.
@@ -382,13 +383,7 @@ class OnlineEconomy final : public EconomyPort {
 
     void PurchaseSlot(SlotPurchaseOption option, EconomyAnswer<UserProperty> answer) override {
         const std::string path = fmt::format("{}{}", RequestString::POST_PURCHASE_SLOT_TOWER, base::EnumName(option));
-        APIUtils::PostAPI<std::optional<UserProperty>>(
-            Owner::WholeRun(), nullptr, Url(path),
-            [answer](const std::optional<UserProperty>& balances) {
-                if (!balances) return answer.Refuse("the reply holds no balances");
-                answer.Done(*balances);
-            },
-            [answer] { answer.TimedOut(); }, [answer](const ErrorResponse& error) { answer.Error(error); });
+        PostForReply(path, nullptr, std::move(answer), "the reply holds no balances");
     }
 
     void RefillEnergy(EconomyAnswer<UserProperty> answer) override {
