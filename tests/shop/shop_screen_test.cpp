@@ -74,6 +74,20 @@ TEST_F(ShopScreenTest, TheConfigurationDrawsItsPacksAndARedrawLeavesTheirPulsesA
     EXPECT_LT(glm::distance(art->Scale(), breathing), 0.01f);
 }
 
+// The offer's end is kept to the millisecond and counted down in whole seconds, rounded up: nine left read 00:00:09.
+TEST_F(ShopScreenTest, AnOffersCountdownShowsTheWholeSecondsLeft) {
+    const std::shared_ptr<ShopConfigDto> config = Config();
+    config->events = {{"FLASH", "2026-12-29T10:00:09Z"}};
+    config->basePacks[1].offer = OfferDto{103, "flower.offer.800", 40, *UsdDecimal::Parse("2.99"), "FLASH"};
+    ShopPromotionRuntime::TakeIn(config);
+    Frames(2);
+    Expect("Content/Item3/Discount/TimeLeft/Text", "00:00:09");
+    Wait(1);
+    Expect("Content/Item3/Discount/TimeLeft/Text", "00:00:08");
+    Wait(7.5f);  // under half a second to go
+    Expect("Content/Item3/Discount/TimeLeft/Text", "00:00:01");
+}
+
 TEST_F(ShopScreenTest, WhileAPurchaseStartsEveryTapIsIgnored) {
     Signals::OpenShop.Send(2);
     Wait(0.5f);
