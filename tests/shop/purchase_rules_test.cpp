@@ -27,6 +27,17 @@ TEST(IapPurchaseOutcomeRule, EveryAcceptedAnswerUsesTheBonusUnlessItRemovesAds) 
               IapPurchaseOutcome::NotSettled());
 }
 
+// An answer that says the bonus did not apply, or says nothing of it, shows no congratulation, and still uses it up.
+TEST(IapPurchaseOutcomeRule, OnlyAnAnswerThatGaveTheBonusCongratulates) {
+    const IapGrantedItemsSummary flower = IapGrantedItemsSummary::From({{"flower", 800}});
+    for (const std::optional<bool> bonus : {std::optional(false), std::optional<bool>()}) {
+        EXPECT_EQ(
+            IapPurchaseOutcomeRule::Decide(IapPurchaseStatus::Success, true, bonus, flower, IapPurchasePath::Live),
+            (IapPurchaseOutcome{true, true, false, 800, true}))
+            << bonus.has_value();
+    }
+}
+
 TEST(OfferCheck, OnlyAnExactOkGivesAOneUsePermitForThatPurchase) {
     const auto answer = [](std::string body) { return OfferCheckInterpreter::Interpret(true, body); };
     const std::string time = R"("serverTime": "2026-01-01T00:00:00Z")";
@@ -61,6 +72,8 @@ TEST(OfferCheckBonusRule, TheShownBonusMustStillBeThere) {
     ok.FirstPurchase = OfferCheckFirstPurchaseDto{true, 3};
     EXPECT_EQ(OfferCheckBonusRule::Decide(2, &ok, false), OfferCheckVerdict::Proceed);
     EXPECT_EQ(OfferCheckBonusRule::Decide(2, &ok, true), OfferCheckVerdict::BonusGone);
+    ok.FirstPurchase->multiplier = 2;
+    EXPECT_EQ(OfferCheckBonusRule::Decide(2, &ok, false), OfferCheckVerdict::Proceed);  // exactly the bonus shown
     ok.FirstPurchase->multiplier = 1;
     EXPECT_EQ(OfferCheckBonusRule::Decide(2, &ok, false), OfferCheckVerdict::BonusGone);
     ok.FirstPurchase.reset();
