@@ -5,6 +5,8 @@
 #include "platform/device.h"
 #include "store/device/app_meta_store.h"
 #include "store/logic/notification_schedule_time.h"
+#include "store/user/snapshot_store.h"
+#include "store/user/user_rows.h"
 #include "support/game_test.h"
 #include "telemetry/reminders/local_notification_manager.h"
 #include "telemetry/remote_config_manager.h"
@@ -88,6 +90,17 @@ TEST_F(RemindersTest, OnceADayUnlessForcedAndTheTextsAreFilledIn) {
     EXPECT_TRUE(base::Contains(daily.title + daily.body, "10 Energy")) << daily.body;
     const Reminder away30 = Scheduled().back();
     EXPECT_TRUE(base::Contains(away30.body, "1200 Nectar, 50 Genes, 3 Amber, 20 Energy, 20 Flower")) << away30.body;
+}
+
+// On day 7, the last of the ladder, tomorrow's reward is day 1's again: 200 nectar, and all nine are planned.
+TEST_F(RemindersTest, OnTheLaddersLastDayTomorrowIsDayOneAgain) {
+    SignInAndSwitch(true);
+    SnapshotStore::UpsertSingleton<UserDailyRewardLocal>([](UserDailyRewardLocal& row) { row.CurrentLadderIndex = 6; });
+    Reminders::EnsureRemindersScheduled(true);
+    const std::vector<Reminder> scheduled = Scheduled();
+    ASSERT_EQ(scheduled.size(), 9u);
+    EXPECT_TRUE(base::Contains(scheduled.front().title + scheduled.front().body, "200 Nectar"))
+        << scheduled.front().body;
 }
 
 TEST_F(RemindersTest, ADueReminderShowsItsNoticeOnceEvenAcrossARestart) {
