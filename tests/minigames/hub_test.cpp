@@ -100,6 +100,35 @@ TEST_F(HubTest, AGameThatIsNotOutYetIsComingSoonAndNeverDownloadsAndEachRowHasAC
     EXPECT_EQ(cards[0]->CurrentState(), MiniGameCardState::Ready);
 }
 
+// Without free plays the card's ad pays for the run: one closed before its end starts nothing and leaves the card as it
+// was, and one watched to its end starts the run.
+TEST_F(HubTest, AnAdClosedEarlyPaysForNoRun) {
+    SignInAsGuest("minigames");
+    Play("ads Fill");
+    BrekDataManager::Instance()->UpdateMiniGameData({{.source = "MINI_HOOPGRUB", .availablePlayTimes = 0}});
+    OpenHub();
+    auto* hub = engine::FindComponent<MiniGameView>();
+    MiniGameViewComponent& card = *hub->Cards()[1];
+    const std::string plays = card.TxtTimesPlayed->Text();
+    Tap("MiniGame/Cards/MINI_HOOPGRUB/WatchAds");
+    Until("AdCard");
+    Wait(1);
+    Tap("CloseAd");
+    Gone("AdCard");
+    Wait(2.5f);  // past the card's guard against a second tap
+    ASSERT_FALSE(hub->IsMiniGameLoaded());
+    EXPECT_FALSE(Shows("PopupLoading"));
+    EXPECT_EQ(card.CurrentState(), MiniGameCardState::Ready);
+    EXPECT_EQ(card.TxtTimesPlayed->Text(), plays);
+    EXPECT_TRUE(Shows("MiniGame/Cards/MINI_HOOPGRUB/WatchAds"));
+    EXPECT_EQ(BrekDataManager::Instance()->GetAvailablePlayTimesMiniGame(BrekMiniGame::MINI_HOOPGRUB), 0);
+
+    Tap("MiniGame/Cards/MINI_HOOPGRUB/WatchAds");
+    Until("AdCard");
+    Gone("AdCard", 40);
+    Until([&] { return hub->IsMiniGameLoaded(); }, 2);
+}
+
 // Stingfall's content is still to fetch, and its download ends only when the test says, as it says.
 class SlowBundles final : public platform::LocalBundles {
 public:
