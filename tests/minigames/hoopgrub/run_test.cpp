@@ -39,10 +39,11 @@ protected:
         return *controller;
     }
     static GamePlayScreen& Screen() { return *engine::FindNode("GamePlay")->Get<GamePlayScreen>(); }
-    // Taps each point of one lap on its mark, by the confirm key; gives the run's clock as the lap is graded.
-    float PerfectLap() {
+    // Taps these points of one lap on their marks (the last is 0), by the confirm key, and lets the others pass; gives
+    // the run's clock as the lap is graded.
+    float Lap(std::initializer_list<int> points) {
         const TurningCircle& circle = *Screen().Circle();
-        for (int point : {1, 2, 3, 0}) {
+        for (int point : points) {
             Until([&] {
                 const bool current = circle.CurrentIndex() == point && (point != 0 || circle.IsLastPoint());
                 return current && !circle.Stopped() && circle.Reading() <= TurningCircle::Target(point) + 1;
@@ -54,6 +55,7 @@ protected:
         Wait(0.3f);
         return graded;
     }
+    float PerfectLap() { return Lap({1, 2, 3, 0}); }
     static void SetFreePlays(int plays) {
         auto user = BrekDataManager::Instance()->GetUserData();
         std::vector<MiniGame> games = user->GetMiniGameData();
@@ -98,6 +100,24 @@ TEST_F(HoopgrubRun, FourPerfectLapsScore1500AndAPauseKeepsTheRingWhereItStood) {
     EXPECT_EQ(controller.GetScore(Score::Perfect), 3);
     EXPECT_EQ(controller.GetScore(Score::Unstoppable), 1);
     EXPECT_EQ(controller.TotalPoints(), 1500);
+}
+
+// Two Great laps (three hits) around a Good one (two), then a miss: the result counts each grade in its own row, and
+// 200 + 100 + 200 points in all.
+TEST_F(HoopgrubRun, TheResultCountsEachGradeInItsOwnRowAndTheirTotal) {
+    GamePlayController& controller = Run();
+    Lap({2, 3, 0});
+    Lap({3, 0});
+    Lap({1, 2, 0});
+    controller.OnPlayerFailed();
+    Until("PanelSkip/Skip", 3);
+    Tap("PanelSkip/Skip");
+    Until("ResultPopup/Panel/Result");
+    Wait(3);  // the grades count up, then their total
+    for (const auto& [row, shown] :
+         {std::pair{"Good", "1"}, {"Great", "2"}, {"Perfect", "0"}, {"Unstoppable", "0"}, {"Total", "500"}}) {
+        Expect(std::string("ResultPopup/Panel/Result/") + row + "/Value", shown);
+    }
 }
 
 // A laps table cut short is logged, and the run still turns, at one plain lap of four seconds, and grades it.
