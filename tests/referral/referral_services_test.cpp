@@ -628,6 +628,28 @@ TEST_F(ReferralEntryTest, AnArmedInvitationHoldsOneLeaveButtonAndLetsItGoOnce) {
     }
 }
 
+// With nothing standing in for it the streak is kept in the active account's row of the device's database: each result
+// reads what the one before wrote, and the invitation keeps its kind until it is let go.
+TEST_F(ReferralEntryTest, TheStreakLivesInTheActiveAccountsRow) {
+    AppMetaStore::ResolveOrCreate("device", "GUEST");
+    AppMetaStore::SetActiveUser("device");
+    const auto recordAndRead = [](std::initializer_list<bool> results) {
+        for (const bool won : results) ReferralStreakRecorder::RecordResult(won);
+        return AppMetaStore::GetStreakState();
+    };
+    EXPECT_EQ(recordAndRead({true, false, false}), (StreakInviteState{0, 2, false, 0}));
+    EXPECT_EQ(recordAndRead({false}), (StreakInviteState{0, 3, true, 2}));
+    EXPECT_EQ(ReferralStreakRecorder::Variant(), ReferralStreakKind::LossStreak);
+    EXPECT_EQ(recordAndRead({true}), (StreakInviteState{1, 0, true, 2}));
+    ReferralStreakRecorder::Disarm();
+    EXPECT_EQ(AppMetaStore::GetStreakState(), (StreakInviteState{1, 0, false, 0}));
+    EXPECT_EQ(recordAndRead({true, true, true, true}), (StreakInviteState{5, 0, true, 1}));
+    EXPECT_EQ(ReferralStreakRecorder::Variant(), ReferralStreakKind::WinStreak);
+    AppMetaStore::SetStreakState({5, 0, true, 7});  // a kind that this game never wrote
+    EXPECT_EQ(ReferralStreakRecorder::Variant(), ReferralStreakKind::None);
+    EXPECT_TRUE(ReferralStreakRecorder::IsArmed());
+}
+
 // Cancel lets the held button go once; a popup torn down with its scene lets go of it without running it.
 TEST_F(ReferralEntryTest, TheInvitationResumesOnceAndNeverFromATeardown) {
     int resumed = 0;
