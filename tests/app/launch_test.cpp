@@ -12,6 +12,7 @@
 #include "engine/tween/tweens.h"
 #include "platform/folder_lock.h"
 #include "support/game_test.h"
+#include "support/test_backend.h"
 #include "ui/messages.h"
 #include "ui/popups/popup_manager.h"
 
@@ -28,16 +29,6 @@ TEST_F(LaunchTest, ASettingsFileOverridesTheShippedOnesOrIsRefusedByName) {
     EXPECT_THAT([&] { LoadSettings(file); }, ThrowsMessage<std::runtime_error>(HasSubstr("mine.json")));
     base::ReplaceFile(file, R"({"ofline": true})");
     EXPECT_THAT([&] { LoadSettings(file); }, ThrowsMessage<std::runtime_error>(HasSubstr("ofline")));
-    for (const char* host :
-         {"http://example.com", "ftp://example.com", "example.com", "http://127.0.0.1.example.com",
-          "http://localhost:1@example.com", "http://[::1]@example.com", "http://127.0.0.1@example"}) {
-        base::ReplaceFile(file, fmt::format(R"({{"host": "{}"}})", host));
-        EXPECT_THAT([&] { LoadSettings(file); }, ThrowsMessage<std::runtime_error>(HasSubstr("https://"))) << host;
-    }
-    for (const char* host : {"https://example.com", "http://127.0.0.1:8080", "http://localhost", "http://[::1]:9"}) {
-        base::ReplaceFile(file, fmt::format(R"({{"host": "{}"}})", host));
-        EXPECT_EQ(LoadSettings(file).host, host);
-    }
     for (const char* setting : {"environment", "platform", "device", "ads"}) {
         base::ReplaceFile(file, fmt::format(R"({{"{}": 99}})", setting));
         EXPECT_THAT([&] { LoadSettings(file); },
@@ -50,6 +41,36 @@ TEST_F(LaunchTest, ASettingsFileOverridesTheShippedOnesOrIsRefusedByName) {
     EXPECT_EQ(platform::Device().kind, platform::DeviceKind::Tablet);
     EXPECT_TRUE(platform::Settings().offlineMode);
     EXPECT_NE(DefaultDataFolder(options.settings.environment), DefaultDataFolder(platform::Environment::PRODUCTION));
+}
+
+// Plain http goes only to this machine, named as itself, and a back end comes with a key that signs its requests.
+TEST_F(LaunchTest, ABackEndIsRefusedByNameUnlessItIsSafeAndItsKeyReads) {
+    support::TestBackend::Attach(*this);
+    const std::string key = options.settings.publicKey;
+    const std::filesystem::path file = options.dataFolder / "mine.json";
+    const auto settingsOf = [&](std::string_view host, std::string_view publicKey) {
+        base::ReplaceFile(file, fmt::format(R"({{"host": "{}", "publicKey": "{}"}})", host, publicKey));
+        return LoadSettings(file);
+    };
+    for (const char* host :
+         {"http://example.com", "ftp://example.com", "example.com", "http://127.0.0.1.example.com",
+          "http://127.a.attacker.example", "http://127.0.0.example", "http://127.1", "http://0177.0.0.1",
+          "http://127.0.0.256", "http://localhost.example", "http://localhost:1@example.com",
+          "http://[::1]@example.com", "http://127.0.0.1@example", "http://127.0.0.1:80x",
+          "http://127.0.0.1:", "http://127.0.0.1:99999", "http://127.0.0.1?.example", "http://[::1].example:80"}) {
+        EXPECT_THAT([&] { settingsOf(host, key); }, ThrowsMessage<std::runtime_error>(HasSubstr("https://"))) << host;
+    }
+    for (const char* host : {"https://example.com", "http://127.0.0.1:8080", "http://127.4.3.2/brek",
+                             "http://localhost", "http://LocalHost:80/", "http://[::1]:9"}) {
+        EXPECT_EQ(settingsOf(host, key).host + (std::string_view(host).ends_with('/') ? "/" : ""), host);
+    }
+    for (const std::string& bad : {std::string(), std::string("bm90IGEga2V5"), key.substr(0, key.size() / 2)}) {
+        EXPECT_THAT([&] { settingsOf("https://example.com", bad); },
+                    ThrowsMessage<std::runtime_error>(AllOf(HasSubstr("mine.json"), HasSubstr("publicKey"))))
+            << bad;
+    }
+    EXPECT_THAT([&] { settingsOf("", "bm90IGEga2V5"); }, ThrowsMessage<std::runtime_error>(HasSubstr("publicKey")));
+    EXPECT_EQ(settingsOf("", "").host, "") << "with no back end, no key is needed";
 }
 
 TEST_F(LaunchTest, AFolderThatCannotBeMadeStopsTheLaunch) {
