@@ -299,6 +299,15 @@ TEST_F(ReferralLogic, TheInstallReferrerGivesTheCodeItCarries) {
     EXPECT_EQ(ReferralInstallReferrerParser::TryParseCode("ref_code= 100%zz "), "100%zz");
 }
 
+TEST_F(ReferralLogic, OnlyTheShapeOfAnInviteCodeIsAReferralCode) {
+    using namespace std::string_literals;
+    for (const std::string& code : {"ABC"s, "CLOVER7Q"s, "mira-42_x"s, std::string(ReferralCodeShape::MaxLength, 'Z')})
+        EXPECT_TRUE(ReferralCodeShape::Fits(code)) << code;
+    for (const std::string& code : {""s, "100%zz"s, "ab c"s, "ABC\r\nXYZ"s, "A\0B"s, "\xff\xfe"s, "PÉTALE"s, "A/B"s,
+                                    "A&B"s, std::string(ReferralCodeShape::MaxLength + 1, 'Z')})
+        EXPECT_FALSE(ReferralCodeShape::Fits(code)) << code;
+}
+
 TEST_F(ReferralLogic, TheReferrerIsSubmittedAtMostThreeTimes) {
     using Policy = ReferralInstallReferrerPolicy;
     EXPECT_TRUE(Policy::ShouldSubmit(false, 2, false, true));
