@@ -11,6 +11,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/tween/tweens.h"
 #include "platform/folder_lock.h"
+#include "play/temporary_folder.h"
 #include "support/game_test.h"
 #include "support/test_backend.h"
 #include "ui/messages.h"
@@ -222,6 +223,28 @@ TEST_F(LaunchTest, ReloadAndLogoutBothGoBackThroughTheLogoEvenFromAPauseUnderThe
         Until([] { return engine::IsSceneLoaded(BrekConstant::SCENE_LOGIN); });
         EXPECT_EQ(engine::TimeScale(), 1);
     }
+}
+
+// A play leaves nothing in the temporary folder: one in a folder of the caller's makes none there (the crash tests kill
+// such plays), and the folder of a play that was killed or crashed goes with the next play's first folder.
+TEST_F(LaunchTest, APlayLeavesNoFolderInTheTemporaryOne) {
+    namespace fs = std::filesystem;
+    const fs::path own = options.dataFolder;
+    const play::TemporaryFolder elsewhere;
+    options.dataFolder = elsewhere.Path() / "data";
+    StartOnStage();
+    EXPECT_FALSE(fs::exists(own));
+
+    const fs::path gone = fs::temp_directory_path() / "verdimere-gone-test", coming = gone.string() + "-coming";
+    fs::create_directories(gone / "users");
+    for (const fs::path& folder : {gone, coming}) base::ReplaceFile(folder.string() + ".lock", "");
+    play::TemporaryFolder::RemoveLeftovers();
+    EXPECT_FALSE(fs::exists(gone));
+    EXPECT_FALSE(fs::exists(gone.string() + ".lock"));
+    EXPECT_TRUE(fs::exists(coming.string() + ".lock"))
+        << "a lock whose folder is not made yet may be a play's at start";
+    EXPECT_TRUE(fs::is_directory(elsewhere.Path())) << "a running play keeps its folder";
+    fs::remove(coming.string() + ".lock");
 }
 
 TEST_F(LaunchTest, AScriptFailsAtTheLineThatCannotBeDone) {

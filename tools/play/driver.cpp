@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "app/game.h"
+#include "base/random.h"
 #include "base/strings.h"
 #include "engine/assets/atlas.h"
 #include "engine/input/input.h"
@@ -48,6 +49,11 @@ void Driver::BeforeEachStart(base::Action prepare) {
 
 void Driver::Start(std::string_view firstScene) {
     if (IsRunning()) throw StepFailed("the game has already started");
+    // A play in a folder of the caller's keeps no temporary one, which a kill would leave behind.
+    if (const std::filesystem::path inside = options.dataFolder.lexically_relative(_folder.Path());
+        inside.empty() || *inside.begin() == "..") {
+        _folder.Remove();
+    }
     _firstScene = std::string(firstScene);
     _failures.Listen();
     base::SeedRandom(seed);
