@@ -247,6 +247,21 @@ TEST_F(LaunchTest, APlayLeavesNoFolderInTheTemporaryOne) {
     fs::remove(coming.string() + ".lock");
 }
 
+// A script's screenshots go under the build folder, never into the folder that the player was started in.
+TEST_F(LaunchTest, ScreenshotsAreKeptUnderTheBuildFolder) {
+    namespace fs = std::filesystem;
+    const fs::path build = fs::read_symlink("/proc/self/exe").parent_path();
+    EXPECT_EQ(play::ShotFolderFor("tests/journeys/shop.play"), build / "journeys/shop");
+    EXPECT_EQ(play::ShotFolderFor("-"), build / "journeys/stdin");
+    const play::TemporaryFolder shots;
+    shotFolder = shots.Path() / "shop";
+    StartOnStage();
+    Play("shot card.png\nshot open/card.png");
+    EXPECT_TRUE(fs::is_regular_file(shotFolder / "card.png"));
+    EXPECT_TRUE(fs::is_regular_file(shotFolder / "open/card.png"));
+    EXPECT_FALSE(fs::exists("card.png"));
+}
+
 TEST_F(LaunchTest, AScriptFailsAtTheLineThatCannotBeDone) {
     StartOnStage();
     BrekPopupManager::Instance()->ShowPopup(BrekConstant::Popup::PopupQuit);

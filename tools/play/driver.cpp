@@ -285,8 +285,17 @@ void Driver::Expect(std::string_view target, std::string_view text) {
 
 void Driver::Shot(const std::filesystem::path& file) {
     EnsureStarted();
-    engine::CaptureScreen().SavePng(file);
+    const std::filesystem::path path = file.is_absolute() ? file : shotFolder / file;
+    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path());
+    engine::CaptureScreen().SavePng(path);
     ThrowOnFailures();
+}
+
+std::filesystem::path ShotFolderFor(std::string_view script) {
+    std::error_code missing;
+    const std::filesystem::path player = std::filesystem::read_symlink("/proc/self/exe", missing);
+    const std::filesystem::path build = missing ? std::filesystem::current_path() : player.parent_path();
+    return build / "journeys" / (script == "-" ? std::string("stdin") : std::filesystem::path(script).stem().string());
 }
 
 std::string Driver::Tree() {
