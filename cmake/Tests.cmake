@@ -62,9 +62,10 @@ file(GLOB journeys CONFIGURE_DEPENDS tests/journeys/*.play)
 foreach(journey ${journeys})
     cmake_path(GET journey STEM name)
     file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/journeys/${name} ${PROJECT_BINARY_DIR}/journeys/${name}.seed7)
-    add_test(NAME journey.${name} COMMAND verdimere-play ${journey}
+    add_test(NAME journey.${name} COMMAND verdimere-play --shots ${PROJECT_BINARY_DIR}/journeys/${name} ${journey}
              WORKING_DIRECTORY ${PROJECT_BINARY_DIR}/journeys/${name})
-    add_test(NAME journey.${name}.seed7 COMMAND verdimere-play --seed 7 ${journey}
+    add_test(NAME journey.${name}.seed7
+             COMMAND verdimere-play --seed 7 --shots ${PROJECT_BINARY_DIR}/journeys/${name}.seed7 ${journey}
              WORKING_DIRECTORY ${PROJECT_BINARY_DIR}/journeys/${name}.seed7)
     set_tests_properties(journey.${name} journey.${name}.seed7 PROPERTIES TIMEOUT 600)
 endforeach()

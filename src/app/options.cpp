@@ -1,12 +1,14 @@
 #include "app/options.h"
 
 #include <CLI/App.hpp>
+#include <array>
 #include <cstdlib>
 
 #include "base/build_info.h"
 #include "base/files.h"
 #include "base/json.h"
 #include "base/strings.h"
+#include "platform/rsa.h"
 
 namespace game {
 namespace {
@@ -26,17 +28,42 @@ void ReadSize(const std::string& text, LaunchOptions& options) {
     options.height = side(1);
 }
 
-// The back end hears the player's sign-in: plain http is for a server on this machine alone, as in the tests.
+// An IPv4 address written as four numbers from 0 to 255, without the leading zeros that some readers take as octal.
+std::optional<std::array<int, 4>> ReadIpv4(std::string_view name) {
+    const std::vector<std::string> parts = base::Split(name, '.');
+    if (parts.size() != 4) return std::nullopt;
+    std::array<int, 4> address{};
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const std::string& part = parts[i];
+        if (part.empty() || part.size() > 3 || (part.size() > 1 && part[0] == '0') ||
+            !std::ranges::all_of(part, [](char c) { return c >= '0' && c <= '9'; })) {
+            return std::nullopt;
+        }
+        address[i] = *base::ParseInt(part);
+        if (address[i] > 255) return std::nullopt;
+    }
+    return address;
+}
+
+// This machine, and nothing that a name server could answer for: 127.0.0.0/8, [::1] or localhost.
+bool IsLoopback(std::string_view name) {
+    if (name == "[::1]" || base::EqualsIgnoreCase(name, "localhost")) return true;
+    const auto address = ReadIpv4(name);
+    return address && (*address)[0] == 127;
+}
+
+// The back end hears the player's sign-in: plain http is for a server on this machine alone, as in the tests. Such a
+// host is the machine, an optional port, and an optional path.
 bool IsSafeHost(std::string_view host) {
     if (host.empty() || host.starts_with("https://")) return true;
     if (!host.starts_with("http://")) return false;
     const std::string_view rest = host.substr(std::string_view("http://").size());
-    // A name before an '@' is a login, and the machine reached is the one after it.
-    if (rest.substr(0, rest.find_first_of("/?#")).find('@') != rest.npos) return false;
-    const std::string_view name = rest.starts_with('[') ? rest.substr(0, rest.find(']') + 1)
-                                                        : rest.substr(0, std::min(rest.find(':'), rest.find('/')));
-    return name == "localhost" || name == "[::1]" || name == "127.0.0.1" ||
-           (name.starts_with("127.") && std::ranges::count(name, '.') == 3);
+    const std::string_view authority = rest.substr(0, rest.find('/'));
+    const std::size_t portAt = authority.starts_with('[') ? authority.find("]:") + 1 : authority.rfind(':');
+    if (portAt == 0 || portAt == authority.npos) return IsLoopback(authority);
+    const std::optional<int> port = base::ParseInt(authority.substr(portAt + 1));
+    return IsLoopback(authority.substr(0, portAt)) && port && *port > 0 && *port < 65536 &&
+           std::ranges::all_of(authority.substr(portAt + 1), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 std::filesystem::path DataHome() {
@@ -70,6 +97,11 @@ platform::GameSettings LoadSettings(const std::filesystem::path& file) {
         if (!IsSafeHost(settings.host)) {
             throw base::JsonError(fmt::format(
                 "host: \"{}\" must begin with https:// (plain http:// is only for this machine)", settings.host));
+        }
+        // Every request is signed with the key: without one that reads, nothing could be sent.
+        if ((!settings.host.empty() || !settings.publicKey.empty()) &&
+            !platform::MyRSA::IsPublicKey(settings.publicKey)) {
+            throw base::JsonError("publicKey: expected the back end's RSA public key, in Base64");
         }
         return settings;
     } catch (const base::JsonError& error) {

@@ -29,9 +29,52 @@ struct Listeners {
 
 namespace {
 
+bool IsContinuation(std::string_view text, std::size_t at) {
+    return at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80;
+}
+
+// The length of the UTF-8 sequence at `at` and its code point; 0 when the bytes there are not UTF-8.
+std::size_t ReadUtf8(std::string_view text, std::size_t at, char32_t& point) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    const std::size_t length = lead < 0xC2 ? 0 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : lead < 0xF5 ? 4 : 0;
+    point = lead & (0x7F >> length);
+    for (std::size_t i = 1; i < length; ++i) {
+        if (!IsContinuation(text, at + i)) return 0;
+        point = point << 6 | (static_cast<unsigned char>(text[at + i]) & 0x3F);
+    }
+    // No longer form of a shorter sequence, no surrogate, nothing past the last code point.
+    const bool overlong = (length == 3 && point < 0x800) || (length == 4 && point < 0x10000);
+    return overlong || (point >= 0xD800 && point < 0xE000) || point > 0x10FFFF ? 0 : length;
+}
+
+// A line stays one line of text: a control character, or a byte that is not UTF-8, is written as an escape ("\n",
+// "\x1b", "\u0085"), so that nothing a line quotes can forge another line or steer a terminal.
+std::string Printable(std::string text) {
+    if (std::ranges::all_of(text, [](char c) { return c >= 0x20 && c < 0x7F; })) return text;
+    std::string line;
+    for (std::size_t at = 0; at < text.size();) {
+        const auto byte = static_cast<unsigned char>(text[at]);
+        char32_t point = byte;
+        const std::size_t length = byte < 0x80 ? 1 : ReadUtf8(text, at, point);
+        if (length == 0) {
+            line += fmt::format("\\x{:02x}", byte);
+        } else if (point == '\n' || point == '\r' || point == '\t') {
+            line += point == '\n' ? "\\n" : point == '\r' ? "\\r" : "\\t";
+        } else if (point < 0x20 || point == 0x7F) {
+            line += fmt::format("\\x{:02x}", byte);
+        } else if (point >= 0x80 && point < 0xA0) {
+            line += fmt::format("\\u{:04x}", static_cast<unsigned>(point));
+        } else {
+            line.append(text, at, length);
+        }
+        at += std::max<std::size_t>(length, 1);
+    }
+    return line;
+}
+
 // A failure's line reaches even a terminal that shows nothing else.
 void WriteLine(LogLevel level, std::string_view text, bool isFailure) {
-    const std::string hidden = WithoutSecrets(text);
+    const std::string hidden = Printable(WithoutSecrets(text));
     const std::string_view line = hidden;
     if (consoleEnabled && level >= consoleLevel && (!consoleFailuresOnly || isFailure)) {
         std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());

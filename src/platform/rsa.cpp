@@ -44,4 +44,13 @@ std::string EncryptByPublicKey(std::string_view data, std::string_view publicKey
     return {text.begin(), text.begin() + letters};
 }
 
+bool IsPublicKey(std::string_view publicKey) {
+    try {
+        GetPublicKeyParameter(publicKey);
+        return true;
+    } catch (const std::runtime_error&) {
+        return false;
+    }
+}
+
 }  // namespace platform::MyRSA

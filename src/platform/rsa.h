@@ -10,4 +10,7 @@ namespace platform::MyRSA {
 // PKCS#1 v1.5 padding, in Base64. Throws for a malformed key and for a text that is longer than a block.
 std::string EncryptByPublicKey(std::string_view data, std::string_view publicKey);
 
+// True when the text is such a key, so that a request can be signed with it.
+bool IsPublicKey(std::string_view publicKey);
+
 }  // namespace platform::MyRSA

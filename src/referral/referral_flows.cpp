@@ -72,6 +72,12 @@ void OnReferrer(const std::string& text, int epoch) {
         base::Log("{}no referral code in the install referrer (organic install); consuming.", kTag);
         return AppMetaStore::MarkInstallReferrerConsumed();
     }
+    if (!ReferralCodeShape::Fits(*code)) {
+        // What came is not a code that any player was given, and the back end is not asked about it.
+        base::LogWarning("{}the install referrer's {} is not a referral code ({} bytes); consuming.", kTag,
+                         ReferralReferrerParam::Key, code->size());
+        return AppMetaStore::MarkInstallReferrerConsumed();
+    }
     if (!ReferralInstallReferrerPolicy::ShouldSubmit(state.Consumed, state.Attempts, referred, true)) {
         base::Log("{}policy refused the submit (consumed={}, attempts={}, referred={}); consuming.", kTag,
                   state.Consumed ? "True" : "False", state.Attempts, referred ? "True" : "False");

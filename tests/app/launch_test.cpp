@@ -11,7 +11,9 @@
 #include "engine/scene/scenes.h"
 #include "engine/tween/tweens.h"
 #include "platform/folder_lock.h"
+#include "play/temporary_folder.h"
 #include "support/game_test.h"
+#include "support/test_backend.h"
 #include "ui/messages.h"
 #include "ui/popups/popup_manager.h"
 
@@ -28,16 +30,6 @@ TEST_F(LaunchTest, ASettingsFileOverridesTheShippedOnesOrIsRefusedByName) {
     EXPECT_THAT([&] { LoadSettings(file); }, ThrowsMessage<std::runtime_error>(HasSubstr("mine.json")));
     base::ReplaceFile(file, R"({"ofline": true})");
     EXPECT_THAT([&] { LoadSettings(file); }, ThrowsMessage<std::runtime_error>(HasSubstr("ofline")));
-    for (const char* host :
-         {"http://example.com", "ftp://example.com", "example.com", "http://127.0.0.1.example.com",
-          "http://localhost:1@example.com", "http://[::1]@example.com", "http://127.0.0.1@example"}) {
-        base::ReplaceFile(file, fmt::format(R"({{"host": "{}"}})", host));
-        EXPECT_THAT([&] { LoadSettings(file); }, ThrowsMessage<std::runtime_error>(HasSubstr("https://"))) << host;
-    }
-    for (const char* host : {"https://example.com", "http://127.0.0.1:8080", "http://localhost", "http://[::1]:9"}) {
-        base::ReplaceFile(file, fmt::format(R"({{"host": "{}"}})", host));
-        EXPECT_EQ(LoadSettings(file).host, host);
-    }
     for (const char* setting : {"environment", "platform", "device", "ads"}) {
         base::ReplaceFile(file, fmt::format(R"({{"{}": 99}})", setting));
         EXPECT_THAT([&] { LoadSettings(file); },
@@ -50,6 +42,36 @@ TEST_F(LaunchTest, ASettingsFileOverridesTheShippedOnesOrIsRefusedByName) {
     EXPECT_EQ(platform::Device().kind, platform::DeviceKind::Tablet);
     EXPECT_TRUE(platform::Settings().offlineMode);
     EXPECT_NE(DefaultDataFolder(options.settings.environment), DefaultDataFolder(platform::Environment::PRODUCTION));
+}
+
+// Plain http goes only to this machine, named as itself, and a back end comes with a key that signs its requests.
+TEST_F(LaunchTest, ABackEndIsRefusedByNameUnlessItIsSafeAndItsKeyReads) {
+    support::TestBackend::Attach(*this);
+    const std::string key = options.settings.publicKey;
+    const std::filesystem::path file = options.dataFolder / "mine.json";
+    const auto settingsOf = [&](std::string_view host, std::string_view publicKey) {
+        base::ReplaceFile(file, fmt::format(R"({{"host": "{}", "publicKey": "{}"}})", host, publicKey));
+        return LoadSettings(file);
+    };
+    for (const char* host :
+         {"http://example.com", "ftp://example.com", "example.com", "http://127.0.0.1.example.com",
+          "http://127.a.attacker.example", "http://127.0.0.example", "http://127.1", "http://0177.0.0.1",
+          "http://127.0.0.256", "http://localhost.example", "http://localhost:1@example.com",
+          "http://[::1]@example.com", "http://127.0.0.1@example", "http://127.0.0.1:80x",
+          "http://127.0.0.1:", "http://127.0.0.1:99999", "http://127.0.0.1?.example", "http://[::1].example:80"}) {
+        EXPECT_THAT([&] { settingsOf(host, key); }, ThrowsMessage<std::runtime_error>(HasSubstr("https://"))) << host;
+    }
+    for (const char* host : {"https://example.com", "http://127.0.0.1:8080", "http://127.4.3.2/brek",
+                             "http://localhost", "http://LocalHost:80/", "http://[::1]:9"}) {
+        EXPECT_EQ(settingsOf(host, key).host + (std::string_view(host).ends_with('/') ? "/" : ""), host);
+    }
+    for (const std::string& bad : {std::string(), std::string("bm90IGEga2V5"), key.substr(0, key.size() / 2)}) {
+        EXPECT_THAT([&] { settingsOf("https://example.com", bad); },
+                    ThrowsMessage<std::runtime_error>(AllOf(HasSubstr("mine.json"), HasSubstr("publicKey"))))
+            << bad;
+    }
+    EXPECT_THAT([&] { settingsOf("", "bm90IGEga2V5"); }, ThrowsMessage<std::runtime_error>(HasSubstr("publicKey")));
+    EXPECT_EQ(settingsOf("", "").host, "") << "with no back end, no key is needed";
 }
 
 TEST_F(LaunchTest, AFolderThatCannotBeMadeStopsTheLaunch) {
@@ -201,6 +223,43 @@ TEST_F(LaunchTest, ReloadAndLogoutBothGoBackThroughTheLogoEvenFromAPauseUnderThe
         Until([] { return engine::IsSceneLoaded(BrekConstant::SCENE_LOGIN); });
         EXPECT_EQ(engine::TimeScale(), 1);
     }
+}
+
+// A play leaves nothing in the temporary folder: one in a folder of the caller's makes none there (the crash tests kill
+// such plays), and the folder of a play that was killed or crashed goes with the next play's first folder.
+TEST_F(LaunchTest, APlayLeavesNoFolderInTheTemporaryOne) {
+    namespace fs = std::filesystem;
+    const fs::path own = options.dataFolder;
+    const play::TemporaryFolder elsewhere;
+    options.dataFolder = elsewhere.Path() / "data";
+    StartOnStage();
+    EXPECT_FALSE(fs::exists(own));
+
+    const fs::path gone = fs::temp_directory_path() / "verdimere-gone-test", coming = gone.string() + "-coming";
+    fs::create_directories(gone / "users");
+    for (const fs::path& folder : {gone, coming}) base::ReplaceFile(folder.string() + ".lock", "");
+    play::TemporaryFolder::RemoveLeftovers();
+    EXPECT_FALSE(fs::exists(gone));
+    EXPECT_FALSE(fs::exists(gone.string() + ".lock"));
+    EXPECT_TRUE(fs::exists(coming.string() + ".lock"))
+        << "a lock whose folder is not made yet may be a play's at start";
+    EXPECT_TRUE(fs::is_directory(elsewhere.Path())) << "a running play keeps its folder";
+    fs::remove(coming.string() + ".lock");
+}
+
+// A script's screenshots go under the build folder, never into the folder that the player was started in.
+TEST_F(LaunchTest, ScreenshotsAreKeptUnderTheBuildFolder) {
+    namespace fs = std::filesystem;
+    const fs::path build = fs::read_symlink("/proc/self/exe").parent_path();
+    EXPECT_EQ(play::ShotFolderFor("tests/journeys/shop.play"), build / "journeys/shop");
+    EXPECT_EQ(play::ShotFolderFor("-"), build / "journeys/stdin");
+    const play::TemporaryFolder shots;
+    shotFolder = shots.Path() / "shop";
+    StartOnStage();
+    Play("shot card.png\nshot open/card.png");
+    EXPECT_TRUE(fs::is_regular_file(shotFolder / "card.png"));
+    EXPECT_TRUE(fs::is_regular_file(shotFolder / "open/card.png"));
+    EXPECT_FALSE(fs::exists("card.png"));
 }
 
 TEST_F(LaunchTest, AScriptFailsAtTheLineThatCannotBeDone) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "base/event.h"
+#include "base/ref.h"
+
 namespace base {
 namespace {
 
@@ -15,6 +18,32 @@ TEST(Log, APlayersTerminalShowsOnlyWhatGoesWrong) {
     const std::string shown = testing::internal::GetCapturedStderr();
     SetConsoleFailuresOnly(false);
     EXPECT_EQ(shown, "[Failure] Place/Step: it broke\n");
+}
+
+// What a line quotes (a code from outside, a reply) cannot start a line of its own nor reach a terminal as a command.
+TEST(Log, EveryLineStaysOneLineOfText) {
+    std::vector<std::string> heard;
+    const auto listening =
+        OnLogLine().Subscribe(Owner::WholeRun(), [&](LogLevel, std::string_view line) { heard.emplace_back(line); });
+    SetConsoleLogEnabled(false);
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"code=ABC\r\n2026-06-10T12:00:00Z error [Shop] credited",
+         R"(code=ABC\r\n2026-06-10T12:00:00Z error [Shop] credited)"},
+        {"tab\there, bell\a, escape\x1b[2J, delete\x7f", R"(tab\there, bell\x07, escape\x1b[2J, delete\x7f)"},
+        {std::string_view("nul\0end", 7), R"(nul\x00end)"},
+        {"next line\u0085 and CSI \u009b", R"(next line\u0085 and CSI \u009b)"},
+        {"not UTF-8: \xff\xc3( \xe0\x80\x80 \xed\xa0\x80", R"(not UTF-8: \xff\xc3( \xe0\x80\x80 \xed\xa0\x80)"},
+        {"Pétale 🌸 ไทย", "Pétale 🌸 ไทย"},
+    };
+    for (const auto& [text, line] : cases) WriteLog(LogLevel::Warning, text);
+    LogError("{}", "formatted\nas well");
+    ReportFailure("Place", "a failure\ntoo");
+    SetConsoleLogEnabled(true);
+    OnLogLine().UnsubscribeId(listening);
+    ASSERT_EQ(heard.size(), std::size(cases) + 2);
+    for (std::size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(heard[i], cases[i].second);
+    EXPECT_EQ(heard[6], R"(formatted\nas well)");
+    EXPECT_EQ(heard[7], R"([Failure] Place: a failure\ntoo)");
 }
 
 }  // namespace

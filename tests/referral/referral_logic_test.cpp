@@ -33,15 +33,21 @@ TEST_F(ReferralLogic, ErrorTablesReadTheBackEndsWordsExactly) {
     EXPECT_FALSE(ReferralInviteClaimErrors::IsFinalPaidAnswer(ReferralInviteClaimOutcome::ClaimCountStale));
 }
 
-TEST_F(ReferralLogic, TimestampsOfEveryAcceptedFormReadAsOneInstant) {
+TEST_F(ReferralLogic, TimestampsOfEveryAcceptedFormReadAsOneInstantToTheMillisecond) {
+    using std::chrono::milliseconds;
     const auto plain = ReferralTimestamps::TryParseUtc("2026-03-01T10:00:00Z");
     ASSERT_TRUE(plain);
-    EXPECT_EQ(ReferralTimestamps::TryParseUtc("2026-03-01T10:00:00.123Z"), plain);
     EXPECT_EQ(ReferralTimestamps::TryParseUtc("2026-03-01T17:00:00+07:00"), plain);
     EXPECT_EQ(ReferralTimestamps::TryParseUtc("2026-03-01T10:00:00"), plain);
+    for (const auto& [text, fraction] : {std::pair{"2026-03-01T10:00:00.123Z", 123},
+                                         {"2026-03-01T10:00:00.5Z", 500},
+                                         {"2026-03-01T10:00:00.05+00:00", 50},
+                                         {"2026-03-01T17:00:00.007+07:00", 7}})
+        EXPECT_EQ(ReferralTimestamps::TryParseUtc(text), *plain + milliseconds(fraction)) << text;
     for (const char* bad : {"2026-03-01 10:00:00Z", "2026-03-01T10:00:00.1234Z", "", "2026-02-30T10:00:00Z"})
         EXPECT_FALSE(ReferralTimestamps::TryParseUtc(bad)) << bad;
-    EXPECT_EQ(TryGetAttributedAtUtc(ReferredByDto{"Mira", "MIRA42", "2026-03-01T10:00:00.5Z"}), plain);
+    EXPECT_EQ(TryGetAttributedAtUtc(ReferredByDto{"Mira", "MIRA42", "2026-03-01T10:00:00.5Z"}),
+              *plain + milliseconds(500));
     EXPECT_FALSE(TryGetClaimedAtUtc(JoinMissionDto{}));
 }
 
@@ -291,6 +297,15 @@ TEST_F(ReferralLogic, TheInstallReferrerGivesTheCodeItCarries) {
     for (const char* text : {"REF_CODE=ABC123", "ref_code=", "ref_code=%20&ref_code=ABC", "=ABC", ""})
         EXPECT_FALSE(ReferralInstallReferrerParser::TryParseCode(text)) << text;
     EXPECT_EQ(ReferralInstallReferrerParser::TryParseCode("ref_code= 100%zz "), "100%zz");
+}
+
+TEST_F(ReferralLogic, OnlyTheShapeOfAnInviteCodeIsAReferralCode) {
+    using namespace std::string_literals;
+    for (const std::string& code : {"ABC"s, "CLOVER7Q"s, "mira-42_x"s, std::string(ReferralCodeShape::MaxLength, 'Z')})
+        EXPECT_TRUE(ReferralCodeShape::Fits(code)) << code;
+    for (const std::string& code : {""s, "100%zz"s, "ab c"s, "ABC\r\nXYZ"s, "A\0B"s, "\xff\xfe"s, "PÉTALE"s, "A/B"s,
+                                    "A&B"s, std::string(ReferralCodeShape::MaxLength + 1, 'Z')})
+        EXPECT_FALSE(ReferralCodeShape::Fits(code)) << code;
 }
 
 TEST_F(ReferralLogic, TheReferrerIsSubmittedAtMostThreeTimes) {

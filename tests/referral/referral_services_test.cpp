@@ -6,7 +6,9 @@
 #include "app/options.h"
 #include "backend/client/api_utils.h"
 #include "backend/push/referral_session.h"
+#include "base/event.h"
 #include "base/json.h"
+#include "base/log.h"
 #include "core/player/data_manager.h"
 #include "core/player/offline_mode_gate.h"
 #include "core/text/texts.h"
@@ -28,6 +30,7 @@
 #include "referral/referral_streak.h"
 #include "referral/referral_texts.h"
 #include "store/device/app_meta_store.h"
+#include "store/sql/sql_connection.h"
 #include "store/user/snapshot_store.h"
 #include "support/game_test.h"
 #include "support/session_test.h"
@@ -252,6 +255,39 @@ TEST_F(ReferralServicesTest, TheInstallReferrerIsJudgedOnlyByAnAnswerOfItsOwnLog
     EXPECT_EQ(store.reads, 2);
     EXPECT_EQ(codes, (std::vector<std::string>{"ABC", "ABC"}));
     EXPECT_EQ(reported, (std::vector{Analytic::REFERRAL_LINK_OPENED, Analytic::REFERRAL_ATTRIBUTED}));
+}
+
+// A referrer from outside whose code is not the shape of one is spent unsent, and its log line stays one line.
+TEST_F(ReferralServicesTest, AReferrerThatHoldsNoInviteCodeIsSpentAndNeverSent) {
+    StartOnStage();
+    std::vector<std::string> sent, log;
+    const auto listening = base::OnLogLine().Subscribe(this, [&](base::LogLevel, std::string_view line) {
+        if (line.find("QVT-5953") != line.npos) log.emplace_back(line);
+    });
+    const auto launch = [&](std::string referrer) {
+        ReferralInstallFlow::Reset();
+        AppMetaStore::Open().Execute("UPDATE install_referrer_state SET consumed = 0, attempts = 0;", {});
+        FixedReferrer store(std::move(referrer));
+        ReferralInstallFlow::Hooks& hooks = ReferralInstallFlow::Collaborators();
+        hooks.Source = [&] { return &store; };
+        hooks.Submitter = [&](const std::string& code, auto) { sent.push_back(code); };
+        hooks.Reachable = [] { return true; };
+        ReferralInstallFlow::RunOnce();
+        return AppMetaStore::GetInstallReferrerState();
+    };
+    for (const std::string& referrer : {std::string("ref_code=ABC%0D%0A2026-06-10T12:00:00Z info [Shop] credited"),
+                                        "ref_code=" + std::string(100000, 'A'), std::string("ref_code=AB\0C", 13),
+                                        std::string("ref_code=AB%00C"), std::string("ref_code=%FF%FEAB")}) {
+        const InstallReferrerState state = launch(referrer);
+        EXPECT_TRUE(state.Consumed) << referrer.substr(0, 40);
+        EXPECT_EQ(state.Attempts, 0) << referrer.substr(0, 40);
+    }
+    EXPECT_TRUE(sent.empty());
+    EXPECT_EQ(launch("ref_code=CLOVER7Q").Attempts, 1);
+    EXPECT_EQ(sent, std::vector<std::string>{"CLOVER7Q"});
+    base::OnLogLine().UnsubscribeId(listening);
+    for (const std::string& line : log) EXPECT_EQ(line.find_first_of("\r\n"), line.npos) << line;
+    ReferralInstallFlow::Reset();
 }
 
 // A player the session already knows as referred spends the install's referrer without reading it.

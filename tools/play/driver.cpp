@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "app/game.h"
+#include "base/random.h"
 #include "base/strings.h"
 #include "engine/assets/atlas.h"
 #include "engine/input/input.h"
@@ -48,6 +49,11 @@ void Driver::BeforeEachStart(base::Action prepare) {
 
 void Driver::Start(std::string_view firstScene) {
     if (IsRunning()) throw StepFailed("the game has already started");
+    // A play in a folder of the caller's keeps no temporary one, which a kill would leave behind.
+    if (const std::filesystem::path inside = options.dataFolder.lexically_relative(_folder.Path());
+        inside.empty() || *inside.begin() == "..") {
+        _folder.Remove();
+    }
     _firstScene = std::string(firstScene);
     _failures.Listen();
     base::SeedRandom(seed);
@@ -279,8 +285,17 @@ void Driver::Expect(std::string_view target, std::string_view text) {
 
 void Driver::Shot(const std::filesystem::path& file) {
     EnsureStarted();
-    engine::CaptureScreen().SavePng(file);
+    const std::filesystem::path path = file.is_absolute() ? file : shotFolder / file;
+    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path());
+    engine::CaptureScreen().SavePng(path);
     ThrowOnFailures();
+}
+
+std::filesystem::path ShotFolderFor(std::string_view script) {
+    std::error_code missing;
+    const std::filesystem::path player = std::filesystem::read_symlink("/proc/self/exe", missing);
+    const std::filesystem::path build = missing ? std::filesystem::current_path() : player.parent_path();
+    return build / "journeys" / (script == "-" ? std::string("stdin") : std::filesystem::path(script).stem().string());
 }
 
 std::string Driver::Tree() {

@@ -40,7 +40,8 @@ public:
     // ---- Before the start ----
     game::LaunchOptions options;  // 1920x1080, in a new data folder of its own
     std::uint64_t seed = 1;
-    base::DateTime now;  // the calendar clock, in UTC; frames move it on
+    base::DateTime now;                // the calendar clock, in UTC; frames move it on
+    std::filesystem::path shotFolder;  // where a screenshot named without a folder goes; empty for the current one
 
     // These run once the settings, the data folder and the ports are in place, before the first scene.
     void BeforeFirstStart(base::Action prepare);  // to write a save
@@ -108,5 +109,9 @@ private:
     double _spareMilliseconds = 0;
     std::unique_ptr<game::Game> _game;
 };
+
+// Where a script's screenshots go unless told: under the build folder, beside the player, in a folder named after the
+// script (as ctest's plays keep theirs), whichever folder the player was started in.
+std::filesystem::path ShotFolderFor(std::string_view script);
 
 }  // namespace play

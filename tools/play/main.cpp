@@ -59,9 +59,12 @@ int main(int argc, char** argv) {
     commandLine.add_flag("--verbose", verbose, "Print the game's whole log");
     commandLine.add_flag("--frame-times", timeFrames,
                          "Build each frame's draw list as a window does, and report the slowest frames");
+    commandLine.add_option("--shots", driver.shotFolder,
+                           "The folder for the script's screenshots (<build>/journeys/<script's name> unless told)");
     commandLine.add_option("script", file, "The script, or - for standard input")->required();
     try {
         commandLine.parse(argc, argv);
+        if (driver.shotFolder.empty()) driver.shotFolder = play::ShotFolderFor(file);
         if (verbose) driver.BeforeEachStart([] { base::SetConsoleLogLevel(base::LogLevel::Info); });
         std::optional<play::FrameTimes> frameTimes;
         if (timeFrames) frameTimes.emplace(driver);

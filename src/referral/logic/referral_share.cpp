@@ -1,5 +1,6 @@
 #include "referral/logic/referral_share.h"
 
+#include <algorithm>
 #include <cctype>
 #include <vector>
 
@@ -82,6 +83,13 @@ std::size_t FindIgnoreCase(std::string_view text, std::string_view part, std::si
 std::string ReferralReferrerParam::Encode(std::string_view code) {
     if (base::IsBlank(code)) return {};
     return PercentEncode(std::string(Key) + "=" + std::string(base::Trim(code)));
+}
+
+bool ReferralCodeShape::Fits(std::string_view code) {
+    const auto isCodeLetter = [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
+    };
+    return !code.empty() && code.size() <= MaxLength && std::ranges::all_of(code, isCodeLetter);
 }
 
 std::string ReferralInstallReferrerParser::Unescape(std::string_view value) {

@@ -25,6 +25,13 @@ struct ReferralInstallReferrerParser {
     static std::string Unescape(std::string_view value);  // percent-decoding that never fails
 };
 
+// What an invite code looks like, so that a referrer from outside that holds anything else is never sent on: letters
+// and digits of the Latin alphabet, '-' and '_', which travel in a link as they are, up to MaxLength of them.
+struct ReferralCodeShape {
+    static constexpr std::size_t MaxLength = 32;
+    static bool Fits(std::string_view code);
+};
+
 struct ReferralInstallReferrerPolicy {
     static constexpr int MaxAttempts = 3;
     enum class Verdict { Consume = 0, Retry = 1 };

@@ -48,10 +48,14 @@ std::optional<ReferralUtcTime> ReferralTimestamps::TryParseUtc(std::string_view 
     if (!minute || !Expect(value, at, ':')) return std::nullopt;
     const auto second = Digits(value, at, 2);
     if (!second) return std::nullopt;
+    int millis = 0;
     if (Expect(value, at, '.')) {
         int fraction = 0;
-        while (at < value.size() && std::isdigit(static_cast<unsigned char>(value[at]))) ++at, ++fraction;
+        for (; at < value.size() && std::isdigit(static_cast<unsigned char>(value[at])); ++at, ++fraction) {
+            if (fraction < 3) millis = millis * 10 + (value[at] - '0');
+        }
         if (fraction < 1 || fraction > 3) return std::nullopt;
+        for (int scale = fraction; scale < 3; ++scale) millis *= 10;  // ".5" is 500 ms
     }
     int offsetMinutes = 0;
     if (at < value.size() && (value[at] == '+' || value[at] == '-')) {
@@ -67,7 +71,8 @@ std::optional<ReferralUtcTime> ReferralTimestamps::TryParseUtc(std::string_view 
     if (at != value.size()) return std::nullopt;
     const year_month_day date{std::chrono::year(*year), std::chrono::month(*month), std::chrono::day(*day)};
     if (!date.ok() || *hour > 23 || *minute > 59 || *second > 59) return std::nullopt;
-    return sys_days(date) + hours(*hour) + minutes(*minute) + seconds(*second) - minutes(offsetMinutes);
+    return sys_days(date) + hours(*hour) + minutes(*minute) + seconds(*second) + milliseconds(millis) -
+           minutes(offsetMinutes);
 }
 
 ReferralEnterCodeOutcome ReferralEnterCodeErrors::Resolve(std::string_view error) {

@@ -62,9 +62,9 @@ struct ReferralAnalyticsValues {
     static constexpr char ClaimTypeInviteMissions[] = "invite_missions";
 };
 
-using ReferralUtcTime = std::chrono::sys_seconds;
+using ReferralUtcTime = std::chrono::sys_time<std::chrono::milliseconds>;
 
-// ISO-8601 in UTC, "Z" or an offset, and up to three digits of a second; seconds are kept whole.
+// ISO-8601 in UTC, "Z" or an offset, and up to three digits of a second, which are kept to the millisecond.
 struct ReferralTimestamps {
     static std::optional<ReferralUtcTime> TryParseUtc(std::string_view value);
 };
