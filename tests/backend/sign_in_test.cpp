@@ -264,6 +264,29 @@ TEST_F(SignIn, ADamagedSaveIsLeftAsItIsAndThePlayerIsToldSo) {
     EXPECT_TRUE(Shows("Login/Guest"));
 }
 
+int SavesIn(const std::filesystem::path& folder) {
+    return static_cast<int>(std::ranges::count_if(std::filesystem::directory_iterator(folder),
+                                                  [](const auto& entry) { return entry.path().extension() == ".db"; }));
+}
+
+// An empty save under its own name was whole once, as a save is made under a draft name: it is damaged, and the
+// journal beside it may still hold the garden, so neither is touched.
+TEST_F(SignIn, AnEmptiedSaveIsLeftAsItIsAndThePlayerIsToldSo) {
+    PlayAsGuest();
+    const std::filesystem::path save = SchemaBootstrap::UsersDirPath() / AppMetaStore::ResolveActiveDbName();
+    Quit();
+    base::ReplaceFile(save, "");
+    base::ReplaceFile(save.string() + "-wal", "a journal");
+
+    Dismiss(Tr("SAVE_DAMAGED"));
+    Gone("PopupMessage");
+    EXPECT_FALSE(SnapshotStore::IsOpen());
+    EXPECT_EQ(base::ReadFile(save), "");
+    EXPECT_EQ(base::ReadFile(save.string() + "-wal"), "a journal");
+    EXPECT_EQ(SavesIn(save.parent_path()), 1) << "no save in its place";
+    EXPECT_TRUE(Shows("Login/Guest"));
+}
+
 TEST_F(SignIn, ASaveThatCannotBeWrittenIsLeftAsItIsAndThePlayerIsToldWhy) {
     PlayAsGuest();
     const std::filesystem::path save = SchemaBootstrap::UsersDirPath() / AppMetaStore::ResolveActiveDbName();

@@ -69,13 +69,20 @@ TEST_F(SchemaTest, ADeviceDatabaseOfEveryOlderVersionIsBroughtForwardWithItsAcco
     }
 }
 
-// A kill while a new save is made leaves it journalled and empty: the next opening makes it.
+// A kill while a new save is made leaves its draft, which the next opening makes again; an older build left the save
+// itself journalled and without tables, which the opening brings forward.
 TEST_F(SchemaTest, ASaveCutOffAsItWasMadeOpensWhole) {
     std::filesystem::create_directories(SchemaBootstrap::UsersDirPath());
     SqlConnection(SchemaBootstrap::UserDbPath("cut.db")).ExecuteScript("PRAGMA journal_mode = WAL;");
-    SnapshotStore::OpenForUser("cut.db");
-    EXPECT_EQ(LayoutOf(SnapshotStore::RequireOpen()), LayoutOf(*SchemaBootstrap::OpenUserDb("new.db")));
-    EXPECT_EQ(SnapshotStore::LoadSnapshotMeta().SchemaVersion, 23);
+    base::ReplaceFile(SchemaBootstrap::UserDbPath("drafted.db.new"), "half a save");
+    const SqlResult whole = LayoutOf(*SchemaBootstrap::OpenUserDb("new.db"));
+    for (const std::string name : {"cut.db", "drafted.db"}) {
+        SnapshotStore::OpenForUser(name);
+        EXPECT_EQ(LayoutOf(SnapshotStore::RequireOpen()), whole);
+        EXPECT_EQ(SnapshotStore::LoadSnapshotMeta().SchemaVersion, 23);
+        SnapshotStore::Close();
+    }
+    EXPECT_FALSE(std::filesystem::exists(SchemaBootstrap::UserDbPath("drafted.db.new")));
 }
 
 TEST_F(SchemaTest, AFailingStepLeavesNoTraceAndStopsThoseAfterIt) {
