@@ -56,6 +56,7 @@ ResolvedAccount ResolveOrCreate(const std::string& externalId, const std::string
                                 .DbName = SchemaBootstrap::ResolveDbName(userType),
                                 .LastLoginDate = base::UnixNowMs()};
     InsertRow(Open(), row);
+    Open().PutOnDisk();  // before its save holds anything, which would be lost to the device without it
     return {row, true};
 }
 
