@@ -269,6 +269,10 @@ int SavesIn(const std::filesystem::path& folder) {
                                                   [](const auto& entry) { return entry.path().extension() == ".db"; }));
 }
 
+void WinLevelsUpTo(int level) {
+    SnapshotStore::MutateLevelProgression([&](auto& row) { row.CurrentLevel = level; });
+}
+
 // An empty save under its own name was whole once, as a save is made under a draft name: it is damaged, and the
 // journal beside it may still hold the garden, so neither is touched.
 TEST_F(SignIn, AnEmptiedSaveIsLeftAsItIsAndThePlayerIsToldSo) {
@@ -285,6 +289,35 @@ TEST_F(SignIn, AnEmptiedSaveIsLeftAsItIsAndThePlayerIsToldSo) {
     EXPECT_EQ(base::ReadFile(save.string() + "-wal"), "a journal");
     EXPECT_EQ(SavesIn(save.parent_path()), 1) << "no save in its place";
     EXPECT_TRUE(Shows("Login/Guest"));
+}
+
+// The device's database holds nothing that the saves do not: a damaged one is set aside and the guest is given the
+// save again, played where it was.
+TEST_F(SignIn, ADamagedDeviceDatabaseIsSetAsideAndTheGuestPlaysOnTheirOwnSave) {
+    PlayAsGuest();
+    SetFlower(777);
+    WinLevelsUpTo(31);
+    Relaunch();  // which pays the levels' rewards
+    const int flower = Flower();
+    const std::string saveName = AppMetaStore::ResolveActiveDbName();
+    const std::filesystem::path database = SchemaBootstrap::AppMetaPath();
+    Quit();
+    std::string bytes = base::ReadFile(database).value();
+    std::fill_n(bytes.begin(), 100, '\0');
+    base::ReplaceFile(database, bytes);
+
+    Dismiss(Tr("DEVICE_RECORDS_REBUILT"));
+    Gone("PopupMessage");
+    TapLogin("Guest");
+    UntilMainMenu();
+    EXPECT_EQ(Flower(), flower);
+    EXPECT_EQ(SnapshotStore::ReadCurrentLevel(), 31);
+    EXPECT_EQ(SnapshotStore::OpenDbName(), saveName);
+    EXPECT_EQ(base::ReadFile(database.string() + ".damaged-1"), bytes);
+
+    Relaunch();  // signed in again, and told no more
+    EXPECT_EQ(Flower(), flower);
+    EXPECT_FALSE(Shows("PopupMessage"));
 }
 
 TEST_F(SignIn, ASaveThatCannotBeWrittenIsLeftAsItIsAndThePlayerIsToldWhy) {

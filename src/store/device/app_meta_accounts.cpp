@@ -3,6 +3,7 @@
 #include "base/global.h"
 #include "platform/token_cipher.h"
 #include "store/device/account_identities.h"
+#include "store/device/app_meta_rebuild.h"
 #include "store/device/app_meta_store.h"
 #include "store/schema/schema_bootstrap.h"
 #include "store/sql/row_mapping.h"
@@ -31,7 +32,7 @@ ActiveSessionRow ReadSession() {
 }  // namespace
 
 SqlConnection& Open() {
-    if (!IsOpen()) Connection() = SchemaBootstrap::OpenAppMeta();
+    if (!IsOpen()) Connection() = AppMetaRebuild::OpenOrRebuild();
     return *Connection();
 }
 
