@@ -320,6 +320,24 @@ TEST_F(SignIn, ADamagedDeviceDatabaseIsSetAsideAndTheGuestPlaysOnTheirOwnSave) {
     EXPECT_FALSE(Shows("PopupMessage"));
 }
 
+// A guest signs in by the device's id alone.
+TEST_F(SignIn, ALostDevicesIdKeepsTheGuestThatTheDeviceKnows) {
+    PlayAsGuest();
+    SetFlower(777);
+    const std::string id = APIUtils::GetDeviceId();
+    const std::filesystem::path file = platform::Device().dataFolder / "device-id";
+    for (const std::string damage : {"", "\x01\x02 not an id", "0123456789abcdef0123456789abcdef"}) {
+        SCOPED_TRACE(damage);
+        Quit();
+        base::ReplaceFile(file, damage);
+        Relaunch();
+        EXPECT_EQ(Flower(), 777);
+        EXPECT_EQ(base::ReadFile(file), id);
+    }
+    EXPECT_EQ(AppMetaStore::GetAccounts().size(), 1u);
+    EXPECT_EQ(SavesIn(SchemaBootstrap::UsersDirPath()), 1);
+}
+
 TEST_F(SignIn, ASaveThatCannotBeWrittenIsLeftAsItIsAndThePlayerIsToldWhy) {
     PlayAsGuest();
     const std::filesystem::path save = SchemaBootstrap::UsersDirPath() / AppMetaStore::ResolveActiveDbName();

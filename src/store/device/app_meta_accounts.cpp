@@ -137,6 +137,19 @@ void SetActiveUser(const std::string& userId) {
         {SqlValue::TextOrNull(userId), base::UnixNowMs()});
 }
 
+std::vector<std::string> KnownGuestIds() {
+    if (!IsOpen() && !std::filesystem::exists(SchemaBootstrap::AppMetaPath())) return {};
+    const std::vector<UserAccountRow> accounts = SelectRows<UserAccountRow>(
+        Open(), "SELECT * FROM user_account WHERE user_type = 'GUEST' ORDER BY last_login_date DESC, db_name;");
+    const UserAccountRow* active = AccountIdentities::FindActive(accounts, GetActiveUserId());
+    std::vector<std::string> ids;
+    if (active) ids.push_back(active->ExternalId);
+    for (const UserAccountRow& account : accounts) {
+        if (&account != active) ids.push_back(account.ExternalId);
+    }
+    return ids;
+}
+
 std::optional<UserAccountRow> GetActiveAccount() {
     const std::vector<UserAccountRow> accounts = GetAccounts();
     const UserAccountRow* active = AccountIdentities::FindActive(accounts, GetActiveUserId());
