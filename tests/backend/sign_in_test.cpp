@@ -301,23 +301,30 @@ TEST_F(SignIn, ADamagedDeviceDatabaseIsSetAsideAndTheGuestPlaysOnTheirOwnSave) {
     const int flower = Flower();
     const std::string saveName = AppMetaStore::ResolveActiveDbName();
     const std::filesystem::path database = SchemaBootstrap::AppMetaPath();
-    Quit();
-    std::string bytes = base::ReadFile(database).value();
-    std::fill_n(bytes.begin(), 100, '\0');
-    base::ReplaceFile(database, bytes);
+    const std::filesystem::path id = platform::Device().dataFolder / "device-id";
+    // The second time the device's id is lost with it, and the guest is given a new one.
+    for (int time = 1; time <= 2; ++time) {
+        SCOPED_TRACE(time);
+        Quit();
+        std::string bytes = base::ReadFile(database).value();
+        std::fill_n(bytes.begin(), 100, '\0');
+        base::ReplaceFile(database, bytes);
+        if (time == 2) base::ReplaceFile(id, "");
 
-    Dismiss(Tr("DEVICE_RECORDS_REBUILT"));
-    Gone("PopupMessage");
-    TapLogin("Guest");
-    UntilMainMenu();
-    EXPECT_EQ(Flower(), flower);
-    EXPECT_EQ(SnapshotStore::ReadCurrentLevel(), 31);
-    EXPECT_EQ(SnapshotStore::OpenDbName(), saveName);
-    EXPECT_EQ(base::ReadFile(database.string() + ".damaged-1"), bytes);
+        Dismiss(Tr("DEVICE_RECORDS_REBUILT"));
+        Gone("PopupMessage");
+        TapLogin("Guest");
+        UntilMainMenu();
+        EXPECT_EQ(Flower(), flower);
+        EXPECT_EQ(SnapshotStore::ReadCurrentLevel(), 31);
+        EXPECT_EQ(SnapshotStore::OpenDbName(), saveName);
+        EXPECT_EQ(base::ReadFile(fmt::format("{}.damaged-{}", database.string(), time)), bytes);
+        EXPECT_EQ(base::ReadFile(id), APIUtils::GetDeviceId());
 
-    Relaunch();  // signed in again, and told no more
-    EXPECT_EQ(Flower(), flower);
-    EXPECT_FALSE(Shows("PopupMessage"));
+        Relaunch();  // signed in again, and told no more
+        EXPECT_EQ(Flower(), flower);
+        EXPECT_FALSE(Shows("PopupMessage"));
+    }
 }
 
 // A guest signs in by the device's id alone.
