@@ -1,9 +1,10 @@
-// The device-wide database holds nothing that cannot be made again: the accounts are the saves in the users' folder.
-// One that is damaged is set aside, and the saves are given their accounts again, so that the player is locked out
-// of none of them.
+// The device-wide database holds little that the saves cannot give again: its accounts are the saves in the users'
+// folder. One that is damaged is set aside and made afresh, and the guest's save is given its account again, so that
+// a damaged database locks the guest out of no garden.
 #include "store/device/app_meta_rebuild.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "base/calendar.h"
 #include "base/global.h"
