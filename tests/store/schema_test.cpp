@@ -117,6 +117,18 @@ TEST_F(SchemaTest, ADamagedSaveIsNamedAndLeftAlone) {
     }
 }
 
+// What the sign-in tells the player of: the disk's trouble, not a damaged save, and no exception of the folder's.
+TEST_F(SchemaTest, AFolderThatRefusesANewSaveIsTheDisksTrouble) {
+    base::ReplaceFile(SchemaBootstrap::UsersDirPath(), "a file where the folder should be");
+    try {
+        SnapshotStore::OpenForUser("new.db");
+        ADD_FAILURE() << "opened";
+    } catch (const StoreError& error) {
+        EXPECT_EQ(error.trouble, DiskTrouble::Failing);
+    }
+    EXPECT_FALSE(SnapshotStore::IsOpen());
+}
+
 TEST_F(SchemaTest, ASaveNameCannotLeadOutOfItsFolder) {
     EXPECT_THROW(SnapshotStore::WipeUser("../app_meta.db"), std::invalid_argument);
     EXPECT_THROW(SnapshotStore::OpenForUser(""), std::invalid_argument);

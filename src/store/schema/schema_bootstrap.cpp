@@ -19,6 +19,17 @@ bool IsMissingOrEmpty(const std::filesystem::path& file) {
     return missing || size == 0;
 }
 
+// The folder's refusal, told as the database's would be.
+[[noreturn]] void FailOnDisk(const std::filesystem::filesystem_error& error) {
+    const std::error_code why = error.code();
+    const DiskTrouble trouble = why == std::errc::no_space_on_device ? DiskTrouble::Full
+                                : why == std::errc::read_only_file_system || why == std::errc::permission_denied
+                                    ? DiskTrouble::ReadOnly
+                                    : DiskTrouble::Failing;
+    OnDiskTrouble().Raise(trouble);
+    throw StoreError(error.what(), trouble);
+}
+
 void RemoveWithCompanions(const std::filesystem::path& file) {
     for (const char* ending : {"", "-wal", "-shm"}) std::filesystem::remove(file.string() + ending);
 }
@@ -51,16 +62,20 @@ std::unique_ptr<SqlConnection> OpenAndMigrate(const std::filesystem::path& file,
 // A save is made whole under a draft name, put on the disk and only then given its own, so a save under its own name
 // was whole once: an empty one has been damaged, and it is left as it is, as the database would drop its journal.
 std::unique_ptr<SqlConnection> OpenSave(const std::filesystem::path& file) {
-    std::filesystem::create_directories(file.parent_path());
-    if (std::error_code missing; std::filesystem::file_size(file, missing) == 0 && !missing) {
-        throw StoreError(
-            fmt::format("The saved data in '{}' is damaged and was left as it is: the file is empty", file.string()));
-    }
-    if (!std::filesystem::exists(file)) {
-        const std::filesystem::path draft = file.string() + ".new";
-        RemoveWithCompanions(draft);
-        Make(draft, SchemaMigrations::RunPerUser)->PutOnDisk();
-        std::filesystem::rename(draft, file);
+    try {
+        std::filesystem::create_directories(file.parent_path());
+        if (std::error_code missing; std::filesystem::file_size(file, missing) == 0 && !missing) {
+            throw StoreError(fmt::format("The saved data in '{}' is damaged and was left as it is: the file is empty",
+                                         file.string()));
+        }
+        if (!std::filesystem::exists(file)) {
+            const std::filesystem::path draft = file.string() + ".new";
+            RemoveWithCompanions(draft);
+            Make(draft, SchemaMigrations::RunPerUser)->PutOnDisk();
+            std::filesystem::rename(draft, file);
+        }
+    } catch (const std::filesystem::filesystem_error& error) {
+        FailOnDisk(error);
     }
     return OpenMade(file, SchemaMigrations::RunPerUser);
 }
