@@ -52,8 +52,8 @@ std::unique_ptr<SqlConnection> OpenMade(const std::filesystem::path& file, void 
     return connection;
 }
 
-// The device-wide file is made where it lies: one that a kill left empty or without tables is made again, and what
-// it held can be rebuilt.
+// The device-wide file is made where it lies, since what it holds can be given again (store/device/app_meta_rebuild):
+// one that a kill left without tables is brought forward as an old one would be.
 std::unique_ptr<SqlConnection> OpenAndMigrate(const std::filesystem::path& file, void (*migrate)(SqlConnection&)) {
     std::filesystem::create_directories(file.parent_path());
     return IsMissingOrEmpty(file) ? Make(file, migrate) : OpenMade(file, migrate);
