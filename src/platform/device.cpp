@@ -116,7 +116,7 @@ void LoadUniqueId(DeviceFacts& facts, const KnownGuests& knownGuests) {
         base::LogWarning("[Device] the device's id was {}; it is the guest's that this device knows again",
                          kept.empty()             ? "missing or empty"
                          : facts.uniqueId.empty() ? "damaged"
-                                                  : "another guest's");
+                                                  : "one that it does not know");
     }
     facts.uniqueId = guests.empty() ? base::ReplaceAll(base::NewGuid(), "-", "") : guests.front();
     base::HideInLog(facts.uniqueId);
