@@ -79,7 +79,7 @@ add_test(NAME crash.kill COMMAND python3 ${PROJECT_SOURCE_DIR}/tools/crash/kill_
          --play $<TARGET_FILE:verdimere-play> --rounds 16)
 set_tests_properties(crash.kill PROPERTIES TIMEOUT 600)
 
-# The game launched on damaged tables, preferences and saved rows; ./check --long tries 300 of them.
+# The game launched on damaged tables, preferences, saved rows and device records; ./check --long tries 300 of them.
 add_test(NAME crash.mutate COMMAND python3 ${PROJECT_SOURCE_DIR}/tools/crash/mutate_test.py
-         --play $<TARGET_FILE:verdimere-play> --cases 8 --seconds 10)
+         --play $<TARGET_FILE:verdimere-play> --cases 9 --seconds 10)
 set_tests_properties(crash.mutate PROPERTIES TIMEOUT 600)

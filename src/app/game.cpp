@@ -2,10 +2,12 @@
 
 #include "app/ports.h"
 #include "base/global.h"
+#include "base/log.h"
 #include "core/constants.h"
 #include "engine/preferences/preferences.h"
 #include "engine/render/screen.h"
 #include "engine/scene/frame.h"
+#include "store/device/app_meta_store.h"
 
 namespace game {
 namespace {
@@ -34,8 +36,19 @@ void DescribeDevice(const LaunchOptions& options) {
     device.isNetworkReachable = options.settings.networkReachable;
     device.installReferrer = options.installReferrer;
     device.dataFolder = MakeDataFolder(options);
-    platform::LoadUniqueId(device);
     engine::Screen::SetDiagonalInches(glm::length(engine::Screen::kReferenceSize) / device.Dpi());
+}
+
+// A guest signs in by the device's id alone; where its file has been lost, the guest that the device knows stays.
+void LoadTheDevicesId() {
+    platform::LoadUniqueId(platform::Device(), [] {
+        try {
+            return AppMetaStore::KnownGuestIds();
+        } catch (const std::exception& error) {
+            base::LogError("[Game] the guests known on this device could not be read: {}", error.what());
+            return std::vector<std::string>();
+        }
+    });
 }
 
 void OpenPreferences() {
@@ -54,6 +67,7 @@ Game::Game(const LaunchOptions& options) try : _dataFolderLock(MakeDataFolder(op
     platform::Settings() = options.settings;
     DescribeDevice(options);
     _log = std::make_unique<LogFile>(platform::Device().dataFolder / "game.log");
+    LoadTheDevicesId();
     OpenPreferences();
     ProvideDesktopPorts();
 } catch (...) {

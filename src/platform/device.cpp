@@ -5,6 +5,8 @@
 #include <sys/utsname.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 
 #include "base/files.h"
@@ -45,6 +47,29 @@ void ProbeLanguage(DeviceFacts& facts) {
     facts.locale = country.empty() ? language : language + "-" + country;
 }
 
+bool IsDeviceId(std::string_view text) {
+    const auto isHex = [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; };
+    return text.size() == 32 && std::ranges::all_of(text, isHex);
+}
+
+// Beside the file, on the disk, and renamed into place.
+void WriteId(const std::filesystem::path& file, const std::string& id) {
+    namespace fs = std::filesystem;
+    const fs::path draft = file.string() + ".new";
+    fs::remove(draft);
+    const int written = open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    const bool whole =
+        written >= 0 && write(written, id.data(), id.size()) == static_cast<ssize_t>(id.size()) && fsync(written) == 0;
+    const int why = errno;
+    if (written >= 0) close(written);
+    if (!whole) throw fs::filesystem_error("cannot write", draft, std::error_code(why, std::generic_category()));
+    fs::rename(draft, file);
+    if (const int folder = open(file.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); folder >= 0) {
+        fsync(folder);
+        close(folder);
+    }
+}
+
 }  // namespace
 
 float DeviceFacts::Dpi() const {
@@ -70,27 +95,32 @@ void ProbeMachine(DeviceFacts& facts) {
     }
 }
 
-// The id is a guest's only sign-in: its file is the user's alone from its first moment, one that an older build left
-// readable to others is made so, and no log line carries the id whole.
-void LoadUniqueId(DeviceFacts& facts) {
+// The id is a guest's only sign-in: its file is the user's alone from its first moment and is on the disk before it
+// is used, one that an older build left readable to others is made so, and no log line carries the id whole.
+void LoadUniqueId(DeviceFacts& facts, const KnownGuests& knownGuests) {
     namespace fs = std::filesystem;
     constexpr fs::perms kPrivate = fs::perms::owner_read | fs::perms::owner_write;
     const fs::path file = facts.dataFolder / "device-id";
-    facts.uniqueId = base::Trim(base::ReadFile(file).value_or(""));
-    if (facts.uniqueId.empty()) {
-        facts.uniqueId = base::ReplaceAll(base::NewGuid(), "-", "");
-        const fs::path draft = file.string() + ".new";
-        fs::remove(draft);
-        const int written = open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
-        const bool whole = written >= 0 && write(written, facts.uniqueId.data(), facts.uniqueId.size()) ==
-                                               static_cast<ssize_t>(facts.uniqueId.size());
-        if (written >= 0) close(written);
-        if (!whole) throw fs::filesystem_error("cannot write", draft, std::error_code(errno, std::generic_category()));
-        fs::rename(draft, file);
-    } else if ((fs::status(file).permissions() & ~kPrivate) != fs::perms::none) {
-        fs::permissions(file, kPrivate, fs::perm_options::replace);
-    }
+    const std::string kept(base::Trim(base::ReadFile(file).value_or("")));
+    facts.uniqueId = IsDeviceId(kept) ? kept : "";
     base::HideInLog(facts.uniqueId);
+    const std::vector<std::string> guests = knownGuests ? knownGuests() : std::vector<std::string>();
+    const bool known = std::ranges::find(guests, facts.uniqueId) != guests.end();
+    if (!facts.uniqueId.empty() && (guests.empty() || known)) {
+        if ((fs::status(file).permissions() & ~kPrivate) != fs::perms::none) {
+            fs::permissions(file, kPrivate, fs::perm_options::replace);
+        }
+        return;
+    }
+    if (!guests.empty()) {
+        base::LogWarning("[Device] the device's id was {}; it is the guest's that this device knows again",
+                         kept.empty()             ? "missing or empty"
+                         : facts.uniqueId.empty() ? "damaged"
+                                                  : "one that it does not know");
+    }
+    facts.uniqueId = guests.empty() ? base::ReplaceAll(base::NewGuid(), "-", "") : guests.front();
+    base::HideInLog(facts.uniqueId);
+    WriteId(file, facts.uniqueId);
 }
 
 }  // namespace platform

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "base/named_enum.h"
 
@@ -39,7 +41,11 @@ DeviceFacts& Device();
 // Fills in language, operating system, processor and memory from the real machine.
 void ProbeMachine(DeviceFacts& facts);
 
-// Takes the id kept in the data folder, making one at the first start.
-void LoadUniqueId(DeviceFacts& facts);
+// The guests that the device's records know, the one played last first.
+using KnownGuests = std::function<std::vector<std::string>()>;
+
+// Takes the id kept in the data folder, making one at the first start. A guest signs in by it alone, so an id that is
+// missing, damaged or unknown where the records know a guest gives way to that guest's, and is written again.
+void LoadUniqueId(DeviceFacts& facts, const KnownGuests& knownGuests = {});
 
 }  // namespace platform

@@ -264,6 +264,87 @@ TEST_F(SignIn, ADamagedSaveIsLeftAsItIsAndThePlayerIsToldSo) {
     EXPECT_TRUE(Shows("Login/Guest"));
 }
 
+int SavesIn(const std::filesystem::path& folder) {
+    return static_cast<int>(std::ranges::count_if(std::filesystem::directory_iterator(folder),
+                                                  [](const auto& entry) { return entry.path().extension() == ".db"; }));
+}
+
+void WinLevelsUpTo(int level) {
+    SnapshotStore::MutateLevelProgression([&](auto& row) { row.CurrentLevel = level; });
+}
+
+// An empty save under its own name was whole once, as a save is made under a draft name: it is damaged, and the
+// journal beside it may still hold the garden, so neither is touched.
+TEST_F(SignIn, AnEmptiedSaveIsLeftAsItIsAndThePlayerIsToldSo) {
+    PlayAsGuest();
+    const std::filesystem::path save = SchemaBootstrap::UsersDirPath() / AppMetaStore::ResolveActiveDbName();
+    Quit();
+    base::ReplaceFile(save, "");
+    base::ReplaceFile(save.string() + "-wal", "a journal");
+
+    Dismiss(Tr("SAVE_DAMAGED"));
+    Gone("PopupMessage");
+    EXPECT_FALSE(SnapshotStore::IsOpen());
+    EXPECT_EQ(base::ReadFile(save), "");
+    EXPECT_EQ(base::ReadFile(save.string() + "-wal"), "a journal");
+    EXPECT_EQ(SavesIn(save.parent_path()), 1) << "no save in its place";
+    EXPECT_TRUE(Shows("Login/Guest"));
+}
+
+// The device's database holds nothing that the saves do not: a damaged one is set aside and the guest is given the
+// save again, played where it was.
+TEST_F(SignIn, ADamagedDeviceDatabaseIsSetAsideAndTheGuestPlaysOnTheirOwnSave) {
+    PlayAsGuest();
+    SetFlower(777);
+    WinLevelsUpTo(31);
+    Relaunch();  // which pays the levels' rewards
+    const int flower = Flower();
+    const std::string saveName = AppMetaStore::ResolveActiveDbName();
+    const std::filesystem::path database = SchemaBootstrap::AppMetaPath();
+    const std::filesystem::path id = platform::Device().dataFolder / "device-id";
+    // The second time the device's id is lost with it, and the guest is given a new one.
+    for (int time = 1; time <= 2; ++time) {
+        SCOPED_TRACE(time);
+        Quit();
+        std::string bytes = base::ReadFile(database).value();
+        std::fill_n(bytes.begin(), 100, '\0');
+        base::ReplaceFile(database, bytes);
+        if (time == 2) base::ReplaceFile(id, "");
+
+        Dismiss(Tr("DEVICE_RECORDS_REBUILT"));
+        Gone("PopupMessage");
+        TapLogin("Guest");
+        UntilMainMenu();
+        EXPECT_EQ(Flower(), flower);
+        EXPECT_EQ(SnapshotStore::ReadCurrentLevel(), 31);
+        EXPECT_EQ(SnapshotStore::OpenDbName(), saveName);
+        EXPECT_EQ(base::ReadFile(fmt::format("{}.damaged-{}", database.string(), time)), bytes);
+        EXPECT_EQ(base::ReadFile(id), APIUtils::GetDeviceId());
+
+        Relaunch();  // signed in again, and told no more
+        EXPECT_EQ(Flower(), flower);
+        EXPECT_FALSE(Shows("PopupMessage"));
+    }
+}
+
+// A guest signs in by the device's id alone.
+TEST_F(SignIn, ALostDevicesIdKeepsTheGuestThatTheDeviceKnows) {
+    PlayAsGuest();
+    SetFlower(777);
+    const std::string id = APIUtils::GetDeviceId();
+    const std::filesystem::path file = platform::Device().dataFolder / "device-id";
+    for (const std::string damage : {"", "\x01\x02 not an id", "0123456789abcdef0123456789abcdef"}) {
+        SCOPED_TRACE(damage);
+        Quit();
+        base::ReplaceFile(file, damage);
+        Relaunch();
+        EXPECT_EQ(Flower(), 777);
+        EXPECT_EQ(base::ReadFile(file), id);
+    }
+    EXPECT_EQ(AppMetaStore::GetAccounts().size(), 1u);
+    EXPECT_EQ(SavesIn(SchemaBootstrap::UsersDirPath()), 1);
+}
+
 TEST_F(SignIn, ASaveThatCannotBeWrittenIsLeftAsItIsAndThePlayerIsToldWhy) {
     PlayAsGuest();
     const std::filesystem::path save = SchemaBootstrap::UsersDirPath() / AppMetaStore::ResolveActiveDbName();

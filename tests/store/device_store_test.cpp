@@ -1,11 +1,14 @@
+#include "base/files.h"
 #include "store/device/account_identities.h"
 #include "store/device/app_meta_push_token_store.h"
+#include "store/device/app_meta_rebuild.h"
 #include "store/device/app_meta_store.h"
 #include "store/device/meta_device_status.h"
 #include "store/device/meta_event_row_codec.h"
 #include "store/logic/boot_policies.h"
 #include "store/logic/language_code_map.h"
 #include "store/logic/notification_schedule_time.h"
+#include "store/schema/schema_bootstrap.h"
 #include "store_test.h"
 
 namespace game {
@@ -29,6 +32,30 @@ TEST_F(DeviceStoreTest, ATokenIsUnreadableWithoutItsPrivateKeyFile) {
     EXPECT_EQ(fs::status(key).permissions(), fs::perms::owner_read | fs::perms::owner_write);
     fs::remove(key);
     EXPECT_EQ(UnprotectToken(again.row.CachedToken), "");
+}
+
+// A device has one guest: of several guest saves the one played most is given back, and a provider's save, whose id
+// was kept only in the database, none.
+TEST_F(DeviceStoreTest, ADamagedDatabaseGivesTheGuestTheSavePlayedMost) {
+    platform::Device().uniqueId = "device";
+    std::vector<std::string> saves;
+    for (const char* type : {"GUEST", "GUEST", "GOOGLE"}) {
+        saves.push_back(SchemaBootstrap::ResolveDbName(type));
+        SnapshotStore::OpenForUser(saves.back());
+        SnapshotStore::MutateProperty([](auto& row) { row.Flower = 1; });
+        if (saves.size() == 2) SnapshotStore::MutateProperty([](auto& row) { row.Flower = 2; });
+        SnapshotStore::Close();
+    }
+    ResolveOrCreate("device", "GUEST");
+    Close();
+    base::ReplaceFile(SchemaBootstrap::AppMetaPath(), "not a database");
+
+    EXPECT_EQ(GetAccounts().size(), 1u);
+    EXPECT_EQ(ResolveActiveDbName(), saves[1]);
+    EXPECT_EQ(KnownGuestIds(), Texts{"device"});
+    EXPECT_TRUE(AppMetaRebuild::TakeNotice());
+    EXPECT_FALSE(AppMetaRebuild::TakeNotice());
+    EXPECT_EQ(base::ReadFile(SchemaBootstrap::AppMetaPath().string() + ".damaged-1"), "not a database");
 }
 
 TEST_F(DeviceStoreTest, MarkersBelongToTheActiveAccountEvenAGuestWithoutAUserId) {

@@ -69,13 +69,20 @@ TEST_F(SchemaTest, ADeviceDatabaseOfEveryOlderVersionIsBroughtForwardWithItsAcco
     }
 }
 
-// A kill while a new save is made leaves it journalled and empty: the next opening makes it.
+// A kill while a new save is made leaves its draft, which the next opening makes again; an older build left the save
+// itself journalled and without tables, which the opening brings forward.
 TEST_F(SchemaTest, ASaveCutOffAsItWasMadeOpensWhole) {
     std::filesystem::create_directories(SchemaBootstrap::UsersDirPath());
     SqlConnection(SchemaBootstrap::UserDbPath("cut.db")).ExecuteScript("PRAGMA journal_mode = WAL;");
-    SnapshotStore::OpenForUser("cut.db");
-    EXPECT_EQ(LayoutOf(SnapshotStore::RequireOpen()), LayoutOf(*SchemaBootstrap::OpenUserDb("new.db")));
-    EXPECT_EQ(SnapshotStore::LoadSnapshotMeta().SchemaVersion, 23);
+    base::ReplaceFile(SchemaBootstrap::UserDbPath("drafted.db.new"), "half a save");
+    const SqlResult whole = LayoutOf(*SchemaBootstrap::OpenUserDb("new.db"));
+    for (const std::string name : {"cut.db", "drafted.db"}) {
+        SnapshotStore::OpenForUser(name);
+        EXPECT_EQ(LayoutOf(SnapshotStore::RequireOpen()), whole);
+        EXPECT_EQ(SnapshotStore::LoadSnapshotMeta().SchemaVersion, 23);
+        SnapshotStore::Close();
+    }
+    EXPECT_FALSE(std::filesystem::exists(SchemaBootstrap::UserDbPath("drafted.db.new")));
 }
 
 TEST_F(SchemaTest, AFailingStepLeavesNoTraceAndStopsThoseAfterIt) {
@@ -108,6 +115,18 @@ TEST_F(SchemaTest, ADamagedSaveIsNamedAndLeftAlone) {
         EXPECT_FALSE(SnapshotStore::IsOpen());
         EXPECT_TRUE(base::ReadFile(SchemaBootstrap::UserDbPath("broken.db")) == damaged);
     }
+}
+
+// What the sign-in tells the player of: the disk's trouble, not a damaged save, and no exception of the folder's.
+TEST_F(SchemaTest, AFolderThatRefusesANewSaveIsTheDisksTrouble) {
+    base::ReplaceFile(SchemaBootstrap::UsersDirPath(), "a file where the folder should be");
+    try {
+        SnapshotStore::OpenForUser("new.db");
+        ADD_FAILURE() << "opened";
+    } catch (const StoreError& error) {
+        EXPECT_EQ(error.trouble, DiskTrouble::Failing);
+    }
+    EXPECT_FALSE(SnapshotStore::IsOpen());
 }
 
 TEST_F(SchemaTest, ASaveNameCannotLeadOutOfItsFolder) {

@@ -1,5 +1,6 @@
 #include "base/json.h"
 #include "offline/failing_write.h"
+#include "store/device/app_meta_store.h"
 #include "store/schema/schema_bootstrap.h"
 #include "store/user/endgame_history_store.h"
 #include "store/user/free_spin_ticket_store.h"
@@ -130,6 +131,32 @@ TEST_F(SnapshotStoreTest, APurchaseIsPaidOnceAndCannotOverflow) {
 
     EXPECT_THROW(ReplaceAppliedIapTx({1, 1}), StoreError);
     EXPECT_EQ(ReadAppliedIapTxIds(), std::vector<std::int64_t>{77});
+}
+
+// What the database's own file holds, without the journal beside it, which is synced only now and then: a power cut
+// may take back a commit that is in the journal alone.
+SqlValue OnTheDisk(const std::filesystem::path& file, const std::string& query) {
+    const std::filesystem::path copy = file.string() + ".copy";
+    std::filesystem::copy_file(file, copy, std::filesystem::copy_options::overwrite_existing);
+    return SqlConnection(copy).Scalar(query);
+}
+
+// The store is told next that an order was paid, and the back end that a reward was; and a save whose account the
+// device forgot would be found by no one.
+TEST_F(SnapshotStoreTest, WhatIsToldOutsideIsOnTheDiskFirst) {
+    const std::filesystem::path save = SchemaBootstrap::UserDbPath("save.db");
+    const std::string flower = "SELECT flower FROM user_property_local";
+    MutateProperty([](auto& row) { row.Flower = 5; });
+    EXPECT_TRUE(OnTheDisk(save, flower).IsNull()) << "a commit alone waits for the disk";
+
+    RunInTransaction([] { ApplyIapGrantOnce(77, {{"flower", 800}}); });
+    EXPECT_EQ(OnTheDisk(save, flower).AsInt(), 805);
+    EXPECT_EQ(OnTheDisk(save, "SELECT tx_id FROM applied_iap_tx").AsInt(), 77);
+    RecordRewardGroupApplied("referral", "join");
+    EXPECT_EQ(OnTheDisk(save, "SELECT reward_group FROM applied_reward_group").AsText(), "JOIN");
+
+    const std::string dbName = AppMetaStore::ResolveOrCreate("device", "GUEST").row.DbName;
+    EXPECT_EQ(OnTheDisk(SchemaBootstrap::AppMetaPath(), "SELECT db_name FROM user_account").AsText(), dbName);
 }
 
 TEST_F(SnapshotStoreTest, AWaitingRewardIsNotReplacedByAnotherDays) {

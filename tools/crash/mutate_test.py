@@ -5,7 +5,9 @@ Each case mutates one file at random (bytes flipped, cut short, lines doubled or
 negative, not numbers or not text): a table that the data folder may replace ("Configs/ConfigShop" and the rest), a
 file of the game's own content (the mini-games' levels, laps and waves, the referral settings, the lessons), the
 preferences, or the saved snapshot's rows; or a reply of the test back end (the shop's, the referral programme's, the
-mini-games'), broken or with a value of the wrong kind. The game is then played at random for a while. A crash (a signal, an
+mini-games'), broken or with a value of the wrong kind; or what the device keeps of itself (its database with its first
+page zeroed or emptied, or its id emptied, zeroed or with bytes changed), after which the guest must come back to the
+one save there is. The game is then played at random for a while. A crash (a signal, an
 uncaught exception, a sanitizer's report) fails the case; so does any failure that the scripted player reports, a
 caught exception among them, but those that a damaged table is expected to cause (see EXPECTED). The game is then
 launched again, on intact tables and preferences (and on the snapshot as the case left it): it must reach the main
@@ -120,7 +122,27 @@ HOLDINGS = {
 
 
 # What the cases damage in turn.
-KINDS = ["table", "content", "reply", "preferences", "snapshot", "table", "content", "reply"]
+KINDS = ["table", "content", "reply", "preferences", "snapshot", "device", "table", "content", "reply"]
+
+# A damaged device database is told at the login screen, where the guest signs in again.
+SIGN_IN_AGAIN = 'until PopupMessage 30\ntap "OK"\ngone PopupMessage\ntap Login/Guest\nuntil MainMenu 60\nwait 1\n'
+
+
+def damage_device(folder: Path, chance: random.Random) -> tuple[str, str]:
+    """Damages the device's database or its id in a way that it can tell, and answers what it did and the way back
+    to the main menu."""
+    name = chance.choice(["app_meta.db", "device-id"])
+    path = folder / name
+    data = path.read_bytes()
+    how = chance.choice(["emptied", "zeroed"] + (["changed"] if name == "device-id" else []))
+    if how == "emptied":
+        data = b""
+    elif how == "zeroed":
+        data = bytes(min(100, len(data))) + data[100:]
+    else:
+        data = mutate_bytes(data, chance)
+    path.write_bytes(data)
+    return f"{name} {how}", SIGN_IN_AGAIN if name == "app_meta.db" else ""
 
 
 def mutate_text(text: str, chance: random.Random) -> str:
@@ -346,6 +368,8 @@ def main():
                 target.parent.mkdir(exist_ok=True)
                 target.write_text(mutate_text(table.read_text(encoding="utf-8"), chance), encoding="utf-8")
                 what = f"Configs/{table.stem}"
+            elif kind == "device":
+                what, route = damage_device(folder, chance)
             elif kind == "preferences":
                 target = folder / "preferences.json"
                 target.write_bytes(mutate_bytes(target.read_bytes(), chance))
@@ -374,6 +398,8 @@ def main():
             done = run(options.play, folder, LAUNCH, work)
             if problem := verdict(done, excused=False):
                 faults.append(f"case {case + 1}, {what}: the launch after it {problem}")
+            elif len(saves := sorted((folder / "users").glob("*.db"))) != 1:
+                faults.append(f"case {case + 1}, {what}: the data folder holds {len(saves)} saves")
             elif (left := holdings(folder)) == "damaged":
                 faults.append(f"case {case + 1}, {what}: the save is damaged")
             elif gone := lost(held, left, damaged_table):

@@ -17,6 +17,7 @@
 #include "engine/widgets/button.h"
 #include "platform/device.h"
 #include "platform/version_code.h"
+#include "store/device/app_meta_rebuild.h"
 #include "store/user/snapshot_store.h"
 #include "telemetry/push/logic/push_token_text.h"
 #include "telemetry/reminders/local_notification_manager.h"
@@ -67,6 +68,9 @@ void LoginView::Start() {
     BootTiming::Mark("loginViewStart");
     BrekUtils::EnableLandscapeAutoRotation();
     APIUtils::UpdateVersionCode();
+
+    // The records were made again with no session kept, so the player signs in again and finds the garden there.
+    if (AppMetaRebuild::TakeNotice()) ShowNotice(Tr("DEVICE_RECORDS_REBUILT"));
 
     const std::optional<LoginType> saved = SavedLogin::Kind();
     _savedLoginAutoRun = saved.has_value();

@@ -3,6 +3,7 @@
 #include "base/global.h"
 #include "platform/token_cipher.h"
 #include "store/device/account_identities.h"
+#include "store/device/app_meta_rebuild.h"
 #include "store/device/app_meta_store.h"
 #include "store/schema/schema_bootstrap.h"
 #include "store/sql/row_mapping.h"
@@ -31,7 +32,7 @@ ActiveSessionRow ReadSession() {
 }  // namespace
 
 SqlConnection& Open() {
-    if (!IsOpen()) Connection() = SchemaBootstrap::OpenAppMeta();
+    if (!IsOpen()) Connection() = AppMetaRebuild::OpenOrRebuild();
     return *Connection();
 }
 
@@ -56,6 +57,7 @@ ResolvedAccount ResolveOrCreate(const std::string& externalId, const std::string
                                 .DbName = SchemaBootstrap::ResolveDbName(userType),
                                 .LastLoginDate = base::UnixNowMs()};
     InsertRow(Open(), row);
+    Open().PutOnDisk();  // before its save holds anything, which would be lost to the device without it
     return {row, true};
 }
 
@@ -133,6 +135,19 @@ void SetActiveUser(const std::string& userId) {
         "INSERT INTO active_session (id, user_id, last_active_at) VALUES (1, ?, ?) "
         "ON CONFLICT(id) DO UPDATE SET user_id = excluded.user_id, last_active_at = excluded.last_active_at;",
         {SqlValue::TextOrNull(userId), base::UnixNowMs()});
+}
+
+std::vector<std::string> KnownGuestIds() {
+    if (!IsOpen() && !std::filesystem::exists(SchemaBootstrap::AppMetaPath())) return {};
+    const std::vector<UserAccountRow> accounts = SelectRows<UserAccountRow>(
+        Open(), "SELECT * FROM user_account WHERE user_type = 'GUEST' ORDER BY last_login_date DESC, db_name;");
+    const UserAccountRow* active = AccountIdentities::FindActive(accounts, GetActiveUserId());
+    std::vector<std::string> ids;
+    if (active) ids.push_back(active->ExternalId);
+    for (const UserAccountRow& account : accounts) {
+        if (&account != active) ids.push_back(account.ExternalId);
+    }
+    return ids;
 }
 
 std::optional<UserAccountRow> GetActiveAccount() {

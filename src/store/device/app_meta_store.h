@@ -55,6 +55,9 @@ void SetActiveUser(const std::string& userId);  // empty signs the device out
 // The row with the active user id or, for a guest who never reached the back end, with that external id.
 std::optional<UserAccountRow> GetActiveAccount();
 std::string ResolveActiveDbName();
+// The external ids of the guests known here, the active one first and then the one signed in last. None, without
+// making the database, where there is none.
+std::vector<std::string> KnownGuestIds();
 
 // Referral markers of the active account; without one, reads give the default and writes do nothing.
 // The referred flag and the prompt state log a failure, the others throw it.

@@ -28,6 +28,7 @@ std::filesystem::path UserDbPath(const std::string& dbName);
 std::string ResolveDbName(const std::string& userType);
 
 std::unique_ptr<SqlConnection> OpenAppMeta();
+// A new save is made under a draft name and is on the disk before it takes its own; an empty one throws StoreError.
 std::unique_ptr<SqlConnection> OpenUserDb(const std::string& dbName);
 void ApplyPragmas(SqlConnection& connection);
 

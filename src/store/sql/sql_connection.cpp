@@ -164,9 +164,22 @@ void SqlConnection::RunInTransaction(const std::function<void()>& work) {
         ExecuteScript("RELEASE work;");
         --_transactionDepth;
     } catch (...) {
-        RollBack(--_transactionDepth == 0);
+        const bool outermost = --_transactionDepth == 0;
+        if (outermost) _putOnDiskAtCommit = false;
+        RollBack(outermost);
         throw;
     }
+    if (_transactionDepth == 0 && std::exchange(_putOnDiskAtCommit, false)) PutOnDisk();
+}
+
+// A checkpoint syncs the journal before it copies it into the database, and the database after; the connection is
+// the file's only one, so no reader holds the copy back.
+void SqlConnection::PutOnDisk() {
+    if (_transactionDepth > 0) {
+        _putOnDiskAtCommit = true;
+        return;
+    }
+    ExecuteScript("PRAGMA wal_checkpoint(PASSIVE);");
 }
 
 // On a full disk the database gives the whole transaction up by itself. Should that error have been tolerated, the

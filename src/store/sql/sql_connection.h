@@ -97,6 +97,11 @@ public:
     // An exception undoes every level that it passes through.
     void RunInTransaction(const std::function<void()>& work);
 
+    // What has been committed is on the disk when this returns, or, inside a transaction, when the transaction's
+    // outermost level commits: for a commit that something outside is told of. A commit alone may be lost to a power
+    // cut, though never to a kill.
+    void PutOnDisk();
+
     SQLite::Database& Database() { return *_database; }
 
 private:
@@ -106,6 +111,7 @@ private:
 
     std::unique_ptr<SQLite::Database> _database;
     int _transactionDepth = 0;
+    bool _putOnDiskAtCommit = false;
     std::string _lastFailure;  // of the last statement that failed
 };
 

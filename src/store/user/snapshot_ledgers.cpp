@@ -1,4 +1,5 @@
-// The ledgers of purchases and reward groups already paid to this account.
+// The ledgers of purchases and reward groups already paid to this account. What they gain is on the disk before the
+// call returns: the store is told next that an order was paid, and the back end that a reward was.
 #include "base/calendar.h"
 #include "base/strings.h"
 #include "store/user/snapshot_store.h"
@@ -32,8 +33,11 @@ void ReplaceAppliedIapTx(const std::vector<std::int64_t>& serverIapInSnapshot) {
 
 void RecordIapApplied(std::int64_t txId) {
     WriteRaw([&] {
-        return RequireOpen().Execute("INSERT OR IGNORE INTO applied_iap_tx (tx_id, applied_at) VALUES (?, ?);",
-                                     {txId, base::UnixNowMs()}) > 0;
+        if (RequireOpen().Execute("INSERT OR IGNORE INTO applied_iap_tx (tx_id, applied_at) VALUES (?, ?);",
+                                  {txId, base::UnixNowMs()}) == 0)
+            return false;
+        RequireOpen().PutOnDisk();
+        return true;
     });
 }
 
@@ -43,6 +47,7 @@ IapGrantOnceResult ApplyIapGrantOnce(std::int64_t txId, const IapGrantedItems& g
         if (FindRow<AppliedIapTxLocal>(RequireOpen(), txId)) return false;
         MutatePropertyInTx([&](auto& row) { result.Apply = IapGrantedItemsMapper::Apply(grantedItems, row); });
         InsertRow(RequireOpen(), AppliedIapTxLocal{txId, base::UnixNowMs()});
+        RequireOpen().PutOnDisk();
         return true;
     });
     return result;
@@ -75,7 +80,11 @@ void MergeAppliedRewardGroups(const std::vector<AppliedRewardGroupDto>& groups) 
 
 void RecordRewardGroupApplied(std::string_view rewardSource, std::string_view rewardGroup) {
     if (base::IsBlank(rewardSource) || base::IsBlank(rewardGroup)) return;
-    WriteRaw([&] { return InsertRewardGroup(rewardSource, rewardGroup, base::UnixNowMs()); });
+    WriteRaw([&] {
+        if (!InsertRewardGroup(rewardSource, rewardGroup, base::UnixNowMs())) return false;
+        RequireOpen().PutOnDisk();
+        return true;
+    });
 }
 
 }  // namespace game::SnapshotStore

@@ -1,0 +1,140 @@
+// The device-wide database holds little that the saves cannot give again: its accounts are the saves in the users'
+// folder. One that is damaged is set aside and made afresh, and the guest's save is given its account again, so that
+// a damaged database locks the guest out of no garden.
+#include "store/device/app_meta_rebuild.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "base/calendar.h"
+#include "base/global.h"
+#include "base/log.h"
+#include "platform/device.h"
+#include "store/device/app_meta_store.h"
+#include "store/logic/compact_guid.h"
+#include "store/schema/schema_bootstrap.h"
+#include "store/sql/row_mapping.h"
+
+namespace game::AppMetaRebuild {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kGuestPrefix = "guest_";
+
+struct State {
+    bool setAside = false;  // since the player was last told
+};
+
+struct Save {
+    std::string dbName;
+    std::int64_t revision = -1;  // how much was played on it; -1 when it cannot be read
+};
+
+bool IsSaveName(std::string_view name, std::string_view prefix) {
+    constexpr size_t kDigits = 32;
+    const auto isHex = [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; };
+    if (!name.starts_with(prefix) || !name.ends_with(".db") || name.size() != prefix.size() + kDigits + 3) return false;
+    return std::ranges::all_of(name.substr(prefix.size(), kDigits), isHex);
+}
+
+// An empty save is damaged, and the database would drop the journal that may still hold it: it is not opened.
+std::int64_t RevisionOf(const fs::path& file) {
+    try {
+        if (fs::file_size(file) == 0) return -1;
+        SqlConnection save(file);
+        return save.Scalar("SELECT local_rev FROM snapshot_meta WHERE id = 1;").AsInt64();
+    } catch (const std::exception& error) {
+        base::LogWarning("[AppMetaStore] the save {} could not be read as its account was made again: {}",
+                         file.filename().string(), error.what());
+        return -1;
+    }
+}
+
+std::vector<Save> GuestSaves() {
+    std::vector<Save> saves;
+    std::error_code missing;
+    for (const fs::directory_entry& entry : fs::directory_iterator(SchemaBootstrap::UsersDirPath(), missing)) {
+        const std::string name = entry.path().filename().string();
+        if (IsSaveName(name, kGuestPrefix)) {
+            saves.push_back({name, RevisionOf(entry.path())});
+        } else if (name.ends_with(".db")) {
+            base::LogWarning("[AppMetaStore] {} is not given its account again: a provider's id is kept only here",
+                             name);
+        }
+    }
+    std::ranges::sort(saves, [](const Save& a, const Save& b) {
+        return a.revision != b.revision ? a.revision > b.revision : a.dbName < b.dbName;
+    });
+    return saves;
+}
+
+// A device has one guest, whose id is the device's: it is given the save played the most. The id is a new one when
+// the device's own was lost too, and the device takes it then.
+void GiveTheGuestItsSave(SqlConnection& connection) {
+    const std::vector<Save> saves = GuestSaves();
+    if (saves.empty()) return;
+    const std::string& deviceId = platform::Device().uniqueId;
+    const std::string guest = deviceId.empty() ? NewCompactGuid() : deviceId;
+    connection.RunInTransaction([&] {
+        InsertRow(connection, UserAccountRow{.ExternalId = guest,
+                                             .UserType = "GUEST",
+                                             .DbName = saves.front().dbName,
+                                             .LastLoginDate = base::UnixNowMs()});
+        connection.Execute("INSERT OR REPLACE INTO active_session (id, user_id, last_active_at) VALUES (1, ?, ?);",
+                           {guest, base::UnixNowMs()});
+        connection.PutOnDisk();
+    });
+    base::Log("[AppMetaStore] the guest's account was made again for its save {} ({} other guest save(s) left aside)",
+              saves.front().dbName, saves.size() - 1);
+}
+
+fs::path FreeName(const fs::path& file) {
+    for (int number = 1;; ++number) {
+        const fs::path name = fmt::format("{}.damaged-{}", file.string(), number);
+        if (!fs::exists(name)) return name;
+    }
+}
+
+// With its journal, under a name that no earlier copy has.
+void SetAside(const fs::path& file) {
+    const fs::path aside = FreeName(file);
+    for (const char* ending : {"-wal", "-shm", ""}) {
+        if (fs::exists(file.string() + ending)) fs::rename(file.string() + ending, aside.string() + ending);
+    }
+    base::Global<State>().setAside = true;
+    base::LogWarning("[AppMetaStore] the device's database was damaged and has been set aside as {}",
+                     aside.filename().string());
+}
+
+bool IsWhole(SqlConnection& connection) {
+    return connection.Scalar("PRAGMA quick_check;").AsText() == "ok";
+}
+
+}  // namespace
+
+std::unique_ptr<SqlConnection> OpenOrRebuild() {
+    const fs::path file = SchemaBootstrap::AppMetaPath();
+    std::error_code missing;
+    const bool existed = fs::file_size(file, missing) > 0 && !missing;
+    if (existed) {
+        try {
+            if (auto connection = SchemaBootstrap::OpenAppMeta(); IsWhole(*connection)) return connection;
+        } catch (const StoreError& error) {
+            if (error.trouble) throw;
+            base::LogError("[AppMetaStore] {}", error.what());
+        }
+        SetAside(file);
+    } else if (!missing) {
+        SetAside(file);  // emptied
+    }
+    auto connection = SchemaBootstrap::OpenAppMeta();
+    GiveTheGuestItsSave(*connection);
+    return connection;
+}
+
+bool TakeNotice() {
+    return std::exchange(base::Global<State>().setAside, false);
+}
+
+}  // namespace game::AppMetaRebuild
