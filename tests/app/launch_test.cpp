@@ -65,7 +65,12 @@ TEST_F(LaunchTest, ABackEndIsRefusedByNameUnlessItIsSafeAndItsKeyReads) {
                              "http://localhost", "http://LocalHost:80/", "http://[::1]:9"}) {
         EXPECT_EQ(settingsOf(host, key).host + (std::string_view(host).ends_with('/') ? "/" : ""), host);
     }
-    for (const std::string& bad : {std::string(), std::string("bm90IGEga2V5"), key.substr(0, key.size() / 2)}) {
+    // An RSA key of 512 bits, which reads but cannot sign a request.
+    const std::string shortKey =
+        "MFwwDQYJKoZIhvcNAQEBBQADSwAwSAJBAL941cnHoNEQkt0s1XrMjXo9H2AIDCPLnvCdANp1KQptLmurVCuU7YqGcdshyxXTHiAV/"
+        "j5wSFJyuDQJaz7FaF0CAwEAAQ==";
+    for (const std::string& bad :
+         {std::string(), std::string("bm90IGEga2V5"), key.substr(0, key.size() / 2), shortKey}) {
         EXPECT_THAT([&] { settingsOf("https://example.com", bad); },
                     ThrowsMessage<std::runtime_error>(AllOf(HasSubstr("mine.json"), HasSubstr("publicKey"))))
             << bad;
