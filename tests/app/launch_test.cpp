@@ -240,7 +240,8 @@ TEST_F(LaunchTest, APlayLeavesNoFolderInTheTemporaryOne) {
     StartOnStage();
     EXPECT_FALSE(fs::exists(own));
 
-    const fs::path gone = fs::temp_directory_path() / "verdimere-gone-test", coming = gone.string() + "-coming";
+    // Named as a play's are, and never alike: a run of the same test elsewhere on the machine cannot take them away.
+    const fs::path gone = fs::temp_directory_path() / ("verdimere-" + base::NewGuid()), coming = gone.string() + "-c";
     fs::create_directories(gone / "users");
     for (const fs::path& folder : {gone, coming}) base::ReplaceFile(folder.string() + ".lock", "");
     play::TemporaryFolder::RemoveLeftovers();
