@@ -101,7 +101,9 @@ platform::GameSettings LoadSettings(const std::filesystem::path& file) {
         // Every request is signed with the key: without one that reads, nothing could be sent.
         if ((!settings.host.empty() || !settings.publicKey.empty()) &&
             !platform::MyRSA::IsPublicKey(settings.publicKey)) {
-            throw base::JsonError("publicKey: expected the back end's RSA public key, in Base64");
+            throw base::JsonError(
+                fmt::format("publicKey: expected the back end's RSA public key of at least {} bits, in Base64",
+                            platform::MyRSA::kLeastKeyBits));
         }
         return settings;
     } catch (const base::JsonError& error) {

@@ -46,8 +46,7 @@ std::string EncryptByPublicKey(std::string_view data, std::string_view publicKey
 
 bool IsPublicKey(std::string_view publicKey) {
     try {
-        GetPublicKeyParameter(publicKey);
-        return true;
+        return EVP_PKEY_get_bits(GetPublicKeyParameter(publicKey).get()) >= kLeastKeyBits;
     } catch (const std::runtime_error&) {
         return false;
     }

@@ -65,7 +65,12 @@ TEST_F(LaunchTest, ABackEndIsRefusedByNameUnlessItIsSafeAndItsKeyReads) {
                              "http://localhost", "http://LocalHost:80/", "http://[::1]:9"}) {
         EXPECT_EQ(settingsOf(host, key).host + (std::string_view(host).ends_with('/') ? "/" : ""), host);
     }
-    for (const std::string& bad : {std::string(), std::string("bm90IGEga2V5"), key.substr(0, key.size() / 2)}) {
+    // An RSA key of 512 bits, which reads but cannot sign a request.
+    const std::string shortKey =
+        "MFwwDQYJKoZIhvcNAQEBBQADSwAwSAJBAL941cnHoNEQkt0s1XrMjXo9H2AIDCPLnvCdANp1KQptLmurVCuU7YqGcdshyxXTHiAV/"
+        "j5wSFJyuDQJaz7FaF0CAwEAAQ==";
+    for (const std::string& bad :
+         {std::string(), std::string("bm90IGEga2V5"), key.substr(0, key.size() / 2), shortKey}) {
         EXPECT_THAT([&] { settingsOf("https://example.com", bad); },
                     ThrowsMessage<std::runtime_error>(AllOf(HasSubstr("mine.json"), HasSubstr("publicKey"))))
             << bad;
@@ -235,7 +240,8 @@ TEST_F(LaunchTest, APlayLeavesNoFolderInTheTemporaryOne) {
     StartOnStage();
     EXPECT_FALSE(fs::exists(own));
 
-    const fs::path gone = fs::temp_directory_path() / "verdimere-gone-test", coming = gone.string() + "-coming";
+    // Named as a play's are, and never alike: a run of the same test elsewhere on the machine cannot take them away.
+    const fs::path gone = fs::temp_directory_path() / ("verdimere-" + base::NewGuid()), coming = gone.string() + "-c";
     fs::create_directories(gone / "users");
     for (const fs::path& folder : {gone, coming}) base::ReplaceFile(folder.string() + ".lock", "");
     play::TemporaryFolder::RemoveLeftovers();

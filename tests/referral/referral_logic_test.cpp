@@ -301,8 +301,12 @@ TEST_F(ReferralLogic, TheInstallReferrerGivesTheCodeItCarries) {
 
 TEST_F(ReferralLogic, OnlyTheShapeOfAnInviteCodeIsAReferralCode) {
     using namespace std::string_literals;
-    for (const std::string& code : {"ABC"s, "CLOVER7Q"s, "mira-42_x"s, std::string(ReferralCodeShape::MaxLength, 'Z')})
+    // Whatever a share link carries unescaped is a code: a link of the game's own brings it back as it went.
+    for (const std::string& code :
+         {"ABC"s, "CLOVER7Q"s, "mira-42_x"s, "MIRA.42~x"s, std::string(ReferralCodeShape::MaxLength, 'Z')}) {
+        EXPECT_EQ(ReferralInstallReferrerParser::TryParseCode(ReferralReferrerParam::Encode(code)), code);
         EXPECT_TRUE(ReferralCodeShape::Fits(code)) << code;
+    }
     for (const std::string& code : {""s, "100%zz"s, "ab c"s, "ABC\r\nXYZ"s, "A\0B"s, "\xff\xfe"s, "PÉTALE"s, "A/B"s,
                                     "A&B"s, std::string(ReferralCodeShape::MaxLength + 1, 'Z')})
         EXPECT_FALSE(ReferralCodeShape::Fits(code)) << code;

@@ -4,7 +4,9 @@
 #include "core/text/texts.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/templates.h"
+#include "engine/widgets/text_field.h"
 #include "referral/logic/referral_session.h"
+#include "referral/logic/referral_share.h"
 #include "referral/referral_center_view.h"
 #include "referral/referral_entry_gate.h"
 #include "referral/referral_panels.h"
@@ -121,6 +123,9 @@ TEST_F(ReferralPanelsTest, ACodeIsSentAsTypedAndEveryAnswerLeavesTheEntryAsItSay
     Until("JoinPanel/Code");
     Tap("JoinPanel/Code");
     Type("   ");
+    EXPECT_EQ(std::size_t(join->GetNode()->Find("Code")->Get<engine::TextField>()->characterLimit),
+              ReferralCodeShape::MaxLength)
+        << "a code that a player can type is one that an install referrer can bring";
     engine::Button& confirm = *join->GetNode()->Find("Confirm")->Get<engine::Button>();
     EXPECT_FALSE(confirm.IsInteractable());
     Type(" mira42 ");

@@ -86,10 +86,8 @@ std::string ReferralReferrerParam::Encode(std::string_view code) {
 }
 
 bool ReferralCodeShape::Fits(std::string_view code) {
-    const auto isCodeLetter = [](char c) {
-        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
-    };
-    return !code.empty() && code.size() <= MaxLength && std::ranges::all_of(code, isCodeLetter);
+    return !code.empty() && code.size() <= MaxLength &&
+           std::ranges::all_of(code, [](char c) { return IsUnreserved(static_cast<unsigned char>(c)); });
 }
 
 std::string ReferralInstallReferrerParser::Unescape(std::string_view value) {

@@ -25,10 +25,11 @@ struct ReferralInstallReferrerParser {
     static std::string Unescape(std::string_view value);  // percent-decoding that never fails
 };
 
-// What an invite code looks like, so that a referrer from outside that holds anything else is never sent on: letters
-// and digits of the Latin alphabet, '-' and '_', which travel in a link as they are, up to MaxLength of them.
+// What an invite code looks like, so that a referrer from outside that holds anything else is never sent on: the
+// letters and digits of the Latin alphabet and the marks - _ . ~, which a share link carries as they are (Encode), and
+// no more of them than the join panel's code field takes.
 struct ReferralCodeShape {
-    static constexpr std::size_t MaxLength = 32;
+    static constexpr std::size_t MaxLength = 24;
     static bool Fits(std::string_view code);
 };
 
