@@ -16,6 +16,10 @@ using C = MotionChannel;
 using E = MotionEase;
 using L = LoginPromotionLook;
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+// The shine band's tilt, tan 22 degrees, and how far it starts from the middle of a 400 x 100 box to be clear of it:
+// half the width, the band's half-width of a tenth of the width, and half the height's shift at that tilt.
+constexpr double kTan22 = 0.404026;
+constexpr double kReach400By100 = 200 + 40 + 100 * kTan22 / 2;
 
 const MotionTrack& Named(const MotionTracks& tracks, const std::string& name) {
     for (const MotionTrack& track : tracks) {
@@ -31,8 +35,18 @@ TEST(MotionCurves, EasesStayInsideTheirEndsAndCountSegmentsInSinglePrecision) {
         EXPECT_EQ(MotionCurves::Ease(static_cast<E>(ease), 1.2), 1.0) << ease;
         EXPECT_EQ(MotionCurves::Ease(static_cast<E>(ease), NaN), 0.0) << ease;
     }
-    EXPECT_DOUBLE_EQ(MotionCurves::Ease(E::OutBack, 0.5), 0.25 * (1.70158 - 0.5 * 2.70158) + 1.0);
-    EXPECT_DOUBLE_EQ(MotionCurves::Ease(E::OutBounce, 0.5), 7.5625 * std::pow(0.5 - 1.5 / 2.75, 2) + 0.75);
+    // Halfway, worked by hand with the overshoot 1.70158: OutBack overshoots its end by 0.0877 and InBack dips as far
+    // below its start; OutBounce is on its second arc, 7.5625 x (1/22)^2 = 1/64 above 0.75.
+    for (const auto& [ease, halfway] : {std::pair{E::InQuad, 0.25},
+                                        {E::OutQuad, 0.75},
+                                        {E::InOutSine, 0.5},
+                                        {E::OutSine, 0.70711},
+                                        {E::OutCubic, 0.875},
+                                        {E::OutBack, 1.08770},
+                                        {E::InBack, -0.08770},
+                                        {E::OutBounce, 0.765625}}) {
+        EXPECT_NEAR(MotionCurves::Ease(ease, 0.5), halfway, 1e-5) << static_cast<int>(ease);
+    }
     EXPECT_DOUBLE_EQ(MotionCurves::Ease(static_cast<E>(42), 0.3), 0.3);
     for (const auto& [duration, vibrato, count] :
          {std::tuple{0.3, 10, 3}, {0.45, 18, 8}, {0.25, 8, 2}, {0.1, 5, 2}, {NaN, 5, 2}, {20.0, 100, 1000}}) {
@@ -41,17 +55,23 @@ TEST(MotionCurves, EasesStayInsideTheirEndsAndCountSegmentsInSinglePrecision) {
 }
 
 TEST(MotionCurves, PunchEndsAtRestAndShakesDrawFromTheirSeed) {
+    // 0.4 s at vibrato 6 makes two segments, the first a third long: at 0.2 s the second is a quarter through its way
+    // from 1 back to 0, eased out to 0.4375 of it.
     EXPECT_DOUBLE_EQ(MotionCurves::Punch(0.4, 6, 0.6, 0.2), 0.5625);
     EXPECT_EQ(MotionCurves::Punch(0.4, 6, 0.6, 0.4), 0.0);
     EXPECT_EQ(MotionCurves::Punch(0.4, 6, 0.6, 0.0), 0.0);
     // Two weighted segments: the first ends at a third of the duration, at the full amplitude.
     EXPECT_DOUBLE_EQ(MotionCurves::Punch(0.4, 6, 0.6, 0.4 / 3), 1.0);
-    EXPECT_DOUBLE_EQ(MotionCurves::Unit(0, 0), 0.8833108082136426);
-    EXPECT_DOUBLE_EQ(MotionCurves::Unit(32368, 0), 0.7139293094539532);
-    EXPECT_DOUBLE_EQ(MotionCurves::Unit(32368, 1), 0.5141563679899988);
-    // The first shake segment rises linearly to the cosine of the first direction.
-    const double first = std::cos(MotionCurves::Unit(7, 0) * 360 * MotionCurves::RadiansPerDegree) * 10;
-    EXPECT_NEAR(MotionCurves::Shake(10, 1, 10, 90, false, 7, 0.05), first / 2, 1e-12);
+    // A unit draw is the first output of a SplitMix64 generator started at seed:index, whose published sequence from
+    // 0 begins 0xE220A8397B1DCDAF, 0x6E789E6AA1B965F4: the second is the first from the golden gamma
+    // 0x9E3779B97F4A7C15, that is seed 0x9E3779B9 and index 0x7F4A7C15. A draw keeps the top 53 bits.
+    const auto top53 = [](std::uint64_t output) { return static_cast<double>(output >> 11) * 0x1p-53; };
+    EXPECT_EQ(MotionCurves::Unit(0, 0), top53(0xE220A8397B1DCDAFull));
+    EXPECT_EQ(MotionCurves::Unit(static_cast<std::int32_t>(0x9E3779B9u), 0x7F4A7C15), top53(0x6E789E6AA1B965F4ull));
+    // The first shake segment rises linearly to the cosine of the first direction: seed 0 draws 0.88331 of a turn,
+    // 317.99 degrees, whose cosine is 0.74305.
+    EXPECT_NEAR(MotionCurves::Shake(10, 1, 10, 90, false, 0, 0.05), 10 * 0.74305 / 2, 1e-4);
+    EXPECT_NEAR(MotionCurves::Shake(10, 1, 10, 90, false, 0, 0.1 - 1e-9), 10 * 0.74305, 1e-4);
     EXPECT_EQ(MotionCurves::Shake(10, 1, 10, 90, false, 7, 1), 0.0);
     EXPECT_EQ(MotionCurves::Shake(0, 1, 10, 90, false, 7, 0.5), 0.0);
 }
@@ -146,7 +166,10 @@ TEST(MotionPose, CombinesChannelsAndSkipsTracksOfOtherLooks) {
 }
 
 TEST(MotionPresets, EntranceTimesMeetAtTheBadgeFlip) {
-    EXPECT_EQ(EntranceMotion::TextToMultiplierSeconds, 0.7200000000000001);
+    // The flip starts at 0.6 s and closes in 0.12 s; summed in double precision the moment falls just after 0.72, so
+    // a frame at exactly 0.72 still shows the text for 1.
+    EXPECT_NEAR(EntranceMotion::TextToMultiplierSeconds, 0.72, 1e-12);
+    EXPECT_GT(EntranceMotion::TextToMultiplierSeconds, 0.72);
     EXPECT_EQ(EntranceMotion::IdleStart(L::Bonus), 1.27);
     for (L look : {L::Generic, L::Christmas, L::LunarNewYear}) EXPECT_EQ(EntranceMotion::IdleStart(look), 0.51875);
     const MotionTracks badge = EntranceMotion::Badge();
@@ -164,7 +187,7 @@ TEST(MotionPresets, EntranceTimesMeetAtTheBadgeFlip) {
     EXPECT_EQ(MotionPose::Sample(EntranceMotion::Body(), L::Generic, 0).Alpha(), 0);
     EXPECT_EQ(MotionPose::Sample(badge, L::Generic, 0).ScaleX(), 1);
     const MotionTrack shine = EntranceMotion::BodyShine(400, 100)[0];
-    EXPECT_DOUBLE_EQ(shine.startValue, -260.20131129175786);
+    EXPECT_NEAR(shine.startValue, -kReach400By100, 1e-4);
     // At rest once the entrance is over.
     for (const MotionTracks& part :
          {EntranceMotion::Board(), EntranceMotion::Title(), EntranceMotion::Illustration(), badge,
@@ -263,15 +286,15 @@ TEST(MotionPresets, StarsTakeTurnsAndRefuseAnIndexOutsideTheirCount) {
     EXPECT_DOUBLE_EQ(star[0].segments.front().seconds, 1.2);
     EXPECT_NEAR(star[0].segments.back().seconds, 0.06, 1e-12);
     EXPECT_NEAR(star[0].Duration(), 2.35, 1e-12);
-    EXPECT_EQ(star[2].Evaluate(1.2 + 0.65 + 0.44000000000000006 + 0.01), 0);
+    EXPECT_EQ(star[2].Evaluate(1.2 + 0.65 + 0.44 + 0.01), 0);  // turned to 45 degrees, held, and back at once
     EXPECT_THROW(StarTwinkleMotion::Build("Crate star ", 4, 4, 0.4, 0.3, LoginPromotionLookMask::Bonus),
                  std::out_of_range);
     EXPECT_THROW(StarTwinkleMotion::CrateStars(-1), std::out_of_range);
 }
 
 TEST(TextShineBand, LightsARaisedCosineBandAndBlendsBytes) {
-    EXPECT_DOUBLE_EQ(TextShineBand::Slope, 0.4040262258351568);
-    EXPECT_EQ(TextShineBand::Reach(400, 100), 260.20131129175786);
+    EXPECT_NEAR(TextShineBand::Slope, kTan22, 1e-5);
+    EXPECT_NEAR(TextShineBand::Reach(400, 100), kReach400By100, 1e-4);
     EXPECT_EQ(TextShineBand::HalfWidth(100), 24);
     EXPECT_EQ(TextShineBand::Reach(NaN, -5), 24);
     EXPECT_DOUBLE_EQ(TextShineBand::Weight(10, 0, 10, 20), 1);
@@ -304,11 +327,34 @@ TEST(TextShineBand, SweepsDuringTheFirstTweenAndWavesFromLeftToRight) {
     EXPECT_EQ(TextWave::Delay(50, 0, 100, 0), 0);
 }
 
+// A particle's draws are the same whenever it is sampled, spread evenly over [0, 1), and independent from one
+// channel, index or seed to the next; a snowflake lives 4 s plus 2.5 s times its lifetime draw.
 TEST(ParticleSchedule, DrawsEachQuantityFromItsOwnChannel) {
-    EXPECT_DOUBLE_EQ(ParticleSchedule::Random01(20896, 0, 0), 0.3031556186679941);
-    EXPECT_DOUBLE_EQ(ParticleSchedule::Random01(20896, 0, 3), 0.6658664055775805);
+    constexpr int kDraws = 4000;
+    double sum = 0, sumOfSquares = 0, sumOfProducts = 0;
+    int equalToNext = 0;
+    for (int index = 0; index < kDraws; ++index) {
+        const double area = ParticleSchedule::Random01(20896, index, ParticleSchedule::ChannelArea);
+        const double lifetime = ParticleSchedule::Random01(20896, index, ParticleSchedule::ChannelLifetime);
+        ASSERT_GE(area, 0);
+        ASSERT_LT(area, 1);
+        EXPECT_EQ(area, ParticleSchedule::Random01(20896, index, ParticleSchedule::ChannelArea));
+        sum += area;
+        sumOfSquares += area * area;
+        sumOfProducts += (area - 0.5) * (lifetime - 0.5);
+        equalToNext += area == ParticleSchedule::Random01(20896, index + 1, ParticleSchedule::ChannelArea) ||
+                       area == ParticleSchedule::Random01(20897, index, ParticleSchedule::ChannelArea) ||
+                       area == lifetime;
+    }
+    EXPECT_NEAR(sum / kDraws, 0.5, 0.02);               // a uniform draw averages 1/2
+    EXPECT_NEAR(sumOfSquares / kDraws, 1.0 / 3, 0.02);  // and its square 1/3
+    EXPECT_NEAR(sumOfProducts / kDraws, 0, 0.01);       // two channels do not move together
+    EXPECT_EQ(equalToNext, 0);
     const ParticlePreset snow = ParticlePresets::Snow();
-    EXPECT_NEAR(ParticleSchedule::Lifetime(&snow, 0), 5.664666013943951, 1e-12);
+    for (int index : {0, 7, 300}) {
+        EXPECT_NEAR(ParticleSchedule::Lifetime(&snow, index),
+                    4 + 2.5 * ParticleSchedule::Random01(snow.seed, index, ParticleSchedule::ChannelLifetime), 1e-12);
+    }
     EXPECT_EQ(ParticleSchedule::Lifetime(&snow, -1), 0);
     EXPECT_EQ(ParticleSchedule::Lifetime(nullptr, 0), 0);
 }

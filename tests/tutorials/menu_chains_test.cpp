@@ -56,11 +56,20 @@ TEST_F(MenuChainsTest, TheSecondLevelIsLedToFromTheMainMenuStepByStep) {
     EXPECT_TRUE(Shows("PopupLevelDetail/Play"));  // the player's own again
 }
 
-// A damaged lesson is left out, and the others are still given.
+// A damaged lesson is left out and its progress left as it stands, and the others are still given: with the second
+// level's lesson cut short, the main menu after the first win is the player's own, and the daily missions' lesson
+// still comes once a mission can be claimed.
 TEST_F(MenuChainsTest, ADamagedLessonIsLeftOutAndTheOthersStillRun) {
-    AddContent("tests/tutorials/damaged");  // the first launch's lesson, cut short
+    AddContent("tests/tutorials/damaged");
     StartOnTheMenu(2);
-    ShowsGuide("Well done! Tap Play to open the map.");
+    Wait(3);
+    EXPECT_FALSE(TutorialMenu::Instance()->IsTutorialActive());
+    EXPECT_FALSE(Shows("TutorialMenu/DescGuide"));
+    EXPECT_LT(BrekDataManager::Instance()->GetGameCache().GetTutorialIndex(TutorialProgressType::MAIN_MENU), 2);
+    MissionService::IncrementCounter(MissionCatalog::ActionCode::LEVEL_COMPLETION, 1);
+    MenuTutorialHandoff::RequestAfterMenuTutorialEnded();
+    ShowsGuide("You have finished a daily mission! Tap Missions to see it.");
+    EXPECT_TRUE(TutorialMenu::Instance()->IsTutorialActive());
 }
 
 // Before level 15 the first daily mission that can be claimed brings the lesson: the menu's Missions, the quick claim,

@@ -83,11 +83,26 @@ TEST_F(MenuTutorialTest, TheAlchemistsUnlockIsTheOnlyChainAt19AndWaitsForThePopu
     EXPECT_FALSE(Overlay().IsTutorialActive());
 }
 
-// The overlay goes with its scene: the screens that ask find none, and no chain starts.
+// The overlay goes with its scene in the middle of a chain: the screens that ask find none, the back key is the
+// player's again, and nothing of the chain goes on or is recorded; the next scene's overlay offers it afresh.
 TEST_F(MenuTutorialTest, NoOverlayOnceItsSceneHasGone) {
+    engine::BackKey::SetEnabled(true);
+    ASSERT_TRUE(Overlay().CheckAvailableTutorial(5, false, false));
+    Until("Desc/Text", 2);
+    Frames(1);
+    EXPECT_FALSE(engine::BackKey::IsEnabled());
     _overlay->Destroy();
     Frames(1);
     EXPECT_EQ(TutorialMenu::Instance(), nullptr);
+    EXPECT_TRUE(engine::BackKey::IsEnabled());
+    Wait(2);
+    EXPECT_LT(BrekDataManager::Instance()->GetGameCache().GetTutorialIndex(TutorialProgressType::MAIN_MENU), 5);
+    _overlay = engine::Instantiate("TestTutorialMenu");
+    Frames(1);
+    EXPECT_FALSE(Overlay().IsTutorialActive());
+    ASSERT_TRUE(Overlay().CheckAvailableTutorial(5, false, false));
+    Until("Desc/Text", 2);
+    Expect("Desc", "Well done! Tap Play to open the map.");
 }
 
 // While a step is on screen the back key does nothing; afterwards it is as it was, which may be off.

@@ -232,8 +232,8 @@ void CyclopuffPanels::ShowMissionStart() {
 
 void CyclopuffPanels::ShowLevelCompleted(int level) {
     if (!missionCompleted) return;
-    // The level just finished: the missions have already moved on to the next.
-    if (txtMissionCompleted) txtMissionCompleted->SetKey("CP_MISSION_COMPLETED", {std::to_string(level - 1)});
+    // The level just finished: its stars are in, and the missions move on to the next only after this.
+    if (txtMissionCompleted) txtMissionCompleted->SetKey("CP_MISSION_COMPLETED", {std::to_string(level)});
     ShowBanner(*missionCompleted, [this] { ShowMissionStart(); });
 }
 

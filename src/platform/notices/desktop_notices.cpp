@@ -55,6 +55,11 @@ Timetable Read() {
     }
 }
 
+LocalNotification ToNotification(const StoredNotice& notice) {
+    return {notice.id,        notice.title,     notice.body,     base::FromUnixMs(notice.fireLocalMs),
+            notice.smallIcon, notice.largeIcon, notice.channelId};
+}
+
 void Write(const Timetable& schedule) {
     base::ReplaceFile(FileOf(), base::ToJsonText(schedule));
 }
@@ -96,6 +101,12 @@ void DesktopNotices::CancelAllDisplayed() {
     Update([](Timetable& schedule) { schedule.displayed.clear(); });
 }
 
+std::vector<LocalNotification> DesktopNotices::Scheduled() const {
+    std::vector<LocalNotification> planned;
+    for (const StoredNotice& notice : Read().scheduled) planned.push_back(ToNotification(notice));
+    return planned;
+}
+
 void DesktopNotices::ShowDue() {
     if (Device().dataFolder.empty()) return;
     platform::Timetable schedule = Read();
@@ -111,9 +122,7 @@ void DesktopNotices::ShowDue() {
     for (const StoredNotice& notice : due) schedule.displayed.push_back(notice.id);
     // Written first: a reminder is shown at most once, even when the game stops while it shows.
     Write(schedule);
-    for (const StoredNotice& notice : due)
-        onShown.Raise({notice.id, notice.title, notice.body, base::FromUnixMs(notice.fireLocalMs), notice.smallIcon,
-                       notice.largeIcon, notice.channelId});
+    for (const StoredNotice& notice : due) onShown.Raise(ToNotification(notice));
 }
 
 }  // namespace platform

@@ -3,6 +3,8 @@
 // game is closed.
 #pragma once
 
+#include <vector>
+
 #include "platform/notices/local_notification_port.h"
 
 namespace platform {
@@ -14,6 +16,9 @@ public:
     void CancelAllScheduled() override;
     void CancelAllDisplayed() override;
     void ShowDue() override;
+
+    // What is planned and not yet shown, in the order it was scheduled.
+    std::vector<LocalNotification> Scheduled() const;
 };
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/constants.h"
+#include "core/player/data_manager.h"
 #include "core/saved_values.h"
 #include "engine/physics2d/rigid_body2d.h"
 #include "engine/scene/scenes.h"
@@ -48,14 +49,24 @@ protected:
     PlayerAgent* player = nullptr;
 };
 
-// Without levels that can be read there is no run: the player is back in the hub, and nothing is paid.
+// Without levels that can be read there is no run: launched from the hub's card, the player is back in the hub with
+// the free play still to spend and no amber gained or lost.
 class CyclopuffDamaged : public support::GameTest {};
 
-TEST_F(CyclopuffDamaged, LevelsThatCannotBeReadTakeThePlayerBackToTheHub) {
+TEST_F(CyclopuffDamaged, LevelsThatCannotBeReadTakeThePlayerBackToTheHubHavingPaidNothing) {
     AddContent("tests/minigames/cyclopuff/damaged");
-    StartIn("CPScene");
+    const std::string play = "MiniGame/Cards/MINI_CYCLOPUFF/TimePlayed/Play";
+    Play("given level=52 amber=4 away=0\nuntil MainMenu\ngone PopupLoading\ntap BtnMiniGame\nuntil " + play +
+         "\nwait 1");
+    BrekDataManager& data = *BrekDataManager::Instance();
+    const int freePlays = data.GetAvailablePlayTimesMiniGame(BrekMiniGame::MINI_CYCLOPUFF);
+    ASSERT_GE(freePlays, 1);
+    Tap(play);
+    Until([] { return engine::FindNode("CPGame") != nullptr; }, 10);
     Until("MainMenu", 10);
-    Until("MiniGame", 5);
+    Until(play, 5);
+    EXPECT_EQ(data.GetAvailablePlayTimesMiniGame(BrekMiniGame::MINI_CYCLOPUFF), freePlays);
+    EXPECT_EQ(data.GetUserData()->Amber(), 4);
 }
 
 // Steering climbs at 1.25 times the move speed; let go, Puff sinks at no more than the move speed.
@@ -193,14 +204,28 @@ TEST_F(CyclopuffScene, AMessageRunsItsActionOnceAndCloses) {
 const std::string kLaunch = FromTheMenuPastTheStartBonus("level=52 amber=0 away=0", "MINI_CYCLOPUFF") +
                             "until Tutorial/Panel/Close\ntap Tutorial/Panel/Close\nuntil Countdown\ngone Countdown 10";
 
-using CyclopuffRun = support::GameTest;
+class CyclopuffRun : public support::GameTest {
+protected:
+    // In the first level, with nothing coming that a mission could count, and Puff out of reach of the thorns.
+    CyclopuffGame& LaunchUnharmed() {
+        Play(kLaunch);
+        CyclopuffGame* game = Game();
+        EXPECT_TRUE(game && game->IsRunning());
+        if (!game) throw std::runtime_error("no Cyclopuff run");
+        PatternSpawner::Instance()->SetEnabled(false);
+        game->GetPlayerAgent()->ReceiveShield(1000);
+        return *game;
+    }
+    static void FinishEveryMission(LevelMissions& missions) {
+        for (const SingleMission& mission : std::vector(missions.Missions())) {
+            for (int point = mission.CurrentPoint; point < mission.PointNeeded; ++point)
+                missions.Count(mission.type, 9);
+        }
+    }
+};
 TEST_F(CyclopuffRun, TheResultComesTwoSecondsAfterTheEndAndPaysTheScore) {
-    Play(kLaunch);
-    CyclopuffGame* game = Game();
-    ASSERT_TRUE(game && game->IsRunning());
-    PatternSpawner::Instance()->SetEnabled(false);  // nothing comes that a mission could count
-    game->GetPlayerAgent()->ReceiveShield(1000);    // and the flower's thorns cannot hurt
-    game->Score().RewardMission(25000);             // as if levels had been finished
+    CyclopuffGame* game = &LaunchUnharmed();
+    game->Score().RewardMission(25000);  // as if levels had been finished
     const float levelEnds = LevelMissions::kPrepareSeconds + float(game->Missions().Current().LimitedTime);
     Until([&] { return game->State() == CPState::Ending; }, levelEnds + 1);
     EXPECT_NEAR(game->RunningElapsedTime(), levelEnds, 0.2f);
@@ -291,11 +316,7 @@ TEST_F(CyclopuffRun, TheScreensHalvesSteerOnceSwitchedOn) {
 // Levels finished one after another keep the run going; the first portal opens in its fourth minute of play, in the
 // first half of that minute.
 TEST_F(CyclopuffRun, APortalOpensInTheFourthMinuteOfPlay) {
-    Play(kLaunch);
-    CyclopuffGame* game = Game();
-    ASSERT_TRUE(game && game->IsRunning());
-    PatternSpawner::Instance()->SetEnabled(false);
-    game->GetPlayerAgent()->ReceiveShield(1000);
+    CyclopuffGame* game = &LaunchUnharmed();
     const auto portalOpen = [] {
         for (const char* name : {"BluePortal(Clone)", "PurplePortal(Clone)"}) {
             Node* portal = engine::FindNode(name);
@@ -305,17 +326,26 @@ TEST_F(CyclopuffRun, APortalOpensInTheFourthMinuteOfPlay) {
     };
     float opened = 0;
     while (game->IsRunning() && game->RunningElapsedTime() < 215 && opened == 0) {
-        LevelMissions& missions = game->Missions();
-        for (const SingleMission& mission : std::vector(missions.Missions())) {
-            for (int point = mission.CurrentPoint; point < mission.PointNeeded; ++point)
-                missions.Count(mission.type, 9);
-        }
+        FinishEveryMission(game->Missions());
         Wait(0.5f);
         if (portalOpen()) opened = game->RunningElapsedTime();
     }
     EXPECT_GE(game->Score().GetMission(), 3);
     EXPECT_GE(opened, 181);
     EXPECT_LE(opened, 210.5f);
+}
+
+// Each finished level's banner names that level: after the first four, Mission 1 to Mission 4.
+TEST_F(CyclopuffRun, EachLevelsBannerNamesTheLevelJustFinished) {
+    LevelMissions& missions = LaunchUnharmed().Missions();
+    for (int level = 1; level <= 4; ++level) {
+        Until([&] { return missions.State() == MissionState::Inprogress; }, LevelMissions::kPrepareSeconds + 1);
+        ASSERT_EQ(missions.CurrentLevel(), level);
+        FinishEveryMission(missions);
+        Until("MissionCompleted", 10);
+        Expect("MissionCompleted", fmt::format("Mission {} completed!", level));
+        Gone("MissionCompleted", 5);
+    }
 }
 
 // Paused while the level's banner is up, the pause's ribbon stands clear below it.
