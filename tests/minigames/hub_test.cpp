@@ -42,10 +42,13 @@ TEST_F(HubTest, AGameMissingFromThePlayersDataStaysLockedAndAScenelessLaunchSays
     OpenHub();
     EXPECT_TRUE(Shows("MiniGame/Cards/MINI_HOOPGRUB/Requirement"));
     EXPECT_FALSE(Shows("MiniGame/Cards/MINI_HOOPGRUB/TimePlayed/Play"));
-    EXPECT_FALSE(Shows("MiniGame/Cards/MINI_HOOPGRUB/Noti"));  // no plays for a game the data does not know
-    // A blocked game with plays left stays locked and still wears the plays badge.
+    // The plays badge shows on a playable card with plays left, and on no locked card: not for a game the data does
+    // not know, nor for a blocked one with plays left.
     EXPECT_TRUE(Shows("MiniGame/Cards/MINI_CYCLOPUFF/Requirement"));
-    EXPECT_TRUE(Shows("MiniGame/Cards/MINI_CYCLOPUFF/Noti"));
+    for (const MiniGameViewComponent* card : engine::FindComponent<MiniGameView>()->Cards()) {
+        EXPECT_EQ(card->iconNoti->IsActive(), card->Config.GameType == BrekMiniGame::MINI_STINGFALL)
+            << card->GetNode()->Name();
+    }
 
     auto* hub = engine::FindComponent<MiniGameView>();
     ASSERT_TRUE(hub);

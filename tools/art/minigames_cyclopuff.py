@@ -5,6 +5,7 @@ shield, the sky with its cloud platforms, the ground and the spinning dandelion,
 pages. The view is 6 by 11 world units (600x1100 SVG units); a figure of 200 units is one world unit at its rig's scale 0.5.
 """
 import json
+import math
 
 from icons import small
 from minigames_cast import *
@@ -335,6 +336,25 @@ def hand(x, y, scale=1):
                          WHITE, width=5), scale=scale)
 
 
+def finger_on(x, y, scale=1):
+    """A hand whose fingertip presses at (x, y), with the ripples of the press."""
+    return [[circle(x, y, r * scale, "none", stroke=TEAL, width=5, stroke_opacity=0.8) for r in (30, 48)],
+            hand(x - 10 * scale, y + 22 * scale, scale)]
+
+
+def stick_under(x, y, dx=0, dy=0):
+    """The floating stick where a finger went down: its ring there, its knob pushed by (dx, dy)."""
+    return [circle(x, y, 70, ("#ffffff", "#c8d8e8"), fill_opacity=0.55, width=4, stroke_opacity=0.7),
+            circle(x + dx, y + dy, 32, TEAL, width=5)]
+
+
+def flight(x1, y1, x2, y2, paint="#ffb020"):
+    """A dashed path of flight ending in an arrowhead at (x2, y2)."""
+    angle = math.degrees(math.atan2(y2 - y1, x2 - x1))
+    return [line(f"M{x1} {y1}L{x2} {y2}", paint, 14, dashes="24 16"),
+            at(x2, y2, path("M22 0L-30 -32L-30 32z", GOLD, width=5), turn=angle)]
+
+
 def figure(name, x, y, scale=1, turn=0, show=()):
     return embed(f"{CP}/{name}.svg", x, y, scale, turn, show)
 
@@ -345,9 +365,16 @@ def burst(x, y, size=1):
 
 def tutorial():
     """Thirteen pages, one idea each; the words are the page's label."""
-    page(1, figure("cp_player", 170, 60, 1.9), joystick(360, 600), hand(378, 590))
-    page(2, figure("cp_player", 60, 150, 1.2), arrow_up(180, 140), joystick(180, 600, 0, -42),
-         figure("cp_player", 360, 250, 1.2), path("M480 470V530M456 506L480 532L504 506", "none", stroke=INK, width=10), joystick(480, 600, 0, 0))
+    # Held anywhere on the sky, the stick comes under the finger and Puff rises straight up; dragged, it flies that way.
+    page(1, line("M360 60V700", WHITE, 6, dashes="6 18", stroke_opacity=0.8),
+         figure("cp_player", 90, 60, 1.0), flight(190, 440, 190, 290),
+         stick_under(190, 560), finger_on(190, 560),
+         figure("cp_player", 470, 50, 1.0), flight(440, 470, 580, 290),
+         stick_under(430, 580, 42, -30), line("M430 580L472 550", INK, 5, dashes="8 8"), finger_on(472, 550))
+    # Held, it climbs; let go, the stick goes home and Puff drifts down.
+    page(2, figure("cp_player", 60, 90, 1.2), arrow_up(180, 90), stick_under(180, 590), finger_on(180, 590),
+         figure("cp_player", 360, 280, 1.2), path("M480 500V560M456 536L480 562L504 536", "none", stroke=INK, width=10),
+         at(480, 600, hand(0, 0, 1.0), turn=-12), path("M452 640Q480 660 508 640", "none", stroke=TEAL, width=5))
     page(3, figure("cp_player", -40, 250, 1.4), figure("cp_player", 470, 250, 1.4),
          line("M150 420H530", "#ffb020", 12, dashes="24 18"), path("M520 396l44 24l-44 24z", GOLD, width=5))
     page(4, figure("cp_june_normal", 230, 330, 1.8), figure("cp_player", 160, 50, 1.4), burst(340, 340, 0.9),
@@ -371,9 +398,9 @@ def tutorial():
 
 
 def hint():
-    """The count-down's hint picture: hold the stick to fly."""
-    save(f"{CP}/cp_hint", 320, 220, figure("cp_player", 0, 30, 0.8), at(180, 70, arrow_up(0, 0), scale=0.6),
-         at(260, 140, joystick(0, 0, 0, -26), scale=0.7), hand(270, 130, 0.6))
+    """The count-down's hint picture: hold anywhere to fly up, the stick under the finger."""
+    save(f"{CP}/cp_hint", 320, 220, figure("cp_player", 0, 30, 0.8), at(200, 70, arrow_up(0, 0), scale=0.6),
+         at(262, 150, stick_under(0, 0, 0, 0), scale=0.6), at(262, 150, finger_on(0, 0, 1.0), scale=0.6))
 
 
 for draw in (player, beetles, flower, pickups, effects, sky, letterbox, mission_icons, tutorial, hint):

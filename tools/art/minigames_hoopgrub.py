@@ -410,15 +410,40 @@ def shop_items():
 
 # How to play -----------------------------------------------------------------------------------------------------------------
 
+FINGER = "M0 64V-10C0-24 20-24 20-10V20Q34 12 38 26Q52 20 55 34Q70 30 69 48C69 72 60 76 58 92H10C0 76-14 68-26 50C-30 36-12 30 0 44z"
+
+
+def running_dot(cx, cy, r, size=1):
+    """The ring as it plays: its four faces, the dot that runs clockwise from the top with its trail, just reaching
+    the right-hand face, which the match ring circles; and the finger that taps then, anywhere."""
+    on = lambda a, d=0: (cx + (r + d) * math.sin(math.radians(a)), cy - (r + d) * math.cos(math.radians(a)))
+    kx, ky = on(68)
+    fx, fy = on(90)
+    ax, ay = on(292, 44 * size)
+    bx, by = on(336, 44 * size)
+    return [circle(cx, cy, r, "none", stroke=INK, width=26 * size), circle(cx, cy, r, "none", stroke="#ffe9a8", width=16 * size),
+            path(f"M{cx} {cy - r}A{r} {r} 0 0 1 {kx:.0f} {ky:.0f}", "none", stroke="#ffd23f", width=14 * size),
+            [at(x - 30 * size, y - 30 * size, face("Normal", 60 * size)) for x, y in (on(0), on(180), on(270))],
+            at(fx - 30 * size, fy - 30 * size, face("Normal", 60 * size)),
+            circle(kx, ky, 20 * size, radial(kx - 4, ky - 6, 22 * size, "#ffffff", "#ffffff", "#c8d0e0"), width=5),
+            circle(fx, fy, 52 * size, "none", stroke=INK, width=12 * size), circle(fx, fy, 52 * size, "none", stroke="#ffffff", width=6 * size),
+            [sparkle(fx + dx * size, fy + dy * size, 12 * size) for dx, dy in ((-46, -56), (52, -44))],
+            path(f"M{ax:.0f} {ay:.0f}A{r + 44 * size:.0f} {r + 44 * size:.0f} 0 0 1 {bx:.0f} {by:.0f}", "none", stroke=INK, width=8 * size),
+            at(bx, by, path("M16 0L-14 -16L-14 16z", INK, width=3), scale=size, turn=336)]
+
+
+def tapping(x, y, scale=1):
+    """A finger tapping at (x, y), with the ripples of the tap."""
+    return [[circle(x, y, r * scale, "none", stroke="#2fa39a", width=6) for r in (34, 56)],
+            at(x - 10 * scale, y + 22 * scale, path(FINGER, WHITE, width=5), scale=scale)]
+
+
 def tutorial():
     page = lambda *parts: [box(6, 6, 788, 488, 40, CREAM, width=6), *parts]
     ring = lambda cx, cy, r: [circle(cx, cy, r, "none", stroke=INK, width=26), circle(cx, cy, r, "none", stroke="#ffffff", width=16)]
-    hand = path("M0 64V-10C0-24 20-24 20-10V20Q34 12 38 26Q52 20 55 34Q70 30 69 48C69 72 60 76 58 92H10C0 76-14 68-26 50C-30 36-12 30 0 44z", WHITE, width=5)
+    hand = path(FINGER, WHITE, width=5)
     markers = lambda cx, cy, r, grades: [at(cx + r * math.sin(math.radians(a)) - 30, cy - r * math.cos(math.radians(a)) - 30, face(g, 60)) for a, g in zip((0, 90, 180, 270), grades)]
-    save(f"{HG}/hg_tutorial_1", 800, 500, page(ring(300, 250, 170), markers(300, 250, 170, ["Normal"] * 4),
-                                               at(300 + 170 * math.sin(math.radians(60)), 250 - 170 * math.cos(math.radians(60)), circle(0, 0, 22, GOLD, width=5)),
-                                               path("M300 80A170 170 0 0 1 447 165", "none", stroke="#ffd23f", width=10, stroke_opacity=0.6),
-                                               at(620, 260, hand, scale=1.6), [circle(650, 230, r, "none", stroke="#2fa39a", width=6) for r in (40, 64)]))
+    save(f"{HG}/hg_tutorial_1", 800, 500, page(running_dot(290, 255, 170), tapping(660, 290, 1.5)))
     save(f"{HG}/hg_tutorial_2", 800, 500, page(ring(260, 250, 150), markers(260, 250, 150, ["Good", "Great", "Perfect", "Good"]),
                                                at(500, 120, face("Good", 90)), at(600, 120, face("Great", 90)), at(700, 120, face("Perfect", 90)),
                                                at(560, 260, face("Unstoppable", 140)), [sparkle(x, y, 14) for x, y in ((540, 250), (720, 300))]))
@@ -442,11 +467,8 @@ def transition():
 
 
 def hint():
-    """The count-down's hint picture: tap as a point reaches the mark."""
-    hand = path("M0 64V-10C0-24 20-24 20-10V20Q34 12 38 26Q52 20 55 34Q70 30 69 48C69 72 60 76 58 92H10C0 76-14 68-26 50C-30 36-12 30 0 44z", WHITE, width=5)
-    save(f"{HG}/hg_hint", 320, 220, circle(110, 110, 90, "none", stroke=INK, width=22), circle(110, 110, 90, "none", stroke="#ffffff", width=13),
-         at(80, 0, face("Normal", 60)), at(110 + 90 * math.sin(math.radians(-30)), 110 - 90 * math.cos(math.radians(-30)), circle(0, 0, 16, GOLD, width=4)),
-         at(250, 110, hand, scale=0.9), [circle(268, 102, r, "none", stroke="#2fa39a", width=5) for r in (24, 40)])
+    """The count-down's hint picture: tap anywhere as the dot reaches the circled face."""
+    save(f"{HG}/hg_hint", 320, 220, running_dot(100, 112, 74, 0.6), tapping(272, 118, 0.8))
 
 
 def sprite_table():

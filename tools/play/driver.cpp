@@ -236,6 +236,17 @@ void Driver::PressAndKeep(std::string_view target) {
     Frames(2);
 }
 
+void Driver::SlideKept(std::string_view target) {
+    if (!_keptFinger) throw StepFailed("no finger is down");
+    const Vec2 from = *_keptFinger, to = PlaceOf(target, false);
+    for (int frame = 1; frame <= kDragFrames; ++frame) {
+        Feed::FingerMove(base::Lerp(from, to, static_cast<float>(frame) / kDragFrames));
+        Frames();
+    }
+    _keptFinger = to;
+    Frames(2);
+}
+
 void Driver::Lift() {
     if (!_keptFinger) throw StepFailed("no finger is down");
     Feed::FingerUp(*std::exchange(_keptFinger, std::nullopt));

@@ -82,6 +82,8 @@ public:
     void Hold(std::string_view target, float seconds);
     // A finger that stays down there over the steps that follow, until Lift.
     void PressAndKeep(std::string_view target);
+    // The finger kept down slides there, as a drag, and stays down.
+    void SlideKept(std::string_view target);
     void Lift();
     void Scroll(std::string_view target, float notches);  // the wheel; up is positive
     void Type(std::string text);

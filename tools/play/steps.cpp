@@ -38,7 +38,11 @@ const Step kSteps[] = {
     {"tap", 1, [](Driver& driver, Args args) { driver.Tap(args.Target(0)); }},
     {"drag", 2, [](Driver& driver, Args args) { driver.Drag(args.Target(0), args.Target(1)); }},
     {"hold", 2, [](Driver& driver, Args args) { driver.Hold(args.Target(0), args.Number(1)); }},
-    {"press", 1, [](Driver& driver, Args args) { driver.PressAndKeep(args.Target(0)); }},
+    {"press", 2,
+     [](Driver& driver, Args args) {
+         driver.PressAndKeep(args.Target(0));
+         if (args.words.size() > 1) driver.SlideKept(args.Target(1));
+     }},
     {"lift", 0, [](Driver& driver, Args) { driver.Lift(); }},
     {"scroll", 2, [](Driver& driver, Args args) { driver.Scroll(args.Target(0), args.Number(1)); }},
     {"type", Step::kAnyNumber, TypeWords},

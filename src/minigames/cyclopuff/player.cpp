@@ -1,6 +1,7 @@
 #include "minigames/cyclopuff/player.h"
 
 #include <cmath>
+#include <utility>
 
 #include "base/log.h"
 #include "engine/input/axes.h"
@@ -22,6 +23,7 @@ REGISTER_COMPONENT(PlayerController);
 REGISTER_COMPONENT(MagnetHandler);
 REGISTER_COMPONENT(PlayerShieldLogic);
 REGISTER_COMPONENT(CPPlayerScreenInput);
+REGISTER_COMPONENT(StickArea);
 
 namespace {
 
@@ -310,7 +312,8 @@ void PlayerController::ReadInput() {
         _lastKeyboard = keys;
         if (keys != 0) return;
     }
-    if (!joystick) return;
+    // One input steers: once the screen's halves are switched on, the stick is not read.
+    if (!joystick || (screenInput && screenInput->GetNode()->IsActive())) return;
     const bool held = joystick->IsHeld();
     const bool ended = !held && _wasHeld;  // the touch's last frame still reports: the knob is home, so it sinks
     if (held && !_wasHeld) _isHoving = true;
@@ -384,6 +387,34 @@ void CPPlayerScreenInput::Update() {
     }
     const float axis = engine::GetAxis("Horizontal");
     InputEvent.Raise(axis > 0 ? kRight : axis < 0 ? kLeft : Vec2{});
+}
+
+// ---- The floating stick ----
+
+void StickArea::OnPointerDown(const engine::PointerEvent& event) {
+    if (!Shown() || joystick->IsHeld()) return;
+    Node* stick = joystick->GetNode();
+    if (!_home) _home = stick->AnchoredPosition();
+    stick->SetPosition(event.position);
+    joystick->OnPointerDown(event);
+}
+
+void StickArea::OnPointerUp(const engine::PointerEvent& event) {
+    if (!joystick) return;
+    joystick->OnPointerUp(event);
+    if (!joystick->IsHeld()) GoHome();
+}
+
+void StickArea::OnBeginDrag(const engine::PointerEvent& event) {
+    if (Shown()) joystick->OnBeginDrag(event);
+}
+
+void StickArea::OnDrag(const engine::PointerEvent& event) {
+    if (Shown()) joystick->OnDrag(event);
+}
+
+void StickArea::GoHome() {
+    if (joystick && _home) joystick->GetNode()->SetAnchoredPosition(*std::exchange(_home, std::nullopt));
 }
 
 // ---- The magnet ----

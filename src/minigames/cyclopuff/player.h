@@ -1,15 +1,18 @@
-// The player of Cyclopuff, Puff: steered left or right it flies diagonally upward (straight up for a touch that has
-// not dragged), let go it sinks at a held speed, and the sides of the field wrap it round. Its body bumps beetles
-// (a bump on a beetle's back hurts the beetle); its hitbox, above its head, is where a beetle hurts it. After a hit
-// it has half a second's grace; out of health it tumbles out of the field, which ends the run. Pollen gives it a
-// shield that strikes every beetle around ten times a second; a magnet pulls the pickups around it for a while.
+// The player of Cyclopuff, Puff: steered left or right it flies diagonally upward (straight up for a touch, anywhere on
+// the field, that has not dragged), let go it sinks at a held speed, and the sides of the field wrap it round. Its
+// body bumps beetles (a bump on a beetle's back hurts the beetle); its hitbox, above its head, is where a beetle hurts
+// it. After a hit it has half a second's grace; out of health it tumbles out of the field, which ends the run. Pollen
+// gives it a shield that strikes every beetle around ten times a second; a magnet pulls the pickups around it for a
+// while.
 #pragma once
 
+#include <optional>
 #include <set>
 #include <vector>
 
 #include "engine/render/camera.h"
 #include "engine/widgets/joystick.h"
+#include "engine/widgets/pointer.h"
 #include "minigames/cyclopuff/agents.h"
 #include "minigames/cyclopuff/game.h"
 #include "minigames/cyclopuff/logic/stats.h"
@@ -79,6 +82,28 @@ public:
 
 private:
     Ref<engine::Camera> _cam;
+};
+
+// The ground of the floating stick, the whole field under the HUD's buttons: a finger that goes down anywhere on it
+// brings the stick under itself, so a press held anywhere flies straight up and a drag from there steers; let go,
+// the stick goes home. Only while the stick shows (the game runs).
+class StickArea final : public engine::Component, public engine::PointerListener, public engine::DragListener {
+public:
+    Ref<engine::Joystick> joystick;
+    FIELDS(joystick);
+
+    void OnPointerDown(const engine::PointerEvent& event) override;
+    void OnPointerUp(const engine::PointerEvent& event) override;
+    void OnBeginDrag(const engine::PointerEvent& event) override;
+    void OnDrag(const engine::PointerEvent& event) override;
+    void OnEndDrag(const engine::PointerEvent& event) override { OnPointerUp(event); }
+    void OnDisable() override { GoHome(); }
+
+private:
+    bool Shown() const { return joystick && joystick->GetNode()->IsActive(); }
+    void GoHome();
+
+    std::optional<Vec2> _home;  // the stick's anchored place while a finger has carried it away
 };
 
 class PlayerController final : public minigame::BaseFSM<PlayerAgent, StateType> {

@@ -70,7 +70,7 @@ void MiniGameViewComponent::Setup(const ConfigMiniGames::Config& config, MiniGam
         ImgBackgroundUnLock->color = kGreyArt;
         TxtTimesPlayed->SetText("<color=#FF4036>" + std::to_string(left) + "</color>/" + max);
     }
-    // The badge tells of plays left today, on a locked card too.
+    // The badge tells of plays left today; it sits among the plays, so only a playable card shows it.
     Show(iconNoti, left > 0);
 
     SetUpMissionData(config, callBack);

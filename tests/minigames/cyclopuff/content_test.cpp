@@ -1,4 +1,6 @@
+#include <cstdint>
 #include <set>
+#include <string>
 
 #include "engine/assets/content.h"
 #include "minigames/cyclopuff/logic/decisions.h"
@@ -38,6 +40,24 @@ TEST_F(CyclopuffContent, TheLevelsAndPatternsCanBePlayedThrough) {
     const auto beetles = engine::LoadContent<BeetleTable>("Configs", "CyclopuffBeetles");
     const DecisionGraph graph(beetles);
     for (const char* name : {"June_Normal", "June_Smart", "June_Tough"}) EXPECT_TRUE(graph.Beetle(name)) << name;
+}
+
+// A run opens gently: the first ten seconds of play bring no beetle, whatever chance does; then they come.
+TEST_F(CyclopuffContent, TheFirstTenSecondsOfPlayBringNoBeetle) {
+    const auto patterns = engine::LoadContent<PatternTable>("Configs", "CyclopuffPatterns");
+    for (const std::uint64_t seed : {1u, 7u, 23u}) {
+        base::RandomGenerator random(seed);
+        PatternRunner runner(patterns, 5, random);
+        float now = 0, firstBeetle = -1;
+        runner.spawn = [&](const std::string& item, int) {
+            if (firstBeetle < 0 && item.starts_with("June")) firstBeetle = now;
+        };
+        runner.beetlesSpawned = [] { return 0; };
+        runner.Start();
+        for (; now < 40 && firstBeetle < 0; now += 1 / 60.0f) runner.Update(1 / 60.0f);
+        EXPECT_GE(firstBeetle, 10) << seed;
+        EXPECT_LT(firstBeetle, 25) << seed;  // but not much later
+    }
 }
 
 }  // namespace

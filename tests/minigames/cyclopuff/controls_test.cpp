@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include "minigames/cyclopuff/game.h"
+#include "minigames/cyclopuff/player.h"
+#include "minigames/cyclopuff/spawner.h"
+#include "minigames/into_a_run.h"
+#include "support/game_test.h"
+
+namespace game::cyclopuff {
+namespace {
+
+// From the hub into play, past the first-time pages, with nothing spawning.
+class CyclopuffControls : public support::GameTest {
+protected:
+    void SetUp() override {
+        Play(FromTheMenuPastTheStartBonus("level=52 amber=0 away=0", "MINI_CYCLOPUFF") +
+             "until Tutorial/Panel/Close\ntap Tutorial/Panel/Close\nuntil Countdown\ngone Countdown 10");
+        ASSERT_TRUE(Game() && Game()->IsRunning());
+        PatternSpawner::Instance()->SetEnabled(false);
+        puff = Game()->GetPlayerAgent();
+        controller = puff->Get<PlayerController>();
+        ASSERT_TRUE(controller && controller->joystick);
+    }
+
+    StateType State() const { return controller->CurrentState()->type; }
+
+    PlayerAgent* puff = nullptr;
+    PlayerController* controller = nullptr;
+};
+
+// A finger that goes down anywhere on the field, far from where the stick rests, brings the stick under it: held
+// still or dragged a little it lifts Puff straight up, dragged past 0.6 of the stick's reach it steers that way. Let
+// go, the stick goes home and Puff sinks.
+TEST_F(CyclopuffControls, AFingerAnywhereOnTheFieldLiftsPuffAndADragFromThereSteers) {
+    struct Case {
+        const char* gesture;
+        float x, y;  // the steering it gives
+    };
+    // The stick's reach is 95 of the portrait canvas's 1920 rows, 53 pixels in a 1080-pixel window.
+    const Case cases[] = {
+        {"press 960,600", 0, 1},
+        {"press 960,600 975,600", 0, 1},
+        {"press 960,600 1060,600", 1, 0},
+        {"press 960,600 860,600", -1, 0},
+    };
+    Node* stick = controller->joystick->GetNode();
+    const Vec2 home = stick->Position();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.gesture);
+        Play(c.gesture);
+        Wait(0.2f);
+        EXPECT_NEAR(puff->InputVector.x, c.x, 0.05f);
+        EXPECT_NEAR(puff->InputVector.y, c.y, 0.05f);
+        EXPECT_EQ(State(), StateType::Fly);
+        EXPECT_GT(glm::length(stick->Position() - home), 100);  // it came to the finger
+        Play("lift");
+        Wait(0.1f);
+        EXPECT_EQ(puff->InputVector, Vec2(0, 0));
+        EXPECT_EQ(State(), StateType::Falling);
+        EXPECT_EQ(stick->Position(), home);
+    }
+}
+
+// Held, Puff climbs at its full 8.75 units a second.
+TEST_F(CyclopuffControls, AHoldOnTheFieldClimbsAtFullSpeed) {
+    Play("press 960,600");
+    Wait(0.6f);
+    EXPECT_NEAR(puff->body->Velocity().y, 8.75f, 0.2f);
+    Play("lift");
+}
+
+}  // namespace
+}  // namespace game::cyclopuff
