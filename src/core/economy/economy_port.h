@@ -127,6 +127,10 @@ struct EconomyRules {
     bool daysOnDevice = false;
 };
 
+// The back end's own words of a refusal, or the game's where its reply gave none (a bare 500), so that a screen that
+// shows them never shows nothing.
+std::string RefusalText(const ErrorResponse& error);
+
 // Exactly one of the two runs. After a refusal nothing has changed that the player's state shows.
 template <class Reply>
 struct EconomyAnswer {
@@ -141,7 +145,7 @@ struct EconomyAnswer {
     }
     void TimedOut() const { Refuse("timed out", EconomyRefusal::Kind::TimedOut); }
     void Error(const ErrorResponse& error) const {
-        if (refused) refused({EconomyRefusal::Kind::Error, error.error, error.status});
+        if (refused) refused({EconomyRefusal::Kind::Error, RefusalText(error), error.status});
     }
 };
 
