@@ -25,7 +25,8 @@ end's ledger, which names each order sent by its store transaction, are what the
 the killed run (by the game's log, or by the queue that it left) must have been sent to the back end by the end of the
 relaunch, the queue must be empty then, and no order that the killed run had confirmed may be sent again. Every other
 round stops the game at one of the store's flushes of its queue: just after a payment is on the disk and before the
-back end hears of it, or once the back end has credited it and before the store is told.
+back end hears of it, or once the back end has credited it and before the store is told; the payment and the
+confirmation must each flush the queue and its folder.
 
     tools/crash/kill_test.py --play build/release/verdimere-play --rounds 200 --seed 1
 """
@@ -470,6 +471,9 @@ def play_online_round(game: Game, save: Path, now: datetime.datetime, chance: ra
     _, paid = play_online_order(game, copy, now, whole)
     if paid != 1:
         raise Broken(f"the action paid {paid} orders, where it buys one, and so would prove nothing")
+    if at_a_write and measured["writes"] < 4:
+        raise Broken(f"the store flushed its queue {measured['writes']} times, where the payment and the confirmation "
+                     "each owe two (the queue and its folder): a power cut could take them back")
     if at_a_write and measured.get("writes", 0) > 0:
         write = chance.randint(1, measured["writes"])
         moment = f"at flush {write} of {measured['writes']}"

@@ -253,7 +253,8 @@ public:
                                  EconomyAnswer<UpgradePowerUpResponse> answer) = 0;
 
     // ---- The shop ----
-    // An item bought with flower, or (online) a store purchase that the store has delivered, with its receipt.
+    // An item bought with flower. (A store order goes to the back end from the store manager, which sends it under the
+    // id of its transaction and confirms it at the store only once it has been credited.)
     virtual void BuyShopItem(const PurchaseItemRequest& request, EconomyAnswer<PurchaseItemResponse> answer) = 0;
     // The shop's items: the back end's list, or the built-in catalog where the device is the authority (at once).
     virtual void ShopItems(EconomyAnswer<std::vector<ShopDataResponse>> answer) = 0;
