@@ -219,9 +219,11 @@ void ItemShop::ContinuePurchase() {
     }
 }
 
+// The store's own reason stays in the text, for whoever the player asks for help.
 void ItemShop::OnPurchaseFailed(const std::string& code) {
     base::LogError("Purchase failed: {}", code);
-    Message("ERROR", code);
+    Message("ERROR", code == BrekIAPManager::ReceiptParseFailedCode ? Tr("IAP_RECEIPT_UNREADABLE")
+                                                                    : Tr("STORE_PURCHASE_FAILED", code));
 }
 
 void ItemShop::OnIapPurchaseSettled(const std::shared_ptr<ItemShopConfirmProp>& record,

@@ -259,6 +259,61 @@ TEST_F(IapManagerTest, OnlineAnOrderStaysWithTheStoreUntilTheBackEndHasCreditedI
     EXPECT_EQ(Iap().PendingCount(), 0);
 }
 
+// Through the shop's card, each way that a paid purchase can fail where the back end keeps the books tells the player
+// in words what became of it: never a bare code, never an empty message.
+TEST_F(IapManagerTest, OnlineEachFailureOfAPaidPurchaseSaysWhatBecameOfIt) {
+    options.settings.offlineMode = false;
+    backend.AnswerJson("/brek/shopping/items", R"([{"itemId": 1, "itemName": "Flower", "propertyCode": "flower",
+        "shopCategory": "FLOWER", "iapProductId": "flower.pack.120", "priceInFlower": 0, "quantity": 120,
+        "iap": true}])");
+    StartOnStage();
+    BrekPopupManager::Instance()->ShowPopup(BrekConstant::Popup::PopupShop);
+    Until("PopupShop/PageFlower/Item1");
+    Gone("PopupLoading");
+    auto unreadable = std::make_shared<platform::StoreOrder>(*FakeStore::Order("GPA.BAD", "flower.pack.120"));
+    unreadable->receipt = "{}";
+    struct Case {
+        const char* name;
+        std::function<void()> answer;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"the store declined",
+         [&] {
+             store->callbacks.purchaseFailed(
+                 {nullptr, "flower.pack.120", platform::StorePurchaseFailureReason::PaymentDeclined, ""});
+         },
+         "The store did not complete this purchase (PaymentDeclined)."},
+        {"an unreadable receipt", [&] { store->callbacks.purchasePending(unreadable); },
+         "The store's record of this purchase could not be read, so nothing has been added yet. The store keeps the "
+         "purchase."},
+        {"a bare 500",
+         [&] {
+             backend.Answer(kV4, {{.status = 500, .body = R"({"status": 500})"}});
+             store->callbacks.purchasePending(FakeStore::Order("GPA.500", "flower.pack.120"));
+         },
+         "Your purchase is not finished yet. It will arrive as soon as the shop can confirm it."},
+        {"a refusal for good",
+         [&] {
+             backend.Answer(kV4, {{.status = 409, .body = R"({"status": 409, "error": "RECEIPT_USED"})"}});
+             store->callbacks.purchasePending(FakeStore::Order("GPA.409", "flower.pack.120"));
+         },
+         "The shop could not accept this purchase, and nothing was added. If you were charged, ask the store for a "
+         "refund."},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        const std::size_t purchases = store->purchased.size();
+        Tap("PageFlower/Item1");
+        Until([&] { return store->purchased.size() > purchases; });
+        each.answer();
+        Until("PopupMessage/Message");
+        Expect("PopupMessage/Message", each.says);
+        Tap("PopupMessage/Confirm");
+        Gone("PopupMessage");
+    }
+}
+
 // An order delivered again with no tap waiting (its answer was a 500, or the game stopped before it was sent) is sent
 // as the main menu starts, under the same id, credited once and confirmed; what the store delivers again after that is
 // nothing. An order of another product, or whose receipt cannot be read, is not taken by the waiting tap.
