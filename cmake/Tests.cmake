@@ -73,10 +73,10 @@ endforeach()
 # The include check and the count of two-way pairs, each on small trees of its own.
 add_test(NAME build.checks COMMAND python3 ${PROJECT_SOURCE_DIR}/tools/build/build_checks_test.py)
 
-# The game killed at random moments while it buys, claims and ends battles, twice in each of its eight actions;
+# The game killed at random moments while it buys, claims and ends battles, twice in each of its nine actions;
 # ./check --long kills it 200 times.
 add_test(NAME crash.kill COMMAND python3 ${PROJECT_SOURCE_DIR}/tools/crash/kill_test.py
-         --play $<TARGET_FILE:verdimere-play> --rounds 16)
+         --play $<TARGET_FILE:verdimere-play> --rounds 18)
 set_tests_properties(crash.kill PROPERTIES TIMEOUT 600)
 
 # The game launched on damaged tables, preferences, saved rows and device records; ./check --long tries 300 of them.

@@ -1,19 +1,46 @@
 #include "base/files.h"
 
+#include <fmt/format.h>
+
 #include <cerrno>
+#include <cstring>
 #include <fstream>
-#include <sstream>
 #include <system_error>
+
+#include "base/log.h"
 
 namespace base {
 
-std::optional<std::string> ReadFile(const std::filesystem::path& path) {
+FileRead TryReadFile(const std::filesystem::path& path, std::uintmax_t limit) {
     std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    if (status.type() == std::filesystem::file_type::not_found) return {};
+    if (error) return {std::nullopt, error.message()};
+    if (status.type() != std::filesystem::file_type::regular) return {std::nullopt, "not a regular file"};
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (error) return {std::nullopt, error.message()};
+    if (size > limit) return {std::nullopt, fmt::format("holds {} bytes, more than {}", size, limit)};
+    errno = 0;
     std::ifstream file(path, std::ios::binary);
-    if (!file || std::filesystem::is_directory(path, error)) return std::nullopt;
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return std::move(bytes).str();
+    if (!file) return {std::nullopt, errno != 0 ? std::strerror(errno) : "cannot be opened"};
+    // It may have grown since: no more than the limit is read, and a file that still goes on is refused.
+    std::string bytes(static_cast<std::size_t>(size), '\0');
+    file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<std::size_t>(file.gcount()));
+    while (file && bytes.size() <= limit) {
+        char more[4096];
+        file.read(more, sizeof more);
+        bytes.append(more, static_cast<std::size_t>(file.gcount()));
+    }
+    if (bytes.size() > limit) return {std::nullopt, fmt::format("holds more than {} bytes", limit)};
+    if (file.bad()) return {std::nullopt, "cannot be read"};
+    return {std::move(bytes), ""};
+}
+
+std::optional<std::string> ReadFile(const std::filesystem::path& path, std::uintmax_t limit) {
+    FileRead read = TryReadFile(path, limit);
+    if (!read.bytes && !read.Missing()) LogError("[Files] {} is not read: {}", path.string(), read.error);
+    return std::move(read.bytes);
 }
 
 void ReplaceFile(const std::filesystem::path& path, std::string_view bytes) {

@@ -33,7 +33,7 @@ std::string RandomBytes(int count) {
 }
 
 std::optional<std::string> ReadKey(const std::filesystem::path& keyFile) {
-    std::optional<std::string> key = base::ReadFile(keyFile);
+    std::optional<std::string> key = base::ReadFile(keyFile, base::kRecordFileLimit);
     if (key && key->size() != kKeyBytes) key.reset();
     return key;
 }

@@ -55,6 +55,13 @@ std::optional<MetaStoreProduct> MetaProductOf(const std::optional<platform::Stor
     return meta;
 }
 
+// A 4xx of the back end's own (but for a lost session, a slow request or too many) will not change by asking again;
+// anything else may, and leaves the order with the store.
+bool IsRefusedForGood(const ErrorResponse& error) {
+    return error.status >= 400 && error.status < 500 && error.status != 401 && error.status != 408 &&
+           error.status != 429;
+}
+
 std::optional<base::Json> ParseObject(std::string_view text) {
     const base::Json json = base::ParseJson(text);
     if (!json.is_object()) return std::nullopt;
@@ -137,43 +144,95 @@ void BrekIAPManager::OnPurchasePending(const Order& order) {
     }
 }
 
-// Online, the store order is confirmed before the shop credits it, so only an order that a tap waits for is taken:
-// any other (one delivered again with no tap, one for another product, one whose receipt cannot be read) stays with the
-// store rather than being confirmed and never credited.
+// Online the back end keeps the books, and an order stays with the store until the back end has credited it or refused
+// it for good. The order that a tap waits for is sent at once; any other (one that a crash, a refusal or a lost answer
+// left with the store, delivered again at a start) waits in the recovery queue.
 void BrekIAPManager::OnPurchasePendingOnline(const Order& order, const std::string& productId) {
     if (!ProductIdOf(order)) return base::Log("[IAP] Could not find product in order.");
-    if (_onlineTapAnswered || _onlineTapProduct != productId) {
-        base::LogWarning("[IAP] order of '{}' has no tap waiting for it — left unconfirmed", productId);
-        return;
-    }
-    const Receipt receipt = TryExtractReceipt(order);
+    if (_onlineTapAnswered || _onlineTapProduct != productId || _recoveryQueue.Contains(order))
+        return QueueForRecovery(order, productId);
     _onlineTapAnswered = true;
+    const SuccessCallback onSuccess = std::exchange(_callBackSuccess, nullptr);
+    const FailedCallback onFailed = std::exchange(_callBackPurchaseFailed, nullptr);
+    _callBackSettled = nullptr;
+    const Receipt receipt = TryExtractReceipt(order);
     if (!receipt.ok) {
         base::LogError("[IAP] the receipt of '{}' cannot be read — left unconfirmed", productId);
-        if (_callBackPurchaseFailed)
-            SafeInvoke("a failure callback", [&] { _callBackPurchaseFailed(std::string(ReceiptParseFailedCode)); });
+        if (onFailed) SafeInvoke("a failure callback", [&] { onFailed(std::string(ReceiptParseFailedCode)); });
         return;
     }
-    base::Log("[IAP] granting {}", productId);
-    Store()->Confirm(order);
     if (APIConfig::Instance()->Server == platform::Environment::DEV)
         BrekPopupManager::Instance()->ShowMessage("IAP", "Purchased through " + receipt.store);
-    if (_callBackSuccess)
-        SafeInvoke("a success callback", [&] { _callBackSuccess(true, receipt.store, receipt.data); });
+    BrekPopupManager::Instance()->ShowLoading();
+    SendOnlineOrder(order, _onlineTapItemId, receipt,
+                    [onSuccess, onFailed](OnlineAnswer answer, const PurchaseItemResponse& reply) {
+                        BrekPopupManager::Instance()->HideLoading();
+                        if (answer == OnlineAnswer::Credited) {
+                            if (onSuccess) SafeInvoke("a success callback", [&] { onSuccess(reply); });
+                            return;
+                        }
+                        const std::string_view code =
+                            answer == OnlineAnswer::Kept ? PendingRetryCode : PurchaseRefusedCode;
+                        if (onFailed) SafeInvoke("a failure callback", [&] { onFailed(std::string(code)); });
+                    });
+}
+
+// Sent under the id of its store transaction, by which the back end knows a second delivery of one payment, and so
+// credits it once however often it comes. The balances are applied, and only then is the store told.
+void BrekIAPManager::SendOnlineOrder(const Order& order, int itemId, const Receipt& receipt, OnlineDone done) {
+    const std::string productId = ProductIdOf(order).value_or("");
+    auto answered = std::make_shared<bool>(false);
+    const OnlineDone finish = base::Owned(
+        this, [this, order, productId, answered, done](OnlineAnswer answer, const PurchaseItemResponse& reply) {
+            if (std::exchange(*answered, true)) return;
+            if (answer == OnlineAnswer::Credited)
+                SafeInvoke("the balances", [&] { EconomyApplier::ApplyShopPurchase("", reply); });
+            if (answer != OnlineAnswer::Kept) {
+                SafeInvoke("the store's confirmation", [&] {
+                    if (platform::StorePort* store = Store(); store && store->HasController()) store->Confirm(order);
+                });
+            } else {
+                base::LogWarning(
+                    "[IAP] the order of '{}' was not credited — it stays with the store, and goes again at "
+                    "the next start",
+                    productId);
+            }
+            if (answer == OnlineAnswer::Credited) PurchaseSettled.Raise();
+            if (done) SafeInvoke("a purchase's answer", [&] { done(answer, reply); });
+        });
+    base::Log("[IAP] sending the order of '{}' for item {} to be credited", productId, itemId);
+    APIUtils::PostAPI<PurchaseItemResponse>(
+        Owner::WholeRun(), PurchaseItemRequest{itemId, PurchaseItemExtraData{receipt.store, receipt.data}},
+        APIConfig::Instance()->GetURI(RequestString::PURCHASE_ITEM),
+        [finish, productId](const PurchaseItemResponse& reply) {
+            base::Log("[IAP] the back end credited the order of '{}'", productId);
+            finish(OnlineAnswer::Credited, reply);
+        },
+        [finish] { finish(OnlineAnswer::Kept, {}); },
+        [finish, productId](const ErrorResponse& error) {
+            const bool forGood = IsRefusedForGood(error);
+            base::LogWarning("[IAP] the back end refused the order of '{}'{}: {} {}", productId,
+                             forGood ? " for good" : "", error.status, error.error);
+            finish(forGood ? OnlineAnswer::RefusedForGood : OnlineAnswer::Kept, {});
+        },
+        {{APIUtils::X_REQ_ID, IapService::XReqId(order->transactionId)}});
+    engine::DelayedCall(Owner::WholeRun(), AnswerWatchdogSeconds, [finish] { finish(OnlineAnswer::Kept, {}); });
+}
+
+void BrekIAPManager::QueueForRecovery(const Order& order, const std::string& productId) {
+    if (!_recoveryQueue.Enqueue(order)) {
+        base::Log("[IAP] re-delivered order of '{}' is queued for recovery already.", productId);
+        return;
+    }
+    base::Log("[IAP] queued re-delivered order productId={} for recovery (queued={}, parked={}, waiting tap={}).",
+              productId, _recoveryQueue.PendingCount(), _recoveryQueue.ParkedCount(),
+              _liveIntent.has_value() || !_onlineTapAnswered);
 }
 
 void BrekIAPManager::OnPurchasePendingOffline(const Order& order, const std::string& productId) {
     const bool isLive = _liveIntent && productId == _liveIntent->IapProductId && !_recoveryQueue.Contains(order) &&
                         AccountOf(order) != OrderAccountMatch::Hold;
-    if (!isLive) {
-        if (!_recoveryQueue.Enqueue(order)) {
-            base::Log("[IAP] re-delivered order of '{}' is queued for recovery already.", productId);
-            return;
-        }
-        base::Log("[IAP] queued re-delivered order productId={} for recovery (queued={}, parked={}, waiting tap={}).",
-                  productId, _recoveryQueue.PendingCount(), _recoveryQueue.ParkedCount(), _liveIntent.has_value());
-        return;
-    }
+    if (!isLive) return QueueForRecovery(order, productId);
     const SettledCallback onSettled = _liveOnSettled;
     const FailedCallback onFailed = _liveOnFailed;
     const int itemId = _liveIntent->ItemId;

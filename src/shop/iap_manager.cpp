@@ -63,12 +63,7 @@ void BrekIAPManager::OnCreate() {
     try {
         if (!Economy().ShopNeeds().ordersOnDevice) {
             Economy().ShopItems({.done = base::Owned(this, [this](const std::vector<ShopDataResponse>& items) {
-                                     std::vector<std::string> ids;
-                                     for (const ShopDataResponse& item : items) {
-                                         if (item.iap) ids.push_back(item.iapProductId);
-                                     }
-                                     EconomyApplier::Apply(items);
-                                     UpdateListBundleId(ids);
+                                     TakeShopList(items);
                                      InitIAP([] { base::Log("[IAP] initialised after the shop list"); });
                                  })});
             return;
@@ -397,6 +392,7 @@ void BrekIAPManager::CallStore(const PurchaseIntent& intent, int tap, const Sett
         _liveIntentDeferred = false;
     } else {
         _onlineTapProduct = intent.IapProductId;
+        _onlineTapItemId = intent.ItemId;
         _onlineTapAnswered = false;
     }
     base::Log("[IAP] Purchasing: {}", intent.ToString());

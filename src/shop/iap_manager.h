@@ -1,8 +1,9 @@
 // Buys from the platform's store. It declares the game's products and keeps their prices, starts each store purchase
 // the shop asks for, and ties the store's answers to the tap that waits for them. While the device is the authority, a
 // paid order is credited through the back end and the local store before the store is told it was delivered, and the
-// orders nobody waits for (a purchase cut short by a crash, say) are recovered one at a time; online, the store order
-// is confirmed at once and the shop credits it.
+// orders nobody waits for (a purchase cut short by a crash, say) are recovered one at a time. Online the back end keeps
+// the books: a paid order is sent to it with its receipt, and confirmed once it has been credited there (or refused for
+// good); one that was not is sent again at the next start.
 #pragma once
 
 #include <cstdint>
@@ -30,7 +31,8 @@ struct AccountIdentities;
 
 class BrekIAPManager : public RunLongManager<BrekIAPManager> {
 public:
-    using SuccessCallback = std::function<void(bool result, std::string store, base::Json receipt)>;
+    // Online: the back end credited the order that the store delivered, and the reply holds the balances after.
+    using SuccessCallback = std::function<void(const PurchaseItemResponse& reply)>;
     using FailedCallback = std::function<void(std::string code)>;
     using SettledCallback = std::function<void(IapPurchaseOutcome outcome)>;
     using Proceed = std::function<void(std::shared_ptr<StoreCallPermit>)>;
@@ -46,8 +48,9 @@ public:
     static constexpr std::string_view LoginChangedCode = "LOGIN_CHANGED";
     static constexpr std::string_view PendingRetryCode = "PURCHASE_PENDING_RETRY";
     static constexpr std::string_view ReceiptParseFailedCode = "RECEIPT_PARSE_FAILED";
-    static constexpr float BusyConfirmRetrySeconds = 0.1f;  // real time
-    static constexpr float AnswerWatchdogSeconds = 15;      // real time
+    static constexpr std::string_view PurchaseRefusedCode = "PURCHASE_REFUSED";  // online, by the back end, for good
+    static constexpr float BusyConfirmRetrySeconds = 0.1f;                       // real time
+    static constexpr float AnswerWatchdogSeconds = 15;                           // real time
 
     void OnCreate() override;
     void OnDestroy() override;
@@ -180,9 +183,19 @@ private:
     OrderAccountMatch AccountOf(const Order& order) const;
     AccountIdentities KnownAccountIdentities() const;
 
-    // ---- Online: the order that a tap waits for ----
-    std::optional<std::string> _onlineTapProduct;
+    // ---- Online: the back end keeps the books ----
+    enum class OnlineAnswer { Credited, Kept, RefusedForGood };
+    using OnlineDone = std::function<void(OnlineAnswer answer, const PurchaseItemResponse& reply)>;
+    void TakeShopList(const std::vector<ShopDataResponse>& items);
+    void StartOnlineStore();
+    void SendOnlineOrder(const Order& order, int itemId, const Receipt& receipt, OnlineDone done);
+    void RecoverOnline(const Order& order, int itemId, std::function<void(IapPurchaseOutcome)> onDone, Action advance);
+    void QueueForRecovery(const Order& order, const std::string& productId);
+
+    std::optional<std::string> _onlineTapProduct;  // the order that a tap waits for
+    int _onlineTapItemId = 0;
     bool _onlineTapAnswered = true;
+    bool _onlineStoreStarting = false;
 
     bool _storeCreated = false;
     SuccessCallback _callBackSuccess;

@@ -9,6 +9,7 @@
 #include "core/config/menu_tables.h"
 #include "core/economy/economy_port.h"
 #include "core/player/data_manager.h"
+#include "core/player/economy_applier.h"
 #include "core/text/texts.h"
 #include "engine/time/timer.h"
 #include "offline/logic/shop_catalog.h"
@@ -40,7 +41,7 @@ void PushNow() {
 }  // namespace
 
 void BrekIAPManager::RunPendingRecovery() {
-    if (!Economy().ShopNeeds().ordersOnDevice) return;
+    if (!Economy().ShopNeeds().ordersOnDevice && !IsStoreReady()) return StartOnlineStore();
     ReleaseOwnedOrders();
     UnparkMappedOrders();
     if (_recoveryRunning || _recoveryQueue.PendingCount() == 0 || !platform::Device().isNetworkReachable) return;
@@ -50,6 +51,34 @@ void BrekIAPManager::RunPendingRecovery() {
     RecoverNext();
 }
 
+void BrekIAPManager::TakeShopList(const std::vector<ShopDataResponse>& items) {
+    std::vector<std::string> ids;
+    for (const ShopDataResponse& item : items) {
+        if (item.iap) ids.push_back(item.iapProductId);
+    }
+    EconomyApplier::Apply(items);
+    UpdateListBundleId(ids);
+}
+
+// Online the back end lists the shop's items only to a player signed in, and the store starts once it has: the orders
+// that it delivers again then are recovered at once.
+void BrekIAPManager::StartOnlineStore() {
+    if (std::exchange(_onlineStoreStarting, true)) return;
+    Economy().ShopItems({.done = base::Owned(this,
+                                             [this](const std::vector<ShopDataResponse>& items) {
+                                                 TakeShopList(items);
+                                                 InitIAP(base::Owned(this, [this] {
+                                                     _onlineStoreStarting = false;
+                                                     if (IsStoreReady()) RunPendingRecovery();
+                                                 }));
+                                             }),
+                         .refused = base::Owned(this, [this](const EconomyRefusal& no) {
+                             _onlineStoreStarting = false;
+                             base::LogWarning("[IAP] the shop's list did not come ({}); the store starts with the shop",
+                                              no.why);
+                         })});
+}
+
 void BrekIAPManager::OpenShop(const std::vector<ShopDataResponse>& items, Action ready) {
     if (!Economy().ShopNeeds().ordersOnDevice) {
         std::vector<std::string> ids;
@@ -57,7 +86,10 @@ void BrekIAPManager::OpenShop(const std::vector<ShopDataResponse>& items, Action
             if (item.iap) ids.push_back(item.iapProductId);
         }
         UpdateListBundleId(ids);
-        return InitIAP(std::move(ready));
+        return InitIAP(base::Owned(this, [this, ready = std::move(ready)] {
+            SafeInvoke("the shop's filling", ready);
+            if (IsStoreReady()) RunPendingRecovery();
+        }));
     }
     base::Log("[SHOPFLOW] Shop opened OFFLINE — catalog {} items (from ShopCatalog mirror, no GET /shopping/items).",
               items.size());
@@ -141,6 +173,7 @@ void BrekIAPManager::RecoverNext() {
             }
         });
         try {
+            if (!Economy().ShopNeeds().ordersOnDevice) return RecoverOnline(head, item.ItemId, onDone, advance);
             ProcessIapOrder(head, item.ItemId, true, nullptr, nullptr, onDone);
         } catch (const std::exception& error) {
             base::LogError("[IAP] recovery of '{}' threw: {}", productId, error.what());
@@ -155,6 +188,26 @@ void BrekIAPManager::RecoverNext() {
 void BrekIAPManager::RequeueAndStop(const Order& order) {
     if (const Order* head = _recoveryQueue.Head(); head && *head == order) _recoveryQueue.RequeueHead();
     _recoveryRunning = false;
+}
+
+void BrekIAPManager::RecoverOnline(const Order& order, int itemId, std::function<void(IapPurchaseOutcome)> onDone,
+                                   Action advance) {
+    const Receipt receipt = TryExtractReceipt(order);
+    if (!receipt.ok) {
+        base::LogError("[IAP] recovery: the receipt of '{}' cannot be read — it stays with the store",
+                       ProductIdOf(order).value_or(""));
+        return onDone(IapPurchaseOutcome::NotSettled());
+    }
+    SendOnlineOrder(order, itemId, receipt,
+                    base::Owned(this, [this, order, onDone, advance](OnlineAnswer answer, const PurchaseItemResponse&) {
+                        if (answer != OnlineAnswer::RefusedForGood)
+                            return onDone(answer == OnlineAnswer::Credited
+                                              ? IapPurchaseOutcome{.Confirm = true, .ShowReward = true}
+                                              : IapPurchaseOutcome::NotSettled());
+                        _recoveryQueue.Settle(order);
+                        BrekPopupManager::Instance()->ShowMessage(Tr("ERROR"), Tr("IAP_PURCHASE_REFUSED"),
+                                                                  BrekConstant::ButtonMessage::Ok, {}, false, advance);
+                    }));
 }
 
 void BrekIAPManager::OnConfigChangedRemapParked() {
@@ -173,6 +226,14 @@ std::optional<int> BrekIAPManager::CatalogItemIdOf(std::string_view productId) {
 }
 
 StoreOrderItem BrekIAPManager::ResolveOrderItem(const std::string& productId) {
+    if (!Economy().ShopNeeds().ordersOnDevice) {
+        // Online the item is the back end's, of the list that it gave.
+        for (const ShopDataResponse& item : BrekDataManager::Instance()->GetAllShopData()) {
+            if (item.iap && !productId.empty() && item.iapProductId == productId)
+                return {StoreOrderItemSource::Catalog, item.itemId, item.itemId};
+        }
+        return StoreOrderItem::Unknown();
+    }
     const auto& config = ShopPromotionRuntime::Config();
     return StoreOrderItemResolver::Resolve(productId, config ? &config->productIndex : nullptr, &CatalogItemIdOf);
 }

@@ -28,6 +28,7 @@ namespace game {
 
 struct ConfigShopRecord;
 struct ItemShopConfirmProp;
+struct PurchaseItemResponse;
 
 class ItemShop : public engine::Component {
 public:
@@ -103,8 +104,7 @@ private:
     static void OnPurchaseFailed(const std::string& code);
     void OnIapPurchaseSettled(const std::shared_ptr<ItemShopConfirmProp>& record, const IapPurchaseOutcome& outcome);
     void ShowIapReward(const std::shared_ptr<ItemShopConfirmProp>& record, const IapPurchaseOutcome& outcome);
-    void OnPurchaseItemByMoney(const std::shared_ptr<ItemShopConfirmProp>& record, std::string store,
-                               base::Json receipt);
+    void OnPurchaseItemByMoney(const std::shared_ptr<ItemShopConfirmProp>& record, const PurchaseItemResponse& reply);
 
     Ref<engine::Label> txtName;
     Ref<engine::Button> itemBtn;

@@ -182,11 +182,9 @@ void ItemShop::ContinuePurchase() {
         const Ref<ItemShop> self(this);
         iap->BuyProduct(
             _tapIntent,
-            [self, record](bool result, std::string store, base::Json receipt) {
-                if (result) {
-                    record->IsPurchased = true;
-                    if (self) self->OnPurchaseItemByMoney(record, std::move(store), std::move(receipt));
-                }
+            [self, record](const PurchaseItemResponse& reply) {
+                record->IsPurchased = true;
+                if (self) self->OnPurchaseItemByMoney(record, reply);
                 ShopView::IsLockedClick() = false;
             },
             [record](std::string code) {
@@ -198,6 +196,7 @@ void ItemShop::ContinuePurchase() {
                 const bool silent = ShopPurchaseGatePolicy::IsSilentStop(code);
                 if (!silent) base::LogError("Purchase failed: {}", code);
                 if (code == BrekIAPManager::PendingRetryCode) return Message("NOTICE", Tr("IAP_PURCHASE_PENDING"));
+                if (code == BrekIAPManager::PurchaseRefusedCode) return Message("ERROR", Tr("IAP_PURCHASE_REFUSED"));
                 if (code == "UserCancelled" || code == "OFFLINE" || code == "DUPLICATE_TRANSACTION" || silent) return;
                 OnPurchaseFailed(code);
             },
@@ -220,9 +219,11 @@ void ItemShop::ContinuePurchase() {
     }
 }
 
+// The store's own reason stays in the text, for whoever the player asks for help.
 void ItemShop::OnPurchaseFailed(const std::string& code) {
     base::LogError("Purchase failed: {}", code);
-    Message("ERROR", code);
+    Message("ERROR", code == BrekIAPManager::ReceiptParseFailedCode ? Tr("IAP_RECEIPT_UNREADABLE")
+                                                                    : Tr("STORE_PURCHASE_FAILED", code));
 }
 
 void ItemShop::OnIapPurchaseSettled(const std::shared_ptr<ItemShopConfirmProp>& record,
@@ -252,28 +253,12 @@ void ItemShop::ShowIapReward(const std::shared_ptr<ItemShopConfirmProp>& record,
     Celebrate(record->PackageName);
 }
 
-// Online the store has confirmed the order already, and the back end credits it from its receipt.
-void ItemShop::OnPurchaseItemByMoney(const std::shared_ptr<ItemShopConfirmProp>& record, std::string store,
-                                     base::Json receipt) {
-    BrekPopupManager::Instance()->ShowLoading();
-    const Ref<ItemShop> self(this);
-    Economy().BuyShopItem(
-        PurchaseItemRequest{record->itemId, PurchaseItemExtraData{std::move(store), std::move(receipt)}},
-        {.done =
-             [self, record](const PurchaseItemResponse& reply) {
-                 BrekPopupManager::Instance()->HideLoading();
-                 EconomyApplier::ApplyShopPurchase("", reply);
-                 if (self && reply.userProperty && reply.userProperty->removeAds && self->tsPurchased)
-                     self->MarkBought();
-                 BrekPopupManager::Instance()->ShowPopup(Popup::PopupShopConfirm,
-                                                         PopupShopConfirmProperties{record, nullptr});
-                 Celebrate(record->PackageName);
-             },
-         .refused =
-             [](const EconomyRefusal& no) {
-                 BrekPopupManager::Instance()->HideLoading();
-                 Message("ERROR", no.kind == EconomyRefusal::Kind::Error ? no.why : Tr("REQUEST_TIMEOUT_2"));
-             }});
+// Online the back end has credited the order, and the balances after it are the player's already.
+void ItemShop::OnPurchaseItemByMoney(const std::shared_ptr<ItemShopConfirmProp>& record,
+                                     const PurchaseItemResponse& reply) {
+    if (reply.userProperty && reply.userProperty->removeAds && tsPurchased) MarkBought();
+    BrekPopupManager::Instance()->ShowPopup(Popup::PopupShopConfirm, PopupShopConfirmProperties{record, nullptr});
+    Celebrate(record->PackageName);
 }
 
 }  // namespace game

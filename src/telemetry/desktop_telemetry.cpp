@@ -90,7 +90,7 @@ RemoteValues ParseRemoteValues(std::string_view text) {
 
 // The data folder's remote_config.json, else the one that ships with the game.
 std::string FetchedText() {
-    if (auto own = base::ReadFile(Device().dataFolder / "remote_config.json")) return *own;
+    if (auto own = base::ReadFile(Device().dataFolder / "remote_config.json", base::kRecordFileLimit)) return *own;
     const auto shipped = engine::FindContent("Configs", "RemoteConfig");
     return (shipped ? base::ReadFile(*shipped) : std::nullopt).value_or("{}");
 }
@@ -149,7 +149,7 @@ class FileMessaging final : public MessagingPort {
         MessagingTokenAnswer result;
         try {
             const std::filesystem::path file = TokenFile();
-            result.text = base::ReadFile(file).value_or("");
+            result.text = base::ReadFile(file, base::kRecordFileLimit).value_or("");
             if (result.text.empty()) {
                 result.text = NewToken();
                 base::ReplaceFile(file, result.text);

@@ -40,22 +40,71 @@ protected:
     std::vector<platform::StoreFailedOrder> failed;
 };
 
-TEST_F(DesktopStoreTest, AKeptFileThatCannotBeReadIsSetAsideNotWrittenOver) {
+// Each damaged file is kept whole under a name of its own, and the orders that can still be read in it stay with the
+// store, delivered and credited; a second damage keeps the first copy as it was.
+TEST_F(DesktopStoreTest, ADamagedFileIsKeptAsideAndWhatCanStillBeReadIsDelivered) {
+    const std::filesystem::path file = platform::DesktopStore::OrdersFile();
+    store->Pay(kPack);
+    store->Pay(kPack);
+    Frames(2);
+    ASSERT_EQ(pending.size(), 2u);
+    const std::string whole = *base::ReadFile(file);
+    const std::string first = pending[0]->transactionId, second = pending[1]->transactionId;
+    const std::string firstReceipt = pending[0]->receipt;
+    // The second order's record is cut off in the middle of its receipt.
+    const std::string damaged = whole.substr(0, whole.find(second) + 40);
+    base::ReplaceFile(file, damaged);
+    const std::vector<platform::StoreOrderPtr> kept = Redelivered();
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0]->transactionId, first);
+    EXPECT_EQ(kept[0]->receipt, firstReceipt);
+    EXPECT_EQ(base::ReadFile(file.string() + ".damaged"), damaged);
+
+    const std::string salvaged = *base::ReadFile(file);
+    const std::string damagedAgain = salvaged.substr(0, salvaged.size() - 1) + R"(, {"transactionId": "GPA.1", bro)";
+    base::ReplaceFile(file, damagedAgain);
+    store->Pay(kPack);
+    Frames(2);
+    EXPECT_EQ(base::ReadFile(file.string() + ".damaged"), damaged);
+    EXPECT_EQ(base::ReadFile(file.string() + ".damaged-2"), damagedAgain);
+    ASSERT_EQ(Redelivered().size(), 2u);  // the one still readable, and the new one
+    EXPECT_EQ(pending[0]->transactionId, first);
+    for (const auto& order : pending) store->Confirm(order);
+    Frames(2);
+    EXPECT_TRUE(Redelivered().empty());
+}
+
+// What is not a file of orders (a link to a device that never ends, a file far larger than any queue) is not read: it
+// is moved aside whole, and the store goes on with the orders it takes from then on.
+TEST_F(DesktopStoreTest, AnOrdersFileThatIsNoFileOfOrdersIsMovedAsideUnread) {
     const std::filesystem::path file = platform::DesktopStore::OrdersFile();
     std::filesystem::create_directories(file.parent_path());
-    base::ReplaceFile(file, "[{\"transactionId\": \"GPA.1\", broken");
+    std::filesystem::create_symlink("/dev/zero", file);
     store->Pay(kPack);
     Frames(2);
     ASSERT_EQ(pending.size(), 1u);
-    const std::string paid = pending.front()->transactionId;
-    std::filesystem::path aside = file;
-    aside += ".damaged";
-    EXPECT_EQ(base::ReadFile(aside), "[{\"transactionId\": \"GPA.1\", broken");
-    ASSERT_EQ(Redelivered().size(), 1u);
-    EXPECT_EQ(pending.front()->transactionId, paid);
-    store->Confirm(pending.front());
+    EXPECT_EQ(std::filesystem::read_symlink(file.string() + ".damaged"), "/dev/zero");
+
+    const std::string huge(3u << 20, ' ');
+    base::ReplaceFile(file, huge);
+    store->Pay(kPack);
     Frames(2);
-    EXPECT_TRUE(Redelivered().empty());
+    EXPECT_EQ(base::ReadFile(file.string() + ".damaged-2"), huge);
+    ASSERT_EQ(Redelivered().size(), 1u);
+}
+
+// A draft that a write cut short left behind, even a link to another file, is neither written through nor in the way.
+TEST_F(DesktopStoreTest, ALeftoverDraftIsNotWrittenThrough) {
+    const std::filesystem::path file = platform::DesktopStore::OrdersFile();
+    const std::filesystem::path elsewhere = file.parent_path() / "elsewhere.txt";
+    std::filesystem::create_directories(file.parent_path());
+    base::ReplaceFile(elsewhere, "mine");
+    std::filesystem::create_symlink(elsewhere, file.string() + ".new");
+    store->Pay(kPack);
+    Frames(2);
+    ASSERT_EQ(pending.size(), 1u);
+    EXPECT_EQ(base::ReadFile(elsewhere), "mine");
+    EXPECT_EQ(Redelivered().size(), 1u);
 }
 
 // A payment whose order cannot be written down is refused, rather than taken and then forgotten.

@@ -21,6 +21,8 @@ namespace {
 using support::TestBackend;
 
 constexpr char kV5[] = "/brek/shopping/purchase-v5";
+constexpr char kV4[] = "/brek/shopping/purchase-v4";
+constexpr char kCredited[] = R"({"status": "SUCCESS", "userProperty": {"flower": 850}})";
 constexpr char kPack[] = "flower.pack.400";
 
 // A store that answers at once and does what the test tells it.
@@ -32,7 +34,11 @@ public:
         callbacks = std::move(given);
         created = true;
     }
-    void Connect(std::function<void(std::string)> done) override { done(""); }
+    // Delivers again what was paid and never confirmed, before the products are fetched.
+    void Connect(std::function<void(std::string)> done) override {
+        for (const auto& order : unconfirmed) callbacks.purchasePending(order);
+        done("");
+    }
     void FetchProducts(const std::vector<platform::StoreProductDefinition>& definitions) override {
         for (const auto& definition : definitions)
             products.push_back({definition, definition.id, "$1", "1", "USD", ""});
@@ -64,6 +70,7 @@ public:
     std::vector<platform::StoreProduct> products;
     std::vector<std::string> purchased;
     std::vector<std::string> confirmed;
+    std::vector<platform::StoreOrderPtr> unconfirmed;
 };
 
 class IapManagerTest : public support::GameTest {
@@ -80,7 +87,11 @@ protected:
     // Taps a pack, and says what the tap heard.
     void Buy(const std::string& product = kPack) {
         Iap().BuyProduct(
-            PurchaseIntent::ForBase(2, product), [this](bool, std::string, base::Json) { heard += "success;"; },
+            PurchaseIntent::ForBase(2, product),
+            [this](const PurchaseItemResponse& reply) {
+                heard += "success;";
+                if (reply.userProperty) heard += std::to_string(reply.userProperty->flower) + ";";
+            },
             [this](std::string code) { heard += code + ";"; }, [this](IapPurchaseOutcome) { heard += "settled;"; },
             nullptr);
     }
@@ -199,24 +210,148 @@ TEST_F(IapManagerTest, OrdersNobodyWaitsForAreQueuedAndTheTapKeepsWaiting) {
     EXPECT_EQ(heard, "UserCancelled;");
 }
 
-TEST_F(IapManagerTest, OnlineOnlyTheOrderOfTheWaitingTapIsConfirmed) {
+// Online the back end keeps the books: the order of the waiting tap goes to it under the id of its store transaction,
+// and is confirmed only once the back end has credited it, or refused it for good. Any other order waits for recovery.
+TEST_F(IapManagerTest, OnlineAnOrderStaysWithTheStoreUntilTheBackEndHasCreditedIt) {
     StartOnStage();
     BrekOfflineModeGate::SetIsEnabled(false);
     Iap().InitIAP({});
+    struct Case {
+        const char* name;
+        TestBackend::Reply reply;
+        const char* heard;
+        bool confirmed;
+    };
+    const Case cases[] = {
+        {"a bare 500",
+         {.status = 500, .body = R"({"status": 500, "path": "/brek/shopping/purchase-v4"})"},
+         "PURCHASE_PENDING_RETRY;",
+         false},
+        {"no answer", {.drop = true}, "PURCHASE_PENDING_RETRY;", false},
+        {"a 401",
+         {.status = 401, .body = R"({"status": 401, "error": "Unauthorized"})"},
+         "PURCHASE_PENDING_RETRY;",
+         false},
+        {"a refusal for good",
+         {.status = 400, .body = R"({"status": 400, "error": "RECEIPT_INVALID"})"},
+         "PURCHASE_REFUSED;",
+         true},
+        {"credited", {.body = kCredited}, "success;850;", true},
+    };
+    int tx = 0;
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        backend.Answer(kV4, {each.reply});
+        heard.clear();
+        store->confirmed.clear();
+        Buy();
+        const std::string order = "GPA." + std::to_string(++tx);
+        store->callbacks.purchasePending(FakeStore::Order(order));
+        EXPECT_TRUE(store->confirmed.empty());  // not before the back end has answered
+        Wait(BrekIAPManager::AnswerWatchdogSeconds + 1);
+        EXPECT_EQ(heard, each.heard);
+        EXPECT_EQ(store->confirmed, each.confirmed ? std::vector<std::string>{order} : std::vector<std::string>{});
+        ASSERT_EQ(backend.Received(kV4).size(), static_cast<size_t>(tx));
+        EXPECT_EQ(backend.Received(kV4).back().headers.at("x-req-id"), IapService::XReqId(order));
+        EXPECT_EQ(backend.Received(kV4).back().Json().at("ext").at("receiptData").at("orderId").as_string(), order);
+    }
+    EXPECT_EQ(BrekDataManager::Instance()->GetUserData()->Flower(), 850);
+    EXPECT_EQ(Iap().PendingCount(), 0);
+}
+
+// Through the shop's card, each way that a paid purchase can fail where the back end keeps the books tells the player
+// in words what became of it: never a bare code, never an empty message.
+TEST_F(IapManagerTest, OnlineEachFailureOfAPaidPurchaseSaysWhatBecameOfIt) {
+    options.settings.offlineMode = false;
+    backend.AnswerJson("/brek/shopping/items", R"([{"itemId": 1, "itemName": "Flower", "propertyCode": "flower",
+        "shopCategory": "FLOWER", "iapProductId": "flower.pack.120", "priceInFlower": 0, "quantity": 120,
+        "iap": true}])");
+    StartOnStage();
+    BrekPopupManager::Instance()->ShowPopup(BrekConstant::Popup::PopupShop);
+    Until("PopupShop/PageFlower/Item1");
+    Gone("PopupLoading");
+    auto unreadable = std::make_shared<platform::StoreOrder>(*FakeStore::Order("GPA.BAD", "flower.pack.120"));
+    unreadable->receipt = "{}";
+    struct Case {
+        const char* name;
+        std::function<void()> answer;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"the store declined",
+         [&] {
+             store->callbacks.purchaseFailed(
+                 {nullptr, "flower.pack.120", platform::StorePurchaseFailureReason::PaymentDeclined, ""});
+         },
+         "The store did not complete this purchase (PaymentDeclined)."},
+        {"an unreadable receipt", [&] { store->callbacks.purchasePending(unreadable); },
+         "The store's record of this purchase could not be read, so nothing has been added yet. The store keeps the "
+         "purchase."},
+        {"a bare 500",
+         [&] {
+             backend.Answer(kV4, {{.status = 500, .body = R"({"status": 500})"}});
+             store->callbacks.purchasePending(FakeStore::Order("GPA.500", "flower.pack.120"));
+         },
+         "Your purchase is not finished yet. It will arrive as soon as the shop can confirm it."},
+        {"a refusal for good",
+         [&] {
+             backend.Answer(kV4, {{.status = 409, .body = R"({"status": 409, "error": "RECEIPT_USED"})"}});
+             store->callbacks.purchasePending(FakeStore::Order("GPA.409", "flower.pack.120"));
+         },
+         "The shop could not accept this purchase, and nothing was added. If you were charged, ask the store for a "
+         "refund."},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        const std::size_t purchases = store->purchased.size();
+        Tap("PageFlower/Item1");
+        Until([&] { return store->purchased.size() > purchases; });
+        each.answer();
+        Until("PopupMessage/Message");
+        Expect("PopupMessage/Message", each.says);
+        Tap("PopupMessage/Confirm");
+        Gone("PopupMessage");
+    }
+}
+
+// An order delivered again with no tap waiting (its answer was a 500, or the game stopped before it was sent) is sent
+// as the main menu starts, under the same id, credited once and confirmed; what the store delivers again after that is
+// nothing. An order of another product, or whose receipt cannot be read, is not taken by the waiting tap.
+TEST_F(IapManagerTest, OnlineAnOrderDeliveredAgainIsSentAtTheNextStartAndCreditedOnce) {
+    options.settings.offlineMode = false;
+    StartOnStage();
+    backend.AnswerJson("/brek/shopping/items", R"([{"itemId": 2, "itemName": "Flower", "propertyCode": "flower",
+        "shopCategory": "FLOWER", "iapProductId": "flower.pack.400", "priceInFlower": 0, "quantity": 400,
+        "iap": true}])");
+    backend.Answer(kV4, {{.status = 503, .body = R"({"status": 503})"}, {.body = kCredited}});
+    store->unconfirmed = {FakeStore::Order("GPA.KEPT")};
+    Iap().RunPendingRecovery();  // the main menu starts the store, which delivers the order again
+    Wait(2);
+    ASSERT_EQ(backend.Received(kV4).size(), 1u);
+    EXPECT_TRUE(store->confirmed.empty());
+
     Buy();
     store->callbacks.purchasePending(FakeStore::Order("GPA.OTHER", "flower.pack.100"));
     auto unreadable = std::make_shared<platform::StoreOrder>(*FakeStore::Order("GPA.BAD"));
     unreadable->receipt = "{}";
     store->callbacks.purchasePending(unreadable);
     EXPECT_EQ(heard, "RECEIPT_PARSE_FAILED;");
-    store->callbacks.purchasePending(FakeStore::Order("GPA.LATE"));  // its tap has been answered
-    EXPECT_TRUE(store->confirmed.empty());
-    heard.clear();
-    Buy();
-    store->callbacks.purchasePending(FakeStore::Order("GPA.MINE"));
-    store->callbacks.purchasePending(FakeStore::Order("GPA.MINE.AGAIN"));
-    EXPECT_EQ(heard, "success;");
-    EXPECT_EQ(store->confirmed, std::vector<std::string>{"GPA.MINE"});
+    EXPECT_EQ(Iap().PendingCount(), 2);  // the kept one, and the other product's
+
+    Iap().RunPendingRecovery();  // the next start
+    Wait(2);
+    const std::string kept = IapService::XReqId("GPA.KEPT");
+    std::vector<std::string> sent;
+    for (const auto& request : backend.Received(kV4)) sent.push_back(request.headers.at("x-req-id"));
+    EXPECT_EQ(sent, (std::vector<std::string>{kept, kept}));
+    EXPECT_EQ(store->confirmed, std::vector<std::string>{"GPA.KEPT"});
+    EXPECT_EQ(BrekDataManager::Instance()->GetUserData()->Flower(), 850);
+    Until("PopupShopConfirm/Ok");
+    Expect("PopupShopConfirm/Amount", "x400");
+    Tap("PopupShopConfirm/Ok");
+    Gone("PopupShopConfirm");
+    EXPECT_EQ(Iap().PendingCount(), 0);
+    EXPECT_EQ(Iap().ParkedCount(), 1);  // the other product is on no item of the back end's list
 }
 
 }  // namespace

@@ -126,7 +126,13 @@ private:
         Request& kept = received.emplace_back(
             Request{request.method, request.path, {request.params.begin(), request.params.end()}, {}, request.body});
         for (const auto& [name, value] : request.headers) kept.headers[base::ToLower(name)] = value;
-        if (!ledger.empty()) std::ofstream(ledger, std::ios::app) << request.method << ' ' << request.path << '\n';
+        if (!ledger.empty()) {
+            // A request that names itself (a store order, by its transaction) is written with its name.
+            const auto named = kept.headers.find("x-req-id");
+            std::ofstream(ledger, std::ios::app)
+                << request.method << ' ' << request.path
+                << (named != kept.headers.end() ? " x-req-id=" + named->second : std::string()) << '\n';
+        }
 
         const Reply reply = NextReply(request.path);
         if (const std::string id = request.get_header_value("urid"); reply.delay > 0 && std::isfinite(_now)) {

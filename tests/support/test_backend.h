@@ -64,7 +64,8 @@ public:
     void AnswerJson(const std::string& path, std::string json) { Answer(path, {{.body = std::move(json)}}); }
     void Load(std::string_view fixture);  // its settings count from the next start
     // From now on every request is also written to that file as it arrives, before its reply ("POST /brek/...", a
-    // line each), so that what the back end granted outlives a game killed in the middle of it.
+    // line each, and " x-req-id=ID" after it for a request that names itself so), so that what the back end granted
+    // outlives a game killed in the middle of it.
     void KeepLedger(const std::filesystem::path& file);
 
     std::vector<Request> Received(std::string_view path = {}) const;  // all of them for an empty path

@@ -3,8 +3,9 @@
 
 Each round plays one action (a level-up in the gallery, the missions' claims, a won battle, a flower pack bought
 from the store, the push token's records made afresh, a mini-game's run paid through the hub, a mini-game's
-mission claimed, or a referral reward claimed) twice from the same save: once to its end on a copy, and once killed at
-a random moment. Each run ends with a relaunch to the main menu.
+mission claimed, a referral reward claimed, or a flower pack bought from the store where the back end keeps the books)
+twice from the same save: once to its end on a copy, and once killed at a random moment. Each run ends with a relaunch
+to the main menu.
 Every other round the moment is a random one of the writes that the whole action made to the databases, the game
 being stopped just before it (with strace): a save changes only at a write, and the few writes of a commit would
 hardly ever be met by a moment picked from the whole run.
@@ -19,6 +20,14 @@ the relaunch signs in to a back end that remembers as much, and opens the referr
 reward once if it was granted, and not at all if it was not. Every action must play to its end and change the save, or
 its round would prove nothing.
 
+Where the back end keeps the books there is no save: the store's queue of paid orders (store_orders.json) and the back
+end's ledger, which names each order sent by its store transaction, are what the round looks at. Every order paid in
+the killed run (by the game's log, or by the queue that it left) must have been sent to the back end by the end of the
+relaunch, the queue must be empty then, and no order that the killed run had confirmed may be sent again. Every other
+round stops the game at one of the store's flushes of its queue: just after a payment is on the disk and before the
+back end hears of it, or once the back end has credited it and before the store is told; the payment and the
+confirmation must each flush the queue and its folder.
+
     tools/crash/kill_test.py --play build/release/verdimere-play --rounds 200 --seed 1
 """
 import argparse
@@ -26,7 +35,9 @@ import collections
 import datetime
 import json
 import os
+import hashlib
 import random
+import re
 import shutil
 import sqlite3
 import subprocess
@@ -50,6 +61,8 @@ wait 1
 # far on. The referral claim's player has been invited by a friend, and has already opened the centre once, from the
 # spotlight that points at it until then.
 FIRST_LAUNCH = collections.defaultdict(lambda: GIVEN + TO_MENU, {
+    "store-order-online": "backend shop_online_credited\nuntil Login/Guest 60\ngone BootOverlay\ntap Login/Guest\n"
+    + TO_MENU,
     "mini-game": GIVEN.replace("level=2", "level=31") + TO_MENU,
     "mini-game-mission": GIVEN.replace("level=2", "level=16") + TO_MENU,
     "referral-claim": "backend referral_owed\n" + GIVEN + TO_MENU + """until TutorialMenu/ButtonPassthrough 10
@@ -62,12 +75,27 @@ wait 1
 """,
 })
 
-# The file in which the test back end keeps the requests that it received, as its ledger of what it granted.
+# The file in which the test back end keeps the requests that it received, as its ledger of what it granted; the
+# relaunch keeps one of its own.
 LEDGER = "$ledger"
+RELAUNCH_LEDGER = "$relaunch_ledger"
 REFERRAL_CLAIM = "POST /brek/referral/join-rewards/claim"
 
 OPEN_REFERRAL_CENTRE = """tap BtnReferral
 until Referral/InvitePanel 20
+wait 1
+"""
+# The smallest flower pack, paid on the store's card after the guest's warning.
+BUY_FLOWER_PACK = """tap BtnShop
+until PopupShop/PageFlower
+gone PopupLoading
+wait 1
+tap Item1
+until PopupMessage/Confirm
+tap PopupMessage/Confirm
+until StoreCard/Pay
+tap StoreCard/Pay
+until PopupShopConfirm/Ok 10
 wait 1
 """
 # The menu's lessons are switched off the way the operators do it, so that none of them covers what a round taps.
@@ -108,17 +136,9 @@ wait 2
 tap Victory/Next
 wait 2
 """,
-    "store-order": "backend shop_store_order\n" + TO_MENU + """tap BtnShop
-until PopupShop/PageFlower
-wait 1
-tap Item1
-until PopupMessage/Confirm
-tap PopupMessage/Confirm
-until StoreCard/Pay
-tap StoreCard/Pay
-until PopupShopConfirm/Ok 10
-wait 1
-""",
+    "store-order": "backend shop_store_order\n" + TO_MENU + BUY_FLOWER_PACK,
+    # The same where the back end keeps the books: the order goes to it, and is confirmed once it has been credited.
+    "store-order-online": f"backend shop_online_credited {LEDGER}\n" + TO_MENU + BUY_FLOWER_PACK,
     # The push token's records, made afresh: the first device row, the delete it owes, the fetch and the session.
     "push-token": TO_MENU + "wait 3\n",
     # A Hoopgrub run of 1,500 points, paid through the hub: a free play taken and two genes.
@@ -177,6 +197,8 @@ def relaunch_script(kind: str, granted: bool) -> str:
     A referral reward that the back end granted is owed in the centre's configuration until the game credits it."""
     if kind == "store-order":
         return "backend shop_store_order\n" + TO_MENU + "wait 5\n"
+    if kind == ONLINE_ORDER:
+        return f"backend shop_online_credited {RELAUNCH_LEDGER}\n" + TO_MENU + "wait 5\n"
     if kind == "referral-claim":
         return f"backend {'referral_owed_paid' if granted else 'referral_owed'}\n" + TO_MENU + OPEN_REFERRAL_CENTRE + \
             "tap Referral/Back\nuntil MainMenu\nwait 1\n"
@@ -211,6 +233,12 @@ DEVICE_PROJECTION = {
 
 # The only way that SQLite writes a database or its log, and so the moments at which a save can change.
 WRITE = "pwrite64"
+# Where the back end keeps the books, the moments that count are the store's flushes of its queue of orders: of the
+# new queue, and then of its folder, once the new queue has taken the old one's place.
+ONLINE_ORDER = "store-order-online"
+FLUSH = "fsync"
+ORDERS = "store_orders.json"
+PAID = re.compile(r"\[Store\] the order (\S+) of \S+ is paid")
 
 
 class Broken(Exception):
@@ -221,9 +249,9 @@ def databases(folder: Path):
     return sorted(folder.glob("*.db")) + sorted((folder / "users").glob("*.db"))
 
 
-def check_intact(folder: Path):
+def check_intact(folder: Path, kind: str = ""):
     found = databases(folder)
-    if not any(path.parent.name == "users" for path in found):
+    if kind != ONLINE_ORDER and not any(path.parent.name == "users" for path in found):
         raise Broken("the player's save is gone")
     for path in found:
         try:
@@ -255,15 +283,21 @@ class Game:
     def ledger(self) -> Path:
         return self.work / "ledger.txt"
 
+    @property
+    def relaunch_ledger(self) -> Path:
+        return self.work / "relaunch_ledger.txt"
+
     def granted(self, request: str) -> bool:
         """Whether the back end of the last run received that request, killed or not."""
         return self.ledger.exists() and request in self.ledger.read_text().splitlines()
 
     def command(self, folder: Path, script: str, now: datetime.datetime, name: str):
         path = self.work / f"{name}.play"
-        if LEDGER in script:
-            self.ledger.unlink(missing_ok=True)
-        path.write_text(script.replace(LEDGER, str(self.ledger)))
+        for token, ledger in ((LEDGER, self.ledger), (RELAUNCH_LEDGER, self.relaunch_ledger)):
+            if token in script:
+                ledger.unlink(missing_ok=True)
+                script = script.replace(token, str(ledger))
+        path.write_text(script)
         return [str(self.play), "--data-dir", str(folder), "--now", now.strftime("%Y-%m-%dT%H:%M:%SZ"), str(path)]
 
     def run(self, folder: Path, script: str, now: datetime.datetime, name: str, watch: list[str] = ()):
@@ -273,12 +307,12 @@ class Game:
                               timeout=900, env=traced_environment() if watch else None)
         return time.monotonic() - started, done
 
-    def count_writes(self, folder: Path, script: str, now: datetime.datetime):
+    def count_writes(self, folder: Path, script: str, now: datetime.datetime, kind: str = ""):
         """The seconds that the action took, how many writes it made to the databases, and how it ended."""
         log = self.work / "writes.txt"
-        seconds, done = self.run(folder, script, now, "whole", strace(folder, log))
+        seconds, done = self.run(folder, script, now, "whole", strace(folder, log, kind))
         calls = [line.split(None, 1)[-1] for line in log.read_text().splitlines()]  # after the thread's number
-        return seconds, sum(call.startswith(WRITE + "(") for call in calls), done
+        return seconds, sum(call.startswith(moment_call(kind) + "(") for call in calls), done
 
     def run_killed(self, folder: Path, script: str, now: datetime.datetime, after: float):
         process = subprocess.Popen(self.command(folder, script, now, "killed"), stdout=subprocess.DEVNULL,
@@ -291,10 +325,10 @@ class Game:
             process.wait()
             return True
 
-    def run_killed_at_write(self, folder: Path, script: str, now: datetime.datetime, write: int):
+    def run_killed_at_write(self, folder: Path, script: str, now: datetime.datetime, write: int, kind: str = ""):
         """Whether the game reached that write, and was killed there before making it."""
         log = self.work / "killed.txt"
-        watch = strace(folder, log) + ["-e", f"inject={WRITE}:signal=KILL:when={write}"]
+        watch = strace(folder, log, kind) + ["-e", f"inject={moment_call(kind)}:signal=KILL:when={write}"]
         subprocess.run(watch + self.command(folder, script, now, "killed"), capture_output=True, timeout=900,
                        env=traced_environment())
         return "killed by SIGKILL" in log.read_text()
@@ -303,7 +337,7 @@ class Game:
         _, done = self.run(folder, relaunch_script(kind, granted), now + datetime.timedelta(minutes=1), "relaunch")
         if done.returncode != 0:
             raise Broken("the relaunch failed:\n" + done.stderr[-3000:])
-        check_intact(folder)
+        check_intact(folder, kind)
 
 
 def traced_environment():
@@ -314,10 +348,18 @@ def traced_environment():
     return environment
 
 
-def strace(folder: Path, log: Path):
-    """The start of a command that follows the game's writes to the databases of the folder into the log."""
-    files = [str(path) + suffix for path in databases(folder) for suffix in ("", "-wal", "-journal")]
-    return ["strace", "-f", "-o", str(log), "-e", f"trace={WRITE}"] + [f"-P{file}" for file in files]
+def moment_call(kind: str) -> str:
+    return FLUSH if kind == ONLINE_ORDER else WRITE
+
+
+def strace(folder: Path, log: Path, kind: str = ""):
+    """The start of a command that follows the game's writes to the databases of the folder into the log, or, where
+    the back end keeps the books, the store's flushes of its queue and of the folder that holds it."""
+    if kind == ONLINE_ORDER:
+        files = [str(folder / (ORDERS + ".new")), str(folder)]
+    else:
+        files = [str(path) + suffix for path in databases(folder) for suffix in ("", "-wal", "-journal")]
+    return ["strace", "-f", "-o", str(log), "-e", f"trace={moment_call(kind)}"] + [f"-P{file}" for file in files]
 
 
 # What each action finds before it, so that every round has something to buy, claim and count: the caterpillar back
@@ -363,8 +405,94 @@ def prepare(save: Path, kind: str):
         preferences.write_text(json.dumps(values))
 
 
+def x_req_id(transaction: str) -> str:
+    """The id under which the game sends a store order to the back end: an MD5 of its transaction, as a version 3
+    UUID."""
+    digits = list(hashlib.md5(transaction.encode()).hexdigest())
+    digits[12] = "3"
+    digits[16] = "89ab"[int(digits[16], 16) & 3]
+    text = "".join(digits)
+    return "-".join([text[:8], text[8:12], text[12:16], text[16:20], text[20:]])
+
+
+def queued_orders(folder: Path) -> set[str]:
+    path = folder / ORDERS
+    return {order["transactionId"] for order in json.loads(path.read_text())} if path.exists() else set()
+
+
+def sent_orders(ledger: Path) -> list[str]:
+    """The x-req-id of every store order that the back end was sent, in turn."""
+    lines = ledger.read_text().splitlines() if ledger.exists() else []
+    return [line.split("x-req-id=", 1)[1] for line in lines if "/brek/shopping/purchase-v4 x-req-id=" in line]
+
+
+def play_online_order(game: Game, folder: Path, now: datetime.datetime, run):
+    """Plays the purchase with `run`, relaunches, and checks that every order paid was sent and nothing left in the
+    queue, nor anything confirmed sent again. Whether it was killed, and how many orders it paid and credited."""
+    (folder / "game.log").unlink(missing_ok=True)
+    (folder / "game.log.old").unlink(missing_ok=True)
+    killed = run()
+    log = (folder / "game.log").read_text(errors="replace") if (folder / "game.log").exists() else ""
+    left = queued_orders(folder)
+    paid = set(PAID.findall(log)) | left
+    sent_before = sent_orders(game.ledger)
+    game.relaunch(folder, now, ONLINE_ORDER)
+    sent_after = sent_orders(game.relaunch_ledger)
+    if queued_orders(folder):
+        raise Broken(f"the relaunch left orders with the store, never credited: {sorted(queued_orders(folder))}")
+    lost = [order for order in paid if x_req_id(order) not in sent_before + sent_after]
+    if lost:
+        raise Broken(f"an order was paid and never sent to the back end: {lost}")
+    again = [order for order in paid - left if x_req_id(order) in sent_after]
+    if again:
+        raise Broken(f"an order that the store had been told of was sent again: {again}")
+    strangers = set(sent_before + sent_after) - {x_req_id(order) for order in paid}
+    if strangers:
+        raise Broken(f"the back end was sent orders that nobody paid: {sorted(strangers)}")
+    return killed, len(paid)
+
+
+def play_online_round(game: Game, save: Path, now: datetime.datetime, chance: random.Random, at_a_write: bool):
+    script = ACTIONS[ONLINE_ORDER]
+    copy = game.work / "whole"
+    shutil.rmtree(copy, ignore_errors=True)
+    shutil.copytree(save, copy)
+    measured = {}
+
+    def whole():
+        if at_a_write:
+            measured["seconds"], measured["writes"], done = game.count_writes(copy, script, now, ONLINE_ORDER)
+        else:
+            measured["seconds"], done = game.run(copy, script, now, "whole")
+        if done.returncode != 0:
+            raise Broken(f"the action did not play to its end:\n{done.stderr[-3000:]}")
+        return False
+
+    _, paid = play_online_order(game, copy, now, whole)
+    if paid != 1:
+        raise Broken(f"the action paid {paid} orders, where it buys one, and so would prove nothing")
+    if at_a_write and measured["writes"] < 4:
+        raise Broken(f"the store flushed its queue {measured['writes']} times, where the payment and the confirmation "
+                     "each owe two (the queue and its folder): a power cut could take them back")
+    if at_a_write and measured.get("writes", 0) > 0:
+        write = chance.randint(1, measured["writes"])
+        moment = f"at flush {write} of {measured['writes']}"
+        kill = lambda: game.run_killed_at_write(save, script, now, write, ONLINE_ORDER)  # noqa: E731
+    else:
+        after = chance.uniform(0.05, measured["seconds"])
+        moment = f"after {after:.2f} s of {measured['seconds']:.2f} s"
+        kill = lambda: game.run_killed(save, script, now, after)  # noqa: E731
+    try:
+        killed, paid = play_online_order(game, save, now, kill)
+    except Broken as broken:
+        raise Broken(f"killed {moment}: {broken}") from None
+    return f"{'killed' if killed else 'not killed'} {'with the order paid' if paid else 'before the payment'}"
+
+
 def play_round(game: Game, save: Path, kind: str, now: datetime.datetime, chance: random.Random, at_a_write: bool):
     """How the round ended: "killed" or "not killed", and which of the allowed saves it left."""
+    if kind == ONLINE_ORDER:
+        return play_online_round(game, save, now, chance, at_a_write)
     script = ACTIONS[kind]
     prepare(save, kind)
     allowed = {"none of it": holdings(save, kind)}

@@ -2,7 +2,9 @@
 
 #include <stdexcept>
 
+#include "base/strings.h"
 #include "core/player/offline_mode_gate.h"
+#include "core/text/texts.h"
 
 namespace game {
 namespace {
@@ -11,6 +13,11 @@ namespace {
 EconomyPort* forms[2] = {nullptr, nullptr};
 
 }  // namespace
+
+std::string RefusalText(const ErrorResponse& error) {
+    if (!base::Trim(error.error).empty()) return error.error;
+    return Tr("REQUEST_REFUSED");
+}
 
 void RegisterEconomyForm(EconomyForm form, EconomyPort* port) {
     forms[static_cast<int>(form)] = port;

@@ -127,6 +127,10 @@ struct EconomyRules {
     bool daysOnDevice = false;
 };
 
+// The back end's own words of a refusal, or the game's where its reply gave none (a bare 500), so that a screen that
+// shows them never shows nothing.
+std::string RefusalText(const ErrorResponse& error);
+
 // Exactly one of the two runs. After a refusal nothing has changed that the player's state shows.
 template <class Reply>
 struct EconomyAnswer {
@@ -141,7 +145,7 @@ struct EconomyAnswer {
     }
     void TimedOut() const { Refuse("timed out", EconomyRefusal::Kind::TimedOut); }
     void Error(const ErrorResponse& error) const {
-        if (refused) refused({EconomyRefusal::Kind::Error, error.error, error.status});
+        if (refused) refused({EconomyRefusal::Kind::Error, RefusalText(error), error.status});
     }
 };
 
@@ -249,7 +253,8 @@ public:
                                  EconomyAnswer<UpgradePowerUpResponse> answer) = 0;
 
     // ---- The shop ----
-    // An item bought with flower, or (online) a store purchase that the store has delivered, with its receipt.
+    // An item bought with flower. (A store order goes to the back end from the store manager, which sends it under the
+    // id of its transaction and confirms it at the store only once it has been credited.)
     virtual void BuyShopItem(const PurchaseItemRequest& request, EconomyAnswer<PurchaseItemResponse> answer) = 0;
     // The shop's items: the back end's list, or the built-in catalog where the device is the authority (at once).
     virtual void ShopItems(EconomyAnswer<std::vector<ShopDataResponse>> answer) = 0;

@@ -162,7 +162,7 @@ void Open(const std::filesystem::path& file) {
     store = {.file = file};
     if (std::error_code ignored; !std::filesystem::exists(file, ignored)) return;
 
-    const std::optional<std::string> text = base::ReadFile(file);
+    const std::optional<std::string> text = base::ReadFile(file, base::kRecordFileLimit);
     if (!text) return SetAside(file, "it cannot be read");
     try {
         store.values = base::FromJsonText<Values>(*text);
@@ -174,7 +174,8 @@ void Open(const std::filesystem::path& file) {
 std::string PeekString(const std::filesystem::path& file, std::string_view key, std::string_view fallback) {
     Writer().Wait();
     try {
-        return Get(base::FromJsonText<Values>(base::ReadFile(file).value_or("")).strings, key, std::string(fallback));
+        return Get(base::FromJsonText<Values>(base::ReadFile(file, base::kRecordFileLimit).value_or("")).strings, key,
+                   std::string(fallback));
     } catch (const base::JsonError&) {
         return std::string(fallback);
     }

@@ -45,7 +45,7 @@ std::filesystem::path FileOf() {
 
 // A file that no longer reads is started afresh, so that one bad write cannot stop every later reminder.
 Timetable Read() {
-    const std::optional<std::string> text = base::ReadFile(FileOf());
+    const std::optional<std::string> text = base::ReadFile(FileOf(), base::kRecordFileLimit);
     if (!text) return {};
     try {
         return base::FromJsonText<Timetable>(*text);

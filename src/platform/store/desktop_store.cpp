@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "base/calendar.h"
 #include "base/files.h"
 #include "base/json.h"
@@ -13,12 +15,14 @@
 #include "engine/time/timer.h"
 #include "engine/widgets/button.h"
 #include "platform/device.h"
+#include "platform/store/durable_file.h"
 
 namespace platform {
 namespace {
 
 constexpr char kNoService[] = "no payment service is connected";
 constexpr char kPackageName[] = "com.verdimere.game";
+constexpr std::uintmax_t kOrdersFileLimit = 1u << 20;  // some thousands of orders
 
 void NextFrame(base::Action call) {
     engine::DelayedCall(base::Owner::WholeRun(), 0, std::move(call));
@@ -32,6 +36,46 @@ struct KeptOrder {
     std::string obfuscatedAccountId;
     FIELDS(transactionId, productId, receipt, obfuscatedAccountId);
 };
+
+// Each order of a damaged file that can still be read whole. An order's record starts with its transaction id, which
+// no text inside a record can look like (its quotes would be escaped), so that damage to one order, or between two,
+// leaves the others readable.
+std::vector<KeptOrder> ReadableOrders(std::string_view text) {
+    constexpr std::string_view kStart = R"({"transactionId")";
+    std::vector<KeptOrder> found;
+    for (std::size_t start = text.find(kStart); start != std::string_view::npos;) {
+        const std::size_t next = text.find(kStart, start + 1);
+        const std::string_view record = text.substr(start, next == std::string_view::npos ? next : next - start);
+        start = next;
+        int depth = 0;
+        bool quoted = false;
+        bool escaped = false;
+        std::size_t end = 0;
+        for (std::size_t at = 0; at < record.size() && end == 0; ++at) {
+            const char c = record[at];
+            if (quoted) {
+                quoted = escaped || c != '"';
+                escaped = !escaped && c == '\\';
+            } else if (c == '"') {
+                quoted = true;
+            } else if (c == '{') {
+                ++depth;
+            } else if (c == '}' && --depth == 0) {
+                end = at + 1;
+            }
+        }
+        if (end == 0) continue;
+        try {
+            KeptOrder kept = base::FromJsonText<KeptOrder>(record.substr(0, end));
+            const bool known = std::ranges::any_of(
+                found, [&](const KeptOrder& each) { return each.transactionId == kept.transactionId; });
+            if (!kept.transactionId.empty() && !kept.productId.empty() && !known) found.push_back(std::move(kept));
+        } catch (const base::JsonError&) {
+            // this one is damaged itself
+        }
+    }
+    return found;
+}
 
 StoreOrderPtr ToOrder(const KeptOrder& kept) {
     auto order = std::make_shared<StoreOrder>();
@@ -116,7 +160,13 @@ void DesktopStore::CreateController(StoreCallbacks callbacks) {
 void DesktopStore::Connect(std::function<void(std::string error)> done) {
     NextFrame([self = shared_from_this(), done] {
         done("");
-        for (const StoreOrderPtr& order : self->LoadOrders()) {
+        std::vector<StoreOrderPtr> orders;
+        try {
+            orders = self->LoadOrders();
+        } catch (const std::exception& error) {
+            base::LogError("[Store] the kept orders cannot be looked at now: {}", error.what());
+        }
+        for (const StoreOrderPtr& order : orders) {
             base::Log("[Store] delivering again the unconfirmed order {} ({})", order->transactionId,
                       order->cart.front());
             if (self->_callbacks.purchasePending) self->_callbacks.purchasePending(order);
@@ -193,10 +243,10 @@ void DesktopStore::Pay(const std::string& productId) {
     kept.obfuscatedAccountId = _accountId.value_or("");
     kept.receipt = ReceiptOf(kept.transactionId, productId, kept.obfuscatedAccountId, now);
     const StoreOrderPtr order = ToOrder(kept);
-    std::vector<StoreOrderPtr> orders = LoadOrders();
-    orders.push_back(order);
     try {
-        SaveOrders(orders);  // kept before anyone hears of it, so that a crash now loses nothing that was paid
+        std::vector<StoreOrderPtr> orders = LoadOrders();
+        orders.push_back(order);
+        SaveOrders(orders);  // on the disk before anyone hears of it, so that a crash now loses nothing that was paid
     } catch (const std::exception& error) {
         // An order that cannot be kept is not taken: nothing is paid, and the game is told why.
         base::LogError("[Store] the order of {} cannot be kept, and is not taken: {}", productId, error.what());
@@ -206,6 +256,7 @@ void DesktopStore::Pay(const std::string& productId) {
                     {nullptr, productId, StorePurchaseFailureReason::PurchasingUnavailable, why});
         });
     }
+    base::Log("[Store] the order {} of {} is paid, and kept until it is confirmed", order->transactionId, productId);
     NextFrame([self = shared_from_this(), order] {
         if (self->_callbacks.purchasePending) self->_callbacks.purchasePending(order);
     });
@@ -251,20 +302,31 @@ void DesktopStore::RestoreTransactions(std::function<void(bool success, std::str
     NextFrame([done] { done(true, ""); });
 }
 
+// A file that cannot be read whole is set aside, a copy under a name of its own that no later damage writes over,
+// and the orders that can still be read from it stay with the store, to be delivered and credited.
 std::vector<StoreOrderPtr> DesktopStore::LoadOrders() const {
     std::vector<StoreOrderPtr> orders;
-    const std::optional<std::string> text = base::ReadFile(OrdersFile());
-    if (!text) return orders;
+    const std::filesystem::path file = OrdersFile();
+    const base::FileRead read = base::TryReadFile(file, kOrdersFileLimit);
+    if (read.Missing()) return orders;
+    if (!read.bytes) {
+        const std::filesystem::path aside = MoveAside(file);
+        base::LogError("[Store] the kept orders cannot be read ({}), and are set aside in {}", read.error,
+                       aside.string());
+        return orders;
+    }
     try {
-        for (const KeptOrder& kept : base::FromJsonText<std::vector<KeptOrder>>(*text)) orders.push_back(ToOrder(kept));
+        for (const KeptOrder& kept : base::FromJsonText<std::vector<KeptOrder>>(*read.bytes))
+            orders.push_back(ToOrder(kept));
+        return orders;
     } catch (const base::JsonError& error) {
-        // Set aside whole rather than written over by the next order.
-        std::filesystem::path aside = OrdersFile();
-        aside += ".damaged";
-        std::error_code failed;
-        std::filesystem::rename(OrdersFile(), aside, failed);
-        base::LogError("[Store] the kept orders cannot be read ({}), and are set aside in {}{}", error.what(),
-                       aside.string(), failed ? ": " + failed.message() : "");
+        const std::filesystem::path aside = KeepAside(file, *read.bytes);
+        for (const KeptOrder& kept : ReadableOrders(*read.bytes)) orders.push_back(ToOrder(kept));
+        base::LogError(
+            "[Store] the kept orders are damaged ({}); they are kept in {}, and the {} that can still be "
+            "read stay with the store",
+            error.what(), aside.string(), orders.size());
+        SaveOrders(orders);
     }
     return orders;
 }
@@ -274,7 +336,7 @@ void DesktopStore::SaveOrders(const std::vector<StoreOrderPtr>& orders) const {
     for (const StoreOrderPtr& order : orders) {
         kept.push_back({order->transactionId, order->cart.front(), order->receipt, order->obfuscatedAccountId});
     }
-    base::ReplaceFile(OrdersFile(), base::ToJsonText(kept));
+    ReplaceFileDurably(OrdersFile(), base::ToJsonText(kept));
 }
 
 }  // namespace platform
