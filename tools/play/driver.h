@@ -15,6 +15,7 @@
 
 #include "app/options.h"
 #include "base/calendar.h"
+#include "core/text/language.h"
 #include "engine/input/key.h"
 #include "engine/types.h"
 #include "play/failure_watch.h"
@@ -108,5 +109,8 @@ private:
     double _spareMilliseconds = 0;
     std::unique_ptr<game::Game> _game;
 };
+
+// The device's language, which a new player's game takes, and the player's own choice.
+void StartInLanguage(Driver& driver, game::Language language);
 
 }  // namespace play

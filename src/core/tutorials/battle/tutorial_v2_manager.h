@@ -120,7 +120,10 @@ public:
 
     void OnCreate() override;
     void OnDestroy() override;
-    void LateUpdate() override { UpdatePopupYield(); }
+    void LateUpdate() override {
+        UpdatePopupYield();
+        FollowAim();
+    }
 
 protected:
     base::Owner OverlayOwner() override { return this; }

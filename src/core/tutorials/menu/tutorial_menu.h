@@ -84,6 +84,8 @@ public:
     // The text box shown, narrowed to `width`, just above the target with its tail over the target's left part: for a
     // target at a side of the screen, whose middle the box must leave clear.
     void SeatDescAbove(const Node& target, float width);
+    // Where the finger points, in screen space, once it has glided there; it stays on its control as that moves.
+    std::optional<Vec2> PointedAt() const;
     void ShowPointer(Node* target, Action onArrive = {});
     void ShowPointerAtPoint(Node* target, Action onArrive = {});
     void MovePointerTo(Vec2 worldPoint);
@@ -134,6 +136,7 @@ private:
     void ApplyBackKey(BackButtonSuppressionGate::Transition transition);
     void TypeDesc(engine::Label& label, std::string_view key);
     void SeatSkip(const Ref<Node>& seat);
+    void FollowTargets();
 
     std::vector<std::string> tutorialData;  // chain files, in the order they are tried
     Ref<engine::Button> BtnBlockRaycast;
@@ -161,7 +164,10 @@ private:
     Action buttonPassthroughAction;
     Ref<Node> buttonPassthroughFollow;
     std::optional<Vec2> _pointerAim;  // where the finger is going or stands, while it shows
-    Vec2 _descSize{};                 // the text box's own, which each step starts from
+    Ref<Node> _pointerTarget;         // the control it stands on, followed once it has arrived
+    bool _pointerGliding = false;
+    Ref<Node> _highlightTarget;
+    Vec2 _descSize{};  // the text box's own, which each step starts from
     std::vector<Ref<Node>> tempPointers;
     BackButtonSuppressionGate _backButtonGate;
     bool _backKeyWasEnabled = true;  // what the back key was before a step switched it off
