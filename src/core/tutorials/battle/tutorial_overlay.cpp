@@ -16,6 +16,7 @@
 #include "engine/time/clock.h"
 #include "engine/tween/tweens.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/hit_test.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/popup.h"
 
@@ -91,7 +92,8 @@ void TutorialOverlay::ShowText(const TutorialV2BaseStep& step, Action onNext) {
         tapToNext->GetNode()->SetActive(false);
         return;
     }
-    // The hint says so, and a finger that comes down anywhere goes on; it still reaches what it came down on.
+    // The hint says so, and a finger that comes down anywhere but on a control goes on; it still reaches what it came
+    // down on.
     tapToNext->GetNode()->SetActive(true);
     ArmInputCooldown(TextTapDwell);
     ListenForTapAnywhere(std::move(onNext));
@@ -102,10 +104,10 @@ void TutorialOverlay::ListenForTapAnywhere(Action onNext) {
         OverlayOwner(), [this, onNext = std::move(onNext)](const engine::FingerPtr& touch) {
             if (!touch || !onNext || _yieldingToPopup || !IsShown(content)) return;
             if (!tapToNext || !tapToNext->GetNode()->IsActive()) return;
-            if (btnSkip && btnSkip->GetNode()->IsActive() &&
-                engine::ScreenRect(*btnSkip->GetNode()).Contains(touch->position)) {
-                return;  // Skip's own
-            }
+            // A control of the screen (Pause, a card to drag, Skip) takes the tap as its own, and the text stays.
+            const Node* receiver = engine::TapReceiver(touch->position);
+            if (receiver && receiver != tapToNext->GetNode() && !receiver->IsInside(content.Get())) return;
+            if (btnSkip && receiver && receiver->IsInside(btnSkip->GetNode())) return;
             if (!IsInputLocked()) onNext();  // a tap during the dwell is ignored, and the hint stays
         });
 }
