@@ -249,6 +249,7 @@ void TutorialOverlay::FollowAim() {
             }
         }
     }
+    _aim->pressAt = control;
     if (highlight && ring) highlight->SetPosition(*ring);
     if (!finger) return;
     if (control && _aim->lastScreen) {  // a drag from the control to the place, shown again and again
@@ -265,12 +266,10 @@ void TutorialOverlay::FollowAim() {
 
 std::optional<TutorialOverlay::Pointing> TutorialOverlay::PointedAt() const {
     if (!IsShown(content) || _yieldingToPopup) return std::nullopt;
+    // Where the finger is drawn, or the two ends of the drag it is drawn making.
     if (_aim && IsShown(finger)) {
-        if (_aim->target && _aim->lastScreen) {
-            return Pointing{*_aim->lastScreen, engine::ScreenRect(*_aim->target).Center() + _aim->offset};
-        }
-        if (_aim->target) return Pointing{engine::ScreenRect(*_aim->target).Center() + _aim->offset, {}};
-        if (_aim->lastScreen) return Pointing{*_aim->lastScreen, {}};
+        if (_aim->pressAt && _aim->lastScreen) return Pointing{*_aim->lastScreen, _aim->pressAt};
+        return Pointing{engine::ScreenPosition(*finger), {}};
     }
     if (tapToNext && tapToNext->GetNode()->IsActive()) {
         return Pointing{engine::ScreenRect(*tapToNext->GetNode()).Center(), {}};

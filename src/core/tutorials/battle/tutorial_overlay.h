@@ -127,6 +127,7 @@ private:
         Vec2 offset{};
         std::function<std::optional<Vec2>()> world;
         std::optional<Vec2> lastScreen;  // where the place of the garden was last seen
+        std::optional<Vec2> pressAt;     // where the finger presses the control, as last laid out
         double dragStartedAt = 0;
     };
     std::optional<Aim> _aim;
