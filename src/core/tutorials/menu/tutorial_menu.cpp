@@ -23,6 +23,7 @@ namespace {
 
 constexpr char kSkipMessage[] = "MainMenuSkipTutorial";
 constexpr float kHighlightStartScale = 2;  // the frame closes in on its target
+constexpr Vec2 kTapHintInset{34, 14};      // from the text box's bottom right corner
 
 Ref<TutorialMenu>& InstanceSlot() {
     static Ref<TutorialMenu> instance;
@@ -153,7 +154,23 @@ void TutorialMenu::LateUpdate() {
         SeatPassthrough(buttonPassthroughFollow.Get());
     }
     FollowTargets();
+    ShowTapAnywhere();
     AimDescTail();
+}
+
+void TutorialMenu::ShowTapAnywhere() {
+    const bool pointing = (pnlPointer && pnlPointer->IsActive()) || !tempPointers.empty() ||
+                          (buttonPassthrough && buttonPassthrough->GetNode()->IsActive());
+    const bool anywhere = BtnBlockRaycast && BtnBlockRaycast->GetNode()->IsActive() &&
+                          BtnBlockRaycast->onClick.HasSubscribers() && !pointing;
+    Node* hint = GetNode()->Find("TapHint");
+    if (!hint) return;
+    const Ref<Node>& panel = pnlDescSifu && pnlDescSifu->IsActive() ? pnlDescSifu : pnlDesc;
+    const bool shown = anywhere && panel && panel->IsActive();
+    hint->SetActive(shown);
+    if (!shown) return;
+    const base::Rect box = panel->WorldRect();
+    hint->SetPosition(Vec2{box.max.x - kTapHintInset.x, box.min.y + kTapHintInset.y});
 }
 
 // A control is laid out again as its texts arrive or its list scrolls: the finger and the frame go with it.
@@ -275,6 +292,10 @@ void TutorialMenu::SetUpCanvasForView() {
 void TutorialMenu::SetUpCanvasForPopup() {
     if (auto* canvas = Get<engine::Canvas>()) canvas->sortingOrder = PopupSortingOrder;
     SeatSkip(skipSeatPopup);
+}
+
+void TutorialMenu::SeatSkipLow() {
+    SeatSkip(skipSeatLow);
 }
 
 void TutorialMenu::SeatSkip(const Ref<Node>& seat) {

@@ -49,7 +49,7 @@ public:
     static constexpr float DescTypingSeconds = 0.01f;
 
     FIELDS(tutorialData, BtnBlockRaycast, pnlPointer, pnlDesc, pnlDescSifu, pnlHighlight, txtText, txtTextSifu, btnSkip,
-           imgDesc, SprDesc, SprDescFlip, skipSeatView, skipSeatPopup, showResetGamePlay, pnlResetButtons,
+           imgDesc, SprDesc, SprDescFlip, skipSeatView, skipSeatPopup, skipSeatLow, showResetGamePlay, pnlResetButtons,
            btnResetMainMenu, btnResetGamePlay);
 
     static TutorialMenu* Instance();  // the overlay of the scene on screen; null when it has none
@@ -76,6 +76,7 @@ public:
     // ---- Drawing ----
     void SetUpCanvasForView();
     void SetUpCanvasForPopup();
+    void SeatSkipLow();  // at the bottom left, for a screen whose list fills its right side
     void ShowDesc(std::string_view desc, bool useSifu);
     void HideDesc();
     void FlipDescPanel(bool flip);
@@ -137,6 +138,7 @@ private:
     void TypeDesc(engine::Label& label, std::string_view key);
     void SeatSkip(const Ref<Node>& seat);
     void FollowTargets();
+    void ShowTapAnywhere();  // where a tap anywhere goes on and nothing is pointed at, the words say so
 
     std::vector<std::string> tutorialData;  // chain files, in the order they are tried
     Ref<engine::Button> BtnBlockRaycast;
@@ -152,6 +154,7 @@ private:
     std::string SprDescFlip;
     Ref<Node> skipSeatView;  // where Skip stands over a screen, and over a popup, clear of the popups' own close
     Ref<Node> skipSeatPopup;
+    Ref<Node> skipSeatLow;
     bool showResetGamePlay = false;  // for developers: the two buttons that start the lessons afresh
     Ref<Node> pnlResetButtons;
     Ref<engine::Button> btnResetMainMenu;
