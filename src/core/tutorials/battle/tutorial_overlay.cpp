@@ -9,6 +9,7 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/canvas.h"
+#include "engine/render/screen.h"
 #include "engine/rig/rig.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/templates.h"
@@ -173,7 +174,11 @@ void TutorialOverlay::ShowHighlightAtTarget(ETutorialV2Code code, Node* target, 
         const Node* parent = target->Parent();
         offset = parent ? parent->ToWorld(fingerOffset) - parent->ToWorld({}) : fingerOffset;
     }
-    _aim = Aim{.target = Ref(target), .offset = offset};
+    // Play ends the loadout's lessons: while it is pointed at, the loadout stays the player's.
+    const bool isPlay = std::ranges::any_of(_targets, [target](const auto& entry) {
+        return entry.first.ends_with("_PLAY_BUTTON") && entry.second.Get() == target;
+    });
+    _aim = Aim{.target = Ref(target), .offset = offset, .guarded = !isPlay && GuardsAroundTarget()};
     if (highlight) {
         engine::KillTweens(highlight.Get());
         highlight->SetActive(true);
@@ -208,6 +213,7 @@ void TutorialOverlay::ShowFingerFollowing(ETutorialV2Code code, std::function<st
 void TutorialOverlay::ShowDragToCell(ETutorialV2Code code, Node* from, Vec2 cellWorldPosition, Vec2 fingerOffset) {
     if (!from || !finger) return;
     ShowHighlightAtTarget(code, from, fingerOffset);
+    _aim->guarded = false;
     _aim->world = [cellWorldPosition] { return std::optional(cellWorldPosition); };
     _aim->dragStartedAt = engine::RealTime();
     if (tileGlow) {
@@ -224,11 +230,12 @@ void TutorialOverlay::ShowDragToCell(ETutorialV2Code code, Node* from, Vec2 cell
 
 void TutorialOverlay::ClearAim() {
     _aim.reset();
+    PlaceGuard(std::nullopt);
     if (tileGlow) engine::KillTweens(tileGlow.Get());
 }
 
 void TutorialOverlay::FollowAim() {
-    if (!_aim) return;
+    if (!_aim) return PlaceGuard(std::nullopt);
     std::optional<Vec2> ring;
     std::optional<Vec2> control;  // where the finger presses it
     if (_aim->target) {
@@ -250,6 +257,9 @@ void TutorialOverlay::FollowAim() {
         }
     }
     _aim->pressAt = control;
+    PlaceGuard(_aim->guarded && _aim->target && _aim->target->IsActive() && !_yieldingToPopup
+                   ? std::optional(engine::ScreenRect(*_aim->target))
+                   : std::nullopt);
     if (highlight && ring) highlight->SetPosition(*ring);
     if (!finger) return;
     if (control && _aim->lastScreen) {  // a drag from the control to the place, shown again and again
@@ -261,6 +271,36 @@ void TutorialOverlay::FollowAim() {
         finger->SetPosition(*control);
     } else if (_aim->lastScreen) {
         finger->SetPosition(*_aim->lastScreen);
+    }
+}
+
+void TutorialOverlay::PlaceGuard(std::optional<base::Rect> around) {
+    if (!around) {
+        SetActive(_guard, false);
+        return;
+    }
+    if (!content) return;
+    if (!_guard) {
+        _guard = Node::Create("Guard", content.Get());
+        for (int strip = 0; strip < 4; ++strip) {
+            auto* image = Node::Create("Strip", _guard.Get())->Add<engine::Image>();
+            image->solid = true;
+            image->color = Color{0, 0, 0, 0};
+        }
+    }
+    _guard->SetAsFirstSibling();  // under the text, Skip and the finger
+    _guard->SetActive(true);
+    const Vec2 canvas = engine::Screen::CanvasSize();
+    const base::Rect r = *around;
+    const base::Rect strips[] = {{{0, 0}, {r.min.x, canvas.y}},
+                                 {{r.max.x, 0}, {canvas.x, canvas.y}},
+                                 {{r.min.x, 0}, {r.max.x, r.min.y}},
+                                 {{r.min.x, r.max.y}, {r.max.x, canvas.y}}};
+    const float scale = content->WorldScale().x != 0 ? content->WorldScale().x : 1;
+    for (int i = 0; i < 4; ++i) {
+        Node* strip = _guard->Children()[i];
+        strip->SetSize(glm::max(strips[i].Size(), Vec2(0)) / scale);
+        strip->SetPosition(strips[i].Center());
     }
 }
 

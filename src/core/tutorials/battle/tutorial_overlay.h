@@ -94,6 +94,9 @@ protected:
     virtual bool IsAnyStepRunning() const = 0;
     virtual void ReportStepCleanup(ETutorialV2Code code, Action action) = 0;
     virtual TutorialBattleHost* BattleForOverlay() const = 0;
+    // Whether the control that a step points at is the only one that may be pressed (in the loadout, where a tap beside
+    // it would spend something).
+    virtual bool GuardsAroundTarget() const = 0;
 
     void HideAllOnCreate();
     void UpdatePopupYield();
@@ -129,9 +132,13 @@ private:
         std::optional<Vec2> lastScreen;  // where the place of the garden was last seen
         std::optional<Vec2> pressAt;     // where the finger presses the control, as last laid out
         double dragStartedAt = 0;
+        bool guarded = false;  // the screen around the control takes no taps
     };
+    void PlaceGuard(std::optional<base::Rect> around);  // none: the guard goes
     std::optional<Aim> _aim;
-    base::SubscriptionId _tapAnywhere{};  // as much as the spotlight's dim, or back as it was
+    base::SubscriptionId _tapAnywhere{};
+    Ref<Node> _guard;  // four clear strips round the one control that may be pressed  // as much as the spotlight's
+                       // dim, or back as it was
 
     struct LitRenderer {
         Ref<engine::Drawable> drawable;

@@ -130,6 +130,7 @@ protected:
     bool IsAnyStepRunning() const override { return !_running.empty(); }
     void ReportStepCleanup(ETutorialV2Code code, Action action) override { RegisterCleanup(code, std::move(action)); }
     TutorialBattleHost* BattleForOverlay() const override { return Battle(); }
+    bool GuardsAroundTarget() const override;
 
 private:
     struct StepRuntime {
