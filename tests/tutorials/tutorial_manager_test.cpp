@@ -4,6 +4,7 @@
 
 #include "battle/core/game_play_manager.h"
 #include "battle/core/wave_manager.h"
+#include "battle/enemies/enemy_controller.h"
 #include "battle/hud/game_play_top_view.h"
 #include "core/tutorials/battle/tutorial_v2_manager.h"
 #include "core/tutorials/logic/tutorial_sets.h"
@@ -11,9 +12,11 @@
 #include "core/units/enemy_wave_list.h"
 #include "engine/assets/content.h"
 #include "engine/preferences/preferences.h"
+#include "engine/render/camera.h"
 #include "engine/time/clock.h"
 #include "engine/widgets/image.h"
 #include "play/held_waves.h"
+#include "play/target.h"
 #include "support/battle_test.h"
 #include "tutorials/battle/steps/power_up_steps.h"
 
@@ -70,6 +73,7 @@ public:
     }
     void StartWaveManager(bool) override {}
     bool HasActiveEnemies() const override { return false; }
+    std::optional<Vec2> NearestEnemyPosition(Vec2) const override { return std::nullopt; }
     void AddPollen(int) override {}
     Node* DropPollenWithPosition() override { return nullptr; }
     void KeepPollenUntilCollected(Node*) override {}
@@ -264,6 +268,91 @@ TEST_F(TutorialManagerTest, TheRandomPlayerSeesWavesHeldWithNoLessonShowing) {
     EXPECT_TRUE(play::AreWavesHeldWithNoLesson());
     Battle().StartWave();
     EXPECT_FALSE(play::AreWavesHeldWithNoLesson());
+}
+
+// Where a lesson's finger points, on the screen: what a player taps.
+std::optional<TutorialOverlay::Pointing> Pointed() {
+    return TutorialV2Manager::Instance()->PointedAt();
+}
+
+Vec2 CentreOf(std::string_view path) {
+    const auto spots = play::FindSpots(path);
+    return spots.empty() ? Vec2{-1, -1} : spots.front().position;
+}
+
+void ExpectNear(Vec2 actual, Vec2 expected, float pixels = 1) {
+    EXPECT_NEAR(actual.x, expected.x, pixels) << "x";
+    EXPECT_NEAR(actual.y, expected.y, pixels) << "y";
+}
+
+// Level 1's finger carries the card onto the tile that glows, and stays on the card as the top bar is laid out again;
+// the drag it shows places the tower.
+TEST_F(TutorialManagerTest, TheFingerShowsTheDragOntoTheGlowingTileAndStaysOnTheCardAsItMoves) {
+    level = 1;
+    loadout = {"TOWER_CATERPILLAR"};
+    OpenLoadout();
+    TutorialEventBus::Publish(TutorialEventType::TowerSelected);
+    PressPlay();
+    ASSERT_EQ(Tutorials().ActiveCode(), L1_DEPLOY);
+    Until("TutorialOverlay/TileGlow");
+    auto pointed = Pointed();
+    ASSERT_TRUE(pointed && pointed->dragFrom);
+    ExpectNear(*pointed->dragFrom, CentreOf("TowerBox/Caterpillar"));
+    ExpectNear(pointed->at, engine::Camera::Main()->WorldToScreen({1, 2}));
+    ExpectNear(CentreOf("TutorialOverlay/TileGlow"), pointed->at);
+
+    Node* card = play::FindSpots("TowerBox/Caterpillar").front().node;
+    card->SetPosition(card->Position() + Vec2(40, -30));
+    Frames(2);
+    ExpectNear(*Pointed()->dragFrom, CentreOf("TowerBox/Caterpillar"));
+
+    Drag("lesson:from", "lesson:to");
+    EXPECT_EQ(Battle().PlacedTowerCount(), 1);
+    EXPECT_EQ(Tutorials().ActiveCode(), L1_COLLECT);
+    Gone("TutorialOverlay/TileGlow");
+}
+
+// A text that is tapped away says so; a tower dragged while it shows is placed, and Pause takes its tap alone, while a
+// tap on the garden goes on.
+TEST_F(TutorialManagerTest, ATextTappedAwayLetsTheTapThroughAndAControlKeepsItsOwn) {
+    level = 2;
+    loadout = {"TOWER_CATERPILLAR", "TOWER_MILKWEED"};
+    OpenLoadout();
+    Wait(1);
+    Tutorials().OnClickSkipButton();  // the loadout's set
+    PressPlay();
+    ASSERT_EQ(Tutorials().ActiveCode(), L2_GAMEPLAY_START);
+    Until("TutorialOverlay/TapToNext");
+    ExpectNear(Pointed()->at, CentreOf("TutorialOverlay/TapToNext"));
+    Wait(TutorialOverlay::TextTapDwell + 0.1f);
+
+    const int placed = Battle().PlacedTowerCount();
+    Drag("TowerBox/Caterpillar", "cell:1,1");
+    EXPECT_EQ(Battle().PlacedTowerCount(), placed + 1);
+    EXPECT_EQ(Tutorials().ActiveCode(), L2_GAMEPLAY_START);
+    Tap("Pause");
+    Until("PopupPauseGame/Resume");
+    EXPECT_EQ(Tutorials().ActiveCode(), L2_GAMEPLAY_START);
+    Tap("PopupPauseGame/Resume");
+    Gone("PopupPauseGame");
+    Wait(1);
+    Tap("cell:6,4");
+    EXPECT_EQ(Tutorials().ActiveCode(), L2_POLLENIZER_HIGHLIGHT);
+}
+
+// The popping seed's finger walks with the pest, and waits on the lawn's last column while the pest is still coming
+// in.
+TEST_F(TutorialManagerTest, TheSeedsFingerFollowsThePestOnTheLawn) {
+    level = 7;
+    StartBattle();
+    const auto pest = Spawn("ENEMY_APHID", 9.6f, 2);
+    Tutorials().Trigger(L7_ENEMY_TARGET);
+    Frames();
+    ASSERT_TRUE(Pointed());
+    ExpectNear(Pointed()->at, engine::Camera::Main()->WorldToScreen({8, 2}), 4);
+    pest->GetNode()->SetPosition({5.4f, 2});
+    Frames();
+    ExpectNear(Pointed()->at, engine::Camera::Main()->WorldToScreen({5.4f, 2}), 4);  // it has walked on a little
 }
 
 }  // namespace

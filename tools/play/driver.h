@@ -15,6 +15,7 @@
 
 #include "app/options.h"
 #include "base/calendar.h"
+#include "core/text/language.h"
 #include "engine/input/key.h"
 #include "engine/types.h"
 #include "play/failure_watch.h"
@@ -115,5 +116,8 @@ private:
 // Where a script's screenshots go unless told: under the build folder, beside the player, in a folder named after the
 // script (as ctest's plays keep theirs), whichever folder the player was started in.
 std::filesystem::path ShotFolderFor(std::string_view script);
+
+// The device's language, which a new player's game takes, and the player's own choice.
+void StartInLanguage(Driver& driver, game::Language language);
 
 }  // namespace play

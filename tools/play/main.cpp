@@ -41,15 +41,7 @@ int main(int argc, char** argv) {
         [&](const std::string& name) {
             const auto language = base::ParseEnum<game::Language>(name, true);
             if (!language) throw CLI::ValidationError("--language", "no such language: " + name);
-            // The device's language, which a new player's game takes, and the player's own choice.
-            driver.BeforeEachStart([language = *language] {
-                platform::Device().systemLanguage = language == game::Language::TraditionalChinese
-                                                        ? "ChineseTraditional"
-                                                        : std::string(base::EnumName(language));
-                // A phone names no Filipino among its languages: the game finds it by the locale.
-                if (language == game::Language::Filipino) platform::Device().locale = "fil-PH";
-            });
-            driver.BeforeFirstStart([language = *language] { game::SetTextLanguage(language); });
+            play::StartInLanguage(driver, *language);
         },
         "The language the game starts in (English, Russian, Thai...), as the device's and the player's choice");
     commandLine.add_option_function<std::string>(

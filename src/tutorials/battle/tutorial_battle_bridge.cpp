@@ -53,6 +53,17 @@ bool TutorialBattleBridge::HasActiveEnemies() const {
     return false;
 }
 
+std::optional<Vec2> TutorialBattleBridge::NearestEnemyPosition(Vec2 to) const {
+    if (!HasWaveManager()) return std::nullopt;
+    std::optional<Vec2> nearest;
+    for (const auto& enemy : Battle()->WaveManager()->EnemiesInstance()) {
+        if (!enemy || !enemy->GetNode()->IsActive()) continue;
+        const Vec2 at = enemy->GetNode()->Position();
+        if (!nearest || glm::distance(at, to) < glm::distance(*nearest, to)) nearest = at;
+    }
+    return nearest;
+}
+
 void TutorialBattleBridge::AddPollen(int amount) {
     if (Battle()) Battle()->AddPollen(amount);
 }

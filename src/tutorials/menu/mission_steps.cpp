@@ -37,6 +37,7 @@ public:
         MissionView* view = VisibleMissionView();
         if (!view || !view->ButtonQuickClaimDaily()) return false;
         tutorial.SetUpCanvasForView();
+        tutorial.SeatSkipLow();  // clear of the list's first row
         tutorial.RaiseBlocker(true);
         tutorial.ClearBlockerListeners();
         tutorial.SetActiveData(this);
@@ -78,6 +79,7 @@ public:
         if (level != RequiredLevel) return false;
         const int generation = CaptureGeneration();
         tutorial.SetUpCanvasForView();
+        tutorial.SeatSkipLow();  // clear of the list's first row
         tutorial.SetActiveData(this);
         tutorial.HideHighlight();
         tutorial.HideDesc();

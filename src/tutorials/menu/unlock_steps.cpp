@@ -19,7 +19,8 @@ namespace {
 using BrekConstant::Popup;
 using BrekConstant::UIView;
 
-constexpr float kTapArmSeconds = 1;  // real time
+constexpr float kTapArmSeconds = 1;                  // real time
+constexpr char kCardPlayPath[] = "TimePlayed/Play";  // a hub card's Play
 
 BrekPopupUnlockMinigame* UnlockPopup() {
     engine::Popup* popup = MenuSteps::ShownPopup(Popup::PopupUnlockMinigame);
@@ -196,10 +197,16 @@ public:
                 // The hub lays its cards out later in the frame: point at where the card will stand.
                 if (Node* holder = card->Parent()) engine::RebuildLayout(*holder);
                 tutorial.ShowDesc(Desc, UseSifu);
-                Ref<Node> target(card);
-                tutorial.ShowPointer(card, [this, &tutorial, generation, target] {
+                // The finger shows the card's Play, and a tap there ends the chain and starts the game as it says.
+                auto* play = card->Find(kCardPlayPath) ? card->Find(kCardPlayPath)->Get<engine::Button>() : nullptr;
+                Ref<Node> target(play ? play->GetNode() : card);
+                Ref<engine::Button> press(play);
+                tutorial.ShowPointer(target.Get(), [this, &tutorial, generation, target, press] {
                     if (!blockRaycast || !target) return;
-                    BindExactTap(tutorial, target.Get(), generation, true, [this, &tutorial] { OnConfirm(tutorial); });
+                    BindExactTap(tutorial, target.Get(), generation, true, [this, &tutorial, press] {
+                        OnConfirm(tutorial);
+                        if (press && MenuSteps::CanPress(press.Get())) press->Click();
+                    });
                 });
                 if (UseHighlight) tutorial.ShowHighlight(card);
             });

@@ -6,8 +6,10 @@
 #include "core/tutorials/battle/tutorial_v2_base_step.h"
 #include "core/tutorials/logic/tutorial_overlay_yield.h"
 #include "core/tutorials/text_box_tail_view.h"
+#include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/canvas.h"
+#include "engine/render/screen.h"
 #include "engine/rig/rig.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/templates.h"
@@ -15,6 +17,7 @@
 #include "engine/time/clock.h"
 #include "engine/tween/tweens.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/hit_test.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/popup.h"
 
@@ -35,6 +38,8 @@ constexpr float kEffectScale = 1.25f;
 // The glow is drawn from above and laid on the ground: tipped back by 124 degrees, its height shrinks by the cosine.
 constexpr float kEffectTiltSquash = 0.56f;
 constexpr size_t kPopupYieldCacheLimit = 64;
+constexpr float kGlowPulseScale = 1.12f;
+constexpr float kGlowPulseSeconds = 0.6f;
 // The battle's display sits over the world, so the spotlight's dim cannot reach it: it is darkened by as much.
 constexpr float kSpotHudBrightness = 0.42f;
 // Over the loadout the skip button stands in the corner, on the balances that a lesson covers, above the close
@@ -46,10 +51,22 @@ void SetActive(const Ref<Node>& node, bool active) {
     if (node) node->SetActive(active);
 }
 
+Vec2 Lerp(Vec2 from, Vec2 to, float t) {
+    return from + (to - from) * t;
+}
+
+float EaseInOut(float t) {
+    return t * t * (3 - 2 * t);
+}
+
+bool IsShown(const Ref<Node>& node) {
+    return node && node->IsActive();
+}
+
 }  // namespace
 
 void TutorialOverlay::HideAllOnCreate() {
-    for (const Ref<Node>& node : {content, dim, blockAllUI, box, highlight, finger, pointer, unlockBadge}) {
+    for (const Ref<Node>& node : {content, dim, blockAllUI, box, highlight, finger, pointer, unlockBadge, tileGlow}) {
         SetActive(node, false);
     }
     if (tapToNext) tapToNext->GetNode()->SetActive(false);
@@ -71,18 +88,38 @@ void TutorialOverlay::ShowText(const TutorialV2BaseStep& step, Action onNext) {
     }
     if (!tapToNext) return;
     tapToNext->onClick.Clear();
+    StopListeningForTapAnywhere();
     if (step.completion != TutorialCompletion::Tap) {
         tapToNext->GetNode()->SetActive(false);
         return;
     }
+    // The hint says so, and a finger that comes down anywhere but on a control goes on; it still reaches what it came
+    // down on.
     tapToNext->GetNode()->SetActive(true);
     ArmInputCooldown(TextTapDwell);
-    tapToNext->onClick.Subscribe(OverlayOwner(), [this, onNext = std::move(onNext)] {
-        if (!IsInputLocked() && onNext) onNext();  // a tap during the dwell is ignored, and the catcher stays
-    });
+    ListenForTapAnywhere(std::move(onNext));
+}
+
+void TutorialOverlay::ListenForTapAnywhere(Action onNext) {
+    _tapAnywhere = engine::Input::Fingers().onDown.Subscribe(
+        OverlayOwner(), [this, onNext = std::move(onNext)](const engine::FingerPtr& touch) {
+            if (!touch || !onNext || _yieldingToPopup || !IsShown(content)) return;
+            if (!tapToNext || !tapToNext->GetNode()->IsActive()) return;
+            // A control of the screen (Pause, a card to drag, Skip) takes the tap as its own, and the text stays.
+            const Node* receiver = engine::TapReceiver(touch->position);
+            if (receiver && receiver != tapToNext->GetNode() && !receiver->IsInside(content.Get())) return;
+            if (btnSkip && receiver && receiver->IsInside(btnSkip->GetNode())) return;
+            if (!IsInputLocked()) onNext();  // a tap during the dwell is ignored, and the hint stays
+        });
+}
+
+void TutorialOverlay::StopListeningForTapAnywhere() {
+    if (_tapAnywhere) engine::Input::Fingers().onDown.UnsubscribeId(_tapAnywhere);
+    _tapAnywhere = 0;
 }
 
 void TutorialOverlay::HideText() {
+    StopListeningForTapAnywhere();
     if (tapToNext) {
         tapToNext->onClick.Clear();
         tapToNext->GetNode()->SetActive(false);
@@ -102,6 +139,7 @@ void TutorialOverlay::HideHighlight() {
 
 void TutorialOverlay::HideFinger() {
     SetActive(finger, false);
+    SetActive(tileGlow, false);
 }
 
 void TutorialOverlay::ShowHelpDamageArmor(bool on) {
@@ -131,37 +169,152 @@ void TutorialOverlay::ShowHighlightAtTarget(ETutorialV2Code code, std::string_vi
 
 void TutorialOverlay::ShowHighlightAtTarget(ETutorialV2Code code, Node* target, Vec2 fingerOffset) {
     if (!target) return;
-    const Vec2 at = target->ToWorld(target->LocalRect().Center());
+    Vec2 offset{};
+    if (fingerOffset.x * fingerOffset.x + fingerOffset.y * fingerOffset.y >= 1e-10f) {
+        const Node* parent = target->Parent();
+        offset = parent ? parent->ToWorld(fingerOffset) - parent->ToWorld({}) : fingerOffset;
+    }
+    // Play ends the loadout's lessons: while it is pointed at, the loadout stays the player's.
+    const bool isPlay = std::ranges::any_of(_targets, [target](const auto& entry) {
+        return entry.first.ends_with("_PLAY_BUTTON") && entry.second.Get() == target;
+    });
+    _aim = Aim{.target = Ref(target), .offset = offset, .guarded = !isPlay && GuardsAroundTarget()};
     if (highlight) {
         engine::KillTweens(highlight.Get());
         highlight->SetActive(true);
-        highlight->SetPosition(at);
         highlight->SetScale(1);
         engine::TweenScale(highlight, kRingEndScale, kRingShrinkSeconds).OnRealTime();
     }
-    if (finger) {
-        Vec2 offset{};
-        if (fingerOffset.x * fingerOffset.x + fingerOffset.y * fingerOffset.y >= 1e-10f) {
-            const Node* parent = target->Parent();
-            offset = parent ? parent->ToWorld(fingerOffset) - parent->ToWorld({}) : fingerOffset;
-        }
-        finger->SetActive(true);
-        finger->SetPosition(at + offset);
-    }
+    SetActive(finger, true);
+    FollowAim();
     ReportStepCleanup(code, [this] {
         if (highlight) engine::KillTweens(highlight.Get());
+        ClearAim();
         HideHighlight();
         HideFinger();
     });
 }
 
 void TutorialOverlay::ShowFingerAtWorld(ETutorialV2Code code, Vec2 worldPosition) {
+    ShowFingerFollowing(code, [worldPosition] { return std::optional(worldPosition); });
+}
+
+void TutorialOverlay::ShowFingerFollowing(ETutorialV2Code code, std::function<std::optional<Vec2>()> worldPosition) {
     if (!finger) return;
-    if (const engine::Camera* camera = engine::Camera::Main()) {
-        finger->SetPosition(camera->WorldToScreen(worldPosition));
-    }
+    _aim = Aim{.world = std::move(worldPosition)};
     finger->SetActive(true);
-    ReportStepCleanup(code, [this] { HideFinger(); });
+    FollowAim();
+    ReportStepCleanup(code, [this] {
+        ClearAim();
+        HideFinger();
+    });
+}
+
+void TutorialOverlay::ShowDragToCell(ETutorialV2Code code, Node* from, Vec2 cellWorldPosition, Vec2 fingerOffset) {
+    if (!from || !finger) return;
+    ShowHighlightAtTarget(code, from, fingerOffset);
+    _aim->guarded = false;
+    _aim->world = [cellWorldPosition] { return std::optional(cellWorldPosition); };
+    _aim->dragStartedAt = engine::RealTime();
+    if (tileGlow) {
+        engine::KillTweens(tileGlow.Get());
+        tileGlow->SetActive(true);
+        tileGlow->SetScale(1);
+        engine::TweenScale(tileGlow, kGlowPulseScale, kGlowPulseSeconds)
+            .SetEase(engine::Ease::InOutSine)
+            .SetLoops(engine::kForever, engine::LoopType::Yoyo)
+            .OnRealTime();
+    }
+    FollowAim();
+}
+
+void TutorialOverlay::ClearAim() {
+    _aim.reset();
+    PlaceGuard(std::nullopt);
+    if (tileGlow) engine::KillTweens(tileGlow.Get());
+}
+
+void TutorialOverlay::FollowAim() {
+    if (!_aim) return PlaceGuard(std::nullopt);
+    std::optional<Vec2> ring;
+    std::optional<Vec2> control;  // where the finger presses it
+    if (_aim->target) {
+        ring = engine::ScreenRect(*_aim->target).Center();
+        control = *ring + _aim->offset;
+    }
+    if (_aim->world) {
+        const engine::Camera* camera = engine::Camera::Main();
+        if (const auto place = _aim->world(); place && camera) {
+            _aim->lastScreen = camera->WorldToScreen(*place);
+            if (tileGlow && tileGlow->IsActiveSelf()) {
+                const Vec2 low = camera->WorldToScreen(*place - Vec2(0.5f));
+                const Vec2 high = camera->WorldToScreen(*place + Vec2(0.5f));
+                const Node* parent = tileGlow->Parent();
+                const float scale = parent && parent->WorldScale().x != 0 ? parent->WorldScale().x : 1;
+                tileGlow->SetSize(glm::abs(high - low) / scale);
+                tileGlow->SetPosition(*_aim->lastScreen);
+            }
+        }
+    }
+    _aim->pressAt = control;
+    PlaceGuard(_aim->guarded && _aim->target && _aim->target->IsActive() && !_yieldingToPopup
+                   ? std::optional(engine::ScreenRect(*_aim->target))
+                   : std::nullopt);
+    if (highlight && ring) highlight->SetPosition(*ring);
+    if (!finger) return;
+    if (control && _aim->lastScreen) {  // a drag from the control to the place, shown again and again
+        constexpr float kCycle = DragPressSeconds + DragMoveSeconds + DragRestSeconds;
+        const float t = std::fmod(static_cast<float>(engine::RealTime() - _aim->dragStartedAt), kCycle);
+        const float moved = base::Clamp01((t - DragPressSeconds) / DragMoveSeconds);
+        finger->SetPosition(Lerp(*control, *_aim->lastScreen, EaseInOut(moved)));
+    } else if (control) {
+        finger->SetPosition(*control);
+    } else if (_aim->lastScreen) {
+        finger->SetPosition(*_aim->lastScreen);
+    }
+}
+
+void TutorialOverlay::PlaceGuard(std::optional<base::Rect> around) {
+    if (!around) {
+        SetActive(_guard, false);
+        return;
+    }
+    if (!content) return;
+    if (!_guard) {
+        _guard = Node::Create("Guard", content.Get());
+        for (int strip = 0; strip < 4; ++strip) {
+            auto* image = Node::Create("Strip", _guard.Get())->Add<engine::Image>();
+            image->solid = true;
+            image->color = Color{0, 0, 0, 0};
+        }
+    }
+    _guard->SetAsFirstSibling();  // under the text, Skip and the finger
+    _guard->SetActive(true);
+    const Vec2 canvas = engine::Screen::CanvasSize();
+    const base::Rect r = *around;
+    const base::Rect strips[] = {{{0, 0}, {r.min.x, canvas.y}},
+                                 {{r.max.x, 0}, {canvas.x, canvas.y}},
+                                 {{r.min.x, 0}, {r.max.x, r.min.y}},
+                                 {{r.min.x, r.max.y}, {r.max.x, canvas.y}}};
+    const float scale = content->WorldScale().x != 0 ? content->WorldScale().x : 1;
+    for (int i = 0; i < 4; ++i) {
+        Node* strip = _guard->Children()[i];
+        strip->SetSize(glm::max(strips[i].Size(), Vec2(0)) / scale);
+        strip->SetPosition(strips[i].Center());
+    }
+}
+
+std::optional<TutorialOverlay::Pointing> TutorialOverlay::PointedAt() const {
+    if (!IsShown(content) || _yieldingToPopup) return std::nullopt;
+    // Where the finger is drawn, or the two ends of the drag it is drawn making.
+    if (_aim && IsShown(finger)) {
+        if (_aim->pressAt && _aim->lastScreen) return Pointing{*_aim->lastScreen, _aim->pressAt};
+        return Pointing{engine::ScreenPosition(*finger), {}};
+    }
+    if (tapToNext && tapToNext->GetNode()->IsActive()) {
+        return Pointing{engine::ScreenRect(*tapToNext->GetNode()).Center(), {}};
+    }
+    return std::nullopt;
 }
 
 // ---- The unlock badge ----

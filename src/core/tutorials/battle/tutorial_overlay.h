@@ -4,12 +4,14 @@
 // popup such as the pause is open, the overlay steps aside: it stays, but cannot be seen or touched.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "base/event.h"
 #include "base/fields.h"
 #include "core/tutorials/logic/tutorial_codes.h"
 #include "core/tutorials/logic/tutorial_input_gate.h"
@@ -39,8 +41,20 @@ public:
     static constexpr int SpotlightTowerOrder = 10001;
     static constexpr char HighlightEffect[] = "TowerSpawnVFX_HighLight";
 
+    static constexpr float DragPressSeconds = 0.35f;  // the finger's shown drag: pressing the card,
+    static constexpr float DragMoveSeconds = 0.9f;    // carrying it,
+    static constexpr float DragRestSeconds = 0.55f;   // and resting on the tile before it starts again
+
     FIELDS(content, dim, blockAllUI, tapToNext, box, txt, highlight, finger, pointer, btnSkip, unlockBadge,
-           helpDamageArmor);
+           helpDamageArmor, tileGlow);
+
+    // Where the lesson's finger points, in screen space: the control or place to tap, or the end of the drag that it
+    // shows, which starts at `dragFrom`.
+    struct Pointing {
+        Vec2 at{};
+        std::optional<Vec2> dragFrom;
+    };
+    std::optional<Pointing> PointedAt() const;
 
     // ---- Text ----
     void ShowText(const TutorialV2BaseStep& step, Action onNext);
@@ -56,6 +70,11 @@ public:
     void ShowHighlightAtTarget(ETutorialV2Code code, std::string_view key);
     void ShowHighlightAtTarget(ETutorialV2Code code, Node* target, Vec2 fingerOffset);
     void ShowFingerAtWorld(ETutorialV2Code code, Vec2 worldPosition);  // a place in the garden
+    // A place in the garden that moves (a pest on its way): asked again every frame, the finger staying where it was
+    // while the answer is none.
+    void ShowFingerFollowing(ETutorialV2Code code, std::function<std::optional<Vec2>()> worldPosition);
+    // The finger carries a card from the control to the cell of the garden, again and again, and the cell glows.
+    void ShowDragToCell(ETutorialV2Code code, Node* from, Vec2 cellWorldPosition, Vec2 fingerOffset);
 
     // ---- The badge of a power-up unlocked; the callback runs once it has flown, never when killed ----
     void ShowUnlockPowerUp(Vec2 screenPosition, Action callback);
@@ -75,9 +94,13 @@ protected:
     virtual bool IsAnyStepRunning() const = 0;
     virtual void ReportStepCleanup(ETutorialV2Code code, Action action) = 0;
     virtual TutorialBattleHost* BattleForOverlay() const = 0;
+    // Whether the control that a step points at is the only one that may be pressed (in the loadout, where a tap beside
+    // it would spend something).
+    virtual bool GuardsAroundTarget() const = 0;
 
     void HideAllOnCreate();
     void UpdatePopupYield();
+    void FollowAim();  // the ring and finger stay on what they point at, as it moves or is laid out again
     void PlaceSkipButton(bool inBattle);  // where it covers nothing the player needs
 
     Ref<Node> content;
@@ -92,9 +115,30 @@ protected:
     Ref<engine::Button> btnSkip;
     Ref<Node> unlockBadge;
     Ref<Node> helpDamageArmor;
+    Ref<Node> tileGlow;
 
 private:
-    void DarkenHud(bool darken);  // as much as the spotlight's dim, or back as it was
+    void DarkenHud(bool darken);
+    void ListenForTapAnywhere(Action onNext);
+    void StopListeningForTapAnywhere();
+    void ClearAim();
+
+    // What the ring and finger point at: a control (with the finger's offset in its parent's space), a place of the
+    // garden, or a drag from a control to a place.
+    struct Aim {
+        Ref<Node> target;
+        Vec2 offset{};
+        std::function<std::optional<Vec2>()> world;
+        std::optional<Vec2> lastScreen;  // where the place of the garden was last seen
+        std::optional<Vec2> pressAt;     // where the finger presses the control, as last laid out
+        double dragStartedAt = 0;
+        bool guarded = false;  // the screen around the control takes no taps
+    };
+    void PlaceGuard(std::optional<base::Rect> around);  // none: the guard goes
+    std::optional<Aim> _aim;
+    base::SubscriptionId _tapAnywhere{};
+    Ref<Node> _guard;  // four clear strips round the one control that may be pressed  // as much as the spotlight's
+                       // dim, or back as it was
 
     struct LitRenderer {
         Ref<engine::Drawable> drawable;

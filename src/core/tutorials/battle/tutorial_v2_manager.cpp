@@ -114,6 +114,14 @@ void TutorialV2Manager::BuildLookups() {
     }
 }
 
+// In the loadout a step that waits for its control to be pressed lets nothing else be pressed: a tap beside Skills
+// would buy, one beside Play would change the towers taken.
+bool TutorialV2Manager::GuardsAroundTarget() const {
+    if (!IsInSelectTower()) return false;
+    const auto found = _byCode.find(_activeCode);
+    return found != _byCode.end() && found->second->completion == TutorialCompletion::Event;
+}
+
 TutorialV2BaseStep* TutorialV2Manager::FindStep(ETutorialV2Code code) {
     if (_byCode.empty()) BuildLookups();
     const auto found = _byCode.find(code);

@@ -120,13 +120,17 @@ public:
 
     void OnCreate() override;
     void OnDestroy() override;
-    void LateUpdate() override { UpdatePopupYield(); }
+    void LateUpdate() override {
+        UpdatePopupYield();
+        FollowAim();
+    }
 
 protected:
     base::Owner OverlayOwner() override { return this; }
     bool IsAnyStepRunning() const override { return !_running.empty(); }
     void ReportStepCleanup(ETutorialV2Code code, Action action) override { RegisterCleanup(code, std::move(action)); }
     TutorialBattleHost* BattleForOverlay() const override { return Battle(); }
+    bool GuardsAroundTarget() const override;
 
 private:
     struct StepRuntime {

@@ -23,6 +23,7 @@ namespace {
 
 constexpr char kSkipMessage[] = "MainMenuSkipTutorial";
 constexpr float kHighlightStartScale = 2;  // the frame closes in on its target
+constexpr Vec2 kTapHintInset{34, 14};      // from the text box's bottom right corner
 
 Ref<TutorialMenu>& InstanceSlot() {
     static Ref<TutorialMenu> instance;
@@ -152,7 +153,40 @@ void TutorialMenu::LateUpdate() {
     if (buttonPassthroughFollow && buttonPassthrough && buttonPassthrough->GetNode()->IsActive()) {
         SeatPassthrough(buttonPassthroughFollow.Get());
     }
+    FollowTargets();
+    ShowTapAnywhere();
     AimDescTail();
+}
+
+void TutorialMenu::ShowTapAnywhere() {
+    const bool pointing = (pnlPointer && pnlPointer->IsActive()) || !tempPointers.empty() ||
+                          (buttonPassthrough && buttonPassthrough->GetNode()->IsActive());
+    const bool anywhere = BtnBlockRaycast && BtnBlockRaycast->GetNode()->IsActive() &&
+                          BtnBlockRaycast->onClick.HasSubscribers() && !pointing;
+    Node* hint = GetNode()->Find("TapHint");
+    if (!hint) return;
+    const Ref<Node>& panel = pnlDescSifu && pnlDescSifu->IsActive() ? pnlDescSifu : pnlDesc;
+    const bool shown = anywhere && panel && panel->IsActive();
+    hint->SetActive(shown);
+    if (!shown) return;
+    const base::Rect box = panel->WorldRect();
+    hint->SetPosition(Vec2{box.max.x - kTapHintInset.x, box.min.y + kTapHintInset.y});
+}
+
+// A control is laid out again as its texts arrive or its list scrolls: the finger and the frame go with it.
+void TutorialMenu::FollowTargets() {
+    if (pnlPointer && pnlPointer->IsActive() && _pointerTarget && !_pointerGliding) {
+        _pointerAim = CentreOf(*_pointerTarget);
+        pnlPointer->SetPosition(*_pointerAim);
+    }
+    if (pnlHighlight && pnlHighlight->IsActive() && _highlightTarget) {
+        pnlHighlight->SetPosition(CentreOf(*_highlightTarget));
+    }
+}
+
+std::optional<Vec2> TutorialMenu::PointedAt() const {
+    if (!pnlPointer || !pnlPointer->IsActive() || _pointerGliding || !_pointerAim) return std::nullopt;
+    return engine::ScreenPosition(*pnlPointer);
 }
 
 void TutorialMenu::OnDisable() {
@@ -260,6 +294,10 @@ void TutorialMenu::SetUpCanvasForPopup() {
     SeatSkip(skipSeatPopup);
 }
 
+void TutorialMenu::SeatSkipLow() {
+    SeatSkip(skipSeatLow);
+}
+
 void TutorialMenu::SeatSkip(const Ref<Node>& seat) {
     if (!seat || !btnSkip) return;
     Node* skip = btnSkip->GetNode();
@@ -337,10 +375,13 @@ void TutorialMenu::ShowPointer(Node* target, Action onArrive) {
     engine::KillTweens(pnlPointer.Get());
     pnlPointer->SetActive(true);
     _pointerAim = CentreOf(*target);
+    _pointerTarget = Ref(target);
+    _pointerGliding = true;
     engine::TweenMove(pnlPointer, *_pointerAim, PointerGlideSeconds)
         .SetEase(engine::Ease::OutSine)
         .OnRealTime()
-        .OnComplete(this, [onArrive = std::move(onArrive)] {
+        .OnComplete(this, [this, onArrive = std::move(onArrive)] {
+            _pointerGliding = false;
             if (onArrive) onArrive();
         });
 }
@@ -350,12 +391,17 @@ void TutorialMenu::ShowPointerAtPoint(Node* target, Action onArrive) {
     engine::KillTweens(pnlPointer.Get());
     pnlPointer->SetActive(true);
     _pointerAim = CentreOf(*target);
+    _pointerTarget = Ref(target);
+    _pointerGliding = false;
     pnlPointer->SetPosition(*_pointerAim);
     if (onArrive) onArrive();
 }
 
 void TutorialMenu::MovePointerTo(Vec2 worldPoint) {
     if (!pnlPointer || !pnlPointer->IsActive()) return;
+    engine::KillTweens(pnlPointer.Get());
+    _pointerTarget = {};
+    _pointerGliding = false;
     _pointerAim = worldPoint;
     pnlPointer->SetPosition(worldPoint);
 }
@@ -379,6 +425,8 @@ void TutorialMenu::HidePointer() {
 
 void TutorialMenu::HidePointerForHandoff() {
     _pointerAim.reset();
+    _pointerTarget = {};
+    _pointerGliding = false;
     if (pnlPointer) {
         engine::KillTweens(pnlPointer.Get());
         pnlPointer->SetActive(false);
@@ -398,6 +446,7 @@ void TutorialMenu::ShowHighlight(Node* target) {
     if (!pnlHighlight || !target) return;
     engine::KillTweens(pnlHighlight.Get());
     pnlHighlight->SetActive(true);
+    _highlightTarget = Ref(target);
     MoveHighlightTo(target);
     const Node* parent = pnlHighlight->Parent();
     const float scale = parent ? parent->WorldScale().x : 1;
@@ -408,13 +457,16 @@ void TutorialMenu::ShowHighlight(Node* target) {
 }
 
 void TutorialMenu::MoveHighlightTo(Node* target) {
-    if (pnlHighlight && pnlHighlight->IsActive() && target) pnlHighlight->SetPosition(CentreOf(*target));
+    if (!pnlHighlight || !pnlHighlight->IsActive() || !target) return;
+    _highlightTarget = Ref(target);
+    pnlHighlight->SetPosition(CentreOf(*target));
 }
 
 void TutorialMenu::HideHighlight() {
     if (!pnlHighlight) return;
     engine::KillTweens(pnlHighlight.Get());
     pnlHighlight->SetActive(false);
+    _highlightTarget = {};
 }
 
 // ---- The see-through button over the one control that may be pressed ----

@@ -49,7 +49,7 @@ public:
     static constexpr float DescTypingSeconds = 0.01f;
 
     FIELDS(tutorialData, BtnBlockRaycast, pnlPointer, pnlDesc, pnlDescSifu, pnlHighlight, txtText, txtTextSifu, btnSkip,
-           imgDesc, SprDesc, SprDescFlip, skipSeatView, skipSeatPopup, showResetGamePlay, pnlResetButtons,
+           imgDesc, SprDesc, SprDescFlip, skipSeatView, skipSeatPopup, skipSeatLow, showResetGamePlay, pnlResetButtons,
            btnResetMainMenu, btnResetGamePlay);
 
     static TutorialMenu* Instance();  // the overlay of the scene on screen; null when it has none
@@ -76,6 +76,7 @@ public:
     // ---- Drawing ----
     void SetUpCanvasForView();
     void SetUpCanvasForPopup();
+    void SeatSkipLow();  // at the bottom left, for a screen whose list fills its right side
     void ShowDesc(std::string_view desc, bool useSifu);
     void HideDesc();
     void FlipDescPanel(bool flip);
@@ -84,6 +85,8 @@ public:
     // The text box shown, narrowed to `width`, just above the target with its tail over the target's left part: for a
     // target at a side of the screen, whose middle the box must leave clear.
     void SeatDescAbove(const Node& target, float width);
+    // Where the finger points, in screen space, once it has glided there; it stays on its control as that moves.
+    std::optional<Vec2> PointedAt() const;
     void ShowPointer(Node* target, Action onArrive = {});
     void ShowPointerAtPoint(Node* target, Action onArrive = {});
     void MovePointerTo(Vec2 worldPoint);
@@ -134,6 +137,8 @@ private:
     void ApplyBackKey(BackButtonSuppressionGate::Transition transition);
     void TypeDesc(engine::Label& label, std::string_view key);
     void SeatSkip(const Ref<Node>& seat);
+    void FollowTargets();
+    void ShowTapAnywhere();  // where a tap anywhere goes on and nothing is pointed at, the words say so
 
     std::vector<std::string> tutorialData;  // chain files, in the order they are tried
     Ref<engine::Button> BtnBlockRaycast;
@@ -149,6 +154,7 @@ private:
     std::string SprDescFlip;
     Ref<Node> skipSeatView;  // where Skip stands over a screen, and over a popup, clear of the popups' own close
     Ref<Node> skipSeatPopup;
+    Ref<Node> skipSeatLow;
     bool showResetGamePlay = false;  // for developers: the two buttons that start the lessons afresh
     Ref<Node> pnlResetButtons;
     Ref<engine::Button> btnResetMainMenu;
@@ -161,7 +167,10 @@ private:
     Action buttonPassthroughAction;
     Ref<Node> buttonPassthroughFollow;
     std::optional<Vec2> _pointerAim;  // where the finger is going or stands, while it shows
-    Vec2 _descSize{};                 // the text box's own, which each step starts from
+    Ref<Node> _pointerTarget;         // the control it stands on, followed once it has arrived
+    bool _pointerGliding = false;
+    Ref<Node> _highlightTarget;
+    Vec2 _descSize{};  // the text box's own, which each step starts from
     std::vector<Ref<Node>> tempPointers;
     BackButtonSuppressionGate _backButtonGate;
     bool _backKeyWasEnabled = true;  // what the back key was before a step switched it off

@@ -67,11 +67,11 @@ void BrekTutorialMenuData::OnConfirm(TutorialMenu& tutorial) {
         return;
     }
     tutorial.ConfirmDone(this);
+    tutorial.ToggleButtonSkip(false);  // the chain has ended on screen: there is nothing left to skip
     if (!IsFinal) return;
     if (BrekDataManager* data = BrekDataManager::Instance())
         data->SaveTutorialProgress(TutorialProgressType::MAIN_MENU, RequiredLevel, false);
     TutorialMenu::LogFinished(RequiredLevel);
-    tutorial.ToggleButtonSkip(false);
 }
 
 // ---- What the steps share ----

@@ -39,13 +39,14 @@ void Step_L1Deploy::Subscribe(TutorialV2Manager& manager) {
     Listen(manager, TowerReturnedFromDeploy, [this, &manager](const std::any&) {
         if (!manager.IsStepActive(code)) return;
         manager.HideFinger();
-        manager.ShowHighlightAtTarget(code, targetKey);
+        OnEnter(manager);
     });
     Listen(manager, TowerDeployed, [this, &manager](const std::any&) { DoneIfActive(manager); });
 }
 
+// The finger carries the card onto the glowing tile, and once the tower is in hand it waits on the tile.
 void Step_L1Deploy::OnEnter(TutorialV2Manager& manager) {
-    manager.ShowHighlightAtTarget(code, targetKey);
+    manager.ShowDragToCell(code, manager.GetTarget(targetKey), deployGroundWorldPos, {});
 }
 
 // ---- Level 1: the first pollen ----
@@ -104,6 +105,7 @@ void Step_L2PollenizerHighlight::OnEnter(TutorialV2Manager& manager) {
     manager.After(code, kIconDelaySeconds, [this, &manager] { PointAtIcon(manager); });
 }
 
+// The finger carries the pollenizer from its icon onto a free tile behind the Caterpillar, which glows.
 void Step_L2PollenizerHighlight::PointAtIcon(TutorialV2Manager& manager) {
     if (TutorialV2Manager::Instance() != &manager || !manager.IsStepActive(code) ||
         manager.HasStepFlag(code, SelectedFlag)) {
@@ -115,16 +117,20 @@ void Step_L2PollenizerHighlight::PointAtIcon(TutorialV2Manager& manager) {
     for (const Kind kind : kPollenizerOrder) {
         int slot = -1;
         if (Node* icon = battle->GetTowerUIPosition(kind, &slot)) {
-            return manager.ShowHighlightAtTarget(code, icon,
-                                                 {pointerX, slot == 0 ? firstSlotPointerY : otherSlotPointerY});
+            return manager.ShowDragToCell(code, icon, DeployCell(manager),
+                                          {pointerX, slot == 0 ? firstSlotPointerY : otherSlotPointerY});
         }
     }
     base::LogWarning("[TutorialV2][L2] Pollenizer target not found in top UI.");
 }
 
 void Step_L2PollenizerHighlight::ShowDeployHint(TutorialV2Manager& manager) {
+    manager.ShowFingerAtWorld(code, DeployCell(manager));
+}
+
+Vec2 Step_L2PollenizerHighlight::DeployCell(TutorialV2Manager& manager) const {
     TutorialBattleHost* battle = manager.Battle();
-    if (!battle) return manager.ShowFingerAtWorld(code, deployGroundWorldPos);
+    if (!battle) return deployGroundWorldPos;
     std::optional<TutorialGridCell> caterpillar;
     if (const auto at = battle->TryGetTowerPositionByType(Kind::Caterpillar)) {
         caterpillar = TutorialGridCell{base::RoundHalfEven(at->x), base::RoundHalfEven(at->y)};
@@ -133,11 +139,11 @@ void Step_L2PollenizerHighlight::ShowDeployHint(TutorialV2Manager& manager) {
     const TutorialGridCell preferred{static_cast<int>(preferredDeployCell.x), static_cast<int>(preferredDeployCell.y)};
     if (TutorialL2DeployAnchor::TryResolveDeployCell(
             preferred, caterpillar, [battle](int x, int y) { return battle->IsTowerCellFree(x, y); }, cell)) {
-        return manager.ShowFingerAtWorld(code, {static_cast<float>(cell.X), static_cast<float>(cell.Y)});
+        return {static_cast<float>(cell.X), static_cast<float>(cell.Y)};
     }
     base::LogWarning("[TutorialV2][L2] No free deploy cell behind the Caterpillar; falling back to ({}, {}).",
                      deployGroundWorldPos.x, deployGroundWorldPos.y);
-    manager.ShowFingerAtWorld(code, deployGroundWorldPos);
+    return deployGroundWorldPos;
 }
 
 // ---- Level 11: the Phorid fly and the hive ----

@@ -48,6 +48,7 @@ public:
 
 private:
     void PointAtIcon(TutorialV2Manager& manager);
+    Vec2 DeployCell(TutorialV2Manager& manager) const;  // a free cell behind the Caterpillar
     void ShowDeployHint(TutorialV2Manager& manager);
 };
 

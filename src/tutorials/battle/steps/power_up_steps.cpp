@@ -168,8 +168,16 @@ void Step_L7EnemyTarget::Subscribe(TutorialV2Manager& manager) {
     });
 }
 
+// The finger goes with the pest as it walks, on the lawn where the seed can land; with no pest on the field it shows
+// the anchor.
 void Step_L7EnemyTarget::OnEnter(TutorialV2Manager& manager) {
-    if (manager.Battle()) manager.ShowFingerAtWorld(code, enemyAnchor);
+    if (!manager.Battle()) return;
+    manager.ShowFingerFollowing(code, [this, &manager]() -> std::optional<Vec2> {
+        const TutorialBattleHost* battle = TutorialV2Manager::Instance() == &manager ? manager.Battle() : nullptr;
+        const auto pest = battle ? battle->NearestEnemyPosition(enemyAnchor) : std::nullopt;
+        if (!pest) return enemyAnchor;
+        return Vec2{std::min(pest->x, lastColumn), pest->y};
+    });
 }
 
 // ---- Level 7: the power-up skill tree ----

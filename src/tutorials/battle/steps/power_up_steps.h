@@ -67,9 +67,10 @@ public:
 
 class Step_L7EnemyTarget : public TutorialV2BaseStep {
 public:
-    FIELDS_WITH_BASE(TutorialV2BaseStep, enemyAnchor);
+    FIELDS_WITH_BASE(TutorialV2BaseStep, enemyAnchor, lastColumn);
     TUTORIAL_STEP_READ();
     Vec2 enemyAnchor{8.5f, 2};
+    float lastColumn = 8;  // of the lawn: a pest still coming in is pointed at on the cell it comes into
 
     void Subscribe(TutorialV2Manager& manager) override;
     void OnEnter(TutorialV2Manager& manager) override;

@@ -1,0 +1,75 @@
+// The lessons point at what a player must press, and stay on it; in the loadout nothing else takes a tap meanwhile.
+#include <gtest/gtest.h>
+
+#include "core/tutorials/menu/tutorial_menu.h"
+#include "engine/render/canvas.h"
+#include "engine/scene/scenes.h"
+#include "play/target.h"
+#include "support/game_test.h"
+
+namespace game {
+namespace {
+
+class MenuLessonFingerTest : public support::GameTest {
+protected:
+    MenuLessonFingerTest() { AddContent("tests/tutorials/content"); }  // the menu lessons switched on
+
+    static Vec2 CentreOf(std::string_view path) {
+        const auto spots = play::FindSpots(path);
+        return spots.empty() ? Vec2{-1, -1} : spots.front().position;
+    }
+};
+
+// The new game's lesson points at its card's Play, leaves it in view, and a tap there ends the lesson and starts the
+// game; its text keeps clear of the card.
+TEST_F(MenuLessonFingerTest, TheNewGamesLessonShowsItsPlayAndATapThereStartsIt) {
+    Play("given away=0 level=31");
+    Until("text:TUTORIAL_MENU_MINIGAME_OPEN", 10);
+    Wait(1);
+    Tap("lesson:tap");
+    Until("text:TUTORIAL_MENU_MINIGAME_CARD", 10);
+    Wait(1.5f);
+    const auto pointed = TutorialMenu::Instance()->PointedAt();
+    ASSERT_TRUE(pointed);
+    const Vec2 play = CentreOf("MINI_HOOPGRUB/TimePlayed/Play");
+    EXPECT_NEAR(pointed->x, play.x, 1);
+    EXPECT_NEAR(pointed->y, play.y, 1);
+    EXPECT_FALSE(engine::FindNode("TutorialMenu/DescGuide")
+                     ->WorldRect()
+                     .Overlaps(engine::FindNode("MINI_HOOPGRUB/TimePlayed/Play")->WorldRect()));
+    Tap("lesson:tap");
+    EXPECT_FALSE(TutorialMenu::Instance() && TutorialMenu::Instance()->IsTutorialActive());
+    Until("StartBonus/Panel/Skip", 10);  // Hoopgrub's run begins
+}
+
+// Level 7 in Russian: the finger stands on Навыки, whose neighbour Купить spends nectar; a tap just beside the button,
+// on Купить, buys nothing, and a tap where the finger points opens the skill tree.
+TEST_F(MenuLessonFingerTest, TheSkillTreeLessonLetsOnlyItsButtonBePressed) {
+    Play("language Russian\ngiven level=7 away=0 flower=100");
+    Until("MainMenu");
+    Gone("PopupLoading");
+    Tap("BtnPlay");
+    Until("LevelNormal_7");
+    Wait(1);
+    Tap("LevelNormal_7");
+    Play("include steps/level_detail_to_loadout.steps");
+    Until("text:TUTORIAL_V2_L7_POWERUP_SKILL_TREE");
+    Wait(1.5f);
+    const auto skills = play::FindSpots("OwnedPowerUps/Pane/Info/Buttons/Skills");
+    ASSERT_FALSE(skills.empty());
+    const Vec2 pointed = play::FindSpots("lesson:tap").front().position;
+    EXPECT_TRUE(engine::ScreenRect(*skills.front().node).Contains(pointed));
+    const std::string nectar = play::TextsIn(*play::FindSpots("TopUI/Balances/Nectar/Amount").front().node).front();
+    const auto buy = play::FindSpots("OwnedPowerUps/Pane/Info/Buttons/BuyUses");
+    ASSERT_FALSE(buy.empty());
+    EXPECT_TRUE(buy.front().IsCovered());
+    TapAt(buy.front().position);
+    Wait(1);
+    EXPECT_EQ(play::TextsIn(*play::FindSpots("TopUI/Balances/Nectar/Amount").front().node).front(), nectar);
+    EXPECT_TRUE(play::FindSpots("PopupBuyPowerUpUsage").empty());
+    Tap("lesson:tap");
+    Until("text:TUTORIAL_V2_L7_POWERUP_UPGRADE_BUTTON");
+}
+
+}  // namespace
+}  // namespace game
