@@ -47,7 +47,7 @@ TEST_F(MenuChainsTest, TheSecondLevelIsLedToFromTheMainMenuStepByStep) {
     Wait(1);
     Tap("TutorialMenu/ButtonPassthrough");
     Until("PopupLevelDetail/Play");
-    ShowsGuide("These are the pests and the missions of the level. Tap Play when you are ready!");
+    ShowsGuide("These are the level's missions: each one pays its reward. Tap Play when you are ready!");
     Until("TutorialMenu/Skip", 2);
     Tap("TutorialMenu/Skip");
     Gone("TutorialMenu/DescGuide");
