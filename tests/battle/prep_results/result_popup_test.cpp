@@ -264,8 +264,10 @@ TEST_F(ResultTest, ADefeatWithoutAStoreStillShowsAWayOut) {
 
 TEST_F(ResultTest, SharingSavesThePictureAndComesBackEvenWhenItFails) {
     Fight(8);
+    EXPECT_TRUE(Shows("Pause"));
     Win();
     Pass("Victory");
+    EXPECT_FALSE(Shows("Pause")) << "the battle's pause stands over the results and their picture";
     Tap("Share");
     Wait(0.5f);
     Until("PopupMessage");
