@@ -12,6 +12,7 @@
 #include "referral/referral_texts.h"
 #include "store/device/app_meta_store.h"
 #include "telemetry/analytics_manager.h"
+#include "ui/popups/back_end_needed.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/system_popup.h"
 
@@ -34,6 +35,9 @@ void Report(Analytic event) {
 }
 
 void ShowPopup(Action resume, ReferralStreakKind kind) {
+    // An invitation is a referral code to share, and only the game's server gives one: without it there is nothing to
+    // share, and the button goes on at once.
+    if (!BackEnd::IsSet()) return resume();
     ReferralStreakInviteProperties properties{resume, kind};
     BrekPopupManager* popups = BrekPopupManager::Existing();
     engine::Popup* popup =

@@ -16,6 +16,7 @@
 #include "offline/save/save_loading.h"
 #include "platform/device.h"
 #include "platform/install_referrer.h"
+#include "platform/settings.h"
 #include "referral/logic/referral_badges.h"
 #include "referral/logic/referral_keys.h"
 #include "referral/logic/referral_ladders.h"
@@ -684,6 +685,22 @@ TEST_F(ReferralEntryTest, TheStreakLivesInTheActiveAccountsRow) {
     AppMetaStore::SetStreakState({5, 0, true, 7});  // a kind that this game never wrote
     EXPECT_EQ(ReferralStreakRecorder::Variant(), ReferralStreakKind::None);
     EXPECT_TRUE(ReferralStreakRecorder::IsArmed());
+}
+
+// An invitation shares a code that only the game's server gives out: without one, the armed invitation lets the held
+// button go on at once, with nothing on the screen.
+TEST_F(ReferralEntryTest, WithoutABackEndAnInvitationLetsItsButtonGoAtOnce) {
+    platform::Settings().host.clear();
+    ReferralStreakState saved{0, 3, true, ReferralStreakKind::LossStreak};
+    ReferralStreakRecorder::StateReader() = [&] { return saved; };
+    ReferralStreakRecorder::StateWriter() = [&](const ReferralStreakState& state) { saved = state; };
+    int left = 0;
+    EXPECT_TRUE(ReferralStreakInviteGate::TryIntercept([&] { ++left; }));
+    EXPECT_EQ(left, 1) << "the button went on";
+    Frames(2);
+    EXPECT_FALSE(Shows("ReferralStreakInvitePopup"));
+    EXPECT_FALSE(ReferralStreakInviteGate::IsPending());
+    EXPECT_FALSE(saved.PopupArmed);
 }
 
 // Cancel lets the held button go once; a popup torn down with its scene lets go of it without running it.
