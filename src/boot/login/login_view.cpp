@@ -54,8 +54,10 @@ void LoginView::OnEnable() {
     for (const LoginType kind : base::EnumValues<LoginType>()) {
         ButtonOf(kind).onClick.Subscribe(this, [this, kind] {
             // A service that this machine lacks would fail whatever the player did: it says so, and no retry is
-            // offered.
-            if (!IdentityProviders::IsOnThisDevice(kind))
+            // offered. Online, who has no account with the platform's own game service plays as a guest instead.
+            const bool fallsBackToGuest = !BrekOfflineModeGate::IsEnabled() &&
+                                          (kind == LoginType::GOOGLE_PLAY_SERVICE || kind == LoginType::GAME_CENTER);
+            if (!fallsBackToGuest && !IdentityProviders::IsOnThisDevice(kind))
                 return ShowNotice(Tr("SIGN_IN_NOT_ON_DEVICE", ProviderDisplayName(kind)));
             Login(kind);
         });
