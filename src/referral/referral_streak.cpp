@@ -2,6 +2,7 @@
 
 #include "base/global.h"
 #include "base/log.h"
+#include "core/text/texts.h"
 #include "engine/input/input.h"
 #include "engine/scene/register.h"
 #include "engine/scene/scenes.h"
@@ -196,17 +197,32 @@ void ReferralStreakInvitePopup::OnClickShare() {
     const std::optional<std::string> text = config && config->SharePackage
                                                 ? ReferralShareText::Build(config, config->SharePackage->CaptionKey)
                                                 : std::nullopt;
-    if (text && !text->empty()) {
-        // A device without a share sheet keeps the text on the clipboard, and says so.
-        platform::Use<platform::SharePort>().Share({.text = *text}, [text = *text](platform::ShareAnswer answer) {
-            if (answer.shared) return;
-            engine::Input::SetClipboard(text);
-            if (BrekPopupManager* popups = BrekPopupManager::Existing())
-                popups->ShowMessageText(ReferralText::Text("REFERRAL_COPIED"));
-        });
+    if (!text || text->empty()) {
+        Hide();
+        return Resume();
     }
+    // The held button waits for the sheet's answer. A device without a sheet keeps the text on the clipboard and says
+    // so, and the button goes on only once the player has read it: its ad and its next scene would sweep the notice
+    // away.
+    _awaitingResume = false;
+    const Action resume = std::exchange(_resume, {});
+    const Action goOn = [resume] {
+        if (resume && !engine::IsLoadingScene()) return resume();
+        base::Global<GateState>().pending = false;
+    };
     Hide();
-    Resume();
+    try {
+        platform::Use<platform::SharePort>().Share({.text = *text}, [text = *text, goOn](platform::ShareAnswer answer) {
+            BrekPopupManager* popups = BrekPopupManager::Existing();
+            if (answer.shared || !popups) return goOn();
+            engine::Input::SetClipboard(text);
+            popups->ShowMessage(Tr("NOTICE"), ReferralText::Text("REFERRAL_INVITE_COPIED"),
+                                BrekConstant::ButtonMessage::Ok, {}, false, goOn);
+        });
+    } catch (const std::exception& error) {
+        base::LogWarning("{}the share sheet could not open: {}", ReferralStreakRecorder::Tag, error.what());
+        goOn();
+    }
 }
 
 void ReferralStreakInvitePopup::OnClickCancel() {
