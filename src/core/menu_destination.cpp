@@ -11,6 +11,10 @@ struct Navigation {
     bool isShowLevelDetail = false;
 };
 
+struct GalleryDue {
+    bool isDue = false;
+};
+
 }  // namespace
 
 void SetShowLevelMap(bool isShowMap, bool isShowLevelDetail) {
@@ -23,6 +27,14 @@ bool IsShowMap() {
 
 bool IsShowLevelDetail() {
     return base::Global<Navigation>().isShowLevelDetail;
+}
+
+void SetGalleryDue(bool isDue) {
+    base::Global<GalleryDue>().isDue = isDue;
+}
+
+bool IsGalleryDue() {
+    return base::Global<GalleryDue>().isDue;
 }
 
 }  // namespace game::BrekUtils

@@ -1,6 +1,7 @@
 // Opens an address outside the game: a web page, or the game's page in the store.
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 namespace platform {
@@ -12,7 +13,11 @@ public:
     virtual void Open(const std::string& address) = 0;
 };
 
-// Web addresses go to the desktop's browser while the game has a window. Anything else is only logged.
+// The address of a file on this machine, for a browser: "file://" and its absolute path, with what an address may not
+// hold written as %XX.
+std::string FileAddress(const std::filesystem::path& file);
+
+// Web pages and files go to the desktop's browser while the game has a window. Anything else is only logged.
 class DesktopBrowser : public BrowserPort {
 public:
     void Open(const std::string& address) override;

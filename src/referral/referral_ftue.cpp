@@ -145,13 +145,12 @@ ReferralFtueGateInputs ReferralFtueEnvironment::Read() {
         for (const std::string& scene : engine::LoadedScenes())
             menuSceneLoaded |= scene.find("3-MainMenu") != std::string::npos;
         inputs.MainMenuVisible = views && views->IsUIViewActive(BrekConstant::UIView::MainMenu) && menuSceneLoaded;
-        if (views) {
-            for (const Ref<engine::View>& view : views->views) {
-                if (!view || !(view->IsVisible() || view->IsShowing())) continue;
-                const std::string& name = view->GetNode()->Name();
-                if (!name.empty() && std::ranges::find(kAlwaysOnViews, name) == std::end(kAlwaysOnViews))
-                    inputs.RewardViewUp = true;
-            }
+        // Every screen over the menu counts, the settings too, which the view manager does not list.
+        for (const engine::View* view : engine::FindComponents<engine::View>()) {
+            if (!(view->IsVisible() || view->IsShowing())) continue;
+            const std::string& name = view->GetNode()->Name();
+            if (!name.empty() && std::ranges::find(kAlwaysOnViews, name) == std::end(kAlwaysOnViews))
+                inputs.RewardViewUp = true;
         }
         inputs.BlockingPopupUp = AnyBlockingPopupUp();
         const BrekPopupManager* popups = BrekPopupManager::Existing();

@@ -2,6 +2,7 @@
 
 #include "base/global.h"
 #include "base/log.h"
+#include "core/text/texts.h"
 #include "engine/input/input.h"
 #include "engine/scene/register.h"
 #include "engine/scene/scenes.h"
@@ -12,6 +13,7 @@
 #include "referral/referral_texts.h"
 #include "store/device/app_meta_store.h"
 #include "telemetry/analytics_manager.h"
+#include "ui/popups/back_end_needed.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/system_popup.h"
 
@@ -34,6 +36,9 @@ void Report(Analytic event) {
 }
 
 void ShowPopup(Action resume, ReferralStreakKind kind) {
+    // An invitation is a referral code to share, and only the game's server gives one: without it there is nothing to
+    // share, and the button goes on at once.
+    if (!BackEnd::IsSet()) return resume();
     ReferralStreakInviteProperties properties{resume, kind};
     BrekPopupManager* popups = BrekPopupManager::Existing();
     engine::Popup* popup =
@@ -192,17 +197,32 @@ void ReferralStreakInvitePopup::OnClickShare() {
     const std::optional<std::string> text = config && config->SharePackage
                                                 ? ReferralShareText::Build(config, config->SharePackage->CaptionKey)
                                                 : std::nullopt;
-    if (text && !text->empty()) {
-        // A device without a share sheet keeps the text on the clipboard, and says so.
-        platform::Use<platform::SharePort>().Share({.text = *text}, [text = *text](platform::ShareAnswer answer) {
-            if (answer.shared) return;
-            engine::Input::SetClipboard(text);
-            if (BrekPopupManager* popups = BrekPopupManager::Existing())
-                popups->ShowMessageText(ReferralText::Text("REFERRAL_COPIED"));
-        });
+    if (!text || text->empty()) {
+        Hide();
+        return Resume();
     }
+    // The held button waits for the sheet's answer. A device without a sheet keeps the text on the clipboard and says
+    // so, and the button goes on only once the player has read it: its ad and its next scene would sweep the notice
+    // away.
+    _awaitingResume = false;
+    const Action resume = std::exchange(_resume, {});
+    const Action goOn = [resume] {
+        if (resume && !engine::IsLoadingScene()) return resume();
+        base::Global<GateState>().pending = false;
+    };
     Hide();
-    Resume();
+    try {
+        platform::Use<platform::SharePort>().Share({.text = *text}, [text = *text, goOn](platform::ShareAnswer answer) {
+            BrekPopupManager* popups = BrekPopupManager::Existing();
+            if (answer.shared || !popups) return goOn();
+            engine::Input::SetClipboard(text);
+            popups->ShowMessage(Tr("NOTICE"), ReferralText::Text("REFERRAL_INVITE_COPIED"),
+                                BrekConstant::ButtonMessage::Ok, {}, false, goOn);
+        });
+    } catch (const std::exception& error) {
+        base::LogWarning("{}the share sheet could not open: {}", ReferralStreakRecorder::Tag, error.what());
+        goOn();
+    }
 }
 
 void ReferralStreakInvitePopup::OnClickCancel() {

@@ -21,6 +21,8 @@
 #include "engine/widgets/image.h"
 #include "offline/logic/shop_catalog.h"
 #include "shop/iap_manager.h"
+#include "ui/popups/back_end_needed.h"
+#include "ui/popups/system_popup.h"
 #include "ui/sprites/sprite_manager.h"
 
 namespace game {
@@ -68,7 +70,10 @@ bool ItemShop::DrawsBonusTitle() const {
 
 void ItemShop::OnEnable() {
     itemBtn->onClick.Subscribe(this, [this] {
-        if (_clickBound) OnClickedItem();
+        if (!_clickBound) return;
+        // A pack sold for money is paid through the game's server; without one, the card says so and no store opens.
+        if (_hasData && _data.iap && BackEnd::TellIfMissing("SHOP_PACK_NEEDS_SERVER")) return PlayButtonSound();
+        OnClickedItem();
     });
     TryStartTierPulse();
 }

@@ -6,6 +6,8 @@
 #include "core/constants.h"
 #include "core/player/data_manager.h"
 #include "core/saved_values.h"
+#include "core/text/localization_manager.h"
+#include "engine/assets/content.h"
 #include "engine/render/canvas.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
@@ -13,6 +15,9 @@
 #include "menus/menu_common.h"
 #include "menus/world_map/select_level_view.h"
 #include "offline/save/save_loading.h"
+#include "platform/browser_port.h"
+#include "platform/ports.h"
+#include "platform/settings.h"
 #include "store/device/app_meta_store.h"
 #include "store/schema/schema_bootstrap.h"
 #include "store/sql/sql_connection.h"
@@ -239,6 +244,38 @@ TEST_F(MenuTest, LinkingAnIdentityThatTheDeviceKnowsLeavesTheSaveOpen) {
     AppMetaStore::ResolveOrCreate(googleUser, "GOOGLE");
     LinkGoogle();
     EXPECT_EQ(SnapshotStore::OpenDbName(), dbName);
+}
+
+// The privacy policy is the game's own page, shipped with it in every language, and opened in the browser in the
+// player's; a setting may name the operator's page instead.
+TEST_F(MenuTest, ThePrivacyPolicyIsTheGamesOwnPageInThePlayersLanguage) {
+    struct Browser : platform::BrowserPort {
+        std::vector<std::string> opened;
+        void Open(const std::string& address) override { opened.push_back(address); }
+    };
+    ArriveAt(7);
+    auto& browser = platform::Provide<platform::BrowserPort, Browser>();
+    Open("BtnSettings", "Settings");
+    for (const auto& [language, page] :
+         {std::pair{Language::English, "privacy_en.html"}, std::pair{Language::Russian, "privacy_ru.html"},
+          std::pair{Language::Thai, "privacy_th.html"}}) {
+        LocalizationManager::Instance()->ChangeLanguage(language);
+        Tap("Settings/Policy");
+        Wait(0.5f);
+        ASSERT_FALSE(browser.opened.empty());
+        EXPECT_EQ(browser.opened.back(), platform::FileAddress(engine::ContentRoot() / "pages" / page));
+        EXPECT_TRUE(std::filesystem::is_regular_file(engine::ContentRoot() / "pages" / page)) << page;
+        EXPECT_FALSE(Shows("PopupMessage"));
+    }
+    for (const char* code : {"en", "vi", "id", "fil", "th", "zh", "ru", "pt"}) {
+        const std::string text =
+            base::ReadFile(engine::ContentRoot() / "pages" / fmt::format("privacy_{}.html", code)).value_or("");
+        EXPECT_NE(text.find(fmt::format("<html lang=\"{}\">", code)), std::string::npos) << code;
+    }
+    platform::Settings().links["PolicyUrl"] = "https://garden.example/privacy";
+    Tap("Settings/Policy");
+    Wait(0.5f);
+    EXPECT_EQ(browser.opened.back(), "https://garden.example/privacy");
 }
 
 }  // namespace

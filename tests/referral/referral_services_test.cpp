@@ -12,10 +12,14 @@
 #include "core/player/data_manager.h"
 #include "core/player/offline_mode_gate.h"
 #include "core/text/texts.h"
+#include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "offline/save/save_loading.h"
 #include "platform/device.h"
 #include "platform/install_referrer.h"
+#include "platform/ports.h"
+#include "platform/settings.h"
+#include "platform/share_port.h"
 #include "referral/logic/referral_badges.h"
 #include "referral/logic/referral_keys.h"
 #include "referral/logic/referral_ladders.h"
@@ -686,6 +690,22 @@ TEST_F(ReferralEntryTest, TheStreakLivesInTheActiveAccountsRow) {
     EXPECT_TRUE(ReferralStreakRecorder::IsArmed());
 }
 
+// An invitation shares a code that only the game's server gives out: without one, the armed invitation lets the held
+// button go on at once, with nothing on the screen.
+TEST_F(ReferralEntryTest, WithoutABackEndAnInvitationLetsItsButtonGoAtOnce) {
+    platform::Settings().host.clear();
+    ReferralStreakState saved{0, 3, true, ReferralStreakKind::LossStreak};
+    ReferralStreakRecorder::StateReader() = [&] { return saved; };
+    ReferralStreakRecorder::StateWriter() = [&](const ReferralStreakState& state) { saved = state; };
+    int left = 0;
+    EXPECT_TRUE(ReferralStreakInviteGate::TryIntercept([&] { ++left; }));
+    EXPECT_EQ(left, 1) << "the button went on";
+    Frames(2);
+    EXPECT_FALSE(Shows("ReferralStreakInvitePopup"));
+    EXPECT_FALSE(ReferralStreakInviteGate::IsPending());
+    EXPECT_FALSE(saved.PopupArmed);
+}
+
 // Cancel lets the held button go once; a popup torn down with its scene lets go of it without running it.
 TEST_F(ReferralEntryTest, TheInvitationResumesOnceAndNeverFromATeardown) {
     int resumed = 0;
@@ -705,6 +725,26 @@ TEST_F(ReferralEntryTest, TheInvitationResumesOnceAndNeverFromATeardown) {
     Frames(2);
     EXPECT_EQ(resumed, 1);
     EXPECT_FALSE(ReferralStreakInviteGate::IsPending());
+}
+
+// On a device without a share sheet, Share copies the invitation and says so, and the held button goes on only once the
+// player has read that: the button's ad and next scene would otherwise sweep the notice away unread.
+TEST_F(ReferralEntryTest, AnInvitationSharedWithoutASheetIsCopiedAndTheButtonWaitsForTheNotice) {
+    platform::Provide<platform::SharePort, platform::DesktopShare>();
+    int resumed = 0;
+    BrekPopupManager::Instance()->ShowPopup(
+        BrekConstant::Popup::ReferralStreakInvitePopup,
+        ReferralStreakInviteProperties{[&] { ++resumed; }, ReferralStreakKind::LossStreak});
+    Until("ReferralStreakInvitePopup/Share");
+    Tap("ReferralStreakInvitePopup/Share");
+    Until("PopupMessage/Confirm");
+    Expect("PopupMessage", Tr("REFERRAL_INVITE_COPIED"));
+    EXPECT_FALSE(Shows("ReferralStreakInvitePopup"));
+    EXPECT_EQ(resumed, 0) << "the button went on under the notice";
+    EXPECT_FALSE(engine::Input::Clipboard().empty());
+    Tap("PopupMessage/Confirm");
+    Gone("PopupMessage");
+    EXPECT_EQ(resumed, 1);
 }
 
 // A friend's name is put in as it stands; a text that is not a template of one value is shown as written.

@@ -5,6 +5,7 @@
 #include "engine/scene/templates.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
+#include "engine/widgets/view.h"
 #include "referral/referral_ftue.h"
 #include "referral/referral_spotlight_view.h"
 #include "support/game_test.h"
@@ -133,6 +134,18 @@ TEST_F(ReferralSpotlightViewTest, APopupTakesTheSpotlightDown) {
     EXPECT_FALSE(ReferralFtueSpotlight::IsShowing());
     EXPECT_FALSE(Overlay("Blocker").IsActive());
     EXPECT_FLOAT_EQ(view->SharedDim()->color.a, 0);
+}
+
+// A screen over the menu that the view manager does not list, the settings, keeps the spotlight away as any other does.
+TEST_F(ReferralSpotlightViewTest, AScreenOverTheMenuThatNoManagerListsCountsAsCovering) {
+    Node* settings = Node::Create("Settings", engine::FindNode("Canvas"));
+    auto* screen = settings->Add<engine::View>();
+    screen->InstantHide();
+    Frames(1);
+    EXPECT_FALSE(ReferralFtueEnvironment::Read().RewardViewUp);
+    screen->InstantShow();
+    Frames(1);
+    EXPECT_TRUE(ReferralFtueEnvironment::Read().RewardViewUp);
 }
 
 }  // namespace

@@ -89,6 +89,10 @@ void GamePlayTopView::EnableTopUIButton(bool enabled) {
     _buttons->EnableTopUIButton(enabled);
 }
 
+void GamePlayTopView::HidePause() {
+    _buttons->HidePause();
+}
+
 // ---- Laying out the cards ----
 
 void GamePlayTopView::StartInitUI() {

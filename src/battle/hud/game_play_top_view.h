@@ -135,6 +135,7 @@ public:
     void BlockDestroyTower() { GetDestroyTowerUIPosition()->SetActive(false); }
     void UnblockDestroyTower() { GetDestroyTowerUIPosition()->SetActive(true); }
     void EnableTopUIButton(bool enabled);
+    void HidePause();
 
     Node* GetContent() const { return _content.Get(); }
     Node* InitPowerUpTransfrom() const { return _initPowerUpTransfrom.Get(); }

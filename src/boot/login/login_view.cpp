@@ -4,6 +4,7 @@
 #include "backend/exchange/user_state_records.h"
 #include "backend/login/account_sign_in.h"
 #include "backend/login/login_service.h"
+#include "backend/login/providers/identity_providers.h"
 #include "backend/login/saved_login.h"
 #include "base/log.h"
 #include "boot/login/login_finish.h"
@@ -51,7 +52,15 @@ engine::Button& LoginView::ButtonOf(LoginType kind) const {
 
 void LoginView::OnEnable() {
     for (const LoginType kind : base::EnumValues<LoginType>()) {
-        ButtonOf(kind).onClick.Subscribe(this, [this, kind] { Login(kind); });
+        ButtonOf(kind).onClick.Subscribe(this, [this, kind] {
+            // A service that this machine lacks would fail whatever the player did: it says so, and no retry is
+            // offered. Online, who has no account with the platform's own game service plays as a guest instead.
+            const bool fallsBackToGuest = !BrekOfflineModeGate::IsEnabled() &&
+                                          (kind == LoginType::GOOGLE_PLAY_SERVICE || kind == LoginType::GAME_CENTER);
+            if (!fallsBackToGuest && !IdentityProviders::IsOnThisDevice(kind))
+                return ShowNotice(Tr("SIGN_IN_NOT_ON_DEVICE", ProviderDisplayName(kind)));
+            Login(kind);
+        });
     }
 }
 

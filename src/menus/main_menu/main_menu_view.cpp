@@ -32,6 +32,7 @@
 #include "shop/promotions/login_promotion_presenter.h"
 #include "telemetry/analytics_manager.h"
 #include "ui/messages.h"
+#include "ui/popups/back_end_needed.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/views/ui_view_loader_manager.h"
 
@@ -176,8 +177,12 @@ void MainMenuView::WireButtons() {
     _btnShop->onClick.Subscribe(this, [] { Menus::OpenShop(0); });
     _btnGift->onClick.Subscribe(this,
                                 [] { BrekPopupManager::Instance()->ShowPopup(BrekConstant::Popup::PopupLuckyWheel); });
-    _leaderboardButton->onClick.Subscribe(this, [] { BrekPopupLeaderboard::TryShow(); });
-    _referralButton->onClick.Subscribe(this, [] { ReferralEntryGate::TryShow(); });
+    _leaderboardButton->onClick.Subscribe(this, [] {
+        if (!BackEnd::TellIfMissing("RANKING_NEEDS_SERVER")) BrekPopupLeaderboard::TryShow();
+    });
+    _referralButton->onClick.Subscribe(this, [] {
+        if (!BackEnd::TellIfMissing("REFERRAL_NEEDS_SERVER")) ReferralEntryGate::TryShow();
+    });
 }
 
 void MainMenuView::OnClickAlchemist() {

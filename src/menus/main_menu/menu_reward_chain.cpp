@@ -61,6 +61,7 @@ void MenuRewardChain::OnDisable() {
 
 void MenuRewardChain::CheckReward() {
     if (Views().IsUIViewActive(UIView::SelectLevel) || Views().IsUIViewActive(UIView::Mission)) return;
+    if (BrekUtils::IsGalleryDue() || Views().IsUIViewOnScreen(UIView::Gallery)) return;
     if (BrekPopupManager::Instance()->IsShowPopup(BrekConstant::Popup::PopupLevelDetail)) return;
     if (!TryRollOverTheDay())
         CheckIn(PendingCheckinTrigger::MainMenuArrival, [this](Claim claim) { RunPopupFlow(claim); });

@@ -19,6 +19,7 @@
 #include "store/schema/schema_bootstrap.h"
 #include "store/user/snapshot_store.h"
 #include "telemetry/push/push_token_session.h"
+#include "ui/popups/back_end_needed.h"
 
 namespace game::AccountLinking {
 namespace {
@@ -134,6 +135,11 @@ void OnProviderFailed(LoginType provider, Action onLinked) {
 }  // namespace
 
 void Link(LoginType provider, Ref<IdentityProviders> providers, Action onLinked) {
+    // What cannot work here is said before anything is tried: a sign-in service this machine lacks, a server there is
+    // none of.
+    if (!IdentityProviders::IsOnThisDevice(provider))
+        return Tell(Tr("SIGN_IN_NOT_ON_DEVICE", ProviderDisplayName(provider)));
+    if (!BackEnd::IsSet()) return Tell(Tr("LINK_NEEDS_SERVER"));
     if (IsOffline() && !platform::Device().isNetworkReachable) return Tell(Tr("NETWORK_REQUIRED"));
     GuestOnlineGate::EnsureToken([=] {
         if (!providers) return;

@@ -8,6 +8,7 @@
 #include "core/player/data_manager.h"
 #include "core/saved_values.h"
 #include "core/text/texts.h"
+#include "engine/assets/content.h"
 #include "engine/scene/register.h"
 #include "engine/text/label.h"
 #include "engine/widgets/toggle.h"
@@ -54,9 +55,19 @@ std::string VersionText() {
                        isTester ? ": Test" : "");
 }
 
+// The columns of content/text: the privacy page of each language is named by its column.
+constexpr const char* kPageLanguages[] = {"en", "vi", "id", "fil", "th", "zh", "ru", "pt"};
+
 void OpenPage(const std::string& address) {
-    if (address.empty()) return Menus::ShowMessage(Tr("NOTICE"), Tr("SETTINGS_NO_PAGE"));
     platform::Use<platform::BrowserPort>().Open(address);
+}
+
+// The settings may name a page of the operator's; else the one that comes with the game, in the player's language.
+std::string PrivacyPage() {
+    if (std::string address = BrekConstant::PolicyUrl(); !address.empty()) return address;
+    const auto language = static_cast<std::size_t>(TextLanguage());
+    const char* code = language < std::size(kPageLanguages) ? kPageLanguages[language] : kPageLanguages[0];
+    return platform::FileAddress(engine::ContentRoot() / "pages" / fmt::format("privacy_{}.html", code));
 }
 
 }  // namespace
@@ -64,8 +75,8 @@ void OpenPage(const std::string& address) {
 class SettingsView : public engine::Component {
 public:
     FIELDS(_popupButtons, _linkButtons, _providers, _btnHelp, _btnLanguage, _btnPolicy, _btnYoutube, _btnTikTok,
-           _btnDiscord, _btnTestAccount, _btnDelete, _btnGiftCode, _btnCinematic, _btnVibrate, _btnGraphics, _objLogIn,
-           _languagePanel, _txtVersion);
+           _btnDiscord, _community, _btnTestAccount, _btnDelete, _btnGiftCode, _btnCinematic, _btnVibrate, _btnGraphics,
+           _objLogIn, _languagePanel, _txtVersion);
 
     void OnEnable() override {
         _languagePanel->SetActive(false);
@@ -108,10 +119,18 @@ private:
         _btnHelp->onClick.Subscribe(
             this, [] { BrekAnalyticsManager::Instance()->AnalyticWithCustomKey(Analytic::MM_SETTING_HELP); });
         _btnLanguage->onClick.Subscribe(this, [this] { _languagePanel->SetActive(true); });
-        _btnPolicy->onClick.Subscribe(this, [] { OpenPage(BrekConstant::PolicyUrl()); });
-        _btnYoutube->onClick.Subscribe(this, [] { OpenPage(BrekConstant::YoutubeUrl()); });
-        _btnTikTok->onClick.Subscribe(this, [] { OpenPage(BrekConstant::TikTokUrl()); });
-        _btnDiscord->onClick.Subscribe(this, [] { OpenPage(BrekConstant::DiscordUrl()); });
+        _btnPolicy->onClick.Subscribe(this, [] { OpenPage(PrivacyPage()); });
+        // The game's channels are the operator's to name: one that the settings leave out is not offered.
+        const std::pair<Ref<engine::Button>, std::string> channels[] = {{_btnYoutube, BrekConstant::YoutubeUrl()},
+                                                                        {_btnTikTok, BrekConstant::TikTokUrl()},
+                                                                        {_btnDiscord, BrekConstant::DiscordUrl()}};
+        bool anyChannel = false;
+        for (const auto& [button, address] : channels) {
+            button->GetNode()->SetActive(!address.empty());
+            anyChannel = anyChannel || !address.empty();
+            button->onClick.Subscribe(this, [address] { OpenPage(address); });
+        }
+        _community->SetActive(anyChannel);
         _btnTestAccount->onClick.Subscribe(this, &SettingsView::OnHiddenTap);
     }
 
@@ -146,6 +165,7 @@ private:
     Ref<engine::Button> _btnYoutube;
     Ref<engine::Button> _btnTikTok;
     Ref<engine::Button> _btnDiscord;
+    Ref<Node> _community;
     Ref<engine::Button> _btnTestAccount;
     Ref<Node> _btnDelete;
     Ref<Node> _btnGiftCode;

@@ -21,6 +21,7 @@
 #include "rewards/leaderboard/leaderboard_service.h"
 #include "rewards/leaderboard/popup_leaderboard.h"
 #include "telemetry/analytics_manager.h"
+#include "ui/popups/back_end_needed.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/system_popup.h"
 #include "ui/scenes/scene_manager.h"
@@ -125,7 +126,7 @@ void SelectLevelView::OnClickBackToMainMenu() {
 }
 
 void SelectLevelView::OnClickedLeaderboard() {
-    BrekPopupLeaderboard::TryShow();
+    if (!BackEnd::TellIfMissing("RANKING_NEEDS_SERVER")) BrekPopupLeaderboard::TryShow();
 }
 
 void SelectLevelView::OnAdditionalLogicOnClose() {

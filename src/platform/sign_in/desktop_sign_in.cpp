@@ -27,6 +27,7 @@ private:
 
 struct NoGoogle final : Absent<GoogleSignInPort> {
     using Absent::Absent;
+    bool IsOnThisDevice() const override { return false; }
     void Configure(const Configuration&) override {}
     void SignIn(SignInAnswer<Result> answer) override { Reply(answer, {.error = Unavailable()}); }
     void SignOut() override {}
@@ -35,6 +36,7 @@ struct NoGoogle final : Absent<GoogleSignInPort> {
 
 struct NoPlayGames final : Absent<PlayGamesPort> {
     using Absent::Absent;
+    bool IsOnThisDevice() const override { return false; }
     void Activate(bool) override {}
     void Authenticate(SignInAnswer<PlayGamesStatus> answer) override { Reply(answer, PlayGamesStatus::InternalError); }
     void ManuallyAuthenticate(SignInAnswer<PlayGamesStatus> answer) override { Authenticate(answer); }
@@ -60,6 +62,7 @@ struct NoApple final : Absent<AppleSignInPort> {
 
 struct NoFacebook final : Absent<FacebookPort> {
     using Absent::Absent;
+    bool IsOnThisDevice() const override { return false; }
     bool IsInitialized() const override { return false; }
     std::optional<AccessToken> CurrentToken() const override { return std::nullopt; }
     void RefreshToken(SignInAnswer<bool> answer) override { Reply(answer, false); }

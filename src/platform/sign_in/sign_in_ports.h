@@ -35,6 +35,8 @@ public:
     };
 
     virtual ~GoogleSignInPort() = default;
+    // False where this machine has no such service, so that no sign-in through it can ever succeed.
+    virtual bool IsOnThisDevice() const { return true; }
     // These throw when the service's library is missing from the build.
     virtual void Configure(const Configuration& configuration) = 0;
     virtual void SignIn(SignInAnswer<Result> answer) = 0;
@@ -53,6 +55,7 @@ NAMED_ENUM(PlayGamesStatus, Success, InternalError, Canceled);
 class PlayGamesPort {
 public:
     virtual ~PlayGamesPort() = default;
+    virtual bool IsOnThisDevice() const { return true; }
     virtual void Activate(bool debugLog) = 0;
     virtual void Authenticate(SignInAnswer<PlayGamesStatus> answer) = 0;  // asks the player nothing
     virtual void ManuallyAuthenticate(SignInAnswer<PlayGamesStatus> answer) = 0;
@@ -104,6 +107,7 @@ public:
     };
 
     virtual ~FacebookPort() = default;
+    virtual bool IsOnThisDevice() const { return true; }
     virtual bool IsInitialized() const = 0;
     virtual std::optional<AccessToken> CurrentToken() const = 0;  // none unless a user is logged in
     virtual void RefreshToken(SignInAnswer<bool> answer) = 0;

@@ -61,7 +61,7 @@ protected:
         Until("Reveal/Continue");
         Tap("Reveal/Continue");
         Until("Victory/Double");
-        Wait(0.5f);
+        Wait(1);
         Tap("Victory/Double");
         Until("PopupMessage/Message", 15);
         return backend;

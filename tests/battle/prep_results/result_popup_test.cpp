@@ -57,7 +57,7 @@ protected:
         Until(std::string(screen) + "/TapToContinue");
         Wait(0.5f);
         Tap(std::string(screen) + "/TapToContinue/Prompt");
-        Wait(0.5f);
+        Wait(1);  // the buttons take fingers a moment after they come up
     }
 };
 
@@ -176,7 +176,7 @@ TEST_F(ResultTest, ADefeatEndsBoostsAndQueuesItsHistory) {
     Lose();
     Until("\"Tap to continue (1s)\"");
     Until("WorldMap");
-    Wait(0.5f);
+    Wait(1);
     Tap("WorldMap");
     Until("SelectLevel");
     EXPECT_EQ(engine::TimeScale(), 1);
@@ -264,8 +264,10 @@ TEST_F(ResultTest, ADefeatWithoutAStoreStillShowsAWayOut) {
 
 TEST_F(ResultTest, SharingSavesThePictureAndComesBackEvenWhenItFails) {
     Fight(8);
+    EXPECT_TRUE(Shows("Pause"));
     Win();
     Pass("Victory");
+    EXPECT_FALSE(Shows("Pause")) << "the battle's pause stands over the results and their picture";
     Tap("Share");
     Wait(0.5f);
     Until("PopupMessage");
@@ -281,15 +283,20 @@ TEST_F(ResultTest, SharingSavesThePictureAndComesBackEvenWhenItFails) {
     Until("Next");
 }
 
-// A tap meant for the prompt, as the panel moves on by itself, does not open what comes up under it.
+// A tap meant for the prompt, as the panel moves on by itself, does not open what comes up under it: neither one on its
+// way as the buttons come up nor one that a player who saw the change late sends after it.
 TEST_F(ResultTest, ATapAsTheButtonsComeUpIsNotTheirs) {
     Fight(8);
     Win();
     Until("Victory/TapToContinue");
     Until("Share", 10);
-    TapAt(play::FindSpots("Share").at(0).position);
-    Wait(0.5f);
+    const engine::Vec2 share = play::FindSpots("Share").at(0).position;
+    TapAt(share);
+    Wait(0.6f);
+    TapAt(share);
+    Wait(0.1f);
     EXPECT_FALSE(Shows("PopupMessage")) << "the share opened";
+    Wait(0.2f);
     Tap("Share");
     Until("PopupMessage");
 }

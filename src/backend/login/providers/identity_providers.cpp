@@ -9,6 +9,7 @@
 #include "base/log.h"
 #include "engine/scene/register.h"
 #include "platform/ports.h"
+#include "platform/sign_in/sign_in_ports.h"
 
 namespace game {
 
@@ -39,6 +40,18 @@ void IdentityProviders::Acquire(LoginType provider, OnIdentity onIdentity, Actio
     }
     base::LogWarning("[BrekLoginService] unsupported provider {}", UserTypeOf(provider));
     onFailure();
+}
+
+bool IdentityProviders::IsOnThisDevice(LoginType provider) {
+    switch (provider) {
+        case LoginType::GUEST: return true;
+        case LoginType::FACEBOOK: return platform::Use<platform::FacebookPort>().IsOnThisDevice();
+        case LoginType::GOOGLE: return platform::Use<platform::GoogleSignInPort>().IsOnThisDevice();
+        case LoginType::APPLE: return platform::Use<platform::AppleSignInPort>().IsSupported();
+        case LoginType::GAME_CENTER: return platform::Use<platform::GameCenterPort>().IsSupported();
+        case LoginType::GOOGLE_PLAY_SERVICE: return platform::Use<platform::PlayGamesPort>().IsOnThisDevice();
+    }
+    return false;
 }
 
 void IdentityProviders::SignOutOfSaved() {

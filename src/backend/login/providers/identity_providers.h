@@ -16,6 +16,10 @@ public:
     // Exactly one of the callbacks runs. A re-login makes Apple ask the player afresh.
     void Acquire(LoginType provider, OnIdentity onIdentity, Action onFailure, bool isReLogin = false);
 
+    // Whether this machine has the provider's sign-in service at all. Where it has none, no sign-in through it can
+    // succeed, and the player is told so rather than asked to try again. The guest is always here.
+    static bool IsOnThisDevice(LoginType provider);
+
     // Of the provider that the player last signed in with, where that one keeps a session.
     static void SignOutOfSaved();
 

@@ -51,6 +51,10 @@ void HudButtons::EnableTopUIButton(bool enabled) {
     for (const auto& button : {_btnMusic, _btnPause, _btnSound}) button->SetInteractable(enabled);
 }
 
+void HudButtons::HidePause() {
+    _btnPause->GetNode()->SetActive(false);
+}
+
 // Every battle starts at the normal speed.
 void HudButtons::SetActiveButtonX2Speed() {
     const int level = LevelBeingPlayed();

@@ -18,6 +18,9 @@ public:
 
     void EnableTopUIButton(bool enabled);
     void SetActiveButtonX2SpeedAfterTutorial();
+    // The pause stands above the popups, for the lessons: once the battle is over it goes, so that it is not drawn over
+    // the results or their shared picture.
+    void HidePause();
 
     void Start() override;
 

@@ -2,6 +2,8 @@
 
 #include "base/log.h"
 #include "base/progress_log.h"
+#include "battle/core/game_play_manager.h"
+#include "battle/hud/game_play_top_view.h"
 #include "battle/hud/toast_gameplay_view.h"
 #include "battle/prep_results/results/popup_result_defeat.h"
 #include "battle/prep_results/results/popup_result_victory.h"
@@ -62,6 +64,8 @@ void BrekPopupResult::OnCreate() {
 
 void BrekPopupResult::SetStatus(bool isVictory) {
     if (auto* tutorials = TutorialV2Manager::Instance()) tutorials->CheckAndAutoPassTutorial(true);
+    if (auto* battle = BrekGamePlayManager::Instance(); battle && battle->GamePlayTopUI())
+        battle->GamePlayTopUI()->HidePause();
     ReferralStreakInvitePopup::InstallThresholds(ReferralCenterConfig::Shared());
     ReferralStreakRecorder::RecordResult(isVictory);
     GetLevelDetail();

@@ -26,6 +26,7 @@ engine::Routine OpenGallery(bool onPowerUpTab) {
     co_await engine::RealSeconds(kMenuSettleSeconds);
     engine::SetTimeScale(1);
     engine::SendSignal("MainMenu", "PortalGallery");
+    BrekUtils::SetGalleryDue(false);  // it is open: the menu's popups now wait for it to close
     if (!onPowerUpTab) co_return;
     co_await engine::RealSeconds(kGallerySettleSeconds);
     if (GalleryView* gallery = GalleryView::Find()) gallery->ForceOpenPowerUpTab();
@@ -103,6 +104,7 @@ void PopupResultDefeat::OnClickDefeatWorldMapButton() {
 void PopupResultDefeat::GoToGallery(bool onPowerUpTab) {
     PromoteEndgameHistoryOnExit();
     PlayButtonSound();
+    BrekUtils::SetGalleryDue(true);
     BrekSceneManager::Instance()->BackToMainMenu(
         [onPowerUpTab] { engine::Spawn(Owner::WholeRun(), OpenGallery(onPowerUpTab)); });
 }

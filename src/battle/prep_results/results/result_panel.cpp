@@ -25,7 +25,9 @@ namespace {
 
 constexpr float kStepAsideSeconds = 0.35f;
 constexpr float kDetailsStartScale = 0.7f;
-constexpr float kFreshButtonsSeconds = 0.4f;  // real time
+// Real time. A player who meant to tap the prompt as the panel moved on by itself sees the change late, and taps on:
+// this covers that tap too, not only one already on its way.
+constexpr float kFreshButtonsSeconds = 0.8f;
 
 // Towers that were brought but never placed are listed too, unless none was placed at all.
 void ListUnplacedTowers(std::vector<GamePlayHistoryTower>& rows) {
