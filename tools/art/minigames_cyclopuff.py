@@ -371,10 +371,10 @@ def tutorial():
          stick_under(190, 560), finger_on(190, 560),
          figure("cp_player", 470, 50, 1.0), flight(440, 470, 580, 290),
          stick_under(430, 580, 42, -30), line("M430 580L472 550", INK, 5, dashes="8 8"), finger_on(472, 550))
-    # Held, it climbs; let go, the stick goes home and Puff drifts down.
+    # Held, it climbs; let go (the finger springs up off the sky), the stick goes home and Puff drifts down.
     page(2, figure("cp_player", 60, 90, 1.2), arrow_up(180, 90), stick_under(180, 590), finger_on(180, 590),
          figure("cp_player", 360, 280, 1.2), path("M480 500V560M456 536L480 562L504 536", "none", stroke=INK, width=10),
-         at(480, 600, hand(0, 0, 1.0), turn=-12), path("M452 640Q480 660 508 640", "none", stroke=TEAL[1], width=5))
+         at(480, 610, hand(0, 0, 1.0), turn=-12), line("M444 574L430 560M472 562V542M500 574L514 560", TEAL[1], 6))
     page(3, figure("cp_player", -40, 250, 1.4), figure("cp_player", 470, 250, 1.4),
          line("M150 420H530", "#ffb020", 12, dashes="24 18"), path("M520 396l44 24l-44 24z", GOLD, width=5))
     page(4, figure("cp_june_normal", 230, 330, 1.8), figure("cp_player", 160, 50, 1.4), burst(340, 340, 0.9),
