@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/scene/scenes.h"
+#include "minigames/cyclopuff/flower.h"
 #include "minigames/cyclopuff/game.h"
 #include "minigames/cyclopuff/player.h"
 #include "minigames/cyclopuff/spawner.h"
@@ -67,6 +69,20 @@ TEST_F(CyclopuffControls, AHoldOnTheFieldClimbsAtFullSpeed) {
     Wait(0.6f);
     EXPECT_NEAR(puff->body->Velocity().y, 8.75f, 0.2f);
     Play("lift");
+}
+
+// The first ten seconds are for learning to fly: the bellflower above spits its first thorn only after them, and
+// not long after.
+TEST_F(CyclopuffControls, TheFlowerSpitsNoThornInTheFirstTenSecondsOfPlay) {
+    auto* flower = engine::FindComponent<FlowerAgent>();
+    ASSERT_TRUE(flower);
+    float firstThorn = -1;
+    for (int frame = 0; frame < 60 * 20 && firstThorn < 0; ++frame) {
+        Wait(1 / 60.0f);
+        if (flower->Pellet == FlowerPellet::Thorn) firstThorn = Game()->RunningElapsedTime();
+    }
+    EXPECT_GE(firstThorn, 10);
+    EXPECT_LT(firstThorn, 15);
 }
 
 }  // namespace
