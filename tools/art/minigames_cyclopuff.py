@@ -338,7 +338,7 @@ def hand(x, y, scale=1):
 
 def finger_on(x, y, scale=1):
     """A hand whose fingertip presses at (x, y), with the ripples of the press."""
-    return [[circle(x, y, r * scale, "none", stroke=TEAL, width=5, stroke_opacity=0.8) for r in (30, 48)],
+    return [[circle(x, y, r * scale, "none", stroke=TEAL[1], width=5, stroke_opacity=0.8) for r in (30, 48)],
             hand(x - 10 * scale, y + 22 * scale, scale)]
 
 
@@ -366,15 +366,15 @@ def burst(x, y, size=1):
 def tutorial():
     """Thirteen pages, one idea each; the words are the page's label."""
     # Held anywhere on the sky, the stick comes under the finger and Puff rises straight up; dragged, it flies that way.
-    page(1, line("M360 60V700", WHITE, 6, dashes="6 18", stroke_opacity=0.8),
+    page(1, line("M360 60V700", "#ffffff", 6, dashes="6 18", stroke_opacity=0.8),
          figure("cp_player", 90, 60, 1.0), flight(190, 440, 190, 290),
          stick_under(190, 560), finger_on(190, 560),
          figure("cp_player", 470, 50, 1.0), flight(440, 470, 580, 290),
          stick_under(430, 580, 42, -30), line("M430 580L472 550", INK, 5, dashes="8 8"), finger_on(472, 550))
-    # Held, it climbs; let go, the stick goes home and Puff drifts down.
+    # Held, it climbs; let go (the finger springs up off the sky), the stick goes home and Puff drifts down.
     page(2, figure("cp_player", 60, 90, 1.2), arrow_up(180, 90), stick_under(180, 590), finger_on(180, 590),
          figure("cp_player", 360, 280, 1.2), path("M480 500V560M456 536L480 562L504 536", "none", stroke=INK, width=10),
-         at(480, 600, hand(0, 0, 1.0), turn=-12), path("M452 640Q480 660 508 640", "none", stroke=TEAL, width=5))
+         at(480, 610, hand(0, 0, 1.0), turn=-12), line("M444 574L430 560M472 562V542M500 574L514 560", TEAL[1], 6))
     page(3, figure("cp_player", -40, 250, 1.4), figure("cp_player", 470, 250, 1.4),
          line("M150 420H530", "#ffb020", 12, dashes="24 18"), path("M520 396l44 24l-44 24z", GOLD, width=5))
     page(4, figure("cp_june_normal", 230, 330, 1.8), figure("cp_player", 160, 50, 1.4), burst(340, 340, 0.9),

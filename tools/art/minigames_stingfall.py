@@ -332,7 +332,7 @@ def shield():
                             "clips": {"Idle": {"time": 1.0, "dome.scale": "1, 1.03, 1", "dome.alpha": ".9, 1, .9"},
                                       "Hit": {"time": 0.3, "dome.scale": "1, 1.12, 1", "dome.alpha": "1, .6, 1"}}})
     save(f"{SF}/sf_shield_vfx", 300, 300, bone("ring", circle(150, 150, 110, "none", stroke="#ffd23f", width=12)),
-         bone("burst", star(150, 150, 140, 100, ("#fff3a0", 0.8), points=16, stroke="none")),
+         bone("burst", star(150, 150, 140, 100, "#fff3a0", points=16, stroke="none", fill_opacity=0.8)),
          bone("sparks", [sparkle(150 + 120 * math.sin(math.radians(a)), 150 - 120 * math.cos(math.radians(a)), 16, "#fff3a0") for a in range(0, 360, 40)]), outline="none")
     write_rig("sf_shield_vfx", {"scale": 0.9, "bones": {"ring": [150, 150], "burst": [150, 150], "sparks": [150, 150]},
                                 "clips": {"VFX_move_shield_1": {"time": 0.7, "ring.scale": ".2, .5:1.1 out, 1:1.3", "ring.alpha": "1, .6:1, 0",

@@ -1,4 +1,8 @@
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
 #include <set>
 #include <string>
 
@@ -58,6 +62,26 @@ TEST_F(CyclopuffContent, TheFirstTenSecondsOfPlayBringNoBeetle) {
         EXPECT_GE(firstBeetle, 10) << seed;
         EXPECT_LT(firstBeetle, 25) << seed;  // but not much later
     }
+}
+
+// Every paint of the mini-games' drawings is one the rasteriser reads: a colour, a gradient or none. Anything else
+// it draws grey, as the press rings of the how-to-play pages once were.
+TEST_F(CyclopuffContent, EveryPaintOfTheMiniGamesDrawingsIsAColourAGradientOrNone) {
+    const std::regex paint(R"re((fill|stroke|stop-color)="([^"]*)")re");
+    const std::regex readable(R"re(none|#[0-9a-fA-F]{3}|#[0-9a-fA-F]{6}|url\(#[\w-]+\)|white|black)re");
+    int drawings = 0;
+    for (const auto& entry :
+         std::filesystem::recursive_directory_iterator(engine::ContentRoot() / "art" / "minigames")) {
+        if (entry.path().extension() != ".svg") continue;
+        ++drawings;
+        std::ifstream file(entry.path());
+        const std::string text{std::istreambuf_iterator<char>(file), {}};
+        for (std::sregex_iterator it(text.begin(), text.end(), paint), end; it != end; ++it) {
+            EXPECT_TRUE(std::regex_match((*it)[2].str(), readable))
+                << entry.path().filename() << ": " << (*it)[1] << "=" << (*it)[2];
+        }
+    }
+    EXPECT_GT(drawings, 100);
 }
 
 }  // namespace

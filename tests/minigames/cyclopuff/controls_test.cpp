@@ -1,9 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/render/screen.h"
+#include "engine/scene/scenes.h"
+#include "minigames/cyclopuff/flower.h"
 #include "minigames/cyclopuff/game.h"
 #include "minigames/cyclopuff/player.h"
 #include "minigames/cyclopuff/spawner.h"
 #include "minigames/into_a_run.h"
+#include "play/target.h"
 #include "support/game_test.h"
 
 namespace game::cyclopuff {
@@ -67,6 +76,38 @@ TEST_F(CyclopuffControls, AHoldOnTheFieldClimbsAtFullSpeed) {
     Wait(0.6f);
     EXPECT_NEAR(puff->body->Velocity().y, 8.75f, 0.2f);
     Play("lift");
+}
+
+// The first ten seconds are for learning to fly: the bellflower above spits its first thorn only after them, and
+// not long after.
+TEST_F(CyclopuffControls, TheFlowerSpitsNoThornInTheFirstTenSecondsOfPlay) {
+    auto* flower = engine::FindComponent<FlowerAgent>();
+    ASSERT_TRUE(flower);
+    float firstThorn = -1;
+    for (int frame = 0; frame < 60 * 20 && firstThorn < 0; ++frame) {
+        Wait(1 / 60.0f);
+        if (flower->Pellet == FlowerPellet::Thorn) firstThorn = Game()->RunningElapsedTime();
+    }
+    EXPECT_GE(firstThorn, 10);
+    EXPECT_LT(firstThorn, 15);
+}
+
+// What shows over the field without asking for a tap (the level's banners, the mission board) lets a finger through to
+// the stick: pressed there, Puff flies as anywhere else. The board's own buttons still take their taps.
+TEST_F(CyclopuffControls, AFingerOnTheBannersOrTheMissionBoardStillLiftsPuff) {
+    for (const char* target : {"Alert", "MissionStart", "Board/Background/Time"}) {
+        SCOPED_TRACE(target);
+        Play(std::string("until ") + target + " 10");
+        const std::vector<play::Spot> spots = play::FindSpots(target);
+        ASSERT_FALSE(spots.empty());
+        const Vec2 at = engine::Screen::CanvasToWindowTransform().Apply(spots.front().position);
+        Play(fmt::format("press {:.0f},{:.0f}", at.x, at.y));
+        Wait(0.2f);
+        EXPECT_EQ(State(), StateType::Fly);
+        Play("lift");
+        Wait(0.1f);
+    }
+    Play("tap Board/Background/Hide\nuntil Board/Background/Open 2");
 }
 
 }  // namespace
