@@ -55,6 +55,16 @@ base::Event<DiskTrouble>& OnDiskTrouble() {
     return base::Global<DiskTroubleListeners>().event;
 }
 
+void FailOnDisk(const std::filesystem::filesystem_error& error) {
+    const std::error_code why = error.code();
+    const DiskTrouble trouble = why == std::errc::no_space_on_device ? DiskTrouble::Full
+                                : why == std::errc::read_only_file_system || why == std::errc::permission_denied
+                                    ? DiskTrouble::ReadOnly
+                                    : DiskTrouble::Failing;
+    OnDiskTrouble().Raise(trouble);
+    throw StoreError(error.what(), trouble);
+}
+
 std::int64_t SqlValue::AsInt64() const {
     if (const auto* real = std::get_if<double>(&_value)) {
         return TruncateToInt64(*real);
