@@ -64,13 +64,17 @@ void WriteId(const std::filesystem::path& file, const std::string& id) {
     if (written >= 0) close(written);
     if (!whole) throw fs::filesystem_error("cannot write", draft, std::error_code(why, std::generic_category()));
     fs::rename(draft, file);
-    if (const int folder = open(file.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); folder >= 0) {
-        fsync(folder);
-        close(folder);
-    }
+    SyncFolder(file.parent_path());
 }
 
 }  // namespace
+
+void SyncFolder(const std::filesystem::path& folder) {
+    if (const int opened = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); opened >= 0) {
+        fsync(opened);
+        close(opened);
+    }
+}
 
 float DeviceFacts::Dpi() const {
     switch (kind) {

@@ -327,6 +327,39 @@ TEST_F(SignIn, ADamagedDeviceDatabaseIsSetAsideAndTheGuestPlaysOnTheirOwnSave) {
     }
 }
 
+// Something else in the database's place is set aside as a damaged one is; a disk that refuses to make it again is
+// told at the sign-in, which gives the buttons back instead of waiting on it for good.
+TEST_F(SignIn, TheDevicesDatabaseInTheWayOrRefusedByTheDiskLocksNoGuestOut) {
+    PlayAsGuest();
+    SetFlower(777);
+    const std::filesystem::path database = SchemaBootstrap::AppMetaPath();
+    Quit();
+    std::filesystem::remove(database);
+    base::ReplaceFile(database / "left here", "a folder's file");
+
+    Dismiss(Tr("DEVICE_RECORDS_REBUILT"));
+    Gone("PopupMessage");
+    TapLogin("Guest");
+    UntilMainMenu();
+    EXPECT_EQ(Flower(), 777);
+    EXPECT_EQ(base::ReadFile(database.string() + ".damaged-1/left here"), "a folder's file");
+
+    Quit();
+    std::filesystem::remove(database);
+    support::FullDisk disk;
+    disk.Fill();
+    Until("Login/Guest");  // the sign-in that the guest left on gives the buttons back
+    Dismiss(Tr("DISK_FULL_TEXT"));
+    Gone("PopupMessage");
+    EXPECT_FALSE(Shows("PopupLoading"));
+    disk.Free();
+    TapLogin("Guest");
+    UntilMainMenu();
+    EXPECT_EQ(Flower(), 777);
+    EXPECT_FALSE(std::filesystem::exists(database.string() + ".damaged-2"))
+        << "a file that the disk refused is no damage";
+}
+
 // A guest signs in by the device's id alone.
 TEST_F(SignIn, ALostDevicesIdKeepsTheGuestThatTheDeviceKnows) {
     PlayAsGuest();

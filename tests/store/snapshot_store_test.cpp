@@ -7,6 +7,7 @@
 #include "store/user/offline_event_queue.h"
 #include "store/user/shop_config_cache_store.h"
 #include "store_test.h"
+#include "support/full_disk.h"
 
 namespace game {
 namespace {
@@ -157,6 +158,25 @@ TEST_F(SnapshotStoreTest, WhatIsToldOutsideIsOnTheDiskFirst) {
 
     const std::string dbName = AppMetaStore::ResolveOrCreate("device", "GUEST").row.DbName;
     EXPECT_EQ(OnTheDisk(SchemaBootstrap::AppMetaPath(), "SELECT db_name FROM user_account").AsText(), dbName);
+}
+
+// Another program reading the save holds the checkpoint back, and with it the journal's sync that it begins with.
+TEST_F(SnapshotStoreTest, WhatIsToldOutsideIsOnTheDiskThoughAReaderHoldsTheFileBack) {
+    Close();
+    support::FullDisk disk;  // which tells whether the journal is on the disk
+    OpenForUser("save.db");
+    MutateProperty([](auto& row) { row.Flower = 5; });
+    RequireOpen().PutOnDisk();  // a reader that starts now holds back every frame after
+    SqlConnection reader(SchemaBootstrap::UserDbPath("save.db"));
+    reader.ExecuteScript("BEGIN;");
+    EXPECT_EQ(reader.Scalar("SELECT flower FROM user_property_local").AsInt(), 5);
+
+    MutateProperty([](auto& row) { row.Flower = 6; });
+    ASSERT_TRUE(disk.IsJournalWaiting()) << "a commit alone waits for the disk";
+    ApplyIapGrantOnce(77, {{"flower", 800}});
+    EXPECT_FALSE(disk.IsJournalWaiting());
+    reader.ExecuteScript("COMMIT;");
+    Close();
 }
 
 TEST_F(SnapshotStoreTest, AWaitingRewardIsNotReplacedByAnotherDays) {

@@ -11,12 +11,14 @@ namespace {
 // A file of the disk underneath, and the methods that pass everything on to it but the writes that grow nothing.
 struct File {
     sqlite3_file base;
+    bool isJournal;
     sqlite3_file* real;  // allocated just after this
 };
 
 bool isFull = false;
 bool areSavesReadOnly = false;
 bool isInPlace = false;
+bool isJournalWaiting = false;      // written since it was last synced
 sqlite3_vfs* underneath = nullptr;  // kept afterwards too, for the files that those opened through this still open
 sqlite3_vfs vfs;
 sqlite3_io_methods methods;
@@ -33,7 +35,14 @@ int Close(sqlite3_file* file) {
 
 int Write(sqlite3_file* file, const void* bytes, int amount, sqlite3_int64 offset) {
     if (isFull) return SQLITE_FULL;
+    if (reinterpret_cast<File*>(file)->isJournal) isJournalWaiting = true;
     return Real(file)->pMethods->xWrite(Real(file), bytes, amount, offset);
+}
+
+int Sync(sqlite3_file* file, int flags) {
+    const int result = Real(file)->pMethods->xSync(Real(file), flags);
+    if (result == SQLITE_OK && reinterpret_cast<File*>(file)->isJournal) isJournalWaiting = false;
+    return result;
 }
 
 // Each of the others calls the same method of the real file.
@@ -51,6 +60,7 @@ int Open(sqlite3_vfs* self, sqlite3_filename name, sqlite3_file* file, int flags
     auto* ours = reinterpret_cast<File*>(file);
     ours->real = reinterpret_cast<sqlite3_file*>(ours + 1);
     ours->base.pMethods = nullptr;
+    ours->isJournal = (flags & SQLITE_OPEN_WAL) != 0;
     if (areSavesReadOnly && name && std::string_view(name).find("/users/") != std::string_view::npos)
         flags = (flags & ~(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) | SQLITE_OPEN_READONLY;
     const int result = underneath->xOpen(underneath, name, ours->real, flags, outFlags);
@@ -68,7 +78,7 @@ void Describe() {
     methods.xRead = Pass<&M::xRead, void*, int, sqlite3_int64>;
     methods.xWrite = Write;
     methods.xTruncate = Pass<&M::xTruncate, sqlite3_int64>;
-    methods.xSync = Pass<&M::xSync, int>;
+    methods.xSync = Sync;
     methods.xFileSize = Pass<&M::xFileSize, sqlite3_int64*>;
     methods.xLock = Pass<&M::xLock, int>;
     methods.xUnlock = Pass<&M::xUnlock, int>;
@@ -109,6 +119,10 @@ FullDisk::~FullDisk() {
     isInPlace = false;
     isFull = false;
     areSavesReadOnly = false;
+}
+
+bool FullDisk::IsJournalWaiting() const {
+    return isJournalWaiting;
 }
 
 void FullDisk::Fill() {

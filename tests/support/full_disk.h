@@ -21,6 +21,9 @@ public:
     void Free();
     // The players' saves opened afterwards can only be read, as those of a folder that the player may not write.
     void MakeSavesReadOnly();
+    // Whether a write-ahead journal of the files opened afterwards has been written since it was put on the disk. With
+    // one file open this says whether its journal is on the disk.
+    bool IsJournalWaiting() const;
 };
 
 }  // namespace support

@@ -22,6 +22,7 @@
 #include "store/user/snapshot_store.h"
 #include "telemetry/push/logic/push_token_text.h"
 #include "telemetry/reminders/local_notification_manager.h"
+#include "ui/popups/disk_trouble_notice.h"
 #include "ui/popups/popup_loading.h"
 #include "ui/popups/popup_manager.h"
 
@@ -156,19 +157,26 @@ void LoginView::OnLoginV2Success(const LoginV2Response& answer, LoginType kind, 
 }
 
 // A save that cannot be opened is left as it is, and the player is told why instead of being let in without it: it is
-// damaged, or it cannot be written.
+// damaged, or it cannot be written. So is a sign-in whose records the disk refuses, instead of waiting on it for good.
 bool LoginView::OpensTheSave(const std::function<void()>& signIn) {
     try {
         signIn();
         return true;
     } catch (const SaveUnreadable& error) {
-        base::LogError("[LoginView] the save was not opened: {}", error.what());
-        if (SnapshotStore::IsOpen()) SnapshotStore::Close();
-        BrekPopupManager::Instance()->HideLoading();
-        ShowNotice(Tr(error.cannotBeWritten ? "DISK_READ_ONLY_TEXT" : "SAVE_DAMAGED"));
-        RestoreLoginButtons();
-        return false;
+        Refuse(error.what(), error.cannotBeWritten ? "DISK_READ_ONLY_TEXT" : "SAVE_DAMAGED");
+    } catch (const StoreError& error) {
+        if (!error.trouble) throw;
+        Refuse(error.what(), DiskTroubleNotice::TextOf(*error.trouble));
     }
+    return false;
+}
+
+void LoginView::Refuse(std::string_view why, std::string_view notice) {
+    base::LogError("[LoginView] the sign-in was given up: {}", why);
+    if (SnapshotStore::IsOpen()) SnapshotStore::Close();
+    BrekPopupManager::Instance()->HideLoading();
+    ShowNotice(Tr(notice));
+    RestoreLoginButtons();
 }
 
 void LoginView::OnGuestLoginV2Success(const LoginV2Response& answer) {

@@ -83,7 +83,6 @@ void GiveTheGuestItsSave(SqlConnection& connection) {
                                              .LastLoginDate = base::UnixNowMs()});
         connection.Execute("INSERT OR REPLACE INTO active_session (id, user_id, last_active_at) VALUES (1, ?, ?);",
                            {guest, base::UnixNowMs()});
-        connection.PutOnDisk();
     });
     base::Log("[AppMetaStore] the guest's account was made again for its save {} ({} other guest save(s) left aside)",
               saves.front().dbName, saves.size() - 1);
@@ -99,8 +98,12 @@ fs::path FreeName(const fs::path& file) {
 // With its journal, under a name that no earlier copy has.
 void SetAside(const fs::path& file) {
     const fs::path aside = FreeName(file);
-    for (const char* ending : {"-wal", "-shm", ""}) {
-        if (fs::exists(file.string() + ending)) fs::rename(file.string() + ending, aside.string() + ending);
+    try {
+        for (const char* ending : {"-wal", "-shm", ""}) {
+            if (fs::exists(file.string() + ending)) fs::rename(file.string() + ending, aside.string() + ending);
+        }
+    } catch (const fs::filesystem_error& error) {
+        FailOnDisk(error);
     }
     base::Global<State>().setAside = true;
     base::LogWarning("[AppMetaStore] the device's database was damaged and has been set aside as {}",
@@ -113,11 +116,13 @@ bool IsWhole(SqlConnection& connection) {
 
 }  // namespace
 
+// One that is empty, or something else in its place, is set aside as a damaged one is. The new one has the guest's
+// account before it takes its name, or a kill in between would leave the guest without it.
 std::unique_ptr<SqlConnection> OpenOrRebuild() {
     const fs::path file = SchemaBootstrap::AppMetaPath();
-    std::error_code missing;
-    const bool existed = fs::file_size(file, missing) > 0 && !missing;
-    if (existed) {
+    std::error_code unknown;
+    const fs::file_status status = fs::status(file, unknown);
+    if (std::error_code missing; fs::is_regular_file(status) && fs::file_size(file, missing) > 0 && !missing) {
         try {
             if (auto connection = SchemaBootstrap::OpenAppMeta(); IsWhole(*connection)) return connection;
         } catch (const StoreError& error) {
@@ -125,12 +130,10 @@ std::unique_ptr<SqlConnection> OpenOrRebuild() {
             base::LogError("[AppMetaStore] {}", error.what());
         }
         SetAside(file);
-    } else if (!missing) {
-        SetAside(file);  // emptied
+    } else if (fs::exists(status)) {
+        SetAside(file);
     }
-    auto connection = SchemaBootstrap::OpenAppMeta();
-    GiveTheGuestItsSave(*connection);
-    return connection;
+    return SchemaBootstrap::OpenAppMeta(GiveTheGuestItsSave);
 }
 
 bool TakeNotice() {

@@ -13,23 +13,6 @@ struct BootstrapState {
     std::filesystem::path basePath;
 };
 
-bool IsMissingOrEmpty(const std::filesystem::path& file) {
-    std::error_code missing;
-    const auto size = std::filesystem::file_size(file, missing);
-    return missing || size == 0;
-}
-
-// The folder's refusal, told as the database's would be.
-[[noreturn]] void FailOnDisk(const std::filesystem::filesystem_error& error) {
-    const std::error_code why = error.code();
-    const DiskTrouble trouble = why == std::errc::no_space_on_device ? DiskTrouble::Full
-                                : why == std::errc::read_only_file_system || why == std::errc::permission_denied
-                                    ? DiskTrouble::ReadOnly
-                                    : DiskTrouble::Failing;
-    OnDiskTrouble().Raise(trouble);
-    throw StoreError(error.what(), trouble);
-}
-
 void RemoveWithCompanions(const std::filesystem::path& file) {
     for (const char* ending : {"", "-wal", "-shm"}) std::filesystem::remove(file.string() + ending);
 }
@@ -52,32 +35,35 @@ std::unique_ptr<SqlConnection> OpenMade(const std::filesystem::path& file, void 
     return connection;
 }
 
-// The device-wide file is made where it lies, since what it holds can be given again (store/device/app_meta_rebuild):
-// one that a kill left without tables is brought forward as an old one would be.
-std::unique_ptr<SqlConnection> OpenAndMigrate(const std::filesystem::path& file, void (*migrate)(SqlConnection&)) {
-    std::filesystem::create_directories(file.parent_path());
-    return IsMissingOrEmpty(file) ? Make(file, migrate) : OpenMade(file, migrate);
+// A database is made whole under a draft name, with its first rows, and is on the disk, its name too, before it takes
+// its own: one under its own name was whole once, so an empty one has been damaged. A draft that a kill left is made
+// again.
+void MakeUnderDraft(const std::filesystem::path& file, void (*migrate)(SqlConnection&), const FirstRows& firstRows) {
+    const std::filesystem::path draft = file.string() + ".new";
+    RemoveWithCompanions(draft);
+    {
+        const std::unique_ptr<SqlConnection> connection = Make(draft, migrate);
+        if (firstRows) firstRows(*connection);
+        connection->PutOnDisk();
+    }  // closed, as its journal goes by the draft's name
+    std::filesystem::rename(draft, file);
+    platform::SyncFolder(file.parent_path());
 }
 
-// A save is made whole under a draft name, put on the disk and only then given its own, so a save under its own name
-// was whole once: an empty one has been damaged, and it is left as it is, as the database would drop its journal.
-std::unique_ptr<SqlConnection> OpenSave(const std::filesystem::path& file) {
+// An empty file under its own name is damaged, and the database would drop the journal that may still hold it.
+std::unique_ptr<SqlConnection> OpenOrMake(const std::filesystem::path& file, void (*migrate)(SqlConnection&),
+                                          const FirstRows& firstRows) {
     try {
         std::filesystem::create_directories(file.parent_path());
         if (std::error_code missing; std::filesystem::file_size(file, missing) == 0 && !missing) {
             throw StoreError(fmt::format("The saved data in '{}' is damaged and was left as it is: the file is empty",
                                          file.string()));
         }
-        if (!std::filesystem::exists(file)) {
-            const std::filesystem::path draft = file.string() + ".new";
-            RemoveWithCompanions(draft);
-            Make(draft, SchemaMigrations::RunPerUser)->PutOnDisk();
-            std::filesystem::rename(draft, file);
-        }
+        if (!std::filesystem::exists(file)) MakeUnderDraft(file, migrate, firstRows);
     } catch (const std::filesystem::filesystem_error& error) {
         FailOnDisk(error);
     }
-    return OpenMade(file, SchemaMigrations::RunPerUser);
+    return OpenMade(file, migrate);
 }
 
 }  // namespace
@@ -115,12 +101,12 @@ std::string ResolveDbName(const std::string& userType) {
     return base::ToLower(userType) + "_" + NewCompactGuid() + ".db";
 }
 
-std::unique_ptr<SqlConnection> OpenAppMeta() {
-    return OpenAndMigrate(AppMetaPath(), SchemaMigrations::RunAppMeta);
+std::unique_ptr<SqlConnection> OpenAppMeta(const FirstRows& firstRows) {
+    return OpenOrMake(AppMetaPath(), SchemaMigrations::RunAppMeta, firstRows);
 }
 
 std::unique_ptr<SqlConnection> OpenUserDb(const std::string& dbName) {
-    return OpenSave(UserDbPath(dbName));
+    return OpenOrMake(UserDbPath(dbName), SchemaMigrations::RunPerUser, {});
 }
 
 void ApplyPragmas(SqlConnection& connection) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -27,8 +28,12 @@ std::filesystem::path UserDbPath(const std::string& dbName);
 // A new file name for an account of this login type: "guest_", 32 hexadecimal digits, ".db".
 std::string ResolveDbName(const std::string& userType);
 
-std::unique_ptr<SqlConnection> OpenAppMeta();
-// A new save is made under a draft name and is on the disk before it takes its own; an empty one throws StoreError.
+// What a database made now holds before it takes its own name.
+using FirstRows = std::function<void(SqlConnection&)>;
+
+// A missing database is made under a draft name, given its first rows, and is on the disk before it takes its own; an
+// empty one throws StoreError, as does one that the disk refuses (with its trouble).
+std::unique_ptr<SqlConnection> OpenAppMeta(const FirstRows& firstRows = {});
 std::unique_ptr<SqlConnection> OpenUserDb(const std::string& dbName);
 void ApplyPragmas(SqlConnection& connection);
 

@@ -55,6 +55,16 @@ base::Event<DiskTrouble>& OnDiskTrouble() {
     return base::Global<DiskTroubleListeners>().event;
 }
 
+void FailOnDisk(const std::filesystem::filesystem_error& error) {
+    const std::error_code why = error.code();
+    const DiskTrouble trouble = why == std::errc::no_space_on_device ? DiskTrouble::Full
+                                : why == std::errc::read_only_file_system || why == std::errc::permission_denied
+                                    ? DiskTrouble::ReadOnly
+                                    : DiskTrouble::Failing;
+    OnDiskTrouble().Raise(trouble);
+    throw StoreError(error.what(), trouble);
+}
+
 std::int64_t SqlValue::AsInt64() const {
     if (const auto* real = std::get_if<double>(&_value)) {
         return TruncateToInt64(*real);
@@ -172,14 +182,25 @@ void SqlConnection::RunInTransaction(const std::function<void()>& work) {
     if (_transactionDepth == 0 && std::exchange(_putOnDiskAtCommit, false)) PutOnDisk();
 }
 
-// A checkpoint syncs the journal before it copies it into the database, and the database after; the connection is
-// the file's only one, so no reader holds the copy back.
+// A checkpoint syncs the journal before it copies it into the database, and the database after. A reader of an older
+// state (another program's: the game keeps one connection to a file) holds the copy back, and the sync with it; the
+// journal, which the next opening reads back whole, is then synced by itself.
 void SqlConnection::PutOnDisk() {
     if (_transactionDepth > 0) {
         _putOnDiskAtCommit = true;
         return;
     }
-    ExecuteScript("PRAGMA wal_checkpoint(PASSIVE);");
+    const SqlValues checkpoint = Query("PRAGMA wal_checkpoint(PASSIVE);").rows.at(0);  // busy, journalled, copied
+    if (checkpoint[0].AsInt() == 0 && checkpoint[1].AsInt64() == checkpoint[2].AsInt64()) return;
+    sqlite3_file* journal = nullptr;
+    sqlite3_file_control(_database->getHandle(), "main", SQLITE_FCNTL_JOURNAL_POINTER, &journal);
+    if (!journal || !journal->pMethods) return;  // no journal open: nothing waits in one
+    if (const int synced = journal->pMethods->xSync(journal, SQLITE_SYNC_NORMAL); synced != SQLITE_OK) {
+        OnDiskTrouble().Raise(DiskTrouble::Failing);
+        throw StoreError(fmt::format("the journal of '{}' could not be put on the disk (error {})",
+                                     _database->getFilename(), synced),
+                         DiskTrouble::Failing);
+    }
 }
 
 // On a full disk the database gives the whole transaction up by itself. Should that error have been tolerated, the

@@ -36,6 +36,9 @@ public:
 // is told there, whatever the caller does with the error.
 base::Event<DiskTrouble>& OnDiskTrouble();
 
+// The folder's refusal of a file's making or moving, raised and thrown as the database's own would be.
+[[noreturn]] void FailOnDisk(const std::filesystem::filesystem_error& error);
+
 // A parameter or a cell: NULL, an integer, a real number or a text.
 class SqlValue {
 public:

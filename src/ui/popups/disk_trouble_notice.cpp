@@ -12,15 +12,6 @@
 namespace game {
 namespace {
 
-std::string_view TextOf(DiskTrouble trouble) {
-    switch (trouble) {
-        case DiskTrouble::Full: return "DISK_FULL_TEXT";
-        case DiskTrouble::ReadOnly: return "DISK_READ_ONLY_TEXT";
-        case DiskTrouble::Failing: break;
-    }
-    return "DISK_FAILING_TEXT";
-}
-
 DiskTrouble TroubleOf(std::error_code why) {
     if (why == std::errc::no_space_on_device || why.value() == EDQUOT) return DiskTrouble::Full;
     if (why == std::errc::read_only_file_system || why == std::errc::permission_denied ||
@@ -32,6 +23,15 @@ DiskTrouble TroubleOf(std::error_code why) {
 }  // namespace
 
 REGISTER_COMPONENT(DiskTroubleNotice);
+
+std::string_view DiskTroubleNotice::TextOf(DiskTrouble trouble) {
+    switch (trouble) {
+        case DiskTrouble::Full: return "DISK_FULL_TEXT";
+        case DiskTrouble::ReadOnly: return "DISK_READ_ONLY_TEXT";
+        case DiskTrouble::Failing: break;
+    }
+    return "DISK_FAILING_TEXT";
+}
 
 void DiskTroubleNotice::OnCreate() {
     if (!Register()) return;

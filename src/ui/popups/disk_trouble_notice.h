@@ -4,6 +4,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 #include "core/singleton.h"
 #include "store/sql/sql_connection.h"
@@ -14,6 +15,9 @@ class DiskTroubleNotice : public RunLongManager<DiskTroubleNotice> {
 public:
     // A battle writes every few seconds; while the disk stays as it is, the player is told once in this long.
     static constexpr double kQuietSeconds = 30;  // real time
+
+    // The key of the text that tells the player of it.
+    static std::string_view TextOf(DiskTrouble trouble);
 
     void OnCreate() override;
 
