@@ -1,5 +1,8 @@
 // A paid store order becomes game currency exactly once, and only then is the store told it was delivered. Every
 // failure leaves the order with the store, which delivers it again later.
+#include <algorithm>
+#include <iterator>
+
 #include "backend/client/api_utils.h"
 #include "backend/push/push_scheduler.h"
 #include "backend/records/shop_records.h"
@@ -55,11 +58,13 @@ std::optional<MetaStoreProduct> MetaProductOf(const std::optional<platform::Stor
     return meta;
 }
 
-// A 4xx of the back end's own (but for a lost session, a slow request or too many) will not change by asking again;
-// anything else may, and leaves the order with the store.
+// A 4xx of the back end's own will not change by asking again, but for those that say to ask later: a lost session,
+// a slow request, a payment locked or not yet ready to be taken, too many requests. Anything else may change, and
+// leaves the order with the store.
 bool IsRefusedForGood(const ErrorResponse& error) {
-    return error.status >= 400 && error.status < 500 && error.status != 401 && error.status != 408 &&
-           error.status != 429;
+    constexpr int kAskLater[] = {401, 408, 423, 425, 429};
+    return error.status >= 400 && error.status < 500 &&
+           std::ranges::find(kAskLater, error.status) == std::end(kAskLater);
 }
 
 std::optional<base::Json> ParseObject(std::string_view text) {
