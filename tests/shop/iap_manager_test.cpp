@@ -362,5 +362,30 @@ TEST_F(IapManagerTest, OnlineAnOrderDeliveredAgainIsSentAtTheNextStartAndCredite
     EXPECT_EQ(Iap().ParkedCount(), 1);  // the other product is on no item of the back end's list
 }
 
+// An order recovered at the start and the one a tap pays for meanwhile go to the back end one after the other, so
+// that the balances the player is left with are those after both, whichever answer would have come first.
+TEST_F(IapManagerTest, OnlineOrdersGoOneAtATimeSoTheLastBalancesShow) {
+    options.settings.offlineMode = false;
+    StartOnStage();
+    backend.AnswerJson("/brek/shopping/items", R"([{"itemId": 2, "itemName": "Flower", "propertyCode": "flower",
+        "shopCategory": "FLOWER", "iapProductId": "flower.pack.400", "priceInFlower": 0, "quantity": 400,
+        "iap": true}])");
+    backend.Answer(
+        kV4, {{.body = kCredited, .delay = 2}, {.body = R"({"status": "SUCCESS", "userProperty": {"flower": 1250}})"}});
+    store->unconfirmed = {FakeStore::Order("GPA.KEPT")};
+    Iap().RunPendingRecovery();
+    Until([&] { return backend.Received(kV4).size() == 1; });
+    Buy();
+    store->callbacks.purchasePending(FakeStore::Order("GPA.TAP"));
+    Wait(1);
+    EXPECT_EQ(backend.Received(kV4).size(), 1u);  // the tap's order waits for the answer to the first
+    Wait(4);
+    ASSERT_EQ(backend.Received(kV4).size(), 2u);
+    EXPECT_EQ(backend.Received(kV4).back().headers.at("x-req-id"), IapService::XReqId("GPA.TAP"));
+    EXPECT_EQ(heard, "success;1250;");
+    EXPECT_EQ(store->confirmed, (std::vector<std::string>{"GPA.KEPT", "GPA.TAP"}));
+    EXPECT_EQ(BrekDataManager::Instance()->GetUserData()->Flower(), 1250);
+}
+
 }  // namespace
 }  // namespace game
