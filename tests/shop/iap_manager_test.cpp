@@ -85,6 +85,15 @@ protected:
     BrekIAPManager& Iap() { return *BrekIAPManager::Instance(); }
 
     // Taps a pack, and says what the tap heard.
+    // Where the back end keeps the books, and its shop lists the pack for money.
+    void StartOnlineWithPack() {
+        options.settings.offlineMode = false;
+        StartOnStage();
+        backend.AnswerJson("/brek/shopping/items", R"([{"itemId": 2, "itemName": "Flower", "propertyCode": "flower",
+            "shopCategory": "FLOWER", "iapProductId": "flower.pack.400", "priceInFlower": 0, "quantity": 400,
+            "iap": true}])");
+    }
+
     void Buy(const std::string& product = kPack) {
         Iap().BuyProduct(
             PurchaseIntent::ForBase(2, product),
@@ -326,11 +335,7 @@ TEST_F(IapManagerTest, OnlineEachFailureOfAPaidPurchaseSaysWhatBecameOfIt) {
 // as the main menu starts, under the same id, credited once and confirmed; what the store delivers again after that is
 // nothing. An order of another product, or whose receipt cannot be read, is not taken by the waiting tap.
 TEST_F(IapManagerTest, OnlineAnOrderDeliveredAgainIsSentAtTheNextStartAndCreditedOnce) {
-    options.settings.offlineMode = false;
-    StartOnStage();
-    backend.AnswerJson("/brek/shopping/items", R"([{"itemId": 2, "itemName": "Flower", "propertyCode": "flower",
-        "shopCategory": "FLOWER", "iapProductId": "flower.pack.400", "priceInFlower": 0, "quantity": 400,
-        "iap": true}])");
+    StartOnlineWithPack();
     backend.Answer(kV4, {{.status = 503, .body = R"({"status": 503})"}, {.body = kCredited}});
     store->unconfirmed = {FakeStore::Order("GPA.KEPT")};
     Iap().RunPendingRecovery();  // the main menu starts the store, which delivers the order again
@@ -365,11 +370,7 @@ TEST_F(IapManagerTest, OnlineAnOrderDeliveredAgainIsSentAtTheNextStartAndCredite
 // An order recovered at the start and the one a tap pays for meanwhile go to the back end one after the other, so
 // that the balances the player is left with are those after both, whichever answer would have come first.
 TEST_F(IapManagerTest, OnlineOrdersGoOneAtATimeSoTheLastBalancesShow) {
-    options.settings.offlineMode = false;
-    StartOnStage();
-    backend.AnswerJson("/brek/shopping/items", R"([{"itemId": 2, "itemName": "Flower", "propertyCode": "flower",
-        "shopCategory": "FLOWER", "iapProductId": "flower.pack.400", "priceInFlower": 0, "quantity": 400,
-        "iap": true}])");
+    StartOnlineWithPack();
     backend.Answer(
         kV4, {{.body = kCredited, .delay = 2}, {.body = R"({"status": "SUCCESS", "userProperty": {"flower": 1250}})"}});
     store->unconfirmed = {FakeStore::Order("GPA.KEPT")};
