@@ -16,10 +16,10 @@ FileRead TryReadFile(const std::filesystem::path& path, std::uintmax_t limit) {
     const std::filesystem::file_status status = std::filesystem::status(path, error);
     if (status.type() == std::filesystem::file_type::not_found) return {};
     if (error) return {std::nullopt, error.message()};
-    if (status.type() != std::filesystem::file_type::regular) return {std::nullopt, "not a regular file"};
+    if (status.type() != std::filesystem::file_type::regular) return {std::nullopt, "not a regular file", true};
     const std::uintmax_t size = std::filesystem::file_size(path, error);
     if (error) return {std::nullopt, error.message()};
-    if (size > limit) return {std::nullopt, fmt::format("holds {} bytes, more than {}", size, limit)};
+    if (size > limit) return {std::nullopt, fmt::format("holds {} bytes, more than {}", size, limit), true};
     errno = 0;
     std::ifstream file(path, std::ios::binary);
     if (!file) return {std::nullopt, errno != 0 ? std::strerror(errno) : "cannot be opened"};
@@ -32,7 +32,7 @@ FileRead TryReadFile(const std::filesystem::path& path, std::uintmax_t limit) {
         file.read(more, sizeof more);
         bytes.append(more, static_cast<std::size_t>(file.gcount()));
     }
-    if (bytes.size() > limit) return {std::nullopt, fmt::format("holds more than {} bytes", limit)};
+    if (bytes.size() > limit) return {std::nullopt, fmt::format("holds more than {} bytes", limit), true};
     if (file.bad()) return {std::nullopt, "cannot be read"};
     return {std::move(bytes), ""};
 }

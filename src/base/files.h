@@ -18,6 +18,9 @@ inline constexpr std::uintmax_t kRecordFileLimit = 4u << 20;
 struct FileRead {
     std::optional<std::string> bytes;
     std::string error;  // "not a regular file", "holds 1073741824 bytes, more than 4194304", the system's reason
+    // The file is not one to read at all (not a regular file, or too large), where a read that failed for the system's
+    // reason (a file it cannot open now, a failing disk) may well succeed later.
+    bool unfit = false;
 
     bool Missing() const { return !bytes && error.empty(); }
 };

@@ -1,5 +1,8 @@
 // A paid store order becomes game currency exactly once, and only then is the store told it was delivered. Every
 // failure leaves the order with the store, which delivers it again later.
+#include <algorithm>
+#include <iterator>
+
 #include "backend/client/api_utils.h"
 #include "backend/push/push_scheduler.h"
 #include "backend/records/shop_records.h"
@@ -55,11 +58,13 @@ std::optional<MetaStoreProduct> MetaProductOf(const std::optional<platform::Stor
     return meta;
 }
 
-// A 4xx of the back end's own (but for a lost session, a slow request or too many) will not change by asking again;
-// anything else may, and leaves the order with the store.
+// A 4xx of the back end's own will not change by asking again, but for those that say to ask later: a lost session,
+// a slow request, a payment locked or not yet ready to be taken, too many requests. Anything else may change, and
+// leaves the order with the store.
 bool IsRefusedForGood(const ErrorResponse& error) {
-    return error.status >= 400 && error.status < 500 && error.status != 401 && error.status != 408 &&
-           error.status != 429;
+    constexpr int kAskLater[] = {401, 408, 423, 425, 429};
+    return error.status >= 400 && error.status < 500 &&
+           std::ranges::find(kAskLater, error.status) == std::end(kAskLater);
 }
 
 std::optional<base::Json> ParseObject(std::string_view text) {
@@ -181,10 +186,18 @@ void BrekIAPManager::OnPurchasePendingOnline(const Order& order, const std::stri
 // credits it once however often it comes. The balances are applied, and only then is the store told.
 void BrekIAPManager::SendOnlineOrder(const Order& order, int itemId, const Receipt& receipt, OnlineDone done) {
     const std::string productId = ProductIdOf(order).value_or("");
+    if (_onlineOrderInFlight) {
+        base::Log("[IAP] the order of '{}' waits for the answer to the one sent before it", productId);
+        _onlineOrdersWaiting.push_back(
+            base::Owned(this, [this, order, itemId, receipt, done] { SendOnlineOrder(order, itemId, receipt, done); }));
+        return;
+    }
+    _onlineOrderInFlight = true;
     auto answered = std::make_shared<bool>(false);
     const OnlineDone finish = base::Owned(
         this, [this, order, productId, answered, done](OnlineAnswer answer, const PurchaseItemResponse& reply) {
             if (std::exchange(*answered, true)) return;
+            _onlineOrderInFlight = false;
             if (answer == OnlineAnswer::Credited)
                 SafeInvoke("the balances", [&] { EconomyApplier::ApplyShopPurchase("", reply); });
             if (answer != OnlineAnswer::Kept) {
@@ -199,7 +212,14 @@ void BrekIAPManager::SendOnlineOrder(const Order& order, int itemId, const Recei
             }
             if (answer == OnlineAnswer::Credited) PurchaseSettled.Raise();
             if (done) SafeInvoke("a purchase's answer", [&] { done(answer, reply); });
+            if (!_onlineOrderInFlight && !_onlineOrdersWaiting.empty()) {
+                const Action next = _onlineOrdersWaiting.front();
+                _onlineOrdersWaiting.erase(_onlineOrdersWaiting.begin());
+                SafeInvoke("the next order", next);
+            }
         });
+    // Set first, so that even a request that cannot be sent is answered, and lets the orders after it go.
+    engine::DelayedCall(Owner::WholeRun(), AnswerWatchdogSeconds, [finish] { finish(OnlineAnswer::Kept, {}); });
     base::Log("[IAP] sending the order of '{}' for item {} to be credited", productId, itemId);
     APIUtils::PostAPI<PurchaseItemResponse>(
         Owner::WholeRun(), PurchaseItemRequest{itemId, PurchaseItemExtraData{receipt.store, receipt.data}},
@@ -216,7 +236,6 @@ void BrekIAPManager::SendOnlineOrder(const Order& order, int itemId, const Recei
             finish(forGood ? OnlineAnswer::RefusedForGood : OnlineAnswer::Kept, {});
         },
         {{APIUtils::X_REQ_ID, IapService::XReqId(order->transactionId)}});
-    engine::DelayedCall(Owner::WholeRun(), AnswerWatchdogSeconds, [finish] { finish(OnlineAnswer::Kept, {}); });
 }
 
 void BrekIAPManager::QueueForRecovery(const Order& order, const std::string& productId) {

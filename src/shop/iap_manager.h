@@ -196,6 +196,10 @@ private:
     int _onlineTapItemId = 0;
     bool _onlineTapAnswered = true;
     bool _onlineStoreStarting = false;
+    // One order at a time goes to the back end: each answer carries the balances after it, and an earlier answer that
+    // came last would show the player less than they have.
+    bool _onlineOrderInFlight = false;
+    std::vector<Action> _onlineOrdersWaiting;
 
     bool _storeCreated = false;
     SuccessCallback _callBackSuccess;

@@ -2,6 +2,7 @@
 #include "platform/store/desktop_store.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <filesystem>
 
@@ -91,6 +92,32 @@ TEST_F(DesktopStoreTest, AnOrdersFileThatIsNoFileOfOrdersIsMovedAsideUnread) {
     Frames(2);
     EXPECT_EQ(base::ReadFile(file.string() + ".damaged-2"), huge);
     ASSERT_EQ(Redelivered().size(), 1u);
+}
+
+// A file of orders that cannot be read just now (here: the game may open no more files) is left where it is, not
+// taken for a damaged one: its orders are delivered once it can be read again.
+TEST_F(DesktopStoreTest, AnOrdersFileThatCannotBeReadNowStaysWithItsOrders) {
+    const std::filesystem::path file = platform::DesktopStore::OrdersFile();
+    store->Pay(kPack);
+    Frames(2);
+    ASSERT_EQ(pending.size(), 1u);
+    const platform::StoreOrderPtr order = pending.front();
+    rlimit files{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &files), 0);
+    const rlimit none{0, files.rlim_max};
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &none), 0);
+    bool refused = false;
+    try {
+        store->Confirm(order);
+    } catch (const std::filesystem::filesystem_error&) {
+        refused = true;
+    }
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &files), 0);
+    EXPECT_TRUE(refused);
+    EXPECT_FALSE(std::filesystem::exists(file.string() + ".damaged"));
+    const std::vector<platform::StoreOrderPtr> kept = Redelivered();
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0]->transactionId, order->transactionId);
 }
 
 // A draft that a write cut short left behind, even a link to another file, is neither written through nor in the way.

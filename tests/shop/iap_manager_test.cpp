@@ -85,6 +85,15 @@ protected:
     BrekIAPManager& Iap() { return *BrekIAPManager::Instance(); }
 
     // Taps a pack, and says what the tap heard.
+    // Where the back end keeps the books, and its shop lists the pack for money.
+    void StartOnlineWithPack() {
+        options.settings.offlineMode = false;
+        StartOnStage();
+        backend.AnswerJson("/brek/shopping/items", R"([{"itemId": 2, "itemName": "Flower", "propertyCode": "flower",
+            "shopCategory": "FLOWER", "iapProductId": "flower.pack.400", "priceInFlower": 0, "quantity": 400,
+            "iap": true}])");
+    }
+
     void Buy(const std::string& product = kPack) {
         Iap().BuyProduct(
             PurchaseIntent::ForBase(2, product),
@@ -232,6 +241,14 @@ TEST_F(IapManagerTest, OnlineAnOrderStaysWithTheStoreUntilTheBackEndHasCreditedI
          {.status = 401, .body = R"({"status": 401, "error": "Unauthorized"})"},
          "PURCHASE_PENDING_RETRY;",
          false},
+        {"a payment locked for now",
+         {.status = 423, .body = R"({"status": 423, "error": "PAYMENT_LOCKED"})"},
+         "PURCHASE_PENDING_RETRY;",
+         false},
+        {"too early to take it",
+         {.status = 425, .body = R"({"status": 425, "error": "TOO_EARLY"})"},
+         "PURCHASE_PENDING_RETRY;",
+         false},
         {"a refusal for good",
          {.status = 400, .body = R"({"status": 400, "error": "RECEIPT_INVALID"})"},
          "PURCHASE_REFUSED;",
@@ -318,11 +335,7 @@ TEST_F(IapManagerTest, OnlineEachFailureOfAPaidPurchaseSaysWhatBecameOfIt) {
 // as the main menu starts, under the same id, credited once and confirmed; what the store delivers again after that is
 // nothing. An order of another product, or whose receipt cannot be read, is not taken by the waiting tap.
 TEST_F(IapManagerTest, OnlineAnOrderDeliveredAgainIsSentAtTheNextStartAndCreditedOnce) {
-    options.settings.offlineMode = false;
-    StartOnStage();
-    backend.AnswerJson("/brek/shopping/items", R"([{"itemId": 2, "itemName": "Flower", "propertyCode": "flower",
-        "shopCategory": "FLOWER", "iapProductId": "flower.pack.400", "priceInFlower": 0, "quantity": 400,
-        "iap": true}])");
+    StartOnlineWithPack();
     backend.Answer(kV4, {{.status = 503, .body = R"({"status": 503})"}, {.body = kCredited}});
     store->unconfirmed = {FakeStore::Order("GPA.KEPT")};
     Iap().RunPendingRecovery();  // the main menu starts the store, which delivers the order again
@@ -352,6 +365,27 @@ TEST_F(IapManagerTest, OnlineAnOrderDeliveredAgainIsSentAtTheNextStartAndCredite
     Gone("PopupShopConfirm");
     EXPECT_EQ(Iap().PendingCount(), 0);
     EXPECT_EQ(Iap().ParkedCount(), 1);  // the other product is on no item of the back end's list
+}
+
+// An order recovered at the start and the one a tap pays for meanwhile go to the back end one after the other, so
+// that the balances the player is left with are those after both, whichever answer would have come first.
+TEST_F(IapManagerTest, OnlineOrdersGoOneAtATimeSoTheLastBalancesShow) {
+    StartOnlineWithPack();
+    backend.Answer(
+        kV4, {{.body = kCredited, .delay = 2}, {.body = R"({"status": "SUCCESS", "userProperty": {"flower": 1250}})"}});
+    store->unconfirmed = {FakeStore::Order("GPA.KEPT")};
+    Iap().RunPendingRecovery();
+    Until([&] { return backend.Received(kV4).size() == 1; });
+    Buy();
+    store->callbacks.purchasePending(FakeStore::Order("GPA.TAP"));
+    Wait(1);
+    EXPECT_EQ(backend.Received(kV4).size(), 1u);  // the tap's order waits for the answer to the first
+    Wait(4);
+    ASSERT_EQ(backend.Received(kV4).size(), 2u);
+    EXPECT_EQ(backend.Received(kV4).back().headers.at("x-req-id"), IapService::XReqId("GPA.TAP"));
+    EXPECT_EQ(heard, "success;1250;");
+    EXPECT_EQ(store->confirmed, (std::vector<std::string>{"GPA.KEPT", "GPA.TAP"}));
+    EXPECT_EQ(BrekDataManager::Instance()->GetUserData()->Flower(), 1250);
 }
 
 }  // namespace

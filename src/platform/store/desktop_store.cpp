@@ -309,6 +309,11 @@ std::vector<StoreOrderPtr> DesktopStore::LoadOrders() const {
     const std::filesystem::path file = OrdersFile();
     const base::FileRead read = base::TryReadFile(file, kOrdersFileLimit);
     if (read.Missing()) return orders;
+    if (!read.bytes && !read.unfit) {
+        // Not set aside: the orders in it are still to be delivered once it can be read.
+        throw std::filesystem::filesystem_error("the kept orders cannot be read now (" + read.error + ")", file,
+                                                std::make_error_code(std::errc::io_error));
+    }
     if (!read.bytes) {
         const std::filesystem::path aside = MoveAside(file);
         base::LogError("[Store] the kept orders cannot be read ({}), and are set aside in {}", read.error,
