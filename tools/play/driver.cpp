@@ -143,7 +143,7 @@ void Driver::TimedFrame() {
     const Clock::time_point start = Clock::now();
     engine::StepFrame();
     const Clock::time_point updated = Clock::now();
-    renderer.Prepare(start + engine::kFrameWaitsForDrawingsUntil);
+    renderer.Prepare(start + engine::FrameWaitsForDrawingsFor(refreshHertz));
     const Clock::time_point prepared = Clock::now();
     const double processor = ThreadProcessorMilliseconds() - processorAtStart;
     renderer.SendTextures();

@@ -51,6 +51,7 @@ public:
     // what each of the two cost.
     std::function<void(double updateMilliseconds, double drawListMilliseconds, double processorMilliseconds)>
         onFrameTimed;
+    float refreshHertz = 60;  // of the display that timed frames are built for
     std::string currentStep;  // the script's line being played, for reports
 
     // ---- The world around the game. A step that needs the game starts it. ----

@@ -1,6 +1,8 @@
 #include "engine/widgets/container.h"
 
+#include "engine/assets/atlas.h"
 #include "engine/render/canvas.h"
+#include "engine/render/renderer.h"
 #include "engine/tween/ease.h"
 
 namespace engine {
@@ -32,6 +34,11 @@ void Container::Show() {
     Enter(Visibility::Showing);
     BeforeShow();
     Pose(_progress);
+    if (transition != Transition::None && _progress == 0 && Atlas::Instance().animating) {
+        _heldUntil = std::chrono::steady_clock::now() + kMostHeld;
+        _heldSince = Atlas::Instance().Frame();
+        GroupOf(*GetNode()).ahead = true;
+    }
     GetNode()->SetActive(true);
     if (self && IsShowing()) onShow.Raise();
     if (self && IsShowing() && transition == Transition::None) FinishShowing();
@@ -64,6 +71,10 @@ void Container::InstantHide() {
 
 void Container::Update() {
     if (!IsShowing() && !IsHiding()) return;
+    if (_heldUntil) {
+        if (std::chrono::steady_clock::now() < *_heldUntil && DrawingsComingAhead(_heldSince)) return;
+        StopHolding();
+    }
     const float target = IsShowing() ? 1 : 0;
     const float seconds = IsShowing() ? showSeconds : hideSeconds;
     Pose(seconds > 0 ? base::MoveTowards(_progress, target, RealDeltaTime() / seconds) : target);
@@ -83,7 +94,14 @@ void Container::OnDisable() {
     _progress = 0;
 }
 
+void Container::StopHolding() {
+    if (!_heldUntil) return;
+    _heldUntil.reset();
+    GroupOf(*GetNode()).ahead = false;
+}
+
 void Container::Enter(Visibility state) {
+    if (state != Visibility::Showing) StopHolding();
     if ((state == Visibility::Hiding) != IsHiding()) GroupOf(*GetNode()).interactable = IsHiding();
     _state = state;
 }

@@ -2,9 +2,14 @@
 //
 //     Hidden -Show-> Showing -> Visible -Hide-> Hiding -> Hidden
 //
-// Either call turns a running animation round. While it hides, its controls do nothing.
+// Either call turns a running animation round. While it hides, its controls do nothing. On a display, one that shows
+// with a transition first stays wholly transparent while the drawings that it shows are rasterised, drawn ahead
+// (CanvasGroup::ahead), for at most kMostHeld of the wall clock, on which the raster workers run: so its first frames
+// show it whole, and wait for nothing.
 #pragma once
 
+#include <chrono>
+#include <cstdint>
 #include <optional>
 
 #include "engine/scene/component.h"
@@ -18,6 +23,8 @@ NAMED_ENUM(Transition, None, Fade, Spring, FromTop, FromBottom, FromLeft, FromRi
 class Container : public Component {
 public:
     FIELDS(transition, showSeconds, hideSeconds, _content);
+
+    static constexpr std::chrono::milliseconds kMostHeld{250};
 
     Transition transition = Transition::Fade;
     float showSeconds = 0.25f;
@@ -58,11 +65,14 @@ private:
     void FinishShowing();
     void FinishHiding();
     void MoveContent(Node& content);
+    void StopHolding();
 
     Ref<Node> _content;  // what springs or slides; the whole of it by default
     Visibility _state = Visibility::Hidden;
-    float _progress = 0;            // 0 hidden, 1 visible
-    std::optional<RestPose> _rest;  // kept while the content is away from it
+    float _progress = 0;                                              // 0 hidden, 1 visible
+    std::optional<RestPose> _rest;                                    // kept while the content is away from it
+    std::optional<std::chrono::steady_clock::time_point> _heldUntil;  // while its drawings are on their way
+    std::int64_t _heldSince = 0;                                      // the atlas's frame
 };
 
 }  // namespace engine
