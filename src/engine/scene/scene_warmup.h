@@ -1,9 +1,10 @@
-// What a scene is built of, read while it loads rather than in the frame in which it appears: its files, a few in each
-// frame of the first half of its preparation, then the rigs and drawings of the nodes that it shows at once. The last
-// frame, which may also build the scene, is left alone. Reading ahead changes nothing that a run does; what fails is
+// What a scene is built of, read while it loads rather than in the frame in which it appears: its files, then the rigs
+// and drawings of the nodes that it shows at once, for a few milliseconds in each frame of its preparation but the
+// last, which builds the scene and reads what is left. Reading ahead changes nothing that a run does; what fails is
 // reported where it is used, as before. Inside the engine only.
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,9 @@ namespace engine {
 
 class SceneWarmup {
 public:
+    // Of the main thread's time in each frame: about a third of a 120 Hz display's.
+    static constexpr std::chrono::microseconds kBudgetPerFrame{2500};
+
     SceneWarmup(std::string scene, int frames);
 
     // Frame `frame` of the preparation's `frames`, from 1.
@@ -23,7 +27,7 @@ private:
 
     std::string _scene;
     int _readingFrames = 1;  // all but the last
-    int _fileFrames = 1;     // of those; the rest are the assets'
+    bool _assetsListed = false;
     std::vector<BlueprintFile> _files;
     std::size_t _filesRead = 0;
     std::vector<Action> _assets;

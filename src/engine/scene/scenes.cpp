@@ -26,6 +26,7 @@ struct Request {
     std::vector<Action> work;
     size_t workDone = 0;
     std::unique_ptr<SceneWarmup> warmup;  // for a load spread over frames
+    Ref<Node> built;  // for a load spread over frames: its nodes, asleep under a holder, built a frame before they wake
 };
 
 struct SceneState {
@@ -51,12 +52,13 @@ void Prepare(Request& request) {
     request.operation->progress = kPreparedProgress * (static_cast<float>(request.framesDone) / request.frames);
 }
 
-void Unload(std::vector<std::string> scenes) {
+// All but `keep`: the nodes of a scene built ahead, which may have the name of one that goes.
+void Unload(std::vector<std::string> scenes, const Node* keep = nullptr) {
     World& world = World::Current();
     // Nodes that are made during the teardown belong to the old scenes and go in another round.
     for (std::vector<Node*> doomed;; doomed.clear()) {
         std::ranges::copy_if(world.roots, back_inserter(doomed), [&](const Node* root) {
-            return std::ranges::find(scenes, root->SceneName()) != scenes.end();
+            return root != keep && std::ranges::find(scenes, root->SceneName()) != scenes.end();
         });
         if (doomed.empty()) break;
         world.DestroyNow(doomed);
@@ -66,15 +68,28 @@ void Unload(std::vector<std::string> scenes) {
     for (const std::string& scene : scenes) Scenes().onUnloaded.Raise(scene);
 }
 
-void Activate(const std::string& scene, LoadMode mode) {
+// The top-level nodes are built under one holder so that they can refer to each other. It sleeps, so nothing sees it:
+// no component has been made to run, and it is neither drawn nor found.
+Node* BuildAsleep(const std::string& scene) {
     World& world = World::Current();
     const Blueprint& blueprint = SceneBlueprint(scene);
-    if (mode == LoadMode::Single) Unload(State().loaded);
+    const std::string earlier = std::exchange(world.activeScene, scene);  // which its nodes belong to
+    try {
+        Node* holder = BuildDormant(blueprint);
+        world.activeScene = earlier;
+        return holder;
+    } catch (...) {
+        world.activeScene = earlier;
+        throw;
+    }
+}
+
+void Activate(const std::string& scene, LoadMode mode, Node* built) {
+    World& world = World::Current();
+    Node* holder = built ? built : BuildAsleep(scene);
+    if (mode == LoadMode::Single) Unload(State().loaded, holder);
     const std::string earlier = std::exchange(world.activeScene, scene);
     State().loaded.push_back(scene);
-
-    // The top-level nodes are built under one holder so that they can refer to each other.
-    Node* holder = BuildDormant(blueprint);
     const std::vector<Node*> roots = holder->Children();
     for (Node* root : roots) world.Place(*root, nullptr);
     holder->DestroyNow();
@@ -108,12 +123,17 @@ void StepSceneLoads() {
     if (requests.empty()) return;
     Request& next = requests.front();
     if (next.framesDone < next.frames) Prepare(next);
-    if (next.framesDone < next.frames || !next.operation->allowActivation) return;
+    if (next.framesDone < next.frames) return;
+    // A load spread over frames builds its nodes in a frame of its own, and wakes them in a later one.
+    const bool buildFirst = next.mode && next.frames > 1 && !next.built;
+    if (buildFirst && base::Guarded(next.scene, [&] { next.built = BuildAsleep(next.scene); })) return;
+    if (!buildFirst && !next.operation->allowActivation) return;
 
     const Request request = std::move(next);
     requests.pop_front();
-    const bool succeeded = base::Guarded(
-        request.scene, [&] { request.mode ? Activate(request.scene, *request.mode) : Unload({request.scene}); });
+    const bool succeeded = !buildFirst && base::Guarded(request.scene, [&] {
+        request.mode ? Activate(request.scene, *request.mode, request.built.Get()) : Unload({request.scene});
+    });
     request.operation->progress = 1;
     request.operation->isDone = true;
     if (succeeded) request.operation->onCompleted.Raise();
