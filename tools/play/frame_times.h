@@ -30,6 +30,9 @@ private:
 
     std::size_t NameIndex(const std::string& name);
 
+    std::string Line(const Frame& frame) const;
+
+    double _refreshHertz;
     std::vector<Frame> _frames;
     std::vector<std::string> _names;
 };
