@@ -29,6 +29,7 @@ constexpr int kLetterboxFadeSteps = 16;
 
 struct Veils {
     std::set<const void*> up;
+    std::set<const void*> whole;  // of those, the ones that are fully shown
 };
 
 // What the list built last lacked of the parts drawn ahead.
@@ -207,9 +208,14 @@ bool DrawingsComingAhead(std::int64_t since) {
     return report.frame <= since || report.missing;
 }
 
-void SetVeil(const void* veil, bool covers) {
-    std::set<const void*>& up = base::Global<Veils>().up;
-    covers ? void(up.insert(veil)) : void(up.erase(veil));
+void SetVeil(const void* veil, bool covers, bool whole) {
+    Veils& veils = base::Global<Veils>();
+    covers ? void(veils.up.insert(veil)) : void(veils.up.erase(veil));
+    covers&& whole ? void(veils.whole.insert(veil)) : void(veils.whole.erase(veil));
+}
+
+bool IsScreenVeiled() {
+    return !base::Global<Veils>().whole.empty();
 }
 
 void PrepareFrame(DrawList& list, std::chrono::steady_clock::time_point deadline) {

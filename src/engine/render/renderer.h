@@ -33,7 +33,9 @@ bool DrawingsComingAhead(std::int64_t since);
 
 // A veil that covers the screen while it loads, such as the loading popup, keeps frames from being held back for
 // drawings still on their way: what they belong to is under it.
-void SetVeil(const void* veil, bool covers);
+void SetVeil(const void* veil, bool covers, bool whole = false);
+// Whether a veil is fully shown: nothing under it can be seen.
+bool IsScreenVeiled();
 
 // All that a window does to show a frame, short of the graphics card: the atlas moves on to a new frame, and the list
 // is built. When it lacked drawings that the raster workers are making, it waits for them, and is built again with

@@ -1,7 +1,7 @@
 // What a scene is built of, read while it loads rather than in the frame in which it appears: its files, then the rigs
 // and drawings of the nodes that it shows at once, for a few milliseconds in each frame of its preparation but the
-// last, which builds the scene and reads what is left. Reading ahead changes nothing that a run does; what fails is
-// reported where it is used, as before. Inside the engine only.
+// last two, which build the scene (reading what is left) and wake it. Reading ahead changes nothing that a run does;
+// what fails is reported where it is used, as before. Inside the engine only.
 #pragma once
 
 #include <chrono>
@@ -26,7 +26,7 @@ private:
     void ListAssets();
 
     std::string _scene;
-    int _readingFrames = 1;  // all but the last
+    int _readingFrames = 1;  // all but the last two
     bool _assetsListed = false;
     std::vector<BlueprintFile> _files;
     std::size_t _filesRead = 0;

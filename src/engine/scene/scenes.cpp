@@ -5,6 +5,7 @@
 #include "base/global.h"
 #include "base/log.h"
 #include "engine/assets/content.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/blueprint.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/scene_warmup.h"
@@ -116,6 +117,15 @@ Node* FindActive(const std::function<bool(Node&)>& matches, const std::vector<No
     return nullptr;
 }
 
+// Ends the first request.
+void Finish(bool succeeded) {
+    const Request request = std::move(State().requests.front());
+    State().requests.pop_front();
+    request.operation->progress = 1;
+    request.operation->isDone = true;
+    if (succeeded) request.operation->onCompleted.Raise();
+}
+
 }  // namespace
 
 void StepSceneLoads() {
@@ -123,20 +133,19 @@ void StepSceneLoads() {
     if (requests.empty()) return;
     Request& next = requests.front();
     if (next.framesDone < next.frames) Prepare(next);
-    if (next.framesDone < next.frames) return;
-    // A load spread over frames builds its nodes in a frame of its own, and wakes them in a later one.
-    const bool buildFirst = next.mode && next.frames > 1 && !next.built;
-    if (buildFirst && base::Guarded(next.scene, [&] { next.built = BuildAsleep(next.scene); })) return;
-    if (!buildFirst && !next.operation->allowActivation) return;
-
-    const Request request = std::move(next);
-    requests.pop_front();
-    const bool succeeded = !buildFirst && base::Guarded(request.scene, [&] {
-        request.mode ? Activate(request.scene, *request.mode, request.built.Get()) : Unload({request.scene});
-    });
-    request.operation->progress = 1;
-    request.operation->isDone = true;
-    if (succeeded) request.operation->onCompleted.Raise();
+    // A load spread over frames builds its nodes, asleep, in the frame before it wakes them; under a veil the scenes
+    // that it replaces go in that frame too, as nothing of them shows, and what is made meanwhile belongs to the scene
+    // that comes. The scene wakes in the same frame as it would have otherwise.
+    if (next.mode && next.frames > 1 && !next.built && next.framesDone >= next.frames - 1) {
+        if (!base::Guarded(next.scene, [&] { next.built = BuildAsleep(next.scene); })) return Finish(false);
+        if (*next.mode == LoadMode::Single && next.operation->allowActivation && IsScreenVeiled()) {
+            base::Guarded(next.scene, [&] { Unload(State().loaded, next.built.Get()); });
+            World::Current().activeScene = next.scene;
+        }
+    }
+    if (next.framesDone < next.frames || !next.operation->allowActivation) return;
+    Finish(base::Guarded(
+        next.scene, [&] { next.mode ? Activate(next.scene, *next.mode, next.built.Get()) : Unload({next.scene}); }));
 }
 
 std::shared_ptr<SceneOperation> LoadSceneAsync(std::string_view name, LoadMode mode) {

@@ -10,6 +10,7 @@
 #include "engine/scene/register.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/templates.h"
+#include "engine/widgets/popup.h"
 #include "play/temporary_folder.h"
 
 namespace engine {
@@ -103,6 +104,34 @@ TEST_F(SceneTest, AHeldLoadWaitsThenCompletesBeforeTheStarts) {
     StepFrame();
     EXPECT_EQ(TakeDiary(), "one:disable one:destroy two:create two:enable completed two:start ");
     EXPECT_TRUE(kept);
+}
+
+// Under a veil nothing of the old scene shows, so a load spread over frames lets it go in a frame of its own; otherwise
+// it goes as the new one wakes.
+TEST_F(SceneTest, UnderAVeilThatIsFullyShownTheOldSceneGoesAFrameBeforeTheNewOneWakes) {
+    const auto frameByFrame = [] {
+        LoadScene("ProbeOne");
+        StepFrame();
+        TakeDiary();
+        LoadSceneAsync("ProbeTwo");
+        std::vector<std::string> frames;
+        for (int frame = 0; frame < 10; ++frame) {
+            StepFrame();
+            if (std::string diary = TakeDiary(); !diary.empty()) frames.push_back(diary);
+        }
+        return frames;
+    };
+    EXPECT_EQ(frameByFrame(), std::vector<std::string>{"one:disable one:destroy two:create two:enable two:start "});
+
+    auto* veil = Node::Create("Veil")->Add<Popup>();
+    veil->GetNode()->KeepAcrossScenes();
+    veil->waitsForDrawings = true;
+    veil->InstantShow();
+    StepFrame();
+    EXPECT_EQ(frameByFrame(),
+              (std::vector<std::string>{"one:disable one:destroy ", "two:create two:enable two:start "}));
+    EXPECT_TRUE(FindNode("Two"));
+    EXPECT_EQ(ActiveScene(), "ProbeTwo");
 }
 
 TEST_F(SceneTest, AnAdditiveSceneComesAndGoesAlone) {
