@@ -147,7 +147,8 @@ void Driver::TimedFrame() {
     const Clock::time_point prepared = Clock::now();
     const double processor = ThreadProcessorMilliseconds() - processorAtStart;
     renderer.SendTextures();
-    onFrameTimed(Milliseconds(updated - start).count(), Milliseconds(prepared - updated).count(), processor);
+    onFrameTimed(Milliseconds(updated - start).count(), Milliseconds(prepared - updated).count(), processor,
+                 renderer.MissingShare());
 }
 
 void Driver::Wait(float seconds) {

@@ -10,10 +10,11 @@
 namespace play {
 
 FrameTimes::FrameTimes(Driver& driver) : _refreshHertz(driver.refreshHertz) {
-    driver.onFrameTimed = [this, &driver](double update, double drawList, double processor) {
+    driver.onFrameTimed = [this, &driver](double update, double drawList, double processor, float missing) {
         std::string scene = base::Join(engine::LoadedScenes(), "+");
         if (engine::IsLoadingScene()) scene += " (loading)";
-        _frames.push_back({update + drawList, drawList, processor, NameIndex(scene), NameIndex(driver.currentStep)});
+        _frames.push_back(
+            {update + drawList, drawList, processor, missing, NameIndex(scene), NameIndex(driver.currentStep)});
     };
 }
 
@@ -50,6 +51,13 @@ std::string FrameTimes::Report(std::size_t slowest) const {
         "on the main thread's processor: worst {:.2f} ms, {} over {:.0f} ms\n",
         _frames.size(), _refreshHertz, total / static_cast<double>(_frames.size()), p99.milliseconds,
         sorted.front().milliseconds, overBudget, budget, mostWorking, overBudgetWorking, budget);
+    // A window keeps its last picture rather than show more than a quarter of the screen missing (renderer.h).
+    const auto lacking = std::ranges::count_if(_frames, [](const Frame& frame) { return frame.missing > 0; });
+    const auto held = std::ranges::count_if(_frames, [](const Frame& frame) { return frame.missing > 0.25f; });
+    report += fmt::format(
+        "drawn with drawings still on their way: {} frames, {} of them lacking more than a quarter of "
+        "the screen\n",
+        lacking, held);
     report += "\nslowest frames:\n";
     for (std::size_t index = 0; index < std::min(slowest, sorted.size()); ++index) report += Line(sorted[index]);
     std::ranges::sort(sorted, std::ranges::greater{}, &Frame::processor);

@@ -24,6 +24,7 @@ private:
         double milliseconds;  // both together
         double drawList;
         double processor;   // the main thread's own processor time in both
+        float missing;      // the share of the screen that drawings still being rasterised would have covered
         std::size_t scene;  // into _names
         std::size_t step;
     };

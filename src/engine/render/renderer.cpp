@@ -315,6 +315,11 @@ void Renderer::Prepare(std::chrono::steady_clock::time_point deadline) {
     PrepareFrame(*_list, deadline);
 }
 
+float Renderer::MissingShare() const {
+    const float screen = Screen::PixelSize().x * Screen::PixelSize().y;
+    return screen > 0 ? _list->MissingPixels() / screen : 0;
+}
+
 void Renderer::Paint() {
     SDL_SetRenderDrawColor(_device, 0, 0, 0, 255);
     SDL_RenderClear(_device);

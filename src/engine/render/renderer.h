@@ -74,6 +74,8 @@ public:
     // its new pixels on their way to the graphics card.
     void Prepare(std::chrono::steady_clock::time_point deadline);
     void SendTextures();
+    // Of the screen, what the list prepared last lacked of drawings still being rasterised.
+    float MissingShare() const;
 
 private:
     struct Page {
