@@ -5,6 +5,7 @@
 
 #include "engine/assets/picture.h"
 #include "engine/rig/rig_data.h"
+#include "engine/scene/templates.h"
 
 namespace engine {
 namespace {
@@ -65,6 +66,9 @@ void SceneWarmup::ListAssets() {
         } else if (Picture::Exists(name)) {
             // On a display, naming it sets a worker reading it, so that taking it later seldom waits.
             _assets.emplace_back([picture = Picture(name)] { picture.Drawing(); });
+        } else if (HasTemplate(name)) {
+            // A template named in a field is most often instantiated as the scene wakes.
+            _assets.emplace_back([name] { ReadBlueprintFile({name}); });
         }
     }
 }

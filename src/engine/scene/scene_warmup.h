@@ -1,7 +1,7 @@
-// What a scene is built of, read while it loads rather than in the frame in which it appears: its files, then the rigs
-// and drawings of the nodes that it shows at once, for a few milliseconds in each frame of its preparation but the
-// last two, which build the scene (reading what is left) and wake it. Reading ahead changes nothing that a run does;
-// what fails is reported where it is used, as before. Inside the engine only.
+// What a scene is built of, read while it loads rather than in the frame in which it appears: its files, then the rigs,
+// drawings and templates named by the nodes that it shows at once, for a few milliseconds in each frame of its
+// preparation but the last two, which build the scene (reading what is left) and wake it. Reading ahead changes nothing
+// that a run does; what fails is reported where it is used, as before. Inside the engine only.
 #pragma once
 
 #include <chrono>

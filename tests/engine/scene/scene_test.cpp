@@ -178,9 +178,12 @@ TEST_F(SceneTest, ASceneThatLoadsOverFramesIsReadBeforeItsLastFrameAndBuiltAsIfR
         std::filesystem::create_directories((folder.Path() / file).parent_path());
         std::ofstream(folder.Path() / file) << text;
     };
-    write("scenes/Ahead.json", R"({"nodes": [{"name": "Ahead", "use": "AheadHand"}]})");
+    // A template named in a field, as one that a component instantiates as it wakes, is read ahead too.
+    write("scenes/Ahead.json",
+          R"({"nodes": [{"name": "Ahead", "use": "AheadHand"}, {"name": "Maker", "Probe": {"label": "AheadMade"}}]})");
     write("templates/AheadHand.json",
-          R"({"children": [{"name": "Hand", "use": "ProbeHand", "in": {"Card1": {"Probe": {"label": "one"}}}}]})");
+          R"({"children": [{"name": "Hand", "use": "ProbeHand", "in": {"Card1": {"Probe": {"label": "made"}}}}]})");
+    write("templates/AheadMade.json", R"({"name": "Made", "use": "AheadHand"})");
     AddContentRoot(folder.Path());
 
     const auto load = LoadSceneAsync("Ahead");
@@ -191,8 +194,9 @@ TEST_F(SceneTest, ASceneThatLoadsOverFramesIsReadBeforeItsLastFrameAndBuiltAsIfR
     load->allowActivation = true;
     StepFrame();
     ASSERT_TRUE(FindNode("Ahead/Hand/Card2")) << TakeDiary();
-    EXPECT_EQ(FindNode("Ahead/Hand/Card1")->Get<Probe>()->label, "one");
+    EXPECT_EQ(FindNode("Ahead/Hand/Card1")->Get<Probe>()->label, "made");
     EXPECT_EQ(FindNode("Ahead/Hand/Card2")->Get<Probe>()->other->label, "ace");
+    EXPECT_EQ(Instantiate("AheadMade")->Find("Hand/Card1")->Get<Probe>()->label, "made");
     TakeDiary();
 
     // What is faulty is reported once, as the scene is built, and not by the reading ahead.
