@@ -35,7 +35,7 @@ void Container::Show() {
     BeforeShow();
     Pose(_progress);
     if (transition != Transition::None && _progress == 0 && Atlas::Instance().animating) {
-        _heldUntil = std::chrono::steady_clock::now() + kMostHeld;
+        _heldFor = 0;
         _heldSince = Atlas::Instance().Frame();
         GroupOf(*GetNode()).ahead = true;
     }
@@ -71,8 +71,11 @@ void Container::InstantHide() {
 
 void Container::Update() {
     if (!IsShowing() && !IsHiding()) return;
-    if (_heldUntil) {
-        if (std::chrono::steady_clock::now() < *_heldUntil && DrawingsComingAhead(_heldSince)) return;
+    if (_heldFor >= 0) {
+        if (_heldFor < kMostHeldSeconds && DrawingsComingAhead(_heldSince)) {
+            _heldFor += RealDeltaTime();
+            return;
+        }
         StopHolding();
     }
     const float target = IsShowing() ? 1 : 0;
@@ -95,8 +98,8 @@ void Container::OnDisable() {
 }
 
 void Container::StopHolding() {
-    if (!_heldUntil) return;
-    _heldUntil.reset();
+    if (_heldFor < 0) return;
+    _heldFor = -1;
     GroupOf(*GetNode()).ahead = false;
 }
 

@@ -4,11 +4,10 @@
 //
 // Either call turns a running animation round. While it hides, its controls do nothing. On a display, one that shows
 // with a transition first stays wholly transparent while the drawings that it shows are rasterised, drawn ahead
-// (CanvasGroup::ahead), for at most kMostHeld of the wall clock, on which the raster workers run: so its first frames
-// show it whole, and wait for nothing.
+// (CanvasGroup::ahead), for at most kMostHeldSeconds of real time: so its first frames show it whole, and wait for
+// nothing.
 #pragma once
 
-#include <chrono>
 #include <cstdint>
 #include <optional>
 
@@ -24,7 +23,7 @@ class Container : public Component {
 public:
     FIELDS(transition, showSeconds, hideSeconds, _content);
 
-    static constexpr std::chrono::milliseconds kMostHeld{250};
+    static constexpr float kMostHeldSeconds = 0.25f;
 
     Transition transition = Transition::Fade;
     float showSeconds = 0.25f;
@@ -69,10 +68,10 @@ private:
 
     Ref<Node> _content;  // what springs or slides; the whole of it by default
     Visibility _state = Visibility::Hidden;
-    float _progress = 0;                                              // 0 hidden, 1 visible
-    std::optional<RestPose> _rest;                                    // kept while the content is away from it
-    std::optional<std::chrono::steady_clock::time_point> _heldUntil;  // while its drawings are on their way
-    std::int64_t _heldSince = 0;                                      // the atlas's frame
+    float _progress = 0;            // 0 hidden, 1 visible
+    std::optional<RestPose> _rest;  // kept while the content is away from it
+    float _heldFor = -1;            // real seconds, while its drawings are on their way; below 0 when not held
+    std::int64_t _heldSince = 0;    // the atlas's frame
 };
 
 }  // namespace engine

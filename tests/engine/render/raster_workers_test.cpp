@@ -8,8 +8,6 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/popup.h"
 
-#include <thread>
-
 namespace engine {
 namespace {
 
@@ -276,8 +274,7 @@ TEST_F(RasterWorkersTest, AFrameWaitsOnlyForDrawingsThatWouldShowNothing) {
 }
 
 // A popup that is about to show asks for its drawings while it is still wholly transparent, and shows once they have
-// come: no frame lacks them, so none waits. One whose drawings do not come shows anyway, a quarter of a second later
-// on the clock that the workers run on.
+// come: no frame lacks them, so none waits. One whose drawings do not come shows anyway, a quarter of a second later.
 TEST_F(RasterWorkersTest, APopupAboutToShowIsRasterisedAheadAndShowsOnceItsDrawingsHaveCome) {
     OnADisplay();
     DrawList list;
@@ -316,9 +313,9 @@ TEST_F(RasterWorkersTest, APopupAboutToShowIsRasterisedAheadAndShowsOnceItsDrawi
     popup->InstantHide();
     Frames();
     const Ref<Popup> patient = open("raster_probe_badge");
-    Frames(30);
-    EXPECT_EQ(opacity(patient), 0) << "however many frames pass";
-    std::this_thread::sleep_for(Container::kMostHeld);
+    const int held = base::CeilToInt(Container::kMostHeldSeconds / kFrameSeconds);
+    Frames(held - 1);
+    EXPECT_EQ(opacity(patient), 0);
     Frames(2);
     EXPECT_GT(opacity(patient), 0) << "it waited long enough";
     EXPECT_EQ(workers.PendingUrgent(), 1);
