@@ -45,7 +45,10 @@ void SceneWarmup::Step(int frame) {
     while (_filesRead < _files.size() && inTime()) ReadBlueprintFile(_files[_filesRead++]);
     if (_filesRead < _files.size() || !inTime()) return;
     if (!std::exchange(_assetsListed, true)) ListAssets();
-    while (_assetsRead < _assets.size() && inTime()) _assets[_assetsRead++]();
+    while (_assetsRead < _assets.size() && inTime()) {
+        _assets[_assetsRead++]();
+        ListAssetsAmong(std::exchange(_namedByTemplates, {}));
+    }
 }
 
 void SceneWarmup::ListAssets() {
@@ -55,7 +58,12 @@ void SceneWarmup::ListAssets() {
     } catch (const std::exception&) {
         return;  // the activation reports it
     }
+    ListAssetsAmong(names);
+}
+
+void SceneWarmup::ListAssetsAmong(const std::set<std::string, std::less<>>& names) {
     for (const std::string& name : names) {
+        if (!_listed.insert(name).second) continue;
         if (RigData::Exists(name)) {
             _assets.emplace_back([name] {
                 try {
@@ -67,8 +75,14 @@ void SceneWarmup::ListAssets() {
             // On a display, naming it sets a worker reading it, so that taking it later seldom waits.
             _assets.emplace_back([picture = Picture(name)] { picture.Drawing(); });
         } else if (HasTemplate(name)) {
-            // A template named in a field is most often instantiated as the scene wakes.
-            _assets.emplace_back([name] { ReadBlueprintFile({name}); });
+            // A template named in a field is most often instantiated as the scene wakes, and what it shows with it.
+            _assets.emplace_back([this, name] {
+                ReadBlueprintFile({name});
+                try {
+                    CollectShown(TemplateBlueprint(name), _namedByTemplates);
+                } catch (const std::exception&) {
+                }
+            });
         }
     }
 }

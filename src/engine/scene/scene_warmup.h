@@ -5,6 +5,7 @@
 #pragma once
 
 #include <chrono>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@ public:
 
 private:
     void ListAssets();
+    void ListAssetsAmong(const std::set<std::string, std::less<>>& names);
 
     std::string _scene;
     int _readingFrames = 1;  // all but the last two
@@ -32,6 +34,8 @@ private:
     std::size_t _filesRead = 0;
     std::vector<Action> _assets;
     std::size_t _assetsRead = 0;
+    std::set<std::string, std::less<>> _listed;            // of the names met, those that became assets or not
+    std::set<std::string, std::less<>> _namedByTemplates;  // by those read since the last listing
 };
 
 }  // namespace engine

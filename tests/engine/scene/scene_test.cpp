@@ -6,6 +6,7 @@
 #include "base/global.h"
 #include "base/log.h"
 #include "engine/assets/content.h"
+#include "engine/assets/picture.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/register.h"
 #include "engine/scene/scenes.h"
@@ -178,12 +179,15 @@ TEST_F(SceneTest, ASceneThatLoadsOverFramesIsReadBeforeItsLastFrameAndBuiltAsIfR
         std::filesystem::create_directories((folder.Path() / file).parent_path());
         std::ofstream(folder.Path() / file) << text;
     };
-    // A template named in a field, as one that a component instantiates as it wakes, is read ahead too.
+    // A template named in a field, as one that a component instantiates as it wakes, is read ahead too, and the
+    // drawings that it shows.
     write("scenes/Ahead.json",
           R"({"nodes": [{"name": "Ahead", "use": "AheadHand"}, {"name": "Maker", "Probe": {"label": "AheadMade"}}]})");
     write("templates/AheadHand.json",
           R"({"children": [{"name": "Hand", "use": "ProbeHand", "in": {"Card1": {"Probe": {"label": "made"}}}}]})");
-    write("templates/AheadMade.json", R"({"name": "Made", "use": "AheadHand"})");
+    write("templates/AheadMade.json",
+          R"({"children": [{"name": "Inner", "use": "AheadHand"}, {"name": "Art", "Probe": {"label": "AheadArt"}}]})");
+    write("art/AheadArt.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="30"></svg>)");
     AddContentRoot(folder.Path());
 
     const auto load = LoadSceneAsync("Ahead");
@@ -191,12 +195,14 @@ TEST_F(SceneTest, ASceneThatLoadsOverFramesIsReadBeforeItsLastFrameAndBuiltAsIfR
     Frames(30);
     std::filesystem::remove_all(folder.Path() / "scenes");
     std::filesystem::remove_all(folder.Path() / "templates");
+    std::filesystem::remove_all(folder.Path() / "art");
     load->allowActivation = true;
     StepFrame();
     ASSERT_TRUE(FindNode("Ahead/Hand/Card2")) << TakeDiary();
     EXPECT_EQ(FindNode("Ahead/Hand/Card1")->Get<Probe>()->label, "made");
     EXPECT_EQ(FindNode("Ahead/Hand/Card2")->Get<Probe>()->other->label, "ace");
-    EXPECT_EQ(Instantiate("AheadMade")->Find("Hand/Card1")->Get<Probe>()->label, "made");
+    EXPECT_EQ(Instantiate("AheadMade")->Find("Inner/Hand/Card1")->Get<Probe>()->label, "made");
+    EXPECT_EQ(Picture("AheadArt").Size(), Vec2(40, 30));
     TakeDiary();
 
     // What is faulty is reported once, as the scene is built, and not by the reading ahead.
