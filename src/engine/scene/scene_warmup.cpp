@@ -33,7 +33,7 @@ void CollectShown(const Blueprint& node, Names& names) {
 }  // namespace
 
 SceneWarmup::SceneWarmup(std::string scene, int frames)
-    : _scene(std::move(scene)), _readingFrames(std::max(frames - 2, 1)) {}
+    : _scene(std::move(scene)), _readingFrames(std::max(frames - 3, 1)) {}
 
 // Each file or asset whole: one that is begun is finished, past the budget if need be.
 void SceneWarmup::Step(int frame) {

@@ -1,7 +1,8 @@
 // What a scene is built of, read while it loads rather than in the frame in which it appears: its files, then the rigs,
 // drawings and templates named by the nodes that it shows at once, for a few milliseconds in each frame of its
-// preparation but the last two, which build the scene (reading what is left) and wake it. Reading ahead changes nothing
-// that a run does; what fails is reported where it is used, as before. Inside the engine only.
+// preparation but the last three, which build the scene (reading what is left), let the old one go and wake the new
+// one. Reading ahead changes nothing that a run does; what fails is reported where it is used, as before. Inside the
+// engine only.
 #pragma once
 
 #include <chrono>
@@ -28,7 +29,7 @@ private:
     void ListAssetsAmong(const std::set<std::string, std::less<>>& names);
 
     std::string _scene;
-    int _readingFrames = 1;  // all but the last two
+    int _readingFrames = 1;  // all but the last three
     bool _assetsListed = false;
     std::vector<BlueprintFile> _files;
     std::size_t _filesRead = 0;

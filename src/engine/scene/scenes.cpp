@@ -27,7 +27,8 @@ struct Request {
     std::vector<Action> work;
     size_t workDone = 0;
     std::unique_ptr<SceneWarmup> warmup;  // for a load spread over frames
-    Ref<Node> built;  // for a load spread over frames: its nodes, asleep under a holder, built a frame before they wake
+    Ref<Node> built;        // for a load spread over frames: its nodes, asleep under a holder, before they wake
+    bool unloaded = false;  // the scenes that it replaces, under a veil, a frame before it wakes
 };
 
 struct SceneState {
@@ -133,15 +134,17 @@ void StepSceneLoads() {
     if (requests.empty()) return;
     Request& next = requests.front();
     if (next.framesDone < next.frames) Prepare(next);
-    // A load spread over frames builds its nodes, asleep, in the frame before it wakes them; under a veil the scenes
-    // that it replaces go in that frame too, as nothing of them shows, and what is made meanwhile belongs to the scene
-    // that comes. The scene wakes in the same frame as it would have otherwise.
-    if (next.mode && next.frames > 1 && !next.built && next.framesDone >= next.frames - 1) {
+    // A load spread over frames builds its nodes, asleep, two frames before it wakes them; under a veil the scenes
+    // that it replaces go in the frame between, as nothing of them shows, and what is made meanwhile belongs to the
+    // scene that comes. The scene wakes in the same frame as it would have otherwise.
+    const bool spread = next.mode && next.frames > 2;
+    if (spread && !next.built && next.framesDone >= next.frames - 2) {
         if (!base::Guarded(next.scene, [&] { next.built = BuildAsleep(next.scene); })) return Finish(false);
-        if (*next.mode == LoadMode::Single && next.operation->allowActivation && IsScreenVeiled()) {
-            base::Guarded(next.scene, [&] { Unload(State().loaded, next.built.Get()); });
-            World::Current().activeScene = next.scene;
-        }
+    } else if (spread && next.built && !next.unloaded && next.framesDone >= next.frames - 1 &&
+               *next.mode == LoadMode::Single && next.operation->allowActivation && IsScreenVeiled()) {
+        next.unloaded = true;
+        base::Guarded(next.scene, [&] { Unload(State().loaded, next.built.Get()); });
+        World::Current().activeScene = next.scene;
     }
     if (next.framesDone < next.frames || !next.operation->allowActivation) return;
     Finish(base::Guarded(
