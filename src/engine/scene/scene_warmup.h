@@ -16,8 +16,9 @@ namespace engine {
 
 class SceneWarmup {
 public:
-    // Of the main thread's time in each frame: about a third of a 120 Hz display's.
-    static constexpr std::chrono::microseconds kBudgetPerFrame{2500};
+    // Of the main thread's time in each frame: under half of a 120 Hz display's, since the first main menu's files take
+    // about 10 ms to read.
+    static constexpr std::chrono::microseconds kBudgetPerFrame{3500};
 
     SceneWarmup(std::string scene, int frames);
 
