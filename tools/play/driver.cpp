@@ -149,11 +149,12 @@ void Driver::TimedFrame() {
     const Clock::time_point start = Clock::now();
     engine::StepFrame();
     const Clock::time_point updated = Clock::now();
-    renderer.Prepare(start + engine::kFrameWaitsForDrawingsUntil);
+    renderer.Prepare(start + engine::FrameWaitsForDrawingsFor(refreshHertz));
     const Clock::time_point prepared = Clock::now();
     const double processor = ThreadProcessorMilliseconds() - processorAtStart;
     renderer.SendTextures();
-    onFrameTimed(Milliseconds(updated - start).count(), Milliseconds(prepared - updated).count(), processor);
+    onFrameTimed(Milliseconds(updated - start).count(), Milliseconds(prepared - updated).count(), processor,
+                 renderer.MissingShare());
 }
 
 void Driver::Wait(float seconds) {

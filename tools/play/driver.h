@@ -50,9 +50,11 @@ public:
     // Time stands still while a handler waits, for a reply from the back end, say.
     base::Event<> onBeforeFrame;
     // When set, every frame also builds its draw list as a window does, rasterising on worker threads, and this is told
-    // what each of the two cost.
-    std::function<void(double updateMilliseconds, double drawListMilliseconds, double processorMilliseconds)>
+    // what each of the two cost, and what share of the screen the list lacked.
+    std::function<void(double updateMilliseconds, double drawListMilliseconds, double processorMilliseconds,
+                       float missingShare)>
         onFrameTimed;
+    float refreshHertz = 60;  // of the display that timed frames are built for
     std::string currentStep;  // the script's line being played, for reports
 
     // ---- The world around the game. A step that needs the game starts it. ----

@@ -1,6 +1,7 @@
 #include "play/frame_times.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 #include "base/strings.h"
@@ -8,11 +9,12 @@
 
 namespace play {
 
-FrameTimes::FrameTimes(Driver& driver) {
-    driver.onFrameTimed = [this, &driver](double update, double drawList, double processor) {
+FrameTimes::FrameTimes(Driver& driver) : _refreshHertz(driver.refreshHertz) {
+    driver.onFrameTimed = [this, &driver](double update, double drawList, double processor, float missing) {
         std::string scene = base::Join(engine::LoadedScenes(), "+");
         if (engine::IsLoadingScene()) scene += " (loading)";
-        _frames.push_back({update + drawList, drawList, processor, NameIndex(scene), NameIndex(driver.currentStep)});
+        _frames.push_back(
+            {update + drawList, drawList, processor, missing, NameIndex(scene), NameIndex(driver.currentStep)});
     };
 }
 
@@ -23,6 +25,11 @@ std::size_t FrameTimes::NameIndex(const std::string& name) {
     return _names.size() - 1;
 }
 
+std::string FrameTimes::Line(const Frame& frame) const {
+    return fmt::format("  {:7.2f} ms ({:7.2f} of it the draw list, {:7.2f} on the processor)  {:<28}  {}\n",
+                       frame.milliseconds, frame.drawList, frame.processor, _names[frame.scene], _names[frame.step]);
+}
+
 std::string FrameTimes::Report(std::size_t slowest) const {
     if (_frames.empty()) return "no frames were timed\n";
     std::vector<Frame> sorted = _frames;
@@ -31,26 +38,31 @@ std::string FrameTimes::Report(std::size_t slowest) const {
     for (const Frame& frame : _frames) total += frame.milliseconds;
     const Frame& p99 = sorted[sorted.size() / 100];
 
-    // What our own code may take of a frame.
-    constexpr double kFrameBudgetMilliseconds = 16;
-    const auto overBudget = std::ranges::count_if(
-        _frames, [](const Frame& frame) { return frame.milliseconds > kFrameBudgetMilliseconds; });
+    // What our own code may take of a frame: 16 ms at 60 Hz, 8 ms at 120 Hz.
+    const double budget = std::floor(1000 / _refreshHertz);
+    const auto overBudget =
+        std::ranges::count_if(_frames, [budget](const Frame& frame) { return frame.milliseconds > budget; });
     const auto overBudgetWorking =
-        std::ranges::count_if(_frames, [](const Frame& frame) { return frame.processor > kFrameBudgetMilliseconds; });
+        std::ranges::count_if(_frames, [budget](const Frame& frame) { return frame.processor > budget; });
     const double mostWorking = std::ranges::max(_frames, {}, &Frame::processor).processor;
 
     std::string report = fmt::format(
-        "{} frames: mean {:.2f} ms, 99th percentile {:.2f} ms, worst {:.2f} ms, {} over {:.0f} ms\n"
+        "{} frames for {:.0f} Hz: mean {:.2f} ms, 99th percentile {:.2f} ms, worst {:.2f} ms, {} over {:.0f} ms\n"
         "on the main thread's processor: worst {:.2f} ms, {} over {:.0f} ms\n",
-        _frames.size(), total / static_cast<double>(_frames.size()), p99.milliseconds, sorted.front().milliseconds,
-        overBudget, kFrameBudgetMilliseconds, mostWorking, overBudgetWorking, kFrameBudgetMilliseconds);
+        _frames.size(), _refreshHertz, total / static_cast<double>(_frames.size()), p99.milliseconds,
+        sorted.front().milliseconds, overBudget, budget, mostWorking, overBudgetWorking, budget);
+    // A window keeps its last picture rather than show more than a quarter of the screen missing (renderer.h).
+    const auto lacking = std::ranges::count_if(_frames, [](const Frame& frame) { return frame.missing > 0; });
+    const auto held = std::ranges::count_if(_frames, [](const Frame& frame) { return frame.missing > 0.25f; });
+    report += fmt::format(
+        "drawn with drawings still on their way: {} frames, {} of them lacking more than a quarter of "
+        "the screen\n",
+        lacking, held);
     report += "\nslowest frames:\n";
-    for (std::size_t index = 0; index < std::min(slowest, sorted.size()); ++index) {
-        const Frame& frame = sorted[index];
-        report +=
-            fmt::format("  {:7.2f} ms ({:7.2f} of it the draw list, {:7.2f} on the processor)  {:<28}  {}\n",
-                        frame.milliseconds, frame.drawList, frame.processor, _names[frame.scene], _names[frame.step]);
-    }
+    for (std::size_t index = 0; index < std::min(slowest, sorted.size()); ++index) report += Line(sorted[index]);
+    std::ranges::sort(sorted, std::ranges::greater{}, &Frame::processor);
+    report += "\nframes that spent most of the main thread's processor:\n";
+    for (std::size_t index = 0; index < std::min(slowest, sorted.size()); ++index) report += Line(sorted[index]);
 
     struct SceneFigures {
         std::size_t frames = 0;

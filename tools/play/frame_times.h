@@ -24,12 +24,16 @@ private:
         double milliseconds;  // both together
         double drawList;
         double processor;   // the main thread's own processor time in both
+        float missing;      // the share of the screen that drawings still being rasterised would have covered
         std::size_t scene;  // into _names
         std::size_t step;
     };
 
     std::size_t NameIndex(const std::string& name);
 
+    std::string Line(const Frame& frame) const;
+
+    double _refreshHertz;
     std::vector<Frame> _frames;
     std::vector<std::string> _names;
 };

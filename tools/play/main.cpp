@@ -53,12 +53,16 @@ int main(int argc, char** argv) {
                          "Build each frame's draw list as a window does, and report the slowest frames");
     commandLine.add_option("--shots", driver.shotFolder,
                            "The folder for the script's screenshots (<build>/journeys/<script's name> unless told)");
+    commandLine
+        .add_option("--refresh", driver.refreshHertz,
+                    "With --frame-times, the display's refresh in hertz that frames are built and measured for")
+        ->check(CLI::Range(24.0, 480.0));
     commandLine.add_option("script", file, "The script, or - for standard input")->required();
+    std::optional<play::FrameTimes> frameTimes;
     try {
         commandLine.parse(argc, argv);
         if (driver.shotFolder.empty()) driver.shotFolder = play::ShotFolderFor(file);
         if (verbose) driver.BeforeEachStart([] { base::SetConsoleLogLevel(base::LogLevel::Info); });
-        std::optional<play::FrameTimes> frameTimes;
         if (timeFrames) frameTimes.emplace(driver);
         play::RunScript(driver, ReadScript(file), file);
         driver.Finish();
@@ -67,6 +71,8 @@ int main(int argc, char** argv) {
         return commandLine.exit(helpOrVersion);
     } catch (const std::exception& error) {
         fmt::print(stderr, "verdimere-play: {}\n", error.what());
+        // The frames up to the failure are worth seeing too.
+        if (frameTimes) fmt::print("the frames before the failure:\n{}", frameTimes->Report());
         return EXIT_FAILURE;
     }
 }

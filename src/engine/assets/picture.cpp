@@ -55,6 +55,11 @@ struct Reading : WorkerJob {
     }
 };
 
+UnreadPictures*& CurrentUnread() {
+    static UnreadPictures* current = nullptr;
+    return current;
+}
+
 }  // namespace
 
 struct Picture::File {
@@ -154,9 +159,26 @@ const SvgDrawing* Picture::Drawing() const {
         return nullptr;
     }
     if (!_file->read) {
+        if (UnreadPictures* unread = CurrentUnread(); unread && _file->reading && !_file->reading->done) {
+            RasterWorkers::Instance().Hasten(_file->reading);
+            ++unread->_count;
+            return nullptr;
+        }
         _file->Read();
     }
     return _file->drawing.get();
+}
+
+UnreadPictures::UnreadPictures() {
+    CurrentUnread() = this;
+}
+
+UnreadPictures* UnreadPictures::Current() {
+    return CurrentUnread();
+}
+
+UnreadPictures::~UnreadPictures() {
+    CurrentUnread() = nullptr;
 }
 
 RasterCache& Picture::Rasters() const {

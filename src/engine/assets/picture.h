@@ -49,7 +49,8 @@ public:
     // Rasterises it now rather than in the frame that first shows it. Does nothing without a display.
     void Preload(float pixelsPerArtUnit) const;
 
-    // For those who draw. Null when empty, or when the file is faulty.
+    // For those who draw. Null when empty, or when the file is faulty; and, while a frame's list is built on a display
+    // (UnreadPictures), while a worker is still reading the file: that one goes before what is made ahead of need.
     const SvgDrawing* Drawing() const;
     RasterCache& Rasters() const;
 
@@ -57,6 +58,24 @@ private:
     struct File;
 
     File* _file = nullptr;
+};
+
+// While one lives, a picture whose file a worker is still reading is not waited for as it is drawn: it shows nothing,
+// as a drawing still being rasterised does, and is counted here. For a frame's list on a display; one at a time.
+class UnreadPictures {
+public:
+    UnreadPictures();
+    ~UnreadPictures();
+    UnreadPictures(const UnreadPictures&) = delete;
+    UnreadPictures& operator=(const UnreadPictures&) = delete;
+
+    static UnreadPictures* Current();
+    // Those met so far, each time it was drawn.
+    int Count() const { return _count; }
+
+private:
+    friend class Picture;
+    int _count = 0;
 };
 
 }  // namespace engine

@@ -54,6 +54,19 @@ struct Window::Devices {
     std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)> smallPicture{nullptr, SDL_DestroyTexture};
     std::optional<Renderer> renderer;
     std::optional<Rect> textField;
+    int display = -1;
+    float refreshHertz = kUsualRefreshHertz;
+
+    // As SDL reports it for the display that the window is on, read again when the window moves to another.
+    float RefreshHertz() {
+        const int now = SDL_GetWindowDisplayIndex(window.get());
+        if (now == display) return refreshHertz;
+        display = now;
+        SDL_DisplayMode mode{};
+        const bool known = now >= 0 && SDL_GetCurrentDisplayMode(now, &mode) == 0 && mode.refresh_rate > 0;
+        refreshHertz = known ? static_cast<float>(mode.refresh_rate) : kUsualRefreshHertz;
+        return refreshHertz;
+    }
 
     // Null when the renderer cannot draw into a texture.
     SDL_Texture* SmallPicture(glm::ivec2 size) {
@@ -126,7 +139,7 @@ void Window::Draw(std::chrono::steady_clock::time_point updatesBegan) {
     Screen::SetPixelSize(pixels.x, pixels.y);
 
     SDL_SetRenderTarget(device, smallPicture);
-    const bool drawn = _devices->renderer->DrawFrame(updatesBegan);
+    const bool drawn = _devices->renderer->DrawFrame(updatesBegan, _devices->RefreshHertz());
     SDL_SetRenderTarget(device, nullptr);
     if (!drawn) return;  // the window keeps showing its last picture
     if (smallPicture) SDL_RenderCopy(device, smallPicture, nullptr, nullptr);

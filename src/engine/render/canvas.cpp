@@ -69,6 +69,7 @@ void CanvasGroup::Modify(DrawScope& scope) const {
         return;
     }
     scope.opacity = base::Clamp01(alpha) * (ignoreParentGroups ? 1 : scope.opacity);
+    scope.ahead = ahead || (!ignoreParentGroups && scope.ahead);
     scope.interactable = interactable && (ignoreParentGroups || scope.interactable);
     scope.blocksRaycasts = blocksRaycasts && (ignoreParentGroups || scope.blocksRaycasts);
 }

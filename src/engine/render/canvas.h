@@ -40,6 +40,9 @@ public:
     bool interactable = true;
     bool blocksRaycasts = true;
     bool ignoreParentGroups = false;
+    // Set by the code, not by a template: the subtree is about to show, and its drawings are asked for while it is
+    // still wholly transparent, so that they are rasterised before it shows (Container).
+    bool ahead = false;
 
     void Modify(DrawScope& scope) const override;
 };

@@ -149,6 +149,9 @@ void DrawList::Fan(const AtlasRegion* region, std::span<const Vertex> vertices) 
         CountMissing(vertices);
         return;
     }
+    if (_state.ahead) {
+        return;
+    }
     const AtlasRegion& source = region != nullptr ? *region : WhiteRegion();
     if (region != nullptr) {
         region->lastDrawn = Atlas::Instance().Frame();
@@ -223,11 +226,12 @@ void DrawList::CountMissing(std::span<const Vertex> vertices) {
         bounds = {glm::min(bounds.min, pixel), glm::max(bounds.max, pixel)};
     }
     const Vec2 seen = glm::max(glm::min(bounds.max, _state.clip.max) - glm::max(bounds.min, _state.clip.min), Vec2(0));
-    _missingPixels += seen.x * seen.y;
+    (_state.ahead ? _missingAheadPixels : _missingPixels) += seen.x * seen.y;
 }
 
 void DrawList::Clear() {
     _missingPixels = 0;
+    _missingAheadPixels = 0;
     _vertices.clear();
     _indices.clear();
     _batches.clear();

@@ -56,6 +56,9 @@ public:
         float artScale = 1;
         float restingPixelsPerUnit = 1;
         DrawEffects effects;
+        // Only asks for the drawings, of a part that shows soon: nothing is drawn, and what is still on its way
+        // counts apart from what the frame lacks.
+        bool ahead = false;
     };
     State& CurrentState() { return _state; }
 
@@ -78,6 +81,10 @@ public:
     const std::vector<Batch>& Batches() const { return _batches; }
     // The pixels that drawings still being rasterised would have covered, overlaps counted twice.
     float MissingPixels() const { return _missingPixels; }
+    // A drawing whose file is still being read, of a size not yet known: it counts as a pixel, so that the frame waits.
+    void CountUnread() { (_state.ahead ? _missingAheadPixels : _missingPixels) += 1; }
+    // The same for what was only asked for (State::ahead).
+    float MissingAheadPixels() const { return _missingAheadPixels; }
 
 private:
     void CountMissing(std::span<const Vertex> vertices);
@@ -94,6 +101,7 @@ private:
     std::vector<Batch> _batches;
     std::vector<PackedVertex> _packed;  // scratch
     float _missingPixels = 0;
+    float _missingAheadPixels = 0;
 };
 
 }  // namespace engine

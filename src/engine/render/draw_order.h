@@ -30,6 +30,7 @@ struct DrawScope {
     Rect clip = kUnclipped;  // in screen space
     float opacity = 1;
     bool hidden = false;
+    bool ahead = false;  // in a part held back until its drawings have come (CanvasGroup::ahead)
     bool inCanvas = false;
     bool inWorld = true;  // positions go through the camera
     bool interactable = true;

@@ -29,6 +29,13 @@ constexpr int kLetterboxFadeSteps = 16;
 
 struct Veils {
     std::set<const void*> up;
+    std::set<const void*> whole;  // of those, the ones that are fully shown
+};
+
+// What the list built last lacked of the parts drawn ahead.
+struct AheadReport {
+    std::int64_t frame = -1;  // the atlas's
+    bool missing = false;
 };
 
 Ref<Renderer>& CurrentRenderer() {
@@ -141,6 +148,12 @@ void SoftenLetterboxSides(DrawList& list, const DrawList::State& screen) {
 
 }  // namespace
 
+std::chrono::steady_clock::duration FrameWaitsForDrawingsFor(float hertz) {
+    constexpr double kShareOfAFrame = 0.72;
+    const double seconds = kShareOfAFrame / (hertz > 0 ? hertz : kUsualRefreshHertz);
+    return std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds));
+}
+
 void BuildDrawList(DrawList& list) {
     list.Clear();
     const DrawList::State screen = ScreenState();
@@ -153,6 +166,7 @@ void BuildDrawList(DrawList& list) {
         list.Fill({{}, Screen::CanvasSize()}, camera->background);
     }
 
+    UnreadPictures* const unread = UnreadPictures::Current();
     bool sidesSoftened = !letterboxed;
     for (const DrawItem& item : CollectDrawOrder()) {
         Drawable& drawable = *item.drawable;
@@ -160,7 +174,9 @@ void BuildDrawList(DrawList& list) {
             SoftenLetterboxSides(list, screen);
             sidesSoftened = true;
         }
-        if (item.opacity <= 0 || drawable.dissolve >= 1 || item.clip.Size().x <= 0 || item.clip.Size().y <= 0) {
+        const bool ahead = item.ahead && item.opacity <= 0;
+        if ((item.opacity <= 0 && !ahead) || drawable.dissolve >= 1 || item.clip.Size().x <= 0 ||
+            item.clip.Size().y <= 0) {
             continue;
         }
         DrawList::State& state = list.CurrentState();
@@ -168,24 +184,38 @@ void BuildDrawList(DrawList& list) {
         state.worldToPixels = item.inWorld ? worldToPixels : screen.toPixels;
         state.toPixels = state.worldToPixels * drawable.GetNode()->WorldTransform();
         state.clip = {glm::max(clip.min, screen.clip.min), glm::min(clip.max, screen.clip.max)};
-        state.opacity = item.opacity;
+        state.opacity = ahead ? 1 : item.opacity;
+        state.ahead = ahead;
         state.artScale = item.inCanvas ? 1 : 1 / kArtUnitsPerWorldUnit;
         state.restingPixelsPerUnit =
             state.worldToPixels.xAxis.x / (item.inWorld && item.inCanvas ? kArtUnitsPerWorldUnit : 1);
         state.effects = drawable;
+        const int unreadBefore = unread ? unread->Count() : 0;
         try {
             drawable.Draw(list);
+            if (unread && unread->Count() > unreadBefore) list.CountUnread();
         } catch (const std::exception& error) {
             base::ReportFailure(drawable.GetNode()->Path(), error.what());
         }
     }
     if (!sidesSoftened) SoftenLetterboxSides(list, screen);
     RasterWorkers::Instance().Send();
+    base::Global<AheadReport>() = {Atlas::Instance().Frame(), list.MissingAheadPixels() > 0};
 }
 
-void SetVeil(const void* veil, bool covers) {
-    std::set<const void*>& up = base::Global<Veils>().up;
-    covers ? void(up.insert(veil)) : void(up.erase(veil));
+bool DrawingsComingAhead(std::int64_t since) {
+    const AheadReport& report = base::Global<AheadReport>();
+    return report.frame <= since || report.missing;
+}
+
+void SetVeil(const void* veil, bool covers, bool whole) {
+    Veils& veils = base::Global<Veils>();
+    covers ? void(veils.up.insert(veil)) : void(veils.up.erase(veil));
+    covers&& whole ? void(veils.whole.insert(veil)) : void(veils.whole.erase(veil));
+}
+
+bool IsScreenVeiled() {
+    return !base::Global<Veils>().whole.empty();
 }
 
 void PrepareFrame(DrawList& list, std::chrono::steady_clock::time_point deadline) {
@@ -194,16 +224,23 @@ void PrepareFrame(DrawList& list, std::chrono::steady_clock::time_point deadline
     using Clock = std::chrono::steady_clock;
     RasterWorkers& workers = RasterWorkers::Instance();
     std::int64_t finished = workers.Finished();
+    const bool whole = deadline == Clock::time_point::max();
+    // A frame does not stop to read a file that a worker is reading either: it waits for it as for the rest.
+    std::optional<UnreadPictures> unread;
+    if (!whole && Atlas::Instance().animating) unread.emplace();
     const Clock::time_point started = Clock::now();
     BuildDrawList(list);
     // Building it again takes about as long as it took now.
     const Clock::duration building = Clock::now() - started;
-    // A picture of the screen waits for all of it, and lends a hand; a frame builds its list once more at most. What
-    // the list lacks may have come while the rest of it was built, and then it is built again without waiting.
-    const bool whole = deadline == Clock::time_point::max();
-    for (int round = 0;
-         round < (whole ? kMostRoundsForAPicture : 1) && (workers.PendingUrgent() > 0 || list.MissingPixels() > 0);
-         ++round) {
+    // A picture of the screen waits for all of it, and lends a hand; a frame builds its list once more at most, and
+    // only for what would otherwise show nothing: a sharper copy on its way leaves the one that stands in, and under a
+    // veil nothing shows. What the list lacks may have come while the rest of it was built, and then it is built again
+    // without waiting.
+    const bool veiled = !base::Global<Veils>().up.empty();
+    const auto lacking = [&] {
+        return whole ? workers.PendingUrgent() > 0 || list.MissingPixels() > 0 : !veiled && list.MissingPixels() > 0;
+    };
+    for (int round = 0; round < (whole ? kMostRoundsForAPicture : 1) && lacking(); ++round) {
         if (whole) {
             while (workers.RunUrgentHere()) {
             }
@@ -235,9 +272,9 @@ Renderer::Renderer(SDL_Renderer* device) : _device(device), _list(std::make_uniq
 
 Renderer::~Renderer() = default;
 
-bool Renderer::DrawFrame(std::chrono::steady_clock::time_point updatesBegan) {
+bool Renderer::DrawFrame(std::chrono::steady_clock::time_point updatesBegan, float refreshHertz) {
     Atlas::Instance().animating = true;
-    Prepare(updatesBegan + kFrameWaitsForDrawingsUntil);
+    Prepare(updatesBegan + FrameWaitsForDrawingsFor(refreshHertz));
     SendTextures();
     // A screen that opens shows whole, a frame or two late, rather than in pieces.
     const float screen = Screen::PixelSize().x * Screen::PixelSize().y;
@@ -276,6 +313,11 @@ void Renderer::TakeOverAtlas() {
 void Renderer::Prepare(std::chrono::steady_clock::time_point deadline) {
     TakeOverAtlas();
     PrepareFrame(*_list, deadline);
+}
+
+float Renderer::MissingShare() const {
+    const float screen = Screen::PixelSize().x * Screen::PixelSize().y;
+    return screen > 0 ? _list->MissingPixels() / screen : 0;
 }
 
 void Renderer::Paint() {

@@ -19,12 +19,23 @@ struct Texture;
 // Replaces the list's contents with everything that shows now. Needs no renderer.
 void BuildDrawList(DrawList& list);
 
-// How long after the start of its updates a frame on a display should have its list, when it waits for drawings.
-inline constexpr std::chrono::milliseconds kFrameWaitsForDrawingsUntil{12};
+// The refresh that the game's updates follow, and that a display is taken to have when it does not tell.
+inline constexpr float kUsualRefreshHertz = 60;
+
+// How long after the start of its updates a frame on a display that refreshes `hertz` times a second should have its
+// list, when it waits for drawings: 12 ms of a 60 Hz display's 16.7, 6 ms of a 120 Hz one's 8.3. The rest of the
+// frame is for building the list again, for a thread that wakes late, and for the graphics card.
+std::chrono::steady_clock::duration FrameWaitsForDrawingsFor(float hertz);
+
+// Whether a part drawn ahead of showing (CanvasGroup::ahead) still lacks drawings: true until a list has been built
+// after the atlas's frame `since`, and then whether the last one lacked any.
+bool DrawingsComingAhead(std::int64_t since);
 
 // A veil that covers the screen while it loads, such as the loading popup, keeps frames from being held back for
 // drawings still on their way: what they belong to is under it.
-void SetVeil(const void* veil, bool covers);
+void SetVeil(const void* veil, bool covers, bool whole = false);
+// Whether a veil is fully shown: nothing under it can be seen.
+bool IsScreenVeiled();
 
 // All that a window does to show a frame, short of the graphics card: the atlas moves on to a new frame, and the list
 // is built. When it lacked drawings that the raster workers are making, it waits for them, and is built again with
@@ -50,9 +61,10 @@ public:
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
-    // Clears and draws; the host presents. The frame began at `updatesBegan`. False when a large part of the frame is
-    // still being rasterised: then nothing is drawn, and the host keeps its last picture for a few frames more.
-    bool DrawFrame(std::chrono::steady_clock::time_point updatesBegan);
+    // Clears and draws; the host presents. The frame began at `updatesBegan`, on a display of `refreshHertz`. False
+    // when a large part of the frame is still being rasterised: then nothing is drawn, and the host keeps its last
+    // picture for a few frames more.
+    bool DrawFrame(std::chrono::steady_clock::time_point updatesBegan, float refreshHertz = kUsualRefreshHertz);
     // Draws the whole screen into a target texture of this renderer's device. When `waitForDrawings` is false and
     // drawings that it shows are still being rasterised, it draws nothing and says false.
     bool DrawInto(SDL_Texture* target, bool waitForDrawings);
@@ -62,6 +74,8 @@ public:
     // its new pixels on their way to the graphics card.
     void Prepare(std::chrono::steady_clock::time_point deadline);
     void SendTextures();
+    // Of the screen, what the list prepared last lacked of drawings still being rasterised.
+    float MissingShare() const;
 
 private:
     struct Page {

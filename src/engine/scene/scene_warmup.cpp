@@ -5,6 +5,7 @@
 
 #include "engine/assets/picture.h"
 #include "engine/rig/rig_data.h"
+#include "engine/scene/templates.h"
 
 namespace engine {
 namespace {
@@ -29,25 +30,25 @@ void CollectShown(const Blueprint& node, Names& names) {
     for (const Blueprint& child : node.children) CollectShown(child, names);
 }
 
-// The share of `total` that is due by step `step` of `steps`.
-std::size_t ShareBy(std::size_t total, int step, int steps) {
-    return total * static_cast<std::size_t>(std::clamp(step, 0, steps)) / static_cast<std::size_t>(steps);
-}
-
 }  // namespace
 
 SceneWarmup::SceneWarmup(std::string scene, int frames)
-    : _scene(std::move(scene)), _readingFrames(std::max(frames - 1, 1)), _fileFrames(std::max(_readingFrames / 2, 1)) {}
+    : _scene(std::move(scene)), _readingFrames(std::max(frames - 3, 1)) {}
 
+// Each file or asset whole: one that is begun is finished, past the budget if need be.
 void SceneWarmup::Step(int frame) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point until = Clock::now() + kBudgetPerFrame;
+    const auto inTime = [until] { return Clock::now() < until; };
     if (frame == 1) _files = UnreadFilesOf(_scene);
-    for (const std::size_t due = ShareBy(_files.size(), frame, _fileFrames); _filesRead < due;) {
-        ReadBlueprintFile(_files[_filesRead++]);
+    if (frame > _readingFrames) return;
+    while (_filesRead < _files.size() && inTime()) ReadBlueprintFile(_files[_filesRead++]);
+    if (_filesRead < _files.size() || !inTime()) return;
+    if (!std::exchange(_assetsListed, true)) ListAssets();
+    while (_assetsRead < _assets.size() && inTime()) {
+        _assets[_assetsRead++]();
+        ListAssetsAmong(std::exchange(_namedByTemplates, {}));
     }
-    if (frame == _fileFrames) ListAssets();
-    if (frame <= _fileFrames || _readingFrames == _fileFrames) return;
-    const std::size_t due = ShareBy(_assets.size(), frame - _fileFrames, _readingFrames - _fileFrames);
-    while (_assetsRead < due) _assets[_assetsRead++]();
 }
 
 void SceneWarmup::ListAssets() {
@@ -57,7 +58,12 @@ void SceneWarmup::ListAssets() {
     } catch (const std::exception&) {
         return;  // the activation reports it
     }
+    ListAssetsAmong(names);
+}
+
+void SceneWarmup::ListAssetsAmong(const std::set<std::string, std::less<>>& names) {
     for (const std::string& name : names) {
+        if (!_listed.insert(name).second) continue;
         if (RigData::Exists(name)) {
             _assets.emplace_back([name] {
                 try {
@@ -68,6 +74,15 @@ void SceneWarmup::ListAssets() {
         } else if (Picture::Exists(name)) {
             // On a display, naming it sets a worker reading it, so that taking it later seldom waits.
             _assets.emplace_back([picture = Picture(name)] { picture.Drawing(); });
+        } else if (HasTemplate(name)) {
+            // A template named in a field is most often instantiated as the scene wakes, and what it shows with it.
+            _assets.emplace_back([this, name] {
+                ReadBlueprintFile({name});
+                try {
+                    CollectShown(TemplateBlueprint(name), _namedByTemplates);
+                } catch (const std::exception&) {
+                }
+            });
         }
     }
 }

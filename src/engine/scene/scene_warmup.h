@@ -1,9 +1,12 @@
-// What a scene is built of, read while it loads rather than in the frame in which it appears: its files, a few in each
-// frame of the first half of its preparation, then the rigs and drawings of the nodes that it shows at once. The last
-// frame, which may also build the scene, is left alone. Reading ahead changes nothing that a run does; what fails is
-// reported where it is used, as before. Inside the engine only.
+// What a scene is built of, read while it loads rather than in the frame in which it appears: its files, then the rigs,
+// drawings and templates named by the nodes that it shows at once, for a few milliseconds in each frame of its
+// preparation but the last three, which build the scene (reading what is left), let the old one go and wake the new
+// one. Reading ahead changes nothing that a run does; what fails is reported where it is used, as before. Inside the
+// engine only.
 #pragma once
 
+#include <chrono>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -13,6 +16,10 @@ namespace engine {
 
 class SceneWarmup {
 public:
+    // Of the main thread's time in each frame: under half of a 120 Hz display's, since the first main menu's files take
+    // about 10 ms to read.
+    static constexpr std::chrono::microseconds kBudgetPerFrame{3500};
+
     SceneWarmup(std::string scene, int frames);
 
     // Frame `frame` of the preparation's `frames`, from 1.
@@ -20,14 +27,17 @@ public:
 
 private:
     void ListAssets();
+    void ListAssetsAmong(const std::set<std::string, std::less<>>& names);
 
     std::string _scene;
-    int _readingFrames = 1;  // all but the last
-    int _fileFrames = 1;     // of those; the rest are the assets'
+    int _readingFrames = 1;  // all but the last three
+    bool _assetsListed = false;
     std::vector<BlueprintFile> _files;
     std::size_t _filesRead = 0;
     std::vector<Action> _assets;
     std::size_t _assetsRead = 0;
+    std::set<std::string, std::less<>> _listed;            // of the names met, those that became assets or not
+    std::set<std::string, std::less<>> _namedByTemplates;  // by those read since the last listing
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include "base/global.h"
 #include "base/log.h"
 #include "engine/assets/content.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/blueprint.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/scene_warmup.h"
@@ -26,6 +27,8 @@ struct Request {
     std::vector<Action> work;
     size_t workDone = 0;
     std::unique_ptr<SceneWarmup> warmup;  // for a load spread over frames
+    Ref<Node> built;        // for a load spread over frames: its nodes, asleep under a holder, before they wake
+    bool unloaded = false;  // the scenes that it replaces, under a veil, a frame before it wakes
 };
 
 struct SceneState {
@@ -51,12 +54,13 @@ void Prepare(Request& request) {
     request.operation->progress = kPreparedProgress * (static_cast<float>(request.framesDone) / request.frames);
 }
 
-void Unload(std::vector<std::string> scenes) {
+// All but `keep`: the nodes of a scene built ahead, which may have the name of one that goes.
+void Unload(std::vector<std::string> scenes, const Node* keep = nullptr) {
     World& world = World::Current();
     // Nodes that are made during the teardown belong to the old scenes and go in another round.
     for (std::vector<Node*> doomed;; doomed.clear()) {
         std::ranges::copy_if(world.roots, back_inserter(doomed), [&](const Node* root) {
-            return std::ranges::find(scenes, root->SceneName()) != scenes.end();
+            return root != keep && std::ranges::find(scenes, root->SceneName()) != scenes.end();
         });
         if (doomed.empty()) break;
         world.DestroyNow(doomed);
@@ -66,15 +70,28 @@ void Unload(std::vector<std::string> scenes) {
     for (const std::string& scene : scenes) Scenes().onUnloaded.Raise(scene);
 }
 
-void Activate(const std::string& scene, LoadMode mode) {
+// The top-level nodes are built under one holder so that they can refer to each other. It sleeps, so nothing sees it:
+// no component has been made to run, and it is neither drawn nor found.
+Node* BuildAsleep(const std::string& scene) {
     World& world = World::Current();
     const Blueprint& blueprint = SceneBlueprint(scene);
-    if (mode == LoadMode::Single) Unload(State().loaded);
+    const std::string earlier = std::exchange(world.activeScene, scene);  // which its nodes belong to
+    try {
+        Node* holder = BuildDormant(blueprint);
+        world.activeScene = earlier;
+        return holder;
+    } catch (...) {
+        world.activeScene = earlier;
+        throw;
+    }
+}
+
+void Activate(const std::string& scene, LoadMode mode, Node* built) {
+    World& world = World::Current();
+    Node* holder = built ? built : BuildAsleep(scene);
+    if (mode == LoadMode::Single) Unload(State().loaded, holder);
     const std::string earlier = std::exchange(world.activeScene, scene);
     State().loaded.push_back(scene);
-
-    // The top-level nodes are built under one holder so that they can refer to each other.
-    Node* holder = BuildDormant(blueprint);
     const std::vector<Node*> roots = holder->Children();
     for (Node* root : roots) world.Place(*root, nullptr);
     holder->DestroyNow();
@@ -101,6 +118,15 @@ Node* FindActive(const std::function<bool(Node&)>& matches, const std::vector<No
     return nullptr;
 }
 
+// Ends the first request.
+void Finish(bool succeeded) {
+    const Request request = std::move(State().requests.front());
+    State().requests.pop_front();
+    request.operation->progress = 1;
+    request.operation->isDone = true;
+    if (succeeded) request.operation->onCompleted.Raise();
+}
+
 }  // namespace
 
 void StepSceneLoads() {
@@ -108,15 +134,21 @@ void StepSceneLoads() {
     if (requests.empty()) return;
     Request& next = requests.front();
     if (next.framesDone < next.frames) Prepare(next);
+    // A load spread over frames builds its nodes, asleep, two frames before it wakes them; under a veil the scenes
+    // that it replaces go in the frame between, as nothing of them shows, and what is made meanwhile belongs to the
+    // scene that comes. The scene wakes in the same frame as it would have otherwise.
+    const bool spread = next.mode && next.frames > 2;
+    if (spread && !next.built && next.framesDone >= next.frames - 2) {
+        if (!base::Guarded(next.scene, [&] { next.built = BuildAsleep(next.scene); })) return Finish(false);
+    } else if (spread && next.built && !next.unloaded && next.framesDone >= next.frames - 1 &&
+               *next.mode == LoadMode::Single && next.operation->allowActivation && IsScreenVeiled()) {
+        next.unloaded = true;
+        base::Guarded(next.scene, [&] { Unload(State().loaded, next.built.Get()); });
+        World::Current().activeScene = next.scene;
+    }
     if (next.framesDone < next.frames || !next.operation->allowActivation) return;
-
-    const Request request = std::move(next);
-    requests.pop_front();
-    const bool succeeded = base::Guarded(
-        request.scene, [&] { request.mode ? Activate(request.scene, *request.mode) : Unload({request.scene}); });
-    request.operation->progress = 1;
-    request.operation->isDone = true;
-    if (succeeded) request.operation->onCompleted.Raise();
+    Finish(base::Guarded(
+        next.scene, [&] { next.mode ? Activate(next.scene, *next.mode, next.built.Get()) : Unload({next.scene}); }));
 }
 
 std::shared_ptr<SceneOperation> LoadSceneAsync(std::string_view name, LoadMode mode) {

@@ -1,6 +1,8 @@
 #include "engine/widgets/container.h"
 
+#include "engine/assets/atlas.h"
 #include "engine/render/canvas.h"
+#include "engine/render/renderer.h"
 #include "engine/tween/ease.h"
 
 namespace engine {
@@ -32,6 +34,11 @@ void Container::Show() {
     Enter(Visibility::Showing);
     BeforeShow();
     Pose(_progress);
+    if (transition != Transition::None && _progress == 0 && Atlas::Instance().animating) {
+        _heldFor = 0;
+        _heldSince = Atlas::Instance().Frame();
+        GroupOf(*GetNode()).ahead = true;
+    }
     GetNode()->SetActive(true);
     if (self && IsShowing()) onShow.Raise();
     if (self && IsShowing() && transition == Transition::None) FinishShowing();
@@ -64,6 +71,13 @@ void Container::InstantHide() {
 
 void Container::Update() {
     if (!IsShowing() && !IsHiding()) return;
+    if (_heldFor >= 0) {
+        if (_heldFor < kMostHeldSeconds && DrawingsComingAhead(_heldSince)) {
+            _heldFor += RealDeltaTime();
+            return;
+        }
+        StopHolding();
+    }
     const float target = IsShowing() ? 1 : 0;
     const float seconds = IsShowing() ? showSeconds : hideSeconds;
     Pose(seconds > 0 ? base::MoveTowards(_progress, target, RealDeltaTime() / seconds) : target);
@@ -83,7 +97,14 @@ void Container::OnDisable() {
     _progress = 0;
 }
 
+void Container::StopHolding() {
+    if (_heldFor < 0) return;
+    _heldFor = -1;
+    GroupOf(*GetNode()).ahead = false;
+}
+
 void Container::Enter(Visibility state) {
+    if (state != Visibility::Showing) StopHolding();
     if ((state == Visibility::Hiding) != IsHiding()) GroupOf(*GetNode()).interactable = IsHiding();
     _state = state;
 }

@@ -2,9 +2,13 @@
 //
 //     Hidden -Show-> Showing -> Visible -Hide-> Hiding -> Hidden
 //
-// Either call turns a running animation round. While it hides, its controls do nothing.
+// Either call turns a running animation round. While it hides, its controls do nothing. On a display, one that shows
+// with a transition first stays wholly transparent while the drawings that it shows are rasterised, drawn ahead
+// (CanvasGroup::ahead), for at most kMostHeldSeconds of real time: so its first frames show it whole, and wait for
+// nothing.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "engine/scene/component.h"
@@ -18,6 +22,8 @@ NAMED_ENUM(Transition, None, Fade, Spring, FromTop, FromBottom, FromLeft, FromRi
 class Container : public Component {
 public:
     FIELDS(transition, showSeconds, hideSeconds, _content);
+
+    static constexpr float kMostHeldSeconds = 0.25f;
 
     Transition transition = Transition::Fade;
     float showSeconds = 0.25f;
@@ -58,11 +64,14 @@ private:
     void FinishShowing();
     void FinishHiding();
     void MoveContent(Node& content);
+    void StopHolding();
 
     Ref<Node> _content;  // what springs or slides; the whole of it by default
     Visibility _state = Visibility::Hidden;
     float _progress = 0;            // 0 hidden, 1 visible
     std::optional<RestPose> _rest;  // kept while the content is away from it
+    float _heldFor = -1;            // real seconds, while its drawings are on their way; below 0 when not held
+    std::int64_t _heldSince = 0;    // the atlas's frame
 };
 
 }  // namespace engine

@@ -50,6 +50,7 @@ void Popup::OnCreate() {
 }
 
 void Popup::Update() {
+    if (waitsForDrawings && !IsHidden()) SetVeil(this, true, IsVisible());
     if (!IsHiding()) {
         _waitedForDrawings = 0;
     } else if (waitsForDrawings && _waitedForDrawings < kMostWaitForDrawings &&

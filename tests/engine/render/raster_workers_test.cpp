@@ -27,6 +27,21 @@ protected:
 
     static void OnADisplay() { Atlas::Instance().animating = true; }
 
+    // A frame whose deadline is far off: one that waits for the workers, which here make nothing, waits for all of it.
+    static bool WaitsForTheWorkers(DrawList& list) {
+        constexpr auto kFarOff = std::chrono::seconds(6);
+        const auto began = RasterWorkers::Clock::now();
+        PrepareFrame(list, began + kFarOff);
+        return RasterWorkers::Clock::now() - began >= kFarOff / 2;
+    }
+
+    Image* AddPanel(Node* parent, const Picture& picture) {
+        auto* image = Node::Create("Panel", parent)->Add<Image>();
+        image->picture = picture;
+        image->GetNode()->SetSize({300, 120});
+        return image;
+    }
+
     RasterWorkers& workers = RasterWorkers::Instance();
     Picture panel;
     const SvgDrawing* drawing = nullptr;
@@ -166,6 +181,28 @@ TEST_F(RasterWorkersTest, APictureNamedOnADisplayIsReadByAWorkerAndMadeHereIfItC
     EXPECT_NE(std::exchange(failures, {})[0].find("art/raster_probe_unsized: no <svg> element"), std::string::npos);
 }
 
+// A frame that meets a drawing whose file a worker has yet to read does not read it itself: it waits for the worker as
+// for a copy being rasterised, and draws the drawing once both have come.
+TEST_F(RasterWorkersTest, AFrameDoesNotStopToReadAFileThatAWorkerIsReading) {
+    OnADisplay();
+    AddPanel(canvas, "raster_probe_badge");
+    Frames();
+    DrawList list;
+    PrepareFrame(list, RasterWorkers::Clock::now());
+    EXPECT_EQ(workers.Finished(), 0) << "not read here";
+    EXPECT_EQ(workers.PendingUrgent(), 1) << "the reading, hastened";
+    EXPECT_GT(list.MissingPixels(), 0) << "what the frame would wait for";
+
+    while (workers.RunUrgentHere()) {
+    }
+    PrepareFrame(list, RasterWorkers::Clock::now());
+    EXPECT_EQ(workers.PendingUrgent(), 1) << "its copy";
+    workers.RunUrgentHere();
+    PrepareFrame(list, RasterWorkers::Clock::now());
+    EXPECT_EQ(list.MissingPixels(), 0);
+    EXPECT_EQ(list.Vertices().size(), 4u);
+}
+
 // A text shows whole or not at all, so that it never spells itself out one letter at a time.
 TEST_F(RasterWorkersTest, ATextsGlyphsAreRasterisedByTheWorkersAndTheLastSizeStandsInForANewOne) {
     OnADisplay();
@@ -195,6 +232,93 @@ TEST_F(RasterWorkersTest, ATextsGlyphsAreRasterisedByTheWorkersAndTheLastSizeSta
     workers.RunUrgentHere();
     PrepareFrame(list, RasterWorkers::Clock::now());
     EXPECT_GT(uvWidth(), 1.5f * small);
+}
+
+TEST(FrameWaitsForDrawings, LeavesTheSameShareOfAFrameOnAnyDisplay) {
+    using std::chrono::microseconds;
+    const auto until = [](float hertz) {
+        return std::chrono::duration_cast<microseconds>(FrameWaitsForDrawingsFor(hertz));
+    };
+    EXPECT_EQ(until(60), microseconds(12000));
+    EXPECT_EQ(until(120), microseconds(6000));
+    EXPECT_EQ(until(144), microseconds(5000));
+    EXPECT_EQ(until(0), microseconds(12000)) << "a display that does not tell is taken for 60 Hz";
+}
+
+// A copy that stands in, and what a veil covers, are drawn as they are: only what would show nothing is waited for.
+TEST_F(RasterWorkersTest, AFrameWaitsOnlyForDrawingsThatWouldShowNothing) {
+    OnADisplay();
+    Image* image = AddPanel(canvas, panel);
+    Frames();
+    DrawList list;
+    PrepareFrame(list, RasterWorkers::Clock::now());
+    workers.RunUrgentHere();
+    for (int frame = 0; frame < 4; ++frame) {
+        image->GetNode()->SetScale(3);
+        Frames();
+        PrepareFrame(list, RasterWorkers::Clock::now());
+    }
+    ASSERT_EQ(workers.PendingUrgent(), 1) << "a sharper copy";
+    EXPECT_FALSE(WaitsForTheWorkers(list));
+    EXPECT_EQ(list.Vertices().size(), 9u * 4) << "the smaller copy, stretched";
+
+    auto* badge = Node::Create("Badge", canvas)->Add<Image>();
+    badge->picture = "raster_probe_badge";
+    badge->GetNode()->SetSize({80, 60});
+    auto* veil = Node::Create("Veil", canvas)->Add<Popup>();
+    veil->waitsForDrawings = true;
+    veil->InstantShow();
+    Frames();
+    EXPECT_FALSE(WaitsForTheWorkers(list)) << "under the veil";
+    EXPECT_GT(list.MissingPixels(), 0);
+}
+
+// A popup that is about to show asks for its drawings while it is still wholly transparent, and shows once they have
+// come: no frame lacks them, so none waits. One whose drawings do not come shows anyway, a quarter of a second later.
+TEST_F(RasterWorkersTest, APopupAboutToShowIsRasterisedAheadAndShowsOnceItsDrawingsHaveCome) {
+    OnADisplay();
+    DrawList list;
+    const auto open = [this, &list](const Picture& picture) {
+        auto* popup = Node::Create("Popup", canvas)->Add<Popup>();
+        AddPanel(popup->GetNode(), picture);
+        popup->Show();
+        Frames();
+        PrepareFrame(list, RasterWorkers::Clock::now());
+        return Ref<Popup>(popup);
+    };
+    const auto opacity = [](const Ref<Popup>& popup) { return popup->Get<CanvasGroup>()->alpha; };
+    const Ref<Popup> popup = open(panel);
+    for (int frame = 0; frame < 5; ++frame) {
+        Frames();
+        EXPECT_FALSE(WaitsForTheWorkers(list));
+    }
+    EXPECT_TRUE(popup->IsShowing());
+    EXPECT_EQ(opacity(popup), 0);
+    EXPECT_EQ(list.Vertices().size(), 0u);
+    EXPECT_EQ(list.MissingPixels(), 0) << "nothing that shows lacks it";
+    EXPECT_GT(list.MissingAheadPixels(), 0);
+    EXPECT_EQ(workers.PendingUrgent(), 1);
+
+    workers.RunUrgentHere();
+    for (int frame = 0; frame < 3; ++frame) {
+        Frames();
+        PrepareFrame(list, RasterWorkers::Clock::now());
+    }
+    EXPECT_GT(opacity(popup), 0);
+    EXPECT_EQ(list.Vertices().size(), 9u * 4) << "whole from its first frame";
+    EXPECT_EQ(list.MissingAheadPixels(), 0);
+    Frames(30);
+    EXPECT_TRUE(popup->IsVisible());
+
+    popup->InstantHide();
+    Frames();
+    const Ref<Popup> patient = open("raster_probe_badge");
+    const int held = base::CeilToInt(Container::kMostHeldSeconds / kFrameSeconds);
+    Frames(held - 1);
+    EXPECT_EQ(opacity(patient), 0);
+    Frames(2);
+    EXPECT_GT(opacity(patient), 0) << "it waited long enough";
+    EXPECT_EQ(workers.PendingUrgent(), 1);
 }
 
 TEST_F(RasterWorkersTest, AWindowKeepsItsLastPictureWhileMostOfTheScreenIsOnItsWayButNotUnderAVeil) {

@@ -6,10 +6,12 @@
 #include "base/global.h"
 #include "base/log.h"
 #include "engine/assets/content.h"
+#include "engine/assets/picture.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/register.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/templates.h"
+#include "engine/widgets/popup.h"
 #include "play/temporary_folder.h"
 
 namespace engine {
@@ -105,6 +107,34 @@ TEST_F(SceneTest, AHeldLoadWaitsThenCompletesBeforeTheStarts) {
     EXPECT_TRUE(kept);
 }
 
+// Under a veil nothing of the old scene shows, so a load spread over frames lets it go in a frame of its own; otherwise
+// it goes as the new one wakes.
+TEST_F(SceneTest, UnderAVeilThatIsFullyShownTheOldSceneGoesAFrameBeforeTheNewOneWakes) {
+    const auto frameByFrame = [] {
+        LoadScene("ProbeOne");
+        StepFrame();
+        TakeDiary();
+        LoadSceneAsync("ProbeTwo");
+        std::vector<std::string> frames;
+        for (int frame = 0; frame < 10; ++frame) {
+            StepFrame();
+            if (std::string diary = TakeDiary(); !diary.empty()) frames.push_back(diary);
+        }
+        return frames;
+    };
+    EXPECT_EQ(frameByFrame(), std::vector<std::string>{"one:disable one:destroy two:create two:enable two:start "});
+
+    auto* veil = Node::Create("Veil")->Add<Popup>();
+    veil->GetNode()->KeepAcrossScenes();
+    veil->waitsForDrawings = true;
+    veil->InstantShow();
+    StepFrame();
+    EXPECT_EQ(frameByFrame(),
+              (std::vector<std::string>{"one:disable one:destroy ", "two:create two:enable two:start "}));
+    EXPECT_TRUE(FindNode("Two"));
+    EXPECT_EQ(ActiveScene(), "ProbeTwo");
+}
+
 TEST_F(SceneTest, AnAdditiveSceneComesAndGoesAlone) {
     LoadScene("ProbeOne");
     LoadSceneAsync("ProbeTwo", LoadMode::Additive);
@@ -149,9 +179,15 @@ TEST_F(SceneTest, ASceneThatLoadsOverFramesIsReadBeforeItsLastFrameAndBuiltAsIfR
         std::filesystem::create_directories((folder.Path() / file).parent_path());
         std::ofstream(folder.Path() / file) << text;
     };
-    write("scenes/Ahead.json", R"({"nodes": [{"name": "Ahead", "use": "AheadHand"}]})");
+    // A template named in a field, as one that a component instantiates as it wakes, is read ahead too, and the
+    // drawings that it shows.
+    write("scenes/Ahead.json",
+          R"({"nodes": [{"name": "Ahead", "use": "AheadHand"}, {"name": "Maker", "Probe": {"label": "AheadMade"}}]})");
     write("templates/AheadHand.json",
-          R"({"children": [{"name": "Hand", "use": "ProbeHand", "in": {"Card1": {"Probe": {"label": "one"}}}}]})");
+          R"({"children": [{"name": "Hand", "use": "ProbeHand", "in": {"Card1": {"Probe": {"label": "made"}}}}]})");
+    write("templates/AheadMade.json",
+          R"({"children": [{"name": "Inner", "use": "AheadHand"}, {"name": "Art", "Probe": {"label": "AheadArt"}}]})");
+    write("art/AheadArt.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="30"></svg>)");
     AddContentRoot(folder.Path());
 
     const auto load = LoadSceneAsync("Ahead");
@@ -159,11 +195,14 @@ TEST_F(SceneTest, ASceneThatLoadsOverFramesIsReadBeforeItsLastFrameAndBuiltAsIfR
     Frames(30);
     std::filesystem::remove_all(folder.Path() / "scenes");
     std::filesystem::remove_all(folder.Path() / "templates");
+    std::filesystem::remove_all(folder.Path() / "art");
     load->allowActivation = true;
     StepFrame();
     ASSERT_TRUE(FindNode("Ahead/Hand/Card2")) << TakeDiary();
-    EXPECT_EQ(FindNode("Ahead/Hand/Card1")->Get<Probe>()->label, "one");
+    EXPECT_EQ(FindNode("Ahead/Hand/Card1")->Get<Probe>()->label, "made");
     EXPECT_EQ(FindNode("Ahead/Hand/Card2")->Get<Probe>()->other->label, "ace");
+    EXPECT_EQ(Instantiate("AheadMade")->Find("Inner/Hand/Card1")->Get<Probe>()->label, "made");
+    EXPECT_EQ(Picture("AheadArt").Size(), Vec2(40, 30));
     TakeDiary();
 
     // What is faulty is reported once, as the scene is built, and not by the reading ahead.
