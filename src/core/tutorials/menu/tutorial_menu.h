@@ -16,6 +16,7 @@
 #include "core/player/mini_game_data.h"
 #include "core/tutorials/logic/menu_tutorial_rules.h"
 #include "core/tutorials/menu/tutorial_menu_data.h"
+#include "engine/input/finger.h"
 #include "engine/scene/component.h"
 #include "engine/types.h"
 
@@ -139,6 +140,9 @@ private:
     void SeatSkip(const Ref<Node>& seat);
     void FollowTargets();
     void ShowTapAnywhere();  // where a tap anywhere goes on and nothing is pointed at, the words say so
+    void LetThroughToWhatIsCovered(const engine::FingerPtr& finger);
+    void CloseBlockerOnceLifted();
+    void SetBlockerTakesTouches(bool takes);
 
     std::vector<std::string> tutorialData;  // chain files, in the order they are tried
     Ref<engine::Button> BtnBlockRaycast;
@@ -169,6 +173,8 @@ private:
     std::optional<Vec2> _pointerAim;  // where the finger is going or stands, while it shows
     Ref<Node> _pointerTarget;         // the control it stands on, followed once it has arrived
     bool _pointerGliding = false;
+    bool _tapsAnywhere = false;         // the blocker's words end at any tap, and nothing is pointed at
+    engine::FingerPtr _blockerOpenFor;  // a finger that came down on a control the blocker covers, until it lifts
     Ref<Node> _highlightTarget;
     Vec2 _descSize{};  // the text box's own, which each step starts from
     std::vector<Ref<Node>> tempPointers;
