@@ -389,6 +389,17 @@ void TutorialMenu::SeatDescAbove(const Node& target, float width) {
     }
 }
 
+void TutorialMenu::SeatDescBeside(const Node& target, float width) {
+    const base::Rect beside = target.WorldRect();
+    for (const Ref<Node>& panel : {pnlDesc, pnlDescSifu}) {
+        if (!panel || !panel->IsActive()) continue;
+        panel->SetSize({width, panel->Size().y});
+        const base::Rect box = panel->WorldRect();
+        const Vec2 pivotOffset = panel->Position() - box.min;
+        panel->SetPosition(Vec2{beside.max.x + DescTailRoom, beside.min.y} + pivotOffset);
+    }
+}
+
 void TutorialMenu::AimDescTail() {
     if (!_pointerAim || !pnlPointer || !pnlPointer->IsActive()) return;
     for (const Ref<Node>& panel : {pnlDesc, pnlDescSifu}) {

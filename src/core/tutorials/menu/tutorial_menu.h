@@ -86,6 +86,7 @@ public:
     // The text box shown, narrowed to `width`, just above the target with its tail over the target's left part: for a
     // target at a side of the screen, whose middle the box must leave clear.
     void SeatDescAbove(const Node& target, float width);
+    void SeatDescBeside(const Node& target, float width);  // to its right, its foot level with the target's
     // Where the finger points, in screen space, once it has glided there; it stays on its control as that moves.
     std::optional<Vec2> PointedAt() const;
     void ShowPointer(Node* target, Action onArrive = {});
