@@ -77,7 +77,7 @@ public:
     // ---- Drawing ----
     void SetUpCanvasForView();
     void SetUpCanvasForPopup();
-    void SeatSkipLow();  // at the bottom left, for a screen whose list fills its right side
+    void SeatSkipLow();  // in the bottom left corner, for a screen whose list or cards fill the rest
     void ShowDesc(std::string_view desc, bool useSifu);
     void HideDesc();
     void FlipDescPanel(bool flip);
