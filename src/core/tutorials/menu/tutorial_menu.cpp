@@ -380,23 +380,21 @@ void TutorialMenu::FlipDescPanel(bool flip) {
 
 void TutorialMenu::SeatDescAbove(const Node& target, float width) {
     const base::Rect below = target.WorldRect();
-    for (const Ref<Node>& panel : {pnlDesc, pnlDescSifu}) {
-        if (!panel || !panel->IsActive()) continue;
-        panel->SetSize({width, panel->Size().y});
-        const base::Rect box = panel->WorldRect();
-        const Vec2 pivotOffset = panel->Position() - box.min;
-        panel->SetPosition(Vec2{below.min.x, below.max.y + DescTailRoom} + pivotOffset);
-    }
+    SeatDescCorner(Vec2{below.min.x, below.max.y + DescTailRoom}, width);
 }
 
 void TutorialMenu::SeatDescBeside(const Node& target, float width) {
     const base::Rect beside = target.WorldRect();
+    SeatDescCorner(Vec2{beside.max.x + DescTailRoom, beside.min.y}, width);
+}
+
+// The shown text box, this wide, with its bottom left corner there.
+void TutorialMenu::SeatDescCorner(Vec2 corner, float width) {
     for (const Ref<Node>& panel : {pnlDesc, pnlDescSifu}) {
         if (!panel || !panel->IsActive()) continue;
         panel->SetSize({width, panel->Size().y});
-        const base::Rect box = panel->WorldRect();
-        const Vec2 pivotOffset = panel->Position() - box.min;
-        panel->SetPosition(Vec2{beside.max.x + DescTailRoom, beside.min.y} + pivotOffset);
+        const Vec2 pivotOffset = panel->Position() - panel->WorldRect().min;
+        panel->SetPosition(corner + pivotOffset);
     }
 }
 

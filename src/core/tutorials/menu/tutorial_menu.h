@@ -144,6 +144,7 @@ private:
     void LetThroughToWhatIsCovered(const engine::FingerPtr& finger);
     void CloseBlockerOnceLifted();
     void SetBlockerTakesTouches(bool takes);
+    void SeatDescCorner(Vec2 corner, float width);
 
     std::vector<std::string> tutorialData;  // chain files, in the order they are tried
     Ref<engine::Button> BtnBlockRaycast;
