@@ -92,20 +92,32 @@ TEST_F(MenuChainsTest, TheFirstClaimableDailyMissionLeadsToItsQuickClaimOnce) {
         },
         10);
     Wait(1);
-    // The lesson's Skip stands clear of the first mission's own Claim, and its box clear of the list.
+    // The lesson's Skip stands clear of the first mission's own Claim, and its box clear of the tabs, the first rows
+    // and their buttons.
     const base::Rect skip = engine::FindNode("TutorialMenu/Skip")->WorldRect();
     EXPECT_FALSE(skip.Overlaps(engine::FindNode("Mission1/Action/Claim")->WorldRect()));
-    EXPECT_FALSE(engine::FindNode("TutorialMenu/Desc")
-                     ->WorldRect()
-                     .Overlaps(engine::FindNode("Mission/Body/PanelTeal")->WorldRect()));
+    const base::Rect words = engine::FindNode("TutorialMenu/Desc")->WorldRect();
+    for (const char* clear : {"AchievementTab", "DailyTab", "Mission1"}) {
+        EXPECT_FALSE(words.Overlaps(engine::FindNode(clear)->WorldRect())) << clear;
+    }
     const int nectar = BrekDataManager::Instance()->GetUserData()->Nectar();
     Tap("TutorialMenu/ButtonPassthrough");
     ShowsGuide("New missions come every day. Come back for more rewards!");
     EXPECT_EQ(BrekDataManager::Instance()->GetUserData()->Nectar(), nectar + 100);
     EXPECT_TRUE(MissionService::HasAnyClaimedMission());
+    // The rewards' OK under the last word is the player's own, and the word stays for a tap elsewhere.
+    Until("Mission/Summary/Ok");
+    Wait(1);
+    TapAt(engine::FindNode("Mission/Summary/Ok")->WorldRect().Center());
+    Gone("Mission/Summary");
+    EXPECT_TRUE(Shows("TutorialMenu/DescGuide"));
+    EXPECT_FALSE(engine::FindNode("TutorialMenu/DescGuide")
+                     ->WorldRect()
+                     .Overlaps(engine::FindNode("TutorialMenu/Skip")->WorldRect()));
     Tap("TutorialMenu/Blocker");
     Gone("TutorialMenu/DescGuide");
     EXPECT_FALSE(TutorialMenu::Instance()->IsTutorialActive());
+    EXPECT_FALSE(Shows("TutorialMenu/Skip"));  // nothing is left to skip
     EXPECT_TRUE(IsDone());
 
     MissionService::IncrementCounter(MissionCatalog::ActionCode::UPGRADE_TOWER, 1);

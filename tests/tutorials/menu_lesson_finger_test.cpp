@@ -37,6 +37,11 @@ TEST_F(MenuLessonFingerTest, TheNewGamesLessonShowsItsPlayAndATapThereStartsIt) 
     EXPECT_FALSE(engine::FindNode("TutorialMenu/DescGuide")
                      ->WorldRect()
                      .Overlaps(engine::FindNode("MINI_HOOPGRUB/TimePlayed/Play")->WorldRect()));
+    // Skip stands clear of every card, their badges too.
+    const base::Rect skip = engine::FindNode("TutorialMenu/Skip")->WorldRect();
+    for (const char* card : {"MINI_STINGFALL", "MINI_HOOPGRUB", "MINI_CYCLOPUFF"}) {
+        EXPECT_FALSE(skip.Overlaps(engine::FindNode(card)->WorldRect())) << card;
+    }
     Tap("lesson:tap");
     EXPECT_FALSE(TutorialMenu::Instance() && TutorialMenu::Instance()->IsTutorialActive());
     Until("StartBonus/Panel/Skip", 10);  // Hoopgrub's run begins

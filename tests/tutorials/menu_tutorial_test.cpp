@@ -5,6 +5,7 @@
 #include "core/tutorials/menu/tutorial_menu.h"
 #include "engine/scene/templates.h"
 #include "engine/widgets/back_key.h"
+#include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "support/game_test.h"
 #include "ui/popups/popup_manager.h"
@@ -39,6 +40,27 @@ TEST_F(MenuTutorialTest, AChainWalksOnAtEachTapAndItsLastStepRecordsTheLevel) {
     EXPECT_FALSE(Overlay().IsTutorialActive());
     EXPECT_EQ(MenuIndex(), 5);
     EXPECT_FALSE(Overlay().CheckAvailableTutorial(5, false, false));
+}
+
+// Where any tap goes on, a tap on a control that the blocker covers is the control's, and the words stay for a tap on
+// the empty screen.
+TEST_F(MenuTutorialTest, ATapOnAControlUnderWordsThatAnyTapEndsReachesTheControl) {
+    Node* ok = Node::Create("Ok", engine::FindNode("Canvas"));
+    ok->SetSize({200, 100});
+    ok->SetPosition({300, 300});
+    ok->Add<engine::Image>();
+    int pressed = 0;
+    ok->Add<engine::Button>()->onClick.Subscribe(ok, [&pressed] { ++pressed; });
+    ASSERT_TRUE(Overlay().CheckAvailableTutorial(5, false, false));
+    Until("Desc/Text", 2);
+    Wait(0.5f);
+    TapAt(ok->WorldRect().Center());
+    Wait(0.2f);
+    EXPECT_EQ(pressed, 1);
+    Expect("Desc", "Well done! Tap Play to open the map.");
+    Tap("Blocker");
+    Until([this] { return Shows("Desc") && TextOf("Desc") == "The next level is waiting. Tap it to see what comes."; });
+    EXPECT_EQ(pressed, 1);
 }
 
 // A skip ends the chain at once: what a step left pending finds itself stale, and the level is recorded.

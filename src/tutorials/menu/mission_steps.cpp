@@ -25,11 +25,12 @@ class FTMenuClickInMissionView : public BrekTutorialMenuData {
 public:
     NESTED_ENUM(ClickAction, None, QuickClaimDaily);
 
-    FIELDS_WITH_BASE(BrekTutorialMenuData, Button, DescWidth);
+    FIELDS_WITH_BASE(BrekTutorialMenuData, Button, DescWidth, DescBeside);
     MENU_TUTORIAL_STEP_READ();
 
     ClickAction Button = ClickAction::None;
-    float DescWidth = 0;  // when given, the text box stands this wide just above the button, clear of the list
+    float DescWidth = 0;      // when given, the text box stands this wide just above the button, clear of the list
+    bool DescBeside = false;  // or at its right, over the foot of the list, clear of the tabs above the button
 
     bool Trigger(TutorialMenu& tutorial, int level) override {
         if (level != RequiredLevel) return false;
@@ -48,7 +49,8 @@ public:
         if (!Desc.empty()) tutorial.ShowDesc(Desc, UseSifu);
         engine::RebuildLayout(*view->GetNode());  // the list in its final place, for the finger
         Node* button = view->ButtonQuickClaimDaily()->GetNode();
-        if (DescWidth > 0) tutorial.SeatDescAbove(*button, DescWidth);
+        if (DescWidth > 0)
+            DescBeside ? tutorial.SeatDescBeside(*button, DescWidth) : tutorial.SeatDescAbove(*button, DescWidth);
         tutorial.ShowPointer(button);
         if (blockRaycast) {
             BindExactTap(tutorial, button, generation, false, [this, view = Ref(view)] {

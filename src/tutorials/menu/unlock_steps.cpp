@@ -176,6 +176,7 @@ public:
         if (!MenuSteps::IsViewOnScreen(UIView::MiniGame)) return false;
         const int generation = CaptureGeneration();
         tutorial.SetUpCanvasForView();
+        tutorial.SeatSkipLow();  // the cards reach up to the balances, and their badges with them
         tutorial.HideDesc();
         tutorial.HideHighlight();
         tutorial.RaiseBlocker(true);

@@ -8,6 +8,7 @@
 #include "core/tutorials/text_box_tail_view.h"
 #include "core/tutorials/tutorial_track.h"
 #include "engine/assets/content.h"
+#include "engine/input/input.h"
 #include "engine/render/canvas.h"
 #include "engine/scene/register.h"
 #include "engine/scene/signals.h"
@@ -15,7 +16,9 @@
 #include "engine/text/label.h"
 #include "engine/tween/tweens.h"
 #include "engine/widgets/back_key.h"
+#include "engine/widgets/blocker.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/hit_test.h"
 #include "engine/widgets/image.h"
 
 namespace game {
@@ -129,6 +132,7 @@ void TutorialMenu::OnCreate() {
     }
     for (const TutorialMenuChain& chain : _chains) _registry.push_back(chain.Head());
     if (btnSkip) btnSkip->onClick.Subscribe(this, &TutorialMenu::OnClickSkipTutorial);
+    engine::Input::Fingers().onDown.Subscribe(this, &TutorialMenu::LetThroughToWhatIsCovered);
     SetActive(pnlResetButtons, showResetGamePlay);
     if (showResetGamePlay && btnResetMainMenu) {
         btnResetMainMenu->onClick.Subscribe(this, [] { ResetTutorialProgress(TutorialProgressType::MAIN_MENU); });
@@ -155,6 +159,7 @@ void TutorialMenu::LateUpdate() {
     }
     FollowTargets();
     ShowTapAnywhere();
+    CloseBlockerOnceLifted();
     AimDescTail();
 }
 
@@ -167,10 +172,35 @@ void TutorialMenu::ShowTapAnywhere() {
     if (!hint) return;
     const Ref<Node>& panel = pnlDescSifu && pnlDescSifu->IsActive() ? pnlDescSifu : pnlDesc;
     const bool shown = anywhere && panel && panel->IsActive();
+    _tapsAnywhere = anywhere;
     hint->SetActive(shown);
     if (!shown) return;
     const base::Rect box = panel->WorldRect();
     hint->SetPosition(Vec2{box.max.x - kTapHintInset.x, box.min.y + kTapHintInset.y});
+}
+
+// Where any tap goes on, the blocker only stands for the empty screen: a finger that comes down on a control that it
+// covers (a popup's OK, a tab, a list) reaches that control, as in a battle, and the words stay for a tap elsewhere.
+void TutorialMenu::LetThroughToWhatIsCovered(const engine::FingerPtr& finger) {
+    if (!finger || !_tapsAnywhere || !BtnBlockRaycast || !BtnBlockRaycast->GetNode()->IsActive()) return;
+    SetBlockerTakesTouches(false);
+    const Node* receiver = engine::TapReceiver(finger->position);
+    const bool covered = receiver && !receiver->IsInside(GetNode());
+    SetBlockerTakesTouches(!covered);
+    if (covered) _blockerOpenFor = finger;
+}
+
+void TutorialMenu::CloseBlockerOnceLifted() {
+    if (!_blockerOpenFor || _blockerOpenFor->IsTouching()) return;
+    _blockerOpenFor.reset();
+    SetBlockerTakesTouches(true);
+}
+
+void TutorialMenu::SetBlockerTakesTouches(bool takes) {
+    if (!BtnBlockRaycast) return;
+    Node* blocker = BtnBlockRaycast->GetNode();
+    if (auto* image = blocker->Get<engine::Image>()) image->blocks = takes;
+    if (auto* unseen = blocker->Get<engine::Blocker>()) unseen->SetEnabled(takes);
 }
 
 // A control is laid out again as its texts arrive or its list scrolls: the finger and the frame go with it.
@@ -350,12 +380,21 @@ void TutorialMenu::FlipDescPanel(bool flip) {
 
 void TutorialMenu::SeatDescAbove(const Node& target, float width) {
     const base::Rect below = target.WorldRect();
+    SeatDescCorner(Vec2{below.min.x, below.max.y + DescTailRoom}, width);
+}
+
+void TutorialMenu::SeatDescBeside(const Node& target, float width) {
+    const base::Rect beside = target.WorldRect();
+    SeatDescCorner(Vec2{beside.max.x + DescTailRoom, beside.min.y}, width);
+}
+
+// The shown text box, this wide, with its bottom left corner there.
+void TutorialMenu::SeatDescCorner(Vec2 corner, float width) {
     for (const Ref<Node>& panel : {pnlDesc, pnlDescSifu}) {
         if (!panel || !panel->IsActive()) continue;
         panel->SetSize({width, panel->Size().y});
-        const base::Rect box = panel->WorldRect();
-        const Vec2 pivotOffset = panel->Position() - box.min;
-        panel->SetPosition(Vec2{below.min.x, below.max.y + DescTailRoom} + pivotOffset);
+        const Vec2 pivotOffset = panel->Position() - panel->WorldRect().min;
+        panel->SetPosition(corner + pivotOffset);
     }
 }
 

@@ -16,6 +16,7 @@
 #include "core/player/mini_game_data.h"
 #include "core/tutorials/logic/menu_tutorial_rules.h"
 #include "core/tutorials/menu/tutorial_menu_data.h"
+#include "engine/input/finger.h"
 #include "engine/scene/component.h"
 #include "engine/types.h"
 
@@ -76,7 +77,7 @@ public:
     // ---- Drawing ----
     void SetUpCanvasForView();
     void SetUpCanvasForPopup();
-    void SeatSkipLow();  // at the bottom left, for a screen whose list fills its right side
+    void SeatSkipLow();  // in the bottom left corner, for a screen whose list or cards fill the rest
     void ShowDesc(std::string_view desc, bool useSifu);
     void HideDesc();
     void FlipDescPanel(bool flip);
@@ -85,6 +86,7 @@ public:
     // The text box shown, narrowed to `width`, just above the target with its tail over the target's left part: for a
     // target at a side of the screen, whose middle the box must leave clear.
     void SeatDescAbove(const Node& target, float width);
+    void SeatDescBeside(const Node& target, float width);  // to its right, its foot level with the target's
     // Where the finger points, in screen space, once it has glided there; it stays on its control as that moves.
     std::optional<Vec2> PointedAt() const;
     void ShowPointer(Node* target, Action onArrive = {});
@@ -139,6 +141,10 @@ private:
     void SeatSkip(const Ref<Node>& seat);
     void FollowTargets();
     void ShowTapAnywhere();  // where a tap anywhere goes on and nothing is pointed at, the words say so
+    void LetThroughToWhatIsCovered(const engine::FingerPtr& finger);
+    void CloseBlockerOnceLifted();
+    void SetBlockerTakesTouches(bool takes);
+    void SeatDescCorner(Vec2 corner, float width);
 
     std::vector<std::string> tutorialData;  // chain files, in the order they are tried
     Ref<engine::Button> BtnBlockRaycast;
@@ -169,6 +175,8 @@ private:
     std::optional<Vec2> _pointerAim;  // where the finger is going or stands, while it shows
     Ref<Node> _pointerTarget;         // the control it stands on, followed once it has arrived
     bool _pointerGliding = false;
+    bool _tapsAnywhere = false;         // the blocker's words end at any tap, and nothing is pointed at
+    engine::FingerPtr _blockerOpenFor;  // a finger that came down on a control the blocker covers, until it lifts
     Ref<Node> _highlightTarget;
     Vec2 _descSize{};  // the text box's own, which each step starts from
     std::vector<Ref<Node>> tempPointers;
