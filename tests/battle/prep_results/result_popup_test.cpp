@@ -301,6 +301,22 @@ TEST_F(ResultTest, ATapAsTheButtonsComeUpIsNotTheirs) {
     Until("PopupMessage");
 }
 
+// So do a defeat's shortcuts, which come up when its count-down ends, under a prompt that fills the screen.
+TEST_F(ResultTest, ATapAsADefeatsShortcutsComeUpIsNotTheirs) {
+    Fight(8);
+    Lose();
+    Until("BoostTower", 10);
+    const engine::Vec2 boost = play::FindSpots("BoostTower").at(0).position;
+    TapAt(boost);
+    Wait(0.6f);
+    TapAt(boost);
+    Wait(0.1f);
+    EXPECT_TRUE(Shows("Defeat/Replay")) << "the boost reloaded the battle";
+    Wait(0.2f);
+    Tap("BoostTower");
+    Until("OwnedTowers", 30);
+}
+
 TEST_F(ResultTest, TheSharedPictureIsTheCardAsItShowsWrittenBeforeTheSheetOpens) {
     Fight(8);
     Win();
