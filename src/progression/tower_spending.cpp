@@ -9,6 +9,7 @@
 #include "core/player/power_up_skill_tree_data.h"
 #include "core/units/tower.h"
 #include "rewards/ads/ads_manager.h"
+#include "ui/popups/back_end_needed.h"
 
 namespace game {
 namespace {
@@ -99,6 +100,9 @@ void TrainTower(std::shared_ptr<BrekTower> tower, SkillBranch branch, SpendAnswe
 }
 
 void RentTowerForAd(const std::string& towerCode, Action onHired) {
+    // Only the game's server hires a tower out, in either mode: without one the player is told so, and sits through no
+    // ad for a tower that cannot come.
+    if (BackEnd::TellIfMissing("RENT_NEEDS_SERVER")) return;
     if (std::exchange(base::Global<RentAd>().isShowing, true)) return;
     const auto onAnswer = [towerCode, onHired](bool watched) {
         base::Global<RentAd>().isShowing = false;

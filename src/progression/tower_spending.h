@@ -27,7 +27,8 @@ void LevelUpTower(std::shared_ptr<BrekTower> tower, SpendAnswer answer, std::str
 void BoostTower(const std::string& towerCode, SpendAnswer answer, std::string_view screen = "TowerInfoView");
 void TrainTower(std::shared_ptr<BrekTower> tower, SkillBranch branch, SpendAnswer answer);  // its next step there
 
-// Shows a rewarded ad and hires the tower for it. Does nothing while another such ad is up.
+// Shows a rewarded ad and hires the tower for it. Does nothing while another such ad is up; without a back end, says
+// that it needs one.
 void RentTowerForAd(const std::string& towerCode, base::Action onHired);
 
 }  // namespace game

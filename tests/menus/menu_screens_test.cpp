@@ -248,13 +248,14 @@ TEST_F(MenuTest, LinkingAnIdentityThatTheDeviceKnowsLeavesTheSaveOpen) {
 
 // The privacy policy is the game's own page, shipped with it in every language, and opened in the browser in the
 // player's; a setting may name the operator's page instead.
+struct RecordingBrowser : platform::BrowserPort {
+    std::vector<std::string> opened;
+    void Open(const std::string& address) override { opened.push_back(address); }
+};
+
 TEST_F(MenuTest, ThePrivacyPolicyIsTheGamesOwnPageInThePlayersLanguage) {
-    struct Browser : platform::BrowserPort {
-        std::vector<std::string> opened;
-        void Open(const std::string& address) override { opened.push_back(address); }
-    };
     ArriveAt(7);
-    auto& browser = platform::Provide<platform::BrowserPort, Browser>();
+    auto& browser = platform::Provide<platform::BrowserPort, RecordingBrowser>();
     Open("BtnSettings", "Settings");
     for (const auto& [language, page] :
          {std::pair{Language::English, "privacy_en.html"}, std::pair{Language::Russian, "privacy_ru.html"},
@@ -276,6 +277,22 @@ TEST_F(MenuTest, ThePrivacyPolicyIsTheGamesOwnPageInThePlayersLanguage) {
     Tap("Settings/Policy");
     Wait(0.5f);
     EXPECT_EQ(browser.opened.back(), "https://garden.example/privacy");
+}
+
+// The game's channels are offered once the settings name them, and lead there; one that they leave out is not.
+TEST_F(MenuTest, TheChannelsThatTheSettingsNameAreOfferedAndOpened) {
+    ArriveAt(7);
+    auto& browser = platform::Provide<platform::BrowserPort, RecordingBrowser>();
+    platform::Settings().links["YoutubeUrl"] = "https://video.example/verdimere";
+    platform::Settings().links["DiscordUrl"] = "https://chat.example/verdimere";
+    Open("BtnSettings", "Settings");
+    EXPECT_TRUE(Shows("Settings/Community"));
+    EXPECT_FALSE(Shows("Settings/TikTok"));
+    Tap("Settings/YouTube");
+    Tap("Settings/Discord");
+    Wait(0.5f);
+    EXPECT_EQ(browser.opened,
+              (std::vector<std::string>{"https://video.example/verdimere", "https://chat.example/verdimere"}));
 }
 
 }  // namespace

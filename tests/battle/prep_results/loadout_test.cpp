@@ -136,6 +136,23 @@ TEST_F(LoadoutTest, TheRowClosesUpAndAHiredTowerCanBePutBackAfterAReload) {
     EXPECT_EQ(Units().GetSelectTowerCode(), (Codes{kMilkweed, hired}));
 }
 
+// Without one, no hire can be confirmed: the player is told so before any ad plays, and nothing is hired.
+TEST_F(LoadoutTest, WithoutABackEndAHireSaysThatItNeedsTheServerAndPlaysNoAd) {
+    Given("level=4");
+    OpenLoadout(4);
+    Pick(kCaterpillar);
+    const std::string hired = Player().GetTowerData()->RentTowers().at(1)->towerCode;
+    Tap("TabRent");
+    Wait(0.5f);
+    Pick(hired, "RentTowers");
+    Play(
+        "tap RentForAd\nuntil text:RENT_NEEDS_SERVER 5\ngone AdCard 0\ntap PopupMessage/Confirm\ngone "
+        "PopupMessage\nwait 6\n"
+        "gone AdCard 0");
+    EXPECT_EQ(Units().GetSelectTowerCode(), Codes{kCaterpillar});
+    EXPECT_NE(Player().GetTowerData()->RentTowers().at(1)->status, TowerStatus::kRented);
+}
+
 TEST_F(LoadoutTest, LevellingAndBoostingArePaidForAndShown) {
     Given("level=1 genes=500 nectar=2000 boosters=0");
     OpenLoadout(1);

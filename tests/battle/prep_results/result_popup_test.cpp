@@ -59,6 +59,15 @@ protected:
         Tap(std::string(screen) + "/TapToContinue/Prompt");
         Wait(1);  // the buttons take fingers a moment after they come up
     }
+    // Taps where a control comes up, as it does, and again a moment later.
+    void TapAsItComesUp(const std::string& target) {
+        Until(target, 10);
+        const engine::Vec2 spot = play::FindSpots(target).at(0).position;
+        TapAt(spot);
+        Wait(0.6f);
+        TapAt(spot);
+        Wait(0.1f);
+    }
 };
 
 TEST_F(ResultTest, AFirstWinRevealsPaysAndAReplayPaysOnlyWhatIsLeft) {
@@ -289,16 +298,22 @@ TEST_F(ResultTest, ATapAsTheButtonsComeUpIsNotTheirs) {
     Fight(8);
     Win();
     Until("Victory/TapToContinue");
-    Until("Share", 10);
-    const engine::Vec2 share = play::FindSpots("Share").at(0).position;
-    TapAt(share);
-    Wait(0.6f);
-    TapAt(share);
-    Wait(0.1f);
+    TapAsItComesUp("Share");
     EXPECT_FALSE(Shows("PopupMessage")) << "the share opened";
     Wait(0.2f);
     Tap("Share");
     Until("PopupMessage");
+}
+
+// So do a defeat's shortcuts, which come up when its count-down ends, under a prompt that fills the screen.
+TEST_F(ResultTest, ATapAsADefeatsShortcutsComeUpIsNotTheirs) {
+    Fight(8);
+    Lose();
+    TapAsItComesUp("BoostTower");
+    EXPECT_TRUE(Shows("Defeat/Replay")) << "the boost reloaded the battle";
+    Wait(0.2f);
+    Tap("BoostTower");
+    Until("OwnedTowers", 30);
 }
 
 TEST_F(ResultTest, TheSharedPictureIsTheCardAsItShowsWrittenBeforeTheSheetOpens) {

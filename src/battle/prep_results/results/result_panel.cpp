@@ -87,19 +87,22 @@ void ResultPanel::BeginShow() {
     audio.PlaySfx(_outcome.jingle);
 }
 
-// The buttons come up under a finger that may be tapping the prompt, or tapping as the panel moves on by itself:
-// they take no finger until the player has had a moment to see them.
+// The buttons and the details (a defeat's shortcuts to get stronger among them) come up under a finger that may be
+// tapping the prompt, which fills the screen, or tapping as the panel moves on by itself: they take no finger until the
+// player has had a moment to see them.
 void ResultPanel::ShowButtons() {
     _tapToContinueButton->GetNode()->SetActive(false);
     if (_buttons->IsActiveSelf()) return;
     _buttons->SetActive(true);
-    engine::CanvasGroup* group = _buttons->Get<engine::CanvasGroup>();
-    if (!group) group = _buttons->Add<engine::CanvasGroup>();
-    group->blocksRaycasts = false;
-    After(kFreshButtonsSeconds, [group = Ref(group)] {
-        if (group) group->blocksRaycasts = true;
-    });
     _details->SetActive(true);
+    for (Node* fresh : {_buttons.Get(), _details.Get()}) {
+        engine::CanvasGroup* group = fresh->Get<engine::CanvasGroup>();
+        if (!group) group = fresh->Add<engine::CanvasGroup>();
+        group->blocksRaycasts = false;
+        After(kFreshButtonsSeconds, [group = Ref(group)] {
+            if (group) group->blocksRaycasts = true;
+        });
+    }
     _details->SetScale(kDetailsStartScale);
     engine::TweenScale(_details, 1, kStepAsideSeconds).SetEase(engine::Ease::OutBack).OnRealTime();
     engine::TweenAnchoredMove(_banner, _bannerSeat->AnchoredPosition(), kStepAsideSeconds).OnRealTime();
