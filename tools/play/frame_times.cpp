@@ -5,6 +5,7 @@
 #include <map>
 
 #include "base/strings.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
 
 namespace play {
@@ -15,6 +16,9 @@ FrameTimes::FrameTimes(Driver& driver) : _refreshHertz(driver.refreshHertz) {
         if (engine::IsLoadingScene()) scene += " (loading)";
         _frames.push_back(
             {update + drawList, drawList, processor, missing, NameIndex(scene), NameIndex(driver.currentStep)});
+        // Off the clock: a popup held unseen while its drawings come shows in the next frame whatever the workers
+        // managed in this one, so that the script's taps and the game's chances fall in the same frames on any run.
+        engine::FinishDrawingsAhead();
     };
 }
 

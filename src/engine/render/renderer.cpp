@@ -208,6 +208,18 @@ bool DrawingsComingAhead(std::int64_t since) {
     return report.frame <= since || report.missing;
 }
 
+void FinishDrawingsAhead() {
+    constexpr int kMostRounds = 4;  // a drawing read in one round is rasterised in the next
+    RasterWorkers& workers = RasterWorkers::Instance();
+    for (int round = 0; round < kMostRounds && base::Global<AheadReport>().missing; ++round) {
+        while (workers.RunUrgentHere()) {
+        }
+        workers.WaitForUrgent(std::chrono::steady_clock::time_point::max());
+        DrawList list;
+        BuildDrawList(list);
+    }
+}
+
 void SetVeil(const void* veil, bool covers, bool whole) {
     Veils& veils = base::Global<Veils>();
     covers ? void(veils.up.insert(veil)) : void(veils.up.erase(veil));

@@ -321,6 +321,23 @@ TEST_F(RasterWorkersTest, APopupAboutToShowIsRasterisedAheadAndShowsOnceItsDrawi
     EXPECT_EQ(workers.PendingUrgent(), 1);
 }
 
+// The scripted player's runs must not depend on how fast the workers are.
+TEST_F(RasterWorkersTest, AHeldPopupWhoseDrawingsAreFinishedAfterTheFrameShowsInTheNextWhateverTheWorkersDid) {
+    OnADisplay();
+    DrawList list;
+    auto* popup = Node::Create("Popup", canvas)->Add<Popup>();
+    AddPanel(popup->GetNode(), panel);
+    popup->Show();
+    Frames();
+    PrepareFrame(list, RasterWorkers::Clock::now());
+    ASSERT_GT(list.MissingAheadPixels(), 0) << "the workers have made nothing yet";
+
+    FinishDrawingsAhead();
+    EXPECT_EQ(workers.PendingUrgent(), 0);
+    Frames();
+    EXPECT_GT(popup->Get<CanvasGroup>()->alpha, 0);
+}
+
 TEST_F(RasterWorkersTest, AWindowKeepsItsLastPictureWhileMostOfTheScreenIsOnItsWayButNotUnderAVeil) {
     Renderer& renderer = CurrentOrOffscreenRenderer();
     const auto late = RasterWorkers::Clock::now() - std::chrono::seconds(1);  // no time to wait for the workers
