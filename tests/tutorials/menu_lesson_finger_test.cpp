@@ -18,6 +18,20 @@ protected:
         const auto spots = play::FindSpots(path);
         return spots.empty() ? Vec2{-1, -1} : spots.front().position;
     }
+
+    // From the main menu to level 7's loadout, where the lesson shows the way to the medicine's skill tree.
+    void ToLevelSevensSkillTreeLesson(std::string_view launch) {
+        Play(std::string(launch) + "\ngiven level=7 away=0 flower=100");
+        Until("MainMenu");
+        Gone("PopupLoading");
+        Tap("BtnPlay");
+        Until("LevelNormal_7");
+        Wait(1);
+        Tap("LevelNormal_7");
+        Play("include steps/level_detail_to_loadout.steps");
+        Until("text:TUTORIAL_V2_L7_POWERUP_SKILL_TREE");
+        Wait(1.5f);
+    }
 };
 
 // The new game's lesson points at its card's Play, leaves it in view, and a tap there ends the lesson and starts the
@@ -50,16 +64,7 @@ TEST_F(MenuLessonFingerTest, TheNewGamesLessonShowsItsPlayAndATapThereStartsIt) 
 // Level 7 in Russian: the finger stands on Навыки, whose neighbour Купить spends nectar; a tap just beside the button,
 // on Купить, buys nothing, and a tap where the finger points opens the skill tree.
 TEST_F(MenuLessonFingerTest, TheSkillTreeLessonLetsOnlyItsButtonBePressed) {
-    Play("language Russian\ngiven level=7 away=0 flower=100");
-    Until("MainMenu");
-    Gone("PopupLoading");
-    Tap("BtnPlay");
-    Until("LevelNormal_7");
-    Wait(1);
-    Tap("LevelNormal_7");
-    Play("include steps/level_detail_to_loadout.steps");
-    Until("text:TUTORIAL_V2_L7_POWERUP_SKILL_TREE");
-    Wait(1.5f);
+    ToLevelSevensSkillTreeLesson("language Russian");
     const auto skills = play::FindSpots("OwnedPowerUps/Pane/Info/Buttons/Skills");
     ASSERT_FALSE(skills.empty());
     const Vec2 pointed = play::FindSpots("lesson:tap").front().position;
@@ -80,16 +85,7 @@ TEST_F(MenuLessonFingerTest, TheSkillTreeLessonLetsOnlyItsButtonBePressed) {
 // of the chosen skill's name and what it does; in the loadout they keep clear of the details of the power-up that the
 // player takes along.
 TEST_F(MenuLessonFingerTest, LevelSevensWordsLeaveWhatTheyTeachInView) {
-    Play("language Russian\nsize 1024x768\ngiven level=7 away=0 flower=100");
-    Until("MainMenu");
-    Gone("PopupLoading");
-    Tap("BtnPlay");
-    Until("LevelNormal_7");
-    Wait(1);
-    Tap("LevelNormal_7");
-    Play("include steps/level_detail_to_loadout.steps");
-    Until("text:TUTORIAL_V2_L7_POWERUP_SKILL_TREE");
-    Wait(1.5f);
+    ToLevelSevensSkillTreeLesson("language Russian\nsize 1024x768");
     Tap("lesson:tap");
     // Of a node that must be there: an empty rectangle, which overlaps nothing, would prove nothing.
     const auto rect = [](std::string_view path) {
