@@ -18,6 +18,20 @@ protected:
         const auto spots = play::FindSpots(path);
         return spots.empty() ? Vec2{-1, -1} : spots.front().position;
     }
+
+    // From the main menu to level 7's loadout, where the lesson shows the way to the medicine's skill tree.
+    void ToLevelSevensSkillTreeLesson(std::string_view launch) {
+        Play(std::string(launch) + "\ngiven level=7 away=0 flower=100");
+        Until("MainMenu");
+        Gone("PopupLoading");
+        Tap("BtnPlay");
+        Until("LevelNormal_7");
+        Wait(1);
+        Tap("LevelNormal_7");
+        Play("include steps/level_detail_to_loadout.steps");
+        Until("text:TUTORIAL_V2_L7_POWERUP_SKILL_TREE");
+        Wait(1.5f);
+    }
 };
 
 // The new game's lesson points at its card's Play, leaves it in view, and a tap there ends the lesson and starts the
@@ -50,16 +64,7 @@ TEST_F(MenuLessonFingerTest, TheNewGamesLessonShowsItsPlayAndATapThereStartsIt) 
 // Level 7 in Russian: the finger stands on Навыки, whose neighbour Купить spends nectar; a tap just beside the button,
 // on Купить, buys nothing, and a tap where the finger points opens the skill tree.
 TEST_F(MenuLessonFingerTest, TheSkillTreeLessonLetsOnlyItsButtonBePressed) {
-    Play("language Russian\ngiven level=7 away=0 flower=100");
-    Until("MainMenu");
-    Gone("PopupLoading");
-    Tap("BtnPlay");
-    Until("LevelNormal_7");
-    Wait(1);
-    Tap("LevelNormal_7");
-    Play("include steps/level_detail_to_loadout.steps");
-    Until("text:TUTORIAL_V2_L7_POWERUP_SKILL_TREE");
-    Wait(1.5f);
+    ToLevelSevensSkillTreeLesson("language Russian");
     const auto skills = play::FindSpots("OwnedPowerUps/Pane/Info/Buttons/Skills");
     ASSERT_FALSE(skills.empty());
     const Vec2 pointed = play::FindSpots("lesson:tap").front().position;
@@ -74,6 +79,50 @@ TEST_F(MenuLessonFingerTest, TheSkillTreeLessonLetsOnlyItsButtonBePressed) {
     EXPECT_TRUE(play::FindSpots("PopupBuyPowerUpUsage").empty());
     Tap("lesson:tap");
     Until("text:TUTORIAL_V2_L7_POWERUP_UPGRADE_BUTTON");
+}
+
+// Level 7 in Russian at 4:3, where the popup and the panels leave least room: over the skill tree the words keep clear
+// of the chosen skill's name and what it does; in the loadout they keep clear of the details of the power-up that the
+// player takes along.
+TEST_F(MenuLessonFingerTest, LevelSevensWordsLeaveWhatTheyTeachInView) {
+    ToLevelSevensSkillTreeLesson("language Russian\nsize 1024x768");
+    Tap("lesson:tap");
+    // Of a node that must be there: an empty rectangle, which overlaps nothing, would prove nothing.
+    const auto rect = [](std::string_view path) {
+        const auto spots = play::FindSpots(path);
+        EXPECT_FALSE(spots.empty()) << path;
+        return spots.empty() ? base::Rect{} : spots.front().node->WorldRect();
+    };
+    for (const char* step : {"text:TUTORIAL_V2_L7_POWERUP_UPGRADE_BUTTON", "text:TUTORIAL_V2_L7_POWERUP_BACK_BUTTON"}) {
+        Until(step);
+        Wait(1);
+        for (const char* words :
+             {"PopupPowerUpSkillTree/Panel/Body/Offer/SkillName", "PopupPowerUpSkillTree/Panel/Body/Offer/SkillText"}) {
+            EXPECT_FALSE(rect("TutorialOverlay/Content/Box").Overlaps(rect(words))) << step << " " << words;
+        }
+        Tap("lesson:tap");
+    }
+    Until("text:TUTORIAL_V2_L7_PLAY_BUTTON");
+    Wait(1);
+    EXPECT_FALSE(rect("TutorialOverlay/Content/Box").Overlaps(rect("OwnedPowerUps/Pane/Info")));
+}
+
+// The third game's lesson, at 4:3 where the cards are narrowest: its words stand on that card, over its Play, so that
+// their tail points down at what the finger shows rather than at the card beside it.
+TEST_F(MenuLessonFingerTest, TheThirdGamesWordsStandOnItsCard) {
+    Play("size 1024x768\ngiven away=0 level=52");
+    Until("text:TUTORIAL_MENU_MINIGAME_OPEN", 10);
+    Wait(1);
+    Tap("lesson:tap");
+    Until("text:TUTORIAL_MENU_MINIGAME_CARD", 10);
+    Wait(1.5f);
+    const base::Rect words = engine::FindNode("TutorialMenu/DescGuide")->WorldRect();
+    const base::Rect card = engine::FindNode("MINI_CYCLOPUFF")->WorldRect();
+    const base::Rect play = engine::FindNode("MINI_CYCLOPUFF/TimePlayed/Play")->WorldRect();
+    EXPECT_GE(words.min.x, card.min.x);
+    EXPECT_LE(words.max.x, card.max.x);
+    EXPECT_GT(words.min.y, play.max.y);  // above it
+    EXPECT_FALSE(words.Overlaps(engine::FindNode("MINI_CYCLOPUFF/TimePlayed/Plays")->WorldRect()));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "offline/alchemy/alchemy_pot_seeder.h"
 #include "offline/levels/gameplay_session_service.h"
 #include "offline/logic/level_win_commit_planner.h"
+#include "offline/logic/mission_catalog.h"
 #include "offline/missions/mission_service.h"
 #include "offline/towers/default_tower_seeder.h"
 #include "platform/device.h"
@@ -121,6 +122,9 @@ void GivenSave::Write() const {
             SnapshotStore::MutateFlags([](auto& row) { row.AlchemyUnlocked = 1; });
         if (towerLevel) SetTowerLevels(*towerLevel);
         if (away) SetLastCheckin(*away);
+        // As the day's battles won count them, so that a daily mission waits for its claim.
+        if (claimable && *claimable > 0)
+            MissionService::IncrementCounter(MissionCatalog::ActionCode::LEVEL_COMPLETION, *claimable);
     });
     SnapshotStore::Close();
     BrekOfflineModeGate::SetIsEnabled(gateWasOn);

@@ -22,8 +22,9 @@ struct GivenSave {
 
     std::optional<int> towerLevel;  // of every tower owned
     std::optional<int> away;        // days since the last daily reward was taken; unless given, none ever was
+    std::optional<int> claimable;   // levels won today towards the daily missions, not yet claimed
 
-    FIELDS(level, flower, nectar, genes, amber, energy, boosters, spins, towerLevel, away);
+    FIELDS(level, flower, nectar, genes, amber, energy, boosters, spins, towerLevel, away, claimable);
 
     // Call it from Driver::BeforeFirstStart. It leaves the store closed.
     void Write() const;

@@ -22,9 +22,20 @@ std::optional<game::TutorialOverlay::Pointing> LessonPointing() {
     return std::nullopt;
 }
 
+// A menu's text that any tap ends shows no finger, only its "tap to go on".
+std::optional<engine::Vec2> TapToGoOn() {
+    const auto* menu = game::TutorialMenu::Instance();
+    if (!menu || !menu->IsTutorialActive()) return std::nullopt;
+    const std::string text = game::Tr("TUTORIAL_TAP_TO_GO_ON");
+    for (const engine::VisibleText& shown : engine::VisibleTexts()) {
+        if (shown.text == text) return shown.rect.Center();
+    }
+    return std::nullopt;
+}
+
 const TargetKind kLesson("lesson:", [](std::string_view end) -> std::optional<engine::Vec2> {
     const auto pointing = LessonPointing();
-    if (!pointing) return std::nullopt;
+    if (!pointing) return end == "tap" ? TapToGoOn() : std::nullopt;
     if (end == "tap") return pointing->dragFrom ? std::nullopt : std::optional(pointing->at);
     if (end == "from") return pointing->dragFrom.value_or(pointing->at);
     if (end == "to") return pointing->at;

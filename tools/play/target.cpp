@@ -1,6 +1,7 @@
 #include "play/target.h"
 
 #include "base/strings.h"
+#include "core/tutorials/menu/tutorial_menu.h"
 #include "engine/render/canvas.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
@@ -71,7 +72,11 @@ std::vector<Spot> FindTexts(std::string_view text) {
 
 bool Spot::IsCovered() const {
     if (!engine::Rect{{}, engine::Screen::CanvasSize()}.Contains(position)) return true;
-    return node && engine::IsPointerOverUi(position) && !engine::IsReachable(*node, position);
+    if (!node || !engine::IsPointerOverUi(position) || engine::IsReachable(*node, position)) return false;
+    // A menu lesson's words that any tap ends let a tap on a control below them through, as the game does.
+    auto* menu = game::TutorialMenu::Instance();
+    const Node* through = menu ? menu->ReachedThroughBlocker(position) : nullptr;
+    return !(through && through->IsInside(node));
 }
 
 std::string Spot::DescribeCover() const {

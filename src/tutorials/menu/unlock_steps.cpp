@@ -164,11 +164,14 @@ REGISTER_MENU_TUTORIAL_STEP(FTMenuConfirmReadUnlockMinigame);
 // The new game's card in the hub, lit; a press on it ends the chain.
 class FTMenuUnlockMiniGame : public BrekTutorialMenuData {
 public:
-    FIELDS_WITH_BASE(BrekTutorialMenuData, gameType, waitBeforeTrigger);
+    FIELDS_WITH_BASE(BrekTutorialMenuData, gameType, waitBeforeTrigger, DescOverCard);
     MENU_TUTORIAL_STEP_READ();
 
     BrekMiniGame gameType = BrekMiniGame::NONE;
     float waitBeforeTrigger = 0.5f;
+    // The words stand on the card's own picture, as wide as its name, so that their tail points down at its Play
+    // whatever the screen's shape; otherwise at the step's anchored place.
+    bool DescOverCard = false;
 
     bool Trigger(TutorialMenu& tutorial, int level) override {
         if (level != RequiredLevel) return false;
@@ -198,6 +201,13 @@ public:
                 // The hub lays its cards out later in the frame: point at where the card will stand.
                 if (Node* holder = card->Parent()) engine::RebuildLayout(*holder);
                 tutorial.ShowDesc(Desc, UseSifu);
+                const Node* plays = card->Find("TimePlayed/Plays");
+                const Node* name = card->Find("Name");
+                if (DescOverCard && plays && name) {
+                    const base::Rect across = name->WorldRect();
+                    const float foot = plays->WorldRect().max.y + TutorialMenu::DescTailRoom;
+                    tutorial.SeatDescCorner({across.min.x, foot}, across.Size().x);
+                }
                 // The finger shows the card's Play, and a tap there ends the chain and starts the game as it says.
                 auto* play = card->Find(kCardPlayPath) ? card->Find(kCardPlayPath)->Get<engine::Button>() : nullptr;
                 Ref<Node> target(play ? play->GetNode() : card);

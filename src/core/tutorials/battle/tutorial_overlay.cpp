@@ -81,6 +81,9 @@ void TutorialOverlay::ShowText(const TutorialV2BaseStep& step, Action onNext) {
     SetActive(blockAllUI, step.blockAllUI);
     if (step.showTextBox && box) {
         box->SetActive(true);
+        if (!_boxSize) _boxSize = box->Size();
+        box->SetAnchors(step.textBoxAnchor, step.textBoxAnchor);
+        box->SetSize({step.textBoxWidth > 0 ? step.textBoxWidth : _boxSize->x, _boxSize->y});
         box->SetAnchoredPosition(step.textBoxPosition);
         if (txt) txt->SetKey(step.LocalizationKey());
     } else {

@@ -167,6 +167,7 @@ private:
     std::vector<Ref<Node>> _spotVfx;
     std::vector<DimmedDrawable> _spotHud;
     std::optional<Vec2> _skipOverLoadout;  // where the content put it
+    std::optional<Vec2> _boxSize;          // as the content drew it, before a step made it narrower
     bool _yieldingToPopup = false;
     std::vector<YieldedGroup> _yieldedGroups;
     std::map<const engine::Popup*, bool> _popupYields;

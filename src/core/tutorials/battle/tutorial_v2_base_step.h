@@ -29,14 +29,17 @@ class TutorialV2BaseStep {
 public:
     virtual ~TutorialV2BaseStep() = default;
 
-    FIELDS(base::As("class", kind), code, level, delayTriggerTime, textBoxPosition, showTextBox, blockAllUI, completion,
-           completionEventId, localizationKey);
+    FIELDS(base::As("class", kind), code, level, delayTriggerTime, textBoxPosition, textBoxAnchor, textBoxWidth,
+           showTextBox, blockAllUI, completion, completionEventId, localizationKey);
 
     std::string kind;  // the class, as content names it
     ETutorialV2Code code = ETutorialV2Code::NONE;
     ETutorialLevel level = ETutorialLevel::L1;
     float delayTriggerTime = 0;  // real seconds between being triggered and entering
     Vec2 textBoxPosition{};      // anchored position of the text box
+    // Where on the screen that position is taken from: (0, 0.5) keeps the box by the left edge, whatever the shape.
+    Vec2 textBoxAnchor{0.5f, 0.5f};
+    float textBoxWidth = 0;  // 0: the box's own; narrower where it must fit beside a panel at 4:3
     bool showTextBox = true;
     bool blockAllUI = false;
     TutorialCompletion completion = TutorialCompletion::Tap;

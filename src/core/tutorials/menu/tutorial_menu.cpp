@@ -190,6 +190,14 @@ void TutorialMenu::LetThroughToWhatIsCovered(const engine::FingerPtr& finger) {
     if (covered) _blockerOpenFor = finger;
 }
 
+const Node* TutorialMenu::ReachedThroughBlocker(Vec2 position) {
+    if (!_tapsAnywhere || !BtnBlockRaycast || !BtnBlockRaycast->GetNode()->IsActive()) return nullptr;
+    SetBlockerTakesTouches(false);
+    const Node* receiver = engine::TapReceiver(position);
+    SetBlockerTakesTouches(true);
+    return receiver && !receiver->IsInside(GetNode()) ? receiver : nullptr;
+}
+
 void TutorialMenu::CloseBlockerOnceLifted() {
     if (!_blockerOpenFor || _blockerOpenFor->IsTouching()) return;
     _blockerOpenFor.reset();

@@ -87,8 +87,12 @@ public:
     // target at a side of the screen, whose middle the box must leave clear.
     void SeatDescAbove(const Node& target, float width);
     void SeatDescBeside(const Node& target, float width);  // to its right, its foot level with the target's
+    void SeatDescCorner(Vec2 corner, float width);         // its bottom left corner there, in world units
     // Where the finger points, in screen space, once it has glided there; it stays on its control as that moves.
     std::optional<Vec2> PointedAt() const;
+    // What a tap there reaches through the blocker of words that any tap ends: a control of the screen below, as on
+    // a finger's touch; none where the blocker takes the tap itself.
+    const Node* ReachedThroughBlocker(Vec2 position);
     void ShowPointer(Node* target, Action onArrive = {});
     void ShowPointerAtPoint(Node* target, Action onArrive = {});
     void MovePointerTo(Vec2 worldPoint);
@@ -144,7 +148,6 @@ private:
     void LetThroughToWhatIsCovered(const engine::FingerPtr& finger);
     void CloseBlockerOnceLifted();
     void SetBlockerTakesTouches(bool takes);
-    void SeatDescCorner(Vec2 corner, float width);
 
     std::vector<std::string> tutorialData;  // chain files, in the order they are tried
     Ref<engine::Button> BtnBlockRaycast;

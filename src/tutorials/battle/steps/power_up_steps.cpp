@@ -198,7 +198,8 @@ void Step_SkillTree::OnEnter(TutorialV2Manager& manager) {
                 return manager.ShowHighlightAtTarget(code, manager.SelectTowerPopup()->GetPowerUpSkillTreePosition(),
                                                      {});
             case Part::Upgrade:
-                if (manager.PowerUpSkillTreeView()) manager.ShowHighlightAtTarget(code, "L7_UPGRADE_BTN");
+                if (manager.PowerUpSkillTreeView())
+                    manager.ShowHighlightAtTarget(code, manager.GetTarget("L7_UPGRADE_BTN"), fingerOffset);
                 return;
             case Part::Back: {
                 // The upgrade button shows while the chosen point can still be bought.

@@ -82,6 +82,10 @@ public:
     enum class Part { OpenTree, Upgrade, Back };
     explicit Step_SkillTree(Part part) : _part(part) {}
     TUTORIAL_STEP_READ();
+    FIELDS_WITH_BASE(TutorialV2BaseStep, fingerOffset);
+
+    // From the button's middle, in its parent's units: the finger may leave the price under it readable.
+    Vec2 fingerOffset{};
 
     void Subscribe(TutorialV2Manager& manager) override;
     void OnEnter(TutorialV2Manager& manager) override;
