@@ -314,13 +314,16 @@ def mission_icons():
 
 # How to play -----------------------------------------------------------------------------------------------------------------
 
-PAGE_W, PAGE_H = 720, 900
+# A page is as tall as the panel leaves it, above its row of buttons: a sky of 800 for the picture, drawn for one of 700
+# and set in its middle, over a band for up to four lines of words.
+PAGE_W, PAGE_H = 720, 1100
+SKY_H = 800
 
 
 def page(number, *parts):
     sky_box = [box(8, 8, PAGE_W - 16, PAGE_H - 16, 44, CREAM, width=6),
-               box(30, 30, PAGE_W - 60, PAGE_H - 200, 30, ("#7fd0f5", "#e8fbe6"), width=4)]
-    save(f"{CP}/cp_tutorial_{number:02d}", PAGE_W, PAGE_H, sky_box, parts)
+               box(30, 30, PAGE_W - 60, SKY_H, 30, ("#7fd0f5", "#e8fbe6"), width=4)]
+    save(f"{CP}/cp_tutorial_{number:02d}", PAGE_W, PAGE_H, sky_box, at(0, (SKY_H - 700) / 2, parts))
 
 
 def arrow_up(x, y, paint=GOLD):

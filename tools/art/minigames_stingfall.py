@@ -50,14 +50,19 @@ def player():
         "GetHit": {"time": 0.6, "spin.rot": "0, 20, 14, 20", "root.x": "0, -14, -10", "body.sx": "1, 1.15, .95, 1",
                    "body.sy": "1, .85, 1.05, 1", "eyes.sy": "1, .2, .2, 1", "root.alpha": "1, .4, 1, .4, 1",
                    "legs.rot": "20, -20, 20", "legs2.rot": "-20, 20, -20", "arms.rot": "60, 40, 60"},
-        "Die": {"time": 0.8, "spin.rot": "0, 360 linear", "eyes.sy": ".15", "legs.rot": "40", "legs2.rot": "-40", "arms.rot": "70",
+        "Die": {"time": 0.8, "shadow.alpha": 0, "spin.rot": "0, 360 linear", "eyes.sy": ".15", "legs.rot": "40", "legs2.rot": "-40", "arms.rot": "70",
                 "antennae.rot": "20"},
     }
     clips = dict(base)
     for name in base:
         clips[f"{name}_Shield"] = {"from": name, "aura.show": 1, "visor.show": 1, "aura.scale": "1, 1.04, 1"}
+    # Landing from a stage change squashes him onto his feet; his shadow comes back as he touches the ground.
+    clips["grounding"] = {"time": 0.35, "body.sy": "1.04, .8, 1.06, 1", "body.sx": "1, 1.16, .96, 1", "root.y": "0, -4, 1, 0",
+                          "arms.rot": "80, 20, 0", "legs.rot": "-20, 12, 0", "legs2.rot": "20, -12, 0", "wings.rot": "30, -10, 0",
+                          "eyes.sy": "1.1, .6, 1", "shadow.alpha": "0, .3:1"}
     clips["in_air"] = {"time": 0.6, "arms.rot": "80, 100, 80", "legs.rot": "-20, 10, -20", "legs2.rot": "20, -10, 20",
-                       "wings.rot": "-20, 30, -20 *4", "antennae.rot": "20, 30, 20", "body.sy": "1.04, .98, 1.04", "eyes.sy": "1.1"}
+                       "wings.rot": "-20, 30, -20 *4", "antennae.rot": "20, 30, 20", "body.sy": "1.04, .98, 1.04", "eyes.sy": "1.1",
+                       "shadow.alpha": 0}
     write_rig("sf_player", {"facing": "left", "scale": 0.75, "origin": [100, FEET],
                             "bones": {"spin": [100, 110], "body": [116, 120], "head": [54, 90, "body"], "eyes": [58, 88, "head"],
                                       "antennae": [58, 54, "head"], "helmet": "head", "visor": "head", "wings": [132, 72, "body"],
