@@ -7,7 +7,7 @@ pages. The view is 6 by 11 world units (600x1100 SVG units); a figure of 200 uni
 import json
 import math
 
-from icons import small
+from icons import CLOCK, TICK, small
 from minigames_cast import *
 from props import *
 
@@ -314,10 +314,10 @@ def mission_icons():
 
 # How to play -----------------------------------------------------------------------------------------------------------------
 
-# A page is as tall as the panel leaves it, above its row of buttons: a sky of 800 for the picture, drawn for one of 700
-# and set in its middle, over a band for up to four lines of words.
+# A page is as tall as the panel leaves it, above its row of buttons: a sky of 780 for the picture, drawn for one of 700
+# and set in its middle, over a band for up to five lines of words.
 PAGE_W, PAGE_H = 720, 1100
-SKY_H = 800
+SKY_H = 780
 
 
 def page(number, *parts):
@@ -385,19 +385,109 @@ def tutorial():
     page(5, figure("cp_june_tough", 300, 240, 1.7), figure("cp_player", 40, 280, 1.4), burst(290, 410, 1.0))
     page(6, figure("cp_june_smart", 180, 200, 2.0, show=("parachute",)), figure("cp_player", 60, 40, 1.0),
          path("M360 620V680M340 664L360 686L380 664", "none", stroke=INK, width=8))
-    page(7, patch("M30 600Q360 560 690 600V730H30z", ("#a4dc5c", "#58b040")),
-         figure("cp_june_normal", 460, 760, 1.6, turn=180, show=("dizzy",)), figure("cp_player", 150, 150, 1.3),
-         path("M330 400Q360 460 360 520", "none", stroke="#ffb020", width=10))
-    page(8, [figure("cp_bubble", x, y, 1.5) for x, y in ((100, 420), (290, 300), (480, 180))], figure("cp_player", 20, 480, 1.1),
-         figure("cp_combo_3", 300, 560, 1.2))
-    page(9, figure("cp_heart", 420, 120, 2.0), figure("cp_fx_heal", 80, 260, 2.0), figure("cp_player", 130, 310, 1.4))
-    page(10, figure("cp_pollen", 470, 80, 1.7), figure("cp_fx_shield", 120, 250, 1.9), figure("cp_player", 160, 290, 1.6))
-    page(11, figure("cp_flower", 240, 30, 1.4, show=("mouth",)), [figure("cp_thorn", x, y, 1.1) for x, y in ((180, 420), (320, 470), (460, 430))],
-         figure("cp_player", 400, 520, 0.9))
-    page(12, figure("cp_twister_pickup", 80, 120, 2.0), figure("cp_mushroom", 400, 120, 2.0),
-         figure("cp_june_normal", 40, 440, 1.2), figure("cp_june_smart", 420, 440, 1.2), burst(180, 540, 0.7), burst(560, 540, 0.7))
-    page(13, figure("cp_portal_purple", 170, 80, 1.3), figure("cp_magnet", 290, 170, 1.2), figure("cp_player", 60, 480, 1.0),
-         [figure("cp_bubble", x, 560, 0.9) for x in (300, 420, 540)], figure("cp_star", 560, 60, 1.2))
+    # Left alone on its back, the beetle's clock runs, and it is up and flying again.
+    page(7, meadow(600), centred("cp_june_normal", 200, 590, 1.4, 180, show=("dizzy",)), at(136, 330, CLOCK, scale=1.0),
+         flight(260, 470, 420, 330), centred("cp_june_normal", 510, 250, 1.4, -10, flip=True), figure("cp_player", 500, 560, 0.9))
+    # The level's board: its clock running down over three missions, two of them done and starred, the third under way
+    # as Puff takes a bubble.
+    page(8, box(100, 0, 520, 470, 36, ("#3fb8b0", "#14626a"), width=6),
+         at(130, 24, CLOCK, scale=0.66), box(232, 46, 350, 40, 20, "#0d4a50", width=4), box(232, 46, 210, 40, 20, GOLD, width=4),
+         mission_row(130, "cp_mission_normal_jb", 1), mission_row(240, "cp_mission_clover", 1), mission_row(350, "cp_mission_combo", 0.4),
+         figure("cp_player", 110, 510, 1.0), figure("cp_bubble", 330, 520, 1.1), burst(396, 586, 0.6), flight(410, 520, 380, 466))
+    # The clock has run out: its hand is at the top, it rings, and Puff tumbles down out of the run.
+    page(9, alarm_clock(360, 200), box(190, 390, 340, 36, 18, "#0d4a50", width=4), box(190, 390, 36, 36, 18, RED, width=4),
+         meadow(640),
+         centred("cp_player", 330, 560, 1.1, 150, show=("bandage", "brow")), path("M200 450Q190 520 240 560", "none", stroke=INK, width=6, dashes="10 12"),
+         path("M480 480V570M456 546L480 572L504 546", "none", stroke=INK, width=10), [sparkle(x, y, 16, GOLD[1]) for x, y in ((250, 470), (430, 480), (400, 650))])
+    # Puff flies through a string of bubbles: each one taken bursts bigger and lifts the count.
+    page(10, at(0, 70, line("M110 650L200 500L330 380L450 260L560 140", "#ffb020", 10, dashes="20 16"),
+                combo_step(200, 500, 1, 0), combo_step(330, 380, 2, 2), combo_step(450, 260, 3, 3), figure("cp_player", 360, 170, 0.9),
+                figure("cp_bubble", 506, 86, 0.9), figure("cp_bubble", 600, -10, 0.7)))
+    # Left, a clover heals Puff; right, the flower's thorns hurt it.
+    page(11, line("M360 20V700", "#ffffff", 6, dashes="6 18", stroke_opacity=0.8),
+         figure("cp_heart", 110, 40, 1.5), path("M200 250V300M180 284L200 306L220 284", "none", stroke="#2f8a3a", width=10),
+         figure("cp_fx_heal", 40, 340, 1.6), figure("cp_player", 70, 370, 1.3), plus_sign(300, 340, "#58c040"),
+         figure("cp_flower", 420, -10, 0.9, show=("mouth",)), [figure("cp_thorn", x, y, 0.7) for x, y in ((440, 260), (540, 300))],
+         figure("cp_player", 420, 430, 1.3, show=("bandage", "brow")), burst(560, 460, 0.6), minus_sign(630, 380, RED[1]))
+    # Pollen puts the shield on Puff, and it strikes the beetles all around it.
+    page(12, at(0, 60, figure("cp_pollen", 70, 20, 1.3), flight(200, 140, 270, 230),
+         centred("cp_june_normal", 150, 520, 1.1, -20), centred("cp_june_smart", 560, 500, 1.1, 20), centred("cp_june_tough", 540, 160, 1.0, 10),
+         figure("cp_fx_shield", 160, 170, 1.65), figure("cp_player", 210, 220, 1.5),
+         burst(190, 490, 0.7), burst(520, 480, 0.7), burst(510, 190, 0.7), knocked(72, 540, -1), knocked(650, 530, 1), knocked(640, 150, 1)))
+    # A twister bowls a beetle over; the mushroom's flash drops every beetle on its parachute; a portal swallows them.
+    page(13, line("M30 360H690M360 20V360", "#ffffff", 6, dashes="6 18", stroke_opacity=0.8),
+         figure("cp_twister", 40, 130, 1.3), line("M200 200H232M196 232H228", INK, 7),
+         centred("cp_june_normal", 270, 150, 0.85, 110, show=("dizzy",)), burst(230, 190, 0.45),
+         path("M250 70Q320 40 340 110", "none", stroke=INK, width=6, dashes="10 10"),
+         glow(540, 110, 120, "#fff8c0", 0.9), sunbeams(540, 110, 110, range(0, 360, 45), "#fff3a0", 0.6), figure("cp_mushroom", 480, 40, 1.0),
+         figure("cp_june_smart", 380, 170, 0.75, show=("parachute",)), figure("cp_june_tough", 530, 170, 0.75, show=("parachute",)),
+         figure("cp_portal_purple", 210, 390, 1.0), centred("cp_june_smart", 360, 540, 0.3, 200),
+         path("M560 660Q600 560 520 500Q450 460 410 520", "none", stroke=INK, width=6, dashes="10 10"),
+         centred("cp_june_normal", 600, 480, 0.65, -30), centred("cp_june_tough", 120, 620, 0.55, 40),
+         path("M170 600Q220 640 270 600", "none", stroke=INK, width=6, dashes="10 10"))
+
+
+def meadow(top):
+    """The ground across the bottom of a page's sky, its corners rounded with the sky's."""
+    bottom = 30 + SKY_H - (SKY_H - 700) / 2
+    return patch(f"M30 {top}Q360 {top - 40} 690 {top}V{bottom - 30}Q690 {bottom} 660 {bottom}H60Q30 {bottom} 30 {bottom - 30}z", ("#a4dc5c", "#58b040"))
+
+
+def centred(name, x, y, scale=1, turn=0, show=(), size=200, flip=False):
+    """A figure of the given size set by its middle at (x, y), turned about it (and mirrored, to face right)."""
+    return at(x, y, figure(name, -size / 2 * scale, -size / 2 * scale, scale, show=show), turn=turn, flip=flip)
+
+
+def mission_row(y, icon, done):
+    """A row of the board: the mission's icon, its progress and its star, gold once it is done."""
+    finished = done >= 1
+    return [box(130, y, 460, 96, 24, ("#e8fbff", "#bfe4f8"), width=4), figure(icon, 142, y + 8, 0.625),
+            box(240, y + 34, 230, 28, 14, "#9cb8c8", width=4), box(240, y + 34, 230 * done, 28, 14, GREEN if finished else GOLD, width=4),
+            star(532, y + 50, 36, 17, GOLD if finished else SLATE, width=4, fill_opacity=1 if finished else 0.45),
+            at(190, y + 56, cord(TICK, "#7cd83c", 18, rim=6), scale=0.36) if finished else ""]
+
+
+def alarm_clock(x, y):
+    """An alarm clock whose hands stand at the top: the time is up, and it rings."""
+    return at(x, y, [line("M-84-112L-118-150M84-112L118-150", INK, 8), [circle(side * 96, -124, 32, RED, width=5) for side in (-1, 1)],
+                     circle(0, 0, 140, RED, width=6), circle(0, 0, 112, CREAM, width=5),
+                     [line(f"M{96 * math.sin(math.radians(a)):.0f} {-96 * math.cos(math.radians(a)):.0f}L{84 * math.sin(math.radians(a)):.0f} {-84 * math.cos(math.radians(a)):.0f}",
+                           INK, 6) for a in range(0, 360, 30)],
+                     line("M0 0V-84", INK, 10), line("M0 0V-58", RED[1], 14), dot(0, 0, 12, INK),
+                     [line(f"M{side * 168} -60q{side * 20} 20 0 40M{side * 190} -80q{side * 30} 40 0 80", INK, 7) for side in (-1, 1)]])
+
+
+def digits(text, x, y, size=1):
+    """A count drawn in thick strokes, for a picture that must read in every language: x and the figures 1 to 9."""
+    shapes = {"x": "M2 10L20 32M20 10L2 32", "2": "M2 8Q2 0 12 0Q22 0 22 9Q22 16 2 32H24", "3": "M2 3Q12-3 20 3Q25 12 12 15Q25 18 21 28Q12 36 2 29",
+              "4": "M18 32V0L0 22H26"}
+    parts, left = [], 0
+    for char in text:
+        parts.append(at(left, 0, cord(shapes[char], "#ffffff", 7, rim=4)))
+        left += 28
+    return at(x, y, parts, scale=size)
+
+
+def combo_step(x, y, tier, count):
+    """A bubble just taken: its burst for the combo's tier, bigger as the string grows, and from the second on the count in
+    its banner to the left."""
+    size = 0.45 + 0.15 * tier
+    banner = [figure(f"cp_combo_{tier}", x - 250, y - 28, 0.46), digits(f"x{count}", x - 209, y - 20, 1.0)] if count > 1 else []
+    popped = circle(x, y, 90 * size + 14, "none", stroke="#3a6aa8", width=4, dashes="10 12", stroke_opacity=0.7)
+    return [figure("cp_fx_combo", x - 100 * size, y - 100 * size, size, show=(f"combo{tier}",)), popped, banner]
+
+
+def plus_sign(x, y, colour):
+    return cord(f"M{x - 24} {y}H{x + 24}M{x} {y - 24}V{y + 24}", colour, 12, rim=5)
+
+
+def minus_sign(x, y, colour):
+    return cord(f"M{x - 24} {y}H{x + 24}", colour, 12, rim=5)
+
+
+def knocked(x, y, side):
+    """Lines of a knock that sends a beetle flying off to that side."""
+    return line(f"M{x} {y}l{side * 30} 10M{x - side * 6} {y + 24}l{side * 30} 6M{x - side * 12} {y + 48}l{side * 30} 2", INK, 6)
 
 
 def hint():
