@@ -94,8 +94,10 @@ void RigidBody2D::SetBodyType(BodyType2D type) {
     if (_body) Apply();
 }
 
+// Before the body enters the world (at the next physics step) its velocity is the one it was given, so that a
+// behaviour that eases it towards a target in the same frame eases from there, not from rest.
 Vec2 RigidBody2D::Velocity() const {
-    if (!_body) return {};
+    if (!_body) return _startVelocity;
     const b2Vec2 v = _body->GetLinearVelocity();
     return {v.x, v.y};
 }

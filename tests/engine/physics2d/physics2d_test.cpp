@@ -243,6 +243,21 @@ TEST_F(Physics2DTest, BodiesSwitchKindMoveKinematicallyAndTeleport) {
     EXPECT_EQ(OverlapBox2D({-10, 5}, {0.2f, 0.2f}, 0)->GetNode(), lift);
 }
 
+// A body made this frame enters the world at the next step; until then it reports the velocity it was given, so that
+// easing it from there in the same frame keeps that velocity rather than starting from rest.
+TEST_F(Physics2DTest, AVelocityGivenBeforeTheFirstStepIsReadBack) {
+    Node* seed = Thing("Seed", {0, 0}, BodyType2D::Dynamic);
+    Shaped<CircleCollider2D>(seed);
+    auto* body = seed->Get<RigidBody2D>();
+    body->SetGravityScale(0);
+    body->SetVelocity({0, 3});
+    EXPECT_EQ(body->Velocity(), Vec2(0, 3));
+    body->SetVelocity(body->Velocity() + Vec2{0.5f, 0});
+    Frames(3);
+    EXPECT_NEAR(body->Velocity().x, 0.5f, 1e-4f);
+    EXPECT_NEAR(body->Velocity().y, 3, 1e-4f);
+}
+
 TEST_F(Physics2DTest, QueriesHonourMasksAndOrderAndTheRayFindsTheGroundBelow) {
     Ground();
     for (int i = 0; i < 3; ++i) {

@@ -186,6 +186,30 @@ TEST_F(CyclopuffScene, TheMushroomBringsEveryBeetleOnScreenToItsLastBreath) {
     EXPECT_EQ(normal->Get<BeetleAgent>()->GetStats().CurrentHealth, 1);
 }
 
+// Whichever kind comes at whichever spawn point, it rises clear of the head of a Puff resting on the ground below and
+// has yet to reach it a second later: a new player who lands is given the time to see it and get away.
+TEST_F(CyclopuffScene, ABeetleComingInOverAPuffOnTheGroundGivesItTimeToGetAway) {
+    PatternSpawner* spawner = PatternSpawner::Instance();
+    ASSERT_TRUE(spawner && !spawner->spawnPositions.empty());
+    for (const char* kind : {"June_Normal", "June_Smart", "June_Tough"}) {
+        for (const Ref<Node>& point : spawner->spawnPositions) {
+            SCOPED_TRACE(std::string(kind) + " at " + point->Name());
+            player->GetStats().CurrentHealth = 2;
+            player->body->Teleport({point->Position().x, -3.6f}, 0);
+            Wait(0.8f);  // landed
+            Node* beetle = spawner->Spawn(kind, *point);
+            ASSERT_TRUE(beetle);
+            auto* brain = beetle->Get<BeetleBrain>();
+            Until([&] { return StateOf(*brain) != StateType::None && StateOf(*brain) != StateType::Appear; }, 1);
+            EXPECT_GT(beetle->Position().y, point->Position().y + 0.8f);  // it rose as it came in
+            Wait(0.45f);
+            EXPECT_EQ(player->GetStats().CurrentHealth, 2);
+            brain->Despawn();
+            Frames();
+        }
+    }
+}
+
 // The message panel shows its texts, and its Ok runs the caller's action once and closes it.
 TEST_F(CyclopuffScene, AMessageRunsItsActionOnceAndCloses) {
     int called = 0;
