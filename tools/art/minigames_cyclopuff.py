@@ -378,13 +378,21 @@ def tutorial():
     page(2, figure("cp_player", 60, 90, 1.2), arrow_up(180, 90), stick_under(180, 590), finger_on(180, 590),
          figure("cp_player", 360, 280, 1.2), path("M480 500V560M456 536L480 562L504 536", "none", stroke=INK, width=10),
          at(480, 610, hand(0, 0, 1.0), turn=-12), line("M444 574L430 560M472 562V542M500 574L514 560", TEAL[1], 6))
-    page(3, figure("cp_player", -40, 250, 1.4), figure("cp_player", 470, 250, 1.4),
-         line("M150 420H530", "#ffb020", 12, dashes="24 18"), path("M520 396l44 24l-44 24z", GOLD, width=5))
-    page(4, figure("cp_june_normal", 230, 330, 1.8), figure("cp_player", 160, 50, 1.4), burst(340, 340, 0.9),
-         path("M300 250V300M280 284L300 306L320 284", "none", stroke="#ffb020", width=10))
-    page(5, figure("cp_june_tough", 300, 240, 1.7), figure("cp_player", 40, 280, 1.4), burst(290, 410, 1.0))
-    page(6, figure("cp_june_smart", 180, 200, 2.0, show=("parachute",)), figure("cp_player", 60, 40, 1.0),
-         path("M360 620V680M340 664L360 686L380 664", "none", stroke=INK, width=8))
+    # Puff flies off the right side and comes back in at the left, going the same way.
+    page(3, figure("cp_player", -40, 300, 1.4), figure("cp_player", 470, 300, 1.4),
+         flight(560, 610, 660, 610), flight(40, 610, 140, 610),
+         path("M670 280Q360 60 50 280", "none", stroke="#ffffff", width=8, dashes="14 14", stroke_opacity=0.9),
+         at(50, 280, path("M22 0L-30 -32L-30 32z", WHITE, width=5), turn=math.degrees(math.atan2(220, -310))))
+    # A beetle sinks onto the top of Puff's head, where Puff is hurt.
+    page(4, figure("cp_june_normal", 190, 50, 1.6), path("M580 130V240M556 216L580 242L604 216", "none", stroke="#ffb020", width=10),
+         figure("cp_player", 200, 380, 1.5, show=("bandage", "brow")), burst(352, 388, 0.8), minus_sign(550, 480, RED[1]))
+    # Puff comes down on a beetle's back, where the beetle is hurt.
+    page(5, flight(90, 110, 190, 200), figure("cp_player", 160, 130, 1.4), centred("cp_june_tough", 400, 510, 1.7),
+         burst(400, 388, 0.9), minus_sign(620, 400, RED[1]))
+    # Brought to its last breath the beetle floats down on its parachute; on the ground Puff touches it and it is out.
+    page(6, figure("cp_june_smart", 40, 40, 1.3, show=("parachute",)), flight(170, 320, 240, 450),
+         meadow(600), centred("cp_june_smart", 330, 610, 1.3, 180, show=("dizzy",)),
+         figure("cp_player", 400, 330, 1.2), burst(444, 540, 0.7), [sparkle(x, y, 16, GOLD[1]) for x, y in ((220, 520), (300, 500), (520, 620))])
     # Left alone on its back, the beetle's clock runs, and it is up and flying again.
     page(7, meadow(600), centred("cp_june_normal", 200, 590, 1.4, 180, show=("dizzy",)), at(136, 330, CLOCK, scale=1.0),
          flight(260, 470, 420, 330), centred("cp_june_normal", 510, 250, 1.4, -10, flip=True), figure("cp_player", 500, 560, 0.9))
