@@ -11,6 +11,7 @@
 #include "minigames/cyclopuff/player.h"
 #include "minigames/cyclopuff/spawner.h"
 #include "minigames/hub/framework/panel_host.h"
+#include "minigames/hub/framework/player_pref_key.h"
 #include "minigames/hub/framework/pool.h"
 #include "minigames/hub/framework/reward_flight.h"
 #include "minigames/into_a_run.h"
@@ -370,6 +371,25 @@ TEST_F(CyclopuffRun, EachLevelsBannerNamesTheLevelJustFinished) {
         Expect("MissionCompleted", fmt::format("Mission {} completed!", level));
         Gone("MissionCompleted", 5);
     }
+}
+
+// Help in the pause opens the pages at the first each time, in place of the pause; closed, it gives the pause back with
+// its buttons working, the run still held, and the first-time pages still marked as seen.
+TEST_F(CyclopuffRun, HelpInThePauseGivesThePauseBack) {
+    CyclopuffGame& game = LaunchUnharmed();
+    Play("tap Hud/Pause\nuntil Pause/Panel/Resume");
+    for (int time = 0; time < 2; ++time) {
+        Play(
+            "tap Pause/Panel/Switches/Help\nuntil Tutorial/Panel/Next\ngone Pause/Panel 0\ngone "
+            "Tutorial/Panel/Previous 0");
+        Expect("Tutorial/Panel/Pages", "Hold anywhere to fly straight up. Drag to the left or right to fly that way.");
+        Play("tap Tutorial/Panel/Next\ntap Tutorial/Panel/Next\ntap Tutorial/Panel/Close\nuntil Pause/Panel/Resume");
+        EXPECT_FALSE(Shows("Tutorial"));
+        EXPECT_EQ(game.State(), CPState::Pause);
+    }
+    EXPECT_TRUE(minigame::PlayerPrefKey::GetCachedBoolData("TutorialFirstTime"));
+    Play("tap Pause/Panel/Resume\nuntil Countdown 1\ngone Countdown 5");
+    EXPECT_TRUE(game.IsRunning());
 }
 
 // Paused while the level's banner is up, the pause's ribbon stands clear below it.
