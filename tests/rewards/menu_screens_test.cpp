@@ -14,6 +14,7 @@
 #include "offline/missions/mission_service.h"
 #include "rewards/missions/noti_controller.h"
 #include "rewards_test.h"
+#include "store/user/snapshot_store.h"
 
 namespace game {
 namespace {
@@ -74,6 +75,17 @@ TEST_F(RewardsTest, PotsCostWhatTheySayAndStartAllStopsWithTheAmber) {
         "Pot3/Brew");
     EXPECT_EQ(Balances().amber, 0);
     EXPECT_EQ(Balances().flower, 0);
+}
+
+// Without a back end the pots are the save's: a save that cannot be read says so, rather than blame a server, and
+// leaves the menu uncovered.
+TEST_F(RewardsTest, PotsThatTheSaveCannotGiveSaySoInTheGamesWords) {
+    StartOffline("level=19");
+    SnapshotStore::RequireOpen().Execute("DROP TABLE user_alchemy_pot_local");
+    Allow("user_alchemy_pot_local");
+    Play(
+        "tap BtnAlchemist\nuntil text:SAVE_NOT_READ 5\ngone Alchemy\ntap \"OK\"\ngone PopupMessage\ngone PopupLoading "
+        "0");
 }
 
 TEST_F(RewardsTest, OnlinePotPaysItsPowerUpOnlyWhenTheBackEndAgrees) {
