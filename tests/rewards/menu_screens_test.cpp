@@ -49,6 +49,21 @@ TEST_F(RewardsTest, DailyRewardReachesTheTopBarByTheBackButtonToo) {
     EXPECT_EQ(fmt::format("x{}", Balances().nectar + Balances().energy), prize);
 }
 
+// The menu opens under the loading veil for a moment. Today's board waits for it to lift, so that its show is seen and
+// no "Loading" stands over it.
+TEST_F(RewardsTest, TheDailyBoardOpensOnceTheMenusVeilHasLifted) {
+    Play("given level=3 away=1");
+    Until("MainMenu");
+    bool veiled = false;
+    for (int frame = 0; frame < 600; ++frame, Frames(1)) {
+        veiled |= Shows("PopupLoading");
+        ASSERT_FALSE(Shows("DailyRewards") && Shows("PopupLoading")) << "frame " << frame;
+        if (Shows("DailyRewards/Preview")) break;
+    }
+    EXPECT_TRUE(veiled);
+    Until("DailyRewards/Preview", 2);
+}
+
 // A balance of up to five figures reads at about the chip's own size, on the reward screens as on the main menu, and
 // stands clear of the chip's plus: a balance squeezed to fit reads smaller than the ones beside it.
 TEST_F(RewardsTest, BalanceChipsShowFiveFiguresAtAboutTheirOwnSize) {
