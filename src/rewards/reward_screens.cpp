@@ -2,6 +2,7 @@
 
 #include "core/audio/audio_manager.h"
 #include "core/audio/haptic_feedback_controller.h"
+#include "core/economy/economy_port.h"
 #include "core/text/texts.h"
 #include "engine/text/label.h"
 #include "rewards/missions/noti_controller.h"
@@ -34,6 +35,12 @@ void ShowMessage(std::string_view titleKey, std::string_view messageKey) {
 void ReportNoResponse() {
     BrekPopupManager::Instance()->HideLoading();
     ShowMessage("ERROR", "SERVER_NO_RESPONSE");
+}
+
+void ReportNotLoaded() {
+    if (!Economy().Rules().answersAtOnce) return ReportNoResponse();
+    BrekPopupManager::Instance()->HideLoading();
+    ShowMessage("ERROR", "SAVE_NOT_READ");
 }
 
 void SetMenuDecorations(bool on) {

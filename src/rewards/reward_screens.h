@@ -23,6 +23,9 @@ void OpenShop(BrekConstant::CurrencyType currency);
 void ShowMessage(std::string_view titleKey, std::string_view messageKey);
 // Lifts the loading veil and says that the back end did not answer.
 void ReportNoResponse();
+// Lifts the veil and says why a screen's records did not come: where the device keeps the books, its save could not be
+// read; otherwise the back end did not answer.
+void ReportNotLoaded();
 
 // A screen that covers the main menu stills the figures on it.
 void SetMenuDecorations(bool on);

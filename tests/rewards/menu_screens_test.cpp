@@ -14,6 +14,7 @@
 #include "offline/missions/mission_service.h"
 #include "rewards/missions/noti_controller.h"
 #include "rewards_test.h"
+#include "store/user/snapshot_store.h"
 
 namespace game {
 namespace {
@@ -48,6 +49,21 @@ TEST_F(RewardsTest, DailyRewardReachesTheTopBarByTheBackButtonToo) {
     EXPECT_EQ(fmt::format("x{}", Balances().nectar + Balances().energy), prize);
 }
 
+// The menu opens under the loading veil for a moment. Today's board waits for it to lift, so that its show is seen and
+// no "Loading" stands over it.
+TEST_F(RewardsTest, TheDailyBoardOpensOnceTheMenusVeilHasLifted) {
+    Play("given level=3 away=1");
+    Until("MainMenu");
+    bool veiled = false;
+    for (int frame = 0; frame < 600; ++frame, Frames(1)) {
+        veiled |= Shows("PopupLoading");
+        ASSERT_FALSE(Shows("DailyRewards") && Shows("PopupLoading")) << "frame " << frame;
+        if (Shows("DailyRewards/Preview")) break;
+    }
+    EXPECT_TRUE(veiled);
+    Until("DailyRewards/Preview", 2);
+}
+
 // A balance of up to five figures reads at about the chip's own size, on the reward screens as on the main menu, and
 // stands clear of the chip's plus: a balance squeezed to fit reads smaller than the ones beside it.
 TEST_F(RewardsTest, BalanceChipsShowFiveFiguresAtAboutTheirOwnSize) {
@@ -74,6 +90,17 @@ TEST_F(RewardsTest, PotsCostWhatTheySayAndStartAllStopsWithTheAmber) {
         "Pot3/Brew");
     EXPECT_EQ(Balances().amber, 0);
     EXPECT_EQ(Balances().flower, 0);
+}
+
+// Without a back end the pots are the save's: a save that cannot be read says so, rather than blame a server, and
+// leaves the menu uncovered.
+TEST_F(RewardsTest, PotsThatTheSaveCannotGiveSaySoInTheGamesWords) {
+    StartOffline("level=19");
+    SnapshotStore::RequireOpen().Execute("DROP TABLE user_alchemy_pot_local");
+    Allow("user_alchemy_pot_local");
+    Play(
+        "tap BtnAlchemist\nuntil text:SAVE_NOT_READ 5\ngone Alchemy\ntap \"OK\"\ngone PopupMessage\ngone PopupLoading "
+        "0");
 }
 
 TEST_F(RewardsTest, OnlinePotPaysItsPowerUpOnlyWhenTheBackEndAgrees) {

@@ -19,6 +19,13 @@ protected:
         return spots.empty() ? Vec2{-1, -1} : spots.front().position;
     }
 
+    // On the screen, of a node that must be there: an empty rectangle, which overlaps nothing, would prove nothing.
+    static base::Rect RectOf(std::string_view path) {
+        const auto spots = play::FindSpots(path);
+        EXPECT_FALSE(spots.empty()) << path;
+        return spots.empty() ? base::Rect{} : engine::ScreenRect(*spots.front().node);
+    }
+
     // From the main menu to level 7's loadout, where the lesson shows the way to the medicine's skill tree.
     void ToLevelSevensSkillTreeLesson(std::string_view launch) {
         Play(std::string(launch) + "\ngiven level=7 away=0 flower=100");
@@ -31,6 +38,19 @@ protected:
         Play("include steps/level_detail_to_loadout.steps");
         Until("text:TUTORIAL_V2_L7_POWERUP_SKILL_TREE");
         Wait(1.5f);
+    }
+
+    // What Upgrade costs stays readable while the lesson points at it: the finger presses Upgrade to the right of the
+    // price, its glove hanging down and right from the tip, and neither the words nor the ring that closes in on the
+    // press stands on the price.
+    static void ExpectUpgradesPriceInView() {
+        const base::Rect price = RectOf("PopupPowerUpSkillTree/Panel/Body/Offer/Learn/Price");
+        const Vec2 tip = CentreOf("lesson:tap");
+        EXPECT_TRUE(RectOf("PopupPowerUpSkillTree/Panel/Body/Offer/Learn").Contains(tip));
+        EXPECT_GT(tip.x, price.max.x);
+        for (const char* mark : {"TutorialOverlay/Content/Box", "TutorialOverlay/Content/Highlight"}) {
+            EXPECT_FALSE(RectOf(mark).Overlaps(price)) << mark;
+        }
     }
 };
 
@@ -82,29 +102,24 @@ TEST_F(MenuLessonFingerTest, TheSkillTreeLessonLetsOnlyItsButtonBePressed) {
 }
 
 // Level 7 in Russian at 4:3, where the popup and the panels leave least room: over the skill tree the words keep clear
-// of the chosen skill's name and what it does; in the loadout they keep clear of the details of the power-up that the
-// player takes along.
+// of the chosen skill's name and what it does, and the lesson's marks of Upgrade's price; in the loadout the words keep
+// clear of the details of the power-up that the player takes along.
 TEST_F(MenuLessonFingerTest, LevelSevensWordsLeaveWhatTheyTeachInView) {
     ToLevelSevensSkillTreeLesson("language Russian\nsize 1024x768");
     Tap("lesson:tap");
-    // Of a node that must be there: an empty rectangle, which overlaps nothing, would prove nothing.
-    const auto rect = [](std::string_view path) {
-        const auto spots = play::FindSpots(path);
-        EXPECT_FALSE(spots.empty()) << path;
-        return spots.empty() ? base::Rect{} : spots.front().node->WorldRect();
-    };
     for (const char* step : {"text:TUTORIAL_V2_L7_POWERUP_UPGRADE_BUTTON", "text:TUTORIAL_V2_L7_POWERUP_BACK_BUTTON"}) {
         Until(step);
         Wait(1);
         for (const char* words :
              {"PopupPowerUpSkillTree/Panel/Body/Offer/SkillName", "PopupPowerUpSkillTree/Panel/Body/Offer/SkillText"}) {
-            EXPECT_FALSE(rect("TutorialOverlay/Content/Box").Overlaps(rect(words))) << step << " " << words;
+            EXPECT_FALSE(RectOf("TutorialOverlay/Content/Box").Overlaps(RectOf(words))) << step << " " << words;
         }
+        if (std::string_view(step).ends_with("UPGRADE_BUTTON")) ExpectUpgradesPriceInView();
         Tap("lesson:tap");
     }
     Until("text:TUTORIAL_V2_L7_PLAY_BUTTON");
     Wait(1);
-    EXPECT_FALSE(rect("TutorialOverlay/Content/Box").Overlaps(rect("OwnedPowerUps/Pane/Info")));
+    EXPECT_FALSE(RectOf("TutorialOverlay/Content/Box").Overlaps(RectOf("OwnedPowerUps/Pane/Info")));
 }
 
 // The third game's lesson, at 4:3 where the cards are narrowest: its words stand on that card, over its Play, so that

@@ -4,7 +4,7 @@
 #include "core/player/economy_applier.h"
 #include "core/player/held_rewards.h"
 #include "core/player/user_data.h"
-#include "engine/time/timer.h"
+#include "menus/main_menu/menu_stage_gate.h"
 #include "menus/menu_common.h"
 #include "ui/views/ui_view_loader_manager.h"
 
@@ -12,7 +12,7 @@ namespace game::DailyBoardOpener {
 namespace {
 
 void ShowNextFrame(Owner owner, Action onNotShown) {
-    engine::DelayedCall(owner, 0, [onNotShown] {
+    MenuStageGate::ShowRewardPopupAfterTheVeil(owner, [onNotShown] {
         if (!WillShow()) return onNotShown();
         auto* views = BrekUIViewLoaderManager::Instance();
         if (views->IsUIViewOnScreen(BrekConstant::UIView::DailyRewards)) return;

@@ -129,7 +129,7 @@ bool MenuRewardChain::TryShowOwedRewards(const Claim& claim) {
     const bool byClaim = Economy().Rules().daysOnDevice;
     if (byClaim && !claim) return false;
     if ((!byClaim || claim->welcomeBack) && Menus::Player()->WelcomeBackReward().date != 0) {
-        Views().ShowView(UIView::WelcomeBack);
+        MenuStageGate::ShowRewardPopupAfterTheVeil(this, [] { Views().ShowView(UIView::WelcomeBack); });
         return true;
     }
     if (!DailyBoardOpener::WillShow()) return false;

@@ -1,6 +1,8 @@
 #include "menus/main_menu/menu_stage_gate.h"
 
+#include "base/global.h"
 #include "core/tutorials/menu/tutorial_menu.h"
+#include "engine/time/timer.h"
 #include "referral/referral_ftue.h"
 #include "shop/iap_manager.h"
 #include "shop/promotions/login_promotion_presenter.h"
@@ -8,6 +10,17 @@
 #include "ui/views/ui_view_loader_manager.h"
 
 namespace game::MenuStageGate {
+namespace {
+
+struct WaitingReward {
+    engine::Job job;  // a reward's popup that waits for the veil to lift
+};
+
+engine::Job& Waiting() {
+    return base::Global<WaitingReward>().job;
+}
+
+}  // namespace
 
 bool IsBlocked(MenuStage stage) {
     const MenuStageScreen screen{
@@ -23,7 +36,8 @@ bool IsBlocked(MenuStage stage) {
 bool RewardPopupOnScreen() {
     using BrekConstant::UIView;
     const auto* views = BrekUIViewLoaderManager::Existing();
-    return views && (views->IsUIViewOnScreen(UIView::WelcomeBack) || views->IsUIViewOnScreen(UIView::DailyRewards));
+    return Waiting().IsRunning() ||
+           (views && (views->IsUIViewOnScreen(UIView::WelcomeBack) || views->IsUIViewOnScreen(UIView::DailyRewards)));
 }
 
 bool LoadingVeilUp() {
@@ -32,6 +46,16 @@ bool LoadingVeilUp() {
 
 bool LivePurchaseAwaitingAnswer() {
     return BrekIAPManager::Instance() && BrekIAPManager::Instance()->LiveOrderAwaitingAnswer();
+}
+
+// Until its fade has ended too.
+void ShowRewardPopupAfterTheVeil(Owner owner, Action show) {
+    Waiting() = engine::DelayedCall(owner, 0, [owner, show = std::move(show)] {
+        const engine::Popup* veil = BrekPopupManager::Instance()->GetPopup(BrekConstant::Popup::PopupLoading, false);
+        if (veil && !veil->IsHidden()) return ShowRewardPopupAfterTheVeil(owner, show);
+        Waiting() = {};
+        show();
+    });
 }
 
 engine::Popup* PopupOnScreen(BrekConstant::Popup id) {

@@ -152,11 +152,7 @@ void PanelPause::OnEnable() {
         }
     }
     ShowLooks();
-    if (PlatformUtils::IsAndroidTV() && soundBtn && helpBtn && backBtn) {
-        minigame::CommonUtils::SetNavigation(*soundBtn, {.down = helpBtn.Get()});
-        minigame::CommonUtils::SetNavigation(*backBtn, {.right = helpBtn.Get()});
-        minigame::CommonUtils::SetNavigation(*helpBtn, {.up = soundBtn.Get(), .left = backBtn.Get()});
-    }
+    // The remote's arrows are the panel's own: they follow its column of buttons and its row of switches.
     if (tvFirstSelection) tvFirstSelection->SetSelection();
     Tv::AddBack([owner = Ref<PanelPause>(this)] {
         if (owner) owner->OnClickedMainMenu(true);

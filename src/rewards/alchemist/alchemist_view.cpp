@@ -71,7 +71,7 @@ void AlchemistView::Load() {
                                                  }),
                              .refused = base::Owned(this, [this](const EconomyRefusal&) {
                                  GetNode()->GetInParents<engine::View>()->Hide();  // the next visit asks again
-                                 RewardScreens::ReportNoResponse();
+                                 RewardScreens::ReportNotLoaded();
                              })});
 }
 

@@ -8,6 +8,7 @@
 #include "core/tutorials/tutorial_v2_cache.h"
 #include "core/units/enemy_wave_list.h"
 #include "core/units/unit_config_manager.h"
+#include "engine/audio/sounds.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/signals.h"
@@ -98,6 +99,21 @@ TEST_F(LoadoutTest, PlayNeedsATowerAndPaysTheEnergyOnce) {
     EXPECT_EQ(User().Energy(), 0);
     EXPECT_EQ(Units().GetSelectTowerCode(), Codes{kCaterpillar});
     EXPECT_FALSE(BrekGamePlayManager::Instance()->rewardAdsBegin);
+}
+
+// Watch clicks as it is tapped, as every button does, and again as the offer closes after the ad.
+TEST_F(LoadoutTest, TheHeadStartsWatchClicksWhenTappedAndAgainAfterTheAd) {
+    Given("level=1");
+    OpenLoadout(1);
+    Pick(kCaterpillar);
+    Play("tap SelectTowerPowerUp/Play\nuntil WatchAd");
+    int clicks = 0;
+    engine::OnSoundStarted().Subscribe(this, [&](const std::string& sound, float) { clicks += sound == "Button"; });
+    Tap("WatchAd");
+    Frames(1);
+    EXPECT_EQ(clicks, 1);
+    Play("until AdCard\ngone AdCard 8\ngone WatchAd");
+    EXPECT_EQ(clicks, 2);
 }
 
 TEST_F(LoadoutTest, ALevelThatDealsItsTowersTakesNoneAndAPlayerWithoutAdsStartsAtOnceWithTheReward) {

@@ -20,11 +20,13 @@
 #include "platform/ports.h"
 #include "platform/share_port.h"
 #include "play/target.h"
+#include "store/device/app_meta_store.h"
 #include "store/user/offline_event_queue.h"
 #include "store/user/snapshot_store.h"
 #include "support/battle_test.h"
 #include "support/full_disk.h"
 #include "support/pictures.h"
+#include "support/test_backend.h"
 #include "ui/popups/popup_manager.h"
 
 namespace game {
@@ -269,6 +271,32 @@ TEST_F(ResultTest, ADefeatWithoutAStoreStillShowsAWayOut) {
     Pass("Defeat");
     Tap("Defeat/Home");
     Until("MainMenu");
+}
+
+// The invitation that holds Replay back after a run of defeats stands clear of the result's own buttons, in a window of
+// any shape.
+TEST_F(ResultTest, TheStreakInvitationStandsClearOfTheResultsButtons) {
+    support::TestBackend::Attach(*this, "referral_invitee");  // which gives the code to share
+    Fight(8);
+    AppMetaStore::SetStreakState({.LossStreak = 3, .PopupArmed = true, .ArmedKind = 2});
+    Lose();
+    Pass("Defeat");
+    Tap("Defeat/Replay");
+    Until("ReferralStreakInvitePopup/Share");
+    for (const auto [width, height] : {std::pair{1920, 1080}, {1024, 768}, {2520, 1080}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        engine::Screen::SetPixelSize(width, height);
+        Wait(0.5f);
+        const auto rect = [](std::string_view path) {
+            const auto spots = play::FindSpots(path);
+            EXPECT_FALSE(spots.empty()) << path;
+            return spots.empty() ? base::Rect{} : spots.front().node->WorldRect();
+        };
+        const base::Rect invitation = rect("ReferralStreakInvitePopup/Panel");
+        for (const char* button : {"Defeat/Buttons/Home", "Defeat/Buttons/WorldMap", "Defeat/Buttons/Replay"}) {
+            EXPECT_FALSE(invitation.Overlaps(rect(button))) << button;
+        }
+    }
 }
 
 TEST_F(ResultTest, SharingSavesThePictureAndComesBackEvenWhenItFails) {

@@ -79,6 +79,7 @@ void PanelRewardAdsBeginGame::OnClickOverPlay() {
 
 void PanelRewardAdsBeginGame::OnClickShowReward() {
     if (!CallBack || std::exchange(_showRewardBegin, true)) return;
+    BrekAudioManager::Instance()->PlaySfx(AudioName::Button);
     _countDown.Stop();
     BrekAdsManager::Instance()->ShowRewardedAds(base::Owned(this, [this](bool watched) { OnAdAnswered(watched); }),
                                                 BrekAdsManager::Placement::START_GAME_REWARD, _rewardItem,

@@ -242,8 +242,11 @@ void TutorialOverlay::FollowAim() {
     std::optional<Vec2> ring;
     std::optional<Vec2> control;  // where the finger presses it
     if (_aim->target) {
-        ring = engine::ScreenRect(*_aim->target).Center();
-        control = *ring + _aim->offset;
+        // The ring closes in where the finger presses when that is on the control, so that the two leave the rest of
+        // it in view; a finger that points at the control from beside it leaves the ring on the control's middle.
+        const base::Rect rect = engine::ScreenRect(*_aim->target);
+        control = rect.Center() + _aim->offset;
+        ring = rect.Contains(*control) ? *control : rect.Center();
     }
     if (_aim->world) {
         const engine::Camera* camera = engine::Camera::Main();
