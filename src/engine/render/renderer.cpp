@@ -174,7 +174,8 @@ void BuildDrawList(DrawList& list) {
             SoftenLetterboxSides(list, screen);
             sidesSoftened = true;
         }
-        const bool ahead = item.ahead && item.opacity <= 0;
+        // A part held back is only asked for, whatever its opacity (Container): its drawings come, and nothing shows.
+        const bool ahead = item.ahead;
         if ((item.opacity <= 0 && !ahead) || drawable.dissolve >= 1 || item.clip.Size().x <= 0 ||
             item.clip.Size().y <= 0) {
             continue;
@@ -204,20 +205,39 @@ void BuildDrawList(DrawList& list) {
 }
 
 bool DrawingsComingAhead(std::int64_t since) {
-    const AheadReport& report = base::Global<AheadReport>();
-    return report.frame <= since || report.missing;
+    return !ListBuiltSince(since) || base::Global<AheadReport>().missing;
 }
 
-void FinishDrawingsAhead() {
-    constexpr int kMostRounds = 4;  // a drawing read in one round is rasterised in the next
+bool ListBuiltSince(std::int64_t since) {
+    return base::Global<AheadReport>().frame > since;
+}
+
+namespace {
+
+// Until the list lacks nothing of what `lacks` looks at: a drawing read in one round is rasterised in the next.
+template <class Lacks>
+void FinishDrawings(const Lacks& lacks) {
+    constexpr int kMostRounds = 4;
     RasterWorkers& workers = RasterWorkers::Instance();
-    for (int round = 0; round < kMostRounds && base::Global<AheadReport>().missing; ++round) {
+    DrawList list;
+    BuildDrawList(list);
+    for (int round = 0; round < kMostRounds && (lacks(list) || workers.PendingUrgent() > 0); ++round) {
         while (workers.RunUrgentHere()) {
         }
         workers.WaitForUrgent(std::chrono::steady_clock::time_point::max());
-        DrawList list;
         BuildDrawList(list);
     }
+}
+
+}  // namespace
+
+void FinishDrawingsAhead() {
+    if (!base::Global<AheadReport>().missing) return;
+    FinishDrawings([](const DrawList& list) { return list.MissingAheadPixels() > 0; });
+}
+
+void FinishDrawingsOnScreen() {
+    FinishDrawings([](const DrawList& list) { return list.MissingPixels() > 0 || list.MissingAheadPixels() > 0; });
 }
 
 void SetVeil(const void* veil, bool covers, bool whole) {
