@@ -1,7 +1,11 @@
 #include "play/driver.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <array>
 #include <chrono>
-#include <fstream>
+#include <cstdio>
 
 #include "app/game.h"
 #include "base/random.h"
@@ -133,12 +137,15 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using Milliseconds = std::chrono::duration<float, std::milli>;
 
-// How long the calling thread has waited, ready to run, for a core since it started (the kernel's schedstat): zero
-// where the kernel does not tell.
+// How long the main thread has waited, ready to run, for a core since it started (the kernel's schedstat): zero where
+// the kernel does not tell. The file is kept open, since opening it can take longer than a frame on a busy machine.
 std::chrono::nanoseconds RunQueueDelay() {
-    std::ifstream stat("/proc/thread-self/schedstat");
+    static const int file = open("/proc/thread-self/schedstat", O_RDONLY | O_CLOEXEC);
+    std::array<char, 96> text{};
+    if (file < 0 || pread(file, text.data(), text.size() - 1, 0) <= 0) return {};
     long long running = 0, waiting = 0;
-    return stat >> running >> waiting ? std::chrono::nanoseconds(waiting) : std::chrono::nanoseconds{};
+    return std::sscanf(text.data(), "%lld %lld", &running, &waiting) == 2 ? std::chrono::nanoseconds(waiting)
+                                                                          : std::chrono::nanoseconds{};
 }
 
 }  // namespace
@@ -153,8 +160,8 @@ void Driver::TimedFrame() {
     engine::SetFramesRepeatable(true);
     engine::RasterWorkers& workers = engine::RasterWorkers::Instance();
     engine::OffTheClock::Take();
-    const std::chrono::nanoseconds processorAtStart = engine::ThreadProcessorTime();
     const std::chrono::nanoseconds queuedAtStart = RunQueueDelay();
+    const std::chrono::nanoseconds processorAtStart = engine::ThreadProcessorTime();
     const Clock::duration waitedAtStart = workers.Waited();
     const Clock::time_point start = Clock::now();
     engine::StepFrame();

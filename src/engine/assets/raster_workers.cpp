@@ -171,6 +171,11 @@ int RasterWorkers::PendingUrgent() const {
            static_cast<int>(std::ranges::count_if(_unsent, [](const auto& job) { return job->urgent; }));
 }
 
+RasterWorkers::Clock::time_point RasterWorkers::LastFinishedAt() const {
+    const std::scoped_lock lock(_mutex);
+    return _lastFinishedAt;
+}
+
 std::int64_t RasterWorkers::Finished() const {
     const std::scoped_lock lock(_mutex);
     return _finishedCount;
@@ -221,6 +226,7 @@ void RasterWorkers::Run(std::shared_ptr<WorkerJob> job, std::unique_lock<std::mu
     --_pending;
     _pendingUrgent -= job->urgent ? 1 : 0;
     ++_finishedCount;
+    _lastFinishedAt = Clock::now();
     _finished.notify_all();
 }
 

@@ -99,6 +99,8 @@ public:
     std::int64_t Finished() const;
     // How long the main thread has waited for the threads since the start, on the wall clock.
     Clock::duration Waited() const { return _waited; }
+    // When the last job was finished, so that a thread woken by it can tell how late it woke.
+    Clock::time_point LastFinishedAt() const;
 
     // Drops what is queued and waits for what is being made. The game is torn down only after this, since a job reads
     // a drawing that the pictures and rigs own, and those may go before the workers do.
@@ -132,6 +134,7 @@ private:
     int _pendingUrgent = 0;
     std::int64_t _finishedCount = 0;
     Clock::duration _waited{};  // the main thread's alone
+    Clock::time_point _lastFinishedAt;
     bool _stopping = false;
     std::vector<std::thread> _threads;
 };

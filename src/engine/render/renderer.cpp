@@ -13,6 +13,7 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/draw_order.h"
 #include "engine/render/frame_wait.h"
+#include "engine/render/repeatable_frames.h"
 #include "engine/render/screen.h"
 
 namespace engine {
@@ -261,6 +262,10 @@ void PrepareFrame(DrawList& list, std::chrono::steady_clock::time_point deadline
     std::optional<UnreadPictures> unread;
     if (!whole && Atlas::Instance().animating) unread.emplace();
     const Clock::time_point started = Clock::now();
+    Atlas::Instance().wholePicture = whole;
+    const struct ListsForAFrame {
+        ~ListsForAFrame() { Atlas::Instance().wholePicture = false; }
+    } afterwards;
     BuildDrawList(list);
     // Building it again takes about as long as it took now.
     const Clock::duration building = Clock::now() - started;
@@ -281,9 +286,9 @@ void PrepareFrame(DrawList& list, std::chrono::steady_clock::time_point deadline
             FrameWait& wait = base::Global<FrameWait>();
             const Clock::time_point began = Clock::now();
             const Clock::time_point until = wait.Until(deadline, building);
-            if (!workers.WaitForUrgent(until)) {
-                wait.Woke(began, until, Clock::now());
-            }
+            // Late either way: after the wait ran out, or after the last of what it waited for came.
+            const bool came = workers.WaitForUrgent(until);
+            wait.Woke(began, came ? workers.LastFinishedAt() : until, Clock::now());
             if (!FrameWait::RoomToBuildAgain(Clock::now(), building, deadline)) {
                 return;
             }
@@ -326,6 +331,9 @@ bool Renderer::DrawInto(SDL_Texture* target, bool waitForDrawings) {
     const bool whole =
         waitForDrawings || (RasterWorkers::Instance().PendingUrgent() == 0 && _list->MissingPixels() == 0);
     if (whole) {
+        // Where runs must repeat, the graphics card's part is off the clock, as it is in every frame there.
+        std::optional<OffTheClock> card;
+        if (AreFramesRepeatable()) card.emplace();
         SendTextures();
         SDL_SetRenderTarget(_device, target);
         Paint();

@@ -87,6 +87,36 @@ TEST_F(RasterWorkersTest, AMissingCopyIsQueuedOnceForEachSizeAndUsedOnceMade) {
     EXPECT_EQ(workers.Pending(), 0);
 }
 
+// A frame that meets a large drawing waits at most for a small copy, quick to make, which stands in while the whole
+// is made; what is held unseen until it is whole, and a picture of the screen, wait for the whole.
+TEST_F(RasterWorkersTest, ALargeDrawingMetForTheFirstTimeIsFirstMadeSmall) {
+    OnADisplay();
+    const SvgDrawing& backdrop = *Picture("raster_probe_backdrop").Drawing();
+    const Request whole{.scale = 1.5f, .restingScale = 1.5f};
+    RasterCache cache;
+    EXPECT_EQ(cache.Get(backdrop, whole), nullptr);
+    EXPECT_EQ(workers.PendingUrgent(), 1) << "the small copy";
+    EXPECT_EQ(workers.Pending(), 2);
+    workers.RunUrgentHere();
+    const RasterCache::Copy* small = cache.Get(backdrop, whole);
+    ASSERT_NE(small, nullptr);
+    EXPECT_LT(small->scale * backdrop.Width(), 300);
+    EXPECT_EQ(workers.PendingUrgent(), 0) << "no frame waits for the whole";
+
+    Atlas::Instance().wholePicture = true;
+    EXPECT_EQ(cache.Get(backdrop, whole), nullptr) << "a picture of the screen shows no stand-in";
+    EXPECT_EQ(workers.PendingUrgent(), 1);
+    Atlas::Instance().wholePicture = false;
+    while (workers.RunUrgentHere()) {
+    }
+    EXPECT_EQ(cache.Get(backdrop, whole)->scale, 1.5f);
+
+    RasterCache held;
+    EXPECT_EQ(held.Get(backdrop, {.scale = 1.5f, .restingScale = 1.5f, .smallFirst = false}), nullptr);
+    EXPECT_EQ(workers.PendingUrgent(), 1);
+    EXPECT_EQ(workers.Pending(), 1) << "held unseen, it is made whole at once";
+}
+
 TEST_F(RasterWorkersTest, TheNearestCopyStandsInWhileASharperOneIsMade) {
     OnADisplay();
     RasterCache cache;
