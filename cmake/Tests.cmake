@@ -70,6 +70,16 @@ foreach(journey ${journeys})
     set_tests_properties(journey.${name} journey.${name}.seed7 PROPERTIES TIMEOUT 600)
 endforeach()
 
+# With its frames timed a run rasterises on threads as a window does, and must still play as it does without.
+foreach(name tour cyclopuff hoopgrub stingfall)
+    add_test(NAME journey.${name}.timed
+             COMMAND verdimere-play --frame-times --refresh 120 --shots ${PROJECT_BINARY_DIR}/journeys/${name}.timed
+                     ${PROJECT_SOURCE_DIR}/tests/journeys/${name}.play
+             WORKING_DIRECTORY ${PROJECT_BINARY_DIR}/journeys/${name}.timed)
+    file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/journeys/${name}.timed)
+    set_tests_properties(journey.${name}.timed PROPERTIES TIMEOUT 600)
+endforeach()
+
 # The include check and the count of two-way pairs, each on small trees of its own.
 add_test(NAME build.checks COMMAND python3 ${PROJECT_SOURCE_DIR}/tools/build/build_checks_test.py)
 

@@ -1,15 +1,21 @@
 #include "play/driver.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <array>
 #include <chrono>
-#include <ctime>
+#include <cstdio>
 
 #include "app/game.h"
 #include "base/random.h"
 #include "base/strings.h"
 #include "engine/assets/atlas.h"
+#include "engine/assets/raster_workers.h"
 #include "engine/input/input.h"
 #include "engine/input/input_feed.h"
 #include "engine/render/renderer.h"
+#include "engine/render/repeatable_frames.h"
 #include "engine/render/screen.h"
 #include "engine/scene/frame.h"
 #include "play/target.h"
@@ -128,33 +134,53 @@ void Driver::Frames(int count) {
 
 namespace {
 
-// The processor time that the calling thread has had: a frame that took long on the wall clock but little here waited,
-// for the raster workers, the disk, or a core that the machine gave to someone else.
-double ThreadProcessorMilliseconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+using Clock = std::chrono::steady_clock;
+using Milliseconds = std::chrono::duration<float, std::milli>;
+
+// How long the main thread has waited, ready to run, for a core since it started (the kernel's schedstat): zero where
+// the kernel does not tell. The file is kept open, since opening it can take longer than a frame on a busy machine.
+std::chrono::nanoseconds RunQueueDelay() {
+    static const int file = open("/proc/thread-self/schedstat", O_RDONLY | O_CLOEXEC);
+    std::array<char, 96> text{};
+    if (file < 0 || pread(file, text.data(), text.size() - 1, 0) <= 0) return {};
+    long long running = 0, waiting = 0;
+    return std::sscanf(text.data(), "%lld %lld", &running, &waiting) == 2 ? std::chrono::nanoseconds(waiting)
+                                                                          : std::chrono::nanoseconds{};
 }
 
 }  // namespace
 
 // As the window does, the frame's list is built with the raster workers and the wait that a frame allows them, and
 // its new pixels go on to a renderer, which here is the one that takes the screenshots.
+// A frame long on the wall clock is told apart by what it spent the time on: the main thread's processor, a wait for
+// a core, a wait for the raster workers, or another wait (the disk, a lock).
 void Driver::TimedFrame() {
-    using Clock = std::chrono::steady_clock;
-    using Milliseconds = std::chrono::duration<double, std::milli>;
     engine::Renderer& renderer = engine::CurrentOrOffscreenRenderer();
     engine::Atlas::Instance().animating = true;
-    const double processorAtStart = ThreadProcessorMilliseconds();
+    engine::SetFramesRepeatable(true);
+    engine::RasterWorkers& workers = engine::RasterWorkers::Instance();
+    engine::OffTheClock::Take();
+    const std::chrono::nanoseconds queuedAtStart = RunQueueDelay();
+    const std::chrono::nanoseconds processorAtStart = engine::ThreadProcessorTime();
+    const Clock::duration waitedAtStart = workers.Waited();
     const Clock::time_point start = Clock::now();
     engine::StepFrame();
     const Clock::time_point updated = Clock::now();
-    renderer.Prepare(start + engine::FrameWaitsForDrawingsFor(refreshHertz));
+    const engine::OffTheClock::Spent off = engine::OffTheClock::Take();
+    // The deadline moves on by what was done off the clock, as if it had been done before the frame.
+    renderer.Prepare(start + off.wall + engine::FrameWaitsForDrawingsFor(refreshHertz));
     const Clock::time_point prepared = Clock::now();
-    const double processor = ThreadProcessorMilliseconds() - processorAtStart;
+    FrameCost cost{.update = Milliseconds(updated - start - off.wall).count(),
+                   .drawList = Milliseconds(prepared - updated).count(),
+                   .processor = Milliseconds(engine::ThreadProcessorTime() - processorAtStart - off.processor).count(),
+                   .offCore = Milliseconds(RunQueueDelay() - queuedAtStart).count(),
+                   .workers = Milliseconds(workers.Waited() - waitedAtStart - off.workers).count()};
     renderer.SendTextures();
-    onFrameTimed(Milliseconds(updated - start).count(), Milliseconds(prepared - updated).count(), processor,
-                 renderer.MissingShare());
+    cost.missing = renderer.MissingShare();
+    onFrameTimed(cost);
+    // Off the clock: a popup held unseen while its drawings come shows in the next frame whatever the workers managed
+    // in this one, as it does with no display.
+    engine::FinishDrawingsAhead();
 }
 
 void Driver::Wait(float seconds) {

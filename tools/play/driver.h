@@ -31,6 +31,17 @@ struct StepFailed : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// What a timed frame cost, in milliseconds of the wall clock unless told, what was done off the clock left out
+// (engine/render/repeatable_frames.h).
+struct FrameCost {
+    float update = 0;
+    float drawList = 0;
+    float processor = 0;  // of the two, the main thread's own processor time
+    float offCore = 0;    // ready to run but given no core (the kernel's run-queue delay): a late wake, a core lost
+    float workers = 0;    // waiting for the raster workers (for drawings, or a drawing's file), late wakes among it
+    float missing = 0;    // the share of the screen that drawings still on their way would have covered
+};
+
 class Driver : public base::Tracked {
 public:
     static constexpr float kPatienceSeconds = 30;
@@ -50,10 +61,9 @@ public:
     // Time stands still while a handler waits, for a reply from the back end, say.
     base::Event<> onBeforeFrame;
     // When set, every frame also builds its draw list as a window does, rasterising on worker threads, and this is told
-    // what each of the two cost, and what share of the screen the list lacked.
-    std::function<void(double updateMilliseconds, double drawListMilliseconds, double processorMilliseconds,
-                       float missingShare)>
-        onFrameTimed;
+    // what it cost. What the game would wait for over frames on the wall clock is finished where it waits, off the
+    // clock, so that the run comes out as one without it does (engine/render/repeatable_frames.h).
+    std::function<void(const FrameCost&)> onFrameTimed;
     float refreshHertz = 60;  // of the display that timed frames are built for
     std::string currentStep;  // the script's line being played, for reports
 

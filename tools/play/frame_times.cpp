@@ -1,37 +1,57 @@
 #include "play/frame_times.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 
 #include "base/strings.h"
-#include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
 
 namespace play {
 
 FrameTimes::FrameTimes(Driver& driver) : _refreshHertz(driver.refreshHertz) {
-    driver.onFrameTimed = [this, &driver](double update, double drawList, double processor, float missing) {
+    driver.onFrameTimed = [this, &driver](const FrameCost& cost) {
         std::string scene = base::Join(engine::LoadedScenes(), "+");
         if (engine::IsLoadingScene()) scene += " (loading)";
-        _frames.push_back(
-            {update + drawList, drawList, processor, missing, NameIndex(scene), NameIndex(driver.currentStep)});
-        // Off the clock: a popup held unseen while its drawings come shows in the next frame whatever the workers
-        // managed in this one, so that the script's taps and the game's chances fall in the same frames on any run.
-        engine::FinishDrawingsAhead();
+        _frames.push_back({.milliseconds = cost.update + cost.drawList,
+                           .drawList = cost.drawList,
+                           .processor = cost.processor,
+                           .offCore = cost.offCore,
+                           .workers = cost.workers,
+                           .missing = cost.missing,
+                           .scene = NameIndex(scene),
+                           .step = NameIndex(driver.currentStep)});
     };
 }
 
-std::size_t FrameTimes::NameIndex(const std::string& name) {
+float FrameTimes::Frame::Asleep() const {
+    return std::max(0.0f, milliseconds - processor - offCore);
+}
+
+// A wait for the workers ends when the thread is given a core again, so its last part may be counted off the core.
+float FrameTimes::Frame::Drawings() const {
+    return std::min(workers, Asleep());
+}
+
+FrameTimes::Cause FrameTimes::Frame::MostOfIt() const {
+    const std::array<float, 4> parts{processor, offCore, Drawings(), Asleep() - Drawings()};
+    return static_cast<Cause>(std::ranges::max_element(parts) - parts.begin());
+}
+
+std::uint32_t FrameTimes::NameIndex(const std::string& name) {
     const auto known = std::ranges::find(_names, name);
-    if (known != _names.end()) return static_cast<std::size_t>(known - _names.begin());
+    if (known != _names.end()) return static_cast<std::uint32_t>(known - _names.begin());
     _names.push_back(name);
-    return _names.size() - 1;
+    return static_cast<std::uint32_t>(_names.size() - 1);
 }
 
 std::string FrameTimes::Line(const Frame& frame) const {
-    return fmt::format("  {:7.2f} ms ({:7.2f} of it the draw list, {:7.2f} on the processor)  {:<28}  {}\n",
-                       frame.milliseconds, frame.drawList, frame.processor, _names[frame.scene], _names[frame.step]);
+    return fmt::format(
+        "  {:7.2f} ms ({:6.2f} the draw list; {:6.2f} on the processor, {:6.2f} off its core, {:6.2f} waiting for "
+        "drawings, {:6.2f} other waits)  {:<28}  {}\n",
+        frame.milliseconds, frame.drawList, frame.processor, frame.offCore, frame.Drawings(),
+        frame.Asleep() - frame.Drawings(), _names[frame.scene], _names[frame.step]);
 }
 
 std::string FrameTimes::Report(std::size_t slowest) const {
@@ -55,6 +75,17 @@ std::string FrameTimes::Report(std::size_t slowest) const {
         "on the main thread's processor: worst {:.2f} ms, {} over {:.0f} ms\n",
         _frames.size(), _refreshHertz, total / static_cast<double>(_frames.size()), p99.milliseconds,
         sorted.front().milliseconds, overBudget, budget, mostWorking, overBudgetWorking, budget);
+    // On a busy machine most long frames are the thread's wait for a core; what is left without it is our own.
+    std::array<std::size_t, 4> causes{};
+    for (const Frame& frame : _frames) {
+        if (frame.milliseconds > budget) ++causes[static_cast<std::size_t>(frame.MostOfIt())];
+    }
+    const auto overBudgetOnACore = std::ranges::count_if(
+        _frames, [budget](const Frame& frame) { return frame.milliseconds - frame.offCore > budget; });
+    report += fmt::format(
+        "of those over {:.0f} ms, most of the frame went on: the processor {}, a wait for a core {}, a wait for the "
+        "raster workers {}, another wait (the disk, a lock) {}; {} over {:.0f} ms without the waits for a core\n",
+        budget, causes[0], causes[1], causes[2], causes[3], overBudgetOnACore, budget);
     // A window keeps its last picture rather than show more than a quarter of the screen missing (renderer.h).
     const auto lacking = std::ranges::count_if(_frames, [](const Frame& frame) { return frame.missing > 0; });
     const auto held = std::ranges::count_if(_frames, [](const Frame& frame) { return frame.missing > 0.25f; });

@@ -65,6 +65,9 @@ public:
     // True while frames follow each other on a display. Only then is it worth rasterising ahead of need, or putting
     // off a sharper copy of something that is changing size.
     bool animating = false;
+    // True while a picture of the whole screen is being listed: it waits for copies that suit it, where a frame lets a
+    // smaller one stand in.
+    bool wholePicture = false;
 
     AtlasSlot Add(const Bitmap& bitmap);
     // The same for pixels that already have their border, which they can be given on any thread.

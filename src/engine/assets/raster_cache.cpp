@@ -17,6 +17,8 @@ constexpr int kFramesBeforeSharper = 2;
 constexpr int kFramesBeforeSmaller = 20;
 constexpr float kRoomToGrow = 1.2f;
 constexpr float kLargestGuess = 1400;  // pixels: the longest side that is rasterised for a size not yet asked for
+// The longest side of the small copy that stands in first (Request::smallFirst), for drawings twice as large.
+constexpr float kSmallFirstSide = 256;  // pixels
 
 float LongestSide(const SvgDrawing& drawing) {
     return std::max(drawing.Width(), drawing.Height());
@@ -52,9 +54,17 @@ const RasterCache::Copy* RasterCache::Get(const SvgDrawing& drawing, Request req
         }
         return &Add(job);
     }
+    if (atlas.wholePicture) {
+        Ask(drawing, request.scale, request, true);
+        return nullptr;
+    }
     if (nearest == nullptr) {
         const float guess = std::min(request.restingScale, kLargestGuess / LongestSide(drawing));
-        Ask(drawing, std::max(request.scale, guess), request, true);
+        const float scale = std::max(request.scale, guess);
+        const float small = kSmallFirstSide / LongestSide(drawing);
+        const bool first = request.smallFirst && scale > 2 * small;
+        if (first) Ask(drawing, small, {.scale = small, .restingScale = small, .grey = request.grey}, true);
+        Ask(drawing, scale, request, !first);
         return nullptr;
     }
     const bool blurred = nearest->scale < request.scale;

@@ -24,6 +24,9 @@ public:
         float scale = 1;
         float restingScale = 1;  // what it would be if no node were scaled: things often grow into view
         bool grey = false;
+        // A large drawing met for the first time is first made small, which is quick, to stand in while the whole of
+        // it is made: a frame waits for the small copy at most.
+        bool smallFirst = true;
     };
 
     struct Copy {

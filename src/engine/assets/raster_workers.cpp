@@ -131,8 +131,24 @@ bool RasterWorkers::Finish(const std::shared_ptr<WorkerJob>& job) {
     if (!job->begun) {
         return false;
     }
-    _finished.wait(lock, [&job] { return job->done.load(); });
+    WaitUntil(lock, Clock::time_point::max(), [&job] { return job->done.load(); });
     return true;
+}
+
+template <class Done>
+bool RasterWorkers::WaitUntil(std::unique_lock<std::mutex>& lock, Clock::time_point deadline, const Done& done) {
+    if (done()) {
+        return true;
+    }
+    const Clock::time_point began = Clock::now();
+    bool came = true;
+    if (deadline == Clock::time_point::max()) {
+        _finished.wait(lock, done);
+    } else {
+        came = _finished.wait_until(lock, deadline, done);
+    }
+    _waited += Clock::now() - began;
+    return came;
 }
 
 // After the urgent ones already waiting, before those made ahead of need.
@@ -155,6 +171,11 @@ int RasterWorkers::PendingUrgent() const {
            static_cast<int>(std::ranges::count_if(_unsent, [](const auto& job) { return job->urgent; }));
 }
 
+RasterWorkers::Clock::time_point RasterWorkers::LastFinishedAt() const {
+    const std::scoped_lock lock(_mutex);
+    return _lastFinishedAt;
+}
+
 std::int64_t RasterWorkers::Finished() const {
     const std::scoped_lock lock(_mutex);
     return _finishedCount;
@@ -163,12 +184,16 @@ std::int64_t RasterWorkers::Finished() const {
 bool RasterWorkers::WaitForUrgent(Clock::time_point deadline) {
     Send();
     std::unique_lock lock(_mutex);
-    const auto done = [this] { return _pendingUrgent == 0; };
-    if (deadline == Clock::time_point::max()) {
-        _finished.wait(lock, done);
-        return true;
+    return WaitUntil(lock, deadline, [this] { return _pendingUrgent == 0; });
+}
+
+void RasterWorkers::FinishAll() {
+    Send();
+    std::unique_lock lock(_mutex);
+    while (!_queue.empty()) {
+        RunFirst(lock);
     }
-    return _finished.wait_until(lock, deadline, done);
+    WaitUntil(lock, Clock::time_point::max(), [this] { return _pending == 0; });
 }
 
 bool RasterWorkers::RunUrgentHere() {
@@ -201,6 +226,7 @@ void RasterWorkers::Run(std::shared_ptr<WorkerJob> job, std::unique_lock<std::mu
     --_pending;
     _pendingUrgent -= job->urgent ? 1 : 0;
     ++_finishedCount;
+    _lastFinishedAt = Clock::now();
     _finished.notify_all();
 }
 

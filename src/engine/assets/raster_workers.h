@@ -97,11 +97,17 @@ public:
     int PendingUrgent() const;
     // How many have been finished since the start, so that a frame can tell whether any came while it waited.
     std::int64_t Finished() const;
+    // How long the main thread has waited for the threads since the start, on the wall clock.
+    Clock::duration Waited() const { return _waited; }
+    // When the last job was finished, so that a thread woken by it can tell how late it woke.
+    Clock::time_point LastFinishedAt() const;
 
     // Drops what is queued and waits for what is being made. The game is torn down only after this, since a job reads
     // a drawing that the pictures and rigs own, and those may go before the workers do.
     void Stop();
 
+    // Makes on the calling thread what waits, and waits for what is being made, made ahead of need or not.
+    void FinishAll();
     // Until no urgent job is pending, or the deadline. False when it ran out.
     bool WaitForUrgent(Clock::time_point deadline);
     // Makes the next urgent job that waits on the calling thread. False when none waits.
@@ -115,6 +121,9 @@ private:
     // One taken off the queue.
     void Run(std::shared_ptr<WorkerJob> job, std::unique_lock<std::mutex>& lock);
     void Work();
+    // Waits on `_finished` until `done`, or the deadline, and counts the time.
+    template <class Done>
+    bool WaitUntil(std::unique_lock<std::mutex>& lock, Clock::time_point deadline, const Done& done);
 
     mutable std::mutex _mutex;
     std::condition_variable _queued;
@@ -124,6 +133,8 @@ private:
     int _pending = 0;
     int _pendingUrgent = 0;
     std::int64_t _finishedCount = 0;
+    Clock::duration _waited{};  // the main thread's alone
+    Clock::time_point _lastFinishedAt;
     bool _stopping = false;
     std::vector<std::thread> _threads;
 };

@@ -210,7 +210,11 @@ float DrawList::PixelsPerUnit() const {
 }
 
 RasterCache::Request DrawList::RasterRequest(float unit) const {
-    return {unit * PixelsPerUnit(), unit * _state.restingPixelsPerUnit, _state.effects.grey};
+    // What is held unseen while it comes shows only once it is whole (Container): no small copy is made first.
+    return {.scale = unit * PixelsPerUnit(),
+            .restingScale = unit * _state.restingPixelsPerUnit,
+            .grey = _state.effects.grey,
+            .smallFirst = !_state.ahead};
 }
 
 bool DrawList::IsVisible(const Rect& rect) const {

@@ -17,7 +17,7 @@ public:
 
     // For a list that must be done by `deadline` and takes `building` to build again.
     Clock::time_point Until(Clock::time_point deadline, Clock::duration building) const;
-    // A wait that began at `began`, ran out at `until`, and went on running at `woke`.
+    // A wait that began at `began`, ran out or had what it waited for at `until`, and went on running at `woke`.
     void Woke(Clock::time_point began, Clock::time_point until, Clock::time_point woke);
     static bool RoomToBuildAgain(Clock::time_point now, Clock::duration building, Clock::time_point deadline);
 

@@ -13,6 +13,7 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/draw_order.h"
 #include "engine/render/frame_wait.h"
+#include "engine/render/repeatable_frames.h"
 #include "engine/render/screen.h"
 
 namespace engine {
@@ -174,7 +175,8 @@ void BuildDrawList(DrawList& list) {
             SoftenLetterboxSides(list, screen);
             sidesSoftened = true;
         }
-        const bool ahead = item.ahead && item.opacity <= 0;
+        // A part held back is only asked for, whatever its opacity (Container): its drawings come, and nothing shows.
+        const bool ahead = item.ahead;
         if ((item.opacity <= 0 && !ahead) || drawable.dissolve >= 1 || item.clip.Size().x <= 0 ||
             item.clip.Size().y <= 0) {
             continue;
@@ -204,20 +206,39 @@ void BuildDrawList(DrawList& list) {
 }
 
 bool DrawingsComingAhead(std::int64_t since) {
-    const AheadReport& report = base::Global<AheadReport>();
-    return report.frame <= since || report.missing;
+    return !ListBuiltSince(since) || base::Global<AheadReport>().missing;
 }
 
-void FinishDrawingsAhead() {
-    constexpr int kMostRounds = 4;  // a drawing read in one round is rasterised in the next
+bool ListBuiltSince(std::int64_t since) {
+    return base::Global<AheadReport>().frame > since;
+}
+
+namespace {
+
+// Until the list lacks nothing of what `lacks` looks at: a drawing read in one round is rasterised in the next.
+template <class Lacks>
+void FinishDrawings(const Lacks& lacks) {
+    constexpr int kMostRounds = 4;
     RasterWorkers& workers = RasterWorkers::Instance();
-    for (int round = 0; round < kMostRounds && base::Global<AheadReport>().missing; ++round) {
+    DrawList list;
+    BuildDrawList(list);
+    for (int round = 0; round < kMostRounds && (lacks(list) || workers.PendingUrgent() > 0); ++round) {
         while (workers.RunUrgentHere()) {
         }
         workers.WaitForUrgent(std::chrono::steady_clock::time_point::max());
-        DrawList list;
         BuildDrawList(list);
     }
+}
+
+}  // namespace
+
+void FinishDrawingsAhead() {
+    if (!base::Global<AheadReport>().missing) return;
+    FinishDrawings([](const DrawList& list) { return list.MissingAheadPixels() > 0; });
+}
+
+void FinishDrawingsOnScreen() {
+    FinishDrawings([](const DrawList& list) { return list.MissingPixels() > 0 || list.MissingAheadPixels() > 0; });
 }
 
 void SetVeil(const void* veil, bool covers, bool whole) {
@@ -241,6 +262,10 @@ void PrepareFrame(DrawList& list, std::chrono::steady_clock::time_point deadline
     std::optional<UnreadPictures> unread;
     if (!whole && Atlas::Instance().animating) unread.emplace();
     const Clock::time_point started = Clock::now();
+    Atlas::Instance().wholePicture = whole;
+    const struct ListsForAFrame {
+        ~ListsForAFrame() { Atlas::Instance().wholePicture = false; }
+    } afterwards;
     BuildDrawList(list);
     // Building it again takes about as long as it took now.
     const Clock::duration building = Clock::now() - started;
@@ -261,9 +286,9 @@ void PrepareFrame(DrawList& list, std::chrono::steady_clock::time_point deadline
             FrameWait& wait = base::Global<FrameWait>();
             const Clock::time_point began = Clock::now();
             const Clock::time_point until = wait.Until(deadline, building);
-            if (!workers.WaitForUrgent(until)) {
-                wait.Woke(began, until, Clock::now());
-            }
+            // Late either way: after the wait ran out, or after the last of what it waited for came.
+            const bool came = workers.WaitForUrgent(until);
+            wait.Woke(began, came ? workers.LastFinishedAt() : until, Clock::now());
             if (!FrameWait::RoomToBuildAgain(Clock::now(), building, deadline)) {
                 return;
             }
@@ -306,6 +331,9 @@ bool Renderer::DrawInto(SDL_Texture* target, bool waitForDrawings) {
     const bool whole =
         waitForDrawings || (RasterWorkers::Instance().PendingUrgent() == 0 && _list->MissingPixels() == 0);
     if (whole) {
+        // Where runs must repeat, the graphics card's part is off the clock, as it is in every frame there.
+        std::optional<OffTheClock> card;
+        if (AreFramesRepeatable()) card.emplace();
         SendTextures();
         SDL_SetRenderTarget(_device, target);
         Paint();

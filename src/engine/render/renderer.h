@@ -30,10 +30,14 @@ std::chrono::steady_clock::duration FrameWaitsForDrawingsFor(float hertz);
 // Whether a part drawn ahead of showing (CanvasGroup::ahead) still lacks drawings: true until a list has been built
 // after the atlas's frame `since`, and then whether the last one lacked any.
 bool DrawingsComingAhead(std::int64_t since);
+// Whether a list has been built after the atlas's frame `since`.
+bool ListBuiltSince(std::int64_t since);
 // For a host whose runs must come out the same however fast the raster workers are, such as the scripted player: what
 // the parts drawn ahead lack is made now, after the frame, and the list built again, so that a part held unseen shows
 // in the next frame, whatever the workers had managed in this one.
 void FinishDrawingsAhead();
+// The same for everything that the screen shows now.
+void FinishDrawingsOnScreen();
 
 // A veil that covers the screen while it loads, such as the loading popup, keeps frames from being held back for
 // drawings still on their way: what they belong to is under it.

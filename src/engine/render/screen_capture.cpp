@@ -13,6 +13,7 @@
 #include "engine/assets/atlas.h"
 #include "engine/assets/raster_workers.h"
 #include "engine/render/renderer.h"
+#include "engine/render/repeatable_frames.h"
 #include "engine/render/screen.h"
 #include "engine/scene/frame.h"
 
@@ -100,8 +101,10 @@ private:
 
     void Step(bool atOnce) {
         // A frame that lacks drawings waits for them for as long as it can, and has no time to spare for the picture,
-        // which would wait for them as well.
-        const bool patient = !atOnce && _framesWaited < kMostFramesWaitingForDrawings;
+        // which would wait for them as well. Where runs must repeat, the picture takes the frames that it takes with
+        // no display: what it waits for is made where it is needed, off the clock.
+        const bool repeatable = !atOnce && AreFramesRepeatable();
+        const bool patient = !atOnce && !repeatable && _framesWaited < kMostFramesWaitingForDrawings;
         if (patient && RasterWorkers::Instance().PendingUrgent() > 0) {
             ++_framesWaited;
             return;
@@ -117,6 +120,10 @@ private:
                     _stage = Stage::MakeTarget;  // the window has changed size meanwhile
                     return;
                 }
+                if (repeatable) {
+                    const OffTheClock off;
+                    FinishDrawingsOnScreen();
+                }
                 if (!_renderer->DrawInto(_target, !patient)) {
                     ++_framesWaited;  // it has met drawings that no frame had asked for yet
                     return;
@@ -129,8 +136,11 @@ private:
                 [[fallthrough]];
             case Stage::WaitForTheCard:
                 // Without a display the card is not asked, so that runs stay the same: reading waits for it instead.
-                if (!atOnce && Atlas::Instance().animating && !CardIsDone() &&
-                    std::chrono::steady_clock::now() < _sent + kMostWaitForTheCard) {
+                if (repeatable) {
+                    const OffTheClock off;
+                    WaitForTheCard();
+                } else if (!atOnce && Atlas::Instance().animating && !CardIsDone() &&
+                           std::chrono::steady_clock::now() < _sent + kMostWaitForTheCard) {
                     return;
                 }
                 _stage = Stage::Read;
@@ -170,6 +180,13 @@ private:
         }
         if (_sync.flush) {
             _sync.flush();
+        }
+    }
+
+    void WaitForTheCard() const {
+        if (_fence) {
+            const auto most = std::chrono::duration_cast<std::chrono::nanoseconds>(kMostWaitForTheCard).count();
+            _sync.clientWaitSync(_fence, GL_SYNC_FLUSH_COMMANDS_BIT, static_cast<GLuint64>(most));
         }
     }
 
@@ -252,7 +269,9 @@ Task<Bitmap> CaptureScreenInParts() {
 }
 
 Task<void> SaveJpegAside(Bitmap picture, std::filesystem::path file) {
-    if (!Atlas::Instance().animating) {
+    if (!Atlas::Instance().animating || AreFramesRepeatable()) {
+        std::optional<OffTheClock> off;  // where runs must repeat: a window writes it on a thread
+        if (AreFramesRepeatable()) off.emplace();
         picture.SaveJpeg(file);
         co_return;
     }

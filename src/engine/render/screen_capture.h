@@ -13,7 +13,8 @@ namespace engine {
 // The screen as a frame shows it once it is laid out, at Screen::PixelSize. Its target is made at the end of this
 // frame, and it is drawn at the end of the next, or later while drawings that it shows are still on their way (a
 // second at most); the graphics card is then given frames to draw it, and it is read back a band of rows a frame.
-// Throws when it cannot be taken. The routine that waits for it may be dropped at any point.
+// Throws when it cannot be taken. The routine that waits for it may be dropped at any point. Where frames must repeat
+// (repeatable_frames.h) it takes the frames that it takes without a display.
 Task<Bitmap> CaptureScreenInParts();
 
 // Writes the picture as a JPEG, the file whole by the time the task ends, or else it throws: on a thread of its own

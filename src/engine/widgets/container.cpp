@@ -71,7 +71,9 @@ void Container::InstantHide() {
 
 void Container::Update() {
     if (!IsShowing() && !IsHiding()) return;
-    if (_heldFor >= 0) {
+    // Until a list has been built since it began to show, nothing is known of its drawings: it moves on as it would
+    // without a display, still unseen, so that the game's updates come out the same with a display or without.
+    if (_heldFor >= 0 && ListBuiltSince(_heldSince)) {
         if (_heldFor < kMostHeldSeconds && DrawingsComingAhead(_heldSince)) {
             _heldFor += RealDeltaTime();
             return;

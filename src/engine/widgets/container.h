@@ -5,7 +5,8 @@
 // Either call turns a running animation round. While it hides, its controls do nothing. On a display, one that shows
 // with a transition first stays wholly transparent while the drawings that it shows are rasterised, drawn ahead
 // (CanvasGroup::ahead), for at most kMostHeldSeconds of real time: so its first frames show it whole, and wait for
-// nothing.
+// nothing. It is held only once a frame's list has found its drawings missing; before that it moves on unseen, as it
+// would with no display.
 #pragma once
 
 #include <cstdint>

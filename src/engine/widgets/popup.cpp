@@ -5,6 +5,7 @@
 #include "engine/assets/raster_workers.h"
 #include "engine/render/canvas.h"
 #include "engine/render/renderer.h"
+#include "engine/render/repeatable_frames.h"
 #include "engine/scene/register.h"
 #include "engine/scene/templates.h"
 
@@ -53,12 +54,22 @@ void Popup::Update() {
     if (waitsForDrawings && !IsHidden()) SetVeil(this, true, IsVisible());
     if (!IsHiding()) {
         _waitedForDrawings = 0;
-    } else if (waitsForDrawings && _waitedForDrawings < kMostWaitForDrawings &&
-               RasterWorkers::Instance().Pending() > 0) {
+    } else if (waitsForDrawings && _waitedForDrawings < kMostWaitForDrawings && DrawingsPendingUnder()) {
         _waitedForDrawings += RealDeltaTime();
         return;
     }
     Container::Update();
+}
+
+// Where runs must repeat, what is still being made is made now, off the clock, so that the veil lifts as it would with
+// no display, where everything is made as it is asked for.
+bool Popup::DrawingsPendingUnder() {
+    RasterWorkers& workers = RasterWorkers::Instance();
+    if (AreFramesRepeatable() && workers.Pending() > 0) {
+        const OffTheClock off;
+        workers.FinishAll();
+    }
+    return workers.Pending() > 0;
 }
 
 void Popup::OnDisable() {

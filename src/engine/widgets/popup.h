@@ -39,6 +39,7 @@ public:
 private:
     void BeforeShow() override;
     void AfterHidden() override;
+    static bool DrawingsPendingUnder();
 
     float _waitedForDrawings = 0;  // real seconds, while hiding
 };

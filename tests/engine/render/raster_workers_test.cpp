@@ -3,6 +3,7 @@
 #include "engine/assets/svg_drawing.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/renderer.h"
+#include "engine/render/repeatable_frames.h"
 #include "engine/render/screen.h"
 #include "engine/text/label.h"
 #include "engine/widgets/image.h"
@@ -42,6 +43,14 @@ protected:
         return image;
     }
 
+    Ref<Popup> MakeVeil() {
+        auto* veil = Node::Create("Veil", canvas)->Add<Popup>();
+        veil->transition = Transition::Fade;
+        veil->waitsForDrawings = true;
+        veil->InstantShow();
+        return veil;
+    }
+
     RasterWorkers& workers = RasterWorkers::Instance();
     Picture panel;
     const SvgDrawing* drawing = nullptr;
@@ -76,6 +85,36 @@ TEST_F(RasterWorkersTest, AMissingCopyIsQueuedOnceForEachSizeAndUsedOnceMade) {
     EXPECT_EQ(copy->scale, 2) << "made for the first size asked";
     EXPECT_TRUE(cache.Get(*drawing, {.scale = 2, .restingScale = 2, .grey = true})->grey);
     EXPECT_EQ(workers.Pending(), 0);
+}
+
+// A frame that meets a large drawing waits at most for a small copy, quick to make, which stands in while the whole
+// is made; what is held unseen until it is whole, and a picture of the screen, wait for the whole.
+TEST_F(RasterWorkersTest, ALargeDrawingMetForTheFirstTimeIsFirstMadeSmall) {
+    OnADisplay();
+    const SvgDrawing& backdrop = *Picture("raster_probe_backdrop").Drawing();
+    const Request whole{.scale = 1.5f, .restingScale = 1.5f};
+    RasterCache cache;
+    EXPECT_EQ(cache.Get(backdrop, whole), nullptr);
+    EXPECT_EQ(workers.PendingUrgent(), 1) << "the small copy";
+    EXPECT_EQ(workers.Pending(), 2);
+    workers.RunUrgentHere();
+    const RasterCache::Copy* small = cache.Get(backdrop, whole);
+    ASSERT_NE(small, nullptr);
+    EXPECT_LT(small->scale * backdrop.Width(), 300);
+    EXPECT_EQ(workers.PendingUrgent(), 0) << "no frame waits for the whole";
+
+    Atlas::Instance().wholePicture = true;
+    EXPECT_EQ(cache.Get(backdrop, whole), nullptr) << "a picture of the screen shows no stand-in";
+    EXPECT_EQ(workers.PendingUrgent(), 1);
+    Atlas::Instance().wholePicture = false;
+    while (workers.RunUrgentHere()) {
+    }
+    EXPECT_EQ(cache.Get(backdrop, whole)->scale, 1.5f);
+
+    RasterCache held;
+    EXPECT_EQ(held.Get(backdrop, {.scale = 1.5f, .restingScale = 1.5f, .smallFirst = false}), nullptr);
+    EXPECT_EQ(workers.PendingUrgent(), 1);
+    EXPECT_EQ(workers.Pending(), 1) << "held unseen, it is made whole at once";
 }
 
 TEST_F(RasterWorkersTest, TheNearestCopyStandsInWhileASharperOneIsMade) {
@@ -288,12 +327,13 @@ TEST_F(RasterWorkersTest, APopupAboutToShowIsRasterisedAheadAndShowsOnceItsDrawi
     };
     const auto opacity = [](const Ref<Popup>& popup) { return popup->Get<CanvasGroup>()->alpha; };
     const Ref<Popup> popup = open(panel);
+    const float first = opacity(popup);
     for (int frame = 0; frame < 5; ++frame) {
         Frames();
         EXPECT_FALSE(WaitsForTheWorkers(list));
     }
     EXPECT_TRUE(popup->IsShowing());
-    EXPECT_EQ(opacity(popup), 0);
+    EXPECT_EQ(opacity(popup), first) << "held";
     EXPECT_EQ(list.Vertices().size(), 0u);
     EXPECT_EQ(list.MissingPixels(), 0) << "nothing that shows lacks it";
     EXPECT_GT(list.MissingAheadPixels(), 0);
@@ -304,7 +344,7 @@ TEST_F(RasterWorkersTest, APopupAboutToShowIsRasterisedAheadAndShowsOnceItsDrawi
         Frames();
         PrepareFrame(list, RasterWorkers::Clock::now());
     }
-    EXPECT_GT(opacity(popup), 0);
+    EXPECT_GT(opacity(popup), first);
     EXPECT_EQ(list.Vertices().size(), 9u * 4) << "whole from its first frame";
     EXPECT_EQ(list.MissingAheadPixels(), 0);
     Frames(30);
@@ -313,29 +353,42 @@ TEST_F(RasterWorkersTest, APopupAboutToShowIsRasterisedAheadAndShowsOnceItsDrawi
     popup->InstantHide();
     Frames();
     const Ref<Popup> patient = open("raster_probe_badge");
+    const float before = opacity(patient);
     const int held = base::CeilToInt(Container::kMostHeldSeconds / kFrameSeconds);
     Frames(held - 1);
-    EXPECT_EQ(opacity(patient), 0);
+    EXPECT_EQ(opacity(patient), before);
     Frames(2);
-    EXPECT_GT(opacity(patient), 0) << "it waited long enough";
+    EXPECT_GT(opacity(patient), before) << "it waited long enough";
     EXPECT_EQ(workers.PendingUrgent(), 1);
 }
 
-// The scripted player's runs must not depend on how fast the workers are.
-TEST_F(RasterWorkersTest, AHeldPopupWhoseDrawingsAreFinishedAfterTheFrameShowsInTheNextWhateverTheWorkersDid) {
-    OnADisplay();
-    DrawList list;
-    auto* popup = Node::Create("Popup", canvas)->Add<Popup>();
-    AddPanel(popup->GetNode(), panel);
-    popup->Show();
-    Frames();
-    PrepareFrame(list, RasterWorkers::Clock::now());
-    ASSERT_GT(list.MissingAheadPixels(), 0) << "the workers have made nothing yet";
-
-    FinishDrawingsAhead();
-    EXPECT_EQ(workers.PendingUrgent(), 0);
-    Frames();
-    EXPECT_GT(popup->Get<CanvasGroup>()->alpha, 0);
+// The scripted player's runs must not depend on how fast the workers are, nor on whether it rasterises at all: a popup
+// held unseen while its drawings come, which the player finishes after each frame, moves as it does with no display,
+// in the frame that shows it too.
+TEST_F(RasterWorkersTest, AHeldPopupWhoseDrawingsAreFinishedAfterEachFrameMovesAsWithoutADisplay) {
+    const auto opacities = [this](bool display) {
+        Atlas::Instance().animating = display;
+        DrawList list;
+        auto* popup = Node::Create("Popup", canvas)->Add<Popup>();
+        AddPanel(popup->GetNode(), panel);
+        popup->Show();
+        std::vector<float> seen;
+        for (int frame = 0; frame < 3; ++frame) {
+            Frames();
+            seen.push_back(popup->Get<CanvasGroup>()->alpha);
+            if (!display) continue;
+            PrepareFrame(list, RasterWorkers::Clock::now());
+            EXPECT_EQ(list.Vertices().size(), frame == 0 ? 0u : 9u * 4) << "unseen in its first frame only";
+            FinishDrawingsAhead();
+            EXPECT_EQ(workers.PendingUrgent(), 0);
+        }
+        popup->InstantHide();
+        Frames();
+        return seen;
+    };
+    const std::vector<float> plain = opacities(false);
+    ASSERT_GT(plain.front(), 0) << "it moves in the frame that shows it";
+    EXPECT_EQ(opacities(true), plain);
 }
 
 TEST_F(RasterWorkersTest, AWindowKeepsItsLastPictureWhileMostOfTheScreenIsOnItsWayButNotUnderAVeil) {
@@ -365,14 +418,7 @@ TEST_F(RasterWorkersTest, AWindowKeepsItsLastPictureWhileMostOfTheScreenIsOnItsW
 
 TEST_F(RasterWorkersTest, AVeilStaysUntilWhatItCoversIsDrawnOrASecondHasPassed) {
     OnADisplay();
-    const auto makeVeil = [this] {
-        auto* veil = Node::Create("Veil", canvas)->Add<Popup>();
-        veil->transition = Transition::Fade;
-        veil->waitsForDrawings = true;
-        veil->InstantShow();
-        return Ref<Popup>(veil);
-    };
-    const Ref<Popup> veil = makeVeil();
+    const Ref<Popup> veil = MakeVeil();
     RasterCache cache;
     cache.Get(*drawing, {.scale = 2, .restingScale = 2});
     veil->Hide();
@@ -384,13 +430,28 @@ TEST_F(RasterWorkersTest, AVeilStaysUntilWhatItCoversIsDrawnOrASecondHasPassed) 
     Frames(30);
     EXPECT_FALSE(veil) << "gone once hidden";
 
-    const Ref<Popup> patient = makeVeil();
+    const Ref<Popup> patient = MakeVeil();
     RasterCache another;
     another.Get(*drawing, {.scale = 5, .restingScale = 5});
     patient->Hide();
     Frames(base::CeilToInt((Popup::kMostWaitForDrawings + patient->hideSeconds) / kFrameSeconds) + 5);
     EXPECT_FALSE(patient) << "a job that never ends does not keep the screen covered";
     EXPECT_EQ(workers.Pending(), 1);
+}
+
+TEST_F(RasterWorkersTest, WhereFramesMustRepeatAVeilLiftsAsWithNoDisplayWithWhatItCoversMadeOffTheClock) {
+    OnADisplay();
+    SetFramesRepeatable(true);
+    const Ref<Popup> veil = MakeVeil();
+    RasterCache cache;
+    cache.Get(*drawing, {.scale = 2, .restingScale = 2});
+    OffTheClock::Take();
+    veil->Hide();
+    Frames();
+    EXPECT_LT(veil->Get<CanvasGroup>()->alpha, 1) << "it fades from the first frame";
+    EXPECT_EQ(workers.Pending(), 0);
+    EXPECT_GT(OffTheClock::Take().wall.count(), 0);
+    SetFramesRepeatable(false);
 }
 
 }  // namespace

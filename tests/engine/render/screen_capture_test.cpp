@@ -8,6 +8,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/drawable.h"
 #include "engine/render/renderer.h"
+#include "engine/render/repeatable_frames.h"
 #include "engine/render/screen.h"
 #include "engine/render/screen_capture.h"
 #include "engine/widgets/image.h"
@@ -121,6 +122,32 @@ TEST_F(ScreenCaptureTest, ThePictureIsWrittenWholeOrTheTaskThrows) {
             << "the panel shows";
         EXPECT_THAT(failure, testing::HasSubstr("cannot write")) << display;
     }
+}
+
+// Where runs must repeat, a picture and its file take as many frames on a display as with none, whatever the workers,
+// the graphics card and the thread that writes it manage meanwhile.
+TEST_F(ScreenCaptureTest, WhereFramesMustRepeatThePictureAndItsFileTakeTheFramesThatTheyTakeWithoutADisplay) {
+    const auto framesTaken = [this](bool display) {
+        Atlas::Instance().animating = display;
+        SetFramesRepeatable(display);
+        Atlas::Instance().Clear();  // the panel is met afresh
+        std::optional<Bitmap> picture;
+        bool done = false;
+        Spawn(this, [&]() -> Routine {
+            picture = co_await CaptureScreenInParts();
+            co_await SaveJpegAside(*picture, file);
+            done = true;
+        });
+        int frames = 0;
+        for (; !done && frames < 100; ++frames) Frames();
+        EXPECT_TRUE(picture && std::ranges::count(picture->pixels, Pixel{0, 0, 0, 255}) != std::ssize(picture->pixels))
+            << "the panel shows " << display;
+        return frames;
+    };
+    const int plain = framesTaken(false);
+    EXPECT_EQ(framesTaken(true), plain);
+    EXPECT_GT(OffTheClock::Take().wall.count(), 0) << "what it waited for was kept apart";
+    SetFramesRepeatable(false);
 }
 
 TEST_F(ScreenCaptureTest, GivingUpAtAnyPointLeavesTheScreenToBeDrawnAsBefore) {

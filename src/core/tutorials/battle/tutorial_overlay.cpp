@@ -37,7 +37,6 @@ constexpr float kEffectDrop = 0.3f;  // world units below the tower
 constexpr float kEffectScale = 1.25f;
 // The glow is drawn from above and laid on the ground: tipped back by 124 degrees, its height shrinks by the cosine.
 constexpr float kEffectTiltSquash = 0.56f;
-constexpr size_t kPopupYieldCacheLimit = 64;
 constexpr float kGlowPulseScale = 1.12f;
 constexpr float kGlowPulseSeconds = 0.6f;
 // The battle's display sits over the world, so the spotlight's dim cannot reach it: it is darkened by as much.
@@ -472,13 +471,9 @@ void TutorialOverlay::UpdatePopupYield() {
     if (!_yieldingToPopup && !overlayUp) return;
     bool shouldYield = false;
     for (const engine::Popup* popup : engine::FindComponents<engine::Popup>()) {
+        // By name each time: a popup gone may leave its address to another that does not yield.
         if (!popup->IsEnabled() || popup->IsHidden()) continue;
-        auto found = _popupYields.find(popup);
-        if (found == _popupYields.end()) {
-            if (_popupYields.size() >= kPopupYieldCacheLimit) _popupYields.clear();
-            found = _popupYields.emplace(popup, TutorialOverlayYield::YieldsFor(popup->GetNode()->Name())).first;
-        }
-        if (found->second) {
+        if (TutorialOverlayYield::YieldsFor(popup->GetNode()->Name())) {
             shouldYield = true;
             break;
         }

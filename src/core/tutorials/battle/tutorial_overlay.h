@@ -170,7 +170,6 @@ private:
     std::optional<Vec2> _boxSize;          // as the content drew it, before a step made it narrower
     bool _yieldingToPopup = false;
     std::vector<YieldedGroup> _yieldedGroups;
-    std::map<const engine::Popup*, bool> _popupYields;
 };
 
 }  // namespace game
