@@ -76,6 +76,24 @@ TEST_F(LevelServicesTest, AWinIsSavedWithWhatItCountsTowardsOrNotAtAll) {
     EXPECT_EQ(SnapshotStore::ReadCurrentLevel(), 11);
 }
 
+// "Complete a level with a boosted tower" is done by a win with one: a lost battle ends the boost and counts nothing.
+TEST_F(LevelServicesTest, OnlyAWonBattleWithABoostedTowerCountsForItsMission) {
+    Given({.level = 10, .away = 0});
+    const auto boost = [] {
+        SnapshotStore::MutateTower("TOWER_MANTIS", [](auto& row) { row.BoostingStats = "ATTACK"; });
+    };
+    const std::vector<GamePlayHistoryTower> towers{GamePlayHistoryTower("TOWER_MANTIS")};
+    boost();
+    GameplaySessionService::EndGameLocal({.gameplayHistoryId = 1, .levelId = 10, .towers = towers});
+    EXPECT_EQ(SnapshotStore::FindTower("TOWER_MANTIS")->BoostingStats, "NONE");
+    EXPECT_EQ(Mission(6), "0 ACTION");
+
+    boost();
+    GameplaySessionService::EndGameLocal(
+        {.gameplayHistoryId = 2, .levelId = 10, .passedMissions = std::vector{1}, .towers = towers});
+    EXPECT_EQ(Mission(6), "1 COMPLETED");
+}
+
 // Winning level 25 earns a sixth tower slot, which is saved with the win or not at all.
 TEST_F(LevelServicesTest, ATowerSlotThatAWinEarnsIsSavedWithIt) {
     Given({.level = 25, .away = 0});

@@ -1,12 +1,14 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "core/menu_destination.h"
 #include "core/player/data_manager.h"
 #include "core/tutorials/logic/tutorial_track_ledger.h"
 #include "core/tutorials/menu/tutorial_menu.h"
 #include "core/tutorials/tutorial_track.h"
 #include "engine/render/canvas.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/signals.h"
 #include "engine/widgets/scroll_view.h"
 #include "menus/main_menu/menu_tutorial_handoff.h"
 #include "offline/logic/mission_catalog.h"
@@ -122,6 +124,30 @@ TEST_F(MenuChainsTest, TheFirstClaimableDailyMissionLeadsToItsQuickClaimOnce) {
 
     MissionService::IncrementCounter(MissionCatalog::ActionCode::UPGRADE_TOWER, 1);
     EXPECT_FALSE(TutorialMenu::Instance()->CheckAvailableTutorial(3, false, false));
+}
+
+// A defeat's "Upgrade a tower" comes back to the main menu only to open the collection over it. A mission that can be
+// claimed brings its lesson once the player is back on the menu, not in that moment nor over the collection, where the
+// finger would point at the covered Missions and nothing could be tapped but Skip.
+TEST_F(MenuChainsTest, TheMissionsLessonWaitsUntilTheCollectionHasClosed) {
+    StartOnTheMenu(3);
+    MissionService::IncrementCounter(MissionCatalog::ActionCode::LEVEL_COMPLETION, 1);
+    BrekUtils::SetGalleryDue(true);
+    MenuTutorialHandoff::RequestAfterMenuTutorialEnded();
+    Wait(2);
+    EXPECT_FALSE(TutorialMenu::Instance()->IsTutorialActive());
+
+    engine::SendSignal("MainMenu", "PortalGallery");
+    BrekUtils::SetGalleryDue(false);
+    Until("Gallery");
+    MenuTutorialHandoff::RequestAfterMenuTutorialEnded();
+    Wait(2);
+    EXPECT_FALSE(TutorialMenu::Instance()->IsTutorialActive());
+    EXPECT_FALSE(Shows("TutorialMenu/DescGuide"));
+
+    Tap("Gallery/GalleryPhone/Back");
+    Gone("Gallery");
+    ShowsGuide("You have finished a daily mission! Tap Missions to see it.");
 }
 
 // Skipped at its first step, the lesson is done for good, even with a mission still to claim.

@@ -99,6 +99,16 @@ TEST_F(PopupsTest, TheNewestMessageWinsAndOnlyItsFirstButtonCallsBack) {
     EXPECT_EQ(diary, "");
 }
 
+// The back key answers a notice that has only its OK with that OK, and a question with its No.
+TEST_F(PopupsTest, TheBackKeyAnswersANoticeWithItsOnlyButtonAndAQuestionWithNo) {
+    Popups().ShowMessage("", "notice", ButtonMessage::Ok, {}, false, Note("ok"));
+    Play("until \"notice\"\nwait 0.5\nkey Escape\ngone PopupMessage 1");
+    EXPECT_EQ(diary, "ok ");
+    Popups().ShowMessage("", "question", ButtonMessage::YesNo, {}, false, Note("yes"));
+    Play("until \"question\"\nwait 0.5\nkey Escape\ngone PopupMessage 1");
+    EXPECT_EQ(diary, "ok ");
+}
+
 TEST_F(PopupsTest, AMessageThatFollowsOnAnAnswerCanBeAnsweredEvenWhilePaused) {
     engine::SetTimeScale(0);
     Popups().ShowMessage("", "first", ButtonMessage::YesNo, {}, false,

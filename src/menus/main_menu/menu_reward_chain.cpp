@@ -32,6 +32,12 @@ bool IsScreenFreeForReward() {
     return !MenuStageGate::IsBlocked(MenuStage::RewardPopups) && !MenuStageGate::RewardPopupOnScreen();
 }
 
+// The collection lies over the menu, or is about to (a defeat's "Upgrade a tower" comes back to the menu to open it):
+// the menu's popups and lessons wait until it has closed.
+bool IsCollectionOverTheMenu() {
+    return BrekUtils::IsGalleryDue() || Views().IsUIViewOnScreen(UIView::Gallery);
+}
+
 bool StartDueTutorial() {
     TutorialMenu* tutorials = TutorialMenu::Instance();
     if (!tutorials) return false;
@@ -61,7 +67,7 @@ void MenuRewardChain::OnDisable() {
 
 void MenuRewardChain::CheckReward() {
     if (Views().IsUIViewActive(UIView::SelectLevel) || Views().IsUIViewActive(UIView::Mission)) return;
-    if (BrekUtils::IsGalleryDue() || Views().IsUIViewOnScreen(UIView::Gallery)) return;
+    if (IsCollectionOverTheMenu()) return;
     if (BrekPopupManager::Instance()->IsShowPopup(BrekConstant::Popup::PopupLevelDetail)) return;
     if (!TryRollOverTheDay())
         CheckIn(PendingCheckinTrigger::MainMenuArrival, [this](Claim claim) { RunPopupFlow(claim); });
@@ -143,7 +149,8 @@ void MenuRewardChain::RunLowerStages() {
 }
 
 bool MenuRewardChain::TryStartTutorial(MenuStage stage) {
-    if (MenuStageGate::IsBlocked(stage) || MenuStageGate::RewardPopupOnScreen()) return false;
+    if (MenuStageGate::IsBlocked(stage) || MenuStageGate::RewardPopupOnScreen() || IsCollectionOverTheMenu())
+        return false;
     if (StartDueTutorial()) {
         ReferralFtueSpotlight::HideAll();
         return true;

@@ -196,7 +196,8 @@ std::optional<EndGameResponse> EndGameLocal(const EndGameRequest& request) {
     SnapshotStore::RunInTransaction([&] {
         const bool usedBoost = AnyDeployedTowerWasBoosted(request.towers);
         ResetRentAndBoost();
-        if (usedBoost) MissionService::IncrementCounter(kBoostedTowerAction, 1);
+        // The mission asks for a level completed with a boosted tower: a defeat only ends the boost.
+        if (usedBoost && isWin) MissionService::IncrementCounter(kBoostedTowerAction, 1);
         if (isWin) plan = PlanWin(request.levelId, *request.passedMissions);
         if (plan && !Commit(*plan, response.levelSlotReward)) plan.reset();
     });

@@ -65,6 +65,8 @@ void BrekPopupMessage::ShowButtons() {
         ShowButton(*_btn01, set.first);
         ShowButton(*_btn02, set.second);
     }
+    // The back key answers a question with its second button, and a notice with the one it has.
+    _btn01->back = !_btn02->GetNode()->IsActiveSelf();
 }
 
 void BrekPopupMessage::Answer(bool confirmed) {

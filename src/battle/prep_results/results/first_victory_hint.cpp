@@ -5,7 +5,6 @@
 #include "core/tutorials/battle/tutorial_v2_manager.h"
 #include "core/tutorials/tutorial_track.h"
 #include "engine/scene/register.h"
-#include "engine/widgets/button.h"
 
 namespace game {
 namespace {
@@ -27,7 +26,6 @@ bool IsDue(int playedLevel) {
 REGISTER_COMPONENT(FirstVictoryHint);
 
 void FirstVictoryHint::ShowIfDue(int playedLevel) {
-    Get<engine::Button>()->onClick.Subscribe(this, &FirstVictoryHint::OnClickTutorialLevel);
     After(kShownSeconds, [this] { OnClickTutorialLevel(); });
     if (!IsDue(playedLevel)) return;
     GetNode()->SetActive(true);

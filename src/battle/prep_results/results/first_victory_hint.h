@@ -1,5 +1,6 @@
-// After the first level's tutorial, the guide says once what the victory panel is for. A tap or some time sends it
-// away.
+// After the first level's tutorial, the guide says once what the victory panel is for, beside the win, clear of its
+// prompt. It takes no finger: the tap that moves the panel on, or some time, sends it away, and it goes as the panel
+// moves on to the rewards, whose buttons it would cover.
 #pragma once
 
 #include "engine/scene/component.h"
@@ -11,10 +12,9 @@ public:
     FIELDS(_sifuTransform);
 
     void ShowIfDue(int playedLevel);
+    void OnClickTutorialLevel();  // closes it
 
 private:
-    void OnClickTutorialLevel();
-
     Ref<Node> _sifuTransform;
 };
 

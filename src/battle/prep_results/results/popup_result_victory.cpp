@@ -174,6 +174,7 @@ void PopupResultVictory::Start() {
 }
 
 void PopupResultVictory::OnTapToContinue() {
+    if (_tutorialLevel1 && _tutorialLevel1->GetNode()->IsActiveSelf()) _tutorialLevel1->OnClickTutorialLevel();
     if (_isShowUnlockMiniGame || StartMiniGameUnlock()) return;
     _levelSlotReward ? ShowNewSlots() : ShowButtons();
 }
