@@ -132,7 +132,9 @@ void ApplyComponent(Blueprint& node, std::string_view key, const Json& json) {
     JsonObject fields = base::detail::ExpectObject(json);
     if (const Json* enabled = fields.if_contains("enabled")) part->enabled = Strictly<bool>(*enabled);
     fields.erase("enabled");
-    Merge(part->fields, fields);
+    auto merged = std::make_shared<Json>(*part->fields);
+    Merge(*merged, fields);
+    part->fields = std::move(merged);
 }
 
 // The nearest descendant whose path ends with `path`.
@@ -201,7 +203,9 @@ void AddChildren(Blueprint& parent, const std::vector<Json>& children, const std
         }
         if (child.name.empty()) child.name = child.components.empty() ? "Node" : child.components.front().key;
         for (int number = 1; number <= copies; ++number) {
-            parent.children.emplace_back(child).name = base::ReplaceAll(child.name, "#", std::to_string(number));
+            Blueprint& copy =
+                number < copies ? parent.children.emplace_back(child) : parent.children.emplace_back(std::move(child));
+            copy.name = base::ReplaceAll(copy.name, "#", std::to_string(number));
         }
     }
 }
@@ -272,6 +276,11 @@ void ListUnread(const BlueprintFile& file, std::vector<BlueprintFile>& order, st
 }
 
 }  // namespace
+
+const std::shared_ptr<const Json>& Blueprint::NoFields() {
+    static const auto none = std::make_shared<const Json>(JsonObject());
+    return none;
+}
 
 std::vector<BlueprintFile> UnreadFilesOf(std::string_view scene) {
     std::vector<BlueprintFile> order;

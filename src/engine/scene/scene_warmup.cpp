@@ -26,7 +26,7 @@ void CollectTexts(const base::Json& json, Names& names) {
 // in the scene's first frame.
 void CollectShown(const Blueprint& node, Names& names) {
     if (!node.active) return;
-    for (const Blueprint::Part& part : node.components) CollectTexts(part.fields, names);
+    for (const Blueprint::Part& part : node.components) CollectTexts(*part.fields, names);
     for (const Blueprint& child : node.children) CollectShown(child, names);
 }
 

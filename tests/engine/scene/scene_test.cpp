@@ -154,6 +154,8 @@ TEST_F(SceneTest, TemplatesNestOverrideAndClone) {
         EXPECT_EQ(face.label, "ace");
         EXPECT_EQ(face.GetNode()->WorldRect(), (Rect{{-190, -50}, {170, 30}}));
     }
+    // The hand's override changed its own copies only.
+    EXPECT_EQ(Instantiate("ProbeCard")->Find("Face")->Get<Probe>()->label, "face");
 }
 
 TEST_F(SceneTest, FaultyTemplatesAreRefusedByFileAndField) {
