@@ -164,6 +164,7 @@ TEST_F(SceneTest, FaultyTemplatesAreRefusedByFileAndField) {
         {"BadField", "templates/BadField: BadField: Probe: unknown field \"lable\""},
         {"BadReference", "templates/BadReference: BadReference: Probe: friend: no node \"Nobody\""},
         {"BadCycle", "templates/BadCycle: Inner: use: a cycle"},
+        {"BadChildren", "templates/BadChildren: Outer.Inner.children: expected a list"},
     };
     for (const auto& [name, message] : cases) {
         try {
