@@ -45,19 +45,19 @@ void CollectHidden(const Blueprint& node, Names& names, bool hidden = false) {
 SceneWarmup::SceneWarmup(std::string scene, int frames)
     : _scene(std::move(scene)), _readingFrames(std::max(frames - 3, 1)) {}
 
+// The listing of the files, which reads them, counts in the first frame's budget.
 void SceneWarmup::Step(int frame) {
+    const Clock::time_point until = Clock::now() + kBudgetPerFrame;
     if (frame == 1) _files = UnreadFilesOf(_scene);
-    if (frame <= _readingFrames) ReadForAWhile();
+    if (frame <= _readingFrames) ReadUntil(until);
 }
 
 void SceneWarmup::ReadOn() {
-    ReadForAWhile();
+    ReadUntil(Clock::now() + kBudgetPerFrame);
 }
 
 // Each file or asset whole: one that is begun is finished, past the budget if need be.
-void SceneWarmup::ReadForAWhile() {
-    using Clock = std::chrono::steady_clock;
-    const Clock::time_point until = Clock::now() + kBudgetPerFrame;
+void SceneWarmup::ReadUntil(Clock::time_point until) {
     const auto inTime = [until] { return Clock::now() < until; };
     while (_filesRead < _files.size() && inTime()) ReadBlueprintFile(_files[_filesRead++]);
     if (_filesRead < _files.size() || !inTime()) return;

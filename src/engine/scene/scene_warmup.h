@@ -29,7 +29,9 @@ public:
     void ReadOn();
 
 private:
-    void ReadForAWhile();
+    using Clock = std::chrono::steady_clock;
+
+    void ReadUntil(Clock::time_point until);
     void ListAssets();
     void ListAssetsAmong(const std::set<std::string, std::less<>>& names);
     static void LoadRig(const std::string& name);
