@@ -68,6 +68,10 @@ std::string JsonText(const Json& json) {
 namespace detail {
 
 void JsonFields::Add(std::string_view name, void* value, ErasedRead read, ErasedWrite write) {
+    // Room at once for most records, which are listed afresh for every one read: growing the list a field at a time
+    // cost as much as reading them.
+    constexpr std::size_t kUsualFields = 32;
+    if (_fields.empty()) _fields.reserve(kUsualFields);
     _fields.push_back({name, value, read, write});
 }
 

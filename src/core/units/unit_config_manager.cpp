@@ -1,5 +1,7 @@
 #include "core/units/unit_config_manager.h"
 
+#include <map>
+
 #include "backend/records/player_records.h"
 #include "base/log.h"
 #include "core/economy/economy_port.h"
@@ -19,12 +21,23 @@ using Manager = BrekUnitConfigManager;
 
 constexpr int kUsesWithoutRecord = 100;
 
+using NamesByFolder = std::map<std::string, std::vector<std::string>, std::less<>>;
+
+// The names of content/units by the folder that holds them, each folder's in the order of the names.
+NamesByFolder UnitsByFolder() {
+    NamesByFolder folders;
+    for (const std::string& name : engine::ListContent("units")) {
+        folders[engine::FindContent("units", name)->parent_path().filename().string()].push_back(name);
+    }
+    return folders;
+}
+
 // Every asset in that folder of content/units.
 template <class T>
-std::vector<std::shared_ptr<T>> LoadUnitsIn(std::string_view folder) {
+std::vector<std::shared_ptr<T>> LoadUnitsIn(const NamesByFolder& folders, std::string_view folder) {
     std::vector<std::shared_ptr<T>> units;
-    for (const std::string& name : engine::ListContent("units")) {
-        if (engine::FindContent("units", name)->parent_path().filename() == folder) units.push_back(LoadAsset<T>(name));
+    if (const auto names = folders.find(folder); names != folders.end()) {
+        for (const std::string& name : names->second) units.push_back(LoadAsset<T>(name));
     }
     return units;
 }
@@ -37,11 +50,12 @@ struct ShippedUnits {
         std::erase_if(levels, [](const std::string& name) { return !name.starts_with("Level"); });
     }
 
+    NamesByFolder folders = UnitsByFolder();  // first, for those below
     Manager::Towers towers;
     Manager::Towers rentTowers;
-    Manager::Enemies enemies = LoadUnitsIn<BrekEnemy>("enemies");
-    Manager::Enemies bossCards = LoadUnitsIn<BrekEnemy>("boss_cards");  // the bosses as the gallery lists them
-    Manager::PowerUps powerUps = LoadUnitsIn<BrekPowerUp>("power_ups");
+    Manager::Enemies enemies = LoadUnitsIn<BrekEnemy>(folders, "enemies");
+    Manager::Enemies bossCards = LoadUnitsIn<BrekEnemy>(folders, "boss_cards");  // the bosses as the gallery lists them
+    Manager::PowerUps powerUps = LoadUnitsIn<BrekPowerUp>(folders, "power_ups");
     std::vector<std::string> levels = engine::ListContent("levels");  // Level001, Level002 ...
 };
 

@@ -32,15 +32,13 @@ struct NodeMembers {
     std::optional<float> rotation;
     int repeat = 1;
     Json anchor, margin;
-    Json in = JsonObject();
-    std::vector<Json> children;
-    FIELDS(name, use, tag, layer, active, pos, size, scale, pivot, rotation, repeat, anchor, margin, in, children);
+    FIELDS(name, use, tag, layer, active, pos, size, scale, pivot, rotation, repeat, anchor, margin);
 };
 
-struct SceneFile {
-    std::vector<Json> nodes;
-    FIELDS(nodes);
-};
+// The members that hold other nodes, which are read where they stand: copying them would copy a node's whole subtree
+// once for each level above it.
+constexpr std::string_view kChildren = "children";
+constexpr std::string_view kOverrides = "in";
 
 constexpr std::pair<std::string_view, std::array<float, 4>> kNamedAnchors[] = {
     {"center", {.5, .5, .5, .5}}, {"left", {0, .5, 0, .5}},      {"right", {1, .5, 1, .5}},
@@ -132,7 +130,9 @@ void ApplyComponent(Blueprint& node, std::string_view key, const Json& json) {
     JsonObject fields = base::detail::ExpectObject(json);
     if (const Json* enabled = fields.if_contains("enabled")) part->enabled = Strictly<bool>(*enabled);
     fields.erase("enabled");
-    Merge(part->fields, fields);
+    auto merged = std::make_shared<Json>(*part->fields);
+    Merge(*merged, fields);
+    part->fields = std::move(merged);
 }
 
 // The nearest descendant whose path ends with `path`.
@@ -154,12 +154,28 @@ bool IsComponentKey(std::string_view key) {
 NodeMembers ReadMembers(const Json& json) {
     JsonObject members;
     for (const auto& member : base::detail::ExpectObject(json)) {
-        if (!IsComponentKey(member.key())) members.insert(member);
+        if (!IsComponentKey(member.key()) && member.key() != kChildren && member.key() != kOverrides)
+            members.insert(member);
     }
     return Strictly<NodeMembers>(members);
 }
 
-void AddChildren(Blueprint& parent, const std::vector<Json>& children, const std::string& source);
+const base::JsonArray& ArrayMember(const Json& json, std::string_view key) {
+    static const base::JsonArray none;
+    const Json* member = json.get_object().if_contains(key);
+    if (!member) return none;
+    const base::JsonArray* array = nullptr;
+    Within(key, [&] { array = &base::detail::ExpectArray(*member); });
+    return *array;
+}
+
+const JsonObject& Overrides(const Json& json) {
+    static const JsonObject none;
+    const Json* member = json.get_object().if_contains(kOverrides);
+    return member ? base::detail::ExpectObject(*member) : none;
+}
+
+void AddChildren(Blueprint& parent, const base::JsonArray& children, const std::string& source);
 
 // Lays what the file says over `node`, and gives the number of copies that it asks for.
 int Apply(Blueprint& node, const Json& json, const std::string& source) {
@@ -181,14 +197,14 @@ int Apply(Blueprint& node, const Json& json, const std::string& source) {
         if (IsComponentKey(member.key()))
             Within(member.key(), [&] { ApplyComponent(node, member.key(), member.value()); });
     }
-    AddChildren(node, members.children, source);
-    for (const auto& change : base::detail::ExpectObject(members.in)) {
+    AddChildren(node, ArrayMember(json, kChildren), source);
+    for (const auto& change : Overrides(json)) {
         Within(change.key(), [&] { Apply(FindInside(node, change.key()), change.value(), source); });
     }
     return members.repeat;
 }
 
-void AddChildren(Blueprint& parent, const std::vector<Json>& children, const std::string& source) {
+void AddChildren(Blueprint& parent, const base::JsonArray& children, const std::string& source) {
     for (const Json& json : children) {
         Blueprint child;
         int copies = 0;
@@ -201,7 +217,9 @@ void AddChildren(Blueprint& parent, const std::vector<Json>& children, const std
         }
         if (child.name.empty()) child.name = child.components.empty() ? "Node" : child.components.front().key;
         for (int number = 1; number <= copies; ++number) {
-            parent.children.emplace_back(child).name = base::ReplaceAll(child.name, "#", std::to_string(number));
+            Blueprint& copy =
+                number < copies ? parent.children.emplace_back(child) : parent.children.emplace_back(std::move(child));
+            copy.name = base::ReplaceAll(copy.name, "#", std::to_string(number));
         }
     }
 }
@@ -273,6 +291,11 @@ void ListUnread(const BlueprintFile& file, std::vector<BlueprintFile>& order, st
 
 }  // namespace
 
+const std::shared_ptr<const Json>& Blueprint::NoFields() {
+    static const auto none = std::make_shared<const Json>(JsonObject());
+    return none;
+}
+
 std::vector<BlueprintFile> UnreadFilesOf(std::string_view scene) {
     std::vector<BlueprintFile> order;
     std::vector<std::string> seen;
@@ -294,7 +317,12 @@ const Blueprint& TemplateBlueprint(std::string_view name) {
 const Blueprint& SceneBlueprint(std::string_view name) {
     return Cached(base::Global<Blueprints>().scenes, "scenes", name,
                   [](Blueprint& scene, const Json& json, const std::string& source) {
-                      AddChildren(scene, Strictly<SceneFile>(json).nodes, source);
+                      const JsonObject& file = base::detail::ExpectObject(json);
+                      for (const auto& member : file) {
+                          if (member.key() != "nodes")
+                              throw JsonError(fmt::format("unknown field \"{}\"", std::string_view(member.key())));
+                      }
+                      AddChildren(scene, ArrayMember(json, "nodes"), source);
                   });
 }
 

@@ -1,6 +1,7 @@
 // A template or scene with its `use`s and overrides worked out, ready to be built. Inside the engine only.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,8 @@ struct Blueprint {
         std::string key;  // the type's name, perhaps with "#2"
         const ComponentType* type = nullptr;
         bool enabled = true;
-        base::Json fields = base::JsonObject();
+        // Shared by the copies that a template's uses make, and copied only where a use overrides them.
+        std::shared_ptr<const base::Json> fields = NoFields();
     };
 
     std::string name;
@@ -33,6 +35,8 @@ struct Blueprint {
     Vec2 pivot{0.5f, 0.5f};
     std::vector<Part> components;
     std::vector<Blueprint> children;
+
+    static const std::shared_ptr<const base::Json>& NoFields();
 };
 
 // Read once a run. Both throw ContentError. A scene's top-level nodes are its blueprint's children.

@@ -1,6 +1,7 @@
 #include "engine/scene/scene_warmup.h"
 
 #include <algorithm>
+#include <iterator>
 #include <set>
 
 #include "engine/assets/picture.h"
@@ -26,8 +27,17 @@ void CollectTexts(const base::Json& json, Names& names) {
 // in the scene's first frame.
 void CollectShown(const Blueprint& node, Names& names) {
     if (!node.active) return;
-    for (const Blueprint::Part& part : node.components) CollectTexts(part.fields, names);
+    for (const Blueprint::Part& part : node.components) CollectTexts(*part.fields, names);
     for (const Blueprint& child : node.children) CollectShown(child, names);
+}
+
+// The same of the nodes that wake later, when the scene or its screens show them: read once those shown at once are.
+void CollectHidden(const Blueprint& node, Names& names, bool hidden = false) {
+    hidden = hidden || !node.active;
+    if (hidden) {
+        for (const Blueprint::Part& part : node.components) CollectTexts(*part.fields, names);
+    }
+    for (const Blueprint& child : node.children) CollectHidden(child, names, hidden);
 }
 
 }  // namespace
@@ -35,13 +45,20 @@ void CollectShown(const Blueprint& node, Names& names) {
 SceneWarmup::SceneWarmup(std::string scene, int frames)
     : _scene(std::move(scene)), _readingFrames(std::max(frames - 3, 1)) {}
 
-// Each file or asset whole: one that is begun is finished, past the budget if need be.
+// The listing of the files, which reads them, counts in the first frame's budget.
 void SceneWarmup::Step(int frame) {
-    using Clock = std::chrono::steady_clock;
     const Clock::time_point until = Clock::now() + kBudgetPerFrame;
-    const auto inTime = [until] { return Clock::now() < until; };
     if (frame == 1) _files = UnreadFilesOf(_scene);
-    if (frame > _readingFrames) return;
+    if (frame <= _readingFrames) ReadUntil(until);
+}
+
+void SceneWarmup::ReadOn() {
+    ReadUntil(Clock::now() + kBudgetPerFrame);
+}
+
+// Each file or asset whole: one that is begun is finished, past the budget if need be.
+void SceneWarmup::ReadUntil(Clock::time_point until) {
+    const auto inTime = [until] { return Clock::now() < until; };
     while (_filesRead < _files.size() && inTime()) ReadBlueprintFile(_files[_filesRead++]);
     if (_filesRead < _files.size() || !inTime()) return;
     if (!std::exchange(_assetsListed, true)) ListAssets();
@@ -49,28 +66,40 @@ void SceneWarmup::Step(int frame) {
         _assets[_assetsRead++]();
         ListAssetsAmong(std::exchange(_namedByTemplates, {}));
     }
+    while (_assetsRead == _assets.size() && _hiddenRead < _hiddenRigs.size() && inTime()) {
+        LoadRig(_hiddenRigs[_hiddenRead++]);
+    }
 }
 
 void SceneWarmup::ListAssets() {
     Names names;
+    Names hidden;
     try {
-        for (const Blueprint& root : SceneBlueprint(_scene).children) CollectShown(root, names);
+        for (const Blueprint& root : SceneBlueprint(_scene).children) {
+            CollectShown(root, names);
+            CollectHidden(root, hidden);
+        }
     } catch (const std::exception&) {
         return;  // the activation reports it
     }
     ListAssetsAmong(names);
+    // Of those only the rigs, which are read where they wake; a drawing's file is read on a worker.
+    std::ranges::copy_if(hidden, std::back_inserter(_hiddenRigs),
+                         [this](const std::string& name) { return !_listed.contains(name) && RigData::Exists(name); });
+}
+
+void SceneWarmup::LoadRig(const std::string& name) {
+    try {
+        RigData::Load(name);
+    } catch (const std::exception&) {
+    }
 }
 
 void SceneWarmup::ListAssetsAmong(const std::set<std::string, std::less<>>& names) {
     for (const std::string& name : names) {
         if (!_listed.insert(name).second) continue;
         if (RigData::Exists(name)) {
-            _assets.emplace_back([name] {
-                try {
-                    RigData::Load(name);
-                } catch (const std::exception&) {
-                }
-            });
+            _assets.emplace_back([name] { LoadRig(name); });
         } else if (Picture::Exists(name)) {
             // On a display, naming it sets a worker reading it, so that taking it later seldom waits.
             _assets.emplace_back([picture = Picture(name)] { picture.Drawing(); });

@@ -145,6 +145,7 @@ void StepSceneLoads() {
         next.unloaded = true;
         base::Guarded(next.scene, [&] { Unload(State().loaded, next.built.Get()); });
         World::Current().activeScene = next.scene;
+        if (next.warmup) next.warmup->ReadOn();
     }
     if (next.framesDone < next.frames || !next.operation->allowActivation) return;
     Finish(base::Guarded(

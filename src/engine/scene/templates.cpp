@@ -88,7 +88,7 @@ void ReadFields(const Blueprint& blueprint, Node& node) {
     for (size_t i = 0; i < blueprint.components.size(); ++i) {
         const Blueprint::Part& part = blueprint.components[i];
         try {
-            part.type->fields(*node.Components()[i]).Read(part.fields, {base::JsonMode::Strict, &links});
+            part.type->fields(*node.Components()[i]).Read(*part.fields, {base::JsonMode::Strict, &links});
         } catch (const base::JsonError& error) {
             throw ContentError(fmt::format("{}: {}: {}: {}", blueprint.source, node.Path(), part.key, error.what()));
         }
@@ -130,7 +130,7 @@ Node* Wake(Node& root, Node* parent, const std::function<void(Node&)>& prepare) 
 // Gathers every text in some blueprints, following those that name templates.
 struct MentionCollector {
     void Visit(const Blueprint& blueprint) {
-        for (const auto& part : blueprint.components) Visit(part.fields);
+        for (const auto& part : blueprint.components) Visit(*part.fields);
         for (const Blueprint& child : blueprint.children) Visit(child);
     }
 

@@ -11,6 +11,7 @@
 #include <mutex>
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
 
 #include "base/global.h"
 #include "engine/text/unicode.h"
@@ -124,9 +125,15 @@ public:
 private:
     float Ems(hb_position_t length) const { return static_cast<float>(length) * _unit; }
 
-    ShapedGlyph Describe(const hb_glyph_info_t& info, const hb_glyph_position_t& position) const {
-        hb_glyph_extents_t ink{};
-        hb_font_get_glyph_extents(_shaper, info.codepoint, &ink);
+    // Worked out from the glyph's outline, which the font reads afresh each time: kept once known.
+    const hb_glyph_extents_t& Ink(hb_codepoint_t glyph) {
+        const auto [known, isNew] = _ink.try_emplace(glyph);
+        if (isNew) hb_font_get_glyph_extents(_shaper, glyph, &known->second);
+        return known->second;
+    }
+
+    ShapedGlyph Describe(const hb_glyph_info_t& info, const hb_glyph_position_t& position) {
+        const hb_glyph_extents_t& ink = Ink(info.codepoint);
         const float widening = position.x_advance > 0 ? _extraWeight : 0;
         return {.id = {static_cast<std::uint16_t>(_index), static_cast<std::uint16_t>(info.codepoint)},
                 .source = info.cluster,
@@ -144,6 +151,7 @@ private:
     hb_font_t* _shaper = nullptr;
     hb_buffer_t* _buffer = nullptr;
     float _unit = 0;  // ems per font unit
+    std::unordered_map<hb_codepoint_t, hb_glyph_extents_t> _ink;
 };
 
 // The rasteriser's faces, opened as they are needed. A face may be used by one thread at a time, so each thread that
@@ -259,6 +267,9 @@ Fonts::~Fonts() {
 }
 
 std::vector<ShapedGlyph> Fonts::Shape(std::string_view text) {
+    constexpr std::size_t kMostKept = 8192;  // texts; a long run of changing figures starts the list afresh
+    if (const auto kept = _shaped.find(text); kept != _shaped.end()) return kept->second;
+    if (_shaped.size() >= kMostKept) _shaped.clear();
     std::vector<ShapedGlyph> glyphs;
     const auto boundaries = CharacterBoundaries(text);
     std::size_t runBegin = 0;
@@ -278,7 +289,7 @@ std::vector<ShapedGlyph> Fonts::Shape(std::string_view text) {
             glyph.id.index = 0;
         }
     }
-    return glyphs;
+    return _shaped.emplace(text, std::move(glyphs)).first->second;
 }
 
 GlyphBitmap Fonts::Rasterize(GlyphId glyph, int pixelsPerEm, float outlinePixels) {

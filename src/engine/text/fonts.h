@@ -4,8 +4,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -85,6 +87,9 @@ private:
     std::vector<std::unique_ptr<Outlines>> _idleOutlines;  // one set for each thread that has rasterised at once
     std::unique_ptr<Outlines> _probe;                      // the main thread's, to try outlines while shaping
     std::vector<std::vector<std::int8_t>> _drawable;       // by face and glyph: unknown 0, drawable 1, broken -1
+    // The texts shaped so far: a screen that opens shows many that others have shown, and shaping is most of the cost
+    // of a label's first layout.
+    std::map<std::string, std::vector<ShapedGlyph>, std::less<>> _shaped;
 };
 
 }  // namespace engine

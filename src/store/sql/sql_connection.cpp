@@ -133,7 +133,18 @@ SqlValue SqlConnection::Scalar(const std::string& sql, const SqlValues& paramete
 SqlResult SqlConnection::Run(const std::string& sql, const SqlValues& parameters) {
     RequireLiveTransaction();
     try {
-        SQLite::Statement statement(*_database, sql);
+        SQLite::Statement& statement = Prepared(sql);
+        // Whatever happens, it is left as if new, so that it holds no read of the file open.
+        struct ResetAfter {
+            SQLite::Statement& statement;
+            ~ResetAfter() {
+                statement.tryReset();
+                try {
+                    statement.clearBindings();  // a parameter left unbound reads NULL, as in a new one
+                } catch (const SQLite::Exception&) {
+                }
+            }
+        } reset{statement};
         int position = 0;
         for (const SqlValue& parameter : parameters) {
             ++position;
@@ -164,6 +175,14 @@ SqlResult SqlConnection::Run(const std::string& sql, const SqlValues& parameters
         _lastFailure = error.what();
         Fail(_database->getFilename(), error);
     }
+}
+
+SQLite::Statement& SqlConnection::Prepared(const std::string& sql) {
+    constexpr size_t kMostKept = 256;  // a statement written with its values in it is seldom asked again
+    if (const auto kept = _statements.find(sql); kept != _statements.end()) return *kept->second;
+    auto statement = std::make_unique<SQLite::Statement>(*_database, sql);
+    if (_statements.size() >= kMostKept) _statements.clear();
+    return *_statements.emplace(sql, std::move(statement)).first->second;
 }
 
 void SqlConnection::RunInTransaction(const std::function<void()>& work) {

@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
@@ -16,7 +17,8 @@
 
 namespace SQLite {
 class Database;
-}
+class Statement;
+}  // namespace SQLite
 
 namespace game {
 
@@ -109,10 +111,15 @@ public:
 
 private:
     SqlResult Run(const std::string& sql, const SqlValues& parameters);
+    SQLite::Statement& Prepared(const std::string& sql);
     void RequireLiveTransaction() const;
     void RollBack(bool outermost) noexcept;
 
     std::unique_ptr<SQLite::Database> _database;
+    // Each statement is compiled once and kept, reset, for the next time: the save asks the same few again and again,
+    // and compiling one cost more than running it. Declared after the database, so they are finalised before it
+    // closes.
+    std::unordered_map<std::string, std::unique_ptr<SQLite::Statement>> _statements;
     int _transactionDepth = 0;
     bool _putOnDiskAtCommit = false;
     std::string _lastFailure;  // of the last statement that failed

@@ -7,6 +7,7 @@
 #include "base/log.h"
 #include "engine/assets/content.h"
 #include "engine/assets/picture.h"
+#include "engine/rig/rig_data.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/register.h"
 #include "engine/scene/scenes.h"
@@ -154,6 +155,8 @@ TEST_F(SceneTest, TemplatesNestOverrideAndClone) {
         EXPECT_EQ(face.label, "ace");
         EXPECT_EQ(face.GetNode()->WorldRect(), (Rect{{-190, -50}, {170, 30}}));
     }
+    // The hand's override changed its own copies only.
+    EXPECT_EQ(Instantiate("ProbeCard")->Find("Face")->Get<Probe>()->label, "face");
 }
 
 TEST_F(SceneTest, FaultyTemplatesAreRefusedByFileAndField) {
@@ -161,6 +164,7 @@ TEST_F(SceneTest, FaultyTemplatesAreRefusedByFileAndField) {
         {"BadField", "templates/BadField: BadField: Probe: unknown field \"lable\""},
         {"BadReference", "templates/BadReference: BadReference: Probe: friend: no node \"Nobody\""},
         {"BadCycle", "templates/BadCycle: Inner: use: a cycle"},
+        {"BadChildren", "templates/BadChildren: Outer.Inner.children: expected a list"},
     };
     for (const auto& [name, message] : cases) {
         try {
@@ -180,9 +184,12 @@ TEST_F(SceneTest, ASceneThatLoadsOverFramesIsReadBeforeItsLastFrameAndBuiltAsIfR
         std::ofstream(folder.Path() / file) << text;
     };
     // A template named in a field, as one that a component instantiates as it wakes, is read ahead too, and the
-    // drawings that it shows.
+    // drawings that it shows; and the rigs of the nodes that wake later, which are read where they wake.
     write("scenes/Ahead.json",
-          R"({"nodes": [{"name": "Ahead", "use": "AheadHand"}, {"name": "Maker", "Probe": {"label": "AheadMade"}}]})");
+          R"({"nodes": [{"name": "Ahead", "use": "AheadHand"}, {"name": "Maker", "Probe": {"label": "AheadMade"}},
+                        {"name": "Later", "active": false, "children": [{"Probe": {"label": "AheadRig"}}]}]})");
+    write("rigs/AheadRig.json", R"({"bones": {"body": [10, 10]}, "clips": {"Idle": {"time": 1}}})");
+    write("art/AheadRig.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="20"><g id="body"/></svg>)");
     write("templates/AheadHand.json",
           R"({"children": [{"name": "Hand", "use": "ProbeHand", "in": {"Card1": {"Probe": {"label": "made"}}}}]})");
     write("templates/AheadMade.json",
@@ -196,6 +203,7 @@ TEST_F(SceneTest, ASceneThatLoadsOverFramesIsReadBeforeItsLastFrameAndBuiltAsIfR
     std::filesystem::remove_all(folder.Path() / "scenes");
     std::filesystem::remove_all(folder.Path() / "templates");
     std::filesystem::remove_all(folder.Path() / "art");
+    std::filesystem::remove_all(folder.Path() / "rigs");
     load->allowActivation = true;
     StepFrame();
     ASSERT_TRUE(FindNode("Ahead/Hand/Card2")) << TakeDiary();
@@ -203,6 +211,7 @@ TEST_F(SceneTest, ASceneThatLoadsOverFramesIsReadBeforeItsLastFrameAndBuiltAsIfR
     EXPECT_EQ(FindNode("Ahead/Hand/Card2")->Get<Probe>()->other->label, "ace");
     EXPECT_EQ(Instantiate("AheadMade")->Find("Inner/Hand/Card1")->Get<Probe>()->label, "made");
     EXPECT_EQ(Picture("AheadArt").Size(), Vec2(40, 30));
+    EXPECT_TRUE(RigData::Load("AheadRig").FindClip("Idle"));
     TakeDiary();
 
     // What is faulty is reported once, as the scene is built, and not by the reading ahead.

@@ -1,0 +1,37 @@
+#include "store/sql/sql_connection.h"
+
+#include "store_test.h"
+
+namespace game {
+namespace {
+
+using SqlConnectionTest = StoreTest;
+
+// A statement is compiled once and kept: each time it is asked again it must start as a new one would.
+TEST_F(SqlConnectionTest, AStatementAskedAgainKeepsNothingOfItsLastRun) {
+    SqlConnection save(folder.Path() / "kept.db");
+    save.ExecuteScript("PRAGMA journal_mode = WAL; CREATE TABLE pot (id INTEGER PRIMARY KEY, seed TEXT);");
+    const std::string insert = "INSERT INTO pot VALUES (?, ?)";
+    save.Execute(insert, {1, "bean"});
+    save.Execute(insert, {2});  // the seed it names no longer
+    EXPECT_THROW(save.Execute(insert, {1, "pea"}), StoreError);
+    save.Execute(insert, {3, "pea"});
+    EXPECT_EQ(save.Query("SELECT id, seed FROM pot ORDER BY id").rows,
+              (std::vector<SqlValues>{{1, "bean"}, {2, SqlValue()}, {3, "pea"}}));
+
+    // A query read in part, or whose transaction was undone, holds no read of the file: another connection can
+    // fold the whole journal into it.
+    EXPECT_EQ(save.Scalar("SELECT seed FROM pot ORDER BY id").AsText(), "bean");
+    EXPECT_THROW(save.RunInTransaction([&] {
+        save.Execute(insert, {4, "oat"});
+        save.Query("SELECT id FROM pot");
+        throw StoreError("undone");
+    }),
+                 StoreError);
+    SqlConnection other(folder.Path() / "kept.db");
+    EXPECT_EQ(other.Query("PRAGMA wal_checkpoint(TRUNCATE)").rows.at(0).at(0), SqlValue(0));  // not busy
+    EXPECT_EQ(other.Scalar("SELECT count(*) FROM pot").AsInt(), 3);
+}
+
+}  // namespace
+}  // namespace game
