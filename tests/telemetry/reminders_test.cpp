@@ -103,6 +103,23 @@ TEST_F(RemindersTest, OnTheLaddersLastDayTomorrowIsDayOneAgain) {
         << scheduled.front().body;
 }
 
+// The menu plans its reminders again at every start and every return: a plan that changes nothing leaves the file be,
+// rather than replace it on the main thread while a screen is drawn.
+TEST_F(RemindersTest, APlanThatChangesNothingLeavesTheFileAsItIs) {
+    SignInAndSwitch(false);
+    const std::filesystem::path file = platform::Device().dataFolder / "reminders.json";
+    EXPECT_FALSE(std::filesystem::exists(file)) << "nothing was ever planned, so there is nothing to write";
+
+    Switch(true);
+    ASSERT_EQ(Scheduled().size(), 9u);
+    Switch(false);
+    ASSERT_TRUE(Scheduled().empty());
+    base::ReplaceFile(file, base::ReadFile(file).value() + " ");  // a mark that a rewrite would remove
+    Reminders::EnsureRemindersScheduled(false);
+    Switch(false);
+    EXPECT_EQ(base::ReadFile(file).value().back(), ' ');
+}
+
 TEST_F(RemindersTest, ADueReminderShowsItsNoticeOnceEvenAcrossARestart) {
     SignInAndSwitch(true);
     const std::string title = Scheduled().front().title;

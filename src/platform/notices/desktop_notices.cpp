@@ -64,11 +64,15 @@ void Write(const Timetable& schedule) {
     base::ReplaceFile(FileOf(), base::ToJsonText(schedule));
 }
 
+// A change that leaves the timetable as it was writes nothing: the game registers its channels and plans the same
+// reminders again at every start and return to the menu, and each write would replace the file for nothing.
 template <class Change>
 void Update(Change change) {
     Timetable schedule = Read();
+    const std::string before = base::ToJsonText(schedule);
     change(schedule);
-    Write(schedule);
+    std::string after = base::ToJsonText(schedule);
+    if (after != before) base::ReplaceFile(FileOf(), after);
 }
 
 }  // namespace
