@@ -152,7 +152,8 @@ void PanelPause::OnEnable() {
         }
     }
     ShowLooks();
-    // The remote's arrows are the panel's own: they follow its column of buttons and its row of switches.
+    // The remote's arrows are the panel's own: down its column and along its row of switches, Sound down to Help and
+    // Help up to Sound, Resume right to Help and Help left to Resume.
     if (tvFirstSelection) tvFirstSelection->SetSelection();
     Tv::AddBack([owner = Ref<PanelPause>(this)] {
         if (owner) owner->OnClickedMainMenu(true);
