@@ -63,8 +63,10 @@ const RasterCache::Copy* RasterCache::Get(const SvgDrawing& drawing, Request req
         const float scale = std::max(request.scale, guess);
         const float small = kSmallFirstSide / LongestSide(drawing);
         const bool first = request.smallFirst && scale > 2 * small;
-        if (first) Ask(drawing, small, {.scale = small, .restingScale = small, .grey = request.grey}, true);
+        // The whole before the small copy, which would otherwise pass for one that does, when it suits the size of the
+        // moment of something growing into view.
         Ask(drawing, scale, request, !first);
+        if (first) Ask(drawing, small, {.scale = small, .restingScale = small, .grey = request.grey}, true);
         return nullptr;
     }
     const bool blurred = nearest->scale < request.scale;

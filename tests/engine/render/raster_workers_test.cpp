@@ -117,6 +117,24 @@ TEST_F(RasterWorkersTest, ALargeDrawingMetForTheFirstTimeIsFirstMadeSmall) {
     EXPECT_EQ(workers.Pending(), 1) << "held unseen, it is made whole at once";
 }
 
+// Met while it is still small on its way to its resting size, it is still made whole, at the size it grows into, ahead
+// of need: not only a copy that suits the size of the moment.
+TEST_F(RasterWorkersTest, ALargeDrawingMetSmallOnItsWayToItsRestingSizeIsMadeWholeAheadToo) {
+    OnADisplay();
+    const SvgDrawing& backdrop = *Picture("raster_probe_backdrop").Drawing();
+    RasterCache cache;
+    EXPECT_EQ(cache.Get(backdrop, {.scale = 0.28f, .restingScale = 1.5f}), nullptr);
+    EXPECT_EQ(workers.PendingUrgent(), 1) << "the small copy";
+    EXPECT_EQ(workers.Pending(), 2) << "and the whole";
+    while (workers.RunUrgentHere()) {
+    }
+    workers.FinishAll();
+    const RasterCache::Copy* grown = cache.Get(backdrop, {.scale = 1.4f, .restingScale = 1.5f});
+    ASSERT_NE(grown, nullptr);
+    EXPECT_EQ(grown->scale, 1.4f);
+    EXPECT_EQ(workers.Pending(), 0);
+}
+
 TEST_F(RasterWorkersTest, TheNearestCopyStandsInWhileASharperOneIsMade) {
     OnADisplay();
     RasterCache cache;
