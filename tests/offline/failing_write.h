@@ -19,13 +19,24 @@ class FailingWrite {
 public:
     explicit FailingWrite(int writesBefore) : _writesLeft(writesBefore) {
         sqlite3_set_authorizer(Handle(), Judge, this);
+        sqlite3_trace_v2(Handle(), SQLITE_TRACE_STMT, JudgeAgain, this);
     }
-    ~FailingWrite() { sqlite3_set_authorizer(Handle(), nullptr, nullptr); }
+    ~FailingWrite() {
+        sqlite3_trace_v2(Handle(), 0, nullptr, nullptr);
+        sqlite3_set_authorizer(Handle(), nullptr, nullptr);
+    }
 
     bool Happened() const { return _writesLeft < 0; }
 
 private:
     static sqlite3* Handle() { return SnapshotStore::RequireOpen().Database().getHandle(); }
+
+    // A statement is judged as it is compiled, and the save keeps its statements compiled. Setting the judge again as
+    // one starts has every statement compiled, and judged, again before it next runs, so that each of its runs counts.
+    static int JudgeAgain(unsigned, void* self, void* statement, void*) {
+        sqlite3_set_authorizer(sqlite3_db_handle(static_cast<sqlite3_stmt*>(statement)), Judge, self);
+        return 0;
+    }
 
     static int Judge(void* self, int action, const char* subject, const char*, const char*, const char*) {
         auto& failure = *static_cast<FailingWrite*>(self);

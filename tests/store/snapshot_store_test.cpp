@@ -103,6 +103,17 @@ TEST_F(SnapshotStoreTest, AChangeIsKeptOnlyWithTheRevisionThatGetsItPushed) {
     }
 }
 
+// The tests that refuse each write in turn stand on this: a statement that the save keeps compiled can be refused at
+// any of its runs, not only at its first.
+TEST_F(SnapshotStoreTest, AKeptStatementsWriteCanBeRefusedAtEachRun) {
+    const std::string insert = "INSERT INTO user_slot_reward_local (reward_id) VALUES (?)";
+    RequireOpen().Execute(insert, {1});
+    const FailingWrite failure(1);
+    RequireOpen().Execute(insert, {2});
+    EXPECT_THROW(RequireOpen().Execute(insert, {3}), StoreError);
+    EXPECT_TRUE(failure.Happened());
+}
+
 TEST_F(SnapshotStoreTest, OneSaveIsOpenAtATime) {
     EXPECT_THROW(OpenForUser("other.db"), std::logic_error);
     EXPECT_EQ(OpenDbName(), "save.db");

@@ -33,5 +33,32 @@ TEST_F(SqlConnectionTest, AStatementAskedAgainKeepsNothingOfItsLastRun) {
     EXPECT_EQ(other.Scalar("SELECT count(*) FROM pot").AsInt(), 3);
 }
 
+// A statement kept from before the layout of its table changed reads the table as it is now, its columns by their
+// names.
+TEST_F(SqlConnectionTest, AStatementKeptAcrossAChangeOfLayoutReadsTheNewOne) {
+    SqlConnection save(folder.Path() / "layout.db");
+    save.ExecuteScript("CREATE TABLE pot (id INTEGER PRIMARY KEY, seed TEXT, soil TEXT);");
+    save.Execute("INSERT INTO pot VALUES (1, 'bean', 'loam')");
+    const std::string all = "SELECT * FROM pot";
+    const struct {
+        const char* change;
+        std::vector<std::string> columns;
+        SqlValues row;
+    } cases[] = {
+        {"", {"id", "seed", "soil"}, {1, "bean", "loam"}},
+        {"ALTER TABLE pot ADD COLUMN water INTEGER NOT NULL DEFAULT 3;",
+         {"id", "seed", "soil", "water"},
+         {1, "bean", "loam", 3}},
+        {"ALTER TABLE pot DROP COLUMN seed;", {"id", "soil", "water"}, {1, "loam", 3}},
+        {"DELETE FROM pot; ALTER TABLE pot DROP COLUMN soil;", {"id", "water"}, {}},
+    };
+    for (const auto& [change, columns, row] : cases) {
+        save.ExecuteScript(change);
+        const SqlResult result = save.Query(all);
+        EXPECT_EQ(result.columns, columns) << change;
+        EXPECT_EQ(result.rows, row.empty() ? std::vector<SqlValues>() : std::vector<SqlValues>{row}) << change;
+    }
+}
+
 }  // namespace
 }  // namespace game

@@ -1,8 +1,7 @@
 #include "store/sql/sql_connection.h"
 
-#include <SQLiteCpp/Column.h>
 #include <SQLiteCpp/Database.h>
-#include <SQLiteCpp/Statement.h>
+#include <SQLiteCpp/Exception.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
 
@@ -13,14 +12,16 @@
 namespace game {
 namespace {
 
-SqlValue ValueOfCell(const SQLite::Column& cell) {
-    if (cell.isNull()) {
-        return {};
+SqlValue ValueOfCell(sqlite3_stmt* statement, int column) {
+    switch (sqlite3_column_type(statement, column)) {
+        case SQLITE_NULL: return {};
+        case SQLITE_INTEGER: return std::int64_t{sqlite3_column_int64(statement, column)};
+        case SQLITE_FLOAT: return sqlite3_column_double(statement, column);
+        default: {
+            const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement, column));
+            return std::string(bytes ? bytes : "", static_cast<size_t>(sqlite3_column_bytes(statement, column)));
+        }
     }
-    if (cell.isInteger()) {
-        return std::int64_t{cell.getInt64()};
-    }
-    return cell.isFloat() ? SqlValue(cell.getDouble()) : SqlValue(cell.getString());
 }
 
 std::optional<DiskTrouble> TroubleOf(int code) {
@@ -132,17 +133,19 @@ SqlValue SqlConnection::Scalar(const std::string& sql, const SqlValues& paramete
 
 SqlResult SqlConnection::Run(const std::string& sql, const SqlValues& parameters) {
     RequireLiveTransaction();
+    sqlite3* database = _database->getHandle();
+    const auto check = [&](int code) {
+        if (code != SQLITE_OK) throw SQLite::Exception(database, code);
+    };
     try {
-        SQLite::Statement& statement = Prepared(sql);
-        // Whatever happens, it is left as if new, so that it holds no read of the file open.
+        sqlite3_stmt* statement = Prepared(sql);
+        // Whatever happens, it is left as if new, so that it holds no read of the file open and a parameter left
+        // unbound reads NULL.
         struct ResetAfter {
-            SQLite::Statement& statement;
+            sqlite3_stmt* statement;
             ~ResetAfter() {
-                statement.tryReset();
-                try {
-                    statement.clearBindings();  // a parameter left unbound reads NULL, as in a new one
-                } catch (const SQLite::Exception&) {
-                }
+                sqlite3_reset(statement);
+                sqlite3_clear_bindings(statement);
             }
         } reset{statement};
         int position = 0;
@@ -151,24 +154,36 @@ SqlResult SqlConnection::Run(const std::string& sql, const SqlValues& parameters
             std::visit(
                 [&]<class T>(const T& value) {
                     if constexpr (std::is_same_v<T, std::monostate>) {
-                        statement.bind(position);
+                        check(sqlite3_bind_null(statement, position));
+                    } else if constexpr (std::is_same_v<T, std::int64_t>) {
+                        check(sqlite3_bind_int64(statement, position, value));
+                    } else if constexpr (std::is_same_v<T, double>) {
+                        check(sqlite3_bind_double(statement, position, value));
                     } else {
-                        statement.bind(position, value);
+                        check(sqlite3_bind_text(statement, position, value.data(), static_cast<int>(value.size()),
+                                                SQLITE_TRANSIENT));
                     }
                 },
                 parameter._value);
         }
 
+        const auto step = [&] {
+            const int code = sqlite3_step(statement);
+            if (code != SQLITE_ROW && code != SQLITE_DONE) throw SQLite::Exception(database, code);
+            return code == SQLITE_ROW;
+        };
+        // The columns are known after the first step: a kept statement whose tables' layout has changed since it
+        // was compiled is compiled again there.
+        bool hasRow = step();
         SqlResult result;
-        const int columnCount = statement.getColumnCount();
+        const int columnCount = sqlite3_column_count(statement);
         for (int column = 0; column < columnCount; ++column) {
-            result.columns.emplace_back(statement.getColumnName(column));
+            const char* name = sqlite3_column_name(statement, column);
+            result.columns.emplace_back(name ? name : "");
         }
-        while (statement.executeStep()) {
+        for (; hasRow; hasRow = step()) {
             SqlValues& row = result.rows.emplace_back();
-            for (int column = 0; column < columnCount; ++column) {
-                row.push_back(ValueOfCell(statement.getColumn(column)));
-            }
+            for (int column = 0; column < columnCount; ++column) row.push_back(ValueOfCell(statement, column));
         }
         return result;
     } catch (const SQLite::Exception& error) {
@@ -177,12 +192,23 @@ SqlResult SqlConnection::Run(const std::string& sql, const SqlValues& parameters
     }
 }
 
-SQLite::Statement& SqlConnection::Prepared(const std::string& sql) {
+sqlite3_stmt* SqlConnection::Prepared(const std::string& sql) {
     constexpr size_t kMostKept = 256;  // a statement written with its values in it is seldom asked again
-    if (const auto kept = _statements.find(sql); kept != _statements.end()) return *kept->second;
-    auto statement = std::make_unique<SQLite::Statement>(*_database, sql);
+    if (const auto kept = _statements.find(sql); kept != _statements.end()) return kept->second.get();
+    sqlite3_stmt* compiled = nullptr;
+    sqlite3* database = _database->getHandle();
+    if (const int code = sqlite3_prepare_v2(database, sql.c_str(), static_cast<int>(sql.size()), &compiled, nullptr);
+        code != SQLITE_OK) {
+        sqlite3_finalize(compiled);
+        throw SQLite::Exception(database, code);
+    }
+    std::unique_ptr<sqlite3_stmt, Finalize> statement(compiled);
     if (_statements.size() >= kMostKept) _statements.clear();
-    return *_statements.emplace(sql, std::move(statement)).first->second;
+    return _statements.emplace(sql, std::move(statement)).first->second.get();
+}
+
+void SqlConnection::Finalize::operator()(sqlite3_stmt* statement) const {
+    sqlite3_finalize(statement);
 }
 
 void SqlConnection::RunInTransaction(const std::function<void()>& work) {

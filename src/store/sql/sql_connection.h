@@ -17,8 +17,9 @@
 
 namespace SQLite {
 class Database;
-class Statement;
-}  // namespace SQLite
+}
+
+struct sqlite3_stmt;
 
 namespace game {
 
@@ -111,7 +112,7 @@ public:
 
 private:
     SqlResult Run(const std::string& sql, const SqlValues& parameters);
-    SQLite::Statement& Prepared(const std::string& sql);
+    sqlite3_stmt* Prepared(const std::string& sql);
     void RequireLiveTransaction() const;
     void RollBack(bool outermost) noexcept;
 
@@ -119,7 +120,10 @@ private:
     // Each statement is compiled once and kept, reset, for the next time: the save asks the same few again and again,
     // and compiling one cost more than running it. Declared after the database, so they are finalised before it
     // closes.
-    std::unordered_map<std::string, std::unique_ptr<SQLite::Statement>> _statements;
+    struct Finalize {
+        void operator()(sqlite3_stmt* statement) const;
+    };
+    std::unordered_map<std::string, std::unique_ptr<sqlite3_stmt, Finalize>> _statements;
     int _transactionDepth = 0;
     bool _putOnDiskAtCommit = false;
     std::string _lastFailure;  // of the last statement that failed
