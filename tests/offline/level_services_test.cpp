@@ -76,7 +76,8 @@ TEST_F(LevelServicesTest, AWinIsSavedWithWhatItCountsTowardsOrNotAtAll) {
     EXPECT_EQ(SnapshotStore::ReadCurrentLevel(), 11);
 }
 
-// "Complete a level with a boosted tower" is done by a win with one: a lost battle ends the boost and counts nothing.
+// "Complete a level with a boosted tower" is done by a win with one: a lost battle, or a won one that could not be
+// saved and is still to be won, ends the boost and counts nothing.
 TEST_F(LevelServicesTest, OnlyAWonBattleWithABoostedTowerCountsForItsMission) {
     Given({.level = 10, .away = 0});
     const auto boost = [] {
@@ -88,9 +89,23 @@ TEST_F(LevelServicesTest, OnlyAWonBattleWithABoostedTowerCountsForItsMission) {
     EXPECT_EQ(SnapshotStore::FindTower("TOWER_MANTIS")->BoostingStats, "NONE");
     EXPECT_EQ(Mission(6), "0 ACTION");
 
+    auto& store = SnapshotStore::RequireOpen();
+    store.Execute(
+        "CREATE TEMP TRIGGER broken BEFORE INSERT ON user_level_completed_local "
+        "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    base::SetConsoleLogEnabled(false);
+    boost();
+    const auto unsaved = GameplaySessionService::EndGameLocal(
+        {.gameplayHistoryId = 2, .levelId = 10, .passedMissions = std::vector{1}, .towers = towers});
+    ASSERT_TRUE(unsaved);
+    EXPECT_FALSE(unsaved->winSaved);
+    EXPECT_EQ(SnapshotStore::FindTower("TOWER_MANTIS")->BoostingStats, "NONE");
+    EXPECT_EQ(Mission(6), "0 ACTION");
+    store.Execute("DROP TRIGGER broken");
+
     boost();
     GameplaySessionService::EndGameLocal(
-        {.gameplayHistoryId = 2, .levelId = 10, .passedMissions = std::vector{1}, .towers = towers});
+        {.gameplayHistoryId = 3, .levelId = 10, .passedMissions = std::vector{1}, .towers = towers});
     EXPECT_EQ(Mission(6), "1 COMPLETED");
 }
 
