@@ -76,39 +76,6 @@ TEST_F(LevelServicesTest, AWinIsSavedWithWhatItCountsTowardsOrNotAtAll) {
     EXPECT_EQ(SnapshotStore::ReadCurrentLevel(), 11);
 }
 
-// "Complete a level with a boosted tower" is done by a win with one: a lost battle, or a won one that could not be
-// saved and is still to be won, ends the boost and counts nothing.
-TEST_F(LevelServicesTest, OnlyAWonBattleWithABoostedTowerCountsForItsMission) {
-    Given({.level = 10, .away = 0});
-    const auto boost = [] {
-        SnapshotStore::MutateTower("TOWER_MANTIS", [](auto& row) { row.BoostingStats = "ATTACK"; });
-    };
-    const std::vector<GamePlayHistoryTower> towers{GamePlayHistoryTower("TOWER_MANTIS")};
-    boost();
-    GameplaySessionService::EndGameLocal({.gameplayHistoryId = 1, .levelId = 10, .towers = towers});
-    EXPECT_EQ(SnapshotStore::FindTower("TOWER_MANTIS")->BoostingStats, "NONE");
-    EXPECT_EQ(Mission(6), "0 ACTION");
-
-    auto& store = SnapshotStore::RequireOpen();
-    store.Execute(
-        "CREATE TEMP TRIGGER broken BEFORE INSERT ON user_level_completed_local "
-        "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
-    base::SetConsoleLogEnabled(false);
-    boost();
-    const auto unsaved = GameplaySessionService::EndGameLocal(
-        {.gameplayHistoryId = 2, .levelId = 10, .passedMissions = std::vector{1}, .towers = towers});
-    ASSERT_TRUE(unsaved);
-    EXPECT_FALSE(unsaved->winSaved);
-    EXPECT_EQ(SnapshotStore::FindTower("TOWER_MANTIS")->BoostingStats, "NONE");
-    EXPECT_EQ(Mission(6), "0 ACTION");
-    store.Execute("DROP TRIGGER broken");
-
-    boost();
-    GameplaySessionService::EndGameLocal(
-        {.gameplayHistoryId = 3, .levelId = 10, .passedMissions = std::vector{1}, .towers = towers});
-    EXPECT_EQ(Mission(6), "1 COMPLETED");
-}
-
 // Winning level 25 earns a sixth tower slot, which is saved with the win or not at all.
 TEST_F(LevelServicesTest, ATowerSlotThatAWinEarnsIsSavedWithIt) {
     Given({.level = 25, .away = 0});

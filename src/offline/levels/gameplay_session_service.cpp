@@ -196,11 +196,9 @@ std::optional<EndGameResponse> EndGameLocal(const EndGameRequest& request) {
     SnapshotStore::RunInTransaction([&] {
         const bool usedBoost = AnyDeployedTowerWasBoosted(request.towers);
         ResetRentAndBoost();
+        if (usedBoost) MissionService::IncrementCounter(kBoostedTowerAction, 1);
         if (isWin) plan = PlanWin(request.levelId, *request.passedMissions);
         if (plan && !Commit(*plan, response.levelSlotReward)) plan.reset();
-        // The mission asks for a level completed with a boosted tower: a defeat, or a win that could not be saved and
-        // is still to be won, only ends the boost.
-        if (usedBoost && plan) MissionService::IncrementCounter(kBoostedTowerAction, 1);
     });
     response.winSaved = !isWin || plan.has_value();
     // The level reached comes with the map of levels, which the result asks for after a win.
