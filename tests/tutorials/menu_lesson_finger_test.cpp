@@ -1,5 +1,8 @@
 // The lessons point at what a player must press, and stay on it; in the loadout nothing else takes a tap meanwhile.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
+
+#include <optional>
 
 #include "core/tutorials/menu/tutorial_menu.h"
 #include "engine/render/canvas.h"
@@ -53,6 +56,50 @@ protected:
         }
     }
 };
+
+// Level 3's loadout in a language and a shape of screen: the boost's tail points at Boost, where the finger presses,
+// rather than at its neighbours Level up and Skills.
+class BoostLessonTest : public MenuLessonFingerTest,
+                        public testing::WithParamInterface<std::pair<const char*, const char*>> {};
+
+TEST_P(BoostLessonTest, ItsTailPointsAtBoost) {
+    const auto [language, size] = GetParam();
+    Play(fmt::format("language {}\nsize {}\ngiven level=3 away=0", language, size));
+    Until("MainMenu");
+    Gone("PopupLoading");
+    Tap("BtnPlay");
+    Until("LevelNormal_3");
+    Wait(1);
+    Tap("LevelNormal_3");
+    Play("include steps/level_detail_to_loadout.steps");
+    Until("text:TUTORIAL_V2_L3_BOOST_BUTTON");
+    Wait(1.5f);
+    const base::Rect boost = RectOf("OwnedTowers/Info/Buttons/Boost");
+    EXPECT_TRUE(boost.Contains(CentreOf("lesson:tap")));
+    // The tip of the tail on show: at the corner or the middle of the side that it stands on.
+    std::optional<Vec2> tip;
+    for (const char* side :
+         {"TailBottomLeft", "TailBottomRight", "TailTopLeft", "TailTopRight", "TailLeft", "TailRight"}) {
+        const auto spots = play::FindSpots(fmt::format("TutorialOverlay/Content/Box/{}", side));
+        if (spots.empty()) continue;
+        const base::Rect tail = engine::ScreenRect(*spots.front().node);
+        const std::string_view name(side);
+        const float x = name.ends_with("Left") ? tail.min.x : tail.max.x;
+        const float y = name.starts_with("TailBottom") ? tail.min.y
+                        : name.starts_with("TailTop")  ? tail.max.y
+                                                       : tail.Center().y;
+        tip = Vec2{x, y};
+    }
+    ASSERT_TRUE(tip) << "no tail on show";
+    const float toBoost = glm::length(boost.Center() - *tip);
+    for (const char* neighbour : {"OwnedTowers/Info/Buttons/LevelUp", "OwnedTowers/Info/Buttons/Skills"}) {
+        EXPECT_LT(toBoost, glm::length(RectOf(neighbour).Center() - *tip)) << neighbour;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, BoostLessonTest,
+                         testing::Values(std::pair{"English", "1920x1080"}, std::pair{"Russian", "1024x768"},
+                                         std::pair{"Thai", "1920x822"}));
 
 // The new game's lesson points at its card's Play, leaves it in view, and a tap there ends the lesson and starts the
 // game; its text keeps clear of the card.
