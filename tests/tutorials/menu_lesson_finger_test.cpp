@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "core/tutorials/battle/tutorial_v2_manager.h"
 #include "core/tutorials/menu/tutorial_menu.h"
 #include "engine/render/canvas.h"
 #include "engine/scene/scenes.h"
@@ -56,6 +57,24 @@ protected:
         }
     }
 };
+
+// The first lesson presses Arsyn's card to the right of its price, so that neither the finger nor the ring that
+// closes in on the press stands on the pollen that the card costs.
+TEST_F(MenuLessonFingerTest, TheFirstLessonLeavesArsynsPriceInView) {
+    Play(
+        "until Login/Guest\ngone BootOverlay\ntap Login/Guest\nuntil MainMenu\ngone PopupLoading\n"
+        "until text:TUTORIAL_MENU_L1_PLAY 10\nwait 1\ntap lesson:tap\nuntil text:TUTORIAL_V2_L1_SELECT_TOWER\nwait "
+        "1.5");
+    const Node* card = TutorialV2Manager::Instance()->GetTarget("L1_SELECT_TOWER");
+    ASSERT_TRUE(card && card->Find("Cost"));
+    const base::Rect price = engine::ScreenRect(*card->Find("Cost"));
+    const Vec2 tip = CentreOf("lesson:tap");
+    EXPECT_TRUE(engine::ScreenRect(*card).Contains(tip));
+    EXPECT_GT(tip.x, price.max.x);
+    for (const char* mark : {"TutorialOverlay/Content/Box", "TutorialOverlay/Content/Highlight"}) {
+        EXPECT_FALSE(RectOf(mark).Overlaps(price)) << mark;
+    }
+}
 
 // Level 3's loadout in a language and a shape of screen: the boost's tail points at Boost, where the finger presses,
 // rather than at its neighbours Level up and Skills.
