@@ -126,6 +126,43 @@ TEST_F(MenuChainsTest, TheFirstClaimableDailyMissionLeadsToItsQuickClaimOnce) {
     EXPECT_FALSE(TutorialMenu::Instance()->CheckAvailableTutorial(3, false, false));
 }
 
+// The quick claim's words at 4:3, where the list shows five rows and the column above the claim has the room: they
+// stand there, in the longest languages too, and leave every mission row in view, the tabs and the claim itself.
+class QuickClaimWordsTest : public MenuChainsTest,
+                            public testing::WithParamInterface<std::pair<const char*, const char*>> {};
+
+TEST_P(QuickClaimWordsTest, LeaveEveryMissionInView) {
+    const auto [language, size] = GetParam();
+    Play(fmt::format("language {}\nsize {}\ngiven away=0 level=3", language, size));
+    Until("MainMenu");
+    Gone("PopupLoading");
+    MissionService::IncrementCounter(MissionCatalog::ActionCode::LEVEL_COMPLETION, 1);
+    MenuTutorialHandoff::RequestAfterMenuTutorialEnded();
+    Until("text:TUTORIAL_MENU_MISSIONS_OPEN", 10);
+    Wait(1);
+    Tap("lesson:tap");
+    Until("text:TUTORIAL_MENU_MISSIONS_CLAIM", 10);
+    Wait(1);
+    const base::Rect words = engine::FindNode("TutorialMenu/Desc")->WorldRect();
+    int rows = 0;
+    for (int id = 1; id <= 32; ++id) {  // the daily missions, by their ids
+        const Node* row = engine::FindNode(fmt::format("Mission{}", id));
+        if (!row || !row->IsActive()) continue;
+        ++rows;
+        EXPECT_FALSE(words.Overlaps(row->WorldRect())) << row->Name();
+    }
+    EXPECT_GE(rows, 4);
+    for (const char* clear : {"AchievementTab", "DailyTab", "ClaimAllDaily"}) {
+        EXPECT_FALSE(words.Overlaps(engine::FindNode(clear)->WorldRect())) << clear;
+    }
+    const base::Rect claim = engine::FindNode("ClaimAllDaily")->WorldRect();
+    EXPECT_GT(words.min.y, claim.max.y);  // above it, its tail pointing down at it
+}
+
+INSTANTIATE_TEST_SUITE_P(LanguagesAndShapes, QuickClaimWordsTest,
+                         testing::Values(std::pair{"Russian", "1024x768"}, std::pair{"Filipino", "1024x768"},
+                                         std::pair{"Vietnamese", "1024x768"}));
+
 // A defeat's "Upgrade a tower" comes back to the main menu only to open the collection over it. A mission that can be
 // claimed brings its lesson once the player is back on the menu, not in that moment nor over the collection, where the
 // finger would point at the covered Missions and nothing could be tapped but Skip.

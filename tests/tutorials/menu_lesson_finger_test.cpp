@@ -1,6 +1,10 @@
 // The lessons point at what a player must press, and stay on it; in the loadout nothing else takes a tap meanwhile.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <optional>
+
+#include "core/tutorials/battle/tutorial_v2_manager.h"
 #include "core/tutorials/menu/tutorial_menu.h"
 #include "engine/render/canvas.h"
 #include "engine/scene/scenes.h"
@@ -53,6 +57,68 @@ protected:
         }
     }
 };
+
+// The first lesson presses Arsyn's card to the right of its price, so that neither the finger nor the ring that
+// closes in on the press stands on the pollen that the card costs.
+TEST_F(MenuLessonFingerTest, TheFirstLessonLeavesArsynsPriceInView) {
+    Play(
+        "until Login/Guest\ngone BootOverlay\ntap Login/Guest\nuntil MainMenu\ngone PopupLoading\n"
+        "until text:TUTORIAL_MENU_L1_PLAY 10\nwait 1\ntap lesson:tap\nuntil text:TUTORIAL_V2_L1_SELECT_TOWER\nwait "
+        "1.5");
+    const Node* card = TutorialV2Manager::Instance()->GetTarget("L1_SELECT_TOWER");
+    ASSERT_TRUE(card && card->Find("Cost"));
+    const base::Rect price = engine::ScreenRect(*card->Find("Cost"));
+    const Vec2 tip = CentreOf("lesson:tap");
+    EXPECT_TRUE(engine::ScreenRect(*card).Contains(tip));
+    EXPECT_GT(tip.x, price.max.x);
+    for (const char* mark : {"TutorialOverlay/Content/Box", "TutorialOverlay/Content/Highlight"}) {
+        EXPECT_FALSE(RectOf(mark).Overlaps(price)) << mark;
+    }
+}
+
+// Level 3's loadout in a language and a shape of screen: the boost's tail points at Boost, where the finger presses,
+// rather than at its neighbours Level up and Skills.
+class BoostLessonTest : public MenuLessonFingerTest,
+                        public testing::WithParamInterface<std::pair<const char*, const char*>> {};
+
+TEST_P(BoostLessonTest, ItsTailPointsAtBoost) {
+    const auto [language, size] = GetParam();
+    Play(fmt::format("language {}\nsize {}\ngiven level=3 away=0", language, size));
+    Until("MainMenu");
+    Gone("PopupLoading");
+    Tap("BtnPlay");
+    Until("LevelNormal_3");
+    Wait(1);
+    Tap("LevelNormal_3");
+    Play("include steps/level_detail_to_loadout.steps");
+    Until("text:TUTORIAL_V2_L3_BOOST_BUTTON");
+    Wait(1.5f);
+    const base::Rect boost = RectOf("OwnedTowers/Info/Buttons/Boost");
+    EXPECT_TRUE(boost.Contains(CentreOf("lesson:tap")));
+    // The tip of the tail on show: at the corner or the middle of the side that it stands on.
+    std::optional<Vec2> tip;
+    for (const char* side :
+         {"TailBottomLeft", "TailBottomRight", "TailTopLeft", "TailTopRight", "TailLeft", "TailRight"}) {
+        const auto spots = play::FindSpots(fmt::format("TutorialOverlay/Content/Box/{}", side));
+        if (spots.empty()) continue;
+        const base::Rect tail = engine::ScreenRect(*spots.front().node);
+        const std::string_view name(side);
+        const float x = name.ends_with("Left") ? tail.min.x : tail.max.x;
+        const float y = name.starts_with("TailBottom") ? tail.min.y
+                        : name.starts_with("TailTop")  ? tail.max.y
+                                                       : tail.Center().y;
+        tip = Vec2{x, y};
+    }
+    ASSERT_TRUE(tip) << "no tail on show";
+    const float toBoost = glm::length(boost.Center() - *tip);
+    for (const char* neighbour : {"OwnedTowers/Info/Buttons/LevelUp", "OwnedTowers/Info/Buttons/Skills"}) {
+        EXPECT_LT(toBoost, glm::length(RectOf(neighbour).Center() - *tip)) << neighbour;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, BoostLessonTest,
+                         testing::Values(std::pair{"English", "1920x1080"}, std::pair{"Russian", "1024x768"},
+                                         std::pair{"Thai", "1920x822"}));
 
 // The new game's lesson points at its card's Play, leaves it in view, and a tap there ends the lesson and starts the
 // game; its text keeps clear of the card.

@@ -1,5 +1,7 @@
 #include "rewards/missions/mission_view.h"
 
+#include <algorithm>
+
 #include "base/progress_log.h"
 #include "core/player/data_manager.h"
 #include "core/screen_shape.h"
@@ -53,6 +55,15 @@ void MissionView::OnCreate() {
             SelectTab(kind);
         });
     }
+}
+
+base::Rect MissionView::RoomAboveQuickClaimDaily() const {
+    constexpr float kGap = 12;  // from the tab and the list's frame
+    const base::Rect claim = _daily.quickClaim->GetNode()->WorldRect();
+    const Node* panel = _list->GetNode()->Parent() ? _list->GetNode()->Parent() : _list->GetNode();
+    const float tabsFoot =
+        std::min(_daily.button->GetNode()->WorldRect().min.y, _achievement.button->GetNode()->WorldRect().min.y);
+    return {{claim.min.x, claim.max.y}, {panel->WorldRect().min.x - kGap, tabsFoot - kGap}};
 }
 
 void MissionView::OnEnable() {

@@ -29,6 +29,8 @@ public:
     // It runs once the quick claim has finished, or at once when there was nothing to claim.
     void SetTutorialQuickClaimDailyCallback(Action action) { _tutorialQuickClaimDailyCallback = std::move(action); }
     void ConfirmTutorialQuickClaimDaily();
+    // The room of the left column between the tabs and the daily quick claim, clear of the list, in world units.
+    base::Rect RoomAboveQuickClaimDaily() const;
 
     void OnCreate() override;
     void OnEnable() override;

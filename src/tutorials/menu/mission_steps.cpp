@@ -49,7 +49,9 @@ public:
         if (!Desc.empty()) tutorial.ShowDesc(Desc, UseSifu);
         engine::RebuildLayout(*view->GetNode());  // the list in its final place, for the finger
         Node* button = view->ButtonQuickClaimDaily()->GetNode();
-        if (DescWidth > 0)
+        // The words stand in the column above the button where it has the room for them, clear of every mission;
+        // else as the step says, over the foot of the list.
+        if (DescWidth > 0 && !tutorial.SeatDescWithin(view->RoomAboveQuickClaimDaily(), Desc))
             DescBeside ? tutorial.SeatDescBeside(*button, DescWidth) : tutorial.SeatDescAbove(*button, DescWidth);
         tutorial.ShowPointer(button);
         if (blockRaycast) {

@@ -20,6 +20,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/hit_test.h"
 #include "engine/widgets/image.h"
+#include "engine/widgets/layout.h"
 
 namespace game {
 namespace {
@@ -394,6 +395,36 @@ void TutorialMenu::SeatDescAbove(const Node& target, float width) {
 void TutorialMenu::SeatDescBeside(const Node& target, float width) {
     const base::Rect beside = target.WorldRect();
     SeatDescCorner(Vec2{beside.max.x + DescTailRoom, beside.min.y}, width);
+}
+
+bool TutorialMenu::SeatDescWithin(const base::Rect& room, std::string_view desc) {
+    const Ref<Node>& panel = pnlDescSifu && pnlDescSifu->IsActive() ? pnlDescSifu : pnlDesc;
+    engine::Label* label = panel == pnlDescSifu ? txtTextSifu.Get() : txtText.Get();
+    if (!panel || !panel->IsActive() || !label) return false;
+    const Vec2 size = panel->Size();
+    const base::Rect placed = panel->WorldRect();
+    const float scale = placed.Size().x > 0 ? placed.Size().x / size.x : 1;  // world units per unit of the panel
+    const Vec2 roomSize = room.Size() / scale;
+    if (roomSize.x <= 0 || roomSize.y <= 0) return false;
+    panel->SetSize({roomSize.x, size.y});
+    engine::RebuildLayout(*panel);
+    // The box's margins about its words.
+    const Vec2 around = (panel->WorldRect().Size() - label->GetNode()->WorldRect().Size()) / scale;
+    // Measured whole, though it is still being typed in.
+    const std::string typed = label->Text();
+    label->SetText(Tr(desc));
+    const float needed = label->PreferredSize(roomSize.x - around.x).y + around.y;
+    label->SetText(typed);
+    if (needed > roomSize.y) {
+        panel->SetSize(size);
+        engine::RebuildLayout(*panel);
+        return false;
+    }
+    panel->SetSize({roomSize.x, needed});
+    engine::RebuildLayout(*panel);
+    const Vec2 pivotOffset = panel->Position() - panel->WorldRect().min;
+    panel->SetPosition(room.min + Vec2{0, DescTailRoom} + pivotOffset);
+    return true;
 }
 
 // The shown text box, this wide, with its bottom left corner there.

@@ -88,6 +88,10 @@ public:
     void SeatDescAbove(const Node& target, float width);
     void SeatDescBeside(const Node& target, float width);  // to its right, its foot level with the target's
     void SeatDescCorner(Vec2 corner, float width);         // its bottom left corner there, in world units
+    // The text box shown with the words of `desc`, as wide as the room and as tall as they need, at the room's foot
+    // with its tail just over the room's bottom edge; false, and the box left as it was, when the words would not fit
+    // at their size.
+    bool SeatDescWithin(const base::Rect& room, std::string_view desc);
     // Where the finger points, in screen space, once it has glided there; it stays on its control as that moves.
     std::optional<Vec2> PointedAt() const;
     // What a tap there reaches through the blocker of words that any tap ends: a control of the screen below, as on
