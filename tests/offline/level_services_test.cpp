@@ -76,6 +76,16 @@ TEST_F(LevelServicesTest, AWinIsSavedWithWhatItCountsTowardsOrNotAtAll) {
     EXPECT_EQ(SnapshotStore::ReadCurrentLevel(), 11);
 }
 
+// A battle fought with a boosted tower counts for its daily mission even when it is lost, and ends the boost.
+TEST_F(LevelServicesTest, ALostBattleWithABoostedTowerCountsForItsMissionAndEndsTheBoost) {
+    Given({.level = 10, .away = 0});
+    SnapshotStore::MutateTower("TOWER_MANTIS", [](auto& row) { row.BoostingStats = "ATTACK"; });
+    const std::vector<GamePlayHistoryTower> towers{GamePlayHistoryTower("TOWER_MANTIS")};
+    GameplaySessionService::EndGameLocal({.gameplayHistoryId = 1, .levelId = 10, .towers = towers});
+    EXPECT_EQ(SnapshotStore::FindTower("TOWER_MANTIS")->BoostingStats, "NONE");
+    EXPECT_EQ(Mission(6), "1 COMPLETED");
+}
+
 // Winning level 25 earns a sixth tower slot, which is saved with the win or not at all.
 TEST_F(LevelServicesTest, ATowerSlotThatAWinEarnsIsSavedWithIt) {
     Given({.level = 25, .away = 0});
