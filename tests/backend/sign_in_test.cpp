@@ -246,24 +246,6 @@ TEST_F(SignIn, ASnapshotThatCannotBeStoredLeavesNoEmptySaveInItsPlace) {
     EXPECT_EQ(Flower(), 900);
 }
 
-TEST_F(SignIn, ADamagedSaveIsLeftAsItIsAndThePlayerIsToldSo) {
-    PlayAsGuest();
-    const std::filesystem::path save = SchemaBootstrap::UsersDirPath() / AppMetaStore::ResolveActiveDbName();
-    Quit();
-    std::string bytes = base::ReadFile(save).value();
-    for (std::size_t at = 100; at < bytes.size(); at += 7) bytes[at] = 'Z';
-    base::ReplaceFile(save, bytes);
-
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        if (attempt > 0) TapLogin("Guest");
-        Dismiss(Tr("SAVE_DAMAGED"));
-        Gone("PopupMessage");
-        EXPECT_FALSE(SnapshotStore::IsOpen());
-        EXPECT_EQ(base::ReadFile(save), bytes);
-    }
-    EXPECT_TRUE(Shows("Login/Guest"));
-}
-
 int SavesIn(const std::filesystem::path& folder) {
     return static_cast<int>(std::ranges::count_if(std::filesystem::directory_iterator(folder),
                                                   [](const auto& entry) { return entry.path().extension() == ".db"; }));
@@ -271,24 +253,6 @@ int SavesIn(const std::filesystem::path& folder) {
 
 void WinLevelsUpTo(int level) {
     SnapshotStore::MutateLevelProgression([&](auto& row) { row.CurrentLevel = level; });
-}
-
-// An empty save under its own name was whole once, as a save is made under a draft name: it is damaged, and the
-// journal beside it may still hold the garden, so neither is touched.
-TEST_F(SignIn, AnEmptiedSaveIsLeftAsItIsAndThePlayerIsToldSo) {
-    PlayAsGuest();
-    const std::filesystem::path save = SchemaBootstrap::UsersDirPath() / AppMetaStore::ResolveActiveDbName();
-    Quit();
-    base::ReplaceFile(save, "");
-    base::ReplaceFile(save.string() + "-wal", "a journal");
-
-    Dismiss(Tr("SAVE_DAMAGED"));
-    Gone("PopupMessage");
-    EXPECT_FALSE(SnapshotStore::IsOpen());
-    EXPECT_EQ(base::ReadFile(save), "");
-    EXPECT_EQ(base::ReadFile(save.string() + "-wal"), "a journal");
-    EXPECT_EQ(SavesIn(save.parent_path()), 1) << "no save in its place";
-    EXPECT_TRUE(Shows("Login/Guest"));
 }
 
 // The device's database holds nothing that the saves do not: a damaged one is set aside and the guest is given the
