@@ -51,6 +51,9 @@ void DamageAMinorTable(std::string& bytes) {
     }();
     constexpr std::size_t kPageBytes = 4096;
     std::fill_n(bytes.begin() + static_cast<std::ptrdiff_t>((page - 1) * kPageBytes), kPageBytes, '\x7f');
+    // The save opens and plays as it is: only its check tells.
+    base::ReplaceFile(SchemaBootstrap::UserDbPath(kSave), bytes);
+    EXPECT_FALSE(SchemaBootstrap::IsWhole(*SchemaBootstrap::OpenUserDb(kSave)));
 }
 
 TEST_F(SaveCopiesTest, ADamagedOrLostSaveComesBackFromItsLastGoodCopyAndIsSetAside) {

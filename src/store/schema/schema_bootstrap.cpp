@@ -130,8 +130,14 @@ std::filesystem::path SetAside(const std::filesystem::path& file) {
     }
 }
 
+// A page too damaged to be read stops the check itself.
 bool IsWhole(SqlConnection& connection) {
-    return connection.Scalar("PRAGMA quick_check;").AsText() == "ok";
+    try {
+        return connection.Scalar("PRAGMA quick_check;").AsText() == "ok";
+    } catch (const StoreError& error) {
+        if (error.trouble) throw;
+        return false;
+    }
 }
 
 void ApplyPragmas(SqlConnection& connection) {
