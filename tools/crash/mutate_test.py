@@ -449,6 +449,8 @@ def main():
               + (f" ({untried} refused by the database, not tried)" if untried else ""))
         for what, count in sorted(damaged.items()):
             print(f"  {what}: {count}")
+        if "device" in kinds:
+            print("mutate_test: a save " + ", ".join(SAVE_DAMAGES) + " gave its garden back each time")
 
 
 if __name__ == "__main__":
