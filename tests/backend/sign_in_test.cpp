@@ -481,6 +481,25 @@ TEST_F(SignIn, AGuestTakesOnlyTheRewardsOfASnapshot) {
     EXPECT_EQ(Flower(), kStarterFlower + 5);
 }
 
+// Unless the guest's save was lost with its copy: the back end's garden comes back then, in its language, told from
+// when.
+TEST_F(SignIn, AGuestWhoseSaveIsLostWithItsCopyGetsTheBackEndsGardenBack) {
+    TestBackend& backend = TestBackend::Attach(*this, "guest");
+    PlayAsGuest();
+    SetFlower(777);
+    const std::filesystem::path save = SchemaBootstrap::UsersDirPath() / AppMetaStore::ResolveActiveDbName();
+    Quit();
+    std::filesystem::remove(save);
+    std::filesystem::remove(save.string() + ".last-good");
+    backend.AnswerJson(
+        kLogin, LoginAnswer("token", "USER0001", SnapshotBy("tablet", R"(, "updatedAt": "2026-06-11T08:30:00Z")")));
+    Until("PopupMessage");
+    Expect("PopupMessage", Tr("SAVE_MISSING_BROUGHT_BACK", "11.06.2026 08:30"));
+    Tap("PopupMessage/Panel/Body/Buttons/Confirm");
+    UntilMainMenu();
+    EXPECT_EQ(Flower(), 900);
+}
+
 TEST_F(SignIn, OneAccountsSaveNeverTravelsUnderAnothersToken) {
     TestBackend& backend = SignInWithGoogle();
     SetFlower(777);
