@@ -1,6 +1,6 @@
 // damage-save HOW: with the game quit, damages the player's save as a failing disk or a careless hand would: "half"
 // cuts it to half its size, "empty" empties it, "header" zeroes its header, "page" damages the one page of a table
-// that no opening reads (the tutorials' tracks), "delete" deletes it, "copy" deletes its last good copy as well.
+// that no opening reads (the tutorials' tracks), "delete" deletes it, "copy" deletes its last good copy instead.
 // aside NAME-ENDING: fails unless the data folder keeps a damaged save set aside under a name with that ending.
 #include <fmt/format.h>
 
@@ -46,8 +46,7 @@ const Step kDamageSave("damage-save", 1, [](Driver& driver, const Arguments& arg
     const fs::path save = TheSave(driver);
     const std::string how = args.Text(0);
     if (how == "delete" || how == "copy") {
-        fs::remove(save);
-        if (how == "copy") fs::remove(save.string() + ".last-good");
+        fs::remove(how == "copy" ? fs::path(save.string() + ".last-good") : save);
         return;
     }
     std::string bytes = base::ReadFile(save).value();

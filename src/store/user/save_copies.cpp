@@ -50,12 +50,15 @@ bool IsGoodCopy(const fs::path& copy) {
     }
 }
 
-// Only a save that passes its check is used; a damaged one, or its journal, is set aside for its garden to come back.
+// Only a save that passes its check is used, checked before its layout is brought up to date, which would write to it:
+// a damaged one is set aside as it is.
 std::unique_ptr<SqlConnection> OpenIfWhole(const std::string& dbName) {
     try {
-        auto connection = SchemaBootstrap::OpenUserDb(dbName);
-        if (SchemaBootstrap::IsWhole(*connection)) return connection;
-        base::LogError("[SaveCopies] the save {} fails its check", dbName);
+        if (SqlConnection check(SchemaBootstrap::UserDbPath(dbName)); !SchemaBootstrap::IsWhole(check)) {
+            base::LogError("[SaveCopies] the save {} fails its check", dbName);
+            return nullptr;
+        }
+        return SchemaBootstrap::OpenUserDb(dbName);
     } catch (const StoreError& error) {
         if (error.trouble) throw;
         base::LogError("[SaveCopies] {}", error.what());
