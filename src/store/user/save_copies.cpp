@@ -20,6 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kCopyEnding = ".last-good";
+constexpr const char* kNewGardenEnding = ".new-garden";
 constexpr const char* kCompanionEndings[] = {"-wal", "-shm"};
 
 struct State {
@@ -86,6 +87,11 @@ std::unique_ptr<SqlConnection> BringBack(const std::string& dbName, fs::path set
         base::LogWarning("[SaveCopies] the save {} came back from its last good copy", dbName);
     } else {
         base::LogWarning("[SaveCopies] the save {} has no good copy: a new garden begins", dbName);
+        try {
+            platform::ReplaceFileDurably(NewGardenMarkPath(dbName), "");
+        } catch (const fs::filesystem_error& error) {
+            FailOnDisk(error);
+        }
     }
     auto connection = SchemaBootstrap::OpenUserDb(dbName);
     base::Global<State>().recovery = std::move(recovery);
@@ -152,6 +158,22 @@ bool Keep(SqlConnection& save, const std::string& dbName) {
     }
 }
 
+fs::path NewGardenMarkPath(const std::string& dbName) {
+    return SchemaBootstrap::UserDbPath(dbName).string() + kNewGardenEnding;
+}
+
+bool AwaitsBackEndCopy(const std::string& dbName) {
+    std::error_code unknown;
+    return !dbName.empty() && fs::exists(NewGardenMarkPath(dbName), unknown);
+}
+
+void BackEndCopySeen(const std::string& dbName) {
+    std::error_code unknown;
+    if (fs::remove(NewGardenMarkPath(dbName), unknown)) {
+        base::Log("[SaveCopies] the new garden of {} has been weighed against the back end's copy", dbName);
+    }
+}
+
 std::optional<Recovery> TakeRecovery() {
     return std::exchange(base::Global<State>().recovery, std::nullopt);
 }
@@ -159,6 +181,12 @@ std::optional<Recovery> TakeRecovery() {
 Recovery* PendingRecovery() {
     std::optional<Recovery>& recovery = base::Global<State>().recovery;
     return recovery ? &*recovery : nullptr;
+}
+
+Recovery& RecoveryToTell() {
+    std::optional<Recovery>& recovery = base::Global<State>().recovery;
+    if (!recovery) recovery.emplace();
+    return *recovery;
 }
 
 }  // namespace game::SaveCopies
