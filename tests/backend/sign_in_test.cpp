@@ -72,6 +72,21 @@ TEST_F(SignIn, AFirstSignInCutShortOnceItsSaveIsMadeLosesNothing) {
     EXPECT_EQ(SavedLogin::Kind(), LoginType::GUEST);
 }
 
+// A first sign-in killed while its save was being made leaves the account recorded and only the save's draft: the next
+// one makes the save, and tells of no loss, for nothing was lost.
+TEST_F(SignIn, AFirstSignInKilledWhileItsSaveIsMadeTellsOfNoLoss) {
+    PlayAsGuest();
+    const std::filesystem::path save = SchemaBootstrap::UsersDirPath() / AppMetaStore::ResolveActiveDbName();
+    Quit();
+    std::filesystem::remove(save.string() + ".last-good");
+    std::filesystem::rename(save, save.string() + ".new");  // as the kill left it, before the draft took its name
+
+    UntilMainMenu();
+    EXPECT_FALSE(Shows("PopupMessage"));
+    EXPECT_EQ(Flower(), kStarterFlower);
+    EXPECT_FALSE(std::filesystem::exists(save.string() + ".new-garden"));
+}
+
 // Once the veil has gone the buttons are bare until the main menu comes; tapping one then signs in no second time.
 TEST_F(SignIn, ATapAsTheSignInEndsIsNotASecondSignIn) {
     platform::Device().isNetworkReachable = false;  // the sign-in starts in the tap's own frame

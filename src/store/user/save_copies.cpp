@@ -67,6 +67,14 @@ std::unique_ptr<SqlConnection> OpenIfWhole(const std::string& dbName) {
     return nullptr;
 }
 
+// A kill while the first save of an account was made leaves its draft, and nothing lost: a save that came through
+// whole has no draft, and one made after a loss is marked first.
+bool WasCutShortBeingMade(const std::string& dbName) {
+    std::error_code unknown;
+    return fs::exists(SchemaBootstrap::DraftPath(SchemaBootstrap::UserDbPath(dbName)), unknown) &&
+           !AwaitsBackEndCopy(dbName);
+}
+
 bool AnyCompanion(const fs::path& file) {
     return std::ranges::any_of(kCompanionEndings,
                                [&](const char* ending) { return fs::exists(file.string() + ending); });
@@ -114,7 +122,7 @@ std::unique_ptr<SqlConnection> OpenOrRecover(const std::string& dbName, bool was
         setAsideAs = SchemaBootstrap::SetAside(file);
     } else if (fs::exists(status)) {
         setAsideAs = SchemaBootstrap::SetAside(file);
-    } else if (!wasMade && !fs::exists(CopyPath(dbName))) {
+    } else if ((!wasMade || WasCutShortBeingMade(dbName)) && !fs::exists(CopyPath(dbName))) {
         return SchemaBootstrap::OpenUserDb(dbName);  // a new save
     } else if (AnyCompanion(file)) {
         setAsideAs = SchemaBootstrap::SetAside(file);  // a journal without its save would be read into the copy
