@@ -106,8 +106,8 @@ def problems(terms):
                     yield f"{place}: {lang} says '{used.group(0)}', the {term.name}'s word, for something else: {row[lang]}"
                 if english and lang in term.avoid and (wrong := term.avoid[lang].search(row[lang])):
                     yield f"{place}: {lang} calls the {term.name} '{wrong.group(0)}', not '{word.pattern}': {row[lang]}"
-        for lang, rude in ADDRESS.items():
-            if key not in OWN_WORDS and (found := rude.search(row.get(lang, ""))):
+        for lang, informal in ADDRESS.items():
+            if key not in OWN_WORDS and (found := informal.search(row.get(lang, ""))):
                 yield f"{place}: {lang} speaks to the player as '{found.group(0)}': {row[lang]}"
 
 
