@@ -363,5 +363,19 @@ TEST_F(TutorialManagerTest, TheSeedsFingerPointsOnlyAtALivePestOnTheLawn) {
     ExpectNear(Pointed()->at, engine::Camera::Main()->WorldToScreen({7.5f, 3}), 4);
 }
 
+// A wave that comes while a lesson's words stand where its banner would cross them holds its banner until they have
+// been read; the banner of the first wave on level 1 stands clear of the words and comes with them.
+TEST_F(TutorialManagerTest, AWavesBannerWaitsForTheLessonsWordsThatItWouldCross) {
+    level = 7;
+    StartBattle(R"({"timeCountDownFirstWave": 3, "enemyWaves": [["APHID; lane 2"], ["APHID"]]})");
+    Tutorials().Trigger(L7_RESUME_WAVE);
+    Until("text:TUTORIAL_V2_L7_RESUME_WAVE");
+    Until([] { return !Battle().WaveManager()->EnemiesInstance().empty(); }, 10, "the first wave");
+    Wait(0.5f);
+    EXPECT_FALSE(Shows("WaveStatus/Status")) << "the banner crossed the words";
+    Tap("lesson:tap");
+    Until("WaveStatus/Status", 2);
+}
+
 }  // namespace
 }  // namespace game
