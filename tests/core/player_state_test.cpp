@@ -43,6 +43,30 @@ TEST_F(PlayerStateTest, EnergyComesBackAcrossARestart) {
     EXPECT_EQ(BrekCoolDownManager::Instance()->CountDownText(), "");
 }
 
+// Spent while the clock ran thirteen months ahead, the energy would wait for that date: once the clock is put right
+// the count-down shows no more than one refill, and a day later the energy is full.
+TEST_F(PlayerStateTest, EnergySpentWhileTheClockRanAheadComesBackOnceItIsPutRight) {
+    constexpr int kThirteenMonths = 395 * 24 * 3600;
+    AdvanceClock(kThirteenMonths);
+    StartOnStage();
+    BrekDataManager& player = SignIn();
+    Economy().PayBattleEnergy(player.GetUserData()->Energy() - 2,
+                              {.done = [](const UserProperty& balances) { EconomyApplier::Apply(balances); }});
+    Wait(2);
+
+    AdvanceClock(-kThirteenMonths);
+    Restart();
+    Frames(2);
+    const auto user = SignIn().GetUserData();
+    Wait(3);
+    EXPECT_TRUE(BrekCoolDownManager::Instance()->CountDownText().starts_with("29:5"))
+        << BrekCoolDownManager::Instance()->CountDownText();
+    AdvanceClock(24 * 3600);
+    Wait(3);
+    EXPECT_EQ(user->Energy(), 10);
+    EXPECT_EQ(BrekCoolDownManager::Instance()->CountDownText(), "");
+}
+
 TEST_F(PlayerStateTest, ABrokenTableCostsOnlyItsOwnSection) {
     StartOnStage();
     BrekDataManager& player = SignIn();
