@@ -47,6 +47,64 @@ FolderLock::FolderLock(const std::filesystem::path& folder)
     throw FolderError(folder, obstacle->cause, obstacle->detail);
 }
 
+namespace {
+
+std::string_view KindOf(std::filesystem::file_type type) {
+    using enum std::filesystem::file_type;
+    switch (type) {
+        case directory: return "a folder";
+        case fifo: return "a pipe";
+        case socket: return "a socket";
+        case block:
+        case character: return "a device";
+        default: return "of a kind unknown";
+    }
+}
+
+bool IsDatabaseFile(std::string_view name) {
+    return name.ends_with(".db") || name.ends_with(".db-journal") || name.ends_with(".db-wal") ||
+           name.ends_with(".db-shm");
+}
+
+}  // namespace
+
+void RefuseWhatIsNotAFile(const std::filesystem::path& folder, const FolderFiles& expected) {
+    namespace fs = std::filesystem;
+    const auto refuse = [&](const std::string& name, fs::file_type type) {
+        FolderError error(folder, FolderError::Cause::Blocked, fmt::format("{} is {}, not a file", name, KindOf(type)));
+        error.file = name;
+        throw error;
+    };
+    // Links are followed, as the game's own opening of the file follows them. What cannot be looked at is left to
+    // the opening, which says why.
+    const auto check = [&](const std::string& name) {
+        std::error_code unread;
+        const fs::file_type type = fs::status(folder / name, unread).type();
+        if (type != fs::file_type::not_found && type != fs::file_type::regular && type != fs::file_type::none)
+            refuse(name, type);
+    };
+    std::vector<std::string> databases;
+    for (const std::string& name : expected.files) {
+        check(name);
+        if (name.ends_with(".db")) databases.push_back(name);
+    }
+    for (const std::string& name : expected.drafts) {
+        std::error_code unread;
+        if (const fs::file_type type = fs::symlink_status(folder / name, unread).type();
+            type == fs::file_type::directory)
+            refuse(name, type);
+    }
+    std::error_code unread;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder / "users", unread)) {
+        const std::string name = (fs::path("users") / entry.path().filename()).string();
+        if (IsDatabaseFile(name)) check(name);
+    }
+    // SQLite would wait for ever reading a pipe left where it keeps its journals, and fail on a folder there.
+    for (const std::string& database : databases) {
+        for (const char* side : {"-journal", "-wal", "-shm"}) check(database + side);
+    }
+}
+
 FolderLock::~FolderLock() {
     close(_file);
 }
