@@ -61,10 +61,7 @@ std::string_view KindOf(std::filesystem::file_type type) {
     }
 }
 
-bool IsDatabaseFile(std::string_view name) {
-    return name.ends_with(".db") || name.ends_with(".db-journal") || name.ends_with(".db-wal") ||
-           name.ends_with(".db-shm");
-}
+constexpr const char* kJournals[] = {"-journal", "-wal", "-shm"};
 
 }  // namespace
 
@@ -77,31 +74,30 @@ void RefuseWhatIsNotAFile(const std::filesystem::path& folder, const FolderFiles
     };
     // Links are followed, as the game's own opening of the file follows them. What cannot be looked at is left to
     // the opening, which says why.
-    const auto check = [&](const std::string& name) {
+    const auto check = [&](const std::string& name, bool folderToo) {
         std::error_code unread;
         const fs::file_type type = fs::status(folder / name, unread).type();
-        if (type != fs::file_type::not_found && type != fs::file_type::regular && type != fs::file_type::none)
-            refuse(name, type);
+        if (type == fs::file_type::not_found || type == fs::file_type::regular || type == fs::file_type::none) return;
+        if (type != fs::file_type::directory || folderToo) refuse(name, type);
     };
-    std::vector<std::string> databases;
-    for (const std::string& name : expected.files) {
-        check(name);
-        if (name.ends_with(".db")) databases.push_back(name);
-    }
+    for (const std::string& name : expected.files) check(name, true);
     for (const std::string& name : expected.drafts) {
         std::error_code unread;
         if (const fs::file_type type = fs::symlink_status(folder / name, unread).type();
             type == fs::file_type::directory)
             refuse(name, type);
     }
+    std::vector<std::string> databases = expected.databases;
     std::error_code unread;
     for (const fs::directory_entry& entry : fs::directory_iterator(folder / "users", unread)) {
         const std::string name = (fs::path("users") / entry.path().filename()).string();
-        if (IsDatabaseFile(name)) check(name);
+        if (!name.ends_with(".db")) continue;
+        check(name, false);
+        databases.push_back(name);
     }
-    // SQLite would wait for ever reading a pipe left where it keeps its journals, and fail on a folder there.
+    // SQLite would wait for ever on a pipe where it keeps a journal, and fail at each write on a folder there.
     for (const std::string& database : databases) {
-        for (const char* side : {"-journal", "-wal", "-shm"}) check(database + side);
+        for (const char* journal : kJournals) check(database + journal, true);
     }
 }
 

@@ -24,14 +24,16 @@ public:
 
 // What the game keeps in its data folder, by name, and what it finds there.
 struct FolderFiles {
-    std::vector<std::string> files;   // read and replaced, or added to
-    std::vector<std::string> drafts;  // written afresh beside a file and renamed over it
+    std::vector<std::string> files;      // read and replaced, or added to
+    std::vector<std::string> drafts;     // written afresh beside a file and renamed over it
+    std::vector<std::string> databases;  // the store's to look at, or set aside; their journals are looked at here
 };
 
 // Throws a FolderError (Blocked) when a pipe, a device, a socket or a folder stands where the game keeps a file: the
 // game would wait on it for ever or fail at each write. A draft may be anything but a folder, as its writer removes
-// it first. The databases' side files are checked too, beside each database that is named here or lies in `users`;
-// nothing is removed or changed.
+// it first. Beside each database named here or lying in `users`, its journals are checked the same way; a database
+// itself only for a pipe, a device or a socket, which would hold the store for ever where it sets aside anything
+// else. Nothing is removed or changed.
 void RefuseWhatIsNotAFile(const std::filesystem::path& folder, const FolderFiles& expected);
 
 class FolderLock {

@@ -39,6 +39,7 @@ CASES = [
     ("app_meta.db-journal", "pipe", "refused"),
     ("app_meta.db-wal", "pipe", "refused"),
     ("app_meta.db-shm", "folder", "refused"),
+    ("USER", "pipe", "refused"),
     ("USER-journal", "pipe", "refused"),
     ("USER-wal", "pipe", "refused"),
     ("store_orders.json.new", "pipe", "played"),
@@ -57,7 +58,7 @@ def levels_won(folder: Path) -> int:
 
 
 def saves(folder: Path) -> dict:
-    return {path.name: path.read_bytes() for path in (folder / "users").glob("*.db")}
+    return {path.name: path.read_bytes() if path.is_file() else kind_of(path) for path in (folder / "users").glob("*.db")}
 
 
 # As a player would have it: the game's own file is taken away (its bytes kept) and the odd thing put in its place.
@@ -86,9 +87,9 @@ def check(play: Path, game: Path | None, pristine: Path, work: Path, name: str, 
         (save,) = sorted((folder / "users").glob("*.db"))
         name = "users/" + save.name + name.removeprefix("USER")
     path = folder / name
-    before = saves(folder)
     device = (folder / "device-id").read_bytes()
     kept = put(path, kind)
+    before = saves(folder)
     if name == "device-id.new":
         (folder / "device-id").unlink()
     try:
