@@ -6,6 +6,7 @@
 #include "core/player/data_manager.h"
 #include "core/player/enemy_data.h"
 #include "core/units/enemy.h"
+#include "engine/rig/rig_data.h"
 
 namespace game {
 namespace {
@@ -257,6 +258,19 @@ TEST_F(ScorpionKing, HisFireBallWaitsThirtySecondsForTheNext) {
     Wait(4);
     Perform(Special);
     Until([&] { return Wounds(target) > first; }, 5);
+}
+
+// Her brood comes out at the fourth call of her summoning clip, and not before.
+TEST_F(HornetQueen, HerBroodComesAtTheFourthCall) {
+    Meet("BossHornetQueen");
+    const engine::RigClip* clip = engine::RigData::Find("boss_hornet_queen")->FindClip("Minions");
+    const auto call = std::ranges::find(clip->events, "Minions", &engine::RigEvent::name);
+    ASSERT_NE(call, clip->events.end());
+    body->CachedDecision = Summon;
+    while (boss->CurrentState() != Summon) Frames();
+    int frames = 0;
+    for (; Enemies().empty() && frames < 6000; ++frames) Frames();
+    EXPECT_NEAR(frames / 60.0f, 3 * clip->duration + call->time, 0.1f);
 }
 
 TEST_F(HornetQueen, OpensEightPortalsAndSurvivesOddSummonData) {
