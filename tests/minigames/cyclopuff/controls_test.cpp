@@ -2,9 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "engine/input/input_feed.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
 #include "minigames/cyclopuff/flower.h"
@@ -68,6 +70,35 @@ TEST_F(CyclopuffControls, AFingerAnywhereOnTheFieldLiftsPuffAndADragFromThereSte
         EXPECT_EQ(State(), StateType::Falling);
         EXPECT_EQ(stick->Position(), home);
     }
+}
+
+// A second finger that lands on the field while the first holds the stick neither moves the stick nor steers: Puff
+// keeps the first finger's heading, before and after the second lifts, and the first still steers afterwards.
+TEST_F(CyclopuffControls, ASecondFingerOnTheFieldLeavesTheHeldStickAndItsSteeringAlone) {
+    Node* stick = controller->joystick->GetNode();
+    Play("press 960,600 1060,600");
+    Wait(0.2f);
+    ASSERT_NEAR(puff->InputVector.x, 1, 0.05f);
+    const Vec2 held = stick->Position();
+    constexpr std::int64_t kSecond = 7;
+    for (const Vec2 at : {Vec2{400, 900}, Vec2{1500, 300}}) {
+        engine::InputFeed::FingerDown(at, kSecond);
+        Wait(0.2f);
+        EXPECT_EQ(stick->Position(), held);
+        EXPECT_NEAR(puff->InputVector.x, 1, 0.05f);
+        EXPECT_NEAR(puff->InputVector.y, 0, 0.05f);
+        engine::InputFeed::FingerMove(at + Vec2{-150, 80}, kSecond);
+        Wait(0.1f);
+        engine::InputFeed::FingerUp(at + Vec2{-150, 80}, kSecond);
+        Wait(0.2f);
+        EXPECT_EQ(stick->Position(), held);
+        EXPECT_NEAR(puff->InputVector.x, 1, 0.05f);
+        EXPECT_EQ(State(), StateType::Fly);
+    }
+    SlideKept("860,600");  // the first finger slides back past the stick's centre
+    Wait(0.2f);
+    EXPECT_NEAR(puff->InputVector.x, -1, 0.05f);
+    Play("lift");
 }
 
 // Held, Puff climbs at its full 8.75 units a second.

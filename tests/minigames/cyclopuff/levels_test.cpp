@@ -111,6 +111,42 @@ TEST(CyclopuffLevels, AFinishedLevelPaysWhenItsStarsArriveAndTheNextBegins) {
     EXPECT_EQ((std::vector<int>{1, 2, 3, 1}), heard.announced);
 }
 
+// A level of tier n pays its reward once, when its n-th star lands, and the next level counts its stars afresh: no
+// level is paid early, twice, or with another level's reward.
+TEST(CyclopuffLevels, EachLevelPaysItsOwnRewardAtItsLastStarAndTheNextCountsAfresh) {
+    base::RandomGenerator random(2);
+    Heard heard;
+    const std::vector<Mission> three = {
+        {1, MissionType::TwisterMission}, {1, MissionType::NormalJBMission}, {1, MissionType::SmartJBMission}};
+    LevelMissions machine = Machine(
+        {{Level(1, 2, three, 1000), Level(2, 3, three, 2000), Level(3, 3, three, 3000), Level(4, 3, three, 4000)}},
+        random, heard);
+    machine.Start();
+    const struct {
+        int level, stars;
+        int paid;  // the score once its last star has landed
+    } levels[] = {{1, 2, 1000}, {2, 3, 3000}, {3, 3, 6000}, {4, 3, 10000}};
+    int before = 0;
+    for (const auto& level : levels) {
+        SCOPED_TRACE(level.level);
+        ASSERT_EQ(machine.CurrentLevel(), level.level);
+        Advance(machine, 6.6f);
+        ASSERT_EQ(machine.State(), MissionState::Inprogress);
+        for (const Mission& mission : three) machine.Count(mission.missionType);
+        Advance(machine, 0.05f);
+        ASSERT_EQ(machine.State(), MissionState::Succeed);
+        for (int star = 1; star < level.stars; ++star) {
+            machine.StarArrived();
+            EXPECT_EQ(heard.scored, before) << "star " << star;
+            EXPECT_EQ(machine.State(), MissionState::Succeed);
+        }
+        machine.StarArrived();
+        EXPECT_EQ(heard.scored, level.paid);
+        EXPECT_EQ(machine.State(), MissionState::Prepare);
+        before = level.paid;
+    }
+}
+
 TEST(CyclopuffLevels, ALevelOutOfTimeFailsAnnouncingThreeAndCostsTenHealth) {
     base::RandomGenerator random(1);
     Heard heard;
