@@ -307,6 +307,13 @@ TEST_F(StingfallRunTest, TheDroneStrikesACreepInTheSquareAboveBumble) {
     EXPECT_GT(goneAt, at.y + 1.5f);  // struck in the air, above his head
 }
 
+// The first wave rains bombers from the start of play: one falls within its longer interval of 1.9 s, every time.
+TEST_F(StingfallRunTest, TheFirstWaveRainsBombersFromTheStartOfPlay) {
+    GameplayController& controller = Run();
+    Until([&] { return ActiveCopies(controller, "Bomber") + ActiveCopies(controller, "DudBomber") > 0; }, 2.1f,
+          "a bomber");
+}
+
 // A pickup whose hint stops the game is taken once, when the hint is dismissed, even with the collector over it.
 TEST_F(StingfallRunTest, APickupBehindItsHintIsTakenOnceWhenTheHintGoes) {
     GameplayController& controller = Run();
