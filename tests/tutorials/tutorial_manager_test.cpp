@@ -183,6 +183,30 @@ TEST_F(TutorialManagerTest, TheWavesWaitThroughTheLessonAndOnlyTheFinishedSetIsK
     Gone("TutorialOverlay/Content");
 }
 
+// A text that has just come up is not taken by a quick second tap, nor by Skip: the tap that ended the text before
+// it, repeated at once, would send this one away unread. After its dwell a tap goes on.
+TEST_F(TutorialManagerTest, ANewTextIgnoresTapsAndSkipThroughItsDwell) {
+    level = 4;
+    OpenLoadout();
+    TutorialEventBus::Publish(TutorialEventType::PlayClicked);
+    _loadout->GetNode()->SetActive(false);
+    Wait(kCountDownSeconds);
+    Battle().StartGamePlay();
+    Frames();
+    ASSERT_EQ(Tutorials().ActiveCode(), L4_AREA_TOWER_HIGHLIGHT);
+    TapOn();
+    ASSERT_EQ(Tutorials().ActiveCode(), L4_TYPES_TABLE);
+    Wait(0.15f);  // some 0.2 s after the text came up
+    Tap("TutorialOverlay/TapToNext");
+    EXPECT_EQ(Tutorials().ActiveCode(), L4_TYPES_TABLE);
+    Tap("TutorialOverlay/Skip");
+    EXPECT_EQ(Tutorials().ActiveCode(), L4_TYPES_TABLE);
+    EXPECT_FALSE(IsStored("L4_MAIN"));
+    Wait(TutorialOverlay::TextTapDwell - 0.15f);
+    Tap("TutorialOverlay/TapToNext");
+    EXPECT_EQ(Tutorials().ActiveCode(), L4_WAVE_START);
+}
+
 // Skip ends the set that runs and lets the battle go; a set dropped half-way is not kept and starts again whole.
 TEST_F(TutorialManagerTest, SkipKeepsTheSetAndLetsTheBattleGoWhileADroppedSetStartsAgain) {
     level = 2;
