@@ -61,14 +61,18 @@ TEST(CyclopuffDraw, DrawsTierTypesAndRaisesCountsPastLevelThirty) {
     EXPECT_EQ(DrawMissions(twice, 1, random).size(), 2u);
 }
 
+// Up to level 7 a chain longer than the level counts; from level 8 only a chain of exactly 9.
 TEST(CyclopuffDraw, ComboMissionsWantLongerChainsUpToNine) {
-    SingleMission mission{MissionType::ComboMission};
-    mission.LevelMission = 5;
-    EXPECT_FALSE(mission.CountsChain(5));
-    EXPECT_TRUE(mission.CountsChain(6));
-    mission.LevelMission = 8;
-    EXPECT_FALSE(mission.CountsChain(8));
-    EXPECT_TRUE(mission.CountsChain(9));
+    const struct {
+        int level, chain;
+        bool counts;
+    } cases[] = {{1, 1, false}, {1, 2, true}, {5, 5, false}, {5, 6, true}, {7, 7, false},
+                 {7, 8, true},  {7, 9, true}, {8, 8, false}, {8, 9, true}, {31, 9, true}};
+    for (const auto& c : cases) {
+        SingleMission mission{MissionType::ComboMission};
+        mission.LevelMission = c.level;
+        EXPECT_EQ(mission.CountsChain(c.chain), c.counts) << "level " << c.level << ", chain " << c.chain;
+    }
 }
 
 TEST(CyclopuffLevels, ATableThatCannotBePlayedIsRefused) {
@@ -109,6 +113,27 @@ TEST(CyclopuffLevels, AFinishedLevelPaysWhenItsStarsArriveAndTheNextBegins) {
     EXPECT_EQ(machine.CurrentLevel(), 2);
     EXPECT_FLOAT_EQ(machine.TimeLimitedLevel(), 40);
     EXPECT_EQ((std::vector<int>{1, 2, 3, 1}), heard.announced);
+}
+
+// A finished mission counts no further: more points of its kind neither raise it past its need nor finish the level
+// while another mission is still open.
+TEST(CyclopuffLevels, AFinishedMissionCountsNoFurther) {
+    base::RandomGenerator random(4);
+    Heard heard;
+    LevelMissions machine =
+        Machine({{Level(1, 2, {{2, MissionType::TwisterMission}, {1, MissionType::NormalJBMission}})}}, random, heard);
+    machine.Start();
+    Advance(machine, 6.6f);
+    ASSERT_EQ(machine.State(), MissionState::Inprogress);
+    for (int point = 0; point < 4; ++point) machine.Count(MissionType::TwisterMission);
+    Advance(machine, 0.05f);
+    EXPECT_EQ(machine.State(), MissionState::Inprogress);
+    for (const SingleMission& mission : machine.Missions()) {
+        if (mission.type == MissionType::TwisterMission) EXPECT_EQ(mission.CurrentPoint, 2);
+    }
+    machine.Count(MissionType::NormalJBMission);
+    Advance(machine, 0.05f);
+    EXPECT_EQ(machine.State(), MissionState::Succeed);
 }
 
 // A level of tier n pays its reward once, when its n-th star lands, and the next level counts its stars afresh: no
@@ -157,7 +182,7 @@ TEST(CyclopuffLevels, ALevelOutOfTimeFailsAnnouncingThreeAndCostsTenHealth) {
     EXPECT_NEAR(machine.TimeLimitedLevel(), 1, 0.1);
     Advance(machine, 1.2f);
     EXPECT_EQ(heard.failed, 1);
-    EXPECT_EQ(heard.damage, LevelMissions::kFailPenalty);
+    EXPECT_EQ(heard.damage, 10);
     EXPECT_EQ(heard.announced.back(), 1);  // already on to a new draw of the same level
     EXPECT_EQ((std::vector<int>{1, 2, 3, 1}), heard.announced);
     EXPECT_EQ(machine.CurrentLevel(), 1);
@@ -179,8 +204,8 @@ TEST(CyclopuffLevels, PastTheLastLevelOnlyThisRunIsRaised) {
             machine.StarArrived();
         }
         EXPECT_EQ(machine.CurrentLevel(), 32);
-        EXPECT_EQ(machine.Current().RewardStar, 1000 + 2 * LevelMissions::kRaiseReward);
-        EXPECT_FLOAT_EQ(machine.TimeLimitedLevel(), 30 + 2 * LevelMissions::kRaiseTime);
+        EXPECT_EQ(machine.Current().RewardStar, 1000 + 2 * 1500);  // 1500 more a level past the last
+        EXPECT_FLOAT_EQ(machine.TimeLimitedLevel(), 30 + 2 * 20);  // and 20 s longer
     }
     EXPECT_EQ(heard.scored, 2 * (1000 + 2500));
     // Level 32 needs two more points than the asset's count.
