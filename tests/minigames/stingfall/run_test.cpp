@@ -252,6 +252,33 @@ TEST_F(StingfallRunTest, TimeSlowLengthensRunningPowerUpsOrSlowsTheCreepsToHalf)
     EXPECT_NEAR(body->Velocity().y, full, 0.01f);
 }
 
+// Each power-up pickup gives its status for its own time: the time slow, the magnet and double nectar 5 s, the drone
+// and the collector 10 s.
+TEST_F(StingfallRunTest, EachPowerUpPickupRunsForItsOwnTime) {
+    BeforeEachStart([] { engine::Preferences::SetString("GameplayTutorialData", R"({"flags":[0,1,2,3,4,5,6,7,8]})"); });
+    GameplayController& controller = Run();
+    Wait(0.5f);
+    PlayerStats& stats = controller.player->Stats();
+    stats.HandleStatus(StatusType::Invi, 60);
+    const struct {
+        const char* pickup;
+        StatusType status;
+        float seconds;
+    } pickups[] = {{"TimeSlow", StatusType::TimeSlow, 5},
+                   {"PickMagnet", StatusType::Magnet, 5},
+                   {"DoubleNectar", StatusType::DoubleNectar, 5},
+                   {"PickDrone", StatusType::Drone, 10},
+                   {"PickCollector", StatusType::Collector, 10}};
+    for (const auto& p : pickups) {
+        SCOPED_TRACE(p.pickup);
+        Spawn(controller, p.pickup, {-10, 4})->Get<SFCollectible>()->OnCollected(stats);
+        const auto* status = stats.sttManager->Find(static_cast<int>(p.status));
+        ASSERT_TRUE(status);
+        EXPECT_NEAR(status->GetRemainingDuration(), p.seconds, 0.05f);
+        stats.sttManager->ClearOnly({static_cast<int>(p.status)});
+    }
+}
+
 // The creatures act on their clips' events and ends: none of them hangs.
 TEST_F(StingfallRunTest, ANinjaThrowsTwoThornStarsThreeQuartersOfASecondIntoItsAttackAndFliesOff) {
     GameplayController& controller = Run();
