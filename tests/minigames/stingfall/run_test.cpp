@@ -84,7 +84,8 @@ TEST_F(StingfallRunTest, AReviveClearsTheCreepsAndStandsBumbleUpUnseenForThreeSe
     EXPECT_EQ(controller.player->Stats().CurrentHealth, 1);
     Until([&] { return controller.CurrentState() == SFState::Running; }, 1, "play again");
     PlayerStats& stats = controller.player->Stats();
-    EXPECT_TRUE(stats.IsStatusActive(StatusType::Invi));
+    ASSERT_TRUE(stats.IsStatusActive(StatusType::Invi));
+    EXPECT_NEAR(stats.sttManager->Find(static_cast<int>(StatusType::Invi))->GetRemainingDuration(), 3, 0.1f);
     EXPECT_EQ(controller.player->GetNode()->Layer(), LayerOf("SFPlayer"));  // back where the portals find him
     Hit(controller);
     Frames(2);
@@ -250,6 +251,19 @@ TEST_F(StingfallRunTest, TimeSlowLengthensRunningPowerUpsOrSlowsTheCreepsToHalf)
     Wait(5);
     EXPECT_FALSE(stats.IsStatusActive(StatusType::TimeSlow));
     EXPECT_NEAR(body->Velocity().y, full, 0.01f);
+}
+
+// A hit that Bumble lives through leaves him unseen for five seconds of play.
+TEST_F(StingfallRunTest, AHitLivedThroughLeavesBumbleUnseenForFiveSeconds) {
+    BeforeEachStart([] { engine::Preferences::SetString("GameplayTutorialData", R"({"flags":[0,1,2,3,4,5,6,7,8]})"); });
+    GameplayController& controller = Run();
+    Wait(0.5f);
+    PlayerStats& stats = controller.player->Stats();
+    stats.MaxHealth = stats.CurrentHealth = 2;
+    Hit(controller);
+    Until([&] { return stats.IsStatusActive(StatusType::Invi); }, 0.5f, "the hit");
+    EXPECT_EQ(stats.CurrentHealth, 1);
+    EXPECT_NEAR(stats.sttManager->Find(static_cast<int>(StatusType::Invi))->GetRemainingDuration(), 5, 0.1f);
 }
 
 // Each power-up pickup gives its status for its own time: the time slow, the magnet and double nectar 5 s, the drone
