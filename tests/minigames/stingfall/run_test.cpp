@@ -24,6 +24,12 @@ protected:
         EXPECT_EQ(controller->CurrentState(), SFState::Running);
         return *controller;
     }
+    // A run whose hints have all been seen, so that no pickup stops the game.
+    GameplayController& RunWithTheHintsSeen() {
+        BeforeEachStart(
+            [] { engine::Preferences::SetString("GameplayTutorialData", R"({"flags":[0,1,2,3,4,5,6,7,8]})"); });
+        return Run();
+    }
     static void Hit(GameplayController& controller) { controller.player->TakeDamage(1); }
     static Node* Spawn(GameplayController& controller, std::string_view name, Vec2 at) {
         Node* spawned = controller.GetPool()->Spawn(name, at);
@@ -67,8 +73,7 @@ TEST_F(StingfallRunTest, AHitOnTheFallenBumbleShowsNoSecondResultAndTheBestIsKep
 // A revive (the scene's own wiring may offer one) clears the arena of creeps and their hazards, stands Bumble up
 // again with his one health and plays on with him unseen for three seconds.
 TEST_F(StingfallRunTest, AReviveClearsTheCreepsAndStandsBumbleUpUnseenForThreeSeconds) {
-    BeforeEachStart([] { engine::Preferences::SetString("GameplayTutorialData", R"({"flags":[0,1,2,3,4,5,6,7,8]})"); });
-    GameplayController& controller = Run();
+    GameplayController& controller = RunWithTheHintsSeen();
     Wait(1);
     Hit(controller);
     Wait(0.5f);
@@ -224,8 +229,7 @@ tap PanelActiveItem/Button)");
 // A time-slow pickup lengthens the power-ups that run instead of slowing; with none it slows the creeps to half until
 // it ends.
 TEST_F(StingfallRunTest, TimeSlowLengthensRunningPowerUpsOrSlowsTheCreepsToHalf) {
-    BeforeEachStart([] { engine::Preferences::SetString("GameplayTutorialData", R"({"flags":[0,1,2,3,4,5,6,7,8]})"); });
-    GameplayController& controller = Run();
+    GameplayController& controller = RunWithTheHintsSeen();
     Wait(0.5f);
     PlayerStats& stats = controller.player->Stats();
     stats.HandleStatus(StatusType::Invi, 60);
@@ -255,8 +259,7 @@ TEST_F(StingfallRunTest, TimeSlowLengthensRunningPowerUpsOrSlowsTheCreepsToHalf)
 
 // A hit that Bumble lives through leaves him unseen for five seconds of play.
 TEST_F(StingfallRunTest, AHitLivedThroughLeavesBumbleUnseenForFiveSeconds) {
-    BeforeEachStart([] { engine::Preferences::SetString("GameplayTutorialData", R"({"flags":[0,1,2,3,4,5,6,7,8]})"); });
-    GameplayController& controller = Run();
+    GameplayController& controller = RunWithTheHintsSeen();
     Wait(0.5f);
     PlayerStats& stats = controller.player->Stats();
     stats.MaxHealth = stats.CurrentHealth = 2;
@@ -269,8 +272,7 @@ TEST_F(StingfallRunTest, AHitLivedThroughLeavesBumbleUnseenForFiveSeconds) {
 // Each power-up pickup gives its status for its own time: the time slow, the magnet and double nectar 5 s, the drone
 // and the collector 10 s.
 TEST_F(StingfallRunTest, EachPowerUpPickupRunsForItsOwnTime) {
-    BeforeEachStart([] { engine::Preferences::SetString("GameplayTutorialData", R"({"flags":[0,1,2,3,4,5,6,7,8]})"); });
-    GameplayController& controller = Run();
+    GameplayController& controller = RunWithTheHintsSeen();
     Wait(0.5f);
     PlayerStats& stats = controller.player->Stats();
     stats.HandleStatus(StatusType::Invi, 60);
@@ -389,8 +391,7 @@ TEST_F(StingfallRunTest, APickupBehindItsHintIsTakenOnceWhenTheHintGoes) {
 // through again and lives its lifetime anew.
 TEST_F(StingfallRunTest, ABugLandsOnTheMapLivesItsLifetimeAndDoesSoAgainWhenReused) {
     // Every hint seen: none stops the game meanwhile.
-    BeforeEachStart([] { engine::Preferences::SetString("GameplayTutorialData", R"({"flags":[0,1,2,3,4,5,6,7,8]})"); });
-    GameplayController& controller = Run();
+    GameplayController& controller = RunWithTheHintsSeen();
     Wait(0.5f);
     controller.player->Stats().HandleStatus(StatusType::Invi, 60);
     Node* first = nullptr;
@@ -413,8 +414,7 @@ TEST_F(StingfallRunTest, ABugLandsOnTheMapLivesItsLifetimeAndDoesSoAgainWhenReus
 // A portal carries Bumble to the other one's way out at his own height; both close after 15 s of play, the pause not
 // counted.
 TEST_F(StingfallRunTest, PortalsCarryBumbleAcrossAndCloseAfterFifteenSecondsOfPlay) {
-    BeforeEachStart([] { engine::Preferences::SetString("GameplayTutorialData", R"({"flags":[0,1,2,3,4,5,6,7,8]})"); });
-    GameplayController& controller = Run();
+    GameplayController& controller = RunWithTheHintsSeen();
     Wait(0.5f);
     Node* world = controller.GetNode()->Parent();
     Node* a = world->Find("Portals/PortalA");
@@ -443,8 +443,7 @@ TEST_F(StingfallRunTest, PortalsCarryBumbleAcrossAndCloseAfterFifteenSecondsOfPl
 // Three stage changes in a row: each flashes and goes on with play; into the second and back to the first Bumble drops
 // in from high up, the third opens with its film.
 TEST_F(StingfallRunTest, StagesChangeThroughTheFlashTheDropAndTheFilmAndPlayGoesOn) {
-    BeforeEachStart([] { engine::Preferences::SetString("GameplayTutorialData", R"({"flags":[0,1,2,3,4,5,6,7,8]})"); });
-    GameplayController& controller = Run();
+    GameplayController& controller = RunWithTheHintsSeen();
     Wait(0.5f);
     controller.player->Stats().HandleStatus(StatusType::Invi, 600);
     struct Change {
