@@ -1,3 +1,4 @@
+#include "engine/input/input_feed.h"
 #include "engine/preferences/preferences.h"
 #include "engine/rig/rig.h"
 #include "engine/time/clock.h"
@@ -267,6 +268,27 @@ TEST_F(StingfallRunTest, AHitLivedThroughLeavesBumbleUnseenForFiveSeconds) {
     Until([&] { return stats.IsStatusActive(StatusType::Invi); }, 0.5f, "the hit");
     EXPECT_EQ(stats.CurrentHealth, 1);
     EXPECT_NEAR(stats.sttManager->Find(static_cast<int>(StatusType::Invi))->GetRemainingDuration(), 5, 0.1f);
+}
+
+// Slowed, Bumble walks at three quarters of his speed; poisoned, the other way.
+TEST_F(StingfallRunTest, SlowedBumbleWalksAtThreeQuartersOfHisSpeedAndPoisonedTheOtherWay) {
+    GameplayController& controller = RunWithTheHintsSeen();
+    PlayerStats& stats = controller.player->Stats();
+    stats.HandleStatus(StatusType::Invi, 60);
+    auto* body = controller.player->body.Get();
+    ASSERT_TRUE(body);
+    engine::InputFeed::KeyDown(engine::Key::Right);
+    Wait(0.3f);
+    const float full = body->Velocity().x;
+    EXPECT_NEAR(full, stats.MoveSpeed, 0.01f);
+    ASSERT_GT(full, 0);
+    stats.HandleStatus(StatusType::Slow, 10);
+    Wait(0.1f);
+    EXPECT_NEAR(body->Velocity().x, 0.75f * full, 0.01f);
+    stats.HandleStatus(StatusType::Poison, 10);
+    Wait(0.1f);
+    EXPECT_NEAR(body->Velocity().x, -0.75f * full, 0.01f);
+    engine::InputFeed::KeyUp(engine::Key::Right);
 }
 
 // Each power-up pickup gives its status for its own time: the time slow, the magnet and double nectar 5 s, the drone
