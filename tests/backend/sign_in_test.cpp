@@ -34,6 +34,8 @@ protected:
 
     // `when` as the player's language writes the back end's time.
     void ANewGardenWaitsForTheBackEndsCopy(TestBackend& backend, const std::string& when);
+    // `written` is when the back end's copy was, `when` that as the notice tells it; none when the device's is newer.
+    void ARecoveredGardenWaitsForTheBackEndsCopy(const std::string& written, std::optional<std::string> when);
 };
 
 TEST_F(SignIn, AGuestKeepsOneSaveUntilTheAccountIsDeleted) {
@@ -564,6 +566,62 @@ TEST_F(SignIn, AGuestsGardenBegunAfterALossIsNeverSentOverTheBackEndsCopy) {
 
 TEST_F(SignIn, AProvidersGardenBegunAfterALossIsNeverSentOverTheBackEndsCopy) {
     ANewGardenWaitsForTheBackEndsCopy(SignInWithGoogle(), "06/11/2026, 08:30");
+}
+
+// So does a save brought back from its last good copy, which may be a won level behind the back end's copy: the newer
+// of the two is played once a sign-in has seen the back end's, and goes to it from then on.
+void SignIn::ARecoveredGardenWaitsForTheBackEndsCopy(const std::string& written, std::optional<std::string> when) {
+    TestBackend& backend = SignInAsGuest();
+    SetFlower(777);
+    Relaunch();  // whose clean sign-in copies the garden
+    SetFlower(800);
+    Wait(61);
+    const std::size_t sent = backend.Received(kSnapshot).size();
+    ASSERT_EQ(backend.Received(kSnapshot).back().Json().at_pointer("/sections/userProperty/flower"), 800);
+    const std::filesystem::path save = SchemaBootstrap::UsersDirPath() / AppMetaStore::ResolveActiveDbName();
+    const std::string thisDevice = APIUtils::GetDeviceId();
+    Quit();
+    std::filesystem::remove(save);
+
+    backend.Answer(kLogin, {{.drop = true}});  // the sign-in gets no answer, yet the stored token pushes
+    Until("PopupMessage");
+    Tap("\"OK\"");
+    UntilMainMenu();
+    EXPECT_EQ(Flower(), 777);
+    ASSERT_TRUE(Push().IsTicking());
+    SetFlower(778);
+    Wait(125);
+    Relaunch();  // still no answer
+    Wait(125);
+    EXPECT_EQ(backend.Received(kSnapshot).size(), sent) << "the garden was sent before the back end's copy was seen";
+
+    Quit();
+    backend.AnswerJson(kLogin, LoginAnswer("session-token-1", "USER0001",
+                                           SnapshotBy(thisDevice, R"(, "updatedAt": ")" + written + R"(")")));
+    if (when) {
+        Until("PopupMessage");
+        Expect("PopupMessage", Tr("SAVE_MISSING_BROUGHT_BACK", *when));  // in the back end's copy's language
+        Tap("PopupMessage/Panel/Body/Buttons/Confirm");
+    }
+    UntilMainMenu();
+    EXPECT_FALSE(Shows("PopupMessage"));
+    const int played = when ? 900 : 778;
+    EXPECT_EQ(Flower(), played);
+    SetFlower(played + 1);
+    Wait(61);
+    const std::vector<TestBackend::Request> pushes = backend.Received(kSnapshot);
+    ASSERT_GT(pushes.size(), sent) << "the garden goes to the back end again";
+    EXPECT_EQ(pushes.back().Json().at_pointer("/sections/userProperty/flower"), played + 1);
+    Relaunch();
+    EXPECT_FALSE(Shows("PopupMessage")) << "told once";
+}
+
+TEST_F(SignIn, ASaveBroughtBackFromItsCopyGivesWayToTheBackEndsNewerOne) {
+    ARecoveredGardenWaitsForTheBackEndsCopy("2099-06-11T08:30:00Z", "11.06.2099 08:30");
+}
+
+TEST_F(SignIn, ASaveBroughtBackFromItsCopyGoesOverTheBackEndsOlderOne) {
+    ARecoveredGardenWaitsForTheBackEndsCopy("2020-06-11T08:30:00Z", std::nullopt);
 }
 
 // A back end that holds nothing more than a new garden does leaves that garden to be played, and sent to it from then

@@ -88,6 +88,7 @@ TEST_F(SaveCopiesTest, ADamagedOrLostSaveComesBackFromItsLastGoodCopyAndIsSetAsi
         const std::optional<SaveCopies::Recovery> recovery = SaveCopies::TakeRecovery();
         ASSERT_TRUE(recovery);
         EXPECT_EQ(recovery->copyTakenAt, copiedAt);
+        EXPECT_EQ(SaveCopies::AwaitedCopyTakenAt(kSave), copiedAt) << "weighed against the back end's copy first";
         if (apply) {
             EXPECT_EQ(recovery->setAsideAs.filename(), fmt::format("{}.damaged-{}", kSave, ++setAside));
             EXPECT_EQ(base::ReadFile(recovery->setAsideAs), bytes);

@@ -90,30 +90,33 @@ void TakeSnapshot(const UserStateSnapshotResponse& snapshot, bool saveExisted) {
     StampThisDevice();
 }
 
-// A garden begun anew after a loss, in this launch or an earlier one, that the back end's copy has not been seen for.
-bool IsUnweighedNewGarden() {
+// A garden begun anew or brought back from its copy after a loss, in this launch or an earlier one, that the back end's
+// copy has not been seen for.
+bool IsUnweighedGarden() {
     return SaveCopies::AwaitsBackEndCopy(SnapshotStore::OpenDbName());
 }
 
-// A damaged save that came back from its last good copy may be behind the back end's copy, which is played then: when
-// the copy had sent the back end all it held, or the back end's was written after the copy was taken. With no copy on
-// the device, any that the back end has is newer than a new garden, however long that has been played.
+// A damaged or lost save that came back from its last good copy may be behind the back end's copy, which is played
+// then: when the copy had sent the back end all it held (as this launch's recovery tells), or the back end's was
+// written after the copy was taken. With no copy on the device, any that the back end has is newer than a new garden,
+// however long that has been played.
 bool BackEndCopyIsNewer(const UserStateSnapshotResponse& snapshot) {
     const SaveCopies::Recovery* recovery = SaveCopies::PendingRecovery();
-    const bool newGarden = IsUnweighedNewGarden();
-    if ((!recovery && !newGarden) || SnapshotSentinel::IsServerSeedOnly(snapshot.LastUpdateByDeviceId)) return false;
-    if (newGarden || !recovery->copyTakenAt || !SnapshotStore::IsDirty()) return true;
+    const bool unweighed = IsUnweighedGarden();
+    if ((!recovery && !unweighed) || SnapshotSentinel::IsServerSeedOnly(snapshot.LastUpdateByDeviceId)) return false;
+    const std::optional<std::int64_t> copyTakenAt =
+        unweighed ? SaveCopies::AwaitedCopyTakenAt(SnapshotStore::OpenDbName()) : recovery->copyTakenAt;
+    if (!copyTakenAt || (recovery && recovery->copyTakenAt && !SnapshotStore::IsDirty())) return true;
     const auto written = base::ParseTime(snapshot.UpdatedAt.empty() ? snapshot.ClientUpdatedAt : snapshot.UpdatedAt);
-    return written && base::ToUnixMs(*written) > *recovery->copyTakenAt;
+    return written && base::ToUnixMs(*written) > *copyTakenAt;
 }
 
 // The player is told that the garden comes back as the back end last had it.
 void NoteBackEndCopy(const UserStateSnapshotResponse& snapshot) {
     SaveCopies::Recovery& recovery = SaveCopies::RecoveryToTell();
     const auto written = base::ParseTime(snapshot.UpdatedAt.empty() ? snapshot.ClientUpdatedAt : snapshot.UpdatedAt);
-    recovery.fromBackEnd = true;
     recovery.copyTakenAt = written ? base::ToUnixMs(*written) : base::UnixNowMs();
-    base::LogWarning("[LoginView/v2] the damaged save was replaced by the back end's copy, which is newer");
+    base::LogWarning("[LoginView/v2] the save was replaced by the back end's copy, which is newer");
 }
 
 // Whether the save holds the player's garden: it was there, or came back from its last good copy.
@@ -158,8 +161,8 @@ bool TakeBackEndCopy(const UserStateSnapshotResponse& snapshot) {
     }
 }
 
-// What the back end answered is what it holds: a garden begun anew goes to it from now on, unless its copy, which would
-// have replaced the garden, could not be stored.
+// What the back end answered is what it holds: a garden begun anew or brought back goes to it from now on, unless its
+// copy, which would have replaced the garden, could not be stored.
 void WeighAgainstBackEndCopy(const UserStateSnapshotResponse* backEndCopy) {
     if (backEndCopy && BackEndCopyIsNewer(*backEndCopy) && !TakeBackEndCopy(*backEndCopy)) return;
     SaveCopies::BackEndCopySeen(SnapshotStore::OpenDbName());

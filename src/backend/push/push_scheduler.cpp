@@ -134,11 +134,12 @@ void PushScheduler::TickForClaim() {
 }
 
 void PushScheduler::TickSnapshotPush() {
-    // A garden begun anew after a loss would go over the back end's copy, which may hold the lost one's progress.
+    // A garden begun anew or brought back from its copy after a loss would go over the back end's copy, which may hold
+    // the lost one's progress.
     if (SaveCopies::AwaitsBackEndCopy(SnapshotStore::OpenDbName())) {
         return base::Log(
-            "[PushScheduler] TickSnapshotPush the garden began anew and the back end's copy is not yet seen — "
-            "skipping");
+            "[PushScheduler] TickSnapshotPush the garden began anew or came back after a loss and the back end's copy "
+            "is not yet seen — skipping");
     }
     const SnapshotMetaLocal meta = SnapshotStore::LoadSnapshotMeta();
     if (UsesVersion2() && ReferralConfigRefreshCycle::ShouldRearm(engine::RealTime())) {

@@ -9,6 +9,7 @@
 #include "base/files.h"
 #include "base/global.h"
 #include "base/log.h"
+#include "base/strings.h"
 #include "platform/device.h"
 #include "platform/disk_flush.h"
 #include "platform/store/durable_file.h"
@@ -81,26 +82,33 @@ bool AnyCompanion(const fs::path& file) {
                                [&](const char* ending) { return fs::exists(file.string() + ending); });
 }
 
+// Written first, so that the garden put in place next never goes to the back end unweighed.
+void MarkUnweighed(const std::string& dbName, std::optional<std::int64_t> copyTakenAt) {
+    if (AwaitsBackEndCopy(dbName)) return;
+    try {
+        platform::ReplaceFileDurably(NewGardenMarkPath(dbName), copyTakenAt ? std::to_string(*copyTakenAt) : "");
+    } catch (const fs::filesystem_error& error) {
+        FailOnDisk(error);
+    }
+}
+
 // The damaged save has gone aside: its copy takes its place, durably, or a new garden begins.
 std::unique_ptr<SqlConnection> BringBack(const std::string& dbName, fs::path setAsideAs) {
     const fs::path file = SchemaBootstrap::UserDbPath(dbName);
     const fs::path copy = CopyPath(dbName);
     Recovery recovery{.setAsideAs = std::move(setAsideAs)};
     if (IsGoodCopy(copy)) {
+        recovery.copyTakenAt = TakenAt(copy);
+        MarkUnweighed(dbName, recovery.copyTakenAt);
         try {
             platform::ReplaceFileDurably(file, base::ReadFile(copy).value());
         } catch (const fs::filesystem_error& error) {
             FailOnDisk(error);
         }
-        recovery.copyTakenAt = TakenAt(copy);
         base::LogWarning("[SaveCopies] the save {} came back from its last good copy", dbName);
     } else {
         base::LogWarning("[SaveCopies] the save {} has no good copy: a new garden begins", dbName);
-        try {
-            platform::ReplaceFileDurably(NewGardenMarkPath(dbName), "");
-        } catch (const fs::filesystem_error& error) {
-            FailOnDisk(error);
-        }
+        MarkUnweighed(dbName, std::nullopt);
     }
     auto connection = SchemaBootstrap::OpenUserDb(dbName);
     base::Global<State>().recovery = std::move(recovery);
@@ -176,10 +184,15 @@ bool AwaitsBackEndCopy(const std::string& dbName) {
     return !dbName.empty() && fs::exists(NewGardenMarkPath(dbName), unknown);
 }
 
+std::optional<std::int64_t> AwaitedCopyTakenAt(const std::string& dbName) {
+    const std::optional<std::string> mark = base::ReadFile(NewGardenMarkPath(dbName));
+    return mark ? base::ParseInt64(*mark) : std::nullopt;
+}
+
 void BackEndCopySeen(const std::string& dbName) {
     std::error_code unknown;
     if (fs::remove(NewGardenMarkPath(dbName), unknown)) {
-        base::Log("[SaveCopies] the new garden of {} has been weighed against the back end's copy", dbName);
+        base::Log("[SaveCopies] the garden of {} has been weighed against the back end's copy", dbName);
     }
 }
 

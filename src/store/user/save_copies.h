@@ -19,7 +19,6 @@ namespace SaveCopies {
 struct Recovery {
     std::optional<std::int64_t> copyTakenAt;  // Unix ms of the copy that came back; none when a new garden began
     std::filesystem::path setAsideAs;         // the damaged save's new name; empty when it was missing
-    bool fromBackEnd = false;                 // the back end's copy, newer, replaced the device's
 };
 
 std::filesystem::path CopyPath(const std::string& dbName);
@@ -41,12 +40,15 @@ Recovery* PendingRecovery();
 // The same, made when none waits: a garden begun in an earlier launch that gives way to the back end's copy now.
 Recovery& RecoveryToTell();
 
-// A garden that began anew, as no copy was left on the device, has yet to be weighed against the back end's copy: until
-// a sign-in has seen what the back end holds, the garden is not sent to it, for it would go over one that may have
-// progress. Kept as "NAME.db.new-garden" beside the save, on the disk before the new garden is made, so that no kill
-// leaves a new garden without it.
+// A garden that began anew, as no copy was left on the device, or came back from its last good copy, which may be a won
+// level behind, has yet to be weighed against the back end's copy: until a sign-in has seen what the back end holds,
+// the garden is not sent to it, for it would go over one that may be newer. Kept as "NAME.db.new-garden" beside the
+// save, holding the time of the copy that came back (nothing for a new garden), on the disk before the garden is put in
+// place, so that no kill leaves one without it. A mark already there stays: the garden is unweighed since that loss.
 std::filesystem::path NewGardenMarkPath(const std::string& dbName);
 bool AwaitsBackEndCopy(const std::string& dbName);
+// Unix ms of the copy that the unweighed garden came back from; none for a garden begun anew.
+std::optional<std::int64_t> AwaitedCopyTakenAt(const std::string& dbName);
 // The back end's copy has been seen (and taken, when it had progress): the garden goes to the back end again.
 void BackEndCopySeen(const std::string& dbName);
 
