@@ -169,6 +169,12 @@ public:
             },
             10, "the pause");
     }
+    // Past the first pages and the count-down, then the pause.
+    void PauseInPlay() {
+        ClosePages();
+        Gone("PanelStart", 10);
+        TapPauseUntilItOpens();
+    }
 };
 
 const PauseOrder kPauseOrders[] = {
@@ -194,9 +200,7 @@ const PauseOrder kPauseOrders[] = {
     // The pause's own pages, away for 100 s on them, closed.
     {"AwayOnThePausesPages",
      [](HoopgrubPauseOrders& test) {
-         test.ClosePages();
-         test.Gone("PanelStart", 10);
-         test.TapPauseUntilItOpens();
+         test.PauseInPlay();
          test.Tap("PausePopup/Panel/Body/Help");
          test.Until("PanelTutorial/Panel/CloseHolder/Close", 2);
          test.Away(100);
@@ -206,9 +210,7 @@ const PauseOrder kPauseOrders[] = {
     // Resumed, then taps on the pause and the minimising during the 3, 2, 1; then paused again.
     {"PauseTapsAndAwayDuringTheResumesCountDown",
      [](HoopgrubPauseOrders& test) {
-         test.ClosePages();
-         test.Gone("PanelStart", 10);
-         test.TapPauseUntilItOpens();
+         test.PauseInPlay();
          test.Resume();
          test.Wait(0.5f);
          test.Tap("PanelScore/Pause");
@@ -221,9 +223,7 @@ const PauseOrder kPauseOrders[] = {
     // The quit question asked and declined.
     {"TheQuitQuestionDeclined",
      [](HoopgrubPauseOrders& test) {
-         test.ClosePages();
-         test.Gone("PanelStart", 10);
-         test.TapPauseUntilItOpens();
+         test.PauseInPlay();
          test.Tap("PausePopup/Panel/Home");
          test.Until("PanelConfirmQuit/Panel/No", 2);
          test.Tap("PanelConfirmQuit/Panel/No");
