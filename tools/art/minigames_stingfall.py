@@ -466,10 +466,9 @@ def tutorial():
 
 
 def hint():
-    """The count-down's hint picture: run with A and D, or the screen's halves."""
-    keys = lambda x, letter: [box(x, 120, 70, 70, 14, CREAM, width=5), line(letter, INK, 7)]
+    """The count-down's hint picture: a finger held on either half of the screen runs Bumble that way."""
     save(f"{SF}/sf_hint", 320, 220, embed(f"{SF}/sf_player.svg", 115, 60, 0.45),
-         keys(0, "M20 175L35 135L50 175M24 160h22"), keys(250, "M272 135v40h12q18 0 18-20t-18-20z"),
+         finger_on(40, 140, 0.6), finger_on(280, 140, 0.6),
          path("M112 150H80l12-12M80 150l12 12", "none", stroke="#ffb020", width=7), path("M208 150H240l-12-12M240 150l-12 12", "none", stroke="#ffb020", width=7))
 
 
