@@ -93,3 +93,7 @@ set_tests_properties(crash.kill PROPERTIES TIMEOUT 600)
 add_test(NAME crash.mutate COMMAND python3 ${PROJECT_SOURCE_DIR}/tools/crash/mutate_test.py
          --play $<TARGET_FILE:verdimere-play> --cases 9 --seconds 10)
 set_tests_properties(crash.mutate PROPERTIES TIMEOUT 600)
+
+# One word for each of the game's key terms in every language, lessons that name buttons by their labels, and one way
+# of speaking to the player in each language.
+add_test(NAME content.glossary COMMAND python3 ${PROJECT_SOURCE_DIR}/tools/content/glossary.py)

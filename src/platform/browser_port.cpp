@@ -18,13 +18,14 @@ std::string FileAddress(const std::filesystem::path& file) {
     return address;
 }
 
-void DesktopBrowser::Open(const std::string& address) {
+bool DesktopBrowser::Open(const std::string& address) {
     const char* driver = SDL_GetCurrentVideoDriver();
     const bool hasWindow = driver && std::string_view(driver) != "offscreen";
     const bool isWebPage =
         address.starts_with("https://") || address.starts_with("http://") || address.starts_with("file://");
-    if (hasWindow && isWebPage && SDL_OpenURL(address.c_str()) == 0) return;
+    if (hasWindow && isWebPage && SDL_OpenURL(address.c_str()) == 0) return true;
     base::LogWarning("Nothing on this machine opens \"{}\"", address);
+    return false;
 }
 
 }  // namespace platform

@@ -10,7 +10,8 @@ class BrowserPort {
 public:
     virtual ~BrowserPort() = default;
 
-    virtual void Open(const std::string& address) = 0;
+    // True when something on the device took the address; the caller tells the player when nothing did.
+    virtual bool Open(const std::string& address) = 0;
 };
 
 // The address of a file on this machine, for a browser: "file://" and its absolute path, with what an address may not
@@ -20,7 +21,7 @@ std::string FileAddress(const std::filesystem::path& file);
 // Web pages and files go to the desktop's browser while the game has a window. Anything else is only logged.
 class DesktopBrowser : public BrowserPort {
 public:
-    void Open(const std::string& address) override;
+    bool Open(const std::string& address) override;
 };
 
 }  // namespace platform

@@ -58,13 +58,21 @@ std::optional<MetaStoreProduct> MetaProductOf(const std::optional<platform::Stor
     return meta;
 }
 
-// A 4xx of the back end's own will not change by asking again, but for those that say to ask later: a lost session,
-// a slow request, a payment locked or not yet ready to be taken, too many requests. Anything else may change, and
-// leaves the order with the store.
+// The back end's words for a receipt that it refuses itself: one that is no store's receipt, or whose payment it has
+// taken already. No second sending changes that. Every other refusal (a route that is missing, a request it cannot
+// take now, a lost session) may change, and leaves the order with the store.
+constexpr std::string_view kReceiptRefusals[] = {"RECEIPT_INVALID", "INVALID_RECEIPT", "RECEIPT_USED",
+                                                 "RECEIPT_ALREADY_USED", "DUPLICATE_RECEIPT"};
+
 bool IsRefusedForGood(const ErrorResponse& error) {
-    constexpr int kAskLater[] = {401, 408, 423, 425, 429};
     return error.status >= 400 && error.status < 500 &&
-           std::ranges::find(kAskLater, error.status) == std::end(kAskLater);
+           std::ranges::find(kReceiptRefusals, base::ToUpper(base::Trim(error.error))) != std::end(kReceiptRefusals);
+}
+
+// A reply credits an order only when it says so and brings the balances after it; one that says anything else, or
+// nothing, has credited nothing that the game could show.
+bool ShowsCredit(const PurchaseItemResponse& reply) {
+    return base::ToUpper(base::Trim(reply.status)) == "SUCCESS" && reply.userProperty.has_value();
 }
 
 std::optional<base::Json> ParseObject(std::string_view text) {
@@ -225,6 +233,11 @@ void BrekIAPManager::SendOnlineOrder(const Order& order, int itemId, const Recei
         Owner::WholeRun(), PurchaseItemRequest{itemId, PurchaseItemExtraData{receipt.store, receipt.data}},
         APIConfig::Instance()->GetURI(RequestString::PURCHASE_ITEM),
         [finish, productId](const PurchaseItemResponse& reply) {
+            if (!ShowsCredit(reply)) {
+                base::LogWarning("[IAP] the back end answered the order of '{}' with status '{}'{} — nothing credited",
+                                 productId, reply.status, reply.userProperty ? "" : " and no balances");
+                return finish(OnlineAnswer::Kept, {});
+            }
             base::Log("[IAP] the back end credited the order of '{}'", productId);
             finish(OnlineAnswer::Credited, reply);
         },

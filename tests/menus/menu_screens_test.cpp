@@ -250,7 +250,11 @@ TEST_F(MenuTest, LinkingAnIdentityThatTheDeviceKnowsLeavesTheSaveOpen) {
 // player's; a setting may name the operator's page instead.
 struct RecordingBrowser : platform::BrowserPort {
     std::vector<std::string> opened;
-    void Open(const std::string& address) override { opened.push_back(address); }
+    bool opens = true;  // something on the device takes the address
+    bool Open(const std::string& address) override {
+        opened.push_back(address);
+        return opens;
+    }
 };
 
 TEST_F(MenuTest, ThePrivacyPolicyIsTheGamesOwnPageInThePlayersLanguage) {
@@ -277,6 +281,23 @@ TEST_F(MenuTest, ThePrivacyPolicyIsTheGamesOwnPageInThePlayersLanguage) {
     Tap("Settings/Policy");
     Wait(0.5f);
     EXPECT_EQ(browser.opened.back(), "https://garden.example/privacy");
+    EXPECT_FALSE(Shows("PopupMessage"));
+}
+
+// Where nothing on the device opens a page, the player is told so, and where the page is.
+TEST_F(MenuTest, APageThatNothingOpensIsToldWithWhereItIs) {
+    ArriveAt(7);
+    auto& browser = platform::Provide<platform::BrowserPort, RecordingBrowser>();
+    browser.opens = false;
+    Open("BtnSettings", "Settings");
+    Tap("Settings/Policy");
+    Until("PopupMessage/Message");
+    Expect("PopupMessage/Message", "Nothing on this device can open the page. You can find it here:\n" +
+                                       platform::FileAddress(engine::ContentRoot() / "pages" / "privacy_en.html")
+                                           .substr(std::string_view("file://").size()));
+    Tap("PopupMessage/Confirm");
+    Gone("PopupMessage");
+    EXPECT_TRUE(Shows("Settings"));
 }
 
 // The game's channels are offered once the settings name them, and lead there; one that they leave out is not.

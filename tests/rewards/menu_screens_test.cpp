@@ -8,6 +8,7 @@
 #include "engine/scene/signals.h"
 #include "engine/scene/templates.h"
 #include "engine/text/label.h"
+#include "engine/widgets/button.h"
 #include "offline/logic/daily_reward_catalog.h"
 #include "offline/logic/lucky_spin_catalog.h"
 #include "offline/logic/mission_catalog.h"
@@ -141,9 +142,13 @@ TEST_F(RewardsTest, WonLevelLightsTheBadgeAndItsMissionPaysOnceAndGoesLast) {
     EXPECT_FALSE(Shows("BtnMission/Badge"));
     MissionService::IncrementCounter(MissionCatalog::ActionCode::LEVEL_COMPLETION, 1);
     BrekNotiController::Instance()->GetUserData();
-    Play(
-        "until BtnMission/Badge\ntap BtnMission\nuntil Mission1/Claim\ntap Mission1/Claim\ntap Summary/Ok\ntap "
-        "ClaimAllDaily");
+    // "Claim all" is lit while a mission waits for its claim, and only then.
+    const auto claimAllLit = [] { return engine::FindNode("ClaimAllDaily")->Get<engine::Button>()->IsInteractable(); };
+    Play("until BtnMission/Badge\ntap BtnMission\nuntil Mission1/Claim");
+    EXPECT_TRUE(claimAllLit());
+    Play("tap Mission1/Claim\ntap Summary/Ok");
+    EXPECT_FALSE(claimAllLit());
+    Play("tap ClaimAllDaily");
     EXPECT_EQ(Balances().nectar, 100);
     EXPECT_FALSE(Shows("Summary"));
     Play("scroll List -30\nuntil Mission1/Got\ntap Mission/Back\ngone Mission\ngone BtnMission/Badge");

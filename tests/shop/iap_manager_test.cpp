@@ -220,7 +220,8 @@ TEST_F(IapManagerTest, OrdersNobodyWaitsForAreQueuedAndTheTapKeepsWaiting) {
 }
 
 // Online the back end keeps the books: the order of the waiting tap goes to it under the id of its store transaction,
-// and is confirmed only once the back end has credited it, or refused it for good. Any other order waits for recovery.
+// and is confirmed only once a reply shows what it credited, or refuses the receipt itself. Any other order waits for
+// recovery.
 TEST_F(IapManagerTest, OnlineAnOrderStaysWithTheStoreUntilTheBackEndHasCreditedIt) {
     StartOnStage();
     BrekOfflineModeGate::SetIsEnabled(false);
@@ -249,7 +250,21 @@ TEST_F(IapManagerTest, OnlineAnOrderStaysWithTheStoreUntilTheBackEndHasCreditedI
          {.status = 425, .body = R"({"status": 425, "error": "TOO_EARLY"})"},
          "PURCHASE_PENDING_RETRY;",
          false},
-        {"a refusal for good",
+        {"a missing route",
+         {.status = 404, .body = R"({"status": 404, "error": "Not Found"})"},
+         "PURCHASE_PENDING_RETRY;",
+         false},
+        {"a refusal that names no receipt",
+         {.status = 409, .body = R"({"status": 409, "error": "Conflict"})"},
+         "PURCHASE_PENDING_RETRY;",
+         false},
+        {"a reply that says it failed",
+         {.body = R"({"status": "FAILED", "userProperty": {"flower": 999}})"},
+         "PURCHASE_PENDING_RETRY;",
+         false},
+        {"a reply without the balances", {.body = R"({"status": "SUCCESS"})"}, "PURCHASE_PENDING_RETRY;", false},
+        {"an empty reply", {.body = "{}"}, "PURCHASE_PENDING_RETRY;", false},
+        {"a receipt refused for good",
          {.status = 400, .body = R"({"status": 400, "error": "RECEIPT_INVALID"})"},
          "PURCHASE_REFUSED;",
          true},

@@ -7,6 +7,7 @@
 #include "engine/widgets/scroll_view.h"
 #include "platform/browser_port.h"
 #include "platform/ports.h"
+#include "platform/settings.h"
 #include "support/game_test.h"
 #include "ui/messages.h"
 #include "ui/popups/popup_manager.h"
@@ -129,11 +130,31 @@ TEST_F(PopupsTest, AnOfferLeadsToTheShopAtItsCurrency) {
 }
 
 TEST_F(PopupsTest, AnOfferNamesItsCurrencyInThePlayersLanguage) {
+    platform::Settings().host = "http://127.0.0.1:1";  // flower is offered where a back end sells it
     SetTextLanguage(Language::Russian);
     Popups().ShowPopUpOfferBuyResource(BrekConstant::CurrencyType::FLOWER);
     Until("PopupMessage");
     Expect("Message", "Не хватает: Цветы.\nКупить ещё Цветы?");
     SetTextLanguage(Language::English);
+    platform::Settings().host.clear();
+}
+
+// Flower is sold only for money, through the back end: without one, running short of it is said, and nothing is offered
+// that could only say it needs the server.
+TEST_F(PopupsTest, WithoutABackEndRunningShortOfFlowerOffersNoShop) {
+    ASSERT_TRUE(platform::Settings().host.empty());
+    bool shopOpened = false;
+    Signals::OpenShop.Stream().Subscribe(this, [&](const engine::Signal&) { shopOpened = true; });
+    Popups().ShowPopUpOfferBuyResource(BrekConstant::CurrencyType::FLOWER);
+    Until("PopupMessage");
+    Expect("Message",
+           "Not enough Flower.\nFlower is sold for money through the game's server, and this copy of the "
+           "game is not connected to one.");
+    EXPECT_FALSE(Shows("\"Yes\""));
+    Tap("\"OK\"");
+    Gone("PopupMessage");
+    EXPECT_FALSE(shopOpened);
+    EXPECT_FALSE(Shows("PopupShop"));
 }
 
 TEST_F(PopupsTest, AHintStandsBesideItsPlaceAndGoesByItself) {
@@ -164,7 +185,10 @@ TEST_F(PopupsTest, AVolumeSliderSavesItsValueAndSwitchesOffAtZero) {
 
 TEST_F(PopupsTest, TheUpdatePromptOpensTheStoreAndStays) {
     struct Browser : platform::BrowserPort {
-        void Open(const std::string& address) override { opened += address; }
+        bool Open(const std::string& address) override {
+            opened += address;
+            return true;
+        }
         std::string opened;
     };
     const Browser& browser = platform::Provide<platform::BrowserPort, Browser>();

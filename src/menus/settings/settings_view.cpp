@@ -58,8 +58,12 @@ std::string VersionText() {
 // The columns of content/text: the privacy page of each language is named by its column.
 constexpr const char* kPageLanguages[] = {"en", "vi", "id", "fil", "th", "zh", "ru", "pt"};
 
+// Where nothing opens a page (no browser, no window), the player is told where it is instead.
 void OpenPage(const std::string& address) {
-    platform::Use<platform::BrowserPort>().Open(address);
+    if (platform::Use<platform::BrowserPort>().Open(address)) return;
+    const std::string_view shown =
+        std::string_view(address).starts_with("file://") ? std::string_view(address).substr(7) : address;
+    BrekPopupManager::Instance()->ShowMessage(Tr("NOTICE"), Tr("PAGE_CANNOT_OPEN", shown));
 }
 
 // The settings may name a page of the operator's; else the one that comes with the game, in the player's language.

@@ -101,6 +101,7 @@ void MissionView::SelectTab(MissionType kind) {
     if (TabOf(kind).isLoaded) return RebuildList();
     _missions.clear();
     _list->Reload();
+    ShowQuickClaims();
     BrekMissionController::Instance()->SendAPIGetDataTypeMission(kind, base::Owned(this, [this, kind] {
                                                                      TabOf(kind).isLoaded = true;
                                                                      RebuildList();
@@ -114,6 +115,20 @@ void MissionView::RebuildList() {
     _list->Reload();
     _daily.dot->SetActive(missions->daily.claimable);
     _achievement.dot->SetActive(missions->achievement.claimable);
+    ShowQuickClaims();
+}
+
+// "Claim all" is lit only while its tab has a mission done and not yet claimed, or the lesson asks for a tap on it.
+void MissionView::ShowQuickClaims() {
+    const auto missions = BrekDataManager::Instance()->GetMissionData();
+    for (const MissionType kind : {DAILY, ACHIEVEMENT}) {
+        const MissionGroup* group = missions->GroupOf(kind);
+        const bool anyDone =
+            TabOf(kind).isLoaded && group && std::ranges::any_of(group->missions, [](const MissionData& mission) {
+                return mission.statusEnum == Status::COMPLETED;
+            });
+        TabOf(kind).quickClaim->SetInteractable(anyDone || (kind == DAILY && _tutorialQuickClaimDailyCallback));
+    }
 }
 
 float MissionView::GetCellViewSize(int) {
@@ -169,6 +184,7 @@ void MissionView::Claim(const std::vector<int>& ids, std::string eventName, Acti
 
 void MissionView::ConfirmTutorialQuickClaimDaily() {
     if (const Action confirm = std::exchange(_tutorialQuickClaimDailyCallback, {})) confirm();
+    ShowQuickClaims();
 }
 
 // ---- Shortcuts ----

@@ -27,7 +27,10 @@ public:
     engine::Button* ButtonQuickClaimDaily() const { return _daily.quickClaim.Get(); }
     void OnClickQuickClaimDailyMission() { QuickClaim(MissionType::DAILY); }
     // It runs once the quick claim has finished, or at once when there was nothing to claim.
-    void SetTutorialQuickClaimDailyCallback(Action action) { _tutorialQuickClaimDailyCallback = std::move(action); }
+    void SetTutorialQuickClaimDailyCallback(Action action) {
+        _tutorialQuickClaimDailyCallback = std::move(action);
+        ShowQuickClaims();
+    }
     void ConfirmTutorialQuickClaimDaily();
     // The room of the left column between the tabs and the daily quick claim, clear of the list, in world units.
     base::Rect RoomAboveQuickClaimDaily() const;
@@ -44,6 +47,7 @@ private:
     MissionTab& TabOf(MissionType kind) { return kind == MissionType::DAILY ? _daily : _achievement; }
     void SelectTab(MissionType kind);
     void RebuildList();
+    void ShowQuickClaims();
 
     void ClaimOne(int missionId);
     void QuickClaim(MissionType kind);

@@ -8,6 +8,7 @@
 #include "engine/scene/register.h"
 #include "engine/scene/signals.h"
 #include "ui/messages.h"
+#include "ui/popups/back_end_needed.h"
 #include "ui/popups/popup_loading.h"
 #include "ui/popups/popup_message.h"
 #include "ui/popups/popup_powerup_message.h"
@@ -77,6 +78,12 @@ void BrekPopupManager::ShowMessage(std::string title, std::string message, BrekC
 }
 
 void BrekPopupManager::ShowPopUpOfferBuyResource(CurrencyType currency) {
+    // Flower is sold only for money, through the back end: without one there is nothing to offer.
+    if (currency == CurrencyType::FLOWER && !BackEnd::IsSet()) {
+        ShowMessage(Tr("NOTICE"), Tr("INSUFFICIENT_FLOWER_NEEDS_SERVER"), BrekConstant::ButtonMessage::Ok,
+                    IconOf(currency), true, {}, kOfferTextSize);
+        return;
+    }
     // The currency's own name, in the player's language: its key is the currency's code.
     const std::string name = Tr(base::EnumName(currency));
     OfferToBuy(currency, Tr("INSUFFICIENT_DO_YOU_WANT_TO_PURCHASE_MORE", name, name));

@@ -169,6 +169,17 @@ TEST_F(LoadoutTest, WithoutABackEndAHireSaysThatItNeedsTheServerAndPlaysNoAd) {
     EXPECT_NE(Player().GetTowerData()->RentTowers().at(1)->status, TowerStatus::kRented);
 }
 
+// Nor does the Rent tab lead to towers that only the server could hire: with none hired yet, it says so at once and the
+// towers stay on show.
+TEST_F(LoadoutTest, WithoutABackEndARentTabWithNothingHiredSaysSoAndStaysShut) {
+    Given("level=4");
+    OpenLoadout(4);
+    for (const auto& record : Player().GetTowerData()->RentTowers()) record->status = TowerStatus::kUnblocked;
+    Play("tap TabRent\nuntil text:RENT_NEEDS_SERVER 5\ntap PopupMessage/Confirm\ngone PopupMessage");
+    EXPECT_TRUE(Shows("OwnedTowers/Name"));
+    EXPECT_FALSE(Shows("RentTowers/Pane"));
+}
+
 TEST_F(LoadoutTest, LevellingAndBoostingArePaidForAndShown) {
     Given("level=1 genes=500 nectar=2000 boosters=0");
     OpenLoadout(1);

@@ -4,12 +4,15 @@
 #include "battle/prep_results/loadout/power_ups/loadout_power_ups.h"
 #include "battle/prep_results/loadout/rent/loadout_rent.h"
 #include "battle/prep_results/loadout/towers/loadout_towers.h"
+#include "core/player/data_manager.h"
+#include "core/player/tower_data.h"
 #include "core/units/enemy_wave_list.h"
 #include "engine/scene/register.h"
 #include "engine/scene/signals.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/toggle.h"
 #include "ui/loadout_signals.h"
+#include "ui/popups/back_end_needed.h"
 
 namespace game {
 namespace {
@@ -20,6 +23,13 @@ constexpr float kPowerUpSlots = 3;
 void ShowShortcut(Node& shortcut, bool shown, std::size_t filledSlots, float slots) {
     shortcut.SetActive(shown);
     shortcut.SetAnchors({static_cast<float>(filledSlots) / slots, 0}, {1, 1});
+}
+
+bool AnyTowerHired() {
+    for (const auto& record : BrekDataManager::Instance()->GetTowerData()->RentTowers()) {
+        if (record && (record->IsOwned() || record->status == TowerStatus::kRented)) return true;
+    }
+    return false;
 }
 
 LoadoutTab TabNumbered(int number) {
@@ -68,6 +78,10 @@ engine::Toggle& LoadoutTabs::ToggleOf(LoadoutTab tab) const {
 
 void LoadoutTabs::OnOpened(LoadoutTab tab) {
     using enum LoadoutTab;
+    // Only the game's server hires towers out: without one, a tab that holds no tower hired already says so at once,
+    // and the one open before stays.
+    if (tab == Rent && !AnyTowerHired() && BackEnd::TellIfMissing("RENT_NEEDS_SERVER")) return Open(_open);
+    _open = tab;
     ShowShortcut(*btnTurnOnTabTower, tab != Towers, Get<LoadoutTowers>()->Selected().size(), kTowerSlots);
     ShowShortcut(*btnTurnOnTabPowerUp, tab != PowerUps, Get<LoadoutPowerUps>()->Selected().size(), kPowerUpSlots);
     _borderSelectTower->SetActive(tab == Towers && !IsTowerlessLevel());

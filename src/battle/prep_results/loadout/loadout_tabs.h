@@ -36,6 +36,7 @@ private:
     Ref<engine::Toggle> _tabRentTower;
     Ref<Node> _borderSelectTower;
     Ref<Node> _borderSelectPowerUp;
+    LoadoutTab _open = LoadoutTab::Towers;
 };
 
 }  // namespace game
