@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "backend/records/usd_decimal.h"
+#include "core/text/language.h"
 #include "shop/logic/shop_offer_resolver.h"
 #include "shop/logic/shop_texts.h"
 
@@ -54,7 +55,17 @@ TEST(ShopTexts, CountdownsAmountsAndBadges) {
                                        {100, "100"},
                                        {3900, "3,900"},
                                        {1300000, "1,300,000"}})
-        EXPECT_EQ(ShopAmountText::Of(amount), text);
+        EXPECT_EQ(ShopAmountText::Of(amount, Language::English), text);
+    // Each language groups the thousands as its own texts do.
+    for (const auto& [language, text] : {std::pair<Language, const char*>{Language::Portuguese, "1.300.000"},
+                                         {Language::Vietnamese, "1.300.000"},
+                                         {Language::TraditionalChinese, "1,300,000"},
+                                         {Language::Russian, "1\u00a0300\u00a0000"}})
+        EXPECT_EQ(ShopAmountText::Of(1300000, language), text) << base::EnumName(language);
+    // Russian leaves four digits whole, as Portuguese does not.
+    EXPECT_EQ(ShopAmountText::Of(5000, Language::Russian), "5000");
+    EXPECT_EQ(ShopAmountText::Of(10000, Language::Russian), "10\u00a0000");
+    EXPECT_EQ(ShopAmountText::Of(5000, Language::Portuguese), "5.000");
     EXPECT_EQ(OfferBadgeText::Format("", 25), "-25%");
     EXPECT_EQ(OfferBadgeText::Format("{0}% off", 25), "25% off");
     EXPECT_EQ(OfferBadgeText::Format("{0", 25), "-25%");

@@ -4,6 +4,8 @@
 
 #include <functional>
 
+#include "core/text/number_grouping.h"
+#include "core/text/texts.h"
 #include "store/logic/clamped_math.h"
 
 namespace game {
@@ -48,12 +50,19 @@ IapPurchaseOutcome IapPurchaseOutcomeRule::Decide(IapPurchaseStatus status, bool
             .MarksBonusUsed = !granted.HasRemoveAds};
 }
 
-std::string ShopAmountText::Of(std::int64_t amount) {
+std::string ShopAmountText::Of(std::int64_t amount, Language language) {
     constexpr int kGroupDigits = 3;
     std::string text = amount < 0 ? fmt::format("{:03}", amount) : fmt::format("{:02}", amount);
     const int firstDigit = amount < 0 ? 1 : 0;
-    for (auto at = std::ssize(text) - kGroupDigits; at > firstDigit; at -= kGroupDigits) text.insert(at, ",");
+    const DigitGrouping grouping = DigitGroupingOf(language);
+    if (std::ssize(text) - firstDigit < grouping.fewestDigits) return text;
+    const std::string separator(grouping.separator);
+    for (auto at = std::ssize(text) - kGroupDigits; at > firstDigit; at -= kGroupDigits) text.insert(at, separator);
     return text;
+}
+
+std::string ShopAmountText::Of(std::int64_t amount) {
+    return Of(amount, TextLanguage());
 }
 
 }  // namespace game

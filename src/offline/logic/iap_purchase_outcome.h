@@ -7,6 +7,7 @@
 #include <string>
 
 #include "base/named_enum.h"
+#include "core/text/language.h"
 #include "store/logic/iap_granted_items.h"
 
 namespace game {
@@ -60,7 +61,9 @@ IapPurchaseOutcome Decide(IapPurchaseStatus status, bool fresh, std::optional<bo
 
 namespace ShopAmountText {
 inline constexpr std::string_view Format = "0,0";
-std::string Of(std::int64_t amount);  // "2,500", and never fewer than two digits
+// "2,500" in English, "2.500" in Portuguese, and never fewer than two digits. Without a language, in the texts' own.
+std::string Of(std::int64_t amount, Language language);
+std::string Of(std::int64_t amount);
 }  // namespace ShopAmountText
 
 }  // namespace game
