@@ -4,6 +4,7 @@
 #include "battle/towers/tower_controller.h"
 #include "core/player/data_manager.h"
 #include "core/player/power_up_data.h"
+#include "core/player/tower_cost_tables.h"
 #include "core/player/tower_data.h"
 #include "core/text/texts.h"
 #include "core/units/tower.h"
@@ -77,6 +78,27 @@ TEST_F(SkillTreeTextTest, AFinishedTreeSaysSoInThePlayersLanguage) {
     EXPECT_EQ(SkillTreeLevelText(&learning), "4");
     EXPECT_EQ(SkillTreeLevelText(&finished), "МАКС");
     SetTextLanguage(Language::English);
+}
+
+// The price that the collection shows for a tower's next level is the price that levelling it takes, both from the
+// device's one table of tower costs, whatever that table holds.
+class TowerPriceTest : public support::GameTest {};
+
+TEST_F(TowerPriceTest, ALevelUpCostsWhatItsButtonShows) {
+    BeforeEachStart(
+        [] { TowerCosts().levelPrices = {0, 13, 17, 19, 23, 29, 31, 37, 41, 43, 47, 53, 59, 61, 67, 71, 73, 79}; });
+    Play("given level=10 genes=100 away=0\nuntil MainMenu\ngone PopupLoading");
+    Play("tap BtnGallery\nuntil Gallery\nwait 1.5\ntap TOWER_CATERPILLAR\nwait 1");
+    for (const int price : {13, 17}) {
+        SCOPED_TRACE(price);
+        const int genes = Player().GetUserData()->Genes();
+        const int level = Record(kCaterpillar).currentTowerlevel;
+        EXPECT_EQ(TextOf("LevelUp/Price"), std::to_string(price));
+        Play("tap LevelUp\nwait 1");
+        EXPECT_EQ(Record(kCaterpillar).currentTowerlevel, level + 1);
+        EXPECT_EQ(Player().GetUserData()->Genes(), genes - price);
+        EXPECT_EQ(TextOf("Balances/Genes/Amount"), std::to_string(genes - price));
+    }
 }
 
 // What the collection pays for is what the battle fields.

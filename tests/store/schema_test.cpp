@@ -110,9 +110,8 @@ TEST_F(SchemaTest, ADamagedSaveIsNamedAndLeftAlone) {
     for (const size_t intact : {size_t{0}, kHeaderBytes}) {
         const std::string damaged = whole.substr(0, intact) + std::string(whole.size() - intact, 'x');
         base::ReplaceFile(SchemaBootstrap::UserDbPath("broken.db"), damaged);
-        EXPECT_THAT([] { SnapshotStore::OpenForUser("broken.db"); },
+        EXPECT_THAT([] { SchemaBootstrap::OpenUserDb("broken.db"); },
                     testing::ThrowsMessage<StoreError>(testing::HasSubstr("broken.db' is damaged")));
-        EXPECT_FALSE(SnapshotStore::IsOpen());
         EXPECT_TRUE(base::ReadFile(SchemaBootstrap::UserDbPath("broken.db")) == damaged);
     }
 }

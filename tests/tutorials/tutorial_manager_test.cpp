@@ -340,19 +340,41 @@ TEST_F(TutorialManagerTest, ATextTappedAwayLetsTheTapThroughAndAControlKeepsItsO
     EXPECT_EQ(Tutorials().ActiveCode(), L2_POLLENIZER_HIGHLIGHT);
 }
 
-// The popping seed's finger walks with the pest, and waits on the lawn's last column while the pest is still coming
-// in.
-TEST_F(TutorialManagerTest, TheSeedsFingerFollowsThePestOnTheLawn) {
+// The popping seed's finger walks with the pest on the lawn, where the seed can reach it. While no live pest is there,
+// one still coming in or one that a tower got first, it waits out of sight: a seed thrown where it showed would be
+// spent on an empty tile.
+TEST_F(TutorialManagerTest, TheSeedsFingerPointsOnlyAtALivePestOnTheLawn) {
     level = 7;
     StartBattle();
     const auto pest = Spawn("ENEMY_APHID", 9.6f, 2);
     Tutorials().Trigger(L7_ENEMY_TARGET);
     Frames();
-    ASSERT_TRUE(Pointed());
-    ExpectNear(Pointed()->at, engine::Camera::Main()->WorldToScreen({8, 2}), 4);
+    EXPECT_FALSE(Pointed()) << "a pest still coming in";
     pest->GetNode()->SetPosition({5.4f, 2});
     Frames();
+    ASSERT_TRUE(Pointed());
     ExpectNear(Pointed()->at, engine::Camera::Main()->WorldToScreen({5.4f, 2}), 4);  // it has walked on a little
+    pest->TakeDamage(1e6f);
+    Frames();
+    EXPECT_FALSE(Pointed()) << "a pest that a tower got first";
+    Spawn("ENEMY_APHID", 7.5f, 3);
+    Frames();
+    ASSERT_TRUE(Pointed());
+    ExpectNear(Pointed()->at, engine::Camera::Main()->WorldToScreen({7.5f, 3}), 4);
+}
+
+// A wave that comes while a lesson's words stand where its banner would cross them holds its banner until they have
+// been read; the banner of the first wave on level 1 stands clear of the words and comes with them.
+TEST_F(TutorialManagerTest, AWavesBannerWaitsForTheLessonsWordsThatItWouldCross) {
+    level = 7;
+    StartBattle(R"({"timeCountDownFirstWave": 3, "enemyWaves": [["APHID; lane 2"], ["APHID"]]})");
+    Tutorials().Trigger(L7_RESUME_WAVE);
+    Until("text:TUTORIAL_V2_L7_RESUME_WAVE");
+    Until([] { return !Battle().WaveManager()->EnemiesInstance().empty(); }, 10, "the first wave");
+    Wait(0.5f);
+    EXPECT_FALSE(Shows("WaveStatus/Status")) << "the banner crossed the words";
+    Tap("lesson:tap");
+    Until("WaveStatus/Status", 2);
 }
 
 }  // namespace

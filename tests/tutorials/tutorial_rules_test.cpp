@@ -38,7 +38,7 @@ TEST(TutorialOverlayYieldTest, StepsAsideForItsPopupsAndTheirCopies) {
     EXPECT_EQ(TutorialOverlayYield::Reconcile(false, true), TutorialOverlayYield::Transition::Hide);
     EXPECT_EQ(TutorialOverlayYield::Reconcile(true, false), TutorialOverlayYield::Transition::Restore);
     EXPECT_EQ(TutorialOverlayYield::Reconcile(true, true), TutorialOverlayYield::Transition::None);
-    EXPECT_EQ(TutorialOverlayYield::YieldPopupNames().size(), 13u);
+    EXPECT_EQ(TutorialOverlayYield::YieldPopupNames().size(), 14u);
 }
 
 TEST(TextBoxTailTest, StandsOnTheSideThatFacesTheTarget) {

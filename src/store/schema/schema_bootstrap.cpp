@@ -66,6 +66,13 @@ std::unique_ptr<SqlConnection> OpenOrMake(const std::filesystem::path& file, voi
     return OpenMade(file, migrate);
 }
 
+std::filesystem::path FreeAsideName(const std::filesystem::path& file) {
+    for (int number = 1;; ++number) {
+        const std::filesystem::path name = fmt::format("{}.damaged-{}", file.string(), number);
+        if (!std::filesystem::exists(name)) return name;
+    }
+}
+
 }  // namespace
 
 const std::filesystem::path& BasePath() {
@@ -107,6 +114,30 @@ std::unique_ptr<SqlConnection> OpenAppMeta(const FirstRows& firstRows) {
 
 std::unique_ptr<SqlConnection> OpenUserDb(const std::string& dbName) {
     return OpenOrMake(UserDbPath(dbName), SchemaMigrations::RunPerUser, {});
+}
+
+std::filesystem::path SetAside(const std::filesystem::path& file) {
+    try {
+        const std::filesystem::path aside = FreeAsideName(file);
+        for (const char* ending : {"-wal", "-shm", ""}) {
+            if (std::filesystem::exists(file.string() + ending))
+                std::filesystem::rename(file.string() + ending, aside.string() + ending);
+        }
+        platform::SyncFolder(file.parent_path());
+        return aside;
+    } catch (const std::filesystem::filesystem_error& error) {
+        FailOnDisk(error);
+    }
+}
+
+// A page too damaged to be read stops the check itself.
+bool IsWhole(SqlConnection& connection) {
+    try {
+        return connection.Scalar("PRAGMA quick_check;").AsText() == "ok";
+    } catch (const StoreError& error) {
+        if (error.trouble) throw;
+        return false;
+    }
 }
 
 void ApplyPragmas(SqlConnection& connection) {
