@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "base/files.h"
+#include "platform/disk_flush.h"
 #include "store/device/app_meta_store.h"
 #include "store/schema/migration.h"
 #include "store/schema/schema_bootstrap.h"
@@ -83,6 +84,19 @@ TEST_F(SchemaTest, ASaveCutOffAsItWasMadeOpensWhole) {
         SnapshotStore::Close();
     }
     EXPECT_FALSE(std::filesystem::exists(SchemaBootstrap::UserDbPath("drafted.db.new")));
+}
+
+// A new save, and the device's database, take their names only once they are whole, and the names are on the disk
+// before either is used: a power cut then leaves the whole file under its name, never a draft that passes for none.
+TEST_F(SchemaTest, ANewDatabasesNameIsOnTheDiskBeforeItIsUsed) {
+    using Flushes = std::vector<std::filesystem::path>;
+    platform::RecordDiskFlushes(true);
+    SchemaBootstrap::OpenUserDb("new.db");
+    EXPECT_EQ(platform::TakeDiskFlushes(), Flushes{SchemaBootstrap::UsersDirPath()});
+    SchemaBootstrap::OpenAppMeta();
+    EXPECT_EQ(platform::TakeDiskFlushes(), Flushes{SchemaBootstrap::AppMetaPath().parent_path()});
+    SchemaBootstrap::OpenUserDb("new.db");  // made already
+    EXPECT_EQ(platform::TakeDiskFlushes(), Flushes{});
 }
 
 TEST_F(SchemaTest, AFailingStepLeavesNoTraceAndStopsThoseAfterIt) {

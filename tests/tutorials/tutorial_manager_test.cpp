@@ -183,6 +183,62 @@ TEST_F(TutorialManagerTest, TheWavesWaitThroughTheLessonAndOnlyTheFinishedSetIsK
     Gone("TutorialOverlay/Content");
 }
 
+// A text that has just come up is not taken by a quick second tap, nor by Skip: the tap that ended the text before
+// it, repeated at once, would send this one away unread. After its dwell a tap goes on.
+TEST_F(TutorialManagerTest, ANewTextIgnoresTapsAndSkipThroughItsDwell) {
+    level = 4;
+    OpenLoadout();
+    TutorialEventBus::Publish(TutorialEventType::PlayClicked);
+    _loadout->GetNode()->SetActive(false);
+    Wait(kCountDownSeconds);
+    Battle().StartGamePlay();
+    Frames();
+    ASSERT_EQ(Tutorials().ActiveCode(), L4_AREA_TOWER_HIGHLIGHT);
+    TapOn();
+    ASSERT_EQ(Tutorials().ActiveCode(), L4_TYPES_TABLE);
+    Wait(0.15f);  // some 0.2 s after the text came up
+    Tap("TutorialOverlay/TapToNext");
+    EXPECT_EQ(Tutorials().ActiveCode(), L4_TYPES_TABLE);
+    Tap("TutorialOverlay/Skip");
+    EXPECT_EQ(Tutorials().ActiveCode(), L4_TYPES_TABLE);
+    EXPECT_FALSE(IsStored("L4_MAIN"));
+    Wait(TutorialOverlay::TextTapDwell - 0.15f);
+    Tap("TutorialOverlay/TapToNext");
+    EXPECT_EQ(Tutorials().ActiveCode(), L4_WAVE_START);
+}
+
+// The lessons' cool-downs, as long as they are meant to be: a set's first step takes no tap for 0.75 s, whether the
+// set begins with the loadout or after a skipped one, and the lesson coming back after the pause takes none for 0.35 s.
+TEST_F(TutorialManagerTest, ASetsFirstStepWaitsThreeQuartersOfASecondAndTheLessonBackFromAPauseAThird) {
+    // From the next frame on, how long the gate stays shut once it has shut.
+    const auto lockedFor = [&] {
+        for (int frame = 0; frame < 120 && !Tutorials().IsInputLocked(); ++frame) Frames(1);
+        int frames = 0;
+        while (Tutorials().IsInputLocked() && frames < 300) {
+            Frames(1);
+            ++frames;
+        }
+        return frames / 60.0f;
+    };
+    level = 2;
+    loadout = {"TOWER_CATERPILLAR", "TOWER_MILKWEED"};
+    OpenLoadout();
+    ASSERT_EQ(Tutorials().ActiveCode(), L2_UPGRADE_BUTTON);
+    EXPECT_NEAR(lockedFor(), 0.75f, 0.05f);
+    Tutorials().OnClickSkipButton();
+    ASSERT_EQ(Tutorials().ActiveCode(), L2_PLAY_BUTTON);
+    EXPECT_NEAR(lockedFor(), 0.75f, 0.05f);
+    PressPlay();
+    ASSERT_EQ(Tutorials().ActiveCode(), L2_GAMEPLAY_START);
+    Wait(1);
+    Tap("Pause");
+    Until("PopupPauseGame/Resume");
+    Wait(0.5f);
+    Tap("PopupPauseGame/Resume");
+    EXPECT_NEAR(lockedFor(), 0.35f, 0.05f);
+    EXPECT_EQ(Tutorials().ActiveCode(), L2_GAMEPLAY_START);
+}
+
 // Skip ends the set that runs and lets the battle go; a set dropped half-way is not kept and starts again whole.
 TEST_F(TutorialManagerTest, SkipKeepsTheSetAndLetsTheBattleGoWhileADroppedSetStartsAgain) {
     level = 2;

@@ -2,6 +2,7 @@
 
 #include "base/global.h"
 #include "platform/device.h"
+#include "platform/disk_flush.h"
 #include "store/logic/compact_guid.h"
 #include "store/schema/migration.h"
 #include "store/sql/sql_connection.h"
@@ -47,7 +48,7 @@ void MakeUnderDraft(const std::filesystem::path& file, void (*migrate)(SqlConnec
         connection->PutOnDisk();
     }  // closed, as its journal goes by the draft's name
     std::filesystem::rename(draft, file);
-    platform::SyncFolder(file.parent_path());
+    platform::FlushFolder(file.parent_path());
 }
 
 // An empty file under its own name is damaged, and the database would drop the journal that may still hold it.
@@ -123,7 +124,7 @@ std::filesystem::path SetAside(const std::filesystem::path& file) {
             if (std::filesystem::exists(file.string() + ending))
                 std::filesystem::rename(file.string() + ending, aside.string() + ending);
         }
-        platform::SyncFolder(file.parent_path());
+        platform::FlushFolder(file.parent_path());
         return aside;
     } catch (const std::filesystem::filesystem_error& error) {
         FailOnDisk(error);
