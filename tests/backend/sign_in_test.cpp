@@ -31,6 +31,9 @@ protected:
             "userProperty": {"flower": 900}, "userInfo": {"languageCode": "ru_RU"}})" +
                more + "}";
     }
+
+    // `when` as the player's language writes the back end's time.
+    void ANewGardenWaitsForTheBackEndsCopy(TestBackend& backend, const std::string& when);
 };
 
 TEST_F(SignIn, AGuestKeepsOneSaveUntilTheAccountIsDeleted) {
@@ -67,6 +70,21 @@ TEST_F(SignIn, AFirstSignInCutShortOnceItsSaveIsMadeLosesNothing) {
     EXPECT_EQ(Flower(), kStarterFlower);
     EXPECT_FALSE(SnapshotStore::ReadActiveTowers().empty());
     EXPECT_EQ(SavedLogin::Kind(), LoginType::GUEST);
+}
+
+// A first sign-in killed while its save was being made leaves the account recorded and only the save's draft: the next
+// one makes the save, and tells of no loss, for nothing was lost.
+TEST_F(SignIn, AFirstSignInKilledWhileItsSaveIsMadeTellsOfNoLoss) {
+    PlayAsGuest();
+    const std::filesystem::path save = SchemaBootstrap::UsersDirPath() / AppMetaStore::ResolveActiveDbName();
+    Quit();
+    std::filesystem::remove(save.string() + ".last-good");
+    std::filesystem::rename(save, save.string() + ".new");  // as the kill left it, before the draft took its name
+
+    UntilMainMenu();
+    EXPECT_FALSE(Shows("PopupMessage"));
+    EXPECT_EQ(Flower(), kStarterFlower);
+    EXPECT_FALSE(std::filesystem::exists(save.string() + ".new-garden"));
 }
 
 // Once the veil has gone the buttons are bare until the main menu comes; tapping one then signs in no second time.
@@ -498,6 +516,77 @@ TEST_F(SignIn, AGuestWhoseSaveIsLostWithItsCopyGetsTheBackEndsGardenBack) {
     Tap("PopupMessage/Panel/Body/Buttons/Confirm");
     UntilMainMenu();
     EXPECT_EQ(Flower(), 900);
+}
+
+// A new garden that began with no copy left anywhere on the device goes to the back end only once a sign-in has seen
+// the back end's copy: it is played then when it has progress, and none of the new garden is ever sent over it.
+void SignIn::ANewGardenWaitsForTheBackEndsCopy(TestBackend& backend, const std::string& when) {
+    SetFlower(777);
+    Wait(61);
+    ASSERT_EQ(backend.Received(kSnapshot).size(), 1u);
+    const std::filesystem::path save = SchemaBootstrap::UsersDirPath() / AppMetaStore::ResolveActiveDbName();
+    const std::string thisDevice = APIUtils::GetDeviceId();  // which sent the back end its garden
+    Quit();
+    std::filesystem::remove(save);
+    std::filesystem::remove(save.string() + ".last-good");
+
+    backend.Answer(kLogin, {{.drop = true}});  // the sign-in gets no answer, yet the stored token pushes
+    Dismiss(Tr("SAVE_MISSING_NEW_GARDEN"));
+    UntilMainMenu();
+    EXPECT_EQ(Flower(), kStarterFlower);
+    ASSERT_TRUE(Push().IsTicking());
+    SetFlower(kStarterFlower + 5);
+    Wait(125);
+    Relaunch();  // still no answer
+    Wait(125);
+    EXPECT_EQ(backend.Received(kSnapshot).size(), 1u) << "the new garden was sent before the back end's copy was seen";
+
+    Quit();
+    backend.AnswerJson(kLogin, LoginAnswer("session-token-1", "USER0001",
+                                           SnapshotBy(thisDevice, R"(, "updatedAt": "2026-06-11T08:30:00Z")")));
+    Until("PopupMessage");
+    Expect("PopupMessage", Tr("SAVE_MISSING_BROUGHT_BACK", when));
+    Tap("PopupMessage/Panel/Body/Buttons/Confirm");
+    UntilMainMenu();
+    EXPECT_EQ(Flower(), 900);
+    SetFlower(901);
+    Wait(61);
+    const std::vector<TestBackend::Request> pushes = backend.Received(kSnapshot);
+    ASSERT_EQ(pushes.size(), 2u) << "the back end's garden goes to it again";
+    EXPECT_EQ(pushes.back().Json().at_pointer("/sections/userProperty/flower"), 901);
+    Relaunch();
+    EXPECT_FALSE(Shows("PopupMessage")) << "told once";
+}
+
+TEST_F(SignIn, AGuestsGardenBegunAfterALossIsNeverSentOverTheBackEndsCopy) {
+    ANewGardenWaitsForTheBackEndsCopy(SignInAsGuest(), "11.06.2026 08:30");
+}
+
+TEST_F(SignIn, AProvidersGardenBegunAfterALossIsNeverSentOverTheBackEndsCopy) {
+    ANewGardenWaitsForTheBackEndsCopy(SignInWithGoogle(), "06/11/2026, 08:30");
+}
+
+// A back end that holds nothing more than a new garden does leaves that garden to be played, and sent to it from then
+// on.
+TEST_F(SignIn, AGardenBegunAfterALossGoesToABackEndThatHasNoGarden) {
+    TestBackend& backend = SignInAsGuest();
+    const std::filesystem::path save = SchemaBootstrap::UsersDirPath() / AppMetaStore::ResolveActiveDbName();
+    int flower = kStarterFlower;
+    for (const char* held :
+         {"null", R"({"currentVersion": 1, "lastUpdateByDeviceId": "MIGRATION", "snapshotJson": {}})"}) {
+        SCOPED_TRACE(held);
+        Quit();
+        std::filesystem::remove(save);
+        std::filesystem::remove(save.string() + ".last-good");
+        backend.AnswerJson(kLogin, LoginAnswer("session-token-1", "USER0001", held));
+        Dismiss(Tr("SAVE_MISSING_NEW_GARDEN"));
+        UntilMainMenu();
+        SetFlower(++flower);
+        Wait(61);
+        const std::vector<TestBackend::Request> pushes = backend.Received(kSnapshot);
+        ASSERT_FALSE(pushes.empty());
+        EXPECT_EQ(pushes.back().Json().at_pointer("/sections/userProperty/flower"), flower);
+    }
 }
 
 TEST_F(SignIn, OneAccountsSaveNeverTravelsUnderAnothersToken) {

@@ -127,6 +127,34 @@ TEST_F(SaveCopiesTest, WithNoGoodCopyANewGardenBeginsAndTheDamagedSaveIsKept) {
     WipeUser(kSave);
     OpenForUser(kSave);
     EXPECT_FALSE(SaveCopies::TakeRecovery());
+    EXPECT_FALSE(SaveCopies::AwaitsBackEndCopy(kSave)) << "a save made new has lost nothing";
+}
+
+// A new garden after a loss waits for the back end's copy, even when it is lost again and comes back from its own
+// copy; the mark moves and goes with its save.
+TEST_F(SaveCopiesTest, ANewGardenAfterALossWaitsForTheBackEndsCopyWhereverItsSaveGoes) {
+    PlayAndCopy();
+    fs::remove(SaveCopies::CopyPath(kSave));
+    fs::remove(File());
+    OpenForUser(kSave, /*wasMade=*/true);
+    EXPECT_TRUE(SaveCopies::AwaitsBackEndCopy(kSave));
+    ASSERT_TRUE(KeepGoodCopy());
+    CloseForGood();
+    fs::remove(File());
+    OpenForUser(kSave, /*wasMade=*/true);
+    EXPECT_TRUE(SaveCopies::TakeRecovery().value().copyTakenAt);
+    EXPECT_TRUE(SaveCopies::AwaitsBackEndCopy(kSave));
+
+    ASSERT_TRUE(RenameUser(kSave, "google_save.db"));
+    EXPECT_FALSE(SaveCopies::AwaitsBackEndCopy(kSave));
+    EXPECT_TRUE(SaveCopies::AwaitsBackEndCopy("google_save.db"));
+    SaveCopies::BackEndCopySeen("google_save.db");
+    EXPECT_FALSE(SaveCopies::AwaitsBackEndCopy("google_save.db"));
+    fs::remove(File());
+    OpenForUser(kSave, /*wasMade=*/true);
+    WipeUser(kSave);
+    EXPECT_FALSE(fs::exists(SaveCopies::NewGardenMarkPath(kSave)));
+    WipeUser("google_save.db");
 }
 
 // The copy is a file of its own, with no journal; it follows its save when the save is moved, and goes with it.

@@ -18,7 +18,8 @@ paid is credited by the next main menu, once, however the first run ended. A ref
 grant: its ledger (the requests that it received, kept in a file that outlives the killed game) says whether it did, and
 the relaunch signs in to a back end that remembers as much, and opens the referral centre. The save must then hold the
 reward once if it was granted, and not at all if it was not. Every action must play to its end and change the save, or
-its round would prove nothing.
+its round would prove nothing. The save's last good copy, made beside it under a draft name whose writes the rounds
+that stop at a write may also meet, must be whole after the kill, before the relaunch makes it anew.
 
 Where the back end keeps the books there is no save: the store's queue of paid orders (store_orders.json) and the back
 end's ledger, which names each order sent by its store transaction, are what the round looks at. Every order paid in
@@ -249,10 +250,22 @@ def databases(folder: Path):
     return sorted(folder.glob("*.db")) + sorted((folder / "users").glob("*.db"))
 
 
+# The save's last good copy, made beside it under a draft name that it takes once it is whole.
+COPY = ".last-good"
+
+
 def check_intact(folder: Path, kind: str = ""):
     found = databases(folder)
     if kind != ONLINE_ORDER and not any(path.parent.name == "users" for path in found):
         raise Broken("the player's save is gone")
+    check_whole(found + last_good_copies(folder))
+
+
+def last_good_copies(folder: Path):
+    return sorted((folder / "users").glob("*.db" + COPY))
+
+
+def check_whole(found: list[Path]):
     for path in found:
         try:
             with closing(sqlite3.connect(f"file:{path}?mode=ro", uri=True)) as db:
@@ -359,6 +372,9 @@ def strace(folder: Path, log: Path, kind: str = ""):
         files = [str(folder / (ORDERS + ".new")), str(folder)]
     else:
         files = [str(path) + suffix for path in databases(folder) for suffix in ("", "-wal", "-journal")]
+        # And each save's last good copy and its draft, which a kill may also meet.
+        files += [str(path) + COPY + suffix for path in databases(folder) if path.parent.name == "users"
+                  for suffix in ("", "-journal", ".new", ".new-journal")]
     return ["strace", "-f", "-o", str(log), "-e", f"trace={moment_call(kind)}"] + [f"-P{file}" for file in files]
 
 
@@ -523,6 +539,8 @@ def play_round(game: Game, save: Path, kind: str, now: datetime.datetime, chance
         after = chance.uniform(0.05, seconds)
         moment = f"after {after:.2f} s of {seconds:.2f} s"
         killed = game.run_killed(save, script, now, after)
+    # A copy that the kill met while it was made is still its whole earlier self, before the relaunch makes it anew.
+    check_whole(last_good_copies(save))
     granted = kind in GRANTED_BY_THE_BACK_END and game.granted(GRANTED_BY_THE_BACK_END[kind])
     game.relaunch(save, now, kind, granted)
     left = holdings(save, kind)

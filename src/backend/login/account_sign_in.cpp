@@ -90,20 +90,26 @@ void TakeSnapshot(const UserStateSnapshotResponse& snapshot, bool saveExisted) {
     StampThisDevice();
 }
 
+// A garden begun anew after a loss, in this launch or an earlier one, that the back end's copy has not been seen for.
+bool IsUnweighedNewGarden() {
+    return SaveCopies::AwaitsBackEndCopy(SnapshotStore::OpenDbName());
+}
+
 // A damaged save that came back from its last good copy may be behind the back end's copy, which is played then: when
 // the copy had sent the back end all it held, or the back end's was written after the copy was taken. With no copy on
-// the device, any that the back end has is newer than a new garden.
+// the device, any that the back end has is newer than a new garden, however long that has been played.
 bool BackEndCopyIsNewer(const UserStateSnapshotResponse& snapshot) {
     const SaveCopies::Recovery* recovery = SaveCopies::PendingRecovery();
-    if (!recovery || SnapshotSentinel::IsServerSeedOnly(snapshot.LastUpdateByDeviceId)) return false;
-    if (!recovery->copyTakenAt || !SnapshotStore::IsDirty()) return true;
+    const bool newGarden = IsUnweighedNewGarden();
+    if ((!recovery && !newGarden) || SnapshotSentinel::IsServerSeedOnly(snapshot.LastUpdateByDeviceId)) return false;
+    if (newGarden || !recovery->copyTakenAt || !SnapshotStore::IsDirty()) return true;
     const auto written = base::ParseTime(snapshot.UpdatedAt.empty() ? snapshot.ClientUpdatedAt : snapshot.UpdatedAt);
     return written && base::ToUnixMs(*written) > *recovery->copyTakenAt;
 }
 
 // The player is told that the garden comes back as the back end last had it.
 void NoteBackEndCopy(const UserStateSnapshotResponse& snapshot) {
-    SaveCopies::Recovery& recovery = *SaveCopies::PendingRecovery();
+    SaveCopies::Recovery& recovery = SaveCopies::RecoveryToTell();
     const auto written = base::ParseTime(snapshot.UpdatedAt.empty() ? snapshot.ClientUpdatedAt : snapshot.UpdatedAt);
     recovery.fromBackEnd = true;
     recovery.copyTakenAt = written ? base::ToUnixMs(*written) : base::UnixNowMs();
@@ -139,15 +145,24 @@ void SettleSnapshot(const UserStateSnapshotResponse& snapshot, bool saveExisted,
         SnapshotStore::ReadAppliedIapTxIds().size());
 }
 
-// Without the back end's copy, the device's goes on.
-void TakeBackEndCopy(const UserStateSnapshotResponse& snapshot) {
+// Without the back end's copy, the device's goes on; false then.
+bool TakeBackEndCopy(const UserStateSnapshotResponse& snapshot) {
     try {
         UserStateAppliers::ApplySnapshotResponse(snapshot);
         StampThisDevice();
         NoteBackEndCopy(snapshot);
+        return true;
     } catch (const std::exception& error) {
         base::LogError("[LoginView/v2] the back end's copy of the damaged save could not be stored: {}", error.what());
+        return false;
     }
+}
+
+// What the back end answered is what it holds: a garden begun anew goes to it from now on, unless its copy, which would
+// have replaced the garden, could not be stored.
+void WeighAgainstBackEndCopy(const UserStateSnapshotResponse* backEndCopy) {
+    if (backEndCopy && BackEndCopyIsNewer(*backEndCopy) && !TakeBackEndCopy(*backEndCopy)) return;
+    SaveCopies::BackEndCopySeen(SnapshotStore::OpenDbName());
 }
 
 void KeepSaveAsItIs(bool saveExisted) {
@@ -229,6 +244,7 @@ void AccountSignIn::WithAnswer(const LoginV2Response& answer) const {
 
     const LoginLanguage language(answer);
     answer.Snapshot ? SettleSnapshot(*answer.Snapshot, saveExisted, isNewAccount) : KeepSaveAsItIs(saveExisted);
+    SaveCopies::BackEndCopySeen(account.DbName);
     RepairCompletedLevels("step5a");
     language.Settle(autoResumed);
 
@@ -282,7 +298,7 @@ std::function<void()> AccountSignIn::FromDevice(bool backEndAnswered, const std:
 
     const bool switched = IsAnotherSaveOpen(account);
     OpenSave(account, account.UserId.empty() ? externalId : account.UserId, shopConfig);
-    if (backEndCopy && BackEndCopyIsNewer(*backEndCopy)) TakeBackEndCopy(*backEndCopy);
+    if (backEndAnswered) WeighAgainstBackEndCopy(backEndCopy);
     return [signIn = *this, account, switched, isGuest, backEndAnswered] {
         EnsureFeatureFlags();
         if (isGuest) DefaultTowerSeeder::SeedIfEmpty();

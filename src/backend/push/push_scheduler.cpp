@@ -14,6 +14,7 @@
 #include "engine/scene/register.h"
 #include "store/user/endgame_history_store.h"
 #include "store/user/offline_event_queue.h"
+#include "store/user/save_copies.h"
 #include "store/user/snapshot_store.h"
 #include "telemetry/push/logic/push_token_text.h"
 
@@ -133,6 +134,12 @@ void PushScheduler::TickForClaim() {
 }
 
 void PushScheduler::TickSnapshotPush() {
+    // A garden begun anew after a loss would go over the back end's copy, which may hold the lost one's progress.
+    if (SaveCopies::AwaitsBackEndCopy(SnapshotStore::OpenDbName())) {
+        return base::Log(
+            "[PushScheduler] TickSnapshotPush the garden began anew and the back end's copy is not yet seen — "
+            "skipping");
+    }
     const SnapshotMetaLocal meta = SnapshotStore::LoadSnapshotMeta();
     if (UsesVersion2() && ReferralConfigRefreshCycle::ShouldRearm(engine::RealTime())) {
         base::Log("[PushScheduler] referral configuration asked for again at {}s",

@@ -40,7 +40,7 @@ std::unique_ptr<SqlConnection> OpenMade(const std::filesystem::path& file, void 
 // its own: one under its own name was whole once, so an empty one has been damaged. A draft that a kill left is made
 // again.
 void MakeUnderDraft(const std::filesystem::path& file, void (*migrate)(SqlConnection&), const FirstRows& firstRows) {
-    const std::filesystem::path draft = file.string() + ".new";
+    const std::filesystem::path draft = DraftPath(file);
     RemoveWithCompanions(draft);
     {
         const std::unique_ptr<SqlConnection> connection = Make(draft, migrate);
@@ -75,6 +75,10 @@ std::filesystem::path FreeAsideName(const std::filesystem::path& file) {
 }
 
 }  // namespace
+
+std::filesystem::path DraftPath(const std::filesystem::path& file) {
+    return file.string() + ".new";
+}
 
 const std::filesystem::path& BasePath() {
     return base::Global<BootstrapState>().basePath;

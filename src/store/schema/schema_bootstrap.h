@@ -34,6 +34,8 @@ using FirstRows = std::function<void(SqlConnection&)>;
 // A missing database is made under a draft name, given its first rows, and is on the disk before it takes its own; an
 // empty one throws StoreError, as does one that the disk refuses (with its trouble).
 std::unique_ptr<SqlConnection> OpenAppMeta(const FirstRows& firstRows = {});
+// The draft name under which a database is made: a kill while it was made leaves it, and no database of its own name.
+std::filesystem::path DraftPath(const std::filesystem::path& file);
 std::unique_ptr<SqlConnection> OpenUserDb(const std::string& dbName);
 void ApplyPragmas(SqlConnection& connection);
 

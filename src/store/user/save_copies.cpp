@@ -21,6 +21,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kCopyEnding = ".last-good";
+constexpr const char* kNewGardenEnding = ".new-garden";
 constexpr const char* kCompanionEndings[] = {"-wal", "-shm"};
 
 struct State {
@@ -67,6 +68,14 @@ std::unique_ptr<SqlConnection> OpenIfWhole(const std::string& dbName) {
     return nullptr;
 }
 
+// A kill while the first save of an account was made leaves its draft, and nothing lost: a save that came through
+// whole has no draft, and one made after a loss is marked first.
+bool WasCutShortBeingMade(const std::string& dbName) {
+    std::error_code unknown;
+    return fs::exists(SchemaBootstrap::DraftPath(SchemaBootstrap::UserDbPath(dbName)), unknown) &&
+           !AwaitsBackEndCopy(dbName);
+}
+
 bool AnyCompanion(const fs::path& file) {
     return std::ranges::any_of(kCompanionEndings,
                                [&](const char* ending) { return fs::exists(file.string() + ending); });
@@ -87,6 +96,11 @@ std::unique_ptr<SqlConnection> BringBack(const std::string& dbName, fs::path set
         base::LogWarning("[SaveCopies] the save {} came back from its last good copy", dbName);
     } else {
         base::LogWarning("[SaveCopies] the save {} has no good copy: a new garden begins", dbName);
+        try {
+            platform::ReplaceFileDurably(NewGardenMarkPath(dbName), "");
+        } catch (const fs::filesystem_error& error) {
+            FailOnDisk(error);
+        }
     }
     auto connection = SchemaBootstrap::OpenUserDb(dbName);
     base::Global<State>().recovery = std::move(recovery);
@@ -109,7 +123,7 @@ std::unique_ptr<SqlConnection> OpenOrRecover(const std::string& dbName, bool was
         setAsideAs = SchemaBootstrap::SetAside(file);
     } else if (fs::exists(status)) {
         setAsideAs = SchemaBootstrap::SetAside(file);
-    } else if (!wasMade && !fs::exists(CopyPath(dbName))) {
+    } else if ((!wasMade || WasCutShortBeingMade(dbName)) && !fs::exists(CopyPath(dbName))) {
         return SchemaBootstrap::OpenUserDb(dbName);  // a new save
     } else if (AnyCompanion(file)) {
         setAsideAs = SchemaBootstrap::SetAside(file);  // a journal without its save would be read into the copy
@@ -153,6 +167,22 @@ bool Keep(SqlConnection& save, const std::string& dbName) {
     }
 }
 
+fs::path NewGardenMarkPath(const std::string& dbName) {
+    return SchemaBootstrap::UserDbPath(dbName).string() + kNewGardenEnding;
+}
+
+bool AwaitsBackEndCopy(const std::string& dbName) {
+    std::error_code unknown;
+    return !dbName.empty() && fs::exists(NewGardenMarkPath(dbName), unknown);
+}
+
+void BackEndCopySeen(const std::string& dbName) {
+    std::error_code unknown;
+    if (fs::remove(NewGardenMarkPath(dbName), unknown)) {
+        base::Log("[SaveCopies] the new garden of {} has been weighed against the back end's copy", dbName);
+    }
+}
+
 std::optional<Recovery> TakeRecovery() {
     return std::exchange(base::Global<State>().recovery, std::nullopt);
 }
@@ -160,6 +190,12 @@ std::optional<Recovery> TakeRecovery() {
 Recovery* PendingRecovery() {
     std::optional<Recovery>& recovery = base::Global<State>().recovery;
     return recovery ? &*recovery : nullptr;
+}
+
+Recovery& RecoveryToTell() {
+    std::optional<Recovery>& recovery = base::Global<State>().recovery;
+    if (!recovery) recovery.emplace();
+    return *recovery;
 }
 
 }  // namespace game::SaveCopies

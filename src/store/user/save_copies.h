@@ -38,6 +38,17 @@ bool Keep(SqlConnection& save, const std::string& dbName);
 std::optional<Recovery> TakeRecovery();
 // The recovery that waits to be told, for the sign-in to add what the back end gave; null when none does.
 Recovery* PendingRecovery();
+// The same, made when none waits: a garden begun in an earlier launch that gives way to the back end's copy now.
+Recovery& RecoveryToTell();
+
+// A garden that began anew, as no copy was left on the device, has yet to be weighed against the back end's copy: until
+// a sign-in has seen what the back end holds, the garden is not sent to it, for it would go over one that may have
+// progress. Kept as "NAME.db.new-garden" beside the save, on the disk before the new garden is made, so that no kill
+// leaves a new garden without it.
+std::filesystem::path NewGardenMarkPath(const std::string& dbName);
+bool AwaitsBackEndCopy(const std::string& dbName);
+// The back end's copy has been seen (and taken, when it had progress): the garden goes to the back end again.
+void BackEndCopySeen(const std::string& dbName);
 
 }  // namespace SaveCopies
 }  // namespace game

@@ -107,11 +107,13 @@ void WipeUser(const std::string& dbName) {
     // Taken first: closing empties the name when the caller passed OpenDbName() itself.
     const std::string path = SchemaBootstrap::UserDbPath(dbName).string();
     const fs::path copy = SaveCopies::CopyPath(dbName);
+    const fs::path mark = SaveCopies::NewGardenMarkPath(dbName);
     if (dbName == OpenDbName()) Close();
     WaitForTheClosing();
     TryDeleteFile(path);
     for (const char* ending : kCompanionEndings) TryDeleteFile(path + ending);
     TryDeleteFile(copy);
+    TryDeleteFile(mark);
 }
 
 bool RenameUser(const std::string& oldDbName, const std::string& newDbName) {
@@ -124,6 +126,7 @@ bool RenameUser(const std::string& oldDbName, const std::string& newDbName) {
     if (!TryMoveFile(from, to)) return false;
     for (const char* ending : kCompanionEndings) TryMoveFile(from + ending, to + ending);
     TryMoveFile(SaveCopies::CopyPath(oldDbName), SaveCopies::CopyPath(newDbName));
+    TryMoveFile(SaveCopies::NewGardenMarkPath(oldDbName), SaveCopies::NewGardenMarkPath(newDbName));
     return true;
 }
 
