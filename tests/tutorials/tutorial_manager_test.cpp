@@ -183,6 +183,62 @@ TEST_F(TutorialManagerTest, TheWavesWaitThroughTheLessonAndOnlyTheFinishedSetIsK
     Gone("TutorialOverlay/Content");
 }
 
+// A text that has just come up is not taken by a quick second tap, nor by Skip: the tap that ended the text before
+// it, repeated at once, would send this one away unread. After its dwell a tap goes on.
+TEST_F(TutorialManagerTest, ANewTextIgnoresTapsAndSkipThroughItsDwell) {
+    level = 4;
+    OpenLoadout();
+    TutorialEventBus::Publish(TutorialEventType::PlayClicked);
+    _loadout->GetNode()->SetActive(false);
+    Wait(kCountDownSeconds);
+    Battle().StartGamePlay();
+    Frames();
+    ASSERT_EQ(Tutorials().ActiveCode(), L4_AREA_TOWER_HIGHLIGHT);
+    TapOn();
+    ASSERT_EQ(Tutorials().ActiveCode(), L4_TYPES_TABLE);
+    Wait(0.15f);  // some 0.2 s after the text came up
+    Tap("TutorialOverlay/TapToNext");
+    EXPECT_EQ(Tutorials().ActiveCode(), L4_TYPES_TABLE);
+    Tap("TutorialOverlay/Skip");
+    EXPECT_EQ(Tutorials().ActiveCode(), L4_TYPES_TABLE);
+    EXPECT_FALSE(IsStored("L4_MAIN"));
+    Wait(TutorialOverlay::TextTapDwell - 0.15f);
+    Tap("TutorialOverlay/TapToNext");
+    EXPECT_EQ(Tutorials().ActiveCode(), L4_WAVE_START);
+}
+
+// The lessons' cool-downs, as long as they are meant to be: a set's first step takes no tap for 0.75 s, whether the
+// set begins with the loadout or after a skipped one, and the lesson coming back after the pause takes none for 0.35 s.
+TEST_F(TutorialManagerTest, ASetsFirstStepWaitsThreeQuartersOfASecondAndTheLessonBackFromAPauseAThird) {
+    // From the next frame on, how long the gate stays shut once it has shut.
+    const auto lockedFor = [&] {
+        for (int frame = 0; frame < 120 && !Tutorials().IsInputLocked(); ++frame) Frames(1);
+        int frames = 0;
+        while (Tutorials().IsInputLocked() && frames < 300) {
+            Frames(1);
+            ++frames;
+        }
+        return frames / 60.0f;
+    };
+    level = 2;
+    loadout = {"TOWER_CATERPILLAR", "TOWER_MILKWEED"};
+    OpenLoadout();
+    ASSERT_EQ(Tutorials().ActiveCode(), L2_UPGRADE_BUTTON);
+    EXPECT_NEAR(lockedFor(), 0.75f, 0.05f);
+    Tutorials().OnClickSkipButton();
+    ASSERT_EQ(Tutorials().ActiveCode(), L2_PLAY_BUTTON);
+    EXPECT_NEAR(lockedFor(), 0.75f, 0.05f);
+    PressPlay();
+    ASSERT_EQ(Tutorials().ActiveCode(), L2_GAMEPLAY_START);
+    Wait(1);
+    Tap("Pause");
+    Until("PopupPauseGame/Resume");
+    Wait(0.5f);
+    Tap("PopupPauseGame/Resume");
+    EXPECT_NEAR(lockedFor(), 0.35f, 0.05f);
+    EXPECT_EQ(Tutorials().ActiveCode(), L2_GAMEPLAY_START);
+}
+
 // Skip ends the set that runs and lets the battle go; a set dropped half-way is not kept and starts again whole.
 TEST_F(TutorialManagerTest, SkipKeepsTheSetAndLetsTheBattleGoWhileADroppedSetStartsAgain) {
     level = 2;
@@ -340,19 +396,41 @@ TEST_F(TutorialManagerTest, ATextTappedAwayLetsTheTapThroughAndAControlKeepsItsO
     EXPECT_EQ(Tutorials().ActiveCode(), L2_POLLENIZER_HIGHLIGHT);
 }
 
-// The popping seed's finger walks with the pest, and waits on the lawn's last column while the pest is still coming
-// in.
-TEST_F(TutorialManagerTest, TheSeedsFingerFollowsThePestOnTheLawn) {
+// The popping seed's finger walks with the pest on the lawn, where the seed can reach it. While no live pest is there,
+// one still coming in or one that a tower got first, it waits out of sight: a seed thrown where it showed would be
+// spent on an empty tile.
+TEST_F(TutorialManagerTest, TheSeedsFingerPointsOnlyAtALivePestOnTheLawn) {
     level = 7;
     StartBattle();
     const auto pest = Spawn("ENEMY_APHID", 9.6f, 2);
     Tutorials().Trigger(L7_ENEMY_TARGET);
     Frames();
-    ASSERT_TRUE(Pointed());
-    ExpectNear(Pointed()->at, engine::Camera::Main()->WorldToScreen({8, 2}), 4);
+    EXPECT_FALSE(Pointed()) << "a pest still coming in";
     pest->GetNode()->SetPosition({5.4f, 2});
     Frames();
+    ASSERT_TRUE(Pointed());
     ExpectNear(Pointed()->at, engine::Camera::Main()->WorldToScreen({5.4f, 2}), 4);  // it has walked on a little
+    pest->TakeDamage(1e6f);
+    Frames();
+    EXPECT_FALSE(Pointed()) << "a pest that a tower got first";
+    Spawn("ENEMY_APHID", 7.5f, 3);
+    Frames();
+    ASSERT_TRUE(Pointed());
+    ExpectNear(Pointed()->at, engine::Camera::Main()->WorldToScreen({7.5f, 3}), 4);
+}
+
+// A wave that comes while a lesson's words stand where its banner would cross them holds its banner until they have
+// been read; the banner of the first wave on level 1 stands clear of the words and comes with them.
+TEST_F(TutorialManagerTest, AWavesBannerWaitsForTheLessonsWordsThatItWouldCross) {
+    level = 7;
+    StartBattle(R"({"timeCountDownFirstWave": 3, "enemyWaves": [["APHID; lane 2"], ["APHID"]]})");
+    Tutorials().Trigger(L7_RESUME_WAVE);
+    Until("text:TUTORIAL_V2_L7_RESUME_WAVE");
+    Until([] { return !Battle().WaveManager()->EnemiesInstance().empty(); }, 10, "the first wave");
+    Wait(0.5f);
+    EXPECT_FALSE(Shows("WaveStatus/Status")) << "the banner crossed the words";
+    Tap("lesson:tap");
+    Until("WaveStatus/Status", 2);
 }
 
 }  // namespace

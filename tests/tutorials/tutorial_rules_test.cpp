@@ -27,6 +27,11 @@ TEST(TutorialInputGateTest, ALockIsNeverShortenedAndAClockThatWentBackUnlocks) {
     gate.Arm(30, -1);
     EXPECT_FALSE(gate.IsLocked(30));
     EXPECT_FALSE(gate.IsLocked(NAN));
+    // Armed again after the clock went back, the gate holds for the new cool-down alone.
+    gate.Arm(100, 5);
+    gate.Arm(10, 0.35);
+    EXPECT_TRUE(gate.IsLocked(10.3));
+    EXPECT_FALSE(gate.IsLocked(10.4));
 }
 
 TEST(TutorialOverlayYieldTest, StepsAsideForItsPopupsAndTheirCopies) {
@@ -38,7 +43,7 @@ TEST(TutorialOverlayYieldTest, StepsAsideForItsPopupsAndTheirCopies) {
     EXPECT_EQ(TutorialOverlayYield::Reconcile(false, true), TutorialOverlayYield::Transition::Hide);
     EXPECT_EQ(TutorialOverlayYield::Reconcile(true, false), TutorialOverlayYield::Transition::Restore);
     EXPECT_EQ(TutorialOverlayYield::Reconcile(true, true), TutorialOverlayYield::Transition::None);
-    EXPECT_EQ(TutorialOverlayYield::YieldPopupNames().size(), 13u);
+    EXPECT_EQ(TutorialOverlayYield::YieldPopupNames().size(), 14u);
 }
 
 TEST(TextBoxTailTest, StandsOnTheSideThatFacesTheTarget) {

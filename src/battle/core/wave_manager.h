@@ -104,7 +104,7 @@ private:
     std::string _ownLevel;                   // played when the battle is opened without a level
     std::shared_ptr<BrekEnemyWaveList> _enemyWaveList;
     EnemyRegister _enemies;
-    WaveAnnouncer _announcer;
+    WaveAnnouncer _announcer{this};
     Ref<Node> _cameraView;
     engine::Job _progress;
 

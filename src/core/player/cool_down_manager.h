@@ -29,6 +29,7 @@ public:
 
 private:
     engine::Routine AwaitNextEnergyTime();
+    void CatchUpEnergy();  // where the device keeps the energy, adds what is due; then starts the count-down afresh
     void CalcNextTimeEnergy();
     void SetRemaining(std::int64_t milliseconds);
 

@@ -57,7 +57,7 @@ std::optional<Vec2> TutorialBattleBridge::NearestEnemyPosition(Vec2 to) const {
     if (!HasWaveManager()) return std::nullopt;
     std::optional<Vec2> nearest;
     for (const auto& enemy : Battle()->WaveManager()->EnemiesInstance()) {
-        if (!enemy || !enemy->GetNode()->IsActive()) continue;
+        if (!enemy || !enemy->GetNode()->IsActive() || enemy->IsDead()) continue;
         const Vec2 at = enemy->GetNode()->Position();
         if (!nearest || glm::distance(at, to) < glm::distance(*nearest, to)) nearest = at;
     }

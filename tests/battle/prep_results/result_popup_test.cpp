@@ -1,4 +1,6 @@
 // The end of a battle, from the moment that it is decided to the next scene.
+#include <fmt/format.h>
+
 #include <chrono>
 #include <thread>
 
@@ -14,6 +16,9 @@
 #include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/signals.h"
+#include "engine/time/clock.h"
+#include "engine/widgets/hit_test.h"
+#include "engine/widgets/selectable.h"
 #include "menus/popups/popup_unlock_minigame.h"
 #include "offline/save/save_loading.h"
 #include "platform/device.h"
@@ -343,6 +348,52 @@ TEST_F(ResultTest, ATapAsADefeatsShortcutsComeUpIsNotTheirs) {
     Tap("BoostTower");
     Until("OwnedTowers", 30);
 }
+
+// However late a player taps the prompt's words, after the panel has moved on by itself and its buttons have long
+// taken fingers, the tap lands on the prompt or on nothing: what comes up stands clear of where the words were, on a
+// wide screen as on a square one. Checked at every frame of the panel's coming, at the words' middle and near their
+// ends, and with the taps of a player who saw the change late.
+class ResultPromptTest : public ResultTest, public testing::WithParamInterface<std::tuple<const char*, bool>> {};
+
+TEST_P(ResultPromptTest, ATapOnThePromptAtAnyMomentLandsOnNothingElse) {
+    const auto [size, isVictory] = GetParam();
+    const std::string panel = isVictory ? "Victory" : "Defeat";
+    Play(fmt::format("size {}", size));
+    Fight(8);
+    isVictory ? Win() : Lose();
+    Until(panel + "/TapToContinue/Prompt");
+    const Node* prompt = engine::FindNode(panel + "/TapToContinue");
+    const auto words = engine::VisibleTexts();
+    const auto shown =
+        std::ranges::find(words, engine::FindNode(panel + "/TapToContinue/Prompt"), &engine::VisibleText::node);
+    ASSERT_NE(shown, words.end());
+    const base::Rect rect = shown->rect;
+    const Vec2 inset{std::min(24.0f, rect.Size().x / 4), rect.Size().y / 4};
+    const Vec2 spots[] = {rect.Center(),
+                          rect.min + inset,
+                          rect.max - inset,
+                          {rect.min.x + inset.x, rect.max.y - inset.y},
+                          {rect.max.x - inset.x, rect.min.y + inset.y}};
+
+    for (const double end = engine::RealTime() + 7; engine::RealTime() < end;) {
+        for (const Vec2 spot : spots) {
+            const Node* receiver = engine::TapReceiver(spot);
+            if (receiver && receiver != prompt && receiver->Get<engine::Selectable>()) {
+                FAIL() << receiver->Path() << " is under the prompt at " << spot.x << "," << spot.y;
+            }
+        }
+        Frames(1);
+    }
+    for (int tap = 0; tap < 4; ++tap) {
+        TapAt(rect.Center());
+        Wait(0.3f);
+    }
+    EXPECT_FALSE(Shows("PopupShare") || Shows("PopupMessage") || Shows("OwnedTowers")) << "a tap opened something";
+    EXPECT_TRUE(Shows(panel + "/Replay"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ResultPromptTest,
+                         testing::Combine(testing::Values("1920x1080", "1920x822", "1024x768"), testing::Bool()));
 
 TEST_F(ResultTest, TheSharedPictureIsTheCardAsItShowsWrittenBeforeTheSheetOpens) {
     Fight(8);

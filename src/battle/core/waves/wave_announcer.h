@@ -13,6 +13,8 @@ namespace game {
 
 class WaveAnnouncer {
 public:
+    explicit WaveAnnouncer(base::Owner owner) : _owner(owner) {}
+
     void ShowWaveStatus(int wave, bool isFinal);  // counted from 1
     void ShowProgress(float share);
 
@@ -20,6 +22,7 @@ private:
     void ShowBanner(bool isFinal);
     void PunchLabel(int wave);
 
+    base::Owner _owner;  // what the banner's waits die with
     Ref<engine::Slider> _progressBar;
     engine::Job _hideBanner;
 };

@@ -249,7 +249,9 @@ void TutorialOverlay::FollowAim() {
     }
     if (_aim->world) {
         const engine::Camera* camera = engine::Camera::Main();
-        if (const auto place = _aim->world(); place && camera) {
+        const auto place = _aim->world();
+        if (!place && !_aim->target) _aim->lastScreen.reset();  // nothing there to point at yet
+        if (place && camera) {
             _aim->lastScreen = camera->WorldToScreen(*place);
             if (tileGlow && tileGlow->IsActiveSelf()) {
                 const Vec2 low = camera->WorldToScreen(*place - Vec2(0.5f));
@@ -267,6 +269,7 @@ void TutorialOverlay::FollowAim() {
                    : std::nullopt);
     if (highlight && ring) highlight->SetPosition(*ring);
     if (!finger) return;
+    if (!_aim->target) SetActive(finger, _aim->lastScreen.has_value());
     if (control && _aim->lastScreen) {  // a drag from the control to the place, shown again and again
         constexpr float kCycle = DragPressSeconds + DragMoveSeconds + DragRestSeconds;
         const float t = std::fmod(static_cast<float>(engine::RealTime() - _aim->dragStartedAt), kCycle);
@@ -320,6 +323,11 @@ std::optional<TutorialOverlay::Pointing> TutorialOverlay::PointedAt() const {
         return Pointing{engine::ScreenRect(*tapToNext->GetNode()).Center(), {}};
     }
     return std::nullopt;
+}
+
+std::optional<base::Rect> TutorialOverlay::WordsOnScreen() const {
+    if (!IsShown(content) || !IsShown(box) || _yieldingToPopup) return std::nullopt;
+    return engine::ScreenRect(*box);
 }
 
 // ---- The unlock badge ----

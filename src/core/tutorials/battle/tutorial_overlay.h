@@ -55,6 +55,9 @@ public:
         std::optional<Vec2> dragFrom;
     };
     std::optional<Pointing> PointedAt() const;
+    // Where the lesson's words stand on the screen, while they show.
+    std::optional<base::Rect> WordsOnScreen() const;
+    Node* FingerNode() const { return finger.Get(); }
 
     // ---- Text ----
     void ShowText(const TutorialV2BaseStep& step, Action onNext);
@@ -70,7 +73,7 @@ public:
     void ShowHighlightAtTarget(ETutorialV2Code code, std::string_view key);
     void ShowHighlightAtTarget(ETutorialV2Code code, Node* target, Vec2 fingerOffset);
     void ShowFingerAtWorld(ETutorialV2Code code, Vec2 worldPosition);  // a place in the garden
-    // A place in the garden that moves (a pest on its way): asked again every frame, the finger staying where it was
+    // A place in the garden that moves (a pest on its way): asked again every frame, the finger waiting out of sight
     // while the answer is none.
     void ShowFingerFollowing(ETutorialV2Code code, std::function<std::optional<Vec2>()> worldPosition);
     // The finger carries a card from the control to the cell of the garden, again and again, and the cell glows.

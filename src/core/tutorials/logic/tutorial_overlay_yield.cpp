@@ -6,9 +6,9 @@ namespace game::TutorialOverlayYield {
 namespace {
 
 constexpr std::string_view kYieldSet[] = {
-    "PopupMessage",        "PopupPauseGame",    "PopupHelp",          "PopupResult",           "PopupShare",
-    "PopupRevivePredator", "PopupShop",         "PopupShopConfirm",   "PopupShopTowerConfirm", "PopupBuyPowerUpUsage",
-    "PopupRentTower",      "PopupPurchaseSlot", "PopupTowerSkillTree"};
+    "PopupMessage",        "PopupPauseGame",    "PopupHelp",           "PopupResult",           "PopupShare",
+    "PopupRevivePredator", "PopupShop",         "PopupShopConfirm",    "PopupShopTowerConfirm", "PopupBuyPowerUpUsage",
+    "PopupRentTower",      "PopupPurchaseSlot", "PopupTowerSkillTree", "PopupViewEnemies"};
 
 std::string_view Trimmed(std::string_view text) {
     constexpr std::string_view kSpace = " \t\r\n";

@@ -21,6 +21,7 @@ constexpr float kIconDelaySeconds = 0.05f;
 constexpr float kSkillTreeDelaySeconds = 0.75f;
 constexpr float kUpgradeDelaySeconds = 0.5f;
 constexpr float kMinPollSeconds = 0.05f;
+constexpr float kHalfCell = 0.5f;
 
 template <class Step, auto... Arguments>
 std::unique_ptr<TutorialV2BaseStep> Make(const base::Json& json) {
@@ -168,15 +169,16 @@ void Step_L7EnemyTarget::Subscribe(TutorialV2Manager& manager) {
     });
 }
 
-// The finger goes with the pest as it walks, on the lawn where the seed can land; with no pest on the field it shows
-// the anchor.
+// The finger goes with the pest as it walks on the lawn, where the seed can land. A seed thrown at an empty tile is
+// spent on nothing: while no pest is there (a tower got it first, or the next one is still coming in), the finger waits
+// for one.
 void Step_L7EnemyTarget::OnEnter(TutorialV2Manager& manager) {
     if (!manager.Battle()) return;
     manager.ShowFingerFollowing(code, [this, &manager]() -> std::optional<Vec2> {
         const TutorialBattleHost* battle = TutorialV2Manager::Instance() == &manager ? manager.Battle() : nullptr;
         const auto pest = battle ? battle->NearestEnemyPosition(enemyAnchor) : std::nullopt;
-        if (!pest) return enemyAnchor;
-        return Vec2{std::min(pest->x, lastColumn), pest->y};
+        if (!pest || pest->x > lastColumn + kHalfCell) return std::nullopt;
+        return pest;
     });
 }
 

@@ -70,7 +70,7 @@ public:
     FIELDS_WITH_BASE(TutorialV2BaseStep, enemyAnchor, lastColumn);
     TUTORIAL_STEP_READ();
     Vec2 enemyAnchor{8.5f, 2};
-    float lastColumn = 8;  // of the lawn: a pest still coming in is pointed at on the cell it comes into
+    float lastColumn = 8;  // of the lawn: a pest beyond it is still coming in, out of the seed's reach
 
     void Subscribe(TutorialV2Manager& manager) override;
     void OnEnter(TutorialV2Manager& manager) override;

@@ -1,0 +1,67 @@
+// watch seed-target: from this line on, the lesson that has a popping seed thrown at a pest points only at a live pest:
+// any frame in which its finger shows on a tile of the garden where none is fails the script. A seed that a player
+// throws where the finger shows must not be spent on nothing.
+// watch words: from this line on, any frame in which the banner of a wave crosses a battle lesson's words fails it.
+#include "battle/core/game_play_manager.h"
+#include "battle/core/wave_manager.h"
+#include "battle/enemies/enemy_controller.h"
+#include "core/tutorials/battle/tutorial_v2_manager.h"
+#include "engine/render/camera.h"
+#include "engine/render/canvas.h"
+#include "play/script.h"
+#include "play/target.h"
+
+namespace play {
+namespace {
+
+constexpr float kHalfTile = 0.5f;  // of the garden's units
+
+bool IsOnALivePest(engine::Vec2 place) {
+    const game::BrekGamePlayManager* battle = game::BrekGamePlayManager::Instance();
+    if (!battle || !battle->WaveManager()) return false;
+    for (const auto& pest : battle->WaveManager()->EnemiesInstance()) {
+        if (!pest || !pest->GetNode()->IsActive() || pest->IsDead()) continue;
+        const engine::Vec2 at = pest->GetNode()->Position();
+        if (std::abs(at.x - place.x) <= kHalfTile && std::abs(at.y - place.y) <= kHalfTile) return true;
+    }
+    return false;
+}
+
+// Throws at the frame after the one whose picture showed the finger where no pest is.
+void LookAtTheFinger() {
+    const game::TutorialV2Manager* lessons = game::TutorialV2Manager::Instance();
+    const engine::Camera* camera = engine::Camera::Main();
+    if (!lessons || !camera || !lessons->IsStepActive(game::ETutorialV2Code::L7_ENEMY_TARGET)) return;
+    const auto pointing = lessons->PointedAt();
+    if (!pointing || pointing->dragFrom) return;
+    const engine::Vec2 place = camera->ScreenToWorld(pointing->at);
+    if (!IsOnALivePest(place)) {
+        throw StepFailed(
+            fmt::format("the lesson points at {:.1f},{:.1f} of the garden, where there is no pest", place.x, place.y));
+    }
+}
+
+void LookAtTheWords() {
+    const game::TutorialV2Manager* lessons = game::TutorialV2Manager::Instance();
+    const auto words = lessons ? lessons->WordsOnScreen() : std::nullopt;
+    if (!words) return;
+    for (const char* banner : {"WaveStatus/Status", "WaveStatus/FinalStatus"}) {
+        for (const Spot& shown : FindSpots(banner)) {
+            if (shown.node && engine::ScreenRect(*shown.node).Overlaps(*words)) {
+                throw StepFailed(fmt::format("{} crosses the lesson's words", banner));
+            }
+        }
+    }
+}
+
+struct Watches : base::Tracked {};
+
+const Step kWatch("watch", 1, [](Driver& driver, const Arguments& args) {
+    static Watches watches;
+    const std::string what = args.Text(0);
+    if (what != "seed-target" && what != "words") throw StepFailed(fmt::format("there is no watch \"{}\"", what));
+    driver.onBeforeFrame.Subscribe(&watches, what == "words" ? LookAtTheWords : LookAtTheFinger);
+});
+
+}  // namespace
+}  // namespace play
