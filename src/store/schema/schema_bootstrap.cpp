@@ -124,7 +124,7 @@ std::filesystem::path SetAside(const std::filesystem::path& file) {
             if (std::filesystem::exists(file.string() + ending))
                 std::filesystem::rename(file.string() + ending, aside.string() + ending);
         }
-        platform::SyncFolder(file.parent_path());
+        platform::FlushFolder(file.parent_path());
         return aside;
     } catch (const std::filesystem::filesystem_error& error) {
         FailOnDisk(error);

@@ -9,7 +9,7 @@
 #include "base/files.h"
 #include "base/global.h"
 #include "base/log.h"
-#include "platform/device.h"
+#include "platform/disk_flush.h"
 #include "platform/store/durable_file.h"
 #include "store/schema/schema_bootstrap.h"
 #include "store/sql/sql_connection.h"
@@ -140,7 +140,7 @@ bool Keep(SqlConnection& save, const std::string& dbName) {
             target.exec("PRAGMA journal_mode = DELETE;");
         }
         fs::rename(draft, copy);
-        platform::SyncFolder(copy.parent_path());
+        platform::FlushFolder(copy.parent_path());
         Stamp(copy, base::UnixNowMs());
         return true;
     } catch (const std::exception& error) {
