@@ -43,9 +43,15 @@ TEST_F(Worm, SummonsTwoAndCrushesWhatIsPlantedUnderIt) {
     EXPECT_EQ(PortalCount(), 0);
 }
 
+// Its volley comes only below three quarters of its health: not at 76 %, but at 74 %.
 TEST_F(Worm, SilkBindsALaneAndTheVolleyComesOnlyOnceItIsHurt) {
     Meet("BossWorm");
+    const auto hurtTo = [&](float percent) {
+        body->TakeDamage(body->Statistic->GetMaxHP() * (body->Statistic->GetHealthPercent() - percent) / 100);
+        ASSERT_NEAR(body->Statistic->GetHealthPercent(), percent, 0.1f);
+    };
     const TowerRef towers[] = {Dummy(0, 0), Dummy(3, 0), Dummy(6, 0)};
+    hurtTo(76);
     Begin(Special);
     Frames();
     EXPECT_NE(boss->CurrentState(), Special);
@@ -53,7 +59,7 @@ TEST_F(Worm, SilkBindsALaneAndTheVolleyComesOnlyOnceItIsHurt) {
     UntilIn(CC);
     body->CachedDecision = None;
 
-    body->TakeDamage(body->Statistic->GetMaxHP() / 3);
+    hurtTo(74);
     Perform(Special);
     Wait(1.5f);
     for (const TowerRef& tower : towers) EXPECT_GT(Wounds(tower), 0);
