@@ -6,7 +6,6 @@
 #include "core/player/data_manager.h"
 #include "core/player/enemy_data.h"
 #include "core/units/enemy.h"
-#include "engine/rig/rig_data.h"
 
 namespace game {
 namespace {
@@ -44,9 +43,15 @@ TEST_F(Worm, SummonsTwoAndCrushesWhatIsPlantedUnderIt) {
     EXPECT_EQ(PortalCount(), 0);
 }
 
+// Its volley comes only below three quarters of its health: not at 76 %, but at 74 %.
 TEST_F(Worm, SilkBindsALaneAndTheVolleyComesOnlyOnceItIsHurt) {
     Meet("BossWorm");
+    const auto hurtTo = [&](float percent) {
+        body->TakeDamage(body->Statistic->GetMaxHP() * (body->Statistic->GetHealthPercent() - percent) / 100);
+        ASSERT_NEAR(body->Statistic->GetHealthPercent(), percent, 0.1f);
+    };
     const TowerRef towers[] = {Dummy(0, 0), Dummy(3, 0), Dummy(6, 0)};
+    hurtTo(76);
     Begin(Special);
     Frames();
     EXPECT_NE(boss->CurrentState(), Special);
@@ -54,7 +59,7 @@ TEST_F(Worm, SilkBindsALaneAndTheVolleyComesOnlyOnceItIsHurt) {
     UntilIn(CC);
     body->CachedDecision = None;
 
-    body->TakeDamage(body->Statistic->GetMaxHP() / 3);
+    hurtTo(74);
     Perform(Special);
     Wait(1.5f);
     for (const TowerRef& tower : towers) EXPECT_GT(Wounds(tower), 0);
@@ -263,14 +268,17 @@ TEST_F(ScorpionKing, HisFireBallWaitsThirtySecondsForTheNext) {
 // Her brood comes out at the fourth call of her summoning clip, and not before.
 TEST_F(HornetQueen, HerBroodComesAtTheFourthCall) {
     Meet("BossHornetQueen");
-    const engine::RigClip* clip = engine::RigData::Find("boss_hornet_queen")->FindClip("Minions");
-    const auto call = std::ranges::find(clip->events, "Minions", &engine::RigEvent::name);
-    ASSERT_NE(call, clip->events.end());
-    body->CachedDecision = Summon;
-    while (boss->CurrentState() != Summon) Frames();
-    int frames = 0;
-    for (; Enemies().empty() && frames < 6000; ++frames) Frames();
-    EXPECT_NEAR(frames / 60.0f, 3 * clip->duration + call->time, 0.1f);
+    ExpectBroodAtTheFourthCall("boss_hornet_queen");
+}
+
+// So does his, from the pests the player has met.
+TEST_F(ScorpionKing, HisBroodComesAtTheFourthCall) {
+    level = 75;
+    StartBattle();
+    BrekDataManager::Instance()->GetEnemyData()->UpdateData(
+        {std::make_shared<ServerEnemyConfig>(ServerEnemyConfig{.enemyCode = "ENEMY_APHID", .unblockLevel = 1})});
+    Meet("BossScorpionKing");
+    ExpectBroodAtTheFourthCall("boss_scorpion_king");
 }
 
 TEST_F(HornetQueen, OpensEightPortalsAndSurvivesOddSummonData) {

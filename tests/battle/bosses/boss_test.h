@@ -1,10 +1,14 @@
 // A battle with a boss in it whose actions the test chooses.
 #pragma once
 
+#include <algorithm>
+#include <string_view>
+
 #include "battle/bosses/framework/base_boss.h"
 #include "battle/enemies/effects/effect_manager.h"
 #include "battle/enemies/enemy_controller.h"
 #include "battle/towers/tower_controller.h"
+#include "engine/rig/rig_data.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/templates.h"
 #include "support/battle_test.h"
@@ -62,6 +66,18 @@ protected:
         return static_cast<int>(std::ranges::count_if(body->BossRoot()->Children(), [](const Node* node) {
             return node->IsActive() && node->Name().find("Portal") != std::string::npos;
         }));
+    }
+
+    // Its summoning's pests come out after three whole clips and the call's moment in the fourth, not before.
+    void ExpectBroodAtTheFourthCall(std::string_view rig) {
+        const engine::RigClip* clip = engine::RigData::Find(rig)->FindClip("Minions");
+        const auto call = std::ranges::find(clip->events, "Minions", &engine::RigEvent::name);
+        ASSERT_NE(call, clip->events.end());
+        body->CachedDecision = Summon;
+        while (boss->CurrentState() != Summon) Frames();
+        int frames = 0;
+        for (; Enemies().empty() && frames < 6000; ++frames) Frames();
+        EXPECT_NEAR(frames / 60.0f, 3 * clip->duration + call->time, 0.1f);
     }
 
     Ref<BaseBoss> boss;

@@ -99,6 +99,19 @@ TEST_F(PestTest, FreezeOutlastsAStunButASecondStunDoesNot) {
     EXPECT_FALSE(pest->IsStun());
 }
 
+// A slowed pest that a stun stops walks on at its slowed pace once the stun is over, while the slow lasts.
+TEST_F(PestTest, AStunnedPestWalksOnSlowedWhileItsSlowLasts) {
+    StartBattle();
+    const EnemyRef slowed = Walker("ENEMY_JAPANESE_BEETLE", 9, 1), free = Walker("ENEMY_JAPANESE_BEETLE", 9, 3);
+    slowed->TakeEffect(MakeEffect<DecreaseMovementSpeed>(5.0f, 40.0f));
+    for (const EnemyRef& pest : {slowed, free}) pest->TakeEffect(MakeEffect<Stun>(0.5f));
+    Wait(1);
+    ASSERT_FALSE(slowed->IsStun());
+    const float from = slowed->Position().x, freeFrom = free->Position().x;
+    Wait(1.5f);
+    EXPECT_NEAR((from - slowed->Position().x) / (freeFrom - free->Position().x), 0.6f, 0.05f);
+}
+
 TEST_F(PestTest, BarsRefuseEffectsButSpareUltimates) {
     StartBattle();
     EffectManager& effects = *Spawn("ENEMY_APHID", 8, 2)->Effects();

@@ -109,6 +109,23 @@ INSTANTIATE_TEST_SUITE_P(PowerUps, StrikeTest,
                                          Strike{"POWERUP_WIND", "0", 800, EffectType::Stun, false},
                                          Strike{"POWERUP_WIND", "0,6", 800, EffectType::Stun}));
 
+// The swarm's cloud strikes three times, 1.6 s of game time apart: a 1.5 s rest and the 0.1 s from its flash to
+// the blow.
+TEST_F(PowerUpTest, TheSwarmStrikesThreeTimesOneAndAHalfSecondsApart) {
+    StartWith("POWERUP_ELECTRICAL_SWARM");
+    const EnemyRef target = Dummy(5, 2);
+    DropOn(4, 2);
+    std::vector<float> blows;  // game seconds after the drop
+    float wounds = 0;
+    for (int frame = 1; frame <= 8 * 60; ++frame) {
+        Frames();
+        if (Wounds(target) > wounds) blows.push_back(frame / 60.0f), wounds = Wounds(target);
+    }
+    ASSERT_EQ(blows.size(), 3u);
+    EXPECT_NEAR(blows[1] - blows[0], 1.6f, 0.05f);
+    EXPECT_NEAR(blows[2] - blows[1], 1.6f, 0.05f);
+}
+
 class PausedPowerUpTest : public StrikeTest {};
 
 TEST_P(PausedPowerUpTest, LosesNothing) {
