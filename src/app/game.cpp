@@ -44,6 +44,7 @@ const platform::FolderFiles& FolderFiles() {
             kept.files.push_back(std::string(added) + ".old");
         }
         kept.files.emplace_back("token.key");
+        kept.files.emplace_back("sharedimg.jpg");  // the picture a player shares, written over each time
         kept.databases.emplace_back(SchemaBootstrap::AppMetaFileName);
         return kept;
     }();

@@ -112,7 +112,8 @@ TEST_F(LaunchTest, WhatIsNotAFileWhereTheGameKeepsOneStopsTheLaunchByName) {
          {Case{"device-id", fs::file_type::directory}, Case{"preferences.json", fs::file_type::fifo},
           Case{"preferences.json.new", fs::file_type::directory}, Case{"app_meta.db-journal", fs::file_type::fifo},
           Case{"app_meta.db-wal", fs::file_type::fifo}, Case{"users/guest_1.db-wal", fs::file_type::fifo},
-          Case{"users/guest_2.db", fs::file_type::fifo}, Case{"game.log", fs::file_type::fifo}}) {
+          Case{"users/guest_2.db", fs::file_type::fifo}, Case{"game.log", fs::file_type::fifo},
+          Case{"sharedimg.jpg", fs::file_type::fifo}}) {
         SCOPED_TRACE(name);
         const fs::path path = options.dataFolder / name;
         fs::create_directories(path.parent_path());

@@ -170,6 +170,20 @@ TEST_F(GalleryCaptionsTest, APowerUpsPictureStandsOverItsUses) {
     }
 }
 
+// A power-up's area counts its squares as the player's language does: plural where nouns take an ending.
+TEST_F(GalleryCaptionsTest, APowerUpsAreaCountsItsSquaresAsTheLanguageDoes) {
+    Play("given level=26 away=0\nuntil MainMenu\ngone PopupLoading");
+    Play("tap BtnGallery\nuntil Gallery\nwait 1.5\ntap PowerUpsTab\nwait 1");
+    for (const auto& [language, text] : {std::pair<Language, const char*>{Language::English, "3 squares"},
+                                         {Language::Portuguese, "3 casas"},
+                                         {Language::Vietnamese, "3 ô"}}) {
+        SetTextLanguage(language);
+        Play("tap POWERUP_POPPING_SEED\nwait 0.5");
+        Play(fmt::format("expect Stats/Area/Value \"{}\"", text));
+    }
+    SetTextLanguage(Language::English);
+}
+
 class GalleryOnlineTest : public support::SessionTest {
 protected:
     void ShowCaterpillar() { Play("tap BtnGallery\nuntil Gallery\nwait 1.5\ntap TOWER_CATERPILLAR\nwait 0.5"); }

@@ -73,7 +73,7 @@ public:
     }
     void StartWaveManager(bool) override {}
     bool HasActiveEnemies() const override { return false; }
-    std::optional<Vec2> NearestEnemyPosition(Vec2) const override { return std::nullopt; }
+    std::optional<Vec2> NearestEnemyPosition(Vec2, float) const override { return std::nullopt; }
     void AddPollen(int) override {}
     Node* DropPollenWithPosition() override { return nullptr; }
     void KeepPollenUntilCollected(Node*) override {}
@@ -413,6 +413,11 @@ TEST_F(TutorialManagerTest, TheSeedsFingerPointsOnlyAtALivePestOnTheLawn) {
     Frames();
     ASSERT_TRUE(Pointed());
     ExpectNear(Pointed()->at, engine::Camera::Main()->WorldToScreen({5.4f, 2}), 4);  // it has walked on a little
+    const auto next = Spawn("ENEMY_APHID", 9.2f, 2);  // nearer where the finger began, but not yet in reach
+    Frames();
+    ASSERT_TRUE(Pointed()) << "a pest on the lawn while the next one comes in";
+    ExpectNear(Pointed()->at, engine::Camera::Main()->WorldToScreen({5.4f, 2}), 4);
+    next->TakeDamage(1e6f);
     pest->TakeDamage(1e6f);
     Frames();
     EXPECT_FALSE(Pointed()) << "a pest that a tower got first";
@@ -434,6 +439,23 @@ TEST_F(TutorialManagerTest, AWavesBannerWaitsForTheLessonsWordsThatItWouldCross)
     EXPECT_FALSE(Shows("WaveStatus/Status")) << "the banner crossed the words";
     Tap("lesson:tap");
     Until("WaveStatus/Status", 2);
+}
+
+// Words left standing hold the banner only for a while: the wave still comes on time, and its news, stale once the
+// pests are on the lawn, is not shown late when the words go.
+TEST_F(TutorialManagerTest, AWavesBannerThatWaitedTooLongForTheWordsIsDropped) {
+    level = 7;
+    StartBattle(R"({"timeCountDownFirstWave": 3, "enemyWaves": [["APHID; lane 2"]]})");
+    Tutorials().Trigger(L7_RESUME_WAVE);
+    Until("text:TUTORIAL_V2_L7_RESUME_WAVE");
+    Until([] { return !Battle().WaveManager()->EnemiesInstance().empty(); }, 10, "the first wave");
+    Wait(7);
+    EXPECT_FALSE(Shows("WaveStatus/FinalStatus"));
+    Tap("lesson:tap");
+    for (int look = 0; look < 10; ++look) {
+        Wait(0.2f);
+        EXPECT_FALSE(Shows("WaveStatus/FinalStatus")) << "the wave's news came late";
+    }
 }
 
 }  // namespace

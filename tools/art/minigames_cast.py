@@ -100,6 +100,18 @@ def puff(bones=True, hurt=False):
             b("wings", path("M146 104C176 80 192 98 186 112C180 126 158 124 144 116z", WHITE, width=4), line("M178 108q-14 0-28 4", "#b8c8e0", 3))]
 
 
+def hand(x, y, scale=1):
+    """A pointing hand, its fingertip at (x, y), held up from below."""
+    return at(x, y, path("M0 64V-10C0-24 20-24 20-10V20Q34 12 38 26Q52 20 55 34Q70 30 69 48C69 72 60 76 58 92H10C0 76-14 68-26 50C-30 36-12 30 0 44z",
+                         WHITE, width=5), scale=scale)
+
+
+def finger_on(x, y, scale=1):
+    """A hand whose fingertip presses at (x, y), with the ripples of the press."""
+    return [[circle(x, y, r * scale, "none", stroke=TEAL[1], width=5, stroke_opacity=0.8) for r in (30, 48)],
+            hand(x - 10 * scale, y + 22 * scale, scale)]
+
+
 def embed(file, x, y, scale=1, turn=0, show=()):
     """Another drawing set inside this one with its top left corner at (x, y), its gradients renamed to stay its own;
     `show` names hidden groups to show."""

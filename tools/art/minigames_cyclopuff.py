@@ -334,17 +334,6 @@ def joystick(x, y, dx=0, dy=-30):
     return [circle(x, y, 70, ("#ffffff", "#c8d8e8"), fill_opacity=0.8, width=5), circle(x + dx, y + dy, 34, TEAL, width=5)]
 
 
-def hand(x, y, scale=1):
-    return at(x, y, path("M0 64V-10C0-24 20-24 20-10V20Q34 12 38 26Q52 20 55 34Q70 30 69 48C69 72 60 76 58 92H10C0 76-14 68-26 50C-30 36-12 30 0 44z",
-                         WHITE, width=5), scale=scale)
-
-
-def finger_on(x, y, scale=1):
-    """A hand whose fingertip presses at (x, y), with the ripples of the press."""
-    return [[circle(x, y, r * scale, "none", stroke=TEAL[1], width=5, stroke_opacity=0.8) for r in (30, 48)],
-            hand(x - 10 * scale, y + 22 * scale, scale)]
-
-
 def stick_under(x, y, dx=0, dy=0):
     """The floating stick where a finger went down: its ring there, its knob pushed by (dx, dy)."""
     return [circle(x, y, 70, ("#ffffff", "#c8d8e8"), fill_opacity=0.55, width=4, stroke_opacity=0.7),

@@ -2,6 +2,7 @@
 """Draws the mini-game hub: its fairground backdrop, a card for each game in its playable and its locked look, the lock, the
 plays ticket, the marks of a mission icon, the games' emblems, and the three pictures of every tower that a mission gives.
 Run it after the three games' scripts: its cards show their creeps."""
+import math
 import random
 import re
 
@@ -165,6 +166,16 @@ def marks():
          [sparkle(120 + 100 * math.sin(math.radians(a)), 120 - 100 * math.cos(math.radians(a)), 9) for a in range(22, 360, 90)])
 
 
+def start_timer():
+    """The start bonus's countdown: a stopwatch's cream face (its crown and quarter marks), and the teal ring that drains
+    round it as the seconds go, drawn on its own so that it sweeps; the ring's centre is the middle of its picture."""
+    ticks = [line(f"M{90 + 50 * math.sin(math.radians(a)):.0f} {110 - 50 * math.cos(math.radians(a)):.0f}"
+                  f"L{90 + 60 * math.sin(math.radians(a)):.0f} {110 - 60 * math.cos(math.radians(a)):.0f}", INK, 5) for a in range(0, 360, 90)]
+    save(f"{HUB}/mg_timer_face", 180, 200, box(74, 4, 32, 24, 8, TEAL, width=5), line("M138 40L150 28", INK, 8),
+         circle(90, 110, 84, TEAL, width=6), circle(90, 110, 64, CREAM, width=5), ticks, shine("M40 80q14-30 44-40", 6))
+    save(f"{HUB}/mg_timer_ring", 160, 160, circle(80, 80, 72, "none", stroke=INK, width=16), circle(80, 80, 72, "none", stroke="#7ed23c", width=8))
+
+
 def emblems():
     heads = {"stingfall": (bumble, 10, 40), "hoopgrub": (hoop_grub, 0, 40), "cyclopuff": (puff, 30, 40)}
     for game, (hero, x, y) in heads.items():
@@ -234,5 +245,5 @@ def wordmarks():
              pen("#ffffff", 7, -7, -7, stroke_opacity=0.55))
 
 
-for draw in (backdrop, cards, marks, emblems, tower_pictures, wordmarks):
+for draw in (backdrop, cards, marks, start_timer, emblems, tower_pictures, wordmarks):
     draw()

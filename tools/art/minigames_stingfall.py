@@ -450,8 +450,8 @@ def tutorial():
         save(f"{SF}/sf_tutorial_{index}", 900, 560, box(6, 6, 888, 548, 40, ("#7fd0f5", "#e8fbe6"), width=6),
              patch("M10 440H890V520Q890 550 860 550H40Q10 550 10 520z", ("#a4dc5c", "#58b040")), *parts)
     fig = lambda name, x, y, s, show=(): embed(f"{SF}/{name}.svg", x, y, s, show=show)
-    keys = lambda x, y, letter_path: [box(x, y, 90, 90, 18, CREAM, width=5), line(letter_path, INK, 8)]
-    page(1, fig("sf_player", 350, 250, 1.0), keys(120, 300, "M150 370L165 320L180 370M155 352h20"), keys(690, 300, "M715 320v50h15q20 0 20-25t-20-25z"),
+    # A finger held on the left half of the screen runs Bumble left, one on the right half runs him right.
+    page(1, line("M450 24V430", WHITE[0], 6, dashes="18 16"), fig("sf_player", 350, 250, 1.0), finger_on(150, 300), finger_on(750, 300),
          path("M320 350H240l20-20M240 350l20 20", "none", stroke="#ffb020", width=10), path("M580 350H660l-20-20M660 350l-20 20", "none", stroke="#ffb020", width=10))
     page(2, fig("sf_player", 100, 250, 1.0), fig("sf_bomber", 560, 40, 1.1), line("M670 260V400", "#ffffff", 8, dashes="16 14"),
          path("M300 380H420l-20-20M420 380l-20 20", "none", stroke="#ffb020", width=10))
@@ -466,10 +466,9 @@ def tutorial():
 
 
 def hint():
-    """The count-down's hint picture: run with A and D, or the screen's halves."""
-    keys = lambda x, letter: [box(x, 120, 70, 70, 14, CREAM, width=5), line(letter, INK, 7)]
+    """The count-down's hint picture: a finger held on either half of the screen runs Bumble that way."""
     save(f"{SF}/sf_hint", 320, 220, embed(f"{SF}/sf_player.svg", 115, 60, 0.45),
-         keys(0, "M20 175L35 135L50 175M24 160h22"), keys(250, "M272 135v40h12q18 0 18-20t-18-20z"),
+         finger_on(40, 140, 0.6), finger_on(280, 140, 0.6),
          path("M112 150H80l12-12M80 150l12 12", "none", stroke="#ffb020", width=7), path("M208 150H240l-12-12M240 150l-12 12", "none", stroke="#ffb020", width=7))
 
 

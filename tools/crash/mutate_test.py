@@ -295,8 +295,9 @@ def mutate_snapshot(folder: Path, chance: random.Random) -> tuple[str, str]:
 
 
 def asked(ledger: Path, path: str) -> bool:
-    """Whether the back end's ledger has a request to the path."""
-    return ledger.exists() and any(line.split(" ", 1)[-1] == path for line in ledger.read_text().splitlines())
+    """Whether the back end's ledger has a request to the path. A line is the method, the path and, for a request
+    that names itself, its name: "POST /brek/shopping/purchase-v5 x-req-id=..."."""
+    return ledger.exists() and any(line.split(" ")[1:2] == [path] for line in ledger.read_text().splitlines())
 
 
 def free_the_medallion(folder: Path):

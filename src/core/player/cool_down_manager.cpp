@@ -77,9 +77,12 @@ engine::Routine BrekCoolDownManager::AwaitNextEnergyTime() {
     _nextTimeEnergy = base::ToUnixMs(*next);
     // A time more than one refill away was set while the clock ran ahead: the count shows no more than one refill,
     // and where the device keeps the energy it starts the refill again from now.
+    // Once for each such time: a catch-up that could not set it right would otherwise start it again at once.
     if (const std::int64_t latest = base::UnixNowMs() + RefillMs(); _nextTimeEnergy > latest) {
         _nextTimeEnergy = latest;
-        After(0, [this] { CatchUpEnergy(); });  // which starts this count-down afresh
+        if (!std::exchange(_settingTheTimeRight, true)) After(0, [this] { CatchUpEnergy(); });
+    } else {
+        _settingTheTimeRight = false;
     }
     _tick = Repeat(kTickSeconds, kTickSeconds, [this] { CalcNextTimeEnergy(); }, engine::Clock::Real);
 }

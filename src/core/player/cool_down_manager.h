@@ -35,6 +35,7 @@ private:
 
     std::int64_t _nextTimeEnergy = 0;  // Unix milliseconds
     std::int64_t _remainEnergySpawnTime = 0;
+    bool _settingTheTimeRight = false;  // a time more than one refill away was read, and a catch-up asked for
     engine::Job _routine;
     engine::Job _tick;
 };

@@ -30,6 +30,21 @@ constexpr float kBoardTuck = 103;  // what stays in sight of a hidden board
 constexpr float kWarningSeconds = 10;
 constexpr float kStarDelay = 1;
 
+// What the row counts, named beside its picture: the combo's chain, or the beetles to knock out and the pickups to
+// catch.
+const char* MissionName(MissionType type) {
+    switch (type) {
+        case MissionType::ComboMission: return "CP_COMBO";
+        case MissionType::NormalJBMission: return "CP_MISSION_NORMAL_JB";
+        case MissionType::SmartJBMission: return "CP_MISSION_SMART_JB";
+        case MissionType::ToughJBMission: return "CP_MISSION_TOUGH_JB";
+        case MissionType::FourLeaveGrassMission: return "CP_MISSION_CLOVER";
+        case MissionType::TwisterMission: return "CP_MISSION_TWISTER";
+        case MissionType::MushroomDestroyerMission: return "CP_MISSION_MUSHROOM";
+        default: return "";
+    }
+}
+
 const char* MissionPicture(MissionType type) {
     switch (type) {
         case MissionType::ComboMission: return "cp_mission_combo";
@@ -249,15 +264,19 @@ void CyclopuffPanels::ShowBoard() {
     const std::vector<SingleMission>& drawn = missions.Missions();
     for (size_t i = 0; i < drawn.size(); ++i) {
         const SingleMission& mission = drawn[i];
-        big |= mission.type == MissionType::ComboMission;
+        big |= *MissionName(mission.type) != 0;  // a named row wants the wide board
         Node* row = int(i) < missionContent->ChildCount() ? missionContent->Child(int(i))
                                                           : engine::Instantiate(rowTemplate, missionContent.Get());
         row->SetActive(true);
         if (auto* icon = In<engine::Image>(*row, "Icon")) icon->picture = engine::Picture(MissionPicture(mission.type));
         if (auto* name = In<engine::Label>(*row, "Name")) {
-            name->GetNode()->SetActive(mission.type == MissionType::ComboMission);
+            name->GetNode()->SetActive(*MissionName(mission.type) != 0);
             const int chain = mission.LevelMission >= 8 ? 9 : mission.LevelMission + 1;
-            name->SetKey("CP_COMBO", {std::to_string(chain)});
+            if (mission.type == MissionType::ComboMission) {
+                name->SetKey("CP_COMBO", {std::to_string(chain)});
+            } else if (*MissionName(mission.type)) {
+                name->SetKey(MissionName(mission.type));
+            }
         }
         if (auto* points = In<engine::Label>(*row, "Points")) {
             points->GetNode()->SetActive(true);

@@ -1,5 +1,6 @@
 #include "minigames/hub/panel_additional_resource.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/util/platform_utils.h"
@@ -20,7 +21,7 @@ void PanelAdditionalResource::Show(std::string title, float time, Action onClose
                                    Action onClickedWatchAds, BrekMiniGame miniGame) {
     GetNode()->SetActive(true);
     txtTitle->SetText(title);
-    count = time;
+    count = _length = time;
     this->onClose = std::move(onClose);
     this->onDoneWatchAds = std::move(onDoneWatchAds);
     this->onClickedWatchAds = std::move(onClickedWatchAds);
@@ -41,6 +42,7 @@ void PanelAdditionalResource::Update() {
 
 void PanelAdditionalResource::ShowTimer() {
     txtTimer->SetPlainText(count > 1 ? std::to_string(static_cast<int>(std::floor(count))) : "0");
+    if (imgTimerRing) imgTimerRing->fillAmount = _length > 0 ? std::clamp(count / _length, 0.0f, 1.0f) : 0;
 }
 
 void PanelAdditionalResource::OnClickedWatchAd() {

@@ -6,15 +6,17 @@
 #include "core/player/mini_game_data.h"
 #include "engine/text/label.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/image.h"
 
 namespace game {
 
 class PanelAdditionalResource final : public engine::Component {
 public:
-    FIELDS(txtTitle, txtTimer, btnWatchAd, btnClose);
+    FIELDS(txtTitle, txtTimer, imgTimerRing, btnWatchAd, btnClose);
 
     Ref<engine::Label> txtTitle;
     Ref<engine::Label> txtTimer;
+    Ref<engine::Image> imgTimerRing;  // drains round the stopwatch as the seconds go
     Ref<engine::Button> btnWatchAd;
     Ref<engine::Button> btnClose;
 
@@ -32,6 +34,7 @@ public:
 private:
     void ShowTimer();
 
+    float _length = 0;  // of the count-down as shown
     float count = 0;
     Action onClose, onDoneWatchAds, onClickedWatchAds;
     BrekMiniGame miniGame = BrekMiniGame::NONE;

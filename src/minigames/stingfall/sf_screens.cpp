@@ -251,6 +251,9 @@ void MenuResult::OnEnable() {
     if (ContentX2Nectar) ContentX2Nectar->SetActive(false);
     if (ContentConfirmReward) ContentConfirmReward->SetActive(false);
     if (Node* box = txtNectarReward->GetNode()->Parent()) box->SetActive(false);
+    // Next goes on to the offer to double what was picked up; with nothing picked up Home is the one way on, rather
+    // than two buttons that both lead back to the games.
+    if (btnNext) btnNext->GetNode()->SetActive(controller && controller->NectarCollected() >= 1);
     if (PlatformUtils::IsAndroidTV() && btnNext && btnUseNectar) {
         auto* navigation = btnNext->GetNode()->Get<engine::Navigation>();
         if (navigation) navigation->down = btnUseNectar;

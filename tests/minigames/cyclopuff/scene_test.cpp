@@ -5,6 +5,7 @@
 #include "core/saved_values.h"
 #include "engine/physics2d/rigid_body2d.h"
 #include "engine/scene/scenes.h"
+#include "engine/text/label.h"
 #include "minigames/cyclopuff/beetle.h"
 #include "minigames/cyclopuff/game.h"
 #include "minigames/cyclopuff/message_panels.h"
@@ -333,6 +334,23 @@ TEST_F(CyclopuffRun, TheBoardSlidesAsideBeforeItDims) {
     Tap("Board/Background/Open");
     EXPECT_TRUE(Shows("Board/Background/Hide"));
     EXPECT_FALSE(Shows("Board/Background/AlertLines"));
+}
+
+// Each row of the board names what it counts beside its picture and its count: "0/1" alone says nothing.
+TEST_F(CyclopuffRun, EveryMissionRowNamesWhatItCounts) {
+    Play(kLaunch);
+    Until("Board/Background/Hide", 8);
+    Node* rows = engine::FindNode("Board/Background/Content");
+    ASSERT_TRUE(rows);
+    int shown = 0;
+    for (Node* row : rows->Children()) {
+        if (!row->IsActive()) continue;
+        ++shown;
+        auto* name = row->Find("Name") ? row->Find("Name")->Get<engine::Label>() : nullptr;
+        ASSERT_TRUE(name && name->GetNode()->IsActive());
+        EXPECT_FALSE(name->Text().empty());
+    }
+    EXPECT_GE(shown, 1);
 }
 
 // The stick steers while it is held; let go, Puff sinks.

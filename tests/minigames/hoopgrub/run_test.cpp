@@ -140,6 +140,121 @@ TEST_F(HoopgrubRun, APauseInTheFrameOfTheBreakLapsRequestKeepsTheBreakLap) {
     Until("PanelBreakLap/Panel/Time", 1);
 }
 
+// The orders in which a player meets the first pages, the minimising, the pause's taps and the count-downs. Each
+// ends on the pause's Resume.
+class HoopgrubPauseOrders;
+struct PauseOrder {
+    const char* name;
+    std::function<void(HoopgrubPauseOrders&)> play;
+    friend void PrintTo(const PauseOrder& order, std::ostream* out) { *out << order.name; }
+};
+
+class HoopgrubPauseOrders : public HoopgrubRun, public testing::WithParamInterface<PauseOrder> {
+public:
+    static bool IsIn(State state) { return GamePlayController::Instance()->CurrentValue() == state; }
+    void ClosePages() { Tap("PanelTutorial/Panel/CloseHolder/Close"); }
+    void Resume() { Tap("PausePopup/Panel/Body/Resume"); }
+    void Away(float seconds) {
+        Minimise();
+        AdvanceClock(seconds);
+        Restore();
+    }
+    // The pause button tapped every tenth of a second until the pause is open, as an impatient finger does.
+    void TapPauseUntilItOpens() {
+        Until(
+            [&] {
+                if (!Shows("PausePopup/Panel/Body/Resume")) Tap("PanelScore/Pause");
+                Wait(0.1f);
+                return IsIn(State::Pause) && Shows("PausePopup/Panel/Body/Resume");
+            },
+            10, "the pause");
+    }
+    // Past the first pages and the count-down, then the pause.
+    void PauseInPlay() {
+        ClosePages();
+        Gone("PanelStart", 10);
+        TapPauseUntilItOpens();
+    }
+};
+
+const PauseOrder kPauseOrders[] = {
+    // Play begins on the start's own clock, while "go" still shows: a pause then, and its Resume.
+    {"PauseAsPlayBeginsWhileGoStillShows",
+     [](HoopgrubPauseOrders& test) {
+         test.ClosePages();
+         test.Until([] { return HoopgrubPauseOrders::IsIn(State::Running); }, 6, "play");
+         test.Tap("PanelScore/Pause");
+         test.Frames(2);
+         EXPECT_TRUE(UIManager::Instance()->IsShown(ScreenID::PanelStart));
+         test.Resume();
+     }},
+    // Away for 100 s on the first pages, then taps on the pause all through the count-down.
+    {"AwayOnThePagesThenPauseTapsThroughTheCountDown",
+     [](HoopgrubPauseOrders& test) {
+         test.Tap("PanelTutorial/Panel/NextHolder/Next");
+         test.Away(100);
+         test.ClosePages();
+         test.TapPauseUntilItOpens();
+         test.Resume();
+     }},
+    // The pause's own pages, away for 100 s on them, closed.
+    {"AwayOnThePausesPages",
+     [](HoopgrubPauseOrders& test) {
+         test.PauseInPlay();
+         test.Tap("PausePopup/Panel/Body/Help");
+         test.Until("PanelTutorial/Panel/CloseHolder/Close", 2);
+         test.Away(100);
+         test.ClosePages();
+         test.Resume();
+     }},
+    // Resumed, then taps on the pause and the minimising during the 3, 2, 1; then paused again.
+    {"PauseTapsAndAwayDuringTheResumesCountDown",
+     [](HoopgrubPauseOrders& test) {
+         test.PauseInPlay();
+         test.Resume();
+         test.Wait(0.5f);
+         test.Tap("PanelScore/Pause");
+         test.Away(100);
+         test.Tap("PanelScore/Pause");
+         test.Until([] { return HoopgrubPauseOrders::IsIn(State::Running); }, 4, "play");
+         test.TapPauseUntilItOpens();
+         test.Resume();
+     }},
+    // The quit question asked and declined.
+    {"TheQuitQuestionDeclined",
+     [](HoopgrubPauseOrders& test) {
+         test.PauseInPlay();
+         test.Tap("PausePopup/Panel/Home");
+         test.Until("PanelConfirmQuit/Panel/No", 2);
+         test.Tap("PanelConfirmQuit/Panel/No");
+         test.Gone("PanelConfirmQuit", 2);
+         test.Resume();
+     }},
+};
+
+// Whatever the order, the pause's Resume counts 3, 2, 1 into play, the clock runs again, and the next pause's Home
+// leads out of the run.
+TEST_P(HoopgrubPauseOrders, ResumeBringsPlayBackAndHomeLeadsOut) {
+    StartIn("HGScene");
+    Until("StartBonus/Panel/Skip");
+    Tap("StartBonus/Panel/Skip");
+    Until("PanelTutorial/Panel/CloseHolder/Close");
+    GetParam().play(*this);
+    Until([] { return IsIn(State::Running); }, 4, "play after the resume's count-down");
+    EXPECT_EQ(engine::TimeScale(), 1);
+    const float clock = GamePlayController::Instance()->RunningElapsedTime;
+    Wait(1);
+    EXPECT_GT(GamePlayController::Instance()->RunningElapsedTime, clock);
+    TapPauseUntilItOpens();
+    Tap("PausePopup/Panel/Home");
+    Until("PanelConfirmQuit/Panel/Yes", 2);
+    Tap("PanelConfirmQuit/Panel/Yes");
+    Until("MiniGame", 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, HoopgrubPauseOrders, testing::ValuesIn(kPauseOrders),
+                         [](const testing::TestParamInfo<PauseOrder>& order) { return order.param.name; });
+
 // The pause waits in the count-down and the break lap; only a run in play stops.
 TEST_F(HoopgrubRun, APauseDoesNothingOutsidePlay) {
     GamePlayController& controller = Run();

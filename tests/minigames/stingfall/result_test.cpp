@@ -24,7 +24,7 @@ protected:
         ASSERT_TRUE(controller);
         GameplayController::UpdateNectarCollected(nectarPickedUp);
         controller->player->TakeDamage(1);
-        Until("Result/Panel/ContentResult/Buttons/Next", 10);
+        Until("Result/Panel/ContentResult/Buttons/Home", 10);
     }
     static int Nectar() { return BrekDataManager::Instance()->GetUserData()->Nectar(); }
     static size_t FlyingIcons() { return engine::FindComponents<minigame::FlyingRewardIcon>().size(); }
@@ -67,11 +67,12 @@ TEST_F(StingfallResult, NectarPickedUpEarnsTheOfferToDoubleTheRewardForAnAd) {
     EXPECT_EQ(Nectar(), 100 + 2 * reward);
 }
 
-// Without nectar picked up there is nothing to double: Next leaves for the hub as Home does.
-TEST_F(StingfallResult, WithoutNectarPickedUpNextLeavesForTheHub) {
+// Without nectar picked up there is nothing to double: Home is the one button, and leads to the hub.
+TEST_F(StingfallResult, WithoutNectarPickedUpHomeIsTheOneWayOn) {
     RunUntilTheResult(0);
     Wait(3);
-    Tap("Result/Panel/ContentResult/Buttons/Next");
+    EXPECT_FALSE(Shows("Result/Panel/ContentResult/Buttons/Next"));
+    Tap("Result/Panel/ContentResult/Buttons/Home");
     EXPECT_FALSE(Shows("Result/Panel/ContentX2Nectar"));
     Until("MiniGame/Cards/MINI_STINGFALL/TimePlayed/Play");
 }

@@ -28,9 +28,15 @@ engine::Routine Over(float seconds, std::function<void(float)> step) {
 
 }  // namespace
 
+// Shown again while it still counts or fades out (a resume asked for as the start's "go" fades, say): it counts
+// again for the new caller, whose callback would otherwise never run and leave the game stopped.
 void PanelCountDown::OnProperties(const std::any& properties) {
     if (const auto* given = std::any_cast<Properties>(&properties)) _properties = *given;
     StartLook();
+    if (!GetNode()->IsActive()) return;
+    StopRoutines();
+    ++_counts;
+    Run(Sequence());
 }
 
 void PanelCountDown::StartLook() {
@@ -44,10 +50,12 @@ void PanelCountDown::StartLook() {
 
 void PanelCountDown::OnEnable() {
     txtHint->SetKey(hintKey);
+    ++_counts;
     Run(Sequence());
 }
 
 engine::Routine PanelCountDown::Sequence() {
+    const int counting = _counts;
     const bool start = _properties.isOpenMiniGame;
     std::vector<Ref<engine::Drawable>> numbers =
         start ? std::vector{txtNum1, txtNum2, txtNum3, txtGo} : std::vector{txtNum3, txtNum2, txtNum1};
@@ -80,6 +88,7 @@ engine::Routine PanelCountDown::Sequence() {
         previous = number;
     }
     if (Action done = std::exchange(_properties.callBack, {})) done();
+    if (counting != _counts) co_return;  // the callback showed the panel again: that count goes on
     if (!start) txtGo->GetNode()->SetActive(false);
     co_await Over(kSwapSeconds, [previous](float t) { previous->SetAlpha(1 - t); });
     Hide();

@@ -32,6 +32,7 @@ private:
     void StartLook();
 
     Properties _properties;
+    int _counts = 0;  // the counts begun: a count that is not the last stops
 };
 
 }  // namespace game::minigame
