@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "base/files.h"
+#include "platform/disk_flush.h"
 #include "store/schema/schema_bootstrap.h"
 #include "store/sql/sql_connection.h"
 #include "store/user/save_copies.h"
@@ -175,6 +176,38 @@ TEST_F(SaveCopiesTest, TheCopyStandsAloneAndFollowsItsSave) {
     EXPECT_TRUE(fs::exists(SaveCopies::CopyPath("google_save.db")));
     WipeUser("google_save.db");
     EXPECT_FALSE(fs::exists(SaveCopies::CopyPath("google_save.db")));
+}
+
+// Each step that keeps the garden through a power cut is on the disk before the game goes on: a new last good copy's
+// name, a damaged save's name set aside and the copy brought back in its place, a save moved to the account it was
+// linked to.
+TEST_F(SaveCopiesTest, ACopyASaveSetAsideOrBroughtBackAndAMovedSaveAreOnTheDiskBeforeTheGameGoesOn) {
+    using Flushes = std::vector<fs::path>;
+    struct Recording {
+        Recording() { platform::RecordDiskFlushes(true); }
+        ~Recording() { platform::RecordDiskFlushes(false); }
+    } recording;
+    const fs::path folder = SchemaBootstrap::UsersDirPath();
+    OpenForUser(kSave);
+    SetFlower(777);
+    platform::TakeDiskFlushes();
+    ASSERT_TRUE(KeepGoodCopy());
+    EXPECT_EQ(platform::TakeDiskFlushes(), Flushes{folder}) << "the copy's name";
+    CloseForGood();
+
+    std::string bytes = base::ReadFile(File()).value();
+    bytes.resize(bytes.size() / 2);
+    base::ReplaceFile(File(), bytes);
+    platform::TakeDiskFlushes();
+    OpenForUser(kSave);
+    ASSERT_EQ(Flower(), 777);
+    EXPECT_EQ(platform::TakeDiskFlushes(), (Flushes{folder, File().string() + ".new", folder}))
+        << "the damaged save's name set aside, then the copy's bytes and its name in the save's place";
+    ASSERT_TRUE(SaveCopies::TakeRecovery());
+
+    ASSERT_TRUE(RenameUser(kSave, "google_save.db"));
+    EXPECT_EQ(platform::TakeDiskFlushes(), Flushes{folder}) << "the save's new name";
+    WipeUser("google_save.db");
 }
 
 }  // namespace

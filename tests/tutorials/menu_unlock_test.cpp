@@ -61,16 +61,18 @@ TEST_P(MiniGameUnlockTest, TheVictoryAnnouncesTheNewGameOnceAndLeadsToItsCard) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, MiniGameUnlockTest, testing::Values(30, 51));
 
-// After level 15, on the main menu: Stingfall's unlock, its Go, the hub and the card. Skipped at the card, the chain is
-// over for good.
+// After level 15, on the main menu: Stingfall's unlock, its Go (two quick taps go on once), the hub and the card.
+// Skipped at the card, the chain is over for good.
 TEST_F(MenuUnlockTest, Level16AnnouncesStingfallOnTheMenuAndASkipEndsItForGood) {
     Play("given away=0 level=16");
     Until("MainMenu");
     Until("PopupUnlockMinigame", 10);
     Wait(1.6f);
     Tap("TutorialMenu/Blocker");
+    Tap("TutorialMenu/Blocker");
     Gone("PopupUnlockMinigame");
     Until("TutorialMenu/ButtonPassthrough", 5);
+    Expect("TutorialMenu/DescGuide", "A new game is open! Tap Games.");
     Tap("TutorialMenu/ButtonPassthrough");
     Until("MiniGame");
     Until("TutorialMenu/DescGuide/Text", 10);

@@ -368,8 +368,8 @@ TEST_F(TutorialManagerTest, TheFingerShowsTheDragOntoTheGlowingTileAndStaysOnThe
     Gone("TutorialOverlay/TileGlow");
 }
 
-// A text that is tapped away says so; a tower dragged while it shows is placed, and Pause takes its tap alone, while a
-// tap on the garden goes on.
+// A text that is tapped away says so; a tower dragged while it shows is placed, and Pause takes its tap alone, as the
+// pause over the text takes every tap on it, while a tap on the garden goes on.
 TEST_F(TutorialManagerTest, ATextTappedAwayLetsTheTapThroughAndAControlKeepsItsOwn) {
     level = 2;
     loadout = {"TOWER_CATERPILLAR", "TOWER_MILKWEED"};
@@ -388,9 +388,12 @@ TEST_F(TutorialManagerTest, ATextTappedAwayLetsTheTapThroughAndAControlKeepsItsO
     EXPECT_EQ(Tutorials().ActiveCode(), L2_GAMEPLAY_START);
     Tap("Pause");
     Until("PopupPauseGame/Resume");
+    Wait(0.5f);
+    Tap("PopupPauseGame/Title");  // a tap on the pause, where it has no control, is the pause's, not the text's
     EXPECT_EQ(Tutorials().ActiveCode(), L2_GAMEPLAY_START);
     Tap("PopupPauseGame/Resume");
     Gone("PopupPauseGame");
+    EXPECT_EQ(Tutorials().ActiveCode(), L2_GAMEPLAY_START);
     Wait(1);
     Tap("cell:6,4");
     EXPECT_EQ(Tutorials().ActiveCode(), L2_POLLENIZER_HIGHLIGHT);

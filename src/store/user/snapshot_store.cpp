@@ -1,10 +1,12 @@
 // The store's connection, its files, and the transactions that count revisions.
 #include "store/user/snapshot_store.h"
 
+#include <system_error>
 #include <thread>
 
 #include "base/global.h"
 #include "base/log.h"
+#include "platform/disk_flush.h"
 #include "store/schema/schema_bootstrap.h"
 #include "store/user/save_copies.h"
 
@@ -127,6 +129,12 @@ bool RenameUser(const std::string& oldDbName, const std::string& newDbName) {
     for (const char* ending : kCompanionEndings) TryMoveFile(from + ending, to + ending);
     TryMoveFile(SaveCopies::CopyPath(oldDbName), SaveCopies::CopyPath(newDbName));
     TryMoveFile(SaveCopies::NewGardenMarkPath(oldDbName), SaveCopies::NewGardenMarkPath(newDbName));
+    // The device's records name the save by its new name from now on: without the folder on the disk, a power cut
+    // would leave the save under a name that nothing looks for.
+    if (const int why = platform::FlushFolder(fs::path(to).parent_path()); why != 0) {
+        base::LogWarning("[SnapshotStore] RenameUser could not flush the folder of '{}': {}", to,
+                         std::error_code(why, std::generic_category()).message());
+    }
     return true;
 }
 

@@ -238,11 +238,17 @@ TEST_F(StingfallRunTest, TimeSlowLengthensRunningPowerUpsOrSlowsTheCreepsToHalf)
         Spawn(controller, "TimeSlow", {-10, 4})->Get<SFCollectible>()->OnCollected(stats);
     };
 
-    stats.HandleStatus(StatusType::DoubleNectar, 3);
-    pickTimeSlow();
-    EXPECT_FALSE(stats.IsStatusActive(StatusType::TimeSlow));
-    EXPECT_NEAR(stats.sttManager->Find(static_cast<int>(StatusType::DoubleNectar))->GetRemainingDuration(), 8, 0.05f);
-    stats.sttManager->ClearOnly({static_cast<int>(StatusType::DoubleNectar)});
+    // Any one of these running takes the five seconds instead.
+    for (const StatusType running :
+         {StatusType::Shield, StatusType::Collector, StatusType::Drone, StatusType::Magnet, StatusType::DoubleNectar}) {
+        SCOPED_TRACE(static_cast<int>(running));
+        stats.HandleStatus(running, 3);
+        pickTimeSlow();
+        EXPECT_FALSE(stats.IsStatusActive(StatusType::TimeSlow));
+        EXPECT_NEAR(stats.sttManager->Find(static_cast<int>(running))->GetRemainingDuration(), 8, 0.05f);
+        stats.sttManager->ClearOnly({static_cast<int>(running)});
+        stats.sttManager->ClearOnly({static_cast<int>(StatusType::TimeSlow)});
+    }
 
     Node* ninja = Spawn(controller, "Ninja", {8, 30});
     auto* body = ninja->Find("Agent")->Get<engine::RigidBody2D>();
