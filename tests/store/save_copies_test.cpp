@@ -201,8 +201,10 @@ TEST_F(SaveCopiesTest, ACopyASaveSetAsideOrBroughtBackAndAMovedSaveAreOnTheDiskB
     platform::TakeDiskFlushes();
     OpenForUser(kSave);
     ASSERT_EQ(Flower(), 777);
-    EXPECT_EQ(platform::TakeDiskFlushes(), (Flushes{folder, File().string() + ".new", folder}))
-        << "the damaged save's name set aside, then the copy's bytes and its name in the save's place";
+    const std::string mark = SaveCopies::NewGardenMarkPath(kSave).string();
+    EXPECT_EQ(platform::TakeDiskFlushes(), (Flushes{folder, mark + ".new", folder, File().string() + ".new", folder}))
+        << "the damaged save's name set aside, the mark that it awaits the back end's copy, then the copy's bytes and "
+           "its name in the save's place";
     ASSERT_TRUE(SaveCopies::TakeRecovery());
 
     ASSERT_TRUE(RenameUser(kSave, "google_save.db"));
