@@ -89,6 +89,11 @@ add_test(NAME crash.kill COMMAND python3 ${PROJECT_SOURCE_DIR}/tools/crash/kill_
          --play $<TARGET_FILE:verdimere-play> --rounds 18)
 set_tests_properties(crash.kill PROPERTIES TIMEOUT 600)
 
+# The game launched with a pipe or a folder where it keeps one of its files: it plays on or stops at once, naming it.
+add_test(NAME crash.odd_files COMMAND python3 ${PROJECT_SOURCE_DIR}/tools/crash/odd_files_test.py
+         --play $<TARGET_FILE:verdimere-play> --game $<TARGET_FILE:verdimere>)
+set_tests_properties(crash.odd_files PROPERTIES TIMEOUT 900)
+
 # The game launched on damaged tables, preferences, saved rows and device records; ./check --long tries 300 of them.
 add_test(NAME crash.mutate COMMAND python3 ${PROJECT_SOURCE_DIR}/tools/crash/mutate_test.py
          --play $<TARGET_FILE:verdimere-play> --cases 9 --seconds 10)

@@ -8,6 +8,7 @@
 #include "engine/render/screen.h"
 #include "engine/scene/frame.h"
 #include "store/device/app_meta_store.h"
+#include "store/schema/schema_bootstrap.h"
 
 namespace game {
 namespace {
@@ -27,6 +28,27 @@ fs::path MakeDataFolder(const LaunchOptions& options) {
     // in it stays as it was, so that a folder made read-only is still found so.
     fs::permissions(folder, fs::perms::group_all | fs::perms::others_all, fs::perm_options::remove, error);
     return fs::absolute(folder);
+}
+
+// The files that the game keeps at the top of its data folder; the databases of `users` are found there.
+const platform::FolderFiles& FolderFiles() {
+    static const platform::FolderFiles files = [] {
+        platform::FolderFiles kept;
+        for (const char* replaced : {"device-id", "preferences.json", "store_orders.json", "remote_config.json",
+                                     "push_token.txt", "reminders.json", "LogFile.txt"}) {
+            kept.files.emplace_back(replaced);
+            kept.drafts.push_back(std::string(replaced) + ".new");
+        }
+        for (const char* added : {"game.log", "analytics.jsonl", "crash_reports.jsonl", "app_events.jsonl"}) {
+            kept.files.emplace_back(added);
+            kept.files.push_back(std::string(added) + ".old");
+        }
+        kept.files.emplace_back("token.key");
+        kept.files.emplace_back("sharedimg.jpg");  // the picture a player shares, written over each time
+        kept.databases.emplace_back(SchemaBootstrap::AppMetaFileName);
+        return kept;
+    }();
+    return files;
 }
 
 void DescribeDevice(const LaunchOptions& options) {
@@ -66,6 +88,7 @@ fs::path DataFolderOf(const LaunchOptions& options) {
 Game::Game(const LaunchOptions& options) try : _dataFolderLock(MakeDataFolder(options)) {
     platform::Settings() = options.settings;
     DescribeDevice(options);
+    platform::RefuseWhatIsNotAFile(platform::Device().dataFolder, FolderFiles());
     _log = std::make_unique<LogFile>(platform::Device().dataFolder / "game.log");
     LoadTheDevicesId();
     OpenPreferences();

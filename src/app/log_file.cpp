@@ -15,13 +15,13 @@ void LogFile::Open() {
     std::error_code missing;
     _bytes = std::filesystem::file_size(_file, missing);
     if (missing) _bytes = 0;
-    _out = std::ofstream(_file, std::ios::app);
+    _out = platform::AppendFile(_file);
 }
 
 // The line is kept whatever happens next, so a crash leaves the log up to it.
 void LogFile::Write(base::LogLevel level, std::string_view line) {
     if (_bytes > kMaxBytes) {
-        _out.close();
+        _out = {};
         std::error_code ignored;
         std::filesystem::rename(_file, _file.string() + ".old", ignored);
         Open();
@@ -29,7 +29,7 @@ void LogFile::Write(base::LogLevel level, std::string_view line) {
     constexpr const char* kLevels[] = {"info", "warning", "error"};
     const std::string text =
         fmt::format("{} {} {}\n", base::IsoText(base::UtcNow()), kLevels[static_cast<int>(level)], line);
-    _out << text << std::flush;
+    _out.Write(text);
     _bytes += text.size();
 }
 

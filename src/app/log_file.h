@@ -4,10 +4,10 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <string_view>
 
 #include "base/ref.h"
+#include "platform/append_file.h"
 
 namespace base {
 enum class LogLevel;
@@ -26,7 +26,7 @@ private:
     void Open();
 
     std::filesystem::path _file;
-    std::ofstream _out;
+    platform::AppendFile _out;
     std::uintmax_t _bytes = 0;
 };
 

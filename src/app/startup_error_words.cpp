@@ -25,6 +25,7 @@ std::string_view KeyOf(platform::FolderError::Cause cause) {
     switch (cause) {
         case platform::FolderError::Cause::Full: return "STARTUP_FOLDER_FULL";
         case platform::FolderError::Cause::InUse: return "STARTUP_FOLDER_IN_USE";
+        case platform::FolderError::Cause::Blocked: return "STARTUP_FOLDER_BLOCKED";
         case platform::FolderError::Cause::Unwritable: break;
     }
     return "STARTUP_FOLDER_READ_ONLY";
@@ -44,7 +45,9 @@ StartupErrorWords WordStartupError(const LaunchOptions& options, const std::exce
         std::string text = TrIn(language, "STARTUP_FAILED") + "\n\n";
         if (folder) {
             const std::string path = folder->folder.string();
-            text += TrIn(language, cause) + "\n\n" + FillPlaceholders(TrIn(language, "STARTUP_FOLDER"), {&path, 1});
+            const std::string file = folder->file.string();
+            text += FillPlaceholders(TrIn(language, cause), {&file, 1}) + "\n\n" +
+                    FillPlaceholders(TrIn(language, "STARTUP_FOLDER"), {&path, 1});
         } else {
             text += error.what();  // the system's own words
         }

@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <atomic>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <system_error>
@@ -43,24 +45,45 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path, std::uint
     return std::move(read.bytes);
 }
 
+namespace {
+
+std::atomic<DraftFault> draftFault = nullptr;
+
+// Into a draft that this call creates: whatever stood at its name (a pipe would hold the write for ever, a link would
+// send it elsewhere) was what an earlier write left behind, and is removed. Made exclusively, a new name is never a
+// link followed.
+int WriteDraft(const std::filesystem::path& draft, std::string_view bytes) {
+    std::error_code removed;
+    std::filesystem::remove(draft, removed);
+    if (removed) return removed.value();
+    errno = 0;
+    std::FILE* file = std::fopen(draft.c_str(), "wbx");
+    if (!file) return errno != 0 ? errno : EIO;
+    const DraftFault fault = draftFault;
+    int why = fault ? fault(draft) : 0;
+    if (why == 0 && std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size()) why = errno != 0 ? errno : EIO;
+    if (std::fclose(file) != 0 && why == 0) why = errno != 0 ? errno : EIO;
+    if (why != 0) std::filesystem::remove(draft, removed);
+    return why;
+}
+
+}  // namespace
+
 void ReplaceFile(const std::filesystem::path& path, std::string_view bytes) {
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path());
     const std::filesystem::path draft = path.string() + ".new";
-    errno = 0;
-    std::ofstream file(draft, std::ios::binary | std::ios::trunc);
-    file << bytes;
-    file.close();
-    const int why = errno != 0 ? errno : EIO;  // the stream keeps the reason to itself
-    std::error_code ignored;
-    if (!file) {
-        std::filesystem::remove(draft, ignored);
+    if (const int why = WriteDraft(draft, bytes); why != 0)
         throw std::filesystem::filesystem_error("cannot write", path, std::error_code(why, std::generic_category()));
-    }
     std::error_code renamed;
     std::filesystem::rename(draft, path, renamed);
     if (!renamed) return;
+    std::error_code ignored;
     std::filesystem::remove(draft, ignored);
     throw std::filesystem::filesystem_error("cannot replace", path, renamed);
+}
+
+void SetDraftFault(DraftFault fault) {
+    draftFault = fault;
 }
 
 }  // namespace base

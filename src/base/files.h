@@ -33,6 +33,12 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path, std::uint
 
 // Writes beside the file and renames, so that it holds either the old bytes or the new. Makes missing folders.
 // Throws a filesystem_error with the system's reason when it cannot, leaving the old file as it was.
+// Whatever stands at the draft's name is removed first, and the draft is made afresh: never written through.
 void ReplaceFile(const std::filesystem::path& path, std::string_view bytes);
+
+// For the tests, which stand a full disk in for the drafts: the system's error that each write of a draft meets (0 for
+// none), called on the writing thread; none ends it.
+using DraftFault = int (*)(const std::filesystem::path& draft);
+void SetDraftFault(DraftFault fault);
 
 }  // namespace base

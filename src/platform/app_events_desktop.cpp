@@ -1,10 +1,10 @@
 #include "platform/app_events_desktop.h"
 
-#include <fstream>
 #include <stdexcept>
 
 #include "base/calendar.h"
 #include "base/json.h"
+#include "platform/append_file.h"
 #include "platform/device.h"
 
 namespace platform {
@@ -51,9 +51,8 @@ void DesktopAppEvents::Write(const std::string& kind, const std::string& name, s
                           {"tracking", _tracking}};
     if (value) line["value"] = *value;
     if (!currency.empty()) line["currency"] = currency;
-    std::ofstream out(file, std::ios::app);
-    out << base::JsonText(line) << '\n';
-    if (!out) throw std::runtime_error("app_events.jsonl cannot be written");
+    if (!AppendToFile(file, base::JsonText(line) + '\n'))
+        throw std::runtime_error("app_events.jsonl cannot be written");
 }
 
 }  // namespace platform

@@ -14,6 +14,7 @@
 #include "base/log.h"
 #include "base/random.h"
 #include "base/strings.h"
+#include "platform/disk_flush.h"
 
 namespace platform {
 namespace {
@@ -58,23 +59,16 @@ void WriteId(const std::filesystem::path& file, const std::string& id) {
     const fs::path draft = file.string() + ".new";
     fs::remove(draft);
     const int written = open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
-    const bool whole =
-        written >= 0 && write(written, id.data(), id.size()) == static_cast<ssize_t>(id.size()) && fsync(written) == 0;
+    const bool whole = written >= 0 && write(written, id.data(), id.size()) == static_cast<ssize_t>(id.size()) &&
+                       FlushToDisk(written, draft) == 0;
     const int why = errno;
     if (written >= 0) close(written);
     if (!whole) throw fs::filesystem_error("cannot write", draft, std::error_code(why, std::generic_category()));
     fs::rename(draft, file);
-    SyncFolder(file.parent_path());
+    FlushFolder(file.parent_path());
 }
 
 }  // namespace
-
-void SyncFolder(const std::filesystem::path& folder) {
-    if (const int opened = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); opened >= 0) {
-        fsync(opened);
-        close(opened);
-    }
-}
 
 float DeviceFacts::Dpi() const {
     switch (kind) {

@@ -41,9 +41,6 @@ DeviceFacts& Device();
 // Fills in language, operating system, processor and memory from the real machine.
 void ProbeMachine(DeviceFacts& facts);
 
-// Puts the names in a folder on the disk: a file made or renamed there is found by them after a power cut.
-void SyncFolder(const std::filesystem::path& folder);
-
 // The guests that the device's records know, the one played last first.
 using KnownGuests = std::function<std::vector<std::string>()>;
 

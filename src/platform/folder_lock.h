@@ -5,19 +5,36 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace platform {
 
 // The data folder cannot keep the saves. The message is one line, in English, for the terminal and the logs.
 class FolderError : public std::runtime_error {
 public:
-    enum class Cause { Unwritable, Full, InUse };
+    // Blocked: something that is not a file stands where the game keeps one of its own (`file` names it).
+    enum class Cause { Unwritable, Full, InUse, Blocked };
 
     FolderError(const std::filesystem::path& folder, Cause cause, const std::string& detail);
 
     std::filesystem::path folder;
     Cause cause;
+    std::filesystem::path file;
 };
+
+// What the game keeps in its data folder, by name, and what it finds there.
+struct FolderFiles {
+    std::vector<std::string> files;      // read and replaced, or added to
+    std::vector<std::string> drafts;     // written afresh beside a file and renamed over it
+    std::vector<std::string> databases;  // the store's to look at, or set aside; their journals are looked at here
+};
+
+// Throws a FolderError (Blocked) when a pipe, a device, a socket or a folder stands where the game keeps a file: the
+// game would wait on it for ever or fail at each write. A draft may be anything but a folder, as its writer removes
+// it first. Beside each database named here or lying in `users`, its journals are checked the same way; a database
+// itself only for a pipe, a device or a socket, which would hold the store for ever where it sets aside anything
+// else. Nothing is removed or changed.
+void RefuseWhatIsNotAFile(const std::filesystem::path& folder, const FolderFiles& expected);
 
 class FolderLock {
 public:

@@ -12,6 +12,7 @@
 
 #include "base/files.h"
 #include "platform/digest.h"
+#include "platform/disk_flush.h"
 
 namespace platform {
 namespace {
@@ -44,7 +45,8 @@ std::string MakeKey(const std::filesystem::path& keyFile) {
     std::filesystem::create_directories(keyFile.parent_path());
     std::filesystem::remove(keyFile);
     const int file = open(keyFile.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
-    const bool written = file >= 0 && write(file, key.data(), key.size()) == kKeyBytes && fsync(file) == 0;
+    const bool written =
+        file >= 0 && write(file, key.data(), key.size()) == kKeyBytes && FlushToDisk(file, keyFile) == 0;
     if (file >= 0) close(file);
     if (!written) throw std::runtime_error("cannot write the token key " + keyFile.string());
     return key;

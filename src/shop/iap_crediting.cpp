@@ -69,12 +69,6 @@ bool IsRefusedForGood(const ErrorResponse& error) {
            std::ranges::find(kReceiptRefusals, base::ToUpper(base::Trim(error.error))) != std::end(kReceiptRefusals);
 }
 
-// A reply credits an order only when it says so and brings the balances after it; one that says anything else, or
-// nothing, has credited nothing that the game could show.
-bool ShowsCredit(const PurchaseItemResponse& reply) {
-    return base::ToUpper(base::Trim(reply.status)) == "SUCCESS" && reply.userProperty.has_value();
-}
-
 std::optional<base::Json> ParseObject(std::string_view text) {
     const base::Json json = base::ParseJson(text);
     if (!json.is_object()) return std::nullopt;
@@ -233,7 +227,7 @@ void BrekIAPManager::SendOnlineOrder(const Order& order, int itemId, const Recei
         Owner::WholeRun(), PurchaseItemRequest{itemId, PurchaseItemExtraData{receipt.store, receipt.data}},
         APIConfig::Instance()->GetURI(RequestString::PURCHASE_ITEM),
         [finish, productId](const PurchaseItemResponse& reply) {
-            if (!ShowsCredit(reply)) {
+            if (!reply.Credited()) {
                 base::LogWarning("[IAP] the back end answered the order of '{}' with status '{}'{} — nothing credited",
                                  productId, reply.status, reply.userProperty ? "" : " and no balances");
                 return finish(OnlineAnswer::Kept, {});

@@ -1,6 +1,5 @@
 #include "telemetry/desktop_telemetry.h"
 
-#include <fstream>
 #include <random>
 
 #include "base/files.h"
@@ -14,6 +13,7 @@
 #include "engine/time/timer.h"
 #include "platform/analytics_port.h"
 #include "platform/app_events_desktop.h"
+#include "platform/append_file.h"
 #include "platform/device.h"
 #include "platform/notices/desktop_notices.h"
 #include "platform/ports.h"
@@ -40,7 +40,7 @@ void AppendLine(const std::string& name, base::JsonObject line) {
     if (std::filesystem::file_size(folder / name, missing) > kMaxLogBytes && !missing)
         std::filesystem::rename(folder / name, folder / (name + ".old"), missing);
     line["time"] = base::IsoText(base::UtcNow());
-    std::ofstream(folder / name, std::ios::app) << base::WithoutSecrets(base::JsonText(line)) << '\n';
+    platform::AppendToFile(folder / name, base::WithoutSecrets(base::JsonText(line)) + '\n');
 }
 
 class FileAnalytics final : public AnalyticsPort {

@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include "app/log_file.h"
 #include "app/startup_error_picture.h"
@@ -97,6 +98,45 @@ TEST_F(LaunchTest, ASecondCopyIsKeptOutOfTheFolderUntilTheFirstHasGone) {
     EXPECT_THROW(firstCopy.emplace(options.dataFolder), std::runtime_error) << "with the lock file deleted";
 }
 
+// A pipe or a folder where the game keeps one of its files would hold the launch for ever or fail it in the system's
+// words: the launch stops at once and names it, and nothing in the folder is changed. A draft may be anything but a
+// folder, as it is written afresh.
+TEST_F(LaunchTest, WhatIsNotAFileWhereTheGameKeepsOneStopsTheLaunchByName) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* name;
+        fs::file_type type;
+    };
+    base::ReplaceFile(options.dataFolder / "users/guest_1.db", "a save, whose journals are looked at");
+    for (const auto& [name, type] :
+         {Case{"device-id", fs::file_type::directory}, Case{"preferences.json", fs::file_type::fifo},
+          Case{"preferences.json.new", fs::file_type::directory}, Case{"app_meta.db-journal", fs::file_type::fifo},
+          Case{"app_meta.db-wal", fs::file_type::fifo}, Case{"users/guest_1.db-wal", fs::file_type::fifo},
+          Case{"users/guest_2.db", fs::file_type::fifo}, Case{"game.log", fs::file_type::fifo},
+          Case{"sharedimg.jpg", fs::file_type::fifo}}) {
+        SCOPED_TRACE(name);
+        const fs::path path = options.dataFolder / name;
+        fs::create_directories(path.parent_path());
+        if (type == fs::file_type::directory)
+            fs::create_directories(path / "kept");
+        else
+            ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+        try {
+            Start();
+            ADD_FAILURE() << "it started";
+        } catch (const platform::FolderError& error) {
+            EXPECT_EQ(error.cause, platform::FolderError::Cause::Blocked);
+            EXPECT_EQ(error.file, name);
+            EXPECT_THAT(WordStartupError(options, error).text,
+                        AllOf(HasSubstr(TrIn(Language::English, "STARTUP_FAILED")), HasSubstr(std::string("\"") + name),
+                              HasSubstr(options.dataFolder.string())));
+        }
+        EXPECT_EQ(fs::symlink_status(path).type(), type);
+        fs::remove_all(path);
+    }
+    StartOnStage();
+}
+
 // The dialog speaks the language chosen in the game, else the system's, else English. The terminal's line stays in
 // English, and the preferences are only read: the other copy may be using them.
 TEST_F(LaunchTest, TheStartUpDialogSpeaksThePlayersLanguage) {
@@ -142,7 +182,7 @@ TEST_F(LaunchTest, TheStartUpDialogIsDrawnInEveryLanguage) {
     for (const Language language : base::EnumValues<Language>()) {
         std::string text;
         for (const char* key : {"STARTUP_FAILED", "STARTUP_FOLDER_IN_USE", "STARTUP_FOLDER_FULL",
-                                "STARTUP_FOLDER_READ_ONLY", "STARTUP_FOLDER"})
+                                "STARTUP_FOLDER_READ_ONLY", "STARTUP_FOLDER_BLOCKED", "STARTUP_FOLDER"})
             text += TrIn(language, key) + "\n\n";
         const std::optional<platform::DialogPicture> picture = DrawStartupError({text, TrIn(language, "OK")});
         ASSERT_TRUE(picture) << base::EnumName(language);

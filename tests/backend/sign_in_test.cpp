@@ -246,24 +246,6 @@ TEST_F(SignIn, ASnapshotThatCannotBeStoredLeavesNoEmptySaveInItsPlace) {
     EXPECT_EQ(Flower(), 900);
 }
 
-TEST_F(SignIn, ADamagedSaveIsLeftAsItIsAndThePlayerIsToldSo) {
-    PlayAsGuest();
-    const std::filesystem::path save = SchemaBootstrap::UsersDirPath() / AppMetaStore::ResolveActiveDbName();
-    Quit();
-    std::string bytes = base::ReadFile(save).value();
-    for (std::size_t at = 100; at < bytes.size(); at += 7) bytes[at] = 'Z';
-    base::ReplaceFile(save, bytes);
-
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        if (attempt > 0) TapLogin("Guest");
-        Dismiss(Tr("SAVE_DAMAGED"));
-        Gone("PopupMessage");
-        EXPECT_FALSE(SnapshotStore::IsOpen());
-        EXPECT_EQ(base::ReadFile(save), bytes);
-    }
-    EXPECT_TRUE(Shows("Login/Guest"));
-}
-
 int SavesIn(const std::filesystem::path& folder) {
     return static_cast<int>(std::ranges::count_if(std::filesystem::directory_iterator(folder),
                                                   [](const auto& entry) { return entry.path().extension() == ".db"; }));
@@ -273,22 +255,98 @@ void WinLevelsUpTo(int level) {
     SnapshotStore::MutateLevelProgression([&](auto& row) { row.CurrentLevel = level; });
 }
 
-// An empty save under its own name was whole once, as a save is made under a draft name: it is damaged, and the
-// journal beside it may still hold the garden, so neither is touched.
-TEST_F(SignIn, AnEmptiedSaveIsLeftAsItIsAndThePlayerIsToldSo) {
+// A damaged or lost save gives the garden back as its last good copy holds it, which the last clean sign-in made,
+// after a notice that says from when; the damaged file is kept aside, journal and all.
+TEST_F(SignIn, ADamagedOrLostSaveGivesTheGardenOfItsLastGoodCopyBackAfterANotice) {
+    const struct {
+        const char* damage;
+        void (*apply)(const std::filesystem::path& save);
+    } cases[] = {
+        {"bytes changed",
+         [](const std::filesystem::path& save) {
+             std::string bytes = base::ReadFile(save).value();
+             for (std::size_t at = 100; at < bytes.size(); at += 7) bytes[at] = 'Z';
+             base::ReplaceFile(save, bytes);
+         }},
+        {"emptied, its journal left",
+         [](const std::filesystem::path& save) {
+             base::ReplaceFile(save, "");
+             base::ReplaceFile(save.string() + "-wal", "a journal");
+         }},
+        {"deleted", [](const std::filesystem::path& save) { std::filesystem::remove(save); }},
+    };
     PlayAsGuest();
+    WinLevelsUpTo(11);
+    SetFlower(777);
+    const std::filesystem::path save = SchemaBootstrap::UsersDirPath() / AppMetaStore::ResolveActiveDbName();
+    int setAside = 0;
+    for (const auto& [damage, apply] : cases) {
+        SCOPED_TRACE(damage);
+        Relaunch();  // a clean sign-in, which copies the save (and pays the levels' rewards the first time)
+        const int flower = Flower();
+        const std::filesystem::path copy = save.string() + ".last-good";
+        ASSERT_TRUE(std::filesystem::exists(copy));
+        const auto copied = std::chrono::file_clock::to_sys(std::filesystem::last_write_time(copy));
+        SetFlower(flower + 23);  // played on after the copy
+        Quit();
+        const bool deleted = std::string_view(damage) == "deleted";
+        apply(save);
+        const std::optional<std::string> damaged = base::ReadFile(save);
+        const std::optional<std::string> journal = base::ReadFile(save.string() + "-wal");
+
+        const std::string when = base::FormatTime(std::chrono::floor<base::Milliseconds>(copied), "MM/dd/yyyy, HH:mm");
+        Dismiss(Tr(deleted ? "SAVE_MISSING_BROUGHT_BACK" : "SAVE_DAMAGED_BROUGHT_BACK", when));
+        UntilMainMenu();
+        EXPECT_EQ(Flower(), flower);
+        EXPECT_EQ(SnapshotStore::ReadCurrentLevel(), 11);
+        if (!deleted) {
+            const std::string aside = fmt::format("{}.damaged-{}", save.string(), ++setAside);
+            EXPECT_EQ(base::ReadFile(aside), damaged);
+            EXPECT_EQ(base::ReadFile(aside + "-wal"), journal);
+        }
+        EXPECT_EQ(SavesIn(save.parent_path()), 1);
+        Relaunch();
+        EXPECT_FALSE(Shows("PopupMessage")) << "told once";
+        EXPECT_EQ(Flower(), flower);
+    }
+}
+
+// A save that came back from its copy gives way to the back end's copy when that was written later, and is told from
+// when; a copy that the back end only seeded is not a garden.
+TEST_F(SignIn, ADamagedSaveComesBackAsTheNewerOfItsCopyAndTheBackEnds) {
+    TestBackend& backend = SignInWithGoogle();
+    SetFlower(777);
+    Relaunch();  // which copies the save
+    const std::filesystem::path save = SchemaBootstrap::UsersDirPath() / AppMetaStore::ResolveActiveDbName();
+    const std::pair<std::string, int> writers[] = {{"LEGACY_MIRROR", 777}, {APIUtils::GetDeviceId(), 900}};
+    for (const auto& [writer, flower] : writers) {
+        SCOPED_TRACE(writer);
+        Quit();
+        base::ReplaceFile(save, "");
+        backend.AnswerJson(
+            kLogin, LoginAnswer("token", "USER0001", SnapshotBy(writer, R"(, "updatedAt": "2026-06-11T08:30:00Z")")));
+        Until("PopupMessage");
+        if (flower == 900) Expect("PopupMessage", Tr("SAVE_DAMAGED_BROUGHT_BACK", "06/11/2026, 08:30"));
+        Tap("\"OK\"");
+        UntilMainMenu();
+        EXPECT_EQ(Flower(), flower);
+    }
+}
+
+// With no good copy anywhere a new garden begins, and the player is told so; the damaged save is kept.
+TEST_F(SignIn, ADamagedSaveWithNoCopyAnywhereStartsANewGardenAndSaysSo) {
+    PlayAsGuest();
+    SetFlower(777);
     const std::filesystem::path save = SchemaBootstrap::UsersDirPath() / AppMetaStore::ResolveActiveDbName();
     Quit();
-    base::ReplaceFile(save, "");
-    base::ReplaceFile(save.string() + "-wal", "a journal");
+    std::filesystem::remove(save.string() + ".last-good");
+    const std::string bytes = base::ReadFile(save).value().substr(0, 1000);
+    base::ReplaceFile(save, bytes);
 
-    Dismiss(Tr("SAVE_DAMAGED"));
-    Gone("PopupMessage");
-    EXPECT_FALSE(SnapshotStore::IsOpen());
-    EXPECT_EQ(base::ReadFile(save), "");
-    EXPECT_EQ(base::ReadFile(save.string() + "-wal"), "a journal");
-    EXPECT_EQ(SavesIn(save.parent_path()), 1) << "no save in its place";
-    EXPECT_TRUE(Shows("Login/Guest"));
+    Dismiss(Tr("SAVE_NEW_GARDEN"));
+    UntilMainMenu();
+    EXPECT_EQ(Flower(), kStarterFlower);
+    EXPECT_EQ(base::ReadFile(save.string() + ".damaged-1"), bytes);
 }
 
 // The device's database holds nothing that the saves do not: a damaged one is set aside and the guest is given the
@@ -421,6 +479,25 @@ TEST_F(SignIn, AGuestTakesOnlyTheRewardsOfASnapshot) {
     EXPECT_EQ(Flower(), kStarterFlower + 5);
     Relaunch();
     EXPECT_EQ(Flower(), kStarterFlower + 5);
+}
+
+// Unless the guest's save was lost with its copy: the back end's garden comes back then, in its language, told from
+// when.
+TEST_F(SignIn, AGuestWhoseSaveIsLostWithItsCopyGetsTheBackEndsGardenBack) {
+    TestBackend& backend = TestBackend::Attach(*this, "guest");
+    PlayAsGuest();
+    SetFlower(777);
+    const std::filesystem::path save = SchemaBootstrap::UsersDirPath() / AppMetaStore::ResolveActiveDbName();
+    Quit();
+    std::filesystem::remove(save);
+    std::filesystem::remove(save.string() + ".last-good");
+    backend.AnswerJson(
+        kLogin, LoginAnswer("token", "USER0001", SnapshotBy("tablet", R"(, "updatedAt": "2026-06-11T08:30:00Z")")));
+    Until("PopupMessage");
+    Expect("PopupMessage", Tr("SAVE_MISSING_BROUGHT_BACK", "11.06.2026 08:30"));
+    Tap("PopupMessage/Panel/Body/Buttons/Confirm");
+    UntilMainMenu();
+    EXPECT_EQ(Flower(), 900);
 }
 
 TEST_F(SignIn, OneAccountsSaveNeverTravelsUnderAnothersToken) {

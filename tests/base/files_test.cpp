@@ -1,6 +1,9 @@
 #include "base/files.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "play/temporary_folder.h"
 
@@ -36,6 +39,34 @@ TEST(Files, OnlyARegularFileWithinItsLimitIsRead) {
         EXPECT_EQ(read.error, refused.why);
         EXPECT_EQ(ReadFile(refused.path, refused.limit), std::nullopt);
     }
+}
+
+// The draft beside the file is always one of its own: a pipe at its name would hold the write for ever, a link would
+// write through to where it leads, and a folder there is refused with the file left as it was.
+TEST(Files, AReplacementIsWrittenIntoADraftOfItsOwn) {
+    const play::TemporaryFolder folder;
+    const std::filesystem::path file = folder.Path() / "preferences.json";
+    const std::filesystem::path draft = file.string() + ".new";
+    const std::filesystem::path elsewhere = folder.Path() / "elsewhere.json";
+    ReplaceFile(elsewhere, "kept");
+    // The pipe's reader keeps a write that opens it from waiting, so that a fault fails here rather than hangs.
+    ASSERT_EQ(mkfifo(draft.c_str(), 0600), 0);
+    const int reader = open(draft.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    ReplaceFile(file, "1");
+    close(reader);
+    EXPECT_EQ(ReadFile(file), "1");
+
+    std::filesystem::create_symlink(elsewhere, draft);
+    ReplaceFile(file, "2");
+    EXPECT_EQ(ReadFile(file), "2");
+    EXPECT_EQ(ReadFile(elsewhere), "kept");
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(draft)));
+
+    std::filesystem::create_directories(draft / "inside");
+    EXPECT_THROW(ReplaceFile(file, "3"), std::filesystem::filesystem_error);
+    EXPECT_EQ(ReadFile(file), "2");
+    EXPECT_TRUE(std::filesystem::exists(draft / "inside"));
 }
 
 }  // namespace

@@ -127,7 +127,7 @@ TEST_P(EconomyPortActionsTest, ATrainedSkillLeavesTheSamePlayerState) {
             "/brek/user/gallery/tower/normal/skill-tree-up",
             fmt::format(R"({{"currentTowerLevel": 3, "property": {}, "skillTreeInfo": {{"maxLevelSkillTree": 3,
                         "currentSkillTreeAttack": 1}}}})",
-                        BalancesJson({300 - stepCost, 4000, 120 - kCost, 5, 20})));
+                        BalancesJson({300 - stepCost, 4000, 120 - LevelTwoCost(), 5, 20})));
     }
     const auto tower = BrekUnitConfigManager::Instance()->GetConfigTowerByTowerCode(kCaterpillar);
     std::optional<bool> levelled;
@@ -138,7 +138,7 @@ TEST_P(EconomyPortActionsTest, ATrainedSkillLeavesTheSamePlayerState) {
     const TowerUpgradeRequest step{kCaterpillar, "ATTACK"};
     const auto trained = AskOf<TowerUpgradeResponse>([&](auto answer) { Economy().TrainTower(step, answer); });
     EconomyApplier::Apply(*tower, step, *trained);
-    EXPECT_EQ(State(), (PlayerState{3, 3, {300 - stepCost, 4000, 120 - kCost, 5, 20}}));
+    EXPECT_EQ(State(), (PlayerState{3, 3, {300 - stepCost, 4000, 120 - LevelTwoCost(), 5, 20}}));
     const auto skills = BrekDataManager::Instance()->GetTowerData()->GetTowerDataByCode(kCaterpillar)->skillTreeInfo;
     ASSERT_TRUE(skills);
     EXPECT_EQ(std::tuple(skills->currentSkillTreeAttack, skills->TotalSkillTreeLevel()), std::tuple(1, 1));

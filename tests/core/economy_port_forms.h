@@ -25,7 +25,9 @@ using namespace std::string_literals;
 using namespace std::string_view_literals;
 
 constexpr char kCaterpillar[] = "TOWER_CATERPILLAR";
-constexpr int kCost = TowerCostConfig::GetLevelUpCost(2);
+inline int LevelTwoCost() {
+    return TowerCostConfig::GetLevelUpCost(2);
+}
 
 // What a screen shows of the action: the tower's level in the player's state and in this run's copy, and the balances.
 struct PlayerState {
@@ -63,7 +65,7 @@ protected:
         backend.AnswerJson("/brek/user/gallery/tower/normal/level-up",
                            fmt::format(R"({{"currentTowerLevel": 3, "property": {{"flower": 300, "nectar": 4000,
                                        "genes": {}, "amber": 5, "energy": 20, "towerSlots": 5}}}})",
-                                       120 - kCost));
+                                       120 - LevelTwoCost()));
     }
 };
 

@@ -43,7 +43,7 @@ TEST_P(EconomyPortTest, ALevelUpLeavesTheSamePlayerState) {
                  [&](bool succeeded) { answer = succeeded; });
     Until([&] { return answer.has_value(); });
     EXPECT_TRUE(*answer);
-    EXPECT_EQ(State(), (PlayerState{3, 3, {300, 4000, 120 - kCost, 5, 20}}));
+    EXPECT_EQ(State(), (PlayerState{3, 3, {300, 4000, 120 - LevelTwoCost(), 5, 20}}));
 }
 
 TEST_P(EconomyPortTest, AShopPurchaseWithFlowerLeavesTheSamePlayerState) {

@@ -1,3 +1,4 @@
+#include "base/calendar.h"
 #include "base/log.h"
 #include "base/strings.h"
 #include "core/economy/economy_port.h"
@@ -11,6 +12,7 @@
 #include "store/user/snapshot_store.h"
 #include "support/game_test.h"
 #include "support/session_test.h"
+#include "support/test_backend.h"
 
 namespace game {
 namespace {
@@ -41,6 +43,44 @@ TEST_F(PlayerStateTest, EnergyComesBackAcrossARestart) {
     Wait(3);
     EXPECT_EQ(user->Energy(), 10);
     EXPECT_EQ(BrekCoolDownManager::Instance()->CountDownText(), "");
+}
+
+// Spent while the clock ran thirteen months ahead, the energy would wait for that date: once the clock is put right
+// the count-down shows no more than one refill, and a day later the energy is full.
+TEST_F(PlayerStateTest, EnergySpentWhileTheClockRanAheadComesBackOnceItIsPutRight) {
+    constexpr int kThirteenMonths = 395 * 24 * 3600;
+    AdvanceClock(kThirteenMonths);
+    StartOnStage();
+    BrekDataManager& player = SignIn();
+    Economy().PayBattleEnergy(player.GetUserData()->Energy() - 2,
+                              {.done = [](const UserProperty& balances) { EconomyApplier::Apply(balances); }});
+    Wait(2);
+
+    AdvanceClock(-kThirteenMonths);
+    Restart();
+    Frames(2);
+    const auto user = SignIn().GetUserData();
+    Wait(3);
+    EXPECT_TRUE(BrekCoolDownManager::Instance()->CountDownText().starts_with("29:5"))
+        << BrekCoolDownManager::Instance()->CountDownText();
+    AdvanceClock(24 * 3600);
+    Wait(3);
+    EXPECT_EQ(user->Energy(), 10);
+    EXPECT_EQ(BrekCoolDownManager::Instance()->CountDownText(), "");
+}
+
+// The back end's time is read by the device's clock: one that is behind would count down for months.
+TEST_F(PlayerStateTest, AnEnergyTimeFromTheBackEndCountsDownNoMoreThanOneRefill) {
+    options.settings.offlineMode = false;
+    support::TestBackend::Attach(*this);
+    StartOnStage();
+    BrekOfflineModeGate::SetIsEnabled(false);
+    BrekDataManager::Instance()->GetUserData()->UpdateNextEnergyTime(
+        base::IsoText(base::UtcNow() + std::chrono::days(395)));
+    BrekCoolDownManager::Instance()->SetupNextTimeEnergy();
+    Wait(2);
+    EXPECT_GT(BrekCoolDownManager::Instance()->NextTimeEnergy(), 29 * 60'000);
+    EXPECT_LE(BrekCoolDownManager::Instance()->NextTimeEnergy(), 30 * 60'000);
 }
 
 TEST_F(PlayerStateTest, ABrokenTableCostsOnlyItsOwnSection) {

@@ -98,6 +98,31 @@ TEST_F(TablesTest, AnEventIsActiveInsideItsWindow) {
     }
 }
 
+// A yearly event keeps the days its dates are stored with, wherever the player is: west of UTC it neither starts nor
+// ends a day early, east of it not a day late, though the stored times lie on the other side of midnight there.
+TEST_F(TablesTest, AYearlyEventKeepsItsStoredDaysInAZoneWestOrEastOfUtc) {
+    using std::chrono::hours;
+    const struct {
+        const char* zone;
+        int offsetHours;
+        const char *start, *end;
+    } zones[] = {{"America/New_York", -5, "2024-12-20 00:00:00", "2025-01-05 00:00:00"},
+                 {"Asia/Tokyo", 9, "2024-12-20 18:00:00", "2025-01-05 18:00:00"}};
+    const std::pair<const char*, bool> days[] = {
+        {"2030-12-19", false}, {"2030-12-20", true}, {"2031-01-01", true}, {"2031-01-05", true}, {"2031-01-06", false}};
+    for (const auto& zone : zones) {
+        base::SetLocalTimeZone({zone.zone, hours(zone.offsetHours)});
+        const ConfigEventsRecord yearly{1, "CHRISTMAS", zone.start, zone.end, true, true};
+        for (const char* time : {"00:30:00", "12:00:00", "23:30:00"}) {
+            for (const auto& [day, active] : days) {
+                const base::DateTime local = *base::ParseTime(std::string(day) + " " + time);
+                now = local - hours(zone.offsetHours);
+                EXPECT_EQ(yearly.IsActive(), active) << zone.zone << ", " << day << " " << time;
+            }
+        }
+    }
+}
+
 // A tuning file may leave a member out; an empty list of exclusions is the designer clearing them.
 TEST_F(TablesTest, ATuningFileKeepsWhatItLeavesOutAndClearsAnExclusionListItEmpties) {
     DdaTuning tuning;

@@ -164,6 +164,23 @@ TEST_F(EconomyTest, EnergyRefillsByWholeIntervalsUpToItsCap) {
     EXPECT_EQ(std::pair(Property().Energy, Property().NextEnergyTime.has_value()), std::pair(std::int64_t{10}, false));
 }
 
+// Energy spent while the clock ran thirteen months ahead: once it is put right the refill starts again from then.
+TEST_F(EconomyTest, EnergySpentWhileTheClockRanAheadComesBackOnceItIsPutRight) {
+    Given({.energy = 10});
+    const base::DateTime right = now;
+    Pass(24h * 395);
+    Act([] { return CurrencyService::Deduct(ENERGY, 8); });
+    now = right;
+    Act(EnergyService::RecoverIfDue);
+    EXPECT_EQ(std::pair(Property().Energy, Property().NextEnergyTime),
+              std::pair(std::int64_t{2}, std::optional(base::ToUnixMs(right + 30min))));
+    EXPECT_EQ(User().NextEnergyTime(), base::IsoText(right + 30min));
+
+    Pass(24h);
+    Act(EnergyService::RecoverIfDue);
+    EXPECT_EQ(std::pair(Property().Energy, Property().NextEnergyTime.has_value()), std::pair(std::int64_t{10}, false));
+}
+
 TEST_F(EconomyTest, APowerupsLadderOpensRungByRungAndSupportMakesUsesCheaper) {
     using PowerupService::TryUpgradeSkillTree;
     Given({.level = 6, .flower = 100, .nectar = 1000});

@@ -4,6 +4,7 @@
 #include "battle/towers/tower_controller.h"
 #include "core/player/data_manager.h"
 #include "core/player/power_up_data.h"
+#include "core/player/tower_cost_tables.h"
 #include "core/player/tower_data.h"
 #include "core/text/texts.h"
 #include "core/units/tower.h"
@@ -79,6 +80,27 @@ TEST_F(SkillTreeTextTest, AFinishedTreeSaysSoInThePlayersLanguage) {
     SetTextLanguage(Language::English);
 }
 
+// The price that the collection shows for a tower's next level is the price that levelling it takes, both from the
+// device's one table of tower costs, whatever that table holds.
+class TowerPriceTest : public support::GameTest {};
+
+TEST_F(TowerPriceTest, ALevelUpCostsWhatItsButtonShows) {
+    BeforeEachStart(
+        [] { TowerCosts().levelPrices = {0, 13, 17, 19, 23, 29, 31, 37, 41, 43, 47, 53, 59, 61, 67, 71, 73, 79}; });
+    Play("given level=10 genes=100 away=0\nuntil MainMenu\ngone PopupLoading");
+    Play("tap BtnGallery\nuntil Gallery\nwait 1.5\ntap TOWER_CATERPILLAR\nwait 1");
+    for (const int price : {13, 17}) {
+        SCOPED_TRACE(price);
+        const int genes = Player().GetUserData()->Genes();
+        const int level = Record(kCaterpillar).currentTowerlevel;
+        EXPECT_EQ(TextOf("LevelUp/Price"), std::to_string(price));
+        Play("tap LevelUp\nwait 1");
+        EXPECT_EQ(Record(kCaterpillar).currentTowerlevel, level + 1);
+        EXPECT_EQ(Player().GetUserData()->Genes(), genes - price);
+        EXPECT_EQ(TextOf("Balances/Genes/Amount"), std::to_string(genes - price));
+    }
+}
+
 // What the collection pays for is what the battle fields.
 class ProgressionInBattleTest : public support::BattleTest {};
 
@@ -146,6 +168,20 @@ TEST_F(GalleryCaptionsTest, APowerUpsPictureStandsOverItsUses) {
                 << card->Name();
         }
     }
+}
+
+// A power-up's area counts its squares as the player's language does: plural where nouns take an ending.
+TEST_F(GalleryCaptionsTest, APowerUpsAreaCountsItsSquaresAsTheLanguageDoes) {
+    Play("given level=26 away=0\nuntil MainMenu\ngone PopupLoading");
+    Play("tap BtnGallery\nuntil Gallery\nwait 1.5\ntap PowerUpsTab\nwait 1");
+    for (const auto& [language, text] : {std::pair<Language, const char*>{Language::English, "3 squares"},
+                                         {Language::Portuguese, "3 casas"},
+                                         {Language::Vietnamese, "3 ô"}}) {
+        SetTextLanguage(language);
+        Play("tap POWERUP_POPPING_SEED\nwait 0.5");
+        Play(fmt::format("expect Stats/Area/Value \"{}\"", text));
+    }
+    SetTextLanguage(Language::English);
 }
 
 class GalleryOnlineTest : public support::SessionTest {

@@ -93,6 +93,17 @@ TEST_F(RewardsTest, PotsCostWhatTheySayAndStartAllStopsWithTheAmber) {
     EXPECT_EQ(Balances().flower, 0);
 }
 
+// With the clock set back ten days a brewing pot would count down for as long: it shows no more than its brew.
+TEST_F(RewardsTest, APotsCountDownIsNoLongerThanItsBrewWithTheClockSetBack) {
+    StartOffline("level=19 amber=2");
+    Play(
+        "tap BtnAlchemist\nuntil Pot0/Brew\ntap Pot0/Brew\nwait 0.2\nexpect Pot0/Time \"1:59:59\"\nclock -864000\nwait "
+        "1.5");
+    EXPECT_EQ(TextOf("Pot0/Time"), "2:00:00");
+    Play("clock +864000\nwait 1.5");
+    EXPECT_TRUE(TextOf("Pot0/Time").starts_with("1:59:5")) << TextOf("Pot0/Time");
+}
+
 // Without a back end the pots are the save's: a save that cannot be read says so, rather than blame a server, and
 // leaves the menu uncovered.
 TEST_F(RewardsTest, PotsThatTheSaveCannotGiveSaySoInTheGamesWords) {

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "base/files.h"
+#include "platform/disk_flush.h"
 #include "support/game_test.h"
 
 namespace game {
@@ -118,6 +119,30 @@ TEST_F(DesktopStoreTest, AnOrdersFileThatCannotBeReadNowStaysWithItsOrders) {
     const std::vector<platform::StoreOrderPtr> kept = Redelivered();
     ASSERT_EQ(kept.size(), 1u);
     EXPECT_EQ(kept[0]->transactionId, order->transactionId);
+}
+
+// Each change of the queue, a payment taken, an order confirmed, a damaged queue kept aside, is on the disk before the
+// game hears of it: the new queue's bytes first, then the folder that holds its name.
+TEST_F(DesktopStoreTest, EveryChangeOfTheQueueIsOnTheDiskBeforeTheGameHearsOfIt) {
+    using Flushes = std::vector<std::filesystem::path>;
+    const std::filesystem::path file = platform::DesktopStore::OrdersFile(), folder = file.parent_path();
+    const Flushes written = {file.string() + ".new", folder};
+    platform::RecordDiskFlushes(true);
+    store->Pay(kPack);
+    EXPECT_TRUE(pending.empty());
+    EXPECT_EQ(platform::TakeDiskFlushes(), written);
+    Frames(2);
+    ASSERT_EQ(pending.size(), 1u);
+    platform::TakeDiskFlushes();  // what the frames flushed of their own
+    store->Pay(kPack);
+    EXPECT_EQ(platform::TakeDiskFlushes(), written);
+    store->Confirm(pending.front());
+    EXPECT_EQ(platform::TakeDiskFlushes(), written);
+    base::ReplaceFile(file, "[{");
+    Redelivered();
+    const Flushes aside = {file.string() + ".damaged", folder, file.string() + ".new", folder};
+    EXPECT_EQ(platform::TakeDiskFlushes(), aside);
+    platform::RecordDiskFlushes(false);
 }
 
 // A draft that a write cut short left behind, even a link to another file, is neither written through nor in the way.

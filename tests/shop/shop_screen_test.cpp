@@ -2,10 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "backend/session/shop_promotion_runtime.h"
+#include "core/player/data_manager.h"
+#include "core/player/user_data.h"
 #include "engine/scene/node.h"
 #include "engine/widgets/image.h"
 #include "shop/shop_view.h"
 #include "support/game_test.h"
+#include "support/session_test.h"
 #include "ui/messages.h"
 #include "ui/popups/popup_manager.h"
 
@@ -121,6 +124,48 @@ TEST_F(ShopScreenTest, TheShopBringsBackOnlyTheMenuDecorThatItPutToRest) {
     EXPECT_EQ(openAndClose(), std::vector<bool>{}) << "the decor was already resting";
     decorShown = true;
     EXPECT_EQ(openAndClose(), (std::vector<bool>{false, true}));
+}
+
+// Where the back end keeps the books, a purchase with flower is shown as made only when the reply says so and brings
+// the balances after it: a reply that credits nothing says the purchase could not be made, and the player may buy
+// again.
+class OnlineShopTest : public support::SessionTest {};
+
+TEST_F(OnlineShopTest, APurchaseWithFlowerIsShownMadeOnlyWhenTheReplyShowsIt) {
+    support::TestBackend& backend = SignInAsGuest("shop_online");
+    const auto balances = [] {
+        const auto& user = *BrekDataManager::Instance()->GetUserData();
+        return std::pair(user.Flower(), user.Nectar());
+    };
+    const auto before = balances();
+    backend.Answer("/brek/shopping/purchase-v4",
+                   {{.body = "{}"},
+                    {.body = R"({"status": "FAILED"})"},
+                    {.body = R"({"status": "SUCCESS"})"},
+                    {.body = R"({"status": "FAILED", "userProperty": {"flower": 270, "nectar": 4045}})"},
+                    {.body = R"({"status": "SUCCESS", "userProperty": {"flower": 270, "nectar": 4045}})"}});
+    Tap("BtnShop");
+    Until("PopupShop/PageFlower");
+    Gone("PopupLoading");
+    Signals::OpenShop.Send(1);
+    Wait(0.5f);
+    Tap("PageNectar/Item7");
+    Until("PopupShopConfirm/Buy");
+    for (int uncredited = 1; uncredited <= 4; ++uncredited) {
+        SCOPED_TRACE(uncredited);
+        Tap("PopupShopConfirm/Buy");
+        Until("PopupMessage/Message");
+        Expect("PopupMessage/Message", "The purchase could not be made. Please try again.");
+        Tap("PopupMessage/Confirm");
+        Gone("PopupMessage");
+        EXPECT_TRUE(Shows("PopupShopConfirm/Buy"));
+        EXPECT_FALSE(Shows("PopupShopConfirm/Ok"));
+        EXPECT_EQ(balances(), before);
+    }
+    Tap("PopupShopConfirm/Buy");
+    Until("PopupShopConfirm/Ok");
+    EXPECT_EQ(balances(), std::pair(270, 4045));
+    EXPECT_EQ(backend.Received("/brek/shopping/purchase-v4").size(), 5u);
 }
 
 }  // namespace

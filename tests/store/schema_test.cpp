@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "base/files.h"
+#include "platform/disk_flush.h"
 #include "store/device/app_meta_store.h"
 #include "store/schema/migration.h"
 #include "store/schema/schema_bootstrap.h"
@@ -85,6 +86,19 @@ TEST_F(SchemaTest, ASaveCutOffAsItWasMadeOpensWhole) {
     EXPECT_FALSE(std::filesystem::exists(SchemaBootstrap::UserDbPath("drafted.db.new")));
 }
 
+// A new save, and the device's database, take their names only once they are whole, and the names are on the disk
+// before either is used: a power cut then leaves the whole file under its name, never a draft that passes for none.
+TEST_F(SchemaTest, ANewDatabasesNameIsOnTheDiskBeforeItIsUsed) {
+    using Flushes = std::vector<std::filesystem::path>;
+    platform::RecordDiskFlushes(true);
+    SchemaBootstrap::OpenUserDb("new.db");
+    EXPECT_EQ(platform::TakeDiskFlushes(), Flushes{SchemaBootstrap::UsersDirPath()});
+    SchemaBootstrap::OpenAppMeta();
+    EXPECT_EQ(platform::TakeDiskFlushes(), Flushes{SchemaBootstrap::AppMetaPath().parent_path()});
+    SchemaBootstrap::OpenUserDb("new.db");  // made already
+    EXPECT_EQ(platform::TakeDiskFlushes(), Flushes{});
+}
+
 TEST_F(SchemaTest, AFailingStepLeavesNoTraceAndStopsThoseAfterIt) {
     const Migration steps[] = {
         {1, "", [](SqlConnection& c) { c.ExecuteScript("CREATE TABLE kept (a);"); }},
@@ -110,9 +124,8 @@ TEST_F(SchemaTest, ADamagedSaveIsNamedAndLeftAlone) {
     for (const size_t intact : {size_t{0}, kHeaderBytes}) {
         const std::string damaged = whole.substr(0, intact) + std::string(whole.size() - intact, 'x');
         base::ReplaceFile(SchemaBootstrap::UserDbPath("broken.db"), damaged);
-        EXPECT_THAT([] { SnapshotStore::OpenForUser("broken.db"); },
+        EXPECT_THAT([] { SchemaBootstrap::OpenUserDb("broken.db"); },
                     testing::ThrowsMessage<StoreError>(testing::HasSubstr("broken.db' is damaged")));
-        EXPECT_FALSE(SnapshotStore::IsOpen());
         EXPECT_TRUE(base::ReadFile(SchemaBootstrap::UserDbPath("broken.db")) == damaged);
     }
 }

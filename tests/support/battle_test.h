@@ -5,7 +5,7 @@
 //         Deploy("TOWER_CATERPILLAR", 1, 2);
 //         const auto aphid = Spawn("ENEMY_APHID", 7, 2);
 //         Until([&] { return IsGone(aphid); });
-//         Shot("/tmp/aphid.png");
+//         Shot(pictures.Path() / "aphid.png");       // a play::TemporaryFolder: a test leaves no file behind
 //     }
 //
 // The player is a new guest of the offline game, with an open store. Wait and Until count real seconds.

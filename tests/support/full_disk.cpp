@@ -2,8 +2,12 @@
 
 #include <sqlite3.h>
 
+#include <atomic>
+#include <cerrno>
 #include <stdexcept>
 #include <string_view>
+
+#include "base/files.h"
 
 namespace support {
 namespace {
@@ -135,6 +139,28 @@ void FullDisk::Free() {
 
 void FullDisk::MakeSavesReadOnly() {
     areSavesReadOnly = true;
+}
+
+namespace {
+
+std::atomic<bool> wasDraftRefused = false;
+
+}  // namespace
+
+FullDrafts::FullDrafts() {
+    wasDraftRefused = false;
+    base::SetDraftFault([](const std::filesystem::path&) {
+        wasDraftRefused = true;
+        return ENOSPC;
+    });
+}
+
+FullDrafts::~FullDrafts() {
+    base::SetDraftFault(nullptr);
+}
+
+bool FullDrafts::Met() const {
+    return wasDraftRefused;
 }
 
 }  // namespace support

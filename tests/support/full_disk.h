@@ -26,4 +26,17 @@ public:
     bool IsJournalWaiting() const;
 };
 
+// The drafts of the plain files (the preferences, the reminders) meet a full disk while one lives: each write of one
+// fails with "No space left on device".
+class FullDrafts {
+public:
+    FullDrafts();
+    ~FullDrafts();
+    FullDrafts(const FullDrafts&) = delete;
+    FullDrafts& operator=(const FullDrafts&) = delete;
+
+    // Whether a write has failed so yet.
+    bool Met() const;
+};
+
 }  // namespace support

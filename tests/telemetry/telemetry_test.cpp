@@ -1,4 +1,8 @@
 // The managers run against the desktop's services, and are judged by the files that those keep.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "backend/client/api_utils.h"
 #include "base/files.h"
 #include "base/log.h"
@@ -96,6 +100,36 @@ TEST_F(TelemetryTest, TheDevicesIdReachesTheAnalyticsAndCrashFilesCutShort) {
     EXPECT_EQ(Events("parameters")[0], fmt::format(R"({{"user_id":"{}","build_number":{}}})", base::Hidden(id),
                                                    BrekAnalyticsManager::versionCode()));
     EXPECT_EQ(Logged("crash_reports.jsonl", "text").back(), "Exception caught in: Login: guest " + base::Hidden(id));
+}
+
+// A pipe made where the game adds its lines, while it runs, would hold the game at the opening for as long as nothing
+// reads it: it is never opened, and the lines go on once a file is there again. The test reads the pipes, so that a
+// fault shows as lines in them rather than a game that hangs.
+TEST_F(TelemetryTest, APipeMadeWhereTheGameAddsItsLinesIsNeverOpened) {
+    StartOnStage();
+    UntilLive();
+    const std::filesystem::path& folder = platform::Device().dataFolder;
+    std::vector<int> readers;
+    for (const char* name : {"analytics.jsonl", "crash_reports.jsonl"}) {
+        std::filesystem::remove(folder / name);
+        ASSERT_EQ(mkfifo((folder / name).c_str(), 0600), 0);
+        readers.push_back(open((folder / name).c_str(), O_RDONLY | O_NONBLOCK));
+        ASSERT_GE(readers.back(), 0);
+    }
+    Analytics().AnalyticWithCustomKey(Analytic::MM_SHOP);
+    Analytics().LogCustomCrashlytics("Shop/Buy", std::runtime_error("into a pipe"));
+    Wait(3);
+    for (const int reader : readers) {
+        char bytes[64];
+        EXPECT_LE(read(reader, bytes, sizeof bytes), 0);
+        close(reader);
+    }
+    for (const char* name : {"analytics.jsonl", "crash_reports.jsonl"}) std::filesystem::remove(folder / name);
+    Analytics().AnalyticWithCustomKey(Analytic::MM_START);
+    Analytics().LogCustomCrashlytics("Shop/Buy", std::runtime_error("into a file"));
+    Until([] { return !Events().empty(); });
+    EXPECT_EQ(Events(), Texts{"ce_mm_start"});
+    EXPECT_EQ(Logged("crash_reports.jsonl", "text"), Texts{"Exception caught in: Shop/Buy: into a file"});
 }
 
 TEST_F(TelemetryTest, ACaughtFailureReachesTheCrashReportOnce) {

@@ -73,7 +73,7 @@ public:
     }
     void StartWaveManager(bool) override {}
     bool HasActiveEnemies() const override { return false; }
-    std::optional<Vec2> NearestEnemyPosition(Vec2) const override { return std::nullopt; }
+    std::optional<Vec2> NearestEnemyPosition(Vec2, float) const override { return std::nullopt; }
     void AddPollen(int) override {}
     Node* DropPollenWithPosition() override { return nullptr; }
     void KeepPollenUntilCollected(Node*) override {}
@@ -181,6 +181,62 @@ TEST_F(TutorialManagerTest, TheWavesWaitThroughTheLessonAndOnlyTheFinishedSetIsK
     EXPECT_TRUE(IsStored("L4_MAIN"));
     EXPECT_TRUE(Tutorials().IsDoneTutorialByLevel(4));
     Gone("TutorialOverlay/Content");
+}
+
+// A text that has just come up is not taken by a quick second tap, nor by Skip: the tap that ended the text before
+// it, repeated at once, would send this one away unread. After its dwell a tap goes on.
+TEST_F(TutorialManagerTest, ANewTextIgnoresTapsAndSkipThroughItsDwell) {
+    level = 4;
+    OpenLoadout();
+    TutorialEventBus::Publish(TutorialEventType::PlayClicked);
+    _loadout->GetNode()->SetActive(false);
+    Wait(kCountDownSeconds);
+    Battle().StartGamePlay();
+    Frames();
+    ASSERT_EQ(Tutorials().ActiveCode(), L4_AREA_TOWER_HIGHLIGHT);
+    TapOn();
+    ASSERT_EQ(Tutorials().ActiveCode(), L4_TYPES_TABLE);
+    Wait(0.15f);  // some 0.2 s after the text came up
+    Tap("TutorialOverlay/TapToNext");
+    EXPECT_EQ(Tutorials().ActiveCode(), L4_TYPES_TABLE);
+    Tap("TutorialOverlay/Skip");
+    EXPECT_EQ(Tutorials().ActiveCode(), L4_TYPES_TABLE);
+    EXPECT_FALSE(IsStored("L4_MAIN"));
+    Wait(TutorialOverlay::TextTapDwell - 0.15f);
+    Tap("TutorialOverlay/TapToNext");
+    EXPECT_EQ(Tutorials().ActiveCode(), L4_WAVE_START);
+}
+
+// The lessons' cool-downs, as long as they are meant to be: a set's first step takes no tap for 0.75 s, whether the
+// set begins with the loadout or after a skipped one, and the lesson coming back after the pause takes none for 0.35 s.
+TEST_F(TutorialManagerTest, ASetsFirstStepWaitsThreeQuartersOfASecondAndTheLessonBackFromAPauseAThird) {
+    // From the next frame on, how long the gate stays shut once it has shut.
+    const auto lockedFor = [&] {
+        for (int frame = 0; frame < 120 && !Tutorials().IsInputLocked(); ++frame) Frames(1);
+        int frames = 0;
+        while (Tutorials().IsInputLocked() && frames < 300) {
+            Frames(1);
+            ++frames;
+        }
+        return frames / 60.0f;
+    };
+    level = 2;
+    loadout = {"TOWER_CATERPILLAR", "TOWER_MILKWEED"};
+    OpenLoadout();
+    ASSERT_EQ(Tutorials().ActiveCode(), L2_UPGRADE_BUTTON);
+    EXPECT_NEAR(lockedFor(), 0.75f, 0.05f);
+    Tutorials().OnClickSkipButton();
+    ASSERT_EQ(Tutorials().ActiveCode(), L2_PLAY_BUTTON);
+    EXPECT_NEAR(lockedFor(), 0.75f, 0.05f);
+    PressPlay();
+    ASSERT_EQ(Tutorials().ActiveCode(), L2_GAMEPLAY_START);
+    Wait(1);
+    Tap("Pause");
+    Until("PopupPauseGame/Resume");
+    Wait(0.5f);
+    Tap("PopupPauseGame/Resume");
+    EXPECT_NEAR(lockedFor(), 0.35f, 0.05f);
+    EXPECT_EQ(Tutorials().ActiveCode(), L2_GAMEPLAY_START);
 }
 
 // Skip ends the set that runs and lets the battle go; a set dropped half-way is not kept and starts again whole.
@@ -354,6 +410,11 @@ TEST_F(TutorialManagerTest, TheSeedsFingerPointsOnlyAtALivePestOnTheLawn) {
     Frames();
     ASSERT_TRUE(Pointed());
     ExpectNear(Pointed()->at, engine::Camera::Main()->WorldToScreen({5.4f, 2}), 4);  // it has walked on a little
+    const auto next = Spawn("ENEMY_APHID", 9.2f, 2);  // nearer where the finger began, but not yet in reach
+    Frames();
+    ASSERT_TRUE(Pointed()) << "a pest on the lawn while the next one comes in";
+    ExpectNear(Pointed()->at, engine::Camera::Main()->WorldToScreen({5.4f, 2}), 4);
+    next->TakeDamage(1e6f);
     pest->TakeDamage(1e6f);
     Frames();
     EXPECT_FALSE(Pointed()) << "a pest that a tower got first";
@@ -375,6 +436,23 @@ TEST_F(TutorialManagerTest, AWavesBannerWaitsForTheLessonsWordsThatItWouldCross)
     EXPECT_FALSE(Shows("WaveStatus/Status")) << "the banner crossed the words";
     Tap("lesson:tap");
     Until("WaveStatus/Status", 2);
+}
+
+// Words left standing hold the banner only for a while: the wave still comes on time, and its news, stale once the
+// pests are on the lawn, is not shown late when the words go.
+TEST_F(TutorialManagerTest, AWavesBannerThatWaitedTooLongForTheWordsIsDropped) {
+    level = 7;
+    StartBattle(R"({"timeCountDownFirstWave": 3, "enemyWaves": [["APHID; lane 2"]]})");
+    Tutorials().Trigger(L7_RESUME_WAVE);
+    Until("text:TUTORIAL_V2_L7_RESUME_WAVE");
+    Until([] { return !Battle().WaveManager()->EnemiesInstance().empty(); }, 10, "the first wave");
+    Wait(7);
+    EXPECT_FALSE(Shows("WaveStatus/FinalStatus"));
+    Tap("lesson:tap");
+    for (int look = 0; look < 10; ++look) {
+        Wait(0.2f);
+        EXPECT_FALSE(Shows("WaveStatus/FinalStatus")) << "the wave's news came late";
+    }
 }
 
 }  // namespace

@@ -27,6 +27,11 @@ TEST(TutorialInputGateTest, ALockIsNeverShortenedAndAClockThatWentBackUnlocks) {
     gate.Arm(30, -1);
     EXPECT_FALSE(gate.IsLocked(30));
     EXPECT_FALSE(gate.IsLocked(NAN));
+    // Armed again after the clock went back, the gate holds for the new cool-down alone.
+    gate.Arm(100, 5);
+    gate.Arm(10, 0.35);
+    EXPECT_TRUE(gate.IsLocked(10.3));
+    EXPECT_FALSE(gate.IsLocked(10.4));
 }
 
 TEST(TutorialOverlayYieldTest, StepsAsideForItsPopupsAndTheirCopies) {

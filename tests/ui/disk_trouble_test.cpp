@@ -120,7 +120,7 @@ drag TowerBox/Caterpillar cell:1,2)");
 
 using PreferencesOnAFullDiskTest = support::GameTest;
 
-// The preferences are written beside their file and then put in its place: the kernel's full device stands in there.
+// The preferences are written beside their file and then put in its place: that write meets a full disk.
 TEST_F(PreferencesOnAFullDiskTest, AreToldAndLeaveTheFileAsItWas) {
     Play("given level=2 away=0\nuntil MainMenu\ngone PopupLoading\nwait 1\ntap BtnSettings\nuntil Settings\nwait 1");
     const std::filesystem::path file = platform::Device().dataFolder / "preferences.json";
@@ -128,12 +128,13 @@ TEST_F(PreferencesOnAFullDiskTest, AreToldAndLeaveTheFileAsItWas) {
     const auto before = base::ReadFile(file);
     const float vibration = BrekUtils::GetFloatSave(BrekConstant::KEY_SAVE_VIBRATE);
 
-    std::filesystem::create_symlink("/dev/full", file.string() + ".new");
+    std::optional<support::FullDrafts> disk(std::in_place);
     Allow("No space left");
     Play("tap Vibration/Switch\nuntil PopupMessage");
     Expect("PopupMessage/Title", Tr("NOT_SAVED_TITLE"));
     Expect("PopupMessage/Message", Tr("DISK_FULL_TEXT"));
     EXPECT_EQ(base::ReadFile(file), before);
+    disk.reset();
 
     Play("tap PopupMessage/Confirm\ngone PopupMessage");
     EXPECT_TRUE(engine::Preferences::SaveAndWait());  // as the next pause does

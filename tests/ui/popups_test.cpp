@@ -195,6 +195,21 @@ TEST_F(PopupsTest, TheUpdatePromptOpensTheStoreAndStays) {
     Open(Id::PopupOpenStore);
     Play("tap Update\nkey Escape\nwait 1\nuntil PopupOpenStore 0");
     EXPECT_EQ(browser.opened, "market://details?id=com.verdimere.game");
+    EXPECT_FALSE(Shows("PopupMessage"));
+}
+
+// Where nothing on the device opens the store's page (a desktop has nothing for it), the player is told how to update
+// instead, and the prompt stays.
+TEST_F(PopupsTest, AnUpdatePromptWhoseStoreNothingOpensSaysHowToUpdate) {
+    struct Browser : platform::BrowserPort {
+        bool Open(const std::string&) override { return false; }
+    };
+    platform::Provide<platform::BrowserPort, Browser>();
+    Open(Id::PopupOpenStore);
+    Play("tap Update\nuntil PopupMessage/Message");
+    Expect("PopupMessage/Message",
+           "Nothing on this device can open the store. Update Verdimere from where you got it, then start it again.");
+    Play("tap PopupMessage/Confirm\ngone PopupMessage\nwait 1\nuntil PopupOpenStore 0");
 }
 
 }  // namespace

@@ -102,7 +102,7 @@ def problems(terms):
                 used = word.search(row[lang])
                 if english and not used and term.use in ("kept", "named"):
                     yield f"{place}: {lang} does not call the {term.name} '{word.pattern}': {row[lang]}"
-                elif used and not english and term.use == "kept" and not names_another(terms, term, lang, row):
+                elif used and not english and term.use == "kept" and not names_another(terms, term, lang, row, used):
                     yield f"{place}: {lang} says '{used.group(0)}', the {term.name}'s word, for something else: {row[lang]}"
                 if english and lang in term.avoid and (wrong := term.avoid[lang].search(row[lang])):
                     yield f"{place}: {lang} calls the {term.name} '{wrong.group(0)}', not '{word.pattern}': {row[lang]}"
@@ -111,10 +111,12 @@ def problems(terms):
                 yield f"{place}: {lang} speaks to the player as '{found.group(0)}': {row[lang]}"
 
 
-def names_another(terms, term, lang, row):
-    # Where two terms share a word in a language (zh 升級 levels a tower up and upgrades a skill), either may use it.
-    return any(other is not term and other.in_english(row) and other.words.get(lang, NOTHING).search(row[lang])
-               for other in terms)
+def names_another(terms, term, lang, row, used):
+    # Where two terms share a word in a language (zh 升級 levels a tower up and upgrades a skill), either may use it:
+    # the word that stands here must be the other term's own, not merely another word of the same text.
+    return any(other is not term and other.in_english(row) and any(
+        found.start() < used.end() and used.start() < found.end()
+        for found in other.words.get(lang, NOTHING).finditer(row[lang])) for other in terms)
 
 
 def report(terms):

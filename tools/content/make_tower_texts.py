@@ -3,7 +3,7 @@
 
 The wording is in tower_texts/ and the numbers come from content/units/towers, so run this after changing either.
 
-  towers.tsv     each tower's ability and ultimate, its name in other scripts, and what creature it is
+  towers.tsv     each tower's ability and ultimate, its name where a language gives it one, and what creature it is
   abilities.tsv  what abilities and ultimates do; {field} is a field of the tower's data
   skills.tsv     one pattern for each skill-tree ability; {p} is the row's percent and {v} its value
   words.tsv      labels, the skills' names, and advice by damage type or role

@@ -145,6 +145,40 @@ def damage_device(folder: Path, chance: random.Random) -> tuple[str, str]:
     return f"{name} {how}", SIGN_IN_AGAIN if name == "app_meta.db" else ""
 
 
+# A damaged or lost save gives back the garden of its last good copy, which the sign-in made, after a notice; the
+# damaged one is kept aside.
+SAVE_DAMAGES = {
+    "cut to half": lambda data: data[:len(data) // 2],
+    "emptied": lambda data: b"",
+    "zeroed": lambda data: bytes(min(100, len(data))) + data[100:],
+    "deleted": None,
+}
+TOLD_OF_THE_SAVE = 'until PopupMessage 30\ntap "OK"\ngone PopupMessage\n' + LAUNCH
+
+
+def damaged_save_cases(play: Path, pristine: Path, held: dict, work: Path) -> list[str]:
+    faults = []
+    for how, damage in SAVE_DAMAGES.items():
+        folder = work / "case"
+        shutil.rmtree(folder, ignore_errors=True)
+        shutil.copytree(pristine, folder)
+        save = save_of(folder)
+        if damage:
+            save.write_bytes(damage(save.read_bytes()))
+        else:
+            save.unlink()
+        done = run(play, folder, TOLD_OF_THE_SAVE, work)
+        if problem := verdict(done, excused=False):
+            faults.append(f"the save {how}: {problem}")
+        elif (left := holdings(folder)) == "damaged":
+            faults.append(f"the save {how}: it is still damaged")
+        elif gone := lost(held, left, ""):
+            faults.append(f"the save {how}: the garden has lost " + "; ".join(gone))
+        elif damage and not list(folder.glob("users/*.db.damaged-1")):
+            faults.append(f"the save {how}: the damaged save was not kept")
+    return faults
+
+
 def mutate_text(text: str, chance: random.Random) -> str:
     lines = text.split("\n")
     kind = chance.randrange(7)
@@ -405,6 +439,8 @@ def main():
                 faults.append(f"case {case + 1}, {what}: the save is damaged")
             elif gone := lost(held, left, damaged_table):
                 faults.append(f"case {case + 1}, {what}: the save has lost " + "; ".join(gone))
+        if "device" in kinds:
+            faults += damaged_save_cases(options.play, pristine, held, work)
         if faults:
             sys.exit("mutate_test:\n" + "\n\n".join(faults))
         tried = options.cases - untried
@@ -414,6 +450,8 @@ def main():
               + (f" ({untried} refused by the database, not tried)" if untried else ""))
         for what, count in sorted(damaged.items()):
             print(f"  {what}: {count}")
+        if "device" in kinds:
+            print("mutate_test: a save " + ", ".join(SAVE_DAMAGES) + " gave its garden back each time")
 
 
 if __name__ == "__main__":

@@ -423,8 +423,13 @@ class OnlineEconomy final : public EconomyPort {
     void BuyShopItem(const PurchaseItemRequest& request, EconomyAnswer<PurchaseItemResponse> answer) override {
         APIUtils::PostAPI<PurchaseItemResponse>(
             Owner::WholeRun(), request, Url(RequestString::PURCHASE_ITEM),
-            [answer](const PurchaseItemResponse& reply) { answer.Done(reply); }, [answer] { answer.TimedOut(); },
-            [answer](const ErrorResponse& error) { answer.Error(error); });
+            [answer, itemId = request.itemId](const PurchaseItemResponse& reply) {
+                if (reply.Credited()) return answer.Done(reply);
+                base::LogWarning("[Shop] the back end answered the purchase of item {} with status '{}'{}", itemId,
+                                 reply.status, reply.userProperty ? "" : " and no balances");
+                answer.Refuse("nothing was bought");
+            },
+            [answer] { answer.TimedOut(); }, [answer](const ErrorResponse& error) { answer.Error(error); });
     }
 
     void ShopItems(EconomyAnswer<std::vector<ShopDataResponse>> answer) override {

@@ -12,6 +12,7 @@
 #include "backend/push/user_state_appliers.h"
 #include "backend/session/shop_config_login_intake.h"
 #include "backend/session/token_adoption.h"
+#include "base/calendar.h"
 #include "base/log.h"
 #include "core/player/data_manager.h"
 #include "core/player/economy_applier.h"
@@ -23,6 +24,7 @@
 #include "store/device/app_meta_store.h"
 #include "store/schema/schema_bootstrap.h"
 #include "store/sql/sql_connection.h"
+#include "store/user/save_copies.h"
 #include "store/user/snapshot_store.h"
 #include "telemetry/analytics_manager.h"
 #include "telemetry/push/logic/push_token_text.h"
@@ -46,7 +48,7 @@ void OpenSave(const UserAccountRow& account, const std::string& userId,
               const std::shared_ptr<ShopConfigDto>& shopConfig) {
     if (IsAnotherSaveOpen(account)) SnapshotStore::Close();
     try {
-        SnapshotStore::OpenForUser(account.DbName);
+        SnapshotStore::OpenForUser(account.DbName, AppMetaStore::SaveWasMade(account.DbName));
     } catch (const StoreError& error) {
         throw SaveUnreadable(error.what(), error.trouble == DiskTrouble::ReadOnly);
     }
@@ -88,15 +90,44 @@ void TakeSnapshot(const UserStateSnapshotResponse& snapshot, bool saveExisted) {
     StampThisDevice();
 }
 
-// The save wins unless it is new here or another device has played the account since.
+// A damaged save that came back from its last good copy may be behind the back end's copy, which is played then: when
+// the copy had sent the back end all it held, or the back end's was written after the copy was taken. With no copy on
+// the device, any that the back end has is newer than a new garden.
+bool BackEndCopyIsNewer(const UserStateSnapshotResponse& snapshot) {
+    const SaveCopies::Recovery* recovery = SaveCopies::PendingRecovery();
+    if (!recovery || SnapshotSentinel::IsServerSeedOnly(snapshot.LastUpdateByDeviceId)) return false;
+    if (!recovery->copyTakenAt || !SnapshotStore::IsDirty()) return true;
+    const auto written = base::ParseTime(snapshot.UpdatedAt.empty() ? snapshot.ClientUpdatedAt : snapshot.UpdatedAt);
+    return written && base::ToUnixMs(*written) > *recovery->copyTakenAt;
+}
+
+// The player is told that the garden comes back as the back end last had it.
+void NoteBackEndCopy(const UserStateSnapshotResponse& snapshot) {
+    SaveCopies::Recovery& recovery = *SaveCopies::PendingRecovery();
+    const auto written = base::ParseTime(snapshot.UpdatedAt.empty() ? snapshot.ClientUpdatedAt : snapshot.UpdatedAt);
+    recovery.fromBackEnd = true;
+    recovery.copyTakenAt = written ? base::ToUnixMs(*written) : base::UnixNowMs();
+    base::LogWarning("[LoginView/v2] the damaged save was replaced by the back end's copy, which is newer");
+}
+
+// Whether the save holds the player's garden: it was there, or came back from its last good copy.
+bool SaveHoldsAGarden(bool fileExisted) {
+    const SaveCopies::Recovery* recovery = SaveCopies::PendingRecovery();
+    return recovery ? recovery->copyTakenAt.has_value() : fileExisted;
+}
+
+// The save wins unless it is new here, another device has played the account since, or it came back from a copy older
+// than the back end's.
 void SettleSnapshot(const UserStateSnapshotResponse& snapshot, bool saveExisted, bool isNewAccount) {
     const std::string& writer = snapshot.LastUpdateByDeviceId;
     const bool seedOnly = SnapshotSentinel::IsServerSeedOnly(writer);
-    const bool keepLocal = saveExisted && (seedOnly || writer == APIUtils::GetDeviceId());
+    const bool backEndIsNewer = BackEndCopyIsNewer(snapshot);
+    const bool keepLocal = saveExisted && (seedOnly || writer == APIUtils::GetDeviceId()) && !backEndIsNewer;
     if (keepLocal) {
         UserStateAppliers::ApplyIapReplayOnly(snapshot);
     } else {
         TakeSnapshot(snapshot, saveExisted);
+        if (backEndIsNewer) NoteBackEndCopy(snapshot);
     }
     base::Log(
         "[LoginView/v2] step5 {} (serverDevice={} myDeviceId={} serverSeedOnly={} localFileExisted={} wasCreated={}) "
@@ -106,6 +137,17 @@ void SettleSnapshot(const UserStateSnapshotResponse& snapshot, bool saveExisted,
         SnapshotStore::LoadSnapshotMeta().CurrentVersion, SnapshotStore::ReadAll<UserTowerLocal>().size(),
         SnapshotStore::ReadAll<UserPowerupLocal>().size(), SnapshotStore::ReadAll<UserMissionLocal>().size(),
         SnapshotStore::ReadAppliedIapTxIds().size());
+}
+
+// Without the back end's copy, the device's goes on.
+void TakeBackEndCopy(const UserStateSnapshotResponse& snapshot) {
+    try {
+        UserStateAppliers::ApplySnapshotResponse(snapshot);
+        StampThisDevice();
+        NoteBackEndCopy(snapshot);
+    } catch (const std::exception& error) {
+        base::LogError("[LoginView/v2] the back end's copy of the damaged save could not be stored: {}", error.what());
+    }
 }
 
 void KeepSaveAsItIs(bool saveExisted) {
@@ -177,8 +219,9 @@ void AccountSignIn::WithAnswer(const LoginV2Response& answer) const {
     if (switched) FlushPreviousAccount();
     RecordSession(*this, answer, isNewAccount);
 
-    const bool saveExisted = std::filesystem::exists(SchemaBootstrap::UsersDirPath() / account.DbName);
+    const bool fileExisted = std::filesystem::exists(SchemaBootstrap::UsersDirPath() / account.DbName);
     OpenSave(account, answer.UserCode, answer.ShopConfig);
+    const bool saveExisted = SaveHoldsAGarden(fileExisted);
     base::Log(
         "[LoginView/v2] step4 snapshotStore opened dbName={} activeSessionUserId={} resolveActiveDbName={} "
         "pushSchedulerInstance=OK",
@@ -198,6 +241,7 @@ void AccountSignIn::WithAnswer(const LoginV2Response& answer) const {
     PushScheduler::Instance()->StartTicking();
     base::Log("[LoginView/v2] step7 PushScheduler ticking started — END login flow");
     ShopConfigLoginIntake::CaptureLoginSnapshot();
+    SnapshotStore::KeepGoodCopy();
 }
 
 void AccountSignIn::RecordGuestAnswer(const LoginV2Response& answer) const {
@@ -228,8 +272,8 @@ bool AccountSignIn::CanPlayFromDevice() const {
     return kind == LoginType::GUEST || AppMetaStore::Resolve(externalId, UserTypeOf(kind));
 }
 
-std::function<void()> AccountSignIn::FromDevice(bool backEndAnswered,
-                                                const std::shared_ptr<ShopConfigDto>& shopConfig) const {
+std::function<void()> AccountSignIn::FromDevice(bool backEndAnswered, const std::shared_ptr<ShopConfigDto>& shopConfig,
+                                                const UserStateSnapshotResponse* backEndCopy) const {
     const bool isGuest = kind == LoginType::GUEST;
     const auto [account, isNewAccount] = AppMetaStore::ResolveOrCreate(externalId, UserTypeOf(kind));
     base::Log(
@@ -238,6 +282,7 @@ std::function<void()> AccountSignIn::FromDevice(bool backEndAnswered,
 
     const bool switched = IsAnotherSaveOpen(account);
     OpenSave(account, account.UserId.empty() ? externalId : account.UserId, shopConfig);
+    if (backEndCopy && BackEndCopyIsNewer(*backEndCopy)) TakeBackEndCopy(*backEndCopy);
     return [signIn = *this, account, switched, isGuest, backEndAnswered] {
         EnsureFeatureFlags();
         if (isGuest) DefaultTowerSeeder::SeedIfEmpty();
@@ -252,6 +297,7 @@ std::function<void()> AccountSignIn::FromDevice(bool backEndAnswered,
         PushTokenSession::Started(account.DbName, account.UserCode, isGuest, road + ":" + account.UserType);
         signIn.RunBootstraps(switched);
         ShopConfigLoginIntake::CaptureLoginSnapshot();
+        SnapshotStore::KeepGoodCopy();
     };
 }
 

@@ -14,6 +14,7 @@ namespace game {
 
 struct LoginV2Response;
 struct ShopConfigDto;
+struct UserStateSnapshotResponse;
 struct UserAccountRow;
 
 // A save on this device that cannot be opened: it is damaged, or its folder or file cannot be written, and it is
@@ -43,9 +44,11 @@ public:
     bool CanPlayFromDevice() const;
     // Opens the save, making it the first time, and gives the rest: reading it into the player's state and starting
     // what a session runs. Run a frame later, so that neither half stalls a frame; only the opening throws
-    // SaveUnreadable. The account is recorded as signed in by the rest, so a kill between them loses nothing.
+    // SaveUnreadable. The account is recorded as signed in by the rest, so a kill between them loses nothing. A save
+    // that was damaged gives way to the back end's copy when that is newer.
     [[nodiscard]] std::function<void()> FromDevice(bool backEndAnswered,
-                                                   const std::shared_ptr<ShopConfigDto>& shopConfig) const;
+                                                   const std::shared_ptr<ShopConfigDto>& shopConfig,
+                                                   const UserStateSnapshotResponse* backEndCopy = nullptr) const;
 
     // The provider's account that was played last, when there is one.
     static std::optional<AccountSignIn> LastProviderAccount();

@@ -8,6 +8,7 @@
 #include "backend/records/common_records.h"
 #include "backend/records/flexible_time.h"
 #include "base/json.h"
+#include "base/strings.h"
 #include "core/player/shop_data.h"
 
 namespace game {
@@ -28,6 +29,10 @@ struct PurchaseItemResponse {
     std::string status;
     std::optional<UserProperty> userProperty;
     FIELDS(status, userProperty);
+
+    // A purchase was made only when the reply says so and brings the balances after it; one that says anything else,
+    // or nothing, made none that the game could show.
+    bool Credited() const { return base::ToUpper(base::Trim(status)) == "SUCCESS" && userProperty.has_value(); }
 };
 
 // The answer to a store order sent for crediting: status "SUCCESS" (in any case) when the back end accepted it, the

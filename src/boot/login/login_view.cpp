@@ -6,6 +6,7 @@
 #include "backend/login/login_service.h"
 #include "backend/login/providers/identity_providers.h"
 #include "backend/login/saved_login.h"
+#include "base/calendar.h"
 #include "base/log.h"
 #include "boot/login/login_finish.h"
 #include "boot/login/online_login.h"
@@ -19,6 +20,7 @@
 #include "platform/device.h"
 #include "platform/version_code.h"
 #include "store/device/app_meta_rebuild.h"
+#include "store/user/save_copies.h"
 #include "store/user/snapshot_store.h"
 #include "telemetry/push/logic/push_token_text.h"
 #include "telemetry/reminders/local_notification_manager.h"
@@ -38,8 +40,17 @@ bool IsNetworkReachable() {
     return platform::Device().isNetworkReachable;
 }
 
-void ShowNotice(std::string message) {
-    BrekPopupManager::Instance()->ShowMessage(Tr("NOTICE"), std::move(message));
+void ShowNotice(std::string message, Action then = {}) {
+    BrekPopupManager::Instance()->ShowMessage(Tr("NOTICE"), std::move(message), BrekConstant::ButtonMessage::Ok, {},
+                                              false, std::move(then));
+}
+
+// From when the garden comes back, in the player's own time.
+std::string RecoveryText(const SaveCopies::Recovery& recovery) {
+    if (!recovery.copyTakenAt) return Tr(recovery.setAsideAs.empty() ? "SAVE_MISSING_NEW_GARDEN" : "SAVE_NEW_GARDEN");
+    const base::DateTime local = base::FromUnixMs(*recovery.copyTakenAt) + base::LocalTimeZone().offset;
+    const std::string when = base::FormatTime(local, Tr("SAVE_COPY_TIME"));
+    return Tr(recovery.setAsideAs.empty() ? "SAVE_MISSING_BROUGHT_BACK" : "SAVE_DAMAGED_BROUGHT_BACK", when);
 }
 
 }  // namespace
@@ -153,7 +164,7 @@ void LoginView::OnLoginV2Success(const LoginV2Response& answer, LoginType kind, 
     _autoReloginInFlight = false;
     if (!OpensTheSave([&] { signIn.WithAnswer(answer); })) return;
     _saveOpened = true;
-    LoginFinish::SendSignal(this);
+    AfterTheNotice([this] { LoginFinish::SendSignal(this); });
 }
 
 // A save that cannot be opened is left as it is, and the player is told why instead of being let in without it: it is
@@ -169,6 +180,14 @@ bool LoginView::OpensTheSave(const std::function<void()>& signIn) {
         Refuse(error.what(), DiskTroubleNotice::TextOf(*error.trouble));
     }
     return false;
+}
+
+// A save that was damaged or lost is told of before its garden opens, with the time that it comes back from.
+void LoginView::AfterTheNotice(Action goOn) {
+    const std::optional<SaveCopies::Recovery> recovery = SaveCopies::TakeRecovery();
+    if (!recovery) return goOn();
+    BrekPopupManager::Instance()->HideLoading();
+    ShowNotice(RecoveryText(*recovery), std::move(goOn));
 }
 
 void LoginView::Refuse(std::string_view why, std::string_view notice) {
@@ -203,17 +222,20 @@ void LoginView::OnLoginV2OfflineFallback(LoginType kind, const std::string& exte
     }
     std::function<void()> loadTheSave;
     const auto openTheSave = [&] {
-        loadTheSave = signIn.FromDevice(answer != nullptr, answer ? answer->ShopConfig : nullptr);
+        loadTheSave = signIn.FromDevice(answer != nullptr, answer ? answer->ShopConfig : nullptr,
+                                        answer && answer->Snapshot ? &*answer->Snapshot : nullptr);
     };
     if (!OpensTheSave(openTheSave)) return;
     _saveOpened = true;
     // The rest in the next frame, under the veil, which keeps the buttons from being tapped again meanwhile.
-    After(0, [this, loadTheSave, hideLoading = !answer, then] {
-        if (hideLoading) BrekPopupManager::Instance()->HideLoading();
-        loadTheSave();
-        LoginFinish::SendSignal(this);
-        base::Log("[LoginView/v2] OFFLINE-FALLBACK END — boot advanced");
-        if (then) then();
+    AfterTheNotice([this, loadTheSave, hideLoading = !answer, then] {
+        After(0, [this, loadTheSave, hideLoading, then] {
+            if (hideLoading) BrekPopupManager::Instance()->HideLoading();
+            loadTheSave();
+            LoginFinish::SendSignal(this);
+            base::Log("[LoginView/v2] OFFLINE-FALLBACK END — boot advanced");
+            if (then) then();
+        });
     });
 }
 

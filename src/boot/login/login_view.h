@@ -58,6 +58,7 @@ private:
     AccountSignIn SignInOf(LoginType kind, const std::string& externalId) const;
     void OnLoginV2Success(const LoginV2Response& answer, LoginType kind, const std::string& externalId);
     bool OpensTheSave(const std::function<void()>& signIn);
+    void AfterTheNotice(Action goOn);
     void Refuse(std::string_view why, std::string_view notice);
     void OnGuestLoginV2Success(const LoginV2Response& answer);
     // `answer` is null when the back end has given none. The sign-in ends a frame later, and `then` after it.

@@ -20,8 +20,9 @@ bool ConfigEventsRecord::IsActive() const {
     const base::DateTime now = base::LocalNow();
     if (!Repeat) return start <= now && now <= end;
 
-    const auto first = DayOfYear(start + base::LocalTimeZone().offset);
-    const auto last = DayOfYear(end + base::LocalTimeZone().offset);
+    // The stored days themselves, wherever the player is: only today is read from the local clock.
+    const auto first = DayOfYear(start);
+    const auto last = DayOfYear(end);
     const auto today = DayOfYear(now);
     const bool crossesNewYear = last < first;
     return crossesNewYear ? today >= first || today <= last : today >= first && today <= last;

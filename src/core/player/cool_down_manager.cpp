@@ -1,6 +1,7 @@
 #include "core/player/cool_down_manager.h"
 
 #include "base/calendar.h"
+#include "core/config/system_config.h"
 #include "core/economy/economy_port.h"
 #include "core/player/data_manager.h"
 #include "core/player/economy_applier.h"
@@ -12,6 +13,12 @@ namespace game {
 namespace {
 
 constexpr float kTickSeconds = 1;
+constexpr int kFallbackIntervalMinutes = 30;
+
+std::int64_t RefillMs() {
+    const int minutes = SystemConfig().EnergyRegenIntervalMinutes;
+    return base::Milliseconds(std::chrono::minutes(minutes < 1 ? kFallbackIntervalMinutes : minutes)).count();
+}
 
 auto& CoolDownSignal() {
     return engine::SignalStream(PlayerInfoSignal::kCategory, PlayerInfoSignal::kEnergyCoolDown);
@@ -37,7 +44,10 @@ void BrekCoolDownManager::OnDisable() {
 }
 
 void BrekCoolDownManager::OnApplicationPause(bool paused) {
-    if (paused) return;
+    if (!paused) CatchUpEnergy();
+}
+
+void BrekCoolDownManager::CatchUpEnergy() {
     Economy().CatchUpEnergy({.done = [this](const UserProperty& balances) {
         EconomyApplier::Apply(balances);
         SetupNextTimeEnergy();
@@ -65,6 +75,15 @@ engine::Routine BrekCoolDownManager::AwaitNextEnergyTime() {
     const auto next = base::ParseTime(BrekDataManager::Instance()->GetUserData()->NextEnergyTime());
     if (!next) co_return;
     _nextTimeEnergy = base::ToUnixMs(*next);
+    // A time more than one refill away was set while the clock ran ahead: the count shows no more than one refill,
+    // and where the device keeps the energy it starts the refill again from now.
+    // Once for each such time: a catch-up that could not set it right would otherwise start it again at once.
+    if (const std::int64_t latest = base::UnixNowMs() + RefillMs(); _nextTimeEnergy > latest) {
+        _nextTimeEnergy = latest;
+        if (!std::exchange(_settingTheTimeRight, true)) After(0, [this] { CatchUpEnergy(); });
+    } else {
+        _settingTheTimeRight = false;
+    }
     _tick = Repeat(kTickSeconds, kTickSeconds, [this] { CalcNextTimeEnergy(); }, engine::Clock::Real);
 }
 

@@ -2,23 +2,25 @@
 
 #include <limits>
 
-#include "core/config/system_config.h"
+#include "core/player/tower_cost_tables.h"
 #include "core/util/lists.h"
 
 namespace game {
 namespace {
 
-std::vector<UpgradeTowerData> RowsOf(const std::vector<TowerUpgradeCostEntry>& costs) {
+// Row n of a list is the price of reaching level n, the table's entry n - 1; a negative entry is no price.
+std::vector<UpgradeTowerData> RowsOf(const std::vector<int>& prices, const char* currency) {
     std::vector<UpgradeTowerData> rows;
-    for (const TowerUpgradeCostEntry& cost : costs) {
-        if (cost.Price >= 0) rows.push_back({cost.Level, cost.Currency, cost.Price});
+    for (int level = 1; level <= static_cast<int>(prices.size()); ++level) {
+        if (prices[level - 1] >= 0) rows.push_back({level, currency, prices[level - 1]});
     }
     return rows;
 }
 
-std::shared_ptr<BrekPriceUpgrade> PricesOf(const SystemConfigAsset& system) {
-    return std::make_shared<BrekPriceUpgrade>(BrekPriceUpgrade{RowsOf(system.LevelCosts), RowsOf(system.SkillTreeCosts),
-                                                               RowsOf(system.SkillTreeCostsPredatorPlant)});
+std::shared_ptr<BrekPriceUpgrade> PricesOf(const TowerCostTables& costs) {
+    return std::make_shared<BrekPriceUpgrade>(BrekPriceUpgrade{RowsOf(costs.levelPrices, "GENES"),
+                                                               RowsOf(costs.skillTreePrices, "FLOWER"),
+                                                               RowsOf({costs.predatorSkillTreePrice}, "FLOWER")});
 }
 
 int PriceAt(const std::vector<UpgradeTowerData>& rows, int level) {
@@ -33,11 +35,11 @@ BrekConstant::CurrencyType UpgradeTowerData::CurrencyType() const {
 }
 
 std::shared_ptr<BrekPriceUpgrade> BrekUpgradeTowerData::BuildBaselinePriceUpgrade() {
-    return PricesOf(SystemConfigAsset());
+    return PricesOf(TowerCosts());
 }
 
 std::shared_ptr<BrekPriceUpgrade> BrekUpgradeTowerData::BuildLocalPriceUpgrade() {
-    return PricesOf(SystemConfig());
+    return PricesOf(TowerCosts());
 }
 
 int BrekUpgradeTowerData::GetCostUpgradeTowerLevelByLevel(int level) const {

@@ -30,9 +30,9 @@ struct BrekPriceUpgrade {
 
 class BrekUpgradeTowerData {
 public:
-    // The prices that hold until a table is fetched or built.
+    // The prices that hold until a table is fetched or built, and the offline game's answer to the price request:
+    // both the device's own table (tower_cost_tables.h), which the offline game charges.
     static std::shared_ptr<BrekPriceUpgrade> BuildBaselinePriceUpgrade();
-    // The offline game's answer to the price request.
     static std::shared_ptr<BrekPriceUpgrade> BuildLocalPriceUpgrade();
 
     std::shared_ptr<BrekPriceUpgrade> Data() const { return _data; }

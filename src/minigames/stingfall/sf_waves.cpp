@@ -159,7 +159,7 @@ void WaveSpawner::SpawnChain(std::vector<Point> points, size_t index, std::vecto
 void WaveSpawner::Fire(const PatternData& pattern) {
     if (pattern.spawnObjects.empty()) return;
     base::RandomGenerator& random = base::Random();
-    if (random.Value() > pattern.invokePercentage) return;
+    if (!Invokes(random.Value(), pattern.invokePercentage)) return;
     const Vec2 player = GameplayController::PlayerPosition();
     auto* pool = GameplayController::ScenePool();
     if (!pool) return;

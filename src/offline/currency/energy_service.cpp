@@ -54,6 +54,9 @@ void RecoverIfDue() {
         OnEnergyConsumed();
     } else if (RoomForEnergy() < 1) {
         SaveNextEnergyTime(std::nullopt);
+    } else if (*dueAt - now > IntervalMs()) {
+        // Set while the clock ran ahead: waiting for that date would keep the energy away for as long.
+        SaveNextEnergyTime(now + IntervalMs());
     } else if (now >= *dueAt) {
         Refill(*dueAt, now);
     }

@@ -201,6 +201,8 @@ std::optional<EndGameResponse> EndGameLocal(const EndGameRequest& request) {
         if (plan && !Commit(*plan, response.levelSlotReward)) plan.reset();
     });
     response.winSaved = !isWin || plan.has_value();
+    // A won level is what a damaged save would cost the player most: its last good copy is made anew.
+    if (plan) SnapshotStore::KeepGoodCopy();
     // The level reached comes with the map of levels, which the result asks for after a win.
     if (response.winSaved) EnqueueLeaderboardScore(request);
     response.userProperty = CurrencyService::ActionBalances::Reply();

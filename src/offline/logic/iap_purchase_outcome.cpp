@@ -51,14 +51,7 @@ IapPurchaseOutcome IapPurchaseOutcomeRule::Decide(IapPurchaseStatus status, bool
 }
 
 std::string ShopAmountText::Of(std::int64_t amount, Language language) {
-    constexpr int kGroupDigits = 3;
-    std::string text = amount < 0 ? fmt::format("{:03}", amount) : fmt::format("{:02}", amount);
-    const int firstDigit = amount < 0 ? 1 : 0;
-    const DigitGrouping grouping = DigitGroupingOf(language);
-    if (std::ssize(text) - firstDigit < grouping.fewestDigits) return text;
-    const std::string separator(grouping.separator);
-    for (auto at = std::ssize(text) - kGroupDigits; at > firstDigit; at -= kGroupDigits) text.insert(at, separator);
-    return text;
+    return GroupedCount(amount, language);
 }
 
 std::string ShopAmountText::Of(std::int64_t amount) {

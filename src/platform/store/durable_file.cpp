@@ -7,6 +7,8 @@
 #include <string>
 #include <system_error>
 
+#include "platform/disk_flush.h"
+
 namespace platform {
 namespace {
 
@@ -36,7 +38,7 @@ bool WriteNew(const std::filesystem::path& path, std::string_view bytes) {
         }
         written += static_cast<std::size_t>(step);
     }
-    const int synced = fsync(file) == 0 ? 0 : errno;
+    const int synced = FlushToDisk(file, path);
     const int closed = close(file) == 0 ? 0 : errno;
     if (synced != 0 || closed != 0) {
         unlink(path.c_str());
@@ -47,12 +49,7 @@ bool WriteNew(const std::filesystem::path& path, std::string_view bytes) {
 
 // A rename or a new name is on the disk only once its folder is.
 void SyncFolder(const std::filesystem::path& path) {
-    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
-    const int handle = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (handle < 0) Fail("cannot open the folder of", path, errno);
-    const int synced = fsync(handle) == 0 ? 0 : errno;
-    close(handle);
-    if (synced != 0) Fail("cannot flush the folder of", path, synced);
+    if (const int why = FlushFolder(path.parent_path()); why != 0) Fail("cannot flush the folder of", path, why);
 }
 
 std::filesystem::path AsideName(const std::filesystem::path& path, int number) {

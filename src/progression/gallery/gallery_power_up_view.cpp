@@ -17,6 +17,7 @@
 #include "ui/loadout_signals.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/units/power_up_display.h"
+#include "ui/units/tower_display.h"
 
 namespace game {
 namespace {
@@ -49,7 +50,8 @@ std::string AreaText(const BrekPowerUp& powerUp) {
     const float growth = SumOfBoughtModifiers(powerUp.powerUpCode, BrekPUIncreaseAffectSize);
     if (powerUp.type == BrekPowerUp::Type::Wind) return Tr(growth > 0 ? "3_LANES" : "1_LANE");
     const bool isOneCell = powerUp.IsSingleTarget && powerUp.type != BrekPowerUp::Type::LinkingChain;
-    return fmt::format("{} {}", ShortDecimal(isOneCell ? 1 : powerUp.damageSize + growth, 2), Tr("SQUARE"));
+    const float area = isOneCell ? 1 : powerUp.damageSize + growth;
+    return fmt::format("{} {}", ShortDecimal(area, 2), SquareUnit(area));
 }
 
 std::string DurationText(const BrekPowerUp& powerUp) {

@@ -1,5 +1,7 @@
 #include "rewards/alchemist/alchemist_pot_child.h"
 
+#include <algorithm>
+
 #include "base/calendar.h"
 #include "core/reward_icons.h"
 #include "core/tutorials/logic/alchemist_brew_clock.h"
@@ -85,8 +87,10 @@ void AlchemistPotChild::Update() {
     if (MsLeft() == 0) _view->ChangePotToCollect(_index);
 }
 
+// A brew started before the clock was set back would show days to go: it shows no more than its own length.
 std::int64_t AlchemistPotChild::MsLeft() const {
-    return std::max<std::int64_t>(AlchemistBrewClock::EndUnixMs(_startedAt, _durationMins) - base::UnixNowMs(), 0);
+    const std::int64_t left = AlchemistBrewClock::EndUnixMs(_startedAt, _durationMins) - base::UnixNowMs();
+    return std::clamp<std::int64_t>(left, 0, AlchemistBrewClock::EndUnixMs(0, _durationMins));
 }
 
 void AlchemistPotChild::ShowTime(std::int64_t seconds) {

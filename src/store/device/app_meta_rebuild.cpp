@@ -88,30 +88,12 @@ void GiveTheGuestItsSave(SqlConnection& connection) {
               saves.front().dbName, saves.size() - 1);
 }
 
-fs::path FreeName(const fs::path& file) {
-    for (int number = 1;; ++number) {
-        const fs::path name = fmt::format("{}.damaged-{}", file.string(), number);
-        if (!fs::exists(name)) return name;
-    }
-}
-
 // With its journal, under a name that no earlier copy has.
 void SetAside(const fs::path& file) {
-    const fs::path aside = FreeName(file);
-    try {
-        for (const char* ending : {"-wal", "-shm", ""}) {
-            if (fs::exists(file.string() + ending)) fs::rename(file.string() + ending, aside.string() + ending);
-        }
-    } catch (const fs::filesystem_error& error) {
-        FailOnDisk(error);
-    }
+    const fs::path aside = SchemaBootstrap::SetAside(file);
     base::Global<State>().setAside = true;
     base::LogWarning("[AppMetaStore] the device's database was damaged and has been set aside as {}",
                      aside.filename().string());
-}
-
-bool IsWhole(SqlConnection& connection) {
-    return connection.Scalar("PRAGMA quick_check;").AsText() == "ok";
 }
 
 }  // namespace
@@ -124,7 +106,8 @@ std::unique_ptr<SqlConnection> OpenOrRebuild() {
     const fs::file_status status = fs::status(file, unknown);
     if (std::error_code missing; fs::is_regular_file(status) && fs::file_size(file, missing) > 0 && !missing) {
         try {
-            if (auto connection = SchemaBootstrap::OpenAppMeta(); IsWhole(*connection)) return connection;
+            if (auto connection = SchemaBootstrap::OpenAppMeta(); SchemaBootstrap::IsWhole(*connection))
+                return connection;
         } catch (const StoreError& error) {
             if (error.trouble) throw;
             base::LogError("[AppMetaStore] {}", error.what());

@@ -2,6 +2,7 @@
 
 #include "base/global.h"
 #include "platform/device.h"
+#include "platform/disk_flush.h"
 #include "store/logic/compact_guid.h"
 #include "store/schema/migration.h"
 #include "store/sql/sql_connection.h"
@@ -47,7 +48,7 @@ void MakeUnderDraft(const std::filesystem::path& file, void (*migrate)(SqlConnec
         connection->PutOnDisk();
     }  // closed, as its journal goes by the draft's name
     std::filesystem::rename(draft, file);
-    platform::SyncFolder(file.parent_path());
+    platform::FlushFolder(file.parent_path());
 }
 
 // An empty file under its own name is damaged, and the database would drop the journal that may still hold it.
@@ -64,6 +65,13 @@ std::unique_ptr<SqlConnection> OpenOrMake(const std::filesystem::path& file, voi
         FailOnDisk(error);
     }
     return OpenMade(file, migrate);
+}
+
+std::filesystem::path FreeAsideName(const std::filesystem::path& file) {
+    for (int number = 1;; ++number) {
+        const std::filesystem::path name = fmt::format("{}.damaged-{}", file.string(), number);
+        if (!std::filesystem::exists(name)) return name;
+    }
 }
 
 }  // namespace
@@ -107,6 +115,30 @@ std::unique_ptr<SqlConnection> OpenAppMeta(const FirstRows& firstRows) {
 
 std::unique_ptr<SqlConnection> OpenUserDb(const std::string& dbName) {
     return OpenOrMake(UserDbPath(dbName), SchemaMigrations::RunPerUser, {});
+}
+
+std::filesystem::path SetAside(const std::filesystem::path& file) {
+    try {
+        const std::filesystem::path aside = FreeAsideName(file);
+        for (const char* ending : {"-wal", "-shm", ""}) {
+            if (std::filesystem::exists(file.string() + ending))
+                std::filesystem::rename(file.string() + ending, aside.string() + ending);
+        }
+        platform::FlushFolder(file.parent_path());
+        return aside;
+    } catch (const std::filesystem::filesystem_error& error) {
+        FailOnDisk(error);
+    }
+}
+
+// A page too damaged to be read stops the check itself.
+bool IsWhole(SqlConnection& connection) {
+    try {
+        return connection.Scalar("PRAGMA quick_check;").AsText() == "ok";
+    } catch (const StoreError& error) {
+        if (error.trouble) throw;
+        return false;
+    }
 }
 
 void ApplyPragmas(SqlConnection& connection) {

@@ -37,6 +37,12 @@ std::unique_ptr<SqlConnection> OpenAppMeta(const FirstRows& firstRows = {});
 std::unique_ptr<SqlConnection> OpenUserDb(const std::string& dbName);
 void ApplyPragmas(SqlConnection& connection);
 
+// A damaged database goes aside with its journal, as "NAME.damaged-N" (N the first number free), so that no earlier
+// one is written over: the name it took. Throws StoreError with the disk's trouble when the disk refuses.
+std::filesystem::path SetAside(const std::filesystem::path& file);
+// Whether the database passes its quick check. Throws StoreError only when the disk fails.
+bool IsWhole(SqlConnection& connection);
+
 }  // namespace SchemaBootstrap
 
 }  // namespace game

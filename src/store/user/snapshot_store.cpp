@@ -6,6 +6,7 @@
 #include "base/global.h"
 #include "base/log.h"
 #include "store/schema/schema_bootstrap.h"
+#include "store/user/save_copies.h"
 
 namespace game::SnapshotStore {
 namespace {
@@ -82,11 +83,11 @@ SqlConnection& RequireOpen() {
     return *Connection();
 }
 
-void OpenForUser(const std::string& dbName) {
+void OpenForUser(const std::string& dbName, bool wasMade) {
     if (!IsOpen()) {
         WaitForTheClosing();
         SetAppliedRewardGroupsHydrated(false);
-        State() = {SchemaBootstrap::OpenUserDb(dbName), dbName};
+        State() = {SaveCopies::OpenOrRecover(dbName, wasMade), dbName};
     } else if (dbName != OpenDbName()) {
         throw std::logic_error(
             fmt::format("SnapshotStore already open as '{}'. Call Close() before opening '{}'.", OpenDbName(), dbName));
@@ -105,10 +106,12 @@ void WipeUser(const std::string& dbName) {
     if (dbName.empty()) return;
     // Taken first: closing empties the name when the caller passed OpenDbName() itself.
     const std::string path = SchemaBootstrap::UserDbPath(dbName).string();
+    const fs::path copy = SaveCopies::CopyPath(dbName);
     if (dbName == OpenDbName()) Close();
     WaitForTheClosing();
     TryDeleteFile(path);
     for (const char* ending : kCompanionEndings) TryDeleteFile(path + ending);
+    TryDeleteFile(copy);
 }
 
 bool RenameUser(const std::string& oldDbName, const std::string& newDbName) {
@@ -120,7 +123,12 @@ bool RenameUser(const std::string& oldDbName, const std::string& newDbName) {
     WaitForTheClosing();
     if (!TryMoveFile(from, to)) return false;
     for (const char* ending : kCompanionEndings) TryMoveFile(from + ending, to + ending);
+    TryMoveFile(SaveCopies::CopyPath(oldDbName), SaveCopies::CopyPath(newDbName));
     return true;
+}
+
+bool KeepGoodCopy() {
+    return IsOpen() && SaveCopies::Keep(*Connection(), OpenDbName());
 }
 
 bool AppliedRewardGroupsHydrated() {

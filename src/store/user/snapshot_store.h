@@ -30,14 +30,18 @@ bool IsOpen();
 const std::string& OpenDbName();  // empty while closed
 SqlConnection* Connection();      // null while closed
 SqlConnection& RequireOpen();
-// Opens and migrates. Does nothing when this database is already open, and throws when another is.
-void OpenForUser(const std::string& dbName);
+// Opens and migrates. Does nothing when this database is already open, and throws when another is. A save that the
+// device's records say was made is lost when it is missing: it comes back from its copy (store/user/save_copies.h).
+void OpenForUser(const std::string& dbName, bool wasMade = false);
 // At once; the file is finished on a thread, and the next opening, wiping or renaming waits for it.
 void Close();
 // Both close the database first when it is the open one, and leave it closed.
 void WipeUser(const std::string& dbName);
 // False when the save could not be moved: it is then whole under its old name.
 [[nodiscard]] bool RenameUser(const std::string& oldDbName, const std::string& newDbName);
+// Both take the save's last good copy along (store/user/save_copies.h), which this makes anew from the open save when
+// it passes its check; false when none is open or the copy could not be made.
+bool KeepGoodCopy();
 
 // Transactions and revisions.
 

@@ -53,12 +53,13 @@ bool TutorialBattleBridge::HasActiveEnemies() const {
     return false;
 }
 
-std::optional<Vec2> TutorialBattleBridge::NearestEnemyPosition(Vec2 to) const {
+std::optional<Vec2> TutorialBattleBridge::NearestEnemyPosition(Vec2 to, float furthestX) const {
     if (!HasWaveManager()) return std::nullopt;
     std::optional<Vec2> nearest;
     for (const auto& enemy : Battle()->WaveManager()->EnemiesInstance()) {
         if (!enemy || !enemy->GetNode()->IsActive() || enemy->IsDead()) continue;
         const Vec2 at = enemy->GetNode()->Position();
+        if (at.x > furthestX) continue;
         if (!nearest || glm::distance(at, to) < glm::distance(*nearest, to)) nearest = at;
     }
     return nearest;

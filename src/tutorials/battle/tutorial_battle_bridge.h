@@ -19,7 +19,7 @@ public:
     void StartWave() override;
     void StartWaveManager(bool start) override;
     bool HasActiveEnemies() const override;
-    std::optional<Vec2> NearestEnemyPosition(Vec2 to) const override;
+    std::optional<Vec2> NearestEnemyPosition(Vec2 to, float furthestX) const override;
     void AddPollen(int amount) override;
     Node* DropPollenWithPosition() override;
     void KeepPollenUntilCollected(Node* pollen) override;

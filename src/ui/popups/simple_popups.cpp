@@ -1,9 +1,11 @@
 // The dialogs that nothing but their own buttons talks to. Their texts and layouts are in their templates.
 #include "base/log.h"
+#include "core/text/texts.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/register.h"
 #include "platform/browser_port.h"
 #include "platform/ports.h"
+#include "ui/popups/popup_manager.h"
 #include "ui/popups/system_popup.h"
 
 namespace game {
@@ -29,7 +31,8 @@ private:
     Ref<engine::Button> _close;
 };
 
-// This version is too old to play: the only way on is the store.
+// This version is too old to play: the only way on is the store. Where nothing opens the store's page, the player is
+// told how to update it instead.
 class BrekPopupOpenStore : public engine::Component {
 public:
     FIELDS(_update);
@@ -37,7 +40,8 @@ public:
     void OnCreate() override {
         _update->onClick.Subscribe(this, [] {
             base::Log("{}", kPackageId);
-            platform::Use<platform::BrowserPort>().Open(fmt::format("market://details?id={}", kPackageId));
+            if (platform::Use<platform::BrowserPort>().Open(fmt::format("market://details?id={}", kPackageId))) return;
+            BrekPopupManager::Instance()->ShowMessage(Tr("NOTICE"), Tr("APP_UPDATE_CANNOT_OPEN"));
         });
     }
 

@@ -45,10 +45,15 @@ bool IsPredatorPlant(const BrekTower& tower) {
     return tower.towerCode == BrekConstant::TOWER_CODE_PREDATOR;
 }
 
-std::string RangeText(float range) {
+std::string SquareUnit(float count) {
     const Language language = TextLanguage();
-    if (BrekRangeUnitRule::HideRangeUnit(static_cast<int>(language))) return fmt::format("({})", range);
-    return fmt::format("({} {}{})", range, Tr("SQUARE"), language == Language::English && range > 1 ? "s" : "");
+    const bool plural = count > 1 && (language == Language::English || language == Language::Portuguese);
+    return Tr("SQUARE") + (plural ? "s" : "");
+}
+
+std::string RangeText(float range) {
+    if (BrekRangeUnitRule::HideRangeUnit(static_cast<int>(TextLanguage()))) return fmt::format("({})", range);
+    return fmt::format("({} {})", range, SquareUnit(range));
 }
 
 std::string AttackTypeText(const BrekTower& tower) {

@@ -18,6 +18,8 @@ class BrekTower;
 int TowerTier(const BrekTower& tower);  // 1 to 6, one for every third level
 bool IsObstacleConsumer(const BrekTower& tower);
 bool IsPredatorPlant(const BrekTower& tower);
+// "squares" after a count above one, in the languages whose nouns take a plural ending: English and Portuguese.
+std::string SquareUnit(float count);
 std::string RangeText(float range);                  // "(9 squares)"
 std::string AttackTypeText(const BrekTower& tower);  // "Ranged (9 squares)"
 // Its abilities and then its description, coloured for a dark ground.

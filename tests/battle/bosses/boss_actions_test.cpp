@@ -1,10 +1,12 @@
 #include "battle/bosses/boss_controller.h"
 #include "battle/bosses/boss_data.h"
+#include "battle/bosses/logic/worm_rest.h"
 #include "battle/enemies/enemy_controller.h"
 #include "boss_test.h"
 #include "core/player/data_manager.h"
 #include "core/player/enemy_data.h"
 #include "core/units/enemy.h"
+#include "engine/rig/rig_data.h"
 
 namespace game {
 namespace {
@@ -59,6 +61,69 @@ TEST_F(Worm, SilkBindsALaneAndTheVolleyComesOnlyOnceItIsHurt) {
     Perform(Disable);
     Wait(1.5f);
     for (const TowerRef& tower : towers) EXPECT_TRUE(IsUnder(tower, EffectType::Restricted));
+}
+
+// Its rests shorten as it weakens: 3 to 5 s above three quarters of its health, 2.5 to 4 above half, 2 to 3 above a
+// quarter and 1.5 to 2 at a quarter or less.
+TEST(WormRest, ShortensByItsHealthBands) {
+    struct Case {
+        float healthPercent;
+        base::Vec2 seconds;
+    };
+    const Case cases[] = {{100, {3, 5}}, {75.5f, {3, 5}}, {75, {2.5f, 4}}, {50.5f, {2.5f, 4}},
+                          {50, {2, 3}},  {25.5f, {2, 3}}, {25, {1.5f, 2}}, {0.5f, {1.5f, 2}}};
+    for (const Case& tested : cases) {
+        EXPECT_EQ(GetIntervalBasedOnHealth(tested.healthPercent), tested.seconds) << tested.healthPercent;
+    }
+}
+
+TEST_F(Worm, RestsLongWhileHaleAndBrieflyWhenNearlyBeaten) {
+    Meet("BossWorm");
+    // The game seconds of each whole rest that starts after the hurt.
+    const auto rests = [&](int count) {
+        std::vector<float> seconds;
+        int frames = 0;
+        bool counting = false;
+        while (static_cast<int>(seconds.size()) < count) {
+            const bool resting = boss->CurrentState() == Idle;
+            if (resting && counting) ++frames;
+            if (!resting && counting) seconds.push_back(frames / 60.0f), counting = false;
+            if (!resting) frames = 0;
+            Frames();
+            if (!resting && boss->CurrentState() == Idle) counting = true;
+        }
+        return seconds;
+    };
+    for (const auto [hurt, shortest, longest] : {std::tuple{0.1f, 3.0f, 5.0f}, {0.7f, 1.5f, 2.0f}}) {
+        body->TakeDamage(body->Statistic->GetMaxHP() * hurt);
+        for (const float rest : rests(4)) {
+            EXPECT_GE(rest, shortest) << body->Statistic->GetHealthPercent();
+            EXPECT_LE(rest, longest + 0.05f) << body->Statistic->GetHealthPercent();
+        }
+    }
+}
+
+// Where no band of its table holds its health, it rests exactly one second, counted as he counts it: a fixed step a
+// frame.
+TEST_F(BeetleKing, RestsOneSecondWhereNoBandHoldsItsHealth) {
+    Meet("BossBeetleKing");
+    body->Statistic->Data().Decisions.clear();
+    Begin(Move);
+    while (boss->CurrentState() != Idle) Frames();
+    int frames = 0;
+    for (; boss->CurrentState() == Idle && frames < 600; ++frames) Frames();
+    EXPECT_NEAR(frames * engine::kFixedStepSeconds, 1, 0.03f);
+}
+
+// His golden armour takes its percent off every hit while it lasts.
+TEST_F(BeetleKing, HisArmourTakesItsPercentOffEachHit) {
+    Meet("BossBeetleKing");
+    body->TakeEffect(MakeEffect<ReduceDamageTaken>(30.0f, 1.0f));
+    body->TakeDamage(100);
+    EXPECT_FLOAT_EQ(Wounds(), 70);
+    Wait(1.5f);
+    body->TakeDamage(100);
+    EXPECT_FLOAT_EQ(Wounds(), 170);
 }
 
 TEST_F(BeetleKing, DisablesTwoColumnsForFiveSecondsAndHisFireballClearsALane) {
@@ -177,6 +242,35 @@ TEST_F(ScorpionKing, RaisesOnePillarThatBreedsAndDropsADisableOrAFireBallWithout
     SideObject()->TakeDamage(1e5f);
     Frames();
     EXPECT_FALSE(SideObject());
+}
+
+// His fire ball comes at most once in 30 s of game time: one chosen sooner plays and throws nothing.
+TEST_F(ScorpionKing, HisFireBallWaitsThirtySecondsForTheNext) {
+    Meet("BossScorpionKing");
+    const TowerRef target = Dummy(0, 2);
+    Perform(Special);
+    Until([&] { return Wounds(target) > 0; }, 5);
+    const float first = Wounds(target);
+    Wait(25);
+    Perform(Special);
+    Wait(2);
+    EXPECT_EQ(Wounds(target), first);
+    Wait(4);
+    Perform(Special);
+    Until([&] { return Wounds(target) > first; }, 5);
+}
+
+// Her brood comes out at the fourth call of her summoning clip, and not before.
+TEST_F(HornetQueen, HerBroodComesAtTheFourthCall) {
+    Meet("BossHornetQueen");
+    const engine::RigClip* clip = engine::RigData::Find("boss_hornet_queen")->FindClip("Minions");
+    const auto call = std::ranges::find(clip->events, "Minions", &engine::RigEvent::name);
+    ASSERT_NE(call, clip->events.end());
+    body->CachedDecision = Summon;
+    while (boss->CurrentState() != Summon) Frames();
+    int frames = 0;
+    for (; Enemies().empty() && frames < 6000; ++frames) Frames();
+    EXPECT_NEAR(frames / 60.0f, 3 * clip->duration + call->time, 0.1f);
 }
 
 TEST_F(HornetQueen, OpensEightPortalsAndSurvivesOddSummonData) {

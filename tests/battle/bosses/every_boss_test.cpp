@@ -122,6 +122,19 @@ TEST_P(EveryBoss, ItsTableCoversAllHealthAndChoosesOnlyActions) {
     }
 }
 
+// A slow of 30 % leaves it 70 % of its pace and of its striking speed until it wears off.
+TEST_P(EveryBoss, ASlowTakesItsPercentOffItsPaceAndItsStrikes) {
+    Meet(GetParam().name);
+    const float pace = body->Statistic->OriginalData().rangeToMove;
+    body->TakeEffect(MakeEffect<DecreaseMovementSpeed>(1.0f, 30.0f, "A"));
+    body->TakeEffect(MakeEffect<DecreaseAttackSpeed>(1.0f, 30.0f, "A"));
+    EXPECT_FLOAT_EQ(body->Statistic->Data().rangeToMove, pace * 0.7f);
+    EXPECT_FLOAT_EQ(body->AttackSpeed, 0.7f);
+    Wait(1.5f);
+    EXPECT_EQ(body->Statistic->Data().rangeToMove, pace);
+    EXPECT_EQ(body->AttackSpeed, 1);
+}
+
 TEST_F(BossTest, TheFirstFreezeLandsLaterOnesMayBeResistedAndATowersNever) {
     Meet("BossHornetQueen");
     const auto freezes = [&](std::string_view source) {

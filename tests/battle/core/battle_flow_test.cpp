@@ -27,6 +27,7 @@
 #include "engine/render/screen.h"
 #include "engine/widgets/slider.h"
 #include "offline/logic/elite_bounty.h"
+#include "play/temporary_folder.h"
 #include "store/user/endgame_history_store.h"
 #include "store/user/offline_event_queue.h"
 #include "support/battle_test.h"
@@ -35,16 +36,18 @@
 namespace game {
 namespace {
 
-using BattleFlow = support::BattleTest;
+// Its screenshots, which prove that every picture of the scene draws, go to a folder that goes with the test.
+class BattleFlow : public support::BattleTest {
+protected:
+    std::filesystem::path PicturePath(std::string_view name) const { return pictures.Path() / name; }
+
+    play::TemporaryFolder pictures;
+};
 
 constexpr char kOneAphid[] = R"({
     "startPollen": 150, "timeCountDownFirstWave": 3, "timeBetweenWave": 2,
     "enemyWaves": [["APHID; lane 3"]]
 })";
-
-std::filesystem::path PicturePath(std::string_view name) {
-    return std::filesystem::path(testing::TempDir()) / name;
-}
 
 TEST_F(BattleFlow, OneLaneIsFoughtAndWon) {
     StartBattle(kOneAphid);

@@ -57,6 +57,34 @@ TEST_F(PestTest, DamageOverTimeHurtsAtOnceAndHealOnlyOnRefreshAndExpiry) {
     EXPECT_EQ(Wounds(pest), 0);
 }
 
+// A hit that breaks armour lowers it by its value, or to its share of the pest's own, for its seconds; a poison bites
+// at once and then every second, as many times as it was given.
+TEST_F(PestTest, BrokenArmourAndPoisonTakeTheirMeasure) {
+    StartBattle();
+    const EnemyRef pest = Spawn("ENEMY_APHID", 8, 2);
+    pest->TakeEffect(MakeEffect<Stun>(9999.0f, "test"));
+    pest->HpDefault = pest->Data()->hp = 1000;
+    pest->DefenseDefault = pest->Data()->defensePoint = 10;
+    pest->SetReduceArmorWhenHit(4, 2);
+    EXPECT_EQ(pest->Data()->defensePoint, 6);
+    pest->SetReduceArmorWhenHitByPercent(0.3f, 2);
+    EXPECT_EQ(pest->Data()->defensePoint, 3);
+    Wait(1.9f);
+    EXPECT_EQ(pest->Data()->defensePoint, 3);
+    Wait(0.2f);
+    EXPECT_EQ(pest->Data()->defensePoint, 10);
+
+    pest->DefenseDefault = pest->Data()->defensePoint = 0;
+    pest->TakePoisonDamePerSecond(7, 3);
+    EXPECT_EQ(Wounds(pest), 7);
+    Wait(1.05f);
+    EXPECT_EQ(Wounds(pest), 14);
+    Wait(1);
+    EXPECT_EQ(Wounds(pest), 21);
+    Wait(3);
+    EXPECT_EQ(Wounds(pest), 21);
+}
+
 TEST_F(PestTest, FreezeOutlastsAStunButASecondStunDoesNot) {
     StartBattle();
     const EnemyRef pest = Walker("ENEMY_APHID");

@@ -233,6 +233,19 @@ TEST_F(PestTest, SkipperDodgesAboutAQuarter) {
     EXPECT_NEAR(Wounds(skipper), 300, 30);
 }
 
+// The tarnished plant bug drinks a fifth of every blow that it lands, critical or not.
+TEST_F(PestTest, TarnishedPlantBugDrinksAFifthOfItsBlows) {
+    StartBattle();
+    const TowerRef tower = Dummy(4, 2);
+    const EnemyRef bug = Spawn("ENEMY_TARNISHED_PLANT_BUG", 6, 2);
+    bug->Data()->damagePoint = 100;
+    bug->HpDefault = 1000;
+    bug->Data()->hp = 500;
+    const float before = bug->Data()->hp;
+    Until([&] { return Wounds(tower) > 0; });
+    EXPECT_NEAR(bug->Data()->hp - before, 0.2f * Wounds(tower), 1);
+}
+
 TEST_F(PestTest, RunnersAndAurasChangeTheWalk) {
     StartBattle();
     const auto normalSpeed = [](const EnemyRef& pest) { return 1 / (0.677f * pest->Data()->movingSpeed); };

@@ -151,6 +151,30 @@ TEST_F(PowerUpTest, ABossIsHitLikeAPest) {
     EXPECT_EQ(Stock(), kStock - 1);
 }
 
+// A duration node lengthens the ice by its percent: the freeze's third defence node adds a fifth.
+TEST_F(PowerUpTest, ADurationNodeLengthensTheIceByItsPercent) {
+    StartWith("POWERUP_FREEZE", {.defense = "0,3"});
+    const EnemyRef target = Dummy(5, 2);
+    DropOn(5, 2);
+    const EffectPtr ice = target->Effects()->FindEffect(EffectType::Frozen);
+    ASSERT_TRUE(ice);
+    EXPECT_FLOAT_EQ(ice->InitialDuration, Config().duration * 1.2f);
+}
+
+// The wind stuns the pests in its way for 2 s, and a boss for three quarters of a second.
+TEST_F(PowerUpTest, TheWindStunsABossForThreeQuartersOfASecond) {
+    StartWith("POWERUP_WIND");
+    const Ref<BaseBoss> boss = engine::Instantiate<BaseBoss>("BossBeetleKing");
+    for (Decision& band : boss->Entity->Statistic->Data().Decisions) band.IntervalRange = {1e6f, 1e6f};
+    Until([&] { return boss->CurrentState() == BossState::Idle; });
+    const EnemyRef pest = Dummy(6, 2);
+    DropOn(4, 2);
+    EffectManager& effects = *boss->Entity->EffectManager;
+    Until([&] { return effects.HasActiveEffect(EffectType::Stun); }, 10);
+    EXPECT_FLOAT_EQ(effects.FindEffect(EffectType::Stun)->InitialDuration, 0.75f);
+    EXPECT_FLOAT_EQ(pest->Effects()->FindEffect(EffectType::Stun, "")->InitialDuration, 2);
+}
+
 // ---- Those aimed at towers ----
 
 TEST_F(PowerUpTest, TheHealNeedsATowerAndHealsItOnce) {
@@ -168,6 +192,18 @@ TEST_F(PowerUpTest, TheHealNeedsATowerAndHealsItOnce) {
     EXPECT_TRUE(tower->Effects()->HasActiveEffect(EffectType::HealAndImmortal));
     EXPECT_TRUE(neighbour->Effects()->HasActiveEffect(EffectType::IncreaseDefense));
     EXPECT_EQ(Stock(), kStock - 1);
+}
+
+// The heal's defence node gives every tower around the drop its percent more defence for 3 s.
+TEST_F(PowerUpTest, TheHealsDefenceNodeGuardsTheTowersAroundForThreeSeconds) {
+    StartWith("POWERUP_HEAL", {.defense = "0,3"});
+    const TowerRef tower = Deploy("TOWER_CATERPILLAR", 2, 2), neighbour = Deploy("TOWER_CATERPILLAR", 3, 2);
+    tower->Data()->hp = 1;
+    DropOn(2, 2);
+    const EffectPtr guard = neighbour->Effects()->FindEffect(EffectType::IncreaseDefense, "");
+    ASSERT_TRUE(guard);
+    EXPECT_EQ(guard->As<IncreaseDefense>()->Percent, 30);
+    EXPECT_EQ(guard->InitialDuration, 3);
 }
 
 TEST_F(PowerUpTest, TheMedicineReachesOneNeighbourForEachAttackSkillButTheFirst) {

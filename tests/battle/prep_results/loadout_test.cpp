@@ -296,6 +296,27 @@ TEST_F(LoadoutTest, OnAWidePhoneTheSecondRowOfCardsAndTheDescriptionKeepTheirRoo
     Play("tap OwnedTowers/" + content->Child(3)->Name());
 }
 
+// The pane of a power-up counts its skill tree's steps up to the eighth; at the ninth, the last, it says "MAX" and
+// shows its mark of a finished tree.
+TEST_F(LoadoutTest, APowerUpsFinishedSkillTreeShowsMaxAndItsMark) {
+    Given("level=30");
+    OpenLoadout(30);
+    Tap("TabPowerUps");
+    Wait(0.6f);
+    const std::string code = Units().GetPowerUpCodes().value().front();
+    Pick(code, "OwnedPowerUps");
+    const auto record = Player().GetPowerUpData()->GetPowerUpInfoByCode(code);
+    ASSERT_TRUE(record);
+    for (const auto [steps, shown, marked] : {std::tuple{0, "0", false}, {8, "8", false}, {9, "MAX", true}}) {
+        SCOPED_TRACE(steps);
+        record->totalSkillTree = steps;
+        Player().OnUpdateNotiItemFlowerChange.Raise();
+        Frames();
+        EXPECT_EQ(TextOf("Info/Skills/Price"), shown);
+        EXPECT_EQ(Shows("Info/Skills/MaxMark"), marked);
+    }
+}
+
 // A phone's window of any shape, from 4:3 to 21:9, shows the power-up cards whole and fills the list with them.
 TEST_F(LoadoutTest, OnAPhoneThePowerUpCardsShowTheirPicturesWholeAndFillTheList) {
     Given("level=30");

@@ -16,6 +16,27 @@ protected:
     static float UltimateDamage(const TowerRef& tower, const EnemyRef& pest) {
         return BrekUtils::GetUltimateDamageFromTower(*tower->Data(), pest);
     }
+
+    // A tower of these data fires one shot at a walking pest: the share of its pace that the pest keeps, beside one
+    // that walks free, over the next 1.5 s.
+    float PaceLeftAfterAShot(const BrekTower& data, TowerProjectile projectile, bool ultimate = false) {
+        const TowerRef tower = Deploy(data, 0, 4);
+        const EnemyRef slowed = Sturdy(7, 1);
+        const EnemyRef free = Sturdy(7, 3);
+        Until([&] { return slowed->Walk().IsWalking() && free->Walk().IsWalking(); });
+        const float slowedFrom = slowed->Position().x;
+        const float freeFrom = free->Position().x;
+        BrekTowerProjectileController* shot = SpawnTowerShot(*tower, projectile, slowed->Position() - Vec2(0.6f, 0),
+                                                             0.25f, {.damage = 1, .force = 20, .isDestroy = true});
+        EXPECT_NE(shot, nullptr);
+        if (!shot) return -1;
+        ultimate ? shot->ShootUltimateTargetEnemy() : shot->ShootTargetEnemy();
+        Wait(1.5f);
+        EXPECT_GT(Wounds(slowed), 0);
+        const float left = (slowedFrom - slowed->Position().x) / (freeFrom - free->Position().x);
+        ClearTheLawn();
+        return left;
+    }
 };
 
 TEST_F(TowerKindsTest, UltimatesReachTheirOwnGroundAndSpareNests) {
@@ -327,20 +348,46 @@ TEST_F(TowerKindsTest, AKindsShotSlowsThePestItHitsInItsOwnWay) {
         data.increaseSlowEnemyWhenAttackingPercent = tested.code == "TOWER_MOTH_LACEWINGS" ? 0.1f : 0;
         data.increasePercentToReduce100MSOfEnemy = true;  // the earthworm's halt is then certain
         data.increasePercentToReduce100MSOfEnemyPercent = 100;
-        const TowerRef tower = Deploy(data, 0, 4);
-        const EnemyRef slowed = Sturdy(7, 1);
-        const EnemyRef free = Sturdy(7, 3);
-        Until([&] { return slowed->Walk().IsWalking() && free->Walk().IsWalking(); });
-        const float slowedFrom = slowed->Position().x;
-        const float freeFrom = free->Position().x;
-        BrekTowerProjectileController* shot = SpawnTowerShot(*tower, tested.shot, slowed->Position() - Vec2(0.6f, 0),
-                                                             0.25f, {.damage = 1, .force = 20, .isDestroy = true});
-        ASSERT_NE(shot, nullptr);
-        tested.ultimate ? shot->ShootUltimateTargetEnemy() : shot->ShootTargetEnemy();
-        Wait(1.5f);
-        EXPECT_GT(Wounds(slowed), 0);
-        EXPECT_NEAR((slowedFrom - slowed->Position().x) / (freeFrom - free->Position().x), tested.speedLeft, 0.05f);
-        ClearTheLawn();
+        EXPECT_NEAR(PaceLeftAfterAShot(data, tested.shot, tested.ultimate), tested.speedLeft, 0.05f);
+    }
+}
+
+// A skill of the tree slows the pest that a plain shot hits: the chance to slow (the dragonfly's, ladybug's and
+// earwig's) to two thirds of its pace, a slow of the hit pest and a slow of the first hit by their percent, and a slow
+// of every hit by its fraction.
+TEST_F(TowerKindsTest, AnOnHitSkillSlowsThePestItHitsByItsMeasure) {
+    struct Case {
+        const char* skill;
+        void (*learn)(BrekTower&);
+        float speedLeft;
+    };
+    const Case cases[] = {
+        {"chance to slow",
+         [](BrekTower& data) {
+             data.addChanceToSlowEnemyWhenAttacking = true;
+             data.addChanceToSlowWhenAttackingTimeValue = 5;
+         },
+         0.67f},
+        {"slow of the hit pest",
+         [](BrekTower& data) {
+             data.reduceMovingSpeedOfHitEnemyPercent = 40;
+             data.reduceMovingSpeedOfHitEnemyDuration = 5;
+         },
+         0.6f},
+        {"slow of the first hit",
+         [](BrekTower& data) {
+             data.firstHitEnemyWillSlowMovingSpeedPercent = 25;
+             data.firstHitEnemyWillSlowMovingSpeedDuration = 5;
+         },
+         0.75f},
+        {"slow of every hit", [](BrekTower& data) { data.increaseSlowEnemyWhenAttackingPercent = 0.2f; }, 0.8f},
+    };
+    for (const Case& tested : cases) {
+        SCOPED_TRACE(tested.skill);
+        BrekTower data = *BrekTower::Load("TOWER_GREEN_LACEWING");
+        data.readyInterval = 999;
+        tested.learn(data);
+        EXPECT_NEAR(PaceLeftAfterAShot(data, TowerProjectile::GreenLacewingProjectile), tested.speedLeft, 0.05f);
     }
 }
 

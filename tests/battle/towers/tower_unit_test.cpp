@@ -122,6 +122,55 @@ TEST_F(TowerUnitTest, AShotHitsABossThatStandsAcrossItsLane) {
     EXPECT_EQ(boss->effects[0]->As<DecreaseMovementSpeed>()->Percent, 75);
 }
 
+// A skill of the tree marks a boss that a shot hits by its own measure: the chance to slow takes a third off its pace
+// for 3 s, an armour reduction given as a fraction takes that share of its defence for 3 s, an armour break takes its
+// value for 5 s, and a slow of its strikes its percent for 3 s.
+TEST_F(TowerUnitTest, AnOnHitSkillMarksABossByItsMeasure) {
+    struct Case {
+        const char* skill;
+        void (*learn)(BrekTower&);
+        float measure;  // the percent or the value of the one effect that the boss takes
+        float seconds;
+    };
+    const Case cases[] = {
+        {"chance to slow",
+         [](BrekTower& data) {
+             data.addChanceToSlowEnemyWhenAttacking = true;
+             data.addChanceToSlowWhenAttackingTimeValue = 5;  // a pest's, not a boss's
+         },
+         33, 3},
+        {"armour reduction", [](BrekTower& data) { data.reduceArmorOfTheHitEnemy = 0.25f; }, 25, 3},
+        {"armour break", [](BrekTower& data) { data.getHitEnemyReduceArmor = 4; }, 4, 5},
+        {"slow of its strikes",
+         [](BrekTower& data) {
+             data.increaseReduceEnemyAttackSpeedPercent = true;
+             data.increaseReduceEnemyAttackSpeedPercentValue = 40;
+         },
+         40, 3},
+    };
+    for (const Case& tested : cases) {
+        SCOPED_TRACE(tested.skill);
+        auto* boss = engine::Instantiate<StrawBoss>("StrawBoss");
+        boss->GetNode()->SetPosition({7, 2});
+        BrekTower data = Kind();
+        tested.learn(data);
+        const TowerRef tower = Deploy(data, 1, 2);
+        Until([&] { return boss->wounds > 0; });
+        ASSERT_EQ(boss->effects.size(), 1u);
+        const CharacterEffect& effect = *boss->effects[0];
+        float measure = -1;
+        if (const auto* slow = effect.As<DecreaseMovementSpeed>()) measure = slow->Percent;
+        if (const auto* defense = effect.As<DecreaseDefense>()) measure = defense->Percent;
+        if (const auto* flat = effect.As<DecreaseDefenseFlat>()) measure = flat->Value;
+        if (const auto* strikes = effect.As<DecreaseAttackSpeed>()) measure = strikes->Percent;
+        EXPECT_EQ(measure, tested.measure);
+        EXPECT_EQ(effect.InitialDuration, tested.seconds);
+        tower->RecycleToPool();
+        boss->GetNode()->Destroy();
+        Frames();
+    }
+}
+
 // The butterfly milkweed's bloom loops, and still yields once.
 TEST_F(TowerUnitTest, MilkweedUltimateDoublesTheHarvestAndRoundsItsBonusUp) {
     struct Row {

@@ -1,11 +1,13 @@
 #include "engine/preferences/preferences.h"
 
+#include <optional>
 #include <thread>
 
 #include "base/files.h"
 #include "engine/scene/frame.h"
 #include "play/temporary_folder.h"
 #include "support/engine_test.h"
+#include "support/full_disk.h"
 
 namespace engine {
 namespace {
@@ -53,8 +55,8 @@ TEST_F(PreferencesTest, ASaveThatFailsSaysSoAndLosesNothing) {
     EXPECT_EQ(Preferences::GetInt("level"), 3);
 }
 
-// The kernel's own full device stands in for a full disk where the new file is written. The save is written on
-// another thread; the failure is raised on this one, as a frame begins.
+// The new file is written on a full disk. The save is written on another thread; the failure is raised on this one, as
+// a frame begins.
 TEST_F(PreferencesTest, OnAFullDiskTheFileStaysAsItWasAndTheReasonIsTold) {
     Allow("No space left");
     Preferences::Open(file);
@@ -68,7 +70,7 @@ TEST_F(PreferencesTest, OnAFullDiskTheFileStaysAsItWasAndTheReasonIsTold) {
         toldOn.push_back(std::this_thread::get_id());
     });
 
-    std::filesystem::create_symlink("/dev/full", file.string() + ".new");
+    std::optional<support::FullDrafts> disk(std::in_place);
     Preferences::SetInt("level", 4);
     Preferences::Save();
     for (int frame = 0; frame < 1000 && told.empty(); ++frame) {
@@ -79,6 +81,7 @@ TEST_F(PreferencesTest, OnAFullDiskTheFileStaysAsItWasAndTheReasonIsTold) {
     EXPECT_EQ(toldOn, std::vector{std::this_thread::get_id()});
     EXPECT_EQ(base::ReadFile(file), before);
 
+    disk.reset();
     EXPECT_TRUE(Preferences::SaveAndWait());  // the changes waited in memory
     Preferences::Open(file);
     EXPECT_EQ(Preferences::GetInt("level"), 4);
@@ -90,13 +93,11 @@ TEST_F(PreferencesTest, OnAFullDiskTheFileStaysAsItWasAndTheReasonIsTold) {
 TEST_F(PreferencesTest, WaitingForASaveThatFailedTriesItAgain) {
     Allow("No space left");
     Preferences::Open(file);
-    const std::filesystem::path draft = file.string() + ".new";
-    std::filesystem::create_directories(file.parent_path());
-    std::filesystem::create_symlink("/dev/full", draft);
+    std::optional<support::FullDrafts> disk(std::in_place);
     Preferences::SetInt("level", 4);
     Preferences::Save();
-    for (int wait = 0; wait < 5000 && std::filesystem::is_symlink(draft); ++wait)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));  // the failed write takes its draft away
+    for (int wait = 0; wait < 5000 && !disk->Met(); ++wait) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    disk.reset();
 
     EXPECT_TRUE(Preferences::SaveAndWait());
     Preferences::Open(file);

@@ -11,6 +11,7 @@
 #include "engine/widgets/popup.h"
 #include "engine/widgets/recycling_list.h"
 #include "engine/widgets/text_field.h"
+#include "play/temporary_folder.h"
 #include "widget_fixture.h"
 
 namespace engine {
@@ -58,11 +59,12 @@ protected:
         Frames(2);
     }
 
-    static void Photograph(const std::string& name) {
-        const std::string file = testing::TempDir() + "gallery_" + name + ".png";
-        CaptureScreen().SavePng(file);
-        fmt::print("Saved {}\n", file);
+    // The whole screen drawn and written as a picture, in a folder that goes with the test.
+    void Photograph(const std::string& name) const {
+        CaptureScreen().SavePng(pictures.Path() / ("gallery_" + name + ".png"));
     }
+
+    play::TemporaryFolder pictures;
 };
 
 TEST_F(Gallery, ShowsEverythingInEveryWindowShape) {

@@ -2,9 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "engine/input/input_feed.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
 #include "minigames/cyclopuff/flower.h"
@@ -47,10 +49,10 @@ TEST_F(CyclopuffControls, AFingerAnywhereOnTheFieldLiftsPuffAndADragFromThereSte
     };
     // The stick's reach is 95 of the portrait canvas's 1920 rows, 53 pixels in a 1080-pixel window.
     const Case cases[] = {
-        {"press 960,600", 0, 1},
-        {"press 960,600 975,600", 0, 1},
-        {"press 960,600 1060,600", 1, 0},
-        {"press 960,600 860,600", -1, 0},
+        {"press 960,600", 0, 1},          {"press 960,600 975,600", 0, 1},
+        {"press 960,600 987,600", 0, 1},  // half the reach
+        {"press 960,600 998,600", 1, 0},  // past 0.6 of it
+        {"press 960,600 1060,600", 1, 0}, {"press 960,600 860,600", -1, 0},
     };
     Node* stick = controller->joystick->GetNode();
     const Vec2 home = stick->Position();
@@ -70,12 +72,93 @@ TEST_F(CyclopuffControls, AFingerAnywhereOnTheFieldLiftsPuffAndADragFromThereSte
     }
 }
 
+// A second finger that lands on the field while the first holds the stick neither moves the stick nor steers: Puff
+// keeps the first finger's heading, before and after the second lifts, and the first still steers afterwards.
+TEST_F(CyclopuffControls, ASecondFingerOnTheFieldLeavesTheHeldStickAndItsSteeringAlone) {
+    Node* stick = controller->joystick->GetNode();
+    Play("press 960,600 1060,600");
+    Wait(0.2f);
+    ASSERT_NEAR(puff->InputVector.x, 1, 0.05f);
+    const Vec2 held = stick->Position();
+    constexpr std::int64_t kSecond = 7;
+    for (const Vec2 at : {Vec2{400, 900}, Vec2{1500, 300}}) {
+        engine::InputFeed::FingerDown(at, kSecond);
+        Wait(0.2f);
+        EXPECT_EQ(stick->Position(), held);
+        EXPECT_NEAR(puff->InputVector.x, 1, 0.05f);
+        EXPECT_NEAR(puff->InputVector.y, 0, 0.05f);
+        engine::InputFeed::FingerMove(at + Vec2{-150, 80}, kSecond);
+        Wait(0.1f);
+        engine::InputFeed::FingerUp(at + Vec2{-150, 80}, kSecond);
+        Wait(0.2f);
+        EXPECT_EQ(stick->Position(), held);
+        EXPECT_NEAR(puff->InputVector.x, 1, 0.05f);
+        EXPECT_EQ(State(), StateType::Fly);
+    }
+    SlideKept("860,600");  // the first finger slides back past the stick's centre
+    Wait(0.2f);
+    EXPECT_NEAR(puff->InputVector.x, -1, 0.05f);
+    Play("lift");
+}
+
 // Held, Puff climbs at its full 8.75 units a second.
 TEST_F(CyclopuffControls, AHoldOnTheFieldClimbsAtFullSpeed) {
     Play("press 960,600");
     Wait(0.6f);
     EXPECT_NEAR(puff->body->Velocity().y, 8.75f, 0.2f);
     Play("lift");
+}
+
+// A hit at full health costs one and stuns Puff for half a second; the last one lays it down, and two seconds later
+// it is still.
+TEST_F(CyclopuffControls, AHitStunsForHalfASecondAndTheLastLaysPuffDownForTwo) {
+    const auto secondsIn = [&](StateType state) {
+        int frames = 0;
+        while (State() == state && frames < 600) {
+            Frames(1);
+            ++frames;
+        }
+        return frames / 60.0f;
+    };
+    puff->TakeDamage(1);
+    Frames(1);
+    ASSERT_EQ(State(), StateType::GetHit);
+    EXPECT_EQ(puff->GetStats().CurrentHealth, 1);
+    EXPECT_NEAR(secondsIn(StateType::GetHit), 0.5f, 0.05f);
+    puff->TakeDamage(1);
+    for (int frame = 0; frame < 10 && State() != StateType::Dying; ++frame) Frames(1);
+    ASSERT_EQ(State(), StateType::Dying);
+    EXPECT_NEAR(secondsIn(StateType::Dying), 2, 0.05f);
+    EXPECT_EQ(State(), StateType::Die);
+}
+
+// However fast something throws Puff, it moves at no more than 1.5 times its move speed of 7; slower is left alone.
+TEST_F(CyclopuffControls, PuffsSpeedIsCappedAtTenAndAHalf) {
+    for (const auto& [thrown, kept] : {std::pair{20.0f, 10.5f}, {12.0f, 10.5f}, {9.0f, 9.0f}}) {
+        puff->body->SetVelocity({0, thrown});
+        Frames(1);
+        EXPECT_NEAR(glm::length(puff->body->Velocity()), kept, 0.25f) << thrown;
+        Wait(1);
+    }
+}
+
+// Let go, Puff sinks at its rising speed, held between 0.75 and 1 times its move speed: from a full climb at 7, from
+// a slow one (or on the way down) at 5.25.
+TEST_F(CyclopuffControls, LettingGoSinksBetweenThreeQuartersAndAllOfTheMoveSpeed) {
+    const struct {
+        float climb;  // seconds held up
+        float sinks;
+    } cases[] = {{0.9f, 7}, {0.3f, 5.25f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.climb);
+        puff->InputVector = {0, 1};  // as the stick reports it, and keeps it until the next report
+        Wait(c.climb);
+        ASSERT_EQ(State(), StateType::Fly);
+        puff->InputVector = {};
+        Wait(0.85f);
+        ASSERT_EQ(State(), StateType::Falling);
+        EXPECT_NEAR(puff->body->Velocity().y, -c.sinks, 0.1f);
+    }
 }
 
 // The first ten seconds are for learning to fly: the bellflower above spits its first thorn only after them, and

@@ -61,14 +61,18 @@ TEST(CyclopuffDraw, DrawsTierTypesAndRaisesCountsPastLevelThirty) {
     EXPECT_EQ(DrawMissions(twice, 1, random).size(), 2u);
 }
 
+// Up to level 7 a chain longer than the level counts; from level 8 only a chain of exactly 9.
 TEST(CyclopuffDraw, ComboMissionsWantLongerChainsUpToNine) {
-    SingleMission mission{MissionType::ComboMission};
-    mission.LevelMission = 5;
-    EXPECT_FALSE(mission.CountsChain(5));
-    EXPECT_TRUE(mission.CountsChain(6));
-    mission.LevelMission = 8;
-    EXPECT_FALSE(mission.CountsChain(8));
-    EXPECT_TRUE(mission.CountsChain(9));
+    const struct {
+        int level, chain;
+        bool counts;
+    } cases[] = {{1, 1, false}, {1, 2, true}, {5, 5, false}, {5, 6, true}, {7, 7, false},
+                 {7, 8, true},  {7, 9, true}, {8, 8, false}, {8, 9, true}, {31, 9, true}};
+    for (const auto& c : cases) {
+        SingleMission mission{MissionType::ComboMission};
+        mission.LevelMission = c.level;
+        EXPECT_EQ(mission.CountsChain(c.chain), c.counts) << "level " << c.level << ", chain " << c.chain;
+    }
 }
 
 TEST(CyclopuffLevels, ATableThatCannotBePlayedIsRefused) {
@@ -111,6 +115,63 @@ TEST(CyclopuffLevels, AFinishedLevelPaysWhenItsStarsArriveAndTheNextBegins) {
     EXPECT_EQ((std::vector<int>{1, 2, 3, 1}), heard.announced);
 }
 
+// A finished mission counts no further: more points of its kind neither raise it past its need nor finish the level
+// while another mission is still open.
+TEST(CyclopuffLevels, AFinishedMissionCountsNoFurther) {
+    base::RandomGenerator random(4);
+    Heard heard;
+    LevelMissions machine =
+        Machine({{Level(1, 2, {{2, MissionType::TwisterMission}, {1, MissionType::NormalJBMission}})}}, random, heard);
+    machine.Start();
+    Advance(machine, 6.6f);
+    ASSERT_EQ(machine.State(), MissionState::Inprogress);
+    for (int point = 0; point < 4; ++point) machine.Count(MissionType::TwisterMission);
+    Advance(machine, 0.05f);
+    EXPECT_EQ(machine.State(), MissionState::Inprogress);
+    for (const SingleMission& mission : machine.Missions()) {
+        if (mission.type == MissionType::TwisterMission) EXPECT_EQ(mission.CurrentPoint, 2);
+    }
+    machine.Count(MissionType::NormalJBMission);
+    Advance(machine, 0.05f);
+    EXPECT_EQ(machine.State(), MissionState::Succeed);
+}
+
+// A level of tier n pays its reward once, when its n-th star lands, and the next level counts its stars afresh: no
+// level is paid early, twice, or with another level's reward.
+TEST(CyclopuffLevels, EachLevelPaysItsOwnRewardAtItsLastStarAndTheNextCountsAfresh) {
+    base::RandomGenerator random(2);
+    Heard heard;
+    const std::vector<Mission> three = {
+        {1, MissionType::TwisterMission}, {1, MissionType::NormalJBMission}, {1, MissionType::SmartJBMission}};
+    LevelMissions machine = Machine(
+        {{Level(1, 2, three, 1000), Level(2, 3, three, 2000), Level(3, 3, three, 3000), Level(4, 3, three, 4000)}},
+        random, heard);
+    machine.Start();
+    const struct {
+        int level, stars;
+        int paid;  // the score once its last star has landed
+    } levels[] = {{1, 2, 1000}, {2, 3, 3000}, {3, 3, 6000}, {4, 3, 10000}};
+    int before = 0;
+    for (const auto& level : levels) {
+        SCOPED_TRACE(level.level);
+        ASSERT_EQ(machine.CurrentLevel(), level.level);
+        Advance(machine, 6.6f);
+        ASSERT_EQ(machine.State(), MissionState::Inprogress);
+        for (const Mission& mission : three) machine.Count(mission.missionType);
+        Advance(machine, 0.05f);
+        ASSERT_EQ(machine.State(), MissionState::Succeed);
+        for (int star = 1; star < level.stars; ++star) {
+            machine.StarArrived();
+            EXPECT_EQ(heard.scored, before) << "star " << star;
+            EXPECT_EQ(machine.State(), MissionState::Succeed);
+        }
+        machine.StarArrived();
+        EXPECT_EQ(heard.scored, level.paid);
+        EXPECT_EQ(machine.State(), MissionState::Prepare);
+        before = level.paid;
+    }
+}
+
 TEST(CyclopuffLevels, ALevelOutOfTimeFailsAnnouncingThreeAndCostsTenHealth) {
     base::RandomGenerator random(1);
     Heard heard;
@@ -121,7 +182,7 @@ TEST(CyclopuffLevels, ALevelOutOfTimeFailsAnnouncingThreeAndCostsTenHealth) {
     EXPECT_NEAR(machine.TimeLimitedLevel(), 1, 0.1);
     Advance(machine, 1.2f);
     EXPECT_EQ(heard.failed, 1);
-    EXPECT_EQ(heard.damage, LevelMissions::kFailPenalty);
+    EXPECT_EQ(heard.damage, 10);
     EXPECT_EQ(heard.announced.back(), 1);  // already on to a new draw of the same level
     EXPECT_EQ((std::vector<int>{1, 2, 3, 1}), heard.announced);
     EXPECT_EQ(machine.CurrentLevel(), 1);
@@ -143,8 +204,8 @@ TEST(CyclopuffLevels, PastTheLastLevelOnlyThisRunIsRaised) {
             machine.StarArrived();
         }
         EXPECT_EQ(machine.CurrentLevel(), 32);
-        EXPECT_EQ(machine.Current().RewardStar, 1000 + 2 * LevelMissions::kRaiseReward);
-        EXPECT_FLOAT_EQ(machine.TimeLimitedLevel(), 30 + 2 * LevelMissions::kRaiseTime);
+        EXPECT_EQ(machine.Current().RewardStar, 1000 + 2 * 1500);  // 1500 more a level past the last
+        EXPECT_FLOAT_EQ(machine.TimeLimitedLevel(), 30 + 2 * 20);  // and 20 s longer
     }
     EXPECT_EQ(heard.scored, 2 * (1000 + 2500));
     // Level 32 needs two more points than the asset's count.

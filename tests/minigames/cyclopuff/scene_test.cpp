@@ -140,6 +140,38 @@ TEST_F(CyclopuffScene, ABeetleBumpedTwiceParachutesAndLeftAloneFliesAgain) {
     EXPECT_EQ(agent.GetStats().CurrentHealth, 3);
 }
 
+// A beetle that Puff flies up into strikes its head and costs one health; under the shield, or when the beetle is
+// helpless, Puff's head takes no harm.
+TEST_F(CyclopuffScene, ABeetleOnPuffsHeadHurtsUnlessTheShieldRunsOrTheBeetleIsHelpless) {
+    const struct {
+        const char* what;
+        bool shield, helpless;
+        int health;  // after the strike, from 2
+    } cases[] = {
+        {"a flying beetle", false, false, 1}, {"under the shield", true, false, 2}, {"helpless", false, true, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        BeetleBrain* beetle = Beetle("June_Tough", {0, 1});
+        ASSERT_TRUE(beetle);
+        Until([&] { return StateOf(*beetle) == StateType::Fly || StateOf(*beetle) == StateType::Falling; }, 2);
+        if (c.helpless) {
+            beetle->Get<BeetleAgent>()->TakeDamage(2);
+            Until([&] { return beetle->IsVulnerable(); }, 2);
+        }
+        player->GetNode()->Get<PlayerShieldLogic>()->radius = 0;  // no strikes of its own
+        if (c.shield) player->ReceiveShield(10);
+        player->GetStats().Reset(2);
+        player->body->Teleport(beetle->GetNode()->Position() + Vec2{0, -1.4f}, 0);
+        player->body->SetVelocity({0, 7});
+        Wait(0.2f);
+        EXPECT_EQ(player->GetStats().CurrentHealth, c.health);
+        player->body->Teleport({2.4f, -3.6f}, 0);
+        player->RemoveAllStatuses();
+        GamePool()->Despawn(*beetle->GetNode());
+        Wait(0.6f);
+    }
+}
+
 // The shield strikes each beetle once a tenth of a second, whichever of its two colliders are in reach.
 TEST_F(CyclopuffScene, TheShieldStrikesEachBeetleOncePerStrike) {
     BeetleBrain* beetle = Beetle("June_Tough", {0, 1});

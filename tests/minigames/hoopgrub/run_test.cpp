@@ -269,6 +269,45 @@ TEST_F(HoopgrubRun, APauseDoesNothingOutsidePlay) {
     EXPECT_EQ(controller.CurrentValue(), State::BreakLap);
 }
 
+// The first lap setting's four laps, each Great (three hits of four), owe its break lap, which wants 8 taps in 3 s.
+class HoopgrubBreakLap : public HoopgrubRun {
+protected:
+    GamePlayController& IntoTheBreakLap() {
+        GamePlayController& controller = Run();
+        for (int lap = 0; lap < 4; ++lap) Lap({1, 2, 3});
+        Until("PanelBreakLap/Panel/Time", 1);
+        EXPECT_EQ(controller.CurrentValue(), State::BreakLap);
+        EXPECT_EQ(controller.GetScore(Score::Great), 4);
+        return controller;
+    }
+};
+
+// Tapped through in time, the break lap counts the last lap's grade once more, and the next lap setting's laps go on.
+TEST_F(HoopgrubBreakLap, APassedOneCountsTheLastGradeOnceMore) {
+    GamePlayController& controller = IntoTheBreakLap();
+    for (int tap = 0; tap < 8; ++tap) {
+        Wait(0.2f);
+        Press(engine::Key::Enter);
+    }
+    Wait(1);
+    EXPECT_EQ(controller.CurrentValue(), State::Running);
+    EXPECT_EQ(controller.GetScore(Score::Great), 5);
+    EXPECT_EQ(controller.TotalPoints(), 1000);
+    Lap({1, 2});
+    EXPECT_EQ(controller.GetScore(Score::Good), 1);
+    EXPECT_EQ(controller.TotalPoints(), 1100);
+}
+
+// Left untapped, it ends the run on a Miss and pays nothing more.
+TEST_F(HoopgrubBreakLap, AFailedOneEndsTheRunPayingNothingMore) {
+    GamePlayController& controller = IntoTheBreakLap();
+    Wait(3.5f);
+    EXPECT_NE(controller.CurrentValue(), State::Running);
+    EXPECT_NE(controller.CurrentValue(), State::BreakLap);
+    EXPECT_EQ(controller.GetScore(Score::Great), 4);
+    EXPECT_EQ(controller.TotalPoints(), 800);
+}
+
 // The ring a tap leaves plays out while the game stands still: the pause button's has faded by the time the pause
 // has opened, rather than hang over it until play goes on.
 TEST_F(HoopgrubRun, ATapsRingFadesWhileTheGameIsPaused) {

@@ -34,6 +34,24 @@ TEST(BreakLapTest, TapsCloserThanASeventhOfASecondCountOnce) {
     EXPECT_TRUE(lap.Finished());
 }
 
+// Without its taps, a break lap fails once its whole time has passed, and not a frame before.
+TEST(BreakLapTest, ItFailsOnlyOnceItsTimeIsUp) {
+    for (const auto& [used, outcome] :
+         {std::pair{2.98f, std::optional<bool>{}}, {3.0f, std::optional<bool>{}}, {3.02f, std::optional{false}}}) {
+        BreakLap lap;
+        lap.Open({5, 3});
+        EXPECT_EQ(lap.Update(used, false), outcome) << used;
+    }
+}
+
+// The circle turns 90 degrees a second at a lap setting's slowest and twice that at its fastest.
+TEST(LapChainTest, ASettingsPaceRunsFromOnceToTwiceTheBaseSpeed) {
+    for (const auto& [timePointToPoint, scale] : {std::pair{1.0f, 1.0f}, {0.5f, 1.5f}, {0.0f, 2.0f}}) {
+        const LapData lap{.timePointToPoint = timePointToPoint};
+        EXPECT_FLOAT_EQ(lap.GlobalTimeScale(), scale) << timePointToPoint;
+    }
+}
+
 TEST(LapChainTest, RefusesAChainWithABrokenLinkOrNoLapsToPlay) {
     const struct {
         std::string defaultLap, next;

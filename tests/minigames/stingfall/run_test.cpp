@@ -1,3 +1,4 @@
+#include "engine/input/input_feed.h"
 #include "engine/preferences/preferences.h"
 #include "engine/rig/rig.h"
 #include "engine/time/clock.h"
@@ -23,6 +24,12 @@ protected:
         EXPECT_TRUE(controller);
         EXPECT_EQ(controller->CurrentState(), SFState::Running);
         return *controller;
+    }
+    // A run whose hints have all been seen, so that no pickup stops the game.
+    GameplayController& RunWithTheHintsSeen() {
+        BeforeEachStart(
+            [] { engine::Preferences::SetString("GameplayTutorialData", R"({"flags":[0,1,2,3,4,5,6,7,8]})"); });
+        return Run();
     }
     static void Hit(GameplayController& controller) { controller.player->TakeDamage(1); }
     static Node* Spawn(GameplayController& controller, std::string_view name, Vec2 at) {
@@ -67,8 +74,7 @@ TEST_F(StingfallRunTest, AHitOnTheFallenBumbleShowsNoSecondResultAndTheBestIsKep
 // A revive (the scene's own wiring may offer one) clears the arena of creeps and their hazards, stands Bumble up
 // again with his one health and plays on with him unseen for three seconds.
 TEST_F(StingfallRunTest, AReviveClearsTheCreepsAndStandsBumbleUpUnseenForThreeSeconds) {
-    BeforeEachStart([] { engine::Preferences::SetString("GameplayTutorialData", R"({"flags":[0,1,2,3,4,5,6,7,8]})"); });
-    GameplayController& controller = Run();
+    GameplayController& controller = RunWithTheHintsSeen();
     Wait(1);
     Hit(controller);
     Wait(0.5f);
@@ -84,7 +90,8 @@ TEST_F(StingfallRunTest, AReviveClearsTheCreepsAndStandsBumbleUpUnseenForThreeSe
     EXPECT_EQ(controller.player->Stats().CurrentHealth, 1);
     Until([&] { return controller.CurrentState() == SFState::Running; }, 1, "play again");
     PlayerStats& stats = controller.player->Stats();
-    EXPECT_TRUE(stats.IsStatusActive(StatusType::Invi));
+    ASSERT_TRUE(stats.IsStatusActive(StatusType::Invi));
+    EXPECT_NEAR(stats.sttManager->Find(static_cast<int>(StatusType::Invi))->GetRemainingDuration(), 3, 0.1f);
     EXPECT_EQ(controller.player->GetNode()->Layer(), LayerOf("SFPlayer"));  // back where the portals find him
     Hit(controller);
     Frames(2);
@@ -223,8 +230,7 @@ tap PanelActiveItem/Button)");
 // A time-slow pickup lengthens the power-ups that run instead of slowing; with none it slows the creeps to half until
 // it ends.
 TEST_F(StingfallRunTest, TimeSlowLengthensRunningPowerUpsOrSlowsTheCreepsToHalf) {
-    BeforeEachStart([] { engine::Preferences::SetString("GameplayTutorialData", R"({"flags":[0,1,2,3,4,5,6,7,8]})"); });
-    GameplayController& controller = Run();
+    GameplayController& controller = RunWithTheHintsSeen();
     Wait(0.5f);
     PlayerStats& stats = controller.player->Stats();
     stats.HandleStatus(StatusType::Invi, 60);
@@ -250,6 +256,65 @@ TEST_F(StingfallRunTest, TimeSlowLengthensRunningPowerUpsOrSlowsTheCreepsToHalf)
     Wait(5);
     EXPECT_FALSE(stats.IsStatusActive(StatusType::TimeSlow));
     EXPECT_NEAR(body->Velocity().y, full, 0.01f);
+}
+
+// A hit that Bumble lives through leaves him unseen for five seconds of play.
+TEST_F(StingfallRunTest, AHitLivedThroughLeavesBumbleUnseenForFiveSeconds) {
+    GameplayController& controller = RunWithTheHintsSeen();
+    Wait(0.5f);
+    PlayerStats& stats = controller.player->Stats();
+    stats.MaxHealth = stats.CurrentHealth = 2;
+    Hit(controller);
+    Until([&] { return stats.IsStatusActive(StatusType::Invi); }, 0.5f, "the hit");
+    EXPECT_EQ(stats.CurrentHealth, 1);
+    EXPECT_NEAR(stats.sttManager->Find(static_cast<int>(StatusType::Invi))->GetRemainingDuration(), 5, 0.1f);
+}
+
+// Slowed, Bumble walks at three quarters of his speed; poisoned, the other way.
+TEST_F(StingfallRunTest, SlowedBumbleWalksAtThreeQuartersOfHisSpeedAndPoisonedTheOtherWay) {
+    GameplayController& controller = RunWithTheHintsSeen();
+    PlayerStats& stats = controller.player->Stats();
+    stats.HandleStatus(StatusType::Invi, 60);
+    auto* body = controller.player->body.Get();
+    ASSERT_TRUE(body);
+    engine::InputFeed::KeyDown(engine::Key::Right);
+    Wait(0.3f);
+    const float full = body->Velocity().x;
+    EXPECT_NEAR(full, stats.MoveSpeed, 0.01f);
+    ASSERT_GT(full, 0);
+    stats.HandleStatus(StatusType::Slow, 10);
+    Wait(0.1f);
+    EXPECT_NEAR(body->Velocity().x, 0.75f * full, 0.01f);
+    stats.HandleStatus(StatusType::Poison, 10);
+    Wait(0.1f);
+    EXPECT_NEAR(body->Velocity().x, -0.75f * full, 0.01f);
+    engine::InputFeed::KeyUp(engine::Key::Right);
+}
+
+// Each power-up pickup gives its status for its own time: the time slow, the magnet and double nectar 5 s, the drone
+// and the collector 10 s.
+TEST_F(StingfallRunTest, EachPowerUpPickupRunsForItsOwnTime) {
+    GameplayController& controller = RunWithTheHintsSeen();
+    Wait(0.5f);
+    PlayerStats& stats = controller.player->Stats();
+    stats.HandleStatus(StatusType::Invi, 60);
+    const struct {
+        const char* pickup;
+        StatusType status;
+        float seconds;
+    } pickups[] = {{"TimeSlow", StatusType::TimeSlow, 5},
+                   {"PickMagnet", StatusType::Magnet, 5},
+                   {"DoubleNectar", StatusType::DoubleNectar, 5},
+                   {"PickDrone", StatusType::Drone, 10},
+                   {"PickCollector", StatusType::Collector, 10}};
+    for (const auto& p : pickups) {
+        SCOPED_TRACE(p.pickup);
+        Spawn(controller, p.pickup, {-10, 4})->Get<SFCollectible>()->OnCollected(stats);
+        const auto* status = stats.sttManager->Find(static_cast<int>(p.status));
+        ASSERT_TRUE(status);
+        EXPECT_NEAR(status->GetRemainingDuration(), p.seconds, 0.05f);
+        stats.sttManager->ClearOnly({static_cast<int>(p.status)});
+    }
 }
 
 // The creatures act on their clips' events and ends: none of them hangs.
@@ -307,6 +372,13 @@ TEST_F(StingfallRunTest, TheDroneStrikesACreepInTheSquareAboveBumble) {
     EXPECT_GT(goneAt, at.y + 1.5f);  // struck in the air, above his head
 }
 
+// The first wave rains bombers from the start of play: one falls within its longer interval of 1.9 s, every time.
+TEST_F(StingfallRunTest, TheFirstWaveRainsBombersFromTheStartOfPlay) {
+    GameplayController& controller = Run();
+    Until([&] { return ActiveCopies(controller, "Bomber") + ActiveCopies(controller, "DudBomber") > 0; }, 2.1f,
+          "a bomber");
+}
+
 // A pickup whose hint stops the game is taken once, when the hint is dismissed, even with the collector over it.
 TEST_F(StingfallRunTest, APickupBehindItsHintIsTakenOnceWhenTheHintGoes) {
     GameplayController& controller = Run();
@@ -341,8 +413,7 @@ TEST_F(StingfallRunTest, APickupBehindItsHintIsTakenOnceWhenTheHintGoes) {
 // through again and lives its lifetime anew.
 TEST_F(StingfallRunTest, ABugLandsOnTheMapLivesItsLifetimeAndDoesSoAgainWhenReused) {
     // Every hint seen: none stops the game meanwhile.
-    BeforeEachStart([] { engine::Preferences::SetString("GameplayTutorialData", R"({"flags":[0,1,2,3,4,5,6,7,8]})"); });
-    GameplayController& controller = Run();
+    GameplayController& controller = RunWithTheHintsSeen();
     Wait(0.5f);
     controller.player->Stats().HandleStatus(StatusType::Invi, 60);
     Node* first = nullptr;
@@ -365,8 +436,7 @@ TEST_F(StingfallRunTest, ABugLandsOnTheMapLivesItsLifetimeAndDoesSoAgainWhenReus
 // A portal carries Bumble to the other one's way out at his own height; both close after 15 s of play, the pause not
 // counted.
 TEST_F(StingfallRunTest, PortalsCarryBumbleAcrossAndCloseAfterFifteenSecondsOfPlay) {
-    BeforeEachStart([] { engine::Preferences::SetString("GameplayTutorialData", R"({"flags":[0,1,2,3,4,5,6,7,8]})"); });
-    GameplayController& controller = Run();
+    GameplayController& controller = RunWithTheHintsSeen();
     Wait(0.5f);
     Node* world = controller.GetNode()->Parent();
     Node* a = world->Find("Portals/PortalA");
@@ -395,8 +465,7 @@ TEST_F(StingfallRunTest, PortalsCarryBumbleAcrossAndCloseAfterFifteenSecondsOfPl
 // Three stage changes in a row: each flashes and goes on with play; into the second and back to the first Bumble drops
 // in from high up, the third opens with its film.
 TEST_F(StingfallRunTest, StagesChangeThroughTheFlashTheDropAndTheFilmAndPlayGoesOn) {
-    BeforeEachStart([] { engine::Preferences::SetString("GameplayTutorialData", R"({"flags":[0,1,2,3,4,5,6,7,8]})"); });
-    GameplayController& controller = Run();
+    GameplayController& controller = RunWithTheHintsSeen();
     Wait(0.5f);
     controller.player->Stats().HandleStatus(StatusType::Invi, 600);
     struct Change {

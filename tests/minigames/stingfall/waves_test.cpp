@@ -23,6 +23,17 @@ TEST(StingfallWaves, TheIntervalIsACoinBetweenItsBounds) {
     EXPECT_EQ(frame, 13);
 }
 
+// A firing places something when its draw is not above the pattern's chance: a chance of 1 always places, 0 only on
+// a draw of exactly 0.
+TEST(StingfallWaves, AFiringPlacesWhenItsDrawIsWithinThePatternsChance) {
+    const struct {
+        float roll, chance;
+        bool places;
+    } cases[] = {{0, 1, true},       {0.999f, 1, true},  {1, 1, true},         {0, 0, true},
+                 {0.001f, 0, false}, {0.5f, 0.5f, true}, {0.51f, 0.5f, false}, {0.2f, 0.25f, true}};
+    for (const auto& c : cases) EXPECT_EQ(Invokes(c.roll, c.chance), c.places) << c.roll << " against " << c.chance;
+}
+
 TEST(StingfallWaves, AChainFollowsItsNextWaveAndRestartsOneWithout) {
     WaveTable table;
     table.composites = {{.name = "a", .validTime = 1, .nextWave = "b"},

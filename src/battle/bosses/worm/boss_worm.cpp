@@ -5,6 +5,7 @@
 #include "battle/bosses/framework/boss_arena.h"
 #include "battle/bosses/framework/common_states.h"
 #include "battle/bosses/logic/boss_decisions.h"
+#include "battle/bosses/logic/worm_rest.h"
 #include "battle/bosses/worm/boss_worm_entity.h"
 #include "battle/core/game_play_manager.h"
 #include "battle/towers/unit/unit_dot_controller.h"
@@ -32,12 +33,6 @@ constexpr int kStrayColumns = 5;  // where the shots that have no tower fall
 constexpr int kStrayLanes = 4;
 constexpr float kStoryDelaySeconds = 2;
 constexpr float kDeathDamage = 9999999;
-
-Vec2 GetIntervalBasedOnHealth(float healthPercent) {
-    if (healthPercent > 75) return {3, 5};
-    if (healthPercent > 50) return {2.5f, 4};
-    return healthPercent > 25 ? Vec2(2, 3) : Vec2(1.5f, 2);
-}
 
 class BossWormAppear : public BossAppear {
 public:

@@ -8,6 +8,7 @@
 #include "core/tutorials/battle/tutorial_v2_manager.h"
 #include "engine/render/screen.h"
 #include "engine/text/label.h"
+#include "engine/time/clock.h"
 #include "engine/tween/tweens.h"
 #include "engine/widgets/slider.h"
 #include "engine/widgets/view.h"
@@ -22,6 +23,9 @@ constexpr char kProgressBarTag[] = "ProgressBar";
 constexpr char kWaveLabelTag[] = "WaveText";
 constexpr float kBannerSeconds = 2;        // real time
 constexpr float kWordsLookSeconds = 0.2f;  // real time, between looks at a lesson's words that the banner waits for
+// Real time: the news of a wave that has waited longer for a lesson's words is stale (the wave is on the lawn) and is
+// not shown at all.
+constexpr double kMostWordsWaitSeconds = 6;
 constexpr float kPunchScale = 2.5f;
 constexpr float kPunchSeconds = 0.5f;
 constexpr int kPunchVibrato = 4;
@@ -52,7 +56,7 @@ bool WouldCrossLessonWords(const BrekUIViewLoaderManager& views, bool isFinal) {
 void WaveAnnouncer::ShowWaveStatus(int wave, bool isFinal) {
     BrekAudioManager* audio = BrekAudioManager::Instance();
     if (audio && wave >= 1 && wave <= std::ssize(kFanfares)) audio->PlaySfxCutScene(kFanfares[wave - 1]);
-    ShowBanner(isFinal);
+    ShowBanner(isFinal, engine::RealTime());
     PunchLabel(wave);
 }
 
@@ -61,13 +65,15 @@ void WaveAnnouncer::ShowProgress(float share) {
     if (_progressBar) _progressBar->SetValue(share);
 }
 
-void WaveAnnouncer::ShowBanner(bool isFinal) {
+void WaveAnnouncer::ShowBanner(bool isFinal, double askedAt) {
     const Ref views = BrekUIViewLoaderManager::Existing();
     if (!views) return;
     views->HideView(UIView::GameCountDown);
     _hideBanner.Stop();
     if (WouldCrossLessonWords(*views, isFinal)) {
-        _hideBanner = engine::DelayedCall(_owner, kWordsLookSeconds, [this, isFinal] { ShowBanner(isFinal); });
+        if (engine::RealTime() - askedAt >= kMostWordsWaitSeconds) return;
+        _hideBanner =
+            engine::DelayedCall(_owner, kWordsLookSeconds, [this, isFinal, askedAt] { ShowBanner(isFinal, askedAt); });
         return;
     }
     views->ShowView(UIView::WaveStatus);

@@ -19,7 +19,7 @@ public:
     void ShowProgress(float share);
 
 private:
-    void ShowBanner(bool isFinal);
+    void ShowBanner(bool isFinal, double askedAt);  // real time
     void PunchLabel(int wave);
 
     base::Owner _owner;  // what the banner's waits die with

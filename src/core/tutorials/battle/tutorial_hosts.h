@@ -38,7 +38,8 @@ public:
     virtual void StartWave() = 0;                   // waves, sky pollen, the whole map
     virtual void StartWaveManager(bool start) = 0;  // the wave manager alone
     virtual bool HasActiveEnemies() const = 0;
-    virtual std::optional<Vec2> NearestEnemyPosition(Vec2 to) const = 0;  // of the live pests on the field
+    // Of the live pests on the field that stand no further right than furthestX.
+    virtual std::optional<Vec2> NearestEnemyPosition(Vec2 to, float furthestX) const = 0;
     virtual void AddPollen(int amount) = 0;
     virtual Node* DropPollenWithPosition() = 0;  // null without a tower
     virtual void KeepPollenUntilCollected(Node* pollen) = 0;

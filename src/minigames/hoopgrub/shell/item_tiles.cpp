@@ -1,5 +1,6 @@
 #include "minigames/hoopgrub/shell/item_tiles.h"
 
+#include "core/text/number_grouping.h"
 #include "core/text/texts.h"
 #include "engine/scene/register.h"
 #include "minigames/hoopgrub/shell/profile_manager.h"
@@ -47,16 +48,12 @@ ProfileManager& Profile() {
 
 }  // namespace
 
+std::string NectarText(int price, Language language) {
+    return GroupedCount(price, language);
+}
+
 std::string NectarText(int price) {
-    const bool negative = price < 0;
-    std::string digits = std::to_string(negative ? -static_cast<long long>(price) : price);
-    if (digits.size() < 2) digits.insert(0, 2 - digits.size(), '0');
-    std::string grouped;
-    for (size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0) grouped += ',';
-        grouped += digits[i];
-    }
-    return negative ? "-" + grouped : grouped;
+    return NectarText(price, TextLanguage());
 }
 
 std::string AdsProgressText(int watched, int adsPrice) {

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "core/text/language.h"
 #include "engine/text/label.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
@@ -14,7 +15,9 @@
 
 namespace game::hoopgrub {
 
-// "1,500": a price with its thousands grouped, never fewer than two digits.
+// "1,500": a price with its thousands grouped as the language groups them, never fewer than two digits. Without a
+// language, in the texts' own.
+std::string NectarText(int price, Language language);
 std::string NectarText(int price);
 // "2/5": the ads watched towards an item and the ads it takes.
 std::string AdsProgressText(int watched, int adsPrice);

@@ -31,6 +31,10 @@ int WaveTable::IndexOf(std::string_view composite) const {
     return found == composites.end() ? -1 : static_cast<int>(found - composites.begin());
 }
 
+bool Invokes(float roll, float invokePercentage) {
+    return roll <= invokePercentage;
+}
+
 float PickInterval(float first, float second, float roll) {
     return roll > 0.5f ? first : second;
 }

@@ -83,6 +83,9 @@ struct WaveTable {
 // A coin between the two bounds, never a value between them: `roll` above 0.5 picks the first.
 float PickInterval(float first, float second, float roll);
 
+// Whether a firing places anything: a `roll` in [0, 1] above the pattern's chance places nothing.
+bool Invokes(float roll, float invokePercentage);
+
 // The firing timer the spawning patterns share: a new threshold is drawn each frame.
 struct FiringTimer {
     float count = 0;

@@ -176,9 +176,8 @@ void Step_L7EnemyTarget::OnEnter(TutorialV2Manager& manager) {
     if (!manager.Battle()) return;
     manager.ShowFingerFollowing(code, [this, &manager]() -> std::optional<Vec2> {
         const TutorialBattleHost* battle = TutorialV2Manager::Instance() == &manager ? manager.Battle() : nullptr;
-        const auto pest = battle ? battle->NearestEnemyPosition(enemyAnchor) : std::nullopt;
-        if (!pest || pest->x > lastColumn + kHalfCell) return std::nullopt;
-        return pest;
+        // Only one on the lawn: one still coming in may be nearer the anchor while another is already in reach.
+        return battle ? battle->NearestEnemyPosition(enemyAnchor, lastColumn + kHalfCell) : std::nullopt;
     });
 }
 

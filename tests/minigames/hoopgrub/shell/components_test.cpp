@@ -20,10 +20,14 @@ namespace {
 using HoopgrubShellParts = support::EngineTest;
 
 TEST(HoopgrubShellTexts, PricesAndProgressReadAsTheShopShowsThem) {
-    EXPECT_EQ(NectarText(5), "05");
-    EXPECT_EQ(NectarText(150), "150");
-    EXPECT_EQ(NectarText(4000), "4,000");
-    EXPECT_EQ(NectarText(1234567), "1,234,567");
+    EXPECT_EQ(NectarText(5, Language::English), "05");
+    EXPECT_EQ(NectarText(150, Language::English), "150");
+    EXPECT_EQ(NectarText(4000, Language::English), "4,000");
+    EXPECT_EQ(NectarText(1234567, Language::English), "1,234,567");
+    // The mini-game's shop groups a price as the game's own shop does: 4,000 would read as four in Portuguese.
+    EXPECT_EQ(NectarText(4000, Language::Portuguese), "4.000");
+    EXPECT_EQ(NectarText(4000, Language::Russian), "4000");
+    EXPECT_EQ(NectarText(12000, Language::Russian), "12\u00a0000");
     EXPECT_EQ(AdsProgressText(2, 5), "2/5");
     EXPECT_EQ(getItemTypeFromIndex(2), ItemType::Background);
     EXPECT_EQ(getItemTypeFromIndex(7), ItemType::OutFit);

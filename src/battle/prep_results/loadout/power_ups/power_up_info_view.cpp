@@ -24,6 +24,7 @@ namespace game {
 namespace {
 
 constexpr int kSkillTreeLessonLevel = 7;
+constexpr int kLastSkillTreeStep = 8;  // beyond it the tree is finished
 
 void ReportPurchase(Analytic purchase, const std::string& powerUpCode) {
     BrekAnalyticsManager::Instance()->AnalyticWithTwoParam(purchase, AnalyticParam::POWERUP_CODE, powerUpCode,
@@ -89,6 +90,7 @@ void PowerUpInfoView::ShowRecord(const PowerUpInfo* info) {
     _txtBuyUsageCost->SetNumber(info ? info->itemPrice.nectar : 0);
     _txtUsage->SetKey("POWER_UP_USES_LEFT", {std::to_string(info ? info->quantity : 0)});
     _txtSkillTreeLevel->SetText(SkillTreeLevelText(info));
+    _btnSkillTreeMax->SetActive(info && info->totalSkillTree > kLastSkillTreeStep);
     _icNoti->SetActive(CanAffordSkillPoint(info));
 }
 

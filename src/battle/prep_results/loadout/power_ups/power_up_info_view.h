@@ -20,7 +20,7 @@ struct PowerUpInfo;
 class PowerUpInfoView : public engine::Component {
 public:
     FIELDS(btnSkillTree, _btnBuyUsage, _imgIcon, _txtName, _txtDesc, _txtUsage, _txtBuyUsageCost, _txtSkillTreeLevel,
-           _icNoti, _scroll);
+           _btnSkillTreeMax, _icNoti, _scroll);
 
     Ref<engine::Button> btnSkillTree;  // a tutorial points at it
 
@@ -43,6 +43,7 @@ private:
     Ref<engine::Label> _txtUsage;
     Ref<engine::Label> _txtBuyUsageCost;
     Ref<engine::Label> _txtSkillTreeLevel;
+    Ref<Node> _btnSkillTreeMax;  // the mark of a finished skill tree
     Ref<Node> _icNoti;
     Ref<engine::ScrollView> _scroll;
 

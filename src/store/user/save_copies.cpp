@@ -1,0 +1,165 @@
+#include "store/user/save_copies.h"
+
+#include <sqlite3.h>
+
+#include <SQLiteCpp/Database.h>
+#include <chrono>
+
+#include "base/calendar.h"
+#include "base/files.h"
+#include "base/global.h"
+#include "base/log.h"
+#include "platform/device.h"
+#include "platform/disk_flush.h"
+#include "platform/store/durable_file.h"
+#include "store/schema/schema_bootstrap.h"
+#include "store/sql/sql_connection.h"
+
+namespace game::SaveCopies {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kCopyEnding = ".last-good";
+constexpr const char* kCompanionEndings[] = {"-wal", "-shm"};
+
+struct State {
+    std::optional<Recovery> recovery;  // since the player was last told
+};
+
+// The copy keeps the time it was taken as its file's, on the game's clock, which the player's is.
+void Stamp(const fs::path& copy, std::int64_t unixMs) {
+    fs::last_write_time(copy, fs::file_time_type::clock::from_sys(base::FromUnixMs(unixMs)));
+}
+
+std::int64_t TakenAt(const fs::path& copy) {
+    const auto time = fs::file_time_type::clock::to_sys(fs::last_write_time(copy));
+    return std::chrono::floor<std::chrono::milliseconds>(time).time_since_epoch().count();
+}
+
+// A copy that is damaged too is as good as none.
+bool IsGoodCopy(const fs::path& copy) {
+    std::error_code unknown;
+    if (!fs::is_regular_file(copy, unknown) || fs::file_size(copy, unknown) == 0) return false;
+    try {
+        SqlConnection connection(copy);
+        return SchemaBootstrap::IsWhole(connection);
+    } catch (const StoreError& error) {
+        base::LogWarning("[SaveCopies] the last good copy {} cannot be read: {}", copy.filename().string(),
+                         error.what());
+        return false;
+    }
+}
+
+// Only a save that passes its check is used, checked before its layout is brought up to date, which would write to it:
+// a damaged one is set aside as it is.
+std::unique_ptr<SqlConnection> OpenIfWhole(const std::string& dbName) {
+    try {
+        if (SqlConnection check(SchemaBootstrap::UserDbPath(dbName)); !SchemaBootstrap::IsWhole(check)) {
+            base::LogError("[SaveCopies] the save {} fails its check", dbName);
+            return nullptr;
+        }
+        return SchemaBootstrap::OpenUserDb(dbName);
+    } catch (const StoreError& error) {
+        if (error.trouble) throw;
+        base::LogError("[SaveCopies] {}", error.what());
+    }
+    return nullptr;
+}
+
+bool AnyCompanion(const fs::path& file) {
+    return std::ranges::any_of(kCompanionEndings,
+                               [&](const char* ending) { return fs::exists(file.string() + ending); });
+}
+
+// The damaged save has gone aside: its copy takes its place, durably, or a new garden begins.
+std::unique_ptr<SqlConnection> BringBack(const std::string& dbName, fs::path setAsideAs) {
+    const fs::path file = SchemaBootstrap::UserDbPath(dbName);
+    const fs::path copy = CopyPath(dbName);
+    Recovery recovery{.setAsideAs = std::move(setAsideAs)};
+    if (IsGoodCopy(copy)) {
+        try {
+            platform::ReplaceFileDurably(file, base::ReadFile(copy).value());
+        } catch (const fs::filesystem_error& error) {
+            FailOnDisk(error);
+        }
+        recovery.copyTakenAt = TakenAt(copy);
+        base::LogWarning("[SaveCopies] the save {} came back from its last good copy", dbName);
+    } else {
+        base::LogWarning("[SaveCopies] the save {} has no good copy: a new garden begins", dbName);
+    }
+    auto connection = SchemaBootstrap::OpenUserDb(dbName);
+    base::Global<State>().recovery = std::move(recovery);
+    return connection;
+}
+
+}  // namespace
+
+fs::path CopyPath(const std::string& dbName) {
+    return SchemaBootstrap::UserDbPath(dbName).string() + kCopyEnding;
+}
+
+std::unique_ptr<SqlConnection> OpenOrRecover(const std::string& dbName, bool wasMade) {
+    const fs::path file = SchemaBootstrap::UserDbPath(dbName);
+    std::error_code unknown;
+    const fs::file_status status = fs::status(file, unknown);
+    fs::path setAsideAs;
+    if (std::error_code missing; fs::is_regular_file(status) && fs::file_size(file, missing) > 0 && !missing) {
+        if (auto connection = OpenIfWhole(dbName)) return connection;
+        setAsideAs = SchemaBootstrap::SetAside(file);
+    } else if (fs::exists(status)) {
+        setAsideAs = SchemaBootstrap::SetAside(file);
+    } else if (!wasMade && !fs::exists(CopyPath(dbName))) {
+        return SchemaBootstrap::OpenUserDb(dbName);  // a new save
+    } else if (AnyCompanion(file)) {
+        setAsideAs = SchemaBootstrap::SetAside(file);  // a journal without its save would be read into the copy
+    }
+    base::LogError("[SaveCopies] the save {} was {}", dbName,
+                   setAsideAs.empty() ? "missing" : "damaged, and was set aside as " + setAsideAs.filename().string());
+    return BringBack(dbName, std::move(setAsideAs));
+}
+
+bool Keep(SqlConnection& save, const std::string& dbName) {
+    const fs::path copy = CopyPath(dbName);
+    const fs::path draft = copy.string() + ".new";
+    try {
+        if (!SchemaBootstrap::IsWhole(save)) {
+            base::LogError("[SaveCopies] the save {} fails its check: its last good copy stays as it is", dbName);
+            return false;
+        }
+        fs::remove(draft);
+        {
+            SQLite::Database target(draft.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+            sqlite3_backup* backup =
+                sqlite3_backup_init(target.getHandle(), "main", save.Database().getHandle(), "main");
+            if (!backup) throw std::runtime_error(sqlite3_errmsg(target.getHandle()));
+            sqlite3_backup_step(backup, -1);  // in one transaction, on the disk once it commits
+            if (const int result = sqlite3_backup_finish(backup); result != SQLITE_OK) {
+                throw std::runtime_error(sqlite3_errstr(result));
+            }
+            // A file of its own, with no journal beside it to be lost or read by another.
+            target.exec("PRAGMA journal_mode = DELETE;");
+        }
+        fs::rename(draft, copy);
+        platform::FlushFolder(copy.parent_path());
+        Stamp(copy, base::UnixNowMs());
+        return true;
+    } catch (const std::exception& error) {
+        base::LogWarning("[SaveCopies] the save {} could not be copied, and its last good copy stays: {}", dbName,
+                         error.what());
+        std::error_code ignored;
+        fs::remove(draft, ignored);
+        return false;
+    }
+}
+
+std::optional<Recovery> TakeRecovery() {
+    return std::exchange(base::Global<State>().recovery, std::nullopt);
+}
+
+Recovery* PendingRecovery() {
+    std::optional<Recovery>& recovery = base::Global<State>().recovery;
+    return recovery ? &*recovery : nullptr;
+}
+
+}  // namespace game::SaveCopies

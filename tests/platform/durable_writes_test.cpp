@@ -1,0 +1,70 @@
+// What a durable write flushes to the disk before it returns: the new bytes, and the folder that holds their name.
+// Without either, a power cut just after can take the write back, or leave no file at all.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <vector>
+
+#include "base/files.h"
+#include "platform/device.h"
+#include "platform/disk_flush.h"
+#include "platform/store/durable_file.h"
+#include "platform/token_cipher.h"
+#include "play/temporary_folder.h"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+using Flushes = std::vector<fs::path>;
+
+class DurableWrites : public testing::Test {
+protected:
+    DurableWrites() { RecordDiskFlushes(true); }
+    ~DurableWrites() override { RecordDiskFlushes(false); }
+
+    play::TemporaryFolder folder;
+    const fs::path file = folder.Path() / "orders.json";
+};
+
+// Replacing a file flushes its draft before the rename and the folder after it; setting a copy aside flushes the copy
+// and the folder; moving the file aside flushes the folder. Each again on a second call.
+TEST_F(DurableWrites, EachWriteFlushesItsBytesAndThenItsFolder) {
+    for (int time = 0; time < 2; ++time) {
+        ReplaceFileDurably(file, "[1]");
+        EXPECT_EQ(TakeDiskFlushes(), (Flushes{fs::path(file.string() + ".new"), folder.Path()}));
+        EXPECT_EQ(base::ReadFile(file), "[1]");
+    }
+    const fs::path kept = KeepAside(file, "[2");
+    EXPECT_EQ(TakeDiskFlushes(), (Flushes{kept, folder.Path()}));
+    const fs::path moved = MoveAside(file);
+    EXPECT_EQ(TakeDiskFlushes(), (Flushes{folder.Path()}));
+    EXPECT_EQ(base::ReadFile(moved), "[1]");
+    EXPECT_FALSE(fs::exists(file));
+}
+
+// The device's id, a guest's only sign-in, is on the disk with its name before it is used; one kept is not written.
+TEST_F(DurableWrites, TheDevicesIdIsFlushedWithItsFolderWhenItIsMade) {
+    DeviceFacts facts;
+    facts.dataFolder = folder.Path();
+    LoadUniqueId(facts);
+    const fs::path id = folder.Path() / "device-id";
+    EXPECT_EQ(TakeDiskFlushes(), (Flushes{fs::path(id.string() + ".new"), folder.Path()}));
+    EXPECT_EQ(base::ReadFile(id), facts.uniqueId);
+    LoadUniqueId(facts);
+    EXPECT_EQ(TakeDiskFlushes(), Flushes{});
+}
+
+// The key of the kept sign-in tokens is on the disk before a token is kept under it.
+TEST_F(DurableWrites, TheTokensKeyIsFlushedWhenItIsMade) {
+    const fs::path key = folder.Path() / "token.key";
+    const TokenCipher cipher(key);
+    const std::string kept = cipher.Protect("token");
+    EXPECT_EQ(TakeDiskFlushes(), (Flushes{key}));
+    EXPECT_EQ(cipher.Unprotect(kept), "token");
+    cipher.Protect("again");
+    EXPECT_EQ(TakeDiskFlushes(), Flushes{});
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,152 @@
+#include <gmock/gmock.h>
+
+#include "base/files.h"
+#include "store/schema/schema_bootstrap.h"
+#include "store/sql/sql_connection.h"
+#include "store/user/save_copies.h"
+#include "store_test.h"
+
+namespace game {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace SnapshotStore;
+
+constexpr char kSave[] = "guest_save.db";
+constexpr std::size_t kHeaderBytes = 100;
+
+class SaveCopiesTest : public StoreTest {
+protected:
+    static fs::path File() { return SchemaBootstrap::UserDbPath(kSave); }
+    static int Flower() { return Property().Flower; }
+    static void SetFlower(int flower) {
+        MutateProperty([&](auto& row) { row.Flower = flower; });
+    }
+
+    // Closed, with its journal folded into the file by the thread that closes it, which a wipe waits for.
+    static void CloseForGood() {
+        Close();
+        WipeUser("nothing.db");
+    }
+
+    // A save that was played, copied with 777 flowers, and played on after its copy.
+    void PlayAndCopy() {
+        OpenForUser(kSave);
+        SetFlower(777);
+        ASSERT_TRUE(KeepGoodCopy());
+        copiedAt = now;
+        now += 60'000;
+        SetFlower(800);
+        CloseForGood();
+    }
+
+    std::int64_t copiedAt = 0;
+};
+
+// Only the table of tutorials' tracks is damaged, which no opening reads: the save's check finds it.
+void DamageAMinorTable(std::string& bytes) {
+    const auto page = [] {
+        SqlConnection save(SchemaBootstrap::UserDbPath(kSave));
+        return save.Scalar("SELECT rootpage FROM sqlite_master WHERE name = 'user_tutorial_completed_track';").AsInt();
+    }();
+    constexpr std::size_t kPageBytes = 4096;
+    std::fill_n(bytes.begin() + static_cast<std::ptrdiff_t>((page - 1) * kPageBytes), kPageBytes, '\x7f');
+    // The save opens and plays as it is: only its check tells.
+    base::ReplaceFile(SchemaBootstrap::UserDbPath(kSave), bytes);
+    EXPECT_FALSE(SchemaBootstrap::IsWhole(*SchemaBootstrap::OpenUserDb(kSave)));
+}
+
+TEST_F(SaveCopiesTest, ADamagedOrLostSaveComesBackFromItsLastGoodCopyAndIsSetAside) {
+    const struct {
+        const char* damage;
+        void (*apply)(std::string&);
+    } cases[] = {
+        {"cut to half", [](std::string& bytes) { bytes.resize(bytes.size() / 2); }},
+        {"emptied", [](std::string& bytes) { bytes.clear(); }},
+        {"its header zeroed", [](std::string& bytes) { std::fill_n(bytes.begin(), kHeaderBytes, '\0'); }},
+        {"random bytes",
+         [](std::string& bytes) {
+             for (std::size_t at = 0; at < bytes.size(); ++at) bytes[at] = static_cast<char>(at * 7919 % 251);
+         }},
+        {"a minor table's page damaged", DamageAMinorTable},
+        {"deleted", nullptr},
+    };
+    int setAside = 0;
+    for (const auto& [damage, apply] : cases) {
+        SCOPED_TRACE(damage);
+        PlayAndCopy();
+        std::string bytes = base::ReadFile(File()).value();
+        if (apply) {
+            apply(bytes);
+            base::ReplaceFile(File(), bytes);
+        } else {
+            fs::remove(File());
+        }
+
+        OpenForUser(kSave);
+        EXPECT_EQ(Flower(), 777);
+        const std::optional<SaveCopies::Recovery> recovery = SaveCopies::TakeRecovery();
+        ASSERT_TRUE(recovery);
+        EXPECT_EQ(recovery->copyTakenAt, copiedAt);
+        if (apply) {
+            EXPECT_EQ(recovery->setAsideAs.filename(), fmt::format("{}.damaged-{}", kSave, ++setAside));
+            EXPECT_EQ(base::ReadFile(recovery->setAsideAs), bytes);
+        } else {
+            EXPECT_TRUE(recovery->setAsideAs.empty());
+        }
+        EXPECT_FALSE(SaveCopies::TakeRecovery()) << "told once";
+        WipeUser(kSave);
+    }
+}
+
+TEST_F(SaveCopiesTest, WithNoGoodCopyANewGardenBeginsAndTheDamagedSaveIsKept) {
+    PlayAndCopy();
+    fs::remove(SaveCopies::CopyPath(kSave));
+    base::ReplaceFile(File(), "");
+    OpenForUser(kSave);
+    EXPECT_FALSE(ReadSingleton<UserPropertyLocal>()) << "a new garden";
+    const std::optional<SaveCopies::Recovery> recovery = SaveCopies::TakeRecovery();
+    ASSERT_TRUE(recovery);
+    EXPECT_FALSE(recovery->copyTakenAt);
+    EXPECT_EQ(base::ReadFile(recovery->setAsideAs), "");
+    CloseForGood();
+
+    // A copy that is damaged too is as good as none.
+    base::ReplaceFile(SaveCopies::CopyPath(kSave), "not a database");
+    base::ReplaceFile(File(), "not a database either");
+    OpenForUser(kSave);
+    EXPECT_FALSE(SaveCopies::TakeRecovery().value().copyTakenAt);
+
+    // A missing save with no copy is lost when the device's records say that it was made, and new when not.
+    WipeUser(kSave);
+    OpenForUser(kSave, /*wasMade=*/true);
+    const std::optional<SaveCopies::Recovery> lost = SaveCopies::TakeRecovery();
+    ASSERT_TRUE(lost);
+    EXPECT_FALSE(lost->copyTakenAt);
+    EXPECT_TRUE(lost->setAsideAs.empty());
+    WipeUser(kSave);
+    OpenForUser(kSave);
+    EXPECT_FALSE(SaveCopies::TakeRecovery());
+}
+
+// The copy is a file of its own, with no journal; it follows its save when the save is moved, and goes with it.
+TEST_F(SaveCopiesTest, TheCopyStandsAloneAndFollowsItsSave) {
+    PlayAndCopy();
+    const fs::path copy = SaveCopies::CopyPath(kSave);
+    {
+        SqlConnection reader(copy);
+        EXPECT_EQ(reader.Scalar("PRAGMA journal_mode;").AsText(), "delete");
+        EXPECT_EQ(reader.Scalar("SELECT flower FROM user_property_local;").AsInt(), 777);
+    }
+    EXPECT_FALSE(fs::exists(copy.string() + "-wal"));
+    EXPECT_FALSE(fs::exists(copy.string() + ".new"));
+
+    ASSERT_TRUE(RenameUser(kSave, "google_save.db"));
+    EXPECT_FALSE(fs::exists(copy));
+    EXPECT_TRUE(fs::exists(SaveCopies::CopyPath("google_save.db")));
+    WipeUser("google_save.db");
+    EXPECT_FALSE(fs::exists(SaveCopies::CopyPath("google_save.db")));
+}
+
+}  // namespace
+}  // namespace game
