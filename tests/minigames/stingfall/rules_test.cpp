@@ -125,7 +125,7 @@ TEST(StingfallTutorialCache, ReadsWritesAndSurvivesBadText) {
     }
     EXPECT_EQ(TutorialCache::Parse(R"({"flags":[5,5,99,-1]})").flags, (std::vector<int>{5}));
     EXPECT_EQ(HintKey(TutorialFlag::BombDestroyer), "SF_BOMBDESTROYER");
-    EXPECT_EQ(PageTitleKey("SF Tutorial Run"), "SF_TUTORIAL_RUN");
+    EXPECT_EQ(PageTitleKey("SF Tutorial Hold"), "SF_TUTORIAL_HOLD");
 }
 
 }  // namespace
