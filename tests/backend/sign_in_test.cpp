@@ -624,6 +624,29 @@ TEST_F(SignIn, ASaveBroughtBackFromItsCopyGoesOverTheBackEndsOlderOne) {
     ARecoveredGardenWaitsForTheBackEndsCopy("2020-06-11T08:30:00Z", std::nullopt);
 }
 
+// A sign-in answer that brings no session is not the back end's word on what it holds: the garden brought back stays
+// unsent, though the token stored from before could push it.
+TEST_F(SignIn, AnAnswerWithoutASessionLeavesABroughtBackGardenUnsent) {
+    TestBackend& backend = SignInAsGuest();
+    SetFlower(777);
+    Relaunch();  // whose clean sign-in copies the garden
+    SetFlower(800);
+    Wait(61);
+    const std::size_t sent = backend.Received(kSnapshot).size();
+    const std::filesystem::path save = SchemaBootstrap::UsersDirPath() / AppMetaStore::ResolveActiveDbName();
+    Quit();
+    std::filesystem::remove(save);
+
+    backend.AnswerJson(kLogin, "{}");
+    Until("PopupMessage");
+    Tap("\"OK\"");
+    UntilMainMenu();
+    EXPECT_EQ(Flower(), 777);
+    SetFlower(778);
+    Wait(125);
+    EXPECT_EQ(backend.Received(kSnapshot).size(), sent) << "the garden was sent before the back end's copy was seen";
+}
+
 // A back end that holds nothing more than a new garden does leaves that garden to be played, and sent to it from then
 // on.
 TEST_F(SignIn, AGardenBegunAfterALossGoesToABackEndThatHasNoGarden) {

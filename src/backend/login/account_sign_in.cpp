@@ -161,10 +161,18 @@ bool TakeBackEndCopy(const UserStateSnapshotResponse& snapshot) {
     }
 }
 
+// An answer tells what the back end holds when it brings its copy, or a session whose answer would have brought one;
+// one with neither (an empty reply) tells nothing, and the token stored from before would push the garden over a copy
+// that may be newer.
+bool TellsWhatTheBackEndHolds(const LoginV2Response& answer) {
+    return answer.Snapshot || !answer.Token.empty();
+}
+
 // What the back end answered is what it holds: a garden begun anew or brought back goes to it from now on, unless its
 // copy, which would have replaced the garden, could not be stored.
-void WeighAgainstBackEndCopy(const UserStateSnapshotResponse* backEndCopy) {
-    if (backEndCopy && BackEndCopyIsNewer(*backEndCopy) && !TakeBackEndCopy(*backEndCopy)) return;
+void WeighAgainstBackEndCopy(const LoginV2Response& answer) {
+    if (!TellsWhatTheBackEndHolds(answer)) return;
+    if (answer.Snapshot && BackEndCopyIsNewer(*answer.Snapshot) && !TakeBackEndCopy(*answer.Snapshot)) return;
     SaveCopies::BackEndCopySeen(SnapshotStore::OpenDbName());
 }
 
@@ -247,7 +255,7 @@ void AccountSignIn::WithAnswer(const LoginV2Response& answer) const {
 
     const LoginLanguage language(answer);
     answer.Snapshot ? SettleSnapshot(*answer.Snapshot, saveExisted, isNewAccount) : KeepSaveAsItIs(saveExisted);
-    SaveCopies::BackEndCopySeen(account.DbName);
+    if (TellsWhatTheBackEndHolds(answer)) SaveCopies::BackEndCopySeen(account.DbName);
     RepairCompletedLevels("step5a");
     language.Settle(autoResumed);
 
@@ -291,8 +299,8 @@ bool AccountSignIn::CanPlayFromDevice() const {
     return kind == LoginType::GUEST || AppMetaStore::Resolve(externalId, UserTypeOf(kind));
 }
 
-std::function<void()> AccountSignIn::FromDevice(bool backEndAnswered, const std::shared_ptr<ShopConfigDto>& shopConfig,
-                                                const UserStateSnapshotResponse* backEndCopy) const {
+std::function<void()> AccountSignIn::FromDevice(const LoginV2Response* answer) const {
+    const bool backEndAnswered = answer != nullptr;
     const bool isGuest = kind == LoginType::GUEST;
     const auto [account, isNewAccount] = AppMetaStore::ResolveOrCreate(externalId, UserTypeOf(kind));
     base::Log(
@@ -300,8 +308,8 @@ std::function<void()> AccountSignIn::FromDevice(bool backEndAnswered, const std:
         isGuest, isNewAccount, account.DbName, !account.CachedToken.empty());
 
     const bool switched = IsAnotherSaveOpen(account);
-    OpenSave(account, account.UserId.empty() ? externalId : account.UserId, shopConfig);
-    if (backEndAnswered) WeighAgainstBackEndCopy(backEndCopy);
+    OpenSave(account, account.UserId.empty() ? externalId : account.UserId, answer ? answer->ShopConfig : nullptr);
+    if (answer) WeighAgainstBackEndCopy(*answer);
     return [signIn = *this, account, switched, isGuest, backEndAnswered] {
         EnsureFeatureFlags();
         if (isGuest) DefaultTowerSeeder::SeedIfEmpty();

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -13,8 +12,6 @@
 namespace game {
 
 struct LoginV2Response;
-struct ShopConfigDto;
-struct UserStateSnapshotResponse;
 struct UserAccountRow;
 
 // A save on this device that cannot be opened: it is damaged, or its folder or file cannot be written, and it is
@@ -45,10 +42,9 @@ public:
     // Opens the save, making it the first time, and gives the rest: reading it into the player's state and starting
     // what a session runs. Run a frame later, so that neither half stalls a frame; only the opening throws
     // SaveUnreadable. The account is recorded as signed in by the rest, so a kill between them loses nothing. A save
-    // that was damaged gives way to the back end's copy when that is newer.
-    [[nodiscard]] std::function<void()> FromDevice(bool backEndAnswered,
-                                                   const std::shared_ptr<ShopConfigDto>& shopConfig,
-                                                   const UserStateSnapshotResponse* backEndCopy = nullptr) const;
+    // that was damaged gives way to the back end's copy when that is newer. `answer` is the back end's, when it gave
+    // one.
+    [[nodiscard]] std::function<void()> FromDevice(const LoginV2Response* answer = nullptr) const;
 
     // The provider's account that was played last, when there is one.
     static std::optional<AccountSignIn> LastProviderAccount();

@@ -221,10 +221,7 @@ void LoginView::OnLoginV2OfflineFallback(LoginType kind, const std::string& exte
         return RestoreLoginButtons();
     }
     std::function<void()> loadTheSave;
-    const auto openTheSave = [&] {
-        loadTheSave = signIn.FromDevice(answer != nullptr, answer ? answer->ShopConfig : nullptr,
-                                        answer && answer->Snapshot ? &*answer->Snapshot : nullptr);
-    };
+    const auto openTheSave = [&] { loadTheSave = signIn.FromDevice(answer); };
     if (!OpensTheSave(openTheSave)) return;
     _saveOpened = true;
     // The rest in the next frame, under the veil, which keeps the buttons from being tapped again meanwhile.
