@@ -36,6 +36,7 @@ protected:
     void ANewGardenWaitsForTheBackEndsCopy(TestBackend& backend, const std::string& when);
     // `written` is when the back end's copy was, `when` that as the notice tells it; none when the device's is newer.
     void ARecoveredGardenWaitsForTheBackEndsCopy(const std::string& written, std::optional<std::string> when);
+    void AnAnswerWithoutASessionLeavesTheGardenUnsent(TestBackend& backend);
 };
 
 TEST_F(SignIn, AGuestKeepsOneSaveUntilTheAccountIsDeleted) {
@@ -626,8 +627,7 @@ TEST_F(SignIn, ASaveBroughtBackFromItsCopyGoesOverTheBackEndsOlderOne) {
 
 // A sign-in answer that brings no session is not the back end's word on what it holds: the garden brought back stays
 // unsent, though the token stored from before could push it.
-TEST_F(SignIn, AnAnswerWithoutASessionLeavesABroughtBackGardenUnsent) {
-    TestBackend& backend = SignInAsGuest();
+void SignIn::AnAnswerWithoutASessionLeavesTheGardenUnsent(TestBackend& backend) {
     SetFlower(777);
     Relaunch();  // whose clean sign-in copies the garden
     SetFlower(800);
@@ -645,6 +645,14 @@ TEST_F(SignIn, AnAnswerWithoutASessionLeavesABroughtBackGardenUnsent) {
     SetFlower(778);
     Wait(125);
     EXPECT_EQ(backend.Received(kSnapshot).size(), sent) << "the garden was sent before the back end's copy was seen";
+}
+
+TEST_F(SignIn, AnAnswerWithoutASessionLeavesAGuestsBroughtBackGardenUnsent) {
+    AnAnswerWithoutASessionLeavesTheGardenUnsent(SignInAsGuest());
+}
+
+TEST_F(SignIn, AnAnswerWithoutASessionLeavesAProvidersBroughtBackGardenUnsent) {
+    AnAnswerWithoutASessionLeavesTheGardenUnsent(SignInWithGoogle());
 }
 
 // A back end that holds nothing more than a new garden does leaves that garden to be played, and sent to it from then
