@@ -3,8 +3,12 @@ add_library(whole_game INTERFACE)
 target_link_libraries(whole_game INTERFACE common_libraries)
 
 # Gives a target the precompiled header, which is built once, with `base`.
+# Without it (CMAKE_DISABLE_PRECOMPILE_HEADERS, as when several checkouts share one compiler cache) the same headers
+# are included first in every file, so the code compiles the same either way.
 function(verdimere_precompile target)
-    if(target STREQUAL "base")
+    if(CMAKE_DISABLE_PRECOMPILE_HEADERS)
+        target_compile_options(${target} PRIVATE -include ${PROJECT_SOURCE_DIR}/cmake/precompiled.h)
+    elseif(target STREQUAL "base")
         target_precompile_headers(base PRIVATE ${PROJECT_SOURCE_DIR}/cmake/precompiled.h)
     elseif(NOT CMAKE_DISABLE_PRECOMPILE_HEADERS)
         target_precompile_headers(${target} REUSE_FROM base)
