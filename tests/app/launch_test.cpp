@@ -113,7 +113,12 @@ TEST_F(LaunchTest, WhatIsNotAFileWhereTheGameKeepsOneStopsTheLaunchByName) {
           Case{"preferences.json.new", fs::file_type::directory}, Case{"app_meta.db-journal", fs::file_type::fifo},
           Case{"app_meta.db-wal", fs::file_type::fifo}, Case{"users/guest_1.db-wal", fs::file_type::fifo},
           Case{"users/guest_2.db", fs::file_type::fifo}, Case{"game.log", fs::file_type::fifo},
-          Case{"sharedimg.jpg", fs::file_type::fifo}}) {
+          Case{"sharedimg.jpg", fs::file_type::fifo}, Case{"users/guest_1.db.last-good", fs::file_type::directory},
+          Case{"users/guest_1.db.last-good", fs::file_type::fifo},
+          Case{"users/guest_1.db.last-good.new", fs::file_type::directory},
+          Case{"users/guest_1.db.new", fs::file_type::directory},
+          Case{"users/guest_1.db.new-garden", fs::file_type::directory},
+          Case{"users/guest_1.db.last-good-journal", fs::file_type::fifo}}) {
         SCOPED_TRACE(name);
         const fs::path path = options.dataFolder / name;
         fs::create_directories(path.parent_path());
@@ -135,6 +140,57 @@ TEST_F(LaunchTest, WhatIsNotAFileWhereTheGameKeepsOneStopsTheLaunchByName) {
         fs::remove_all(path);
     }
     StartOnStage();
+}
+
+// A link where the game keeps one of its files would have it write a file outside its folder, or play another
+// account's garden: the launch stops at once and names it, and neither the link nor what it leads to is changed. A data
+// folder that is itself a link (a garden moved to another disk) plays as any other.
+TEST_F(LaunchTest, ALinkWhereTheGameKeepsAFileStopsTheLaunchByName) {
+    namespace fs = std::filesystem;
+    const play::TemporaryFolder elsewhere;
+    const fs::path outside = elsewhere.Path() / "outside.db";
+    base::ReplaceFile(outside, "another account's garden");
+    base::ReplaceFile(options.dataFolder / "users/guest_1.db", "a save, whose copies are looked at");
+    for (const char* name : {"users/guest_1.db.last-good", "users/guest_2.db", "users/guest_1.db-wal",
+                             "users/guest_1.db.new-garden", "app_meta.db", "game.log", "analytics.jsonl",
+                             "preferences.json", "device-id", "token.key", "store_orders.json"}) {
+        SCOPED_TRACE(name);
+        const fs::path path = options.dataFolder / name;
+        fs::create_symlink(outside, path);
+        try {
+            Start();
+            ADD_FAILURE() << "it started";
+        } catch (const platform::FolderError& error) {
+            EXPECT_EQ(error.cause, platform::FolderError::Cause::Link);
+            EXPECT_EQ(error.file, name);
+            EXPECT_THAT(error.what(), HasSubstr(std::string(name) + " is a link"));
+            EXPECT_THAT(WordStartupError(options, error).text,
+                        AllOf(HasSubstr(TrIn(Language::English, "STARTUP_FAILED")), HasSubstr(std::string("\"") + name),
+                              HasSubstr("is a link to somewhere else"), HasSubstr(options.dataFolder.string())));
+        }
+        EXPECT_TRUE(fs::is_symlink(path));
+        EXPECT_EQ(base::ReadFile(outside), "another account's garden");
+        fs::remove(path);
+    }
+
+    fs::remove(options.dataFolder / "users/guest_1.db");
+    const fs::path real = elsewhere.Path() / "moved";
+    fs::rename(options.dataFolder, real);
+    fs::create_directory_symlink(real, options.dataFolder);
+    Start();
+    Until("\"Guest\"");
+    Gone("BootOverlay");
+    Tap("\"Guest\"");
+    Until("MainMenu");
+    EXPECT_TRUE(fs::is_symlink(options.dataFolder));
+    const auto saves = [&] {
+        int count = 0;
+        for (const auto& entry : fs::directory_iterator(real / "users")) count += entry.path().extension() == ".db";
+        return count;
+    };
+    EXPECT_EQ(saves(), 1) << "the guest's save, made through the link";
+    EXPECT_TRUE(fs::is_regular_file(real / "game.log"));
+    Quit();  // while the folder that the link leads to is still there
 }
 
 // The dialog speaks the language chosen in the game, else the system's, else English. The terminal's line stays in
@@ -181,8 +237,9 @@ TEST_F(LaunchTest, TheStartUpDialogSpeaksThePlayersLanguage) {
 TEST_F(LaunchTest, TheStartUpDialogIsDrawnInEveryLanguage) {
     for (const Language language : base::EnumValues<Language>()) {
         std::string text;
-        for (const char* key : {"STARTUP_FAILED", "STARTUP_FOLDER_IN_USE", "STARTUP_FOLDER_FULL",
-                                "STARTUP_FOLDER_READ_ONLY", "STARTUP_FOLDER_BLOCKED", "STARTUP_FOLDER"})
+        for (const char* key :
+             {"STARTUP_FAILED", "STARTUP_FOLDER_IN_USE", "STARTUP_FOLDER_FULL", "STARTUP_FOLDER_READ_ONLY",
+              "STARTUP_FOLDER_BLOCKED", "STARTUP_FOLDER_LINK", "STARTUP_FOLDER"})
             text += TrIn(language, key) + "\n\n";
         const std::optional<platform::DialogPicture> picture = DrawStartupError({text, TrIn(language, "OK")});
         ASSERT_TRUE(picture) << base::EnumName(language);
