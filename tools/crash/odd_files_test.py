@@ -69,6 +69,15 @@ def launch(play: Path, folder: Path, script: str):
                           capture_output=True, text=True, timeout=HUNG_AFTER)
 
 
+# The scripted player to the main menu: nothing when it got there, else why not.
+def to_menu(play: Path, folder: Path, when: str = "") -> str:
+    try:
+        done = launch(play, folder, TO_MENU)
+    except subprocess.TimeoutExpired:
+        return f"the launch{when} hung"
+    return "" if done.returncode == 0 else f"no main menu{when}: {done.stderr.strip()[-400:]}"
+
+
 def levels_won(folder: Path) -> int:
     (save,) = sorted((folder / "users").glob("*.db"))
     with closing(sqlite3.connect(f"file:{save}?mode=ro", uri=True)) as db:
@@ -157,12 +166,8 @@ def check_outcome(play: Path, game: Path | None, pristine: Path, folder: Path, n
         shutil.rmtree(path) if kind == "folder" else path.unlink()
         if kept is not None:
             path.write_bytes(kept)
-    try:
-        again = launch(play, folder, TO_MENU)
-    except subprocess.TimeoutExpired:
-        return "the launch after it hung"
-    if again.returncode != 0:
-        return f"no main menu afterwards: {again.stderr.strip()[-400:]}"
+    if why := to_menu(play, folder, " afterwards"):
+        return why
     if levels_won(folder) != levels_won(pristine) or (folder / "device-id").read_bytes() != device:
         return "another garden came back"
     return ""
@@ -173,12 +178,8 @@ def check_linked_folder(play: Path, pristine: Path, work: Path) -> str:
     real, linked = work / "moved", work / "linked"
     shutil.copytree(pristine, real, symlinks=True)
     linked.symlink_to(real, target_is_directory=True)
-    try:
-        done = launch(play, linked, TO_MENU)
-    except subprocess.TimeoutExpired:
-        return "the scripted player hung"
-    if done.returncode != 0:
-        return f"no main menu: {done.stderr.strip()[-400:]}"
+    if why := to_menu(play, linked):
+        return why
     if not linked.is_symlink() or levels_won(real) != levels_won(pristine):
         return "another garden came back"
     return ""
