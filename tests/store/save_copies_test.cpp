@@ -109,7 +109,7 @@ TEST_F(SaveCopiesTest, ADamagedOrLostSaveComesBackFromItsLastGoodCopyAndIsSetAsi
 }
 
 // A save damaged quietly while it is played (a table that the game does not read goes bad on the disk) is never copied
-// over its last good copy: when the save is lost after, its copy still brings the garden back.
+// over its last good copy: when its damage is found at the next opening, its copy still brings the garden back.
 TEST_F(SaveCopiesTest, ASaveDamagedWhileItIsPlayedLeavesItsLastGoodCopyAsItWas) {
     PlayAndCopy();
     OpenForUser(kSave);
@@ -122,10 +122,9 @@ TEST_F(SaveCopiesTest, ASaveDamagedWhileItIsPlayedLeavesItsLastGoodCopyAsItWas) 
     KeepGoodCopy();
     CloseForGood();
 
-    fs::remove(File());
-    OpenForUser(kSave, /*wasMade=*/true);
+    OpenForUser(kSave);
     const std::optional<SaveCopies::Recovery> recovery = SaveCopies::TakeRecovery();
-    ASSERT_TRUE(recovery);
+    ASSERT_TRUE(recovery) << "the damaged save is found at its opening";
     EXPECT_EQ(recovery->copyTakenAt, copiedAt);
     EXPECT_EQ(ReadSingleton<UserPropertyLocal>().value_or(UserPropertyLocal()).Flower, 777);
 }
