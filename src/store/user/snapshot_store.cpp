@@ -88,6 +88,7 @@ SqlConnection& RequireOpen() {
 void OpenForUser(const std::string& dbName, bool wasMade) {
     if (!IsOpen()) {
         WaitForTheClosing();
+        SaveCopies::FinishCopies();
         SetAppliedRewardGroupsHydrated(false);
         State() = {SaveCopies::OpenOrRecover(dbName, wasMade), dbName};
     } else if (dbName != OpenDbName()) {
@@ -112,6 +113,7 @@ void WipeUser(const std::string& dbName) {
     const fs::path mark = SaveCopies::NewGardenMarkPath(dbName);
     if (dbName == OpenDbName()) Close();
     WaitForTheClosing();
+    SaveCopies::CancelCopy(dbName);
     TryDeleteFile(path);
     for (const char* ending : kCompanionEndings) TryDeleteFile(path + ending);
     TryDeleteFile(copy);
@@ -125,6 +127,7 @@ bool RenameUser(const std::string& oldDbName, const std::string& newDbName) {
     const std::string to = SchemaBootstrap::UserDbPath(newDbName).string();
     if (oldDbName == OpenDbName()) Close();
     WaitForTheClosing();
+    SaveCopies::FinishCopies();  // a copy that took its name now would be left behind under the old one
     if (!TryMoveFile(from, to)) return false;
     for (const char* ending : kCompanionEndings) TryMoveFile(from + ending, to + ending);
     TryMoveFile(SaveCopies::CopyPath(oldDbName), SaveCopies::CopyPath(newDbName));
@@ -139,7 +142,9 @@ bool RenameUser(const std::string& oldDbName, const std::string& newDbName) {
 }
 
 bool KeepGoodCopy() {
-    return IsOpen() && SaveCopies::Keep(*Connection(), OpenDbName());
+    if (!IsOpen()) return false;
+    SaveCopies::Keep(OpenDbName());
+    return true;
 }
 
 bool AppliedRewardGroupsHydrated() {
