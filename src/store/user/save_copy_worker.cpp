@@ -51,7 +51,7 @@ void SaveCopyWorker::Ask(std::string dbName, Work work) {
 void SaveCopyWorker::Cancel(const std::string& dbName) {
     std::unique_lock lock(_mutex);
     std::erase_if(_waiting, [&](const Asked& asked) { return asked.dbName == dbName; });
-    if (_making != dbName) return;
+    if (_making.empty() || _making != dbName) return;
     _stop.Ask();
     _idle.wait(lock, [&] { return _making != dbName; });
 }

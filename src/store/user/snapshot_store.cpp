@@ -108,12 +108,13 @@ void Close() {
 void WipeUser(const std::string& dbName) {
     if (dbName.empty()) return;
     // Taken first: closing empties the name when the caller passed OpenDbName() itself.
+    const std::string name = dbName;
     const std::string path = SchemaBootstrap::UserDbPath(dbName).string();
     const fs::path copy = SaveCopies::CopyPath(dbName);
     const fs::path mark = SaveCopies::NewGardenMarkPath(dbName);
     if (dbName == OpenDbName()) Close();
     WaitForTheClosing();
-    SaveCopies::CancelCopy(dbName);
+    SaveCopies::CancelCopy(name);
     TryDeleteFile(path);
     for (const char* ending : kCompanionEndings) TryDeleteFile(path + ending);
     TryDeleteFile(copy);
