@@ -15,6 +15,7 @@
 #include "engine/scene/frame.h"
 #include "platform/device.h"
 #include "platform/disk_flush.h"
+#include "platform/own_file.h"
 #include "platform/store/durable_file.h"
 #include "store/schema/schema_bootstrap.h"
 #include "store/sql/sql_connection.h"
@@ -25,8 +26,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kCopyEnding = ".last-good";
-constexpr const char* kNewGardenEnding = ".new-garden";
 constexpr const char* kCompanionEndings[] = {"-wal", "-shm"};
 
 // A copy copies this many pages between its looks at whether it is still wanted.
@@ -113,7 +112,7 @@ std::unique_ptr<SqlConnection> BringBack(const std::string& dbName, fs::path set
         recovery.copyTakenAt = TakenAt(copy);
         MarkUnweighed(dbName, recovery.copyTakenAt);
         try {
-            platform::ReplaceFileDurably(file, base::ReadFile(copy).value());
+            platform::ReplaceFileDurably(file, platform::ReadOwnFile(copy, base::kContentFileLimit).value());
         } catch (const fs::filesystem_error& error) {
             FailOnDisk(error);
         }
@@ -179,7 +178,9 @@ CopyOutcome Make(const CopyToMake& asked, CopyStop& stop) {
     };
     const fs::path draft = asked.copy.string() + ".new";
     try {
-        SQLite::Database save(asked.save, SQLite::OPEN_READWRITE);  // never made here: a save that has gone stays so
+        // Never made here: a save that has gone stays gone.
+        const std::unique_ptr<SQLite::Database> opened = OpenDatabaseFile(asked.save, /*makeIfMissing=*/false);
+        SQLite::Database& save = *opened;
         const Watched watchingSave(stop, save.getHandle());
         save.exec("BEGIN;");
         if (SQLite::Statement check(save, "PRAGMA quick_check;");
@@ -189,7 +190,8 @@ CopyOutcome Make(const CopyToMake& asked, CopyStop& stop) {
         reached(CopyStage::Checked);
         RemoveDraft(draft);
         {
-            SQLite::Database target(draft, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+            const std::unique_ptr<SQLite::Database> made = OpenDatabaseFile(draft);
+            SQLite::Database& target = *made;
             const Watched watchingDraft(stop, target.getHandle());
             target.exec("PRAGMA synchronous = FULL;");  // on the disk once it commits
             for (Backup backup(target, save); backup.Step();) reached(CopyStage::Stepped);
@@ -243,7 +245,7 @@ const engine::FrameSystem kCopiesTold(engine::Phase::Input, [] { TellCopies(); }
 }  // namespace
 
 fs::path CopyPath(const std::string& dbName) {
-    return SchemaBootstrap::UserDbPath(dbName).string() + kCopyEnding;
+    return SchemaBootstrap::UserDbPath(dbName).string() + std::string(kCopyEnding);
 }
 
 std::unique_ptr<SqlConnection> OpenOrRecover(const std::string& dbName, bool wasMade) {
@@ -291,7 +293,7 @@ void OnCopyStage(std::function<void(CopyStage)> hook) {
 }
 
 fs::path NewGardenMarkPath(const std::string& dbName) {
-    return SchemaBootstrap::UserDbPath(dbName).string() + kNewGardenEnding;
+    return SchemaBootstrap::UserDbPath(dbName).string() + std::string(kNewGardenEnding);
 }
 
 bool AwaitsBackEndCopy(const std::string& dbName) {
@@ -300,7 +302,7 @@ bool AwaitsBackEndCopy(const std::string& dbName) {
 }
 
 std::optional<std::int64_t> AwaitedCopyTakenAt(const std::string& dbName) {
-    const std::optional<std::string> mark = base::ReadFile(NewGardenMarkPath(dbName));
+    const std::optional<std::string> mark = platform::ReadOwnFile(NewGardenMarkPath(dbName));
     return mark ? base::ParseInt64(*mark) : std::nullopt;
 }
 
