@@ -12,10 +12,10 @@
 #include "base/global.h"
 #include "base/log.h"
 #include "base/strings.h"
+#include "engine/files/own_file.h"
 #include "engine/scene/frame.h"
 #include "platform/device.h"
 #include "platform/disk_flush.h"
-#include "platform/own_file.h"
 #include "platform/store/durable_file.h"
 #include "store/schema/schema_bootstrap.h"
 #include "store/sql/sql_connection.h"
@@ -112,7 +112,7 @@ std::unique_ptr<SqlConnection> BringBack(const std::string& dbName, fs::path set
         recovery.copyTakenAt = TakenAt(copy);
         MarkUnweighed(dbName, recovery.copyTakenAt);
         try {
-            platform::ReplaceFileDurably(file, platform::ReadOwnFile(copy, base::kContentFileLimit).value());
+            platform::ReplaceFileDurably(file, engine::ReadOwnFile(copy, base::kContentFileLimit).value());
         } catch (const fs::filesystem_error& error) {
             FailOnDisk(error);
         }
@@ -302,7 +302,7 @@ bool AwaitsBackEndCopy(const std::string& dbName) {
 }
 
 std::optional<std::int64_t> AwaitedCopyTakenAt(const std::string& dbName) {
-    const std::optional<std::string> mark = platform::ReadOwnFile(NewGardenMarkPath(dbName));
+    const std::optional<std::string> mark = engine::ReadOwnFile(NewGardenMarkPath(dbName));
     return mark ? base::ParseInt64(*mark) : std::nullopt;
 }
 
