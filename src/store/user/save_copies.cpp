@@ -217,6 +217,10 @@ CopyOutcome Make(const CopyToMake& asked, CopyStop& stop) {
     }
 }
 
+void LogNotCopied(const std::string& dbName, const std::string& why) {
+    base::LogWarning("[SaveCopies] the save {} could not be copied, and its last good copy stays: {}", dbName, why);
+}
+
 // On the main thread: what became of the copies made since it last looked goes to the log. Answers whether the
 // last of them was made.
 bool TellCopies() {
@@ -232,9 +236,7 @@ bool TellCopies() {
             case CopyEnd::Stopped:
                 base::Log("[SaveCopies] the copy of {} was no longer wanted, and stopped", outcome.dbName);
                 break;
-            case CopyEnd::Failed:
-                base::LogWarning("[SaveCopies] the save {} could not be copied, and its last good copy stays: {}",
-                                 outcome.dbName, outcome.why);
+            case CopyEnd::Failed: LogNotCopied(outcome.dbName, outcome.why);
         }
     }
     return made;
@@ -270,12 +272,16 @@ std::unique_ptr<SqlConnection> OpenOrRecover(const std::string& dbName, bool was
 
 void Keep(const std::string& dbName) {
     TellCopies();
-    Worker().Ask(dbName, [copy = CopyToMake{.save = SchemaBootstrap::UserDbPath(dbName),
-                                            .copy = CopyPath(dbName),
-                                            .takenAt = base::UnixNowMs(),
-                                            .reached = base::Global<State>().copyStageHook}](CopyStop& stop) {
-        return Make(copy, stop);
-    });
+    try {
+        Worker().Ask(dbName, [copy = CopyToMake{.save = SchemaBootstrap::UserDbPath(dbName),
+                                                .copy = CopyPath(dbName),
+                                                .takenAt = base::UnixNowMs(),
+                                                .reached = base::Global<State>().copyStageHook}](CopyStop& stop) {
+            return Make(copy, stop);
+        });
+    } catch (const std::exception& error) {  // the copies' thread could not be started
+        LogNotCopied(dbName, error.what());
+    }
 }
 
 bool FinishCopies() {
