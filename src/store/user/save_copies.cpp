@@ -23,6 +23,7 @@ namespace fs = std::filesystem;
 
 constexpr const char* kCopyEnding = ".last-good";
 constexpr const char* kNewGardenEnding = ".new-garden";
+constexpr std::string_view kUndatedMark = "undated";  // in the mark, for a copy whose date says nothing
 constexpr const char* kCompanionEndings[] = {"-wal", "-shm"};
 
 struct State {
@@ -37,6 +38,16 @@ void Stamp(const fs::path& copy, std::int64_t unixMs) {
 std::int64_t TakenAt(const fs::path& copy) {
     const auto time = fs::file_time_type::clock::to_sys(fs::last_write_time(copy));
     return std::chrono::floor<std::chrono::milliseconds>(time).time_since_epoch().count();
+}
+
+// A copy taken while the clock was ahead is dated in what is still the future once the clock is put right: it was
+// taken at some time before now, which is all that the player is told, and its date weighs nothing.
+void DateBroughtBackCopy(const fs::path& copy, Recovery& recovery) {
+    const std::int64_t takenAt = TakenAt(copy), now = base::UnixNowMs();
+    recovery.copyUndated = takenAt > now;
+    recovery.copyTakenAt = std::min(takenAt, now);
+    if (recovery.copyUndated)
+        base::LogWarning("[SaveCopies] the last good copy {} is dated ahead of the clock", copy.filename().string());
 }
 
 // A copy that is damaged too is as good as none.
@@ -83,10 +94,13 @@ bool AnyCompanion(const fs::path& file) {
 }
 
 // Written first, so that the garden put in place next never goes to the back end unweighed.
-void MarkUnweighed(const std::string& dbName, std::optional<std::int64_t> copyTakenAt) {
+void MarkUnweighed(const std::string& dbName, const Recovery& recovery) {
     if (AwaitsBackEndCopy(dbName)) return;
+    const std::string mark = !recovery.copyTakenAt  ? ""
+                             : recovery.copyUndated ? std::string(kUndatedMark)
+                                                    : std::to_string(*recovery.copyTakenAt);
     try {
-        platform::ReplaceFileDurably(NewGardenMarkPath(dbName), copyTakenAt ? std::to_string(*copyTakenAt) : "");
+        platform::ReplaceFileDurably(NewGardenMarkPath(dbName), mark);
     } catch (const fs::filesystem_error& error) {
         FailOnDisk(error);
     }
@@ -98,8 +112,8 @@ std::unique_ptr<SqlConnection> BringBack(const std::string& dbName, fs::path set
     const fs::path copy = CopyPath(dbName);
     Recovery recovery{.setAsideAs = std::move(setAsideAs)};
     if (IsGoodCopy(copy)) {
-        recovery.copyTakenAt = TakenAt(copy);
-        MarkUnweighed(dbName, recovery.copyTakenAt);
+        DateBroughtBackCopy(copy, recovery);
+        MarkUnweighed(dbName, recovery);
         try {
             platform::ReplaceFileDurably(file, base::ReadFile(copy).value());
         } catch (const fs::filesystem_error& error) {
@@ -108,7 +122,7 @@ std::unique_ptr<SqlConnection> BringBack(const std::string& dbName, fs::path set
         base::LogWarning("[SaveCopies] the save {} came back from its last good copy", dbName);
     } else {
         base::LogWarning("[SaveCopies] the save {} has no good copy: a new garden begins", dbName);
-        MarkUnweighed(dbName, std::nullopt);
+        MarkUnweighed(dbName, recovery);
     }
     auto connection = SchemaBootstrap::OpenUserDb(dbName);
     base::Global<State>().recovery = std::move(recovery);
@@ -187,6 +201,10 @@ bool AwaitsBackEndCopy(const std::string& dbName) {
 std::optional<std::int64_t> AwaitedCopyTakenAt(const std::string& dbName) {
     const std::optional<std::string> mark = base::ReadFile(NewGardenMarkPath(dbName));
     return mark ? base::ParseInt64(*mark) : std::nullopt;
+}
+
+bool AwaitedCopyIsUndated(const std::string& dbName) {
+    return base::ReadFile(NewGardenMarkPath(dbName)) == kUndatedMark;
 }
 
 void BackEndCopySeen(const std::string& dbName) {
