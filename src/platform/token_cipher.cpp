@@ -13,6 +13,7 @@
 #include "base/files.h"
 #include "platform/digest.h"
 #include "platform/disk_flush.h"
+#include "platform/own_file.h"
 
 namespace platform {
 namespace {
@@ -34,7 +35,7 @@ std::string RandomBytes(int count) {
 }
 
 std::optional<std::string> ReadKey(const std::filesystem::path& keyFile) {
-    std::optional<std::string> key = base::ReadFile(keyFile, base::kRecordFileLimit);
+    std::optional<std::string> key = ReadOwnFile(keyFile);
     if (key && key->size() != kKeyBytes) key.reset();
     return key;
 }

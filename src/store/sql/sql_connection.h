@@ -85,9 +85,14 @@ struct SqlResult {
     bool operator==(const SqlResult&) const = default;
 };
 
+// Opens a database file as SqlConnection does, for work on the database's own handle (the target of a backup). Throws
+// the database's own exception.
+std::unique_ptr<SQLite::Database> OpenDatabaseFile(const std::filesystem::path& file);
+
 class SqlConnection {
 public:
-    // Opens the file for reading and writing, creating it when it is missing.
+    // Opens the file for reading and writing, creating it when it is missing. A link at its name is refused (a
+    // StoreError), as is one at a journal's, where the folders that lead to it may be links.
     explicit SqlConnection(const std::filesystem::path& file);
     ~SqlConnection();
 
