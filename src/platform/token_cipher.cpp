@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "base/files.h"
+#include "engine/files/own_file.h"
 #include "platform/digest.h"
 #include "platform/disk_flush.h"
-#include "platform/own_file.h"
 
 namespace platform {
 namespace {
@@ -35,7 +35,7 @@ std::string RandomBytes(int count) {
 }
 
 std::optional<std::string> ReadKey(const std::filesystem::path& keyFile) {
-    std::optional<std::string> key = ReadOwnFile(keyFile);
+    std::optional<std::string> key = engine::ReadOwnFile(keyFile);
     if (key && key->size() != kKeyBytes) key.reset();
     return key;
 }

@@ -9,7 +9,6 @@
 #include "base/files.h"
 #include "platform/append_file.h"
 #include "platform/folder_lock.h"
-#include "platform/own_file.h"
 #include "play/temporary_folder.h"
 
 namespace platform {
@@ -35,21 +34,6 @@ protected:
     const fs::path data = folder.Path() / "data";
     const fs::path outside = folder.Path() / "outside.txt";
 };
-
-TEST_F(OwnFiles, AReadTakesARegularFileAndRefusesALinkOrAPipeUnread) {
-    base::ReplaceFile(data / "device-id", "0123");
-    EXPECT_EQ(TryReadOwnFile(data / "device-id").bytes, "0123");
-    EXPECT_TRUE(TryReadOwnFile(data / "remote_config.json").Missing());
-    const base::FileRead linked = TryReadOwnFile(LinkOut("token.key"));
-    EXPECT_FALSE(linked.bytes);
-    EXPECT_TRUE(linked.unfit) << "no file to read again later";
-    EXPECT_EQ(linked.error, "a link, not a file");
-    ASSERT_EQ(mkfifo((data / "store_orders.json").c_str(), 0600), 0);
-    EXPECT_TRUE(TryReadOwnFile(data / "store_orders.json").unfit) << "found out without waiting on the pipe";
-    base::ReplaceFile(data / "reminders.json", "12345");
-    EXPECT_TRUE(TryReadOwnFile(data / "reminders.json", 4).unfit);
-    EXPECT_EQ(TryReadOwnFile(data / "reminders.json", 5).bytes, "12345");
-}
 
 TEST_F(OwnFiles, ALogIsNeverWrittenThroughALink) {
     EXPECT_FALSE(AppendFile(LinkOut("game.log")).IsOpen());

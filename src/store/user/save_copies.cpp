@@ -10,9 +10,9 @@
 #include "base/global.h"
 #include "base/log.h"
 #include "base/strings.h"
+#include "engine/files/own_file.h"
 #include "platform/device.h"
 #include "platform/disk_flush.h"
-#include "platform/own_file.h"
 #include "platform/store/durable_file.h"
 #include "store/schema/schema_bootstrap.h"
 #include "store/sql/sql_connection.h"
@@ -114,7 +114,7 @@ std::unique_ptr<SqlConnection> BringBack(const std::string& dbName, fs::path set
         DateBroughtBackCopy(copy, recovery);
         MarkUnweighed(dbName, recovery);
         try {
-            platform::ReplaceFileDurably(file, platform::ReadOwnFile(copy, base::kContentFileLimit).value());
+            platform::ReplaceFileDurably(file, engine::ReadOwnFile(copy, base::kContentFileLimit).value());
         } catch (const fs::filesystem_error& error) {
             FailOnDisk(error);
         }
@@ -198,12 +198,12 @@ bool AwaitsBackEndCopy(const std::string& dbName) {
 }
 
 std::optional<std::int64_t> AwaitedCopyTakenAt(const std::string& dbName) {
-    const std::optional<std::string> mark = platform::ReadOwnFile(NewGardenMarkPath(dbName));
+    const std::optional<std::string> mark = engine::ReadOwnFile(NewGardenMarkPath(dbName));
     return mark ? base::ParseInt64(*mark) : std::nullopt;
 }
 
 bool AwaitedCopyIsUndated(const std::string& dbName) {
-    return platform::ReadOwnFile(NewGardenMarkPath(dbName)) == kUndatedMark;
+    return engine::ReadOwnFile(NewGardenMarkPath(dbName)) == kUndatedMark;
 }
 
 void BackEndCopySeen(const std::string& dbName) {

@@ -1,4 +1,4 @@
-#include "platform/own_file.h"
+#include "engine/files/own_file.h"
 
 #include <fcntl.h>
 #include <fmt/format.h>
@@ -10,7 +10,7 @@
 
 #include "base/log.h"
 
-namespace platform {
+namespace engine {
 namespace {
 
 // Closes the file however the read ends.
@@ -54,4 +54,4 @@ std::optional<std::string> ReadOwnFile(const std::filesystem::path& path, std::u
     return std::move(read.bytes);
 }
 
-}  // namespace platform
+}  // namespace engine

@@ -8,7 +8,7 @@
 
 #include "base/files.h"
 
-namespace platform {
+namespace engine {
 
 // As base::TryReadFile, but a link is refused unread ("a link, not a file", unfit) instead of followed, and a pipe is
 // found out without waiting on it.
@@ -17,4 +17,4 @@ base::FileRead TryReadOwnFile(const std::filesystem::path& path, std::uintmax_t 
 std::optional<std::string> ReadOwnFile(const std::filesystem::path& path,
                                        std::uintmax_t limit = base::kRecordFileLimit);
 
-}  // namespace platform
+}  // namespace engine
