@@ -67,14 +67,26 @@ std::unique_ptr<SqlConnection> OpenOrMake(const std::filesystem::path& file, voi
     return OpenMade(file, migrate);
 }
 
-std::filesystem::path FreeAsideName(const std::filesystem::path& file) {
+std::filesystem::path FreeAsideName(const std::filesystem::path& file, std::string_view why) {
     for (int number = 1;; ++number) {
-        const std::filesystem::path name = fmt::format("{}.damaged-{}", file.string(), number);
+        const std::filesystem::path name = fmt::format("{}.{}-{}", file.string(), why, number);
         if (!std::filesystem::exists(name)) return name;
     }
 }
 
 }  // namespace
+
+}  // namespace game::SchemaBootstrap
+
+namespace game {
+
+MadeByNewerVersion::MadeByNewerVersion(std::filesystem::path file)
+    : StoreError(fmt::format("'{}' was made by a newer version of the game, and is left as it is", file.string())),
+      file(std::move(file)) {}
+
+}  // namespace game
+
+namespace game::SchemaBootstrap {
 
 std::filesystem::path DraftPath(const std::filesystem::path& file) {
     return file.string() + ".new";
@@ -121,9 +133,9 @@ std::unique_ptr<SqlConnection> OpenUserDb(const std::string& dbName) {
     return OpenOrMake(UserDbPath(dbName), SchemaMigrations::RunPerUser, {});
 }
 
-std::filesystem::path SetAside(const std::filesystem::path& file) {
+std::filesystem::path SetAside(const std::filesystem::path& file, std::string_view why) {
     try {
-        const std::filesystem::path aside = FreeAsideName(file);
+        const std::filesystem::path aside = FreeAsideName(file, why);
         for (const char* ending : {"-wal", "-shm", ""}) {
             if (std::filesystem::exists(file.string() + ending))
                 std::filesystem::rename(file.string() + ending, aside.string() + ending);
@@ -143,6 +155,19 @@ bool IsWhole(SqlConnection& connection) {
         if (error.trouble) throw;
         return false;
     }
+}
+
+// A released step never changes, so a database whose first step is not this kind's own first step is another kind.
+Layout LayoutOf(SqlConnection& connection, std::span<const Migration> registry) {
+    if (connection.Scalar("SELECT 1 FROM sqlite_master WHERE type = 'table';").IsNull()) return Layout::Empty;
+    const bool hasSteps =
+        !connection.Scalar("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'schema_migrations';").IsNull();
+    if (!hasSteps || registry.empty()) return Layout::Foreign;
+    const SqlValue first =
+        connection.Scalar("SELECT description FROM schema_migrations WHERE version = ?;", {registry.front().Version});
+    if (first.AsText() != registry.front().Description) return Layout::Foreign;
+    const int stored = connection.Scalar("SELECT COALESCE(MAX(version), 0) FROM schema_migrations;").AsInt();
+    return stored > SchemaMigrations::MaxVersion(registry) ? Layout::Newer : Layout::Ours;
 }
 
 void ApplyPragmas(SqlConnection& connection) {

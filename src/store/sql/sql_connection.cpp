@@ -97,9 +97,10 @@ std::string Placeholders(size_t count) {
     return base::Join(std::vector<std::string>(count, "?"), ",");
 }
 
-SqlConnection::SqlConnection(const std::filesystem::path& file) {
+SqlConnection::SqlConnection(const std::filesystem::path& file, Access access) {
+    const int flags = access == Access::ReadOnly ? SQLite::OPEN_READONLY : SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE;
     try {
-        _database = std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        _database = std::make_unique<SQLite::Database>(file.string(), flags);
     } catch (const SQLite::Exception& error) {
         Fail(file.string(), error);
     }

@@ -87,8 +87,11 @@ struct SqlResult {
 
 class SqlConnection {
 public:
-    // Opens the file for reading and writing, creating it when it is missing.
-    explicit SqlConnection(const std::filesystem::path& file);
+    enum class Access { ReadWrite, ReadOnly };
+
+    // Opens the file for reading and writing, creating it when it is missing; or only reads one that is there, writing
+    // nothing to it.
+    explicit SqlConnection(const std::filesystem::path& file, Access access = Access::ReadWrite);
     ~SqlConnection();
 
     // Runs one statement and answers how many rows it inserted, changed or deleted.

@@ -3,7 +3,10 @@
 #include <sqlite3.h>
 
 #include <SQLiteCpp/Database.h>
+#include <atomic>
+#include <cerrno>
 #include <chrono>
+#include <cstdio>
 
 #include "base/calendar.h"
 #include "base/files.h"
@@ -13,6 +16,7 @@
 #include "platform/device.h"
 #include "platform/disk_flush.h"
 #include "platform/store/durable_file.h"
+#include "store/schema/migration.h"
 #include "store/schema/schema_bootstrap.h"
 #include "store/sql/sql_connection.h"
 
@@ -24,9 +28,22 @@ namespace fs = std::filesystem;
 constexpr const char* kCopyEnding = ".last-good";
 constexpr const char* kNewGardenEnding = ".new-garden";
 constexpr const char* kCompanionEndings[] = {"-wal", "-shm"};
+constexpr const char* kNoCopyEnding = "set-aside";  // what stood at the copy's name and was none
+
+using SchemaBootstrap::Layout;
 
 struct State {
     std::optional<Recovery> recovery;  // since the player was last told
+};
+
+std::atomic<ReadFault> readFault = nullptr;
+
+// What stands at the copy's name, for a save that needs it.
+enum class Copy {
+    None,
+    Good,
+    Damaged,   // as good as none; the next copy is made over it
+    NoGarden,  // another kind of database, or one with no tables at all: no copy
 };
 
 // The copy keeps the time it was taken as its file's, on the game's clock, which the player's is.
@@ -39,29 +56,72 @@ std::int64_t TakenAt(const fs::path& copy) {
     return std::chrono::floor<std::chrono::milliseconds>(time).time_since_epoch().count();
 }
 
-// A copy that is damaged too is as good as none.
-bool IsGoodCopy(const fs::path& copy) {
+// The system's error that opening the file to read meets; 0 for none. Asked before the database opens it, which would
+// take a refusal for the folder's.
+int ReadError(const fs::path& file) {
+    if (const ReadFault fault = readFault; fault) {
+        if (const int why = fault(file); why != 0) return why;
+    }
+    errno = 0;
+    std::FILE* opened = std::fopen(file.c_str(), "rb");
+    if (!opened) return errno != 0 ? errno : EIO;
+    std::fclose(opened);
+    return 0;
+}
+
+Layout LayoutOfSave(SqlConnection& connection) {
+    return SchemaBootstrap::LayoutOf(connection, MigrationRegistry::PerUser());
+}
+
+// Looked at without writing to it. One that cannot be read, or that a newer version laid out, stops the recovery
+// before anything is moved: the garden may be there.
+Copy LookAtCopy(const fs::path& copy) {
     std::error_code unknown;
-    if (!fs::is_regular_file(copy, unknown) || fs::file_size(copy, unknown) == 0) return false;
+    const fs::file_status status = fs::status(copy, unknown);
+    if (!fs::exists(status)) return Copy::None;
+    if (const int why = ReadError(copy); why != 0) throw CopyUnreadable(copy, {why, std::generic_category()});
+    if (!fs::is_regular_file(status) || fs::file_size(copy, unknown) == 0) return Copy::Damaged;
     try {
-        SqlConnection connection(copy);
-        return SchemaBootstrap::IsWhole(connection);
+        SqlConnection connection(copy, SqlConnection::Access::ReadOnly);
+        switch (LayoutOfSave(connection)) {
+            case Layout::Newer: throw MadeByNewerVersion(copy);
+            case Layout::Foreign:
+            case Layout::Empty: return Copy::NoGarden;
+            case Layout::Ours: break;
+        }
+        return SchemaBootstrap::IsWhole(connection) ? Copy::Good : Copy::Damaged;
+    } catch (const MadeByNewerVersion&) {
+        throw;
     } catch (const StoreError& error) {
         base::LogWarning("[SaveCopies] the last good copy {} cannot be read: {}", copy.filename().string(),
                          error.what());
-        return false;
+        return Copy::Damaged;
     }
 }
 
 // Only a save that passes its check is used, checked before its layout is brought up to date, which would write to it:
-// a damaged one is set aside as it is.
+// a damaged one, or another kind of database, is set aside as it is. One that a newer version laid out is left as it
+// is, for that version to open.
 std::unique_ptr<SqlConnection> OpenIfWhole(const std::string& dbName) {
+    const fs::path file = SchemaBootstrap::UserDbPath(dbName);
     try {
-        if (SqlConnection check(SchemaBootstrap::UserDbPath(dbName)); !SchemaBootstrap::IsWhole(check)) {
-            base::LogError("[SaveCopies] the save {} fails its check", dbName);
-            return nullptr;
+        {
+            SqlConnection check(file, SqlConnection::Access::ReadOnly);
+            // One with no tables yet was cut short as an older build made it, and has lost nothing.
+            if (const Layout layout = LayoutOfSave(check); layout == Layout::Newer) {
+                throw MadeByNewerVersion(file);
+            } else if (layout == Layout::Foreign) {
+                base::LogError("[SaveCopies] the save {} is no save of this game", dbName);
+                return nullptr;
+            }
+            if (!SchemaBootstrap::IsWhole(check)) {
+                base::LogError("[SaveCopies] the save {} fails its check", dbName);
+                return nullptr;
+            }
         }
         return SchemaBootstrap::OpenUserDb(dbName);
+    } catch (const MadeByNewerVersion&) {
+        throw;
     } catch (const StoreError& error) {
         if (error.trouble) throw;
         base::LogError("[SaveCopies] {}", error.what());
@@ -92,12 +152,18 @@ void MarkUnweighed(const std::string& dbName, std::optional<std::int64_t> copyTa
     }
 }
 
-// The damaged save has gone aside: its copy takes its place, durably, or a new garden begins.
-std::unique_ptr<SqlConnection> BringBack(const std::string& dbName, fs::path setAsideAs) {
+// The damaged save has gone aside: its copy takes its place, durably, or a new garden begins. What held no garden at
+// the copy's name goes aside under a name of its own, kept as it is, so that the new garden has copies of its own.
+std::unique_ptr<SqlConnection> BringBack(const std::string& dbName, fs::path setAsideAs, Copy found) {
     const fs::path file = SchemaBootstrap::UserDbPath(dbName);
     const fs::path copy = CopyPath(dbName);
     Recovery recovery{.setAsideAs = std::move(setAsideAs)};
-    if (IsGoodCopy(copy)) {
+    if (found == Copy::NoGarden) {
+        recovery.copySetAsideAs = SchemaBootstrap::SetAside(copy, kNoCopyEnding);
+        base::LogWarning("[SaveCopies] the last good copy of {} held no garden, and was set aside as {}", dbName,
+                         recovery.copySetAsideAs.filename().string());
+    }
+    if (found == Copy::Good) {
         recovery.copyTakenAt = TakenAt(copy);
         MarkUnweighed(dbName, recovery.copyTakenAt);
         try {
@@ -125,26 +191,57 @@ std::unique_ptr<SqlConnection> OpenOrRecover(const std::string& dbName, bool was
     const fs::path file = SchemaBootstrap::UserDbPath(dbName);
     std::error_code unknown;
     const fs::file_status status = fs::status(file, unknown);
-    fs::path setAsideAs;
+    bool damaged = false;
     if (std::error_code missing; fs::is_regular_file(status) && fs::file_size(file, missing) > 0 && !missing) {
         if (auto connection = OpenIfWhole(dbName)) return connection;
-        setAsideAs = SchemaBootstrap::SetAside(file);
+        damaged = true;
     } else if (fs::exists(status)) {
-        setAsideAs = SchemaBootstrap::SetAside(file);
+        damaged = true;
     } else if ((!wasMade || WasCutShortBeingMade(dbName)) && !fs::exists(CopyPath(dbName))) {
         return SchemaBootstrap::OpenUserDb(dbName);  // a new save
-    } else if (AnyCompanion(file)) {
-        setAsideAs = SchemaBootstrap::SetAside(file);  // a journal without its save would be read into the copy
+    } else {
+        damaged = AnyCompanion(file);  // a journal without its save would be read into the copy
     }
+    const Copy found = LookAtCopy(CopyPath(dbName));
+    const fs::path setAsideAs = damaged ? SchemaBootstrap::SetAside(file) : fs::path();
     base::LogError("[SaveCopies] the save {} was {}", dbName,
                    setAsideAs.empty() ? "missing" : "damaged, and was set aside as " + setAsideAs.filename().string());
-    return BringBack(dbName, std::move(setAsideAs));
+    return BringBack(dbName, setAsideAs, found);
 }
+
+namespace {
+
+// A copy that cannot be read is never written over: it may be all that is left of a garden. One that holds no copy of
+// this version's (another database, one that a newer version laid out) goes aside under a name of its own first; a
+// damaged one of its own is as good as none.
+bool MayWriteTheCopy(const fs::path& copy) {
+    std::error_code unknown;
+    if (!fs::is_regular_file(copy, unknown)) return true;
+    if (const int why = ReadError(copy); why != 0) {
+        base::LogWarning("[SaveCopies] the last good copy {} cannot be read, and is not written over: {}",
+                         copy.filename().string(), std::generic_category().message(why));
+        return false;
+    }
+    try {
+        SqlConnection connection(copy, SqlConnection::Access::ReadOnly);
+        if (const Layout layout = LayoutOfSave(connection); layout == Layout::Ours || layout == Layout::Empty)
+            return true;
+    } catch (const StoreError&) {
+        return true;
+    }
+    const fs::path aside = SchemaBootstrap::SetAside(copy, kNoCopyEnding);
+    base::LogWarning("[SaveCopies] {} was no copy of this version's, and was set aside as {}", copy.filename().string(),
+                     aside.filename().string());
+    return true;
+}
+
+}  // namespace
 
 bool Keep(SqlConnection& save, const std::string& dbName) {
     const fs::path copy = CopyPath(dbName);
     const fs::path draft = copy.string() + ".new";
     try {
+        if (!MayWriteTheCopy(copy)) return false;
         if (!SchemaBootstrap::IsWhole(save)) {
             base::LogError("[SaveCopies] the save {} fails its check: its last good copy stays as it is", dbName);
             return false;
@@ -173,6 +270,16 @@ bool Keep(SqlConnection& save, const std::string& dbName) {
         fs::remove(draft, ignored);
         return false;
     }
+}
+
+CopyUnreadable::CopyUnreadable(fs::path copy, std::error_code why)
+    : StoreError(fmt::format("the last good copy '{}' cannot be read, and is left as it is: {}", copy.string(),
+                             why.message())),
+      copy(std::move(copy)),
+      why(why) {}
+
+void SetReadFault(ReadFault fault) {
+    readFault = fault;
 }
 
 fs::path NewGardenMarkPath(const std::string& dbName) {
