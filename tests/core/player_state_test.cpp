@@ -83,6 +83,79 @@ TEST_F(PlayerStateTest, AnEnergyTimeFromTheBackEndCountsDownNoMoreThanOneRefill)
     EXPECT_LE(BrekCoolDownManager::Instance()->NextTimeEnergy(), 30 * 60'000);
 }
 
+// However a garden short of energy comes to have no time for its next refill, one is set at a refill from now and kept
+// in the save, the count-down shows it, and a refill later a point has come.
+class NoRefillTimeTest : public support::SessionTest {
+protected:
+    static void StoreEnergy(int energy, std::optional<std::int64_t> next) {
+        SnapshotStore::MutateProperty([&](UserPropertyLocal& row) {
+            row.Energy = energy;
+            row.NextEnergyTime = next;
+        });
+    }
+    static std::string CountDown() { return BrekCoolDownManager::Instance()->CountDownText(); }
+    std::int64_t NowMs() const { return base::ToUnixMs(now); }
+    void Relaunch() {
+        Restart();
+        UntilMainMenu();
+    }
+};
+
+TEST_F(NoRefillTimeTest, AGardenShortOfEnergyAlwaysHasItsNextRefillCounting) {
+    constexpr std::int64_t kRefillMs = 30 * 60'000;
+    support::TestBackend& backend = SignInWithGoogle();
+    const struct {
+        const char* how;
+        std::function<void()> meet;  // ends on the main menu
+        int energy;
+    } ways[] = {
+        {"a save without a time",
+         [&] {
+             StoreEnergy(3, std::nullopt);
+             Relaunch();
+         },
+         3},
+        {"a save whose time is zero",
+         [&] {
+             StoreEnergy(3, 0);
+             Relaunch();
+         },
+         3},
+        {"a launch two hours after such a save",
+         [&] {
+             StoreEnergy(3, std::nullopt);
+             Quit();
+             AdvanceClock(2 * 3600);
+             UntilMainMenu();
+         },
+         3},
+        {"the back end's copy",
+         [&] {
+             backend.AnswerJson("/brek/login/v2", R"({"token": "session-token-1", "userCode": "USER0001",
+                 "snapshot": {"currentVersion": 9, "lastUpdateByDeviceId": "tablet",
+                              "snapshotJson": {"userProperty": {"energy": 5}}}})");
+             Relaunch();
+         },
+         5},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.how);
+        way.meet();
+        Wait(2);
+        const auto user = BrekDataManager::Instance()->GetUserData();
+        EXPECT_EQ(user->Energy(), way.energy);
+        EXPECT_TRUE(CountDown().starts_with("29:5")) << CountDown();
+        const auto next = SnapshotStore::ReadSingleton<UserPropertyLocal>()->NextEnergyTime;
+        const std::int64_t inMs = next.value_or(0) - NowMs();
+        EXPECT_TRUE(next && inMs > kRefillMs - 3000 && inMs <= kRefillMs) << "the save's time is in " << inMs << " ms";
+
+        AdvanceClock(30 * 60);
+        Wait(2);
+        EXPECT_EQ(user->Energy(), way.energy + 1);
+        EXPECT_TRUE(CountDown().starts_with("29:5")) << CountDown();
+    }
+}
+
 TEST_F(PlayerStateTest, ABrokenTableCostsOnlyItsOwnSection) {
     StartOnStage();
     BrekDataManager& player = SignIn();
@@ -188,6 +261,24 @@ TEST_F(OnlineEnergyTest, TheBackEndIsAskedWhenThePointIsDue) {
     Until("\"Out of pollen\"");
     Wait(5);
     EXPECT_EQ(backend.Received("/brek/home/reload-property").size(), 2u);
+}
+
+// The back end keeps the time; when its balances hold none below the cap, the count shows one refill, and then the
+// back end is asked.
+TEST_F(OnlineEnergyTest, EnergyBelowItsCapWithoutATimeCountsOneRefillAndThenAsks) {
+    support::TestBackend& backend = SignInAsGuest("online");
+    backend.Answer("/brek/home/reload-property", {{.body = R"({"energy": 4})"}});
+    BrekDataManager& player = *BrekDataManager::Instance();
+    player.UpdateProperty(UserProperty{.energy = 3});
+    Wait(2);
+    EXPECT_TRUE(BrekCoolDownManager::Instance()->CountDownText().starts_with("29:5"));
+    AdvanceClock(29 * 60);
+    Wait(2);
+    EXPECT_TRUE(backend.Received("/brek/home/reload-property").empty());
+    AdvanceClock(60);
+    Wait(2);
+    EXPECT_EQ(backend.Received("/brek/home/reload-property").size(), 1u);
+    EXPECT_EQ(player.GetUserData()->Energy(), 4);
 }
 
 }  // namespace

@@ -181,6 +181,21 @@ TEST_F(EconomyTest, EnergySpentWhileTheClockRanAheadComesBackOnceItIsPutRight) {
     EXPECT_EQ(std::pair(Property().Energy, Property().NextEnergyTime.has_value()), std::pair(std::int64_t{10}, false));
 }
 
+// A save below the cap with no time for its next refill, or one at or before 1970, starts one refill from now: counting
+// from 1970 would fill the energy at once.
+TEST_F(EconomyTest, EnergyWithoutARefillTimeStartsOneFromNow) {
+    Given({.energy = 4});
+    for (const std::optional<std::int64_t> stored :
+         {std::optional<std::int64_t>(), std::optional<std::int64_t>(0), std::optional<std::int64_t>(-60'000)}) {
+        SCOPED_TRACE(stored.value_or(42));
+        SnapshotStore::MutateProperty([&](UserPropertyLocal& row) { row.NextEnergyTime = stored; });
+        Act(EnergyService::RecoverIfDue);
+        EXPECT_EQ(std::pair(Property().Energy, Property().NextEnergyTime),
+                  std::pair(std::int64_t{4}, std::optional(base::ToUnixMs(now + 30min))));
+        EXPECT_EQ(User().NextEnergyTime(), base::IsoText(now + 30min));
+    }
+}
+
 TEST_F(EconomyTest, APowerupsLadderOpensRungByRungAndSupportMakesUsesCheaper) {
     using PowerupService::TryUpgradeSkillTree;
     Given({.level = 6, .flower = 100, .nectar = 1000});

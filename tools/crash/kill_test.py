@@ -50,7 +50,11 @@ from pathlib import Path
 
 STEPS = Path(__file__).resolve().parents[2] / "tests" / "journeys" / "steps"
 START = datetime.datetime(2026, 6, 10, 0, 10, tzinfo=datetime.timezone.utc)
-MINUTES_PER_ROUND = 4  # so that 200 rounds stay within a day, and no daily reward falls due on the way
+# Every round plays within the day that START begins, so that no daily reward falls due on the way and covers what a
+# round taps: four minutes apart, or closer when there are too many rounds for that. The last round's battle and
+# relaunch still end before midnight.
+LAST_ROUND = START.replace(hour=23, minute=20)
+MINUTES_PER_ROUND = 4
 
 GIVEN = "given level=2 energy=900 genes=90000 flower=5000 nectar=5000 away=0\n"
 TO_MENU = """until MainMenu 60
@@ -556,6 +560,11 @@ def play_round(game: Game, save: Path, kind: str, now: datetime.datetime, chance
     raise Broken(f"killed {moment}, the save holds a part of {kind}:\n{differences}")
 
 
+def round_time(round_number: int, rounds: int) -> datetime.datetime:
+    apart = min(datetime.timedelta(minutes=MINUTES_PER_ROUND), (LAST_ROUND - START) / rounds)
+    return START + apart * (round_number + 1)
+
+
 def main():
     arguments = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     arguments.add_argument("--play", type=Path, default=Path("build/release/verdimere-play"))
@@ -585,7 +594,7 @@ def main():
         for round_number in range(options.rounds):
             kind = options.actions[round_number % len(options.actions)]
             at_a_write = round_number // len(options.actions) % 2 == 0
-            now = START + datetime.timedelta(minutes=MINUTES_PER_ROUND * (round_number + 1))
+            now = round_time(round_number, options.rounds)
             save = saves[FIRST_LAUNCH[kind]]
             try:
                 ends[kind, at_a_write, play_round(game, save, kind, now, chance, at_a_write)] += 1

@@ -71,20 +71,35 @@ void BrekCoolDownManager::SetupNextTimeEnergy() {
 }
 
 engine::Routine BrekCoolDownManager::AwaitNextEnergyTime() {
-    co_await engine::Until([this] { return IsValidEnergyTime(); });
-    const auto next = base::ParseTime(BrekDataManager::Instance()->GetUserData()->NextEnergyTime());
-    if (!next) co_return;
-    _nextTimeEnergy = base::ToUnixMs(*next);
-    // A time more than one refill away was set while the clock ran ahead: the count shows no more than one refill,
-    // and where the device keeps the energy it starts the refill again from now.
+    co_await engine::Until([this] { return IsValidEnergyTime() || IsShortOfEnergy(); });
+    const std::int64_t latest = base::UnixNowMs() + RefillMs();
+    const std::optional<std::int64_t> next = ReadNextEnergyTime();
+    if (!next && !IsShortOfEnergy()) co_return;
+    // A garden short of energy always has its next refill counting. With no time, or a time more than one refill away
+    // (set while the clock ran ahead), the count starts at one refill from now, and where the device keeps the energy
+    // it sets that time in the save; online the back end is asked again when the count ends.
     // Once for each such time: a catch-up that could not set it right would otherwise start it again at once.
-    if (const std::int64_t latest = base::UnixNowMs() + RefillMs(); _nextTimeEnergy > latest) {
+    if (!next || *next > latest) {
         _nextTimeEnergy = latest;
         if (!std::exchange(_settingTheTimeRight, true)) After(0, [this] { CatchUpEnergy(); });
     } else {
+        _nextTimeEnergy = *next;
         _settingTheTimeRight = false;
     }
     _tick = Repeat(kTickSeconds, kTickSeconds, [this] { CalcNextTimeEnergy(); }, engine::Clock::Real);
+}
+
+// None when the text is empty or unreadable, or names no time after 1970.
+std::optional<std::int64_t> BrekCoolDownManager::ReadNextEnergyTime() const {
+    const auto next = base::ParseTime(BrekDataManager::Instance()->GetUserData()->NextEnergyTime());
+    if (!next || base::ToUnixMs(*next) <= 0) return std::nullopt;
+    return base::ToUnixMs(*next);
+}
+
+// Only a player's garden: before the sign-in the record holds no balances yet.
+bool BrekCoolDownManager::IsShortOfEnergy() const {
+    const auto& user = *BrekDataManager::Instance()->GetUserData();
+    return !user.UserCode().empty() && user.Energy() < BrekDataManager::GetMaxEnergyCap();
 }
 
 void BrekCoolDownManager::SetRemaining(std::int64_t milliseconds) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "core/singleton.h"
@@ -29,13 +30,15 @@ public:
 
 private:
     engine::Routine AwaitNextEnergyTime();
+    std::optional<std::int64_t> ReadNextEnergyTime() const;  // Unix milliseconds
+    bool IsShortOfEnergy() const;
     void CatchUpEnergy();  // where the device keeps the energy, adds what is due; then starts the count-down afresh
     void CalcNextTimeEnergy();
     void SetRemaining(std::int64_t milliseconds);
 
     std::int64_t _nextTimeEnergy = 0;  // Unix milliseconds
     std::int64_t _remainEnergySpawnTime = 0;
-    bool _settingTheTimeRight = false;  // a time more than one refill away was read, and a catch-up asked for
+    bool _settingTheTimeRight = false;  // no time, or one more than a refill away, was read, and a catch-up asked for
     engine::Job _routine;
     engine::Job _tick;
 };

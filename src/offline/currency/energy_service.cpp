@@ -18,8 +18,11 @@ std::int64_t IntervalMs() {
     return base::Milliseconds(std::chrono::minutes(minutes < 1 ? kFallbackIntervalMinutes : minutes)).count();
 }
 
+// None as well for a time at or before 1970, which no refill was ever set to: counting from it would fill the energy
+// at once.
 std::optional<std::int64_t> ReadSnapshotNextEnergyTime() {
-    return SnapshotStore::ReadSingleton<UserPropertyLocal>().value_or(UserPropertyLocal()).NextEnergyTime;
+    const auto next = SnapshotStore::ReadSingleton<UserPropertyLocal>().value_or(UserPropertyLocal()).NextEnergyTime;
+    return next && *next > 0 ? next : std::nullopt;
 }
 
 // The refill writes the store alone; the reply of the action brings it to the player's state.
@@ -37,7 +40,7 @@ bool CanRun() {
 
 void Refill(std::int64_t dueAt, std::int64_t now) {
     const std::int64_t room = RoomForEnergy();
-    const std::int64_t pointsDue = (now - std::max<std::int64_t>(dueAt, 0)) / IntervalMs() + 1;
+    const std::int64_t pointsDue = (now - dueAt) / IntervalMs() + 1;
     SnapshotStore::MutateProperty([&](UserPropertyLocal& row) {
         row.Energy = AddClamped(row.Energy, std::min(pointsDue, room));
         row.NextEnergyTime = pointsDue < room ? std::optional(dueAt + pointsDue * IntervalMs()) : std::nullopt;
