@@ -64,12 +64,10 @@ void DamageAMinorTable(std::string& bytes) {
     EXPECT_FALSE(SchemaBootstrap::IsWhole(*SchemaBootstrap::OpenUserDb(kSave)));
 }
 
-// What the users' folder holds, but for the journals that reading a database may leave beside it.
 std::map<std::string, std::string> FolderBytes() {
     std::map<std::string, std::string> files;
     for (const auto& entry : fs::directory_iterator(SchemaBootstrap::UsersDirPath())) {
-        const std::string name = entry.path().filename().string();
-        if (!name.ends_with("-wal") && !name.ends_with("-shm")) files[name] = base::ReadFile(entry.path()).value();
+        files[entry.path().filename().string()] = base::ReadFile(entry.path()).value();
     }
     return files;
 }

@@ -58,11 +58,10 @@ def the_save(folder: Path) -> Path:
     return save
 
 
-# What the folder holds, by name, but for the journals that reading a database may leave beside it.
+# The saves, their copies and journals, and the device's database, by name.
 def files(folder: Path) -> dict:
     return {str(path.relative_to(folder)): (path.stat().st_mode, path.read_bytes()) for path in sorted(folder.rglob("*"))
-            if path.is_file() and not path.name.endswith(("-wal", "-shm")) and path.parent.name == "users"
-            or path.name == "app_meta.db"}
+            if path.is_file() and (path.parent.name == "users" or path.name.startswith("app_meta.db"))}
 
 
 def lay_out_anew(database: Path, table: str):

@@ -99,8 +99,11 @@ void SetAside(const fs::path& file) {
 
 // Only reads.
 bool IsOurs(const fs::path& file) {
-    SqlConnection database(file, SqlConnection::Access::ReadOnly);
-    switch (SchemaBootstrap::LayoutOf(database, MigrationRegistry::AppMeta())) {
+    SchemaBootstrap::Layout layout = SchemaBootstrap::Layout::Ours;
+    SchemaBootstrap::LookInto(file, [&](SqlConnection& database) {
+        layout = SchemaBootstrap::LayoutOf(database, MigrationRegistry::AppMeta());
+    });
+    switch (layout) {
         case SchemaBootstrap::Layout::Ours:
         case SchemaBootstrap::Layout::Empty: return true;  // a kill as an older build made it: nothing in it yet
         case SchemaBootstrap::Layout::Newer: throw MadeByNewerVersion(file);

@@ -170,6 +170,23 @@ Layout LayoutOf(SqlConnection& connection, std::span<const Migration> registry) 
     return stored > SchemaMigrations::MaxVersion(registry) ? Layout::Newer : Layout::Ours;
 }
 
+void LookInto(const std::filesystem::path& file, const std::function<void(SqlConnection&)>& look) {
+    struct Tidy {
+        std::vector<std::filesystem::path> made;
+        ~Tidy() {
+            std::error_code ignored;
+            for (const std::filesystem::path& journal : made) std::filesystem::remove(journal, ignored);
+        }
+    } tidy;
+    for (const char* ending : {"-wal", "-shm"}) {
+        std::error_code unknown;
+        if (std::filesystem::path journal = file.string() + ending; !std::filesystem::exists(journal, unknown))
+            tidy.made.push_back(std::move(journal));
+    }
+    SqlConnection connection(file, SqlConnection::Access::ReadOnly);  // closed before the journals go
+    look(connection);
+}
+
 void ApplyPragmas(SqlConnection& connection) {
     connection.ExecuteScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = OFF;");
 }

@@ -60,6 +60,9 @@ std::filesystem::path SetAside(const std::filesystem::path& file, std::string_vi
 // that made them); or none yet, with no tables at all. Only reads. Throws StoreError for a file that is no database.
 enum class Layout { Ours, Newer, Foreign, Empty };
 Layout LayoutOf(SqlConnection& connection, std::span<const Migration> registry);
+// Reads the database without writing to it, and leaves no trace: the journal files that reading one in the write-ahead
+// journal's mode makes, where it had none, go again.
+void LookInto(const std::filesystem::path& file, const std::function<void(SqlConnection&)>& look);
 // Whether the database passes its quick check. Throws StoreError only when the disk fails.
 bool IsWhole(SqlConnection& connection);
 

@@ -82,14 +82,17 @@ Copy LookAtCopy(const fs::path& copy) {
     if (const int why = ReadError(copy); why != 0) throw CopyUnreadable(copy, {why, std::generic_category()});
     if (!fs::is_regular_file(status) || fs::file_size(copy, unknown) == 0) return Copy::Damaged;
     try {
-        SqlConnection connection(copy, SqlConnection::Access::ReadOnly);
-        switch (LayoutOfSave(connection)) {
-            case Layout::Newer: throw MadeByNewerVersion(copy);
-            case Layout::Foreign:
-            case Layout::Empty: return Copy::NoGarden;
-            case Layout::Ours: break;
-        }
-        return SchemaBootstrap::IsWhole(connection) ? Copy::Good : Copy::Damaged;
+        Copy found = Copy::Damaged;
+        SchemaBootstrap::LookInto(copy, [&](SqlConnection& connection) {
+            switch (LayoutOfSave(connection)) {
+                case Layout::Newer: throw MadeByNewerVersion(copy);
+                case Layout::Foreign:
+                case Layout::Empty: found = Copy::NoGarden; return;
+                case Layout::Ours: break;
+            }
+            found = SchemaBootstrap::IsWhole(connection) ? Copy::Good : Copy::Damaged;
+        });
+        return found;
     } catch (const MadeByNewerVersion&) {
         throw;
     } catch (const StoreError& error) {
@@ -105,21 +108,18 @@ Copy LookAtCopy(const fs::path& copy) {
 std::unique_ptr<SqlConnection> OpenIfWhole(const std::string& dbName) {
     const fs::path file = SchemaBootstrap::UserDbPath(dbName);
     try {
-        {
-            SqlConnection check(file, SqlConnection::Access::ReadOnly);
+        bool whole = false;
+        SchemaBootstrap::LookInto(file, [&](SqlConnection& check) {
             // One with no tables yet was cut short as an older build made it, and has lost nothing.
             if (const Layout layout = LayoutOfSave(check); layout == Layout::Newer) {
                 throw MadeByNewerVersion(file);
             } else if (layout == Layout::Foreign) {
-                base::LogError("[SaveCopies] the save {} is no save of this game", dbName);
-                return nullptr;
+                return base::LogError("[SaveCopies] the save {} is no save of this game", dbName);
             }
-            if (!SchemaBootstrap::IsWhole(check)) {
-                base::LogError("[SaveCopies] the save {} fails its check", dbName);
-                return nullptr;
-            }
-        }
-        return SchemaBootstrap::OpenUserDb(dbName);
+            whole = SchemaBootstrap::IsWhole(check);
+            if (!whole) base::LogError("[SaveCopies] the save {} fails its check", dbName);
+        });
+        if (whole) return SchemaBootstrap::OpenUserDb(dbName);
     } catch (const MadeByNewerVersion&) {
         throw;
     } catch (const StoreError& error) {
@@ -223,9 +223,9 @@ bool MayWriteTheCopy(const fs::path& copy) {
         return false;
     }
     try {
-        SqlConnection connection(copy, SqlConnection::Access::ReadOnly);
-        if (const Layout layout = LayoutOfSave(connection); layout == Layout::Ours || layout == Layout::Empty)
-            return true;
+        Layout layout = Layout::Ours;
+        SchemaBootstrap::LookInto(copy, [&](SqlConnection& connection) { layout = LayoutOfSave(connection); });
+        if (layout == Layout::Ours || layout == Layout::Empty) return true;
     } catch (const StoreError&) {
         return true;
     }
