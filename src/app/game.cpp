@@ -10,6 +10,7 @@
 #include "store/device/app_meta_rebuild.h"
 #include "store/device/app_meta_store.h"
 #include "store/schema/schema_bootstrap.h"
+#include "store/user/save_copies.h"
 
 namespace game {
 namespace {
@@ -46,7 +47,15 @@ const platform::FolderFiles& FolderFiles() {
         }
         kept.files.emplace_back("token.key");
         kept.files.emplace_back("sharedimg.jpg");  // the picture a player shares, written over each time
-        kept.databases.emplace_back(SchemaBootstrap::AppMetaFileName);
+        // A database is made under a draft name (schema_bootstrap.h), and so are a save's copy and its mark.
+        const std::string draft = ".new", appMeta = SchemaBootstrap::AppMetaFileName;
+        kept.databases.push_back(appMeta);
+        kept.drafts.push_back(appMeta + draft);
+        kept.journalled.push_back(appMeta + draft);
+        const std::string copy(SaveCopies::kCopyEnding), mark(SaveCopies::kNewGardenEnding);
+        kept.besideEachSave = {.files = {copy, mark},
+                               .drafts = {draft, copy + draft, mark + draft},
+                               .journalled = {draft, copy, copy + draft}};
         return kept;
     }();
     return files;

@@ -27,6 +27,7 @@ std::string_view KeyOf(platform::FolderError::Cause cause) {
         case platform::FolderError::Cause::Full: return "STARTUP_FOLDER_FULL";
         case platform::FolderError::Cause::InUse: return "STARTUP_FOLDER_IN_USE";
         case platform::FolderError::Cause::Blocked: return "STARTUP_FOLDER_BLOCKED";
+        case platform::FolderError::Cause::Link: return "STARTUP_FOLDER_LINK";
         case platform::FolderError::Cause::Unwritable: break;
     }
     return "STARTUP_FOLDER_READ_ONLY";

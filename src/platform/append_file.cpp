@@ -9,9 +9,10 @@
 
 namespace platform {
 
-// Opened without waiting, so that a pipe is found out by looking at what was opened rather than by hanging on it.
+// Opened without waiting, so that a pipe is found out by looking at what was opened rather than by hanging on it, and
+// never through a link, whose lines would go to a file outside the data folder.
 AppendFile::AppendFile(const std::filesystem::path& path)
-    : _handle(open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666)) {
+    : _handle(open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC, 0666)) {
     struct stat opened{};
     if (_handle < 0) return;
     if (fstat(_handle, &opened) != 0 || !S_ISREG(opened.st_mode)) {

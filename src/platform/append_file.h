@@ -1,5 +1,6 @@
 // A file that lines are added to, at the end, as the logs are. Only a regular file is ever opened: a pipe put at its
-// name while the game runs would hold the game at the opening for as long as nothing reads it.
+// name while the game runs would hold the game at the opening for as long as nothing reads it, and a link there would
+// send the lines to another file.
 #pragma once
 
 #include <filesystem>
@@ -10,7 +11,8 @@ namespace platform {
 class AppendFile {
 public:
     AppendFile() = default;
-    // Made when missing. Closed (IsOpen false) where something that is not a regular file stands, or it cannot be.
+    // Made when missing. Closed (IsOpen false) where something that is not a regular file stands (a link too), or it
+    // cannot be.
     explicit AppendFile(const std::filesystem::path& path);
     AppendFile(AppendFile&& other) noexcept;
     AppendFile& operator=(AppendFile&& other) noexcept;

@@ -14,6 +14,7 @@
 #include "base/log.h"
 #include "base/random.h"
 #include "base/strings.h"
+#include "engine/files/own_file.h"
 #include "platform/disk_flush.h"
 
 namespace platform {
@@ -99,7 +100,7 @@ void LoadUniqueId(DeviceFacts& facts, const KnownGuests& knownGuests) {
     namespace fs = std::filesystem;
     constexpr fs::perms kPrivate = fs::perms::owner_read | fs::perms::owner_write;
     const fs::path file = facts.dataFolder / "device-id";
-    const std::string kept(base::Trim(base::ReadFile(file, base::kRecordFileLimit).value_or("")));
+    const std::string kept(base::Trim(engine::ReadOwnFile(file).value_or("")));
     facts.uniqueId = IsDeviceId(kept) ? kept : "";
     base::HideInLog(facts.uniqueId);
     const std::vector<std::string> guests = knownGuests ? knownGuests() : std::vector<std::string>();

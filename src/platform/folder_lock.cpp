@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 #include <optional>
+#include <set>
 
 namespace platform {
 namespace {
@@ -68,36 +69,66 @@ constexpr const char* kJournals[] = {"-journal", "-wal", "-shm"};
 void RefuseWhatIsNotAFile(const std::filesystem::path& folder, const FolderFiles& expected) {
     namespace fs = std::filesystem;
     const auto refuse = [&](const std::string& name, fs::file_type type) {
+        if (type == fs::file_type::symlink) {
+            FolderError error(folder, FolderError::Cause::Link, fmt::format("{} is a link, not a file", name));
+            error.file = name;
+            throw error;
+        }
         FolderError error(folder, FolderError::Cause::Blocked, fmt::format("{} is {}, not a file", name, KindOf(type)));
         error.file = name;
         throw error;
     };
-    // Links are followed, as the game's own opening of the file follows them. What cannot be looked at is left to
-    // the opening, which says why.
-    const auto check = [&](const std::string& name, bool folderToo) {
+    // Each name as it stands, a link as a link. What cannot be looked at is left to the opening, which says why.
+    const auto typeOf = [&](const std::string& name) {
         std::error_code unread;
-        const fs::file_type type = fs::status(folder / name, unread).type();
-        if (type == fs::file_type::not_found || type == fs::file_type::regular || type == fs::file_type::none) return;
-        if (type != fs::file_type::directory || folderToo) refuse(name, type);
+        return fs::symlink_status(folder / name, unread).type();
     };
-    for (const std::string& name : expected.files) check(name, true);
-    for (const std::string& name : expected.drafts) {
-        std::error_code unread;
-        if (const fs::file_type type = fs::symlink_status(folder / name, unread).type();
-            type == fs::file_type::directory)
+    const auto checkFile = [&](const std::string& name) {
+        const fs::file_type type = typeOf(name);
+        if (type != fs::file_type::not_found && type != fs::file_type::regular && type != fs::file_type::none)
             refuse(name, type);
+    };
+    const auto checkDraft = [&](const std::string& name) {
+        if (const fs::file_type type = typeOf(name); type == fs::file_type::directory) refuse(name, type);
+    };
+    const auto checkDatabase = [&](const std::string& name) {
+        if (const fs::file_type type = typeOf(name); type != fs::file_type::directory) checkFile(name);
+    };
+    // SQLite would wait for ever on a pipe where it keeps a journal, and fail at each write on a folder there.
+    const auto checkJournals = [&](const std::string& database) {
+        for (const char* journal : kJournals) checkFile(database + journal);
+    };
+
+    for (const std::string& name : expected.files) checkFile(name);
+    for (const std::string& name : expected.drafts) checkDraft(name);
+    for (const std::string& name : expected.databases) {
+        checkDatabase(name);
+        checkJournals(name);
     }
-    std::vector<std::string> databases = expected.databases;
+    for (const std::string& name : expected.journalled) checkJournals(name);
+    // A save is known by any of its names: the copy of one that was lost is looked at too.
+    const FolderFiles::Beside& beside = expected.besideEachSave;
+    std::vector<std::string> endings = {""};
+    for (const auto* names : {&beside.files, &beside.drafts})
+        endings.insert(endings.end(), names->begin(), names->end());
+    for (const std::string& database : beside.journalled) {
+        for (const char* journal : kJournals) endings.push_back(database + journal);
+    }
+    for (const char* journal : kJournals) endings.emplace_back(journal);
+    std::set<std::string> saves;  // in order, so that the first of several is named, whatever order the folder has
     std::error_code unread;
     for (const fs::directory_entry& entry : fs::directory_iterator(folder / "users", unread)) {
         const std::string name = (fs::path("users") / entry.path().filename()).string();
-        if (!name.ends_with(".db")) continue;
-        check(name, false);
-        databases.push_back(name);
+        for (const std::string& ending : endings) {
+            if (name.ends_with(".db" + ending)) saves.insert(name.substr(0, name.size() - ending.size()));
+        }
     }
-    // SQLite would wait for ever on a pipe where it keeps a journal, and fail at each write on a folder there.
-    for (const std::string& database : databases) {
-        for (const char* journal : kJournals) check(database + journal, true);
+    for (const std::string& save : saves) {
+        checkDatabase(save);
+        checkJournals(save);
+        for (const std::string& ending : beside.files) checkFile(save + ending);
+        for (const std::string& ending : beside.drafts) checkDraft(save + ending);
+        for (const std::string& ending : beside.journalled) checkJournals(save + ending);
     }
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "base/files.h"
+#include "engine/files/own_file.h"
 #include "platform/digest.h"
 #include "platform/disk_flush.h"
 
@@ -34,7 +35,7 @@ std::string RandomBytes(int count) {
 }
 
 std::optional<std::string> ReadKey(const std::filesystem::path& keyFile) {
-    std::optional<std::string> key = base::ReadFile(keyFile, base::kRecordFileLimit);
+    std::optional<std::string> key = engine::ReadOwnFile(keyFile);
     if (key && key->size() != kKeyBytes) key.reset();
     return key;
 }

@@ -9,6 +9,7 @@
 #include "base/random.h"
 #include "base/strings.h"
 #include "engine/assets/content.h"
+#include "engine/files/own_file.h"
 #include "engine/preferences/preferences.h"
 #include "engine/time/timer.h"
 #include "platform/analytics_port.h"
@@ -90,7 +91,7 @@ RemoteValues ParseRemoteValues(std::string_view text) {
 
 // The data folder's remote_config.json, else the one that ships with the game.
 std::string FetchedText() {
-    if (auto own = base::ReadFile(Device().dataFolder / "remote_config.json", base::kRecordFileLimit)) return *own;
+    if (auto own = engine::ReadOwnFile(Device().dataFolder / "remote_config.json")) return *own;
     const auto shipped = engine::FindContent("Configs", "RemoteConfig");
     return (shipped ? base::ReadFile(*shipped) : std::nullopt).value_or("{}");
 }
@@ -149,7 +150,7 @@ class FileMessaging final : public MessagingPort {
         MessagingTokenAnswer result;
         try {
             const std::filesystem::path file = TokenFile();
-            result.text = base::ReadFile(file, base::kRecordFileLimit).value_or("");
+            result.text = engine::ReadOwnFile(file).value_or("");
             if (result.text.empty()) {
                 result.text = NewToken();
                 base::ReplaceFile(file, result.text);

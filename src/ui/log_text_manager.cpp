@@ -5,6 +5,7 @@
 #include "base/global.h"
 #include "base/log.h"
 #include "base/progress_log.h"
+#include "engine/files/own_file.h"
 #include "platform/settings.h"
 
 namespace game::LogTextManager {
@@ -27,7 +28,7 @@ void WriteLogToFile(std::string_view logs) {
     base::LogProgressAtErrorLevel("LOG FILE: {}", folder.parent_path().string());
 
     const std::filesystem::path file = folder / "LogFile.txt";
-    const std::string earlier = IsRewrite() ? "" : base::ReadFile(file).value_or("");
+    const std::string earlier = IsRewrite() ? "" : engine::ReadOwnFile(file, base::kContentFileLimit).value_or("");
     base::ReplaceFile(
         file, fmt::format("{}\n{} {}\n{}\n{}", earlier, base::FormatTime(base::LocalNow(), "yyyy-MM-dd HH:mm:ss"),
                           base::EnumName(platform::Settings().environment), logs, std::string(kRuleLength, '=')));

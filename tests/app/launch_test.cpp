@@ -101,42 +101,89 @@ TEST_F(LaunchTest, ASecondCopyIsKeptOutOfTheFolderUntilTheFirstHasGone) {
 }
 
 // A pipe or a folder where the game keeps one of its files would hold the launch for ever or fail it in the system's
-// words: the launch stops at once and names it, and nothing in the folder is changed. A draft may be anything but a
-// folder, as it is written afresh.
+// words, and a link there would have it write a file outside its folder, or play another account's garden: the launch
+// stops at once and names it, and nothing in the folder, nor what a link leads to, is changed. A draft may be anything
+// but a folder, as it is written afresh.
 TEST_F(LaunchTest, WhatIsNotAFileWhereTheGameKeepsOneStopsTheLaunchByName) {
     namespace fs = std::filesystem;
+    using enum fs::file_type;
     struct Case {
         const char* name;
         fs::file_type type;
     };
-    base::ReplaceFile(options.dataFolder / "users/guest_1.db", "a save, whose journals are looked at");
-    for (const auto& [name, type] :
-         {Case{"device-id", fs::file_type::directory}, Case{"preferences.json", fs::file_type::fifo},
-          Case{"preferences.json.new", fs::file_type::directory}, Case{"app_meta.db-journal", fs::file_type::fifo},
-          Case{"app_meta.db-wal", fs::file_type::fifo}, Case{"users/guest_1.db-wal", fs::file_type::fifo},
-          Case{"users/guest_2.db", fs::file_type::fifo}, Case{"game.log", fs::file_type::fifo},
-          Case{"sharedimg.jpg", fs::file_type::fifo}}) {
-        SCOPED_TRACE(name);
+    const play::TemporaryFolder elsewhere;
+    const fs::path outside = elsewhere.Path() / "outside.db";
+    base::ReplaceFile(outside, "another account's garden");
+    base::ReplaceFile(options.dataFolder / "users/guest_1.db", "a save, whose journals and copies are looked at");
+    for (const auto& [name, type] : {Case{"device-id", directory},
+                                     Case{"preferences.json", fifo},
+                                     Case{"preferences.json.new", directory},
+                                     Case{"app_meta.db-journal", fifo},
+                                     Case{"app_meta.db-wal", fifo},
+                                     Case{"users/guest_1.db-wal", fifo},
+                                     Case{"users/guest_2.db", fifo},
+                                     Case{"game.log", fifo},
+                                     Case{"sharedimg.jpg", fifo},
+                                     Case{"users/guest_1.db.last-good", directory},
+                                     Case{"users/guest_1.db.last-good", fifo},
+                                     Case{"users/guest_1.db.last-good.new", directory},
+                                     Case{"users/guest_1.db.new", directory},
+                                     Case{"users/guest_1.db.new-garden", directory},
+                                     Case{"users/guest_1.db.last-good-journal", fifo},
+                                     Case{"users/guest_1.db.last-good", symlink},
+                                     Case{"users/guest_2.db", symlink},
+                                     Case{"users/guest_1.db-wal", symlink},
+                                     Case{"users/guest_1.db.new-garden", symlink},
+                                     Case{"app_meta.db", symlink},
+                                     Case{"game.log", symlink},
+                                     Case{"analytics.jsonl", symlink},
+                                     Case{"preferences.json", symlink},
+                                     Case{"device-id", symlink},
+                                     Case{"token.key", symlink},
+                                     Case{"store_orders.json", symlink}}) {
+        SCOPED_TRACE(testing::Message() << name << " " << static_cast<int>(type));
         const fs::path path = options.dataFolder / name;
         fs::create_directories(path.parent_path());
-        if (type == fs::file_type::directory)
-            fs::create_directories(path / "kept");
-        else
-            ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+        if (type == directory) fs::create_directories(path / "kept");
+        if (type == fifo) ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+        if (type == symlink) fs::create_symlink(outside, path);
         try {
             Start();
             ADD_FAILURE() << "it started";
         } catch (const platform::FolderError& error) {
-            EXPECT_EQ(error.cause, platform::FolderError::Cause::Blocked);
+            const bool link = type == symlink;
+            EXPECT_EQ(error.cause, link ? platform::FolderError::Cause::Link : platform::FolderError::Cause::Blocked);
             EXPECT_EQ(error.file, name);
             EXPECT_THAT(WordStartupError(options, error).text,
                         AllOf(HasSubstr(TrIn(Language::English, "STARTUP_FAILED")), HasSubstr(std::string("\"") + name),
+                              HasSubstr(link ? "is a link to somewhere else" : "is not a file the game can use"),
                               HasSubstr(options.dataFolder.string())));
         }
         EXPECT_EQ(fs::symlink_status(path).type(), type);
         fs::remove_all(path);
     }
+    EXPECT_EQ(base::ReadFile(outside), "another account's garden");
     StartOnStage();
+}
+
+// A garden moved to another disk and linked back is still the player's: its saves are made and kept through the link.
+TEST_F(LaunchTest, ADataFolderThatIsALinkPlays) {
+    namespace fs = std::filesystem;
+    const play::TemporaryFolder elsewhere;
+    const fs::path real = elsewhere.Path() / "moved";
+    fs::rename(options.dataFolder, real);
+    fs::create_directory_symlink(real, options.dataFolder);
+    Start();
+    Until("\"Guest\"");
+    Gone("BootOverlay");
+    Tap("\"Guest\"");
+    Until("MainMenu");
+    EXPECT_TRUE(fs::is_symlink(options.dataFolder));
+    std::vector<std::string> saves;
+    for (const auto& entry : fs::directory_iterator(real / "users")) saves.push_back(entry.path().filename());
+    EXPECT_THAT(saves, testing::Contains(testing::EndsWith(".db.last-good"))) << "the guest's save and its copy";
+    EXPECT_TRUE(fs::is_regular_file(real / "game.log"));
+    Quit();  // while the folder that the link leads to is still there
 }
 
 // A device database that a newer version laid out would be read with the wrong layout, and written so: the launch stops
@@ -210,7 +257,7 @@ TEST_F(LaunchTest, TheStartUpDialogIsDrawnInEveryLanguage) {
         std::string text;
         for (const char* key :
              {"STARTUP_FAILED", "STARTUP_FOLDER_IN_USE", "STARTUP_FOLDER_FULL", "STARTUP_FOLDER_READ_ONLY",
-              "STARTUP_FOLDER_BLOCKED", "STARTUP_NEWER_VERSION", "STARTUP_FOLDER"})
+              "STARTUP_FOLDER_BLOCKED", "STARTUP_FOLDER_LINK", "STARTUP_NEWER_VERSION", "STARTUP_FOLDER"})
             text += TrIn(language, key) + "\n\n";
         const std::optional<platform::DialogPicture> picture = DrawStartupError({text, TrIn(language, "OK")});
         ASSERT_TRUE(picture) << base::EnumName(language);

@@ -345,6 +345,37 @@ TEST_F(SaveCopiesTest, TheCopyStandsAloneAndFollowsItsSave) {
     EXPECT_FALSE(fs::exists(SaveCopies::CopyPath("google_save.db")));
 }
 
+// Where the data folder is a link (a garden moved to another disk) its copy is made and brought back as anywhere. A
+// link at the copy's name is no copy: it could bring in another account's garden. Nothing is written through it, and
+// the next copy takes the link's place.
+TEST_F(SaveCopiesTest, ALinkedDataFolderKeepsItsCopyAndALinkAtTheCopysNameIsNone) {
+    const fs::path real = folder.Path() / "moved";
+    fs::create_directories(real);
+    fs::create_directory_symlink(real, folder.Path() / "linked");
+    platform::Device().dataFolder = folder.Path() / "linked";
+    PlayAndCopy();
+    fs::remove(File());
+    OpenForUser(kSave, /*wasMade=*/true);
+    EXPECT_EQ(Flower(), 777);
+    EXPECT_EQ(SaveCopies::TakeRecovery().value().copyTakenAt, copiedAt);
+    SaveCopies::BackEndCopySeen(kSave);
+    CloseForGood();
+
+    const fs::path copy = SaveCopies::CopyPath(kSave), elsewhere = folder.Path() / "another account's.db";
+    fs::rename(copy, elsewhere);
+    const std::string theirs = base::ReadFile(elsewhere).value();
+    fs::create_symlink(elsewhere, copy);
+    fs::remove(File());
+    OpenForUser(kSave, /*wasMade=*/true);
+    EXPECT_FALSE(ReadSingleton<UserPropertyLocal>()) << "a new garden, not theirs";
+    EXPECT_FALSE(SaveCopies::TakeRecovery().value().copyTakenAt);
+    ASSERT_TRUE(KeepGoodCopy());
+    EXPECT_EQ(fs::symlink_status(copy).type(), fs::file_type::regular);
+    EXPECT_EQ(base::ReadFile(elsewhere), theirs);
+    EXPECT_TRUE(fs::exists(real / "users" / kSave));
+    WipeUser(kSave);
+}
+
 // Each step that keeps the garden through a power cut is on the disk before the game goes on: a new last good copy's
 // name, a damaged save's name set aside and the copy brought back in its place, a save moved to the account it was
 // linked to.

@@ -1,11 +1,39 @@
 #include "store/sql/sql_connection.h"
 
+#include <gmock/gmock.h>
+
+#include "base/files.h"
 #include "store_test.h"
 
 namespace game {
 namespace {
 
 using SqlConnectionTest = StoreTest;
+
+// A link at a database's name would have the game write another file, or read another account's garden: it is
+// refused, for the file's sake and not the disk's, and the file it leads to stays as it was. The folders on the way may
+// be links: a data folder moved to another disk and linked back is still the player's.
+TEST_F(SqlConnectionTest, ALinkAtTheFilesNameIsRefusedAndLinkedFoldersAreNot) {
+    namespace fs = std::filesystem;
+    const fs::path outside = folder.Path() / "outside.db", real = folder.Path() / "real";
+    SqlConnection(outside).ExecuteScript("CREATE TABLE pot (seed TEXT);");
+    const std::string before = base::ReadFile(outside).value();
+    fs::create_directories(real);
+    fs::create_symlink(outside, real / "linked.db");
+    try {
+        SqlConnection linked(real / "linked.db");
+        ADD_FAILURE() << "opened through the link";
+    } catch (const StoreError& error) {
+        EXPECT_THAT(error.what(), testing::HasSubstr("is a link"));
+        EXPECT_FALSE(error.trouble);
+    }
+    EXPECT_EQ(base::ReadFile(outside), before);
+
+    fs::create_directory_symlink(real, folder.Path() / "moved");
+    SqlConnection moved(folder.Path() / "moved/kept.db");
+    moved.ExecuteScript("PRAGMA journal_mode = WAL; CREATE TABLE pot (seed TEXT); INSERT INTO pot VALUES ('bean');");
+    EXPECT_TRUE(fs::is_regular_file(real / "kept.db"));
+}
 
 // A statement is compiled once and kept: each time it is asked again it must start as a new one would.
 TEST_F(SqlConnectionTest, AStatementAskedAgainKeepsNothingOfItsLastRun) {

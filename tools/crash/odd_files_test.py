@@ -1,12 +1,14 @@
 #!/usr/bin/env python3
 """Launches the game on a data folder where something that is not a file stands at the name of one of the game's own.
 
-A pipe where the game writes or reads would hold it for ever, and a folder there fails it in the system's words. Each
-case starts from a save that a first launch made (a guest with levels won), puts a pipe or a folder at one name, and
-launches the scripted player, and for some the game itself, under a time limit: a launch that hangs fails the case.
-The game must either reach the main menu (a draft at that name, which the game writes afresh) or stop at once with
-its launch error naming the file. Either way the odd thing and every save stay as they were; once it is taken away
-the same garden comes back.
+A pipe where the game writes or reads would hold it for ever, a folder there fails it in the system's words, and a link
+there would have it write a file outside its folder, or play another account's garden. Each case starts from a save
+that a first launch made (a guest with levels won, and its last good copy), puts a pipe, a folder or a link to a file
+outside the data folder at one name, and launches the scripted player, and for some the game itself, under a time
+limit: a launch that hangs fails the case. The game must either reach the main menu (a draft at that name, which the
+game writes afresh, or one that it does not need) or stop at once with its launch error naming the file. Either way
+the odd thing, every save and the file outside stay as they were; once it is taken away the same garden comes back.
+A data folder that is itself a link plays as any other.
 
     tools/crash/odd_files_test.py --play build/release/verdimere-play --game build/release/verdimere
 """
@@ -43,12 +45,37 @@ CASES = [
     ("USER-journal", "pipe", "refused"),
     ("USER-wal", "pipe", "refused"),
     ("store_orders.json.new", "pipe", "played"),
+    ("USER.last-good", "folder", "refused"),
+    ("USER.last-good", "pipe", "refused"),
+    ("USER.last-good", "link", "refused"),
+    ("USER.last-good.new", "folder", "refused"),
+    ("USER.last-good.new", "pipe", "written"),  # the copy made at the sign-in
+    ("USER.last-good.new", "link", "written"),
+    ("USER.new", "folder", "refused"),
+    ("USER.new", "pipe", "played"),  # the draft that a save was made under, needed no more
+    ("USER.new", "link", "played"),
+    ("USER.new-garden", "folder", "refused"),
+    ("USER.new-garden", "pipe", "refused"),
+    ("USER.new-garden", "link", "refused"),
+    ("USER", "link", "refused"),
+    ("app_meta.db", "link", "refused"),
+    ("game.log", "link", "refused"),
+    ("analytics.jsonl", "link", "refused"),
 ]
 
 
 def launch(play: Path, folder: Path, script: str):
     return subprocess.run([str(play), "--data-dir", str(folder), "--now", NOW, "-"], input=script,
                           capture_output=True, text=True, timeout=HUNG_AFTER)
+
+
+# The scripted player to the main menu: nothing when it got there, else why not.
+def to_menu(play: Path, folder: Path, when: str = "") -> str:
+    try:
+        done = launch(play, folder, TO_MENU)
+    except subprocess.TimeoutExpired:
+        return f"the launch{when} hung"
+    return "" if done.returncode == 0 else f"no main menu{when}: {done.stderr.strip()[-400:]}"
 
 
 def levels_won(folder: Path) -> int:
@@ -61,22 +88,27 @@ def saves(folder: Path) -> dict:
     return {path.name: path.read_bytes() if path.is_file() else kind_of(path) for path in (folder / "users").glob("*.db")}
 
 
-# As a player would have it: the game's own file is taken away (its bytes kept) and the odd thing put in its place.
-def put(path: Path, kind: str) -> bytes | None:
+# As a player would have it: the game's own file is taken away (its bytes kept) and the odd thing put in its place. A
+# link leads to `outside`.
+def put(path: Path, kind: str, outside: Path) -> bytes | None:
     kept = path.read_bytes() if path.is_file() else None
     if kept is not None:
         path.unlink()
     if kind == "pipe":
         os.mkfifo(path)
+    elif kind == "link":
+        path.symlink_to(outside)
     else:
         (path / "kept").mkdir(parents=True)
     return kept
 
 
 def kind_of(path: Path) -> str:
+    if path.is_symlink():
+        return "link"
     if path.is_fifo():
         return "pipe"
-    return "folder" if path.is_dir() and not path.is_symlink() else "other"
+    return "folder" if path.is_dir() else "other"
 
 
 def check(play: Path, game: Path | None, pristine: Path, work: Path, name: str, kind: str, outcome: str) -> str:
@@ -88,7 +120,20 @@ def check(play: Path, game: Path | None, pristine: Path, work: Path, name: str, 
         name = "users/" + save.name + name.removeprefix("USER")
     path = folder / name
     device = (folder / "device-id").read_bytes()
-    kept = put(path, kind)
+    # Another account's garden, outside the data folder: whatever the link stands at, nothing may be written to it.
+    outside = work / "outside.db"
+    (save,) = sorted((pristine / "users").glob("*.db"))
+    shutil.copyfile(save, outside)
+    theirs = outside.read_bytes()
+    why = check_outcome(play, game, pristine, folder, name, path, kind, outcome, device, outside)
+    if not why and outside.read_bytes() != theirs:
+        return "the file outside the data folder was written"
+    return why
+
+
+def check_outcome(play: Path, game: Path | None, pristine: Path, folder: Path, name: str, path: Path, kind: str,
+                  outcome: str, device: bytes, outside: Path) -> str:
+    kept = put(path, kind, outside)
     before = saves(folder)
     if name == "device-id.new":
         (folder / "device-id").unlink()
@@ -104,7 +149,7 @@ def check(play: Path, game: Path | None, pristine: Path, work: Path, name: str, 
     else:
         if done.returncode == 0:
             return "it played on"
-        if f'{name} is a {"pipe" if kind == "pipe" else "folder"}, not a file' not in done.stderr:
+        if f"{name} is a {kind}, not a file" not in done.stderr:
             return f"not the launch error naming it: {done.stderr.strip()[-400:]}"
         if kind_of(path) != kind:
             return f"the {kind} was changed into {kind_of(path)}"
@@ -121,13 +166,21 @@ def check(play: Path, game: Path | None, pristine: Path, work: Path, name: str, 
         shutil.rmtree(path) if kind == "folder" else path.unlink()
         if kept is not None:
             path.write_bytes(kept)
-    try:
-        again = launch(play, folder, TO_MENU)
-    except subprocess.TimeoutExpired:
-        return "the launch after it hung"
-    if again.returncode != 0:
-        return f"no main menu afterwards: {again.stderr.strip()[-400:]}"
+    if why := to_menu(play, folder, " afterwards"):
+        return why
     if levels_won(folder) != levels_won(pristine) or (folder / "device-id").read_bytes() != device:
+        return "another garden came back"
+    return ""
+
+
+# A garden moved to another disk and linked back plays on from where it was.
+def check_linked_folder(play: Path, pristine: Path, work: Path) -> str:
+    real, linked = work / "moved", work / "linked"
+    shutil.copytree(pristine, real, symlinks=True)
+    linked.symlink_to(real, target_is_directory=True)
+    if why := to_menu(play, linked):
+        return why
+    if not linked.is_symlink() or levels_won(real) != levels_won(pristine):
         return "another garden came back"
     return ""
 
@@ -148,6 +201,9 @@ def main():
             why = check(arguments.play, arguments.game, pristine, work, name, kind, outcome)
             print(f"{'FAIL' if why else 'ok  '} {kind} at {name}{': ' + why if why else ''}", flush=True)
             failed += bool(why)
+        why = check_linked_folder(arguments.play, pristine, work)
+        print(f"{'FAIL' if why else 'ok  '} a data folder that is a link{': ' + why if why else ''}", flush=True)
+        failed += bool(why)
     sys.exit(1 if failed else 0)
 
 

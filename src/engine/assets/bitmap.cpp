@@ -1,9 +1,14 @@
 #include "engine/assets/bitmap.h"
 
 #include <SDL_image.h>
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <stdexcept>
 
 namespace engine {
@@ -65,13 +70,33 @@ namespace {
 
 constexpr int kJpegQuality = 75;
 
+// Opened by the game itself, never through a link at the file's name, which would write the picture over a file
+// elsewhere (the picture that a player shares is written into the data folder).
+SDL_RWops* OpenToWrite(const std::filesystem::path& file) {
+    const int handle = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (handle < 0) {
+        SDL_SetError("%s", std::strerror(errno));
+        return nullptr;
+    }
+    std::FILE* stream = fdopen(handle, "wb");
+    if (!stream) {
+        SDL_SetError("%s", std::strerror(errno));
+        close(handle);
+        return nullptr;
+    }
+    SDL_RWops* out = SDL_RWFromFP(stream, SDL_TRUE);
+    if (!out) std::fclose(stream);
+    return out;
+}
+
 template <class Write>
 void Save(const Bitmap& bitmap, const std::filesystem::path& file, Write write) {
     // The surface only borrows the pixels, and saving only reads them.
     SDL_Surface* surface =
         SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(bitmap.pixels.data()), bitmap.width, bitmap.height, 32,
                                            bitmap.width * int{sizeof(Pixel)}, SDL_PIXELFORMAT_RGBA32);
-    const bool saved = surface != nullptr && write(surface, file.c_str()) == 0;
+    SDL_RWops* out = surface ? OpenToWrite(file) : nullptr;
+    const bool saved = out != nullptr && write(surface, out) == 0;  // which closes it
     SDL_FreeSurface(surface);
     if (!saved) throw std::runtime_error(fmt::format("cannot write {}: {}", file.string(), SDL_GetError()));
 }
@@ -79,11 +104,12 @@ void Save(const Bitmap& bitmap, const std::filesystem::path& file, Write write) 
 }  // namespace
 
 void Bitmap::SavePng(const std::filesystem::path& file) const {
-    Save(*this, file, IMG_SavePNG);
+    Save(*this, file, [](SDL_Surface* surface, SDL_RWops* out) { return IMG_SavePNG_RW(surface, out, 1); });
 }
 
 void Bitmap::SaveJpeg(const std::filesystem::path& file) const {
-    Save(*this, file, [](SDL_Surface* surface, const char* path) { return IMG_SaveJPG(surface, path, kJpegQuality); });
+    Save(*this, file,
+         [](SDL_Surface* surface, SDL_RWops* out) { return IMG_SaveJPG_RW(surface, out, 1, kJpegQuality); });
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include "base/global.h"
 #include "base/json.h"
 #include "base/log.h"
+#include "engine/files/own_file.h"
 #include "engine/scene/frame.h"
 
 namespace engine::Preferences {
@@ -162,7 +163,7 @@ void Open(const std::filesystem::path& file) {
     store = {.file = file};
     if (std::error_code ignored; !std::filesystem::exists(file, ignored)) return;
 
-    const std::optional<std::string> text = base::ReadFile(file, base::kRecordFileLimit);
+    const std::optional<std::string> text = engine::ReadOwnFile(file);
     if (!text) return SetAside(file, "it cannot be read");
     try {
         store.values = base::FromJsonText<Values>(*text);
@@ -174,7 +175,7 @@ void Open(const std::filesystem::path& file) {
 std::string PeekString(const std::filesystem::path& file, std::string_view key, std::string_view fallback) {
     Writer().Wait();
     try {
-        return Get(base::FromJsonText<Values>(base::ReadFile(file, base::kRecordFileLimit).value_or("")).strings, key,
+        return Get(base::FromJsonText<Values>(engine::ReadOwnFile(file).value_or("")).strings, key,
                    std::string(fallback));
     } catch (const base::JsonError&) {
         return std::string(fallback);

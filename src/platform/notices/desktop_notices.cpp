@@ -6,6 +6,7 @@
 #include "base/files.h"
 #include "base/json.h"
 #include "base/log.h"
+#include "engine/files/own_file.h"
 #include "platform/device.h"
 
 namespace platform {
@@ -45,7 +46,7 @@ std::filesystem::path FileOf() {
 
 // A file that no longer reads is started afresh, so that one bad write cannot stop every later reminder.
 Timetable Read() {
-    const std::optional<std::string> text = base::ReadFile(FileOf(), base::kRecordFileLimit);
+    const std::optional<std::string> text = engine::ReadOwnFile(FileOf());
     if (!text) return {};
     try {
         return base::FromJsonText<Timetable>(*text);

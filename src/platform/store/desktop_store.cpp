@@ -9,6 +9,7 @@
 #include "base/json.h"
 #include "base/log.h"
 #include "base/random.h"
+#include "engine/files/own_file.h"
 #include "engine/scene/register.h"
 #include "engine/scene/templates.h"
 #include "engine/text/label.h"
@@ -307,7 +308,7 @@ void DesktopStore::RestoreTransactions(std::function<void(bool success, std::str
 std::vector<StoreOrderPtr> DesktopStore::LoadOrders() const {
     std::vector<StoreOrderPtr> orders;
     const std::filesystem::path file = OrdersFile();
-    const base::FileRead read = base::TryReadFile(file, kOrdersFileLimit);
+    const base::FileRead read = engine::TryReadOwnFile(file, kOrdersFileLimit);
     if (read.Missing()) return orders;
     if (!read.bytes && !read.unfit) {
         // Not set aside: the orders in it are still to be delivered once it can be read.

@@ -41,6 +41,9 @@ struct DiskTroubleListeners {
 
 [[noreturn]] void Fail(const std::string& file, const SQLite::Exception& error) {
     const int code = error.getErrorCode();
+    if (error.getExtendedErrorCode() == SQLITE_CANTOPEN_SYMLINK) {
+        throw StoreError(fmt::format("'{}' is a link, not a file, and is not opened", file));
+    }
     const std::optional<DiskTrouble> trouble = TroubleOf(error.getExtendedErrorCode());
     if (trouble) OnDiskTrouble().Raise(*trouble);
     if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB) {
@@ -48,6 +51,16 @@ struct DiskTroubleListeners {
             fmt::format("The saved data in '{}' is damaged and was left as it is: {}", file, error.what()));
     }
     throw StoreError(fmt::format("{} ('{}')", error.what(), file), trouble);
+}
+
+// The database refuses a name with a link anywhere in it: its folders are named as they really lie, so that a data
+// folder moved to another disk and linked back is still the player's, and only a link at the file itself (or at a
+// journal beside it) is refused, which would have the game write a file outside its folder.
+std::filesystem::path WithoutLinkedFolders(const std::filesystem::path& file) {
+    std::error_code unknown;
+    const std::filesystem::path folder =
+        std::filesystem::weakly_canonical(std::filesystem::absolute(file).parent_path(), unknown);
+    return unknown ? file : folder / file.filename();
 }
 
 }  // namespace
@@ -97,10 +110,17 @@ std::string Placeholders(size_t count) {
     return base::Join(std::vector<std::string>(count, "?"), ",");
 }
 
+std::unique_ptr<SQLite::Database> OpenDatabaseFile(const std::filesystem::path& file) {
+    return std::make_unique<SQLite::Database>(WithoutLinkedFolders(file).string(),
+                                              SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE | SQLITE_OPEN_NOFOLLOW);
+}
+
 SqlConnection::SqlConnection(const std::filesystem::path& file, Access access) {
-    const int flags = access == Access::ReadOnly ? SQLite::OPEN_READONLY : SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE;
     try {
-        _database = std::make_unique<SQLite::Database>(file.string(), flags);
+        _database = access == Access::ReadOnly
+                        ? std::make_unique<SQLite::Database>(WithoutLinkedFolders(file).string(),
+                                                             SQLite::OPEN_READONLY | SQLITE_OPEN_NOFOLLOW)
+                        : OpenDatabaseFile(file);
     } catch (const SQLite::Exception& error) {
         Fail(file.string(), error);
     }

@@ -85,12 +85,17 @@ struct SqlResult {
     bool operator==(const SqlResult&) const = default;
 };
 
+// Opens a database file as SqlConnection does, for work on the database's own handle (the target of a backup). Throws
+// the database's own exception.
+std::unique_ptr<SQLite::Database> OpenDatabaseFile(const std::filesystem::path& file);
+
 class SqlConnection {
 public:
     enum class Access { ReadWrite, ReadOnly };
 
     // Opens the file for reading and writing, creating it when it is missing; or only reads one that is there, writing
-    // nothing to it.
+    // nothing to it. A link at its name is refused (a StoreError), as is one at a journal's, where the folders that
+    // lead to it may be links.
     explicit SqlConnection(const std::filesystem::path& file, Access access = Access::ReadWrite);
     ~SqlConnection();
 

@@ -13,6 +13,7 @@
 #include "base/global.h"
 #include "base/log.h"
 #include "base/strings.h"
+#include "engine/files/own_file.h"
 #include "platform/device.h"
 #include "platform/disk_flush.h"
 #include "platform/store/durable_file.h"
@@ -25,8 +26,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kCopyEnding = ".last-good";
-constexpr const char* kNewGardenEnding = ".new-garden";
 constexpr const char* kCompanionEndings[] = {"-wal", "-shm"};
 constexpr const char* kNoCopyEnding = "set-aside";  // what stood at the copy's name and was none
 
@@ -167,7 +166,7 @@ std::unique_ptr<SqlConnection> BringBack(const std::string& dbName, fs::path set
         recovery.copyTakenAt = TakenAt(copy);
         MarkUnweighed(dbName, recovery.copyTakenAt);
         try {
-            platform::ReplaceFileDurably(file, base::ReadFile(copy).value());
+            platform::ReplaceFileDurably(file, engine::ReadOwnFile(copy, base::kContentFileLimit).value());
         } catch (const fs::filesystem_error& error) {
             FailOnDisk(error);
         }
@@ -184,7 +183,7 @@ std::unique_ptr<SqlConnection> BringBack(const std::string& dbName, fs::path set
 }  // namespace
 
 fs::path CopyPath(const std::string& dbName) {
-    return SchemaBootstrap::UserDbPath(dbName).string() + kCopyEnding;
+    return SchemaBootstrap::UserDbPath(dbName).string() + std::string(kCopyEnding);
 }
 
 std::unique_ptr<SqlConnection> OpenOrRecover(const std::string& dbName, bool wasMade) {
@@ -248,16 +247,16 @@ bool Keep(SqlConnection& save, const std::string& dbName) {
         }
         fs::remove(draft);
         {
-            SQLite::Database target(draft.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+            const std::unique_ptr<SQLite::Database> target = OpenDatabaseFile(draft);
             sqlite3_backup* backup =
-                sqlite3_backup_init(target.getHandle(), "main", save.Database().getHandle(), "main");
-            if (!backup) throw std::runtime_error(sqlite3_errmsg(target.getHandle()));
+                sqlite3_backup_init(target->getHandle(), "main", save.Database().getHandle(), "main");
+            if (!backup) throw std::runtime_error(sqlite3_errmsg(target->getHandle()));
             sqlite3_backup_step(backup, -1);  // in one transaction, on the disk once it commits
             if (const int result = sqlite3_backup_finish(backup); result != SQLITE_OK) {
                 throw std::runtime_error(sqlite3_errstr(result));
             }
             // A file of its own, with no journal beside it to be lost or read by another.
-            target.exec("PRAGMA journal_mode = DELETE;");
+            target->exec("PRAGMA journal_mode = DELETE;");
         }
         fs::rename(draft, copy);
         platform::FlushFolder(copy.parent_path());
@@ -283,7 +282,7 @@ void SetReadFault(ReadFault fault) {
 }
 
 fs::path NewGardenMarkPath(const std::string& dbName) {
-    return SchemaBootstrap::UserDbPath(dbName).string() + kNewGardenEnding;
+    return SchemaBootstrap::UserDbPath(dbName).string() + std::string(kNewGardenEnding);
 }
 
 bool AwaitsBackEndCopy(const std::string& dbName) {
@@ -292,7 +291,7 @@ bool AwaitsBackEndCopy(const std::string& dbName) {
 }
 
 std::optional<std::int64_t> AwaitedCopyTakenAt(const std::string& dbName) {
-    const std::optional<std::string> mark = base::ReadFile(NewGardenMarkPath(dbName));
+    const std::optional<std::string> mark = engine::ReadOwnFile(NewGardenMarkPath(dbName));
     return mark ? base::ParseInt64(*mark) : std::nullopt;
 }
 

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 #include "store/sql/sql_connection.h"
@@ -15,6 +16,11 @@
 namespace game {
 
 namespace SaveCopies {
+
+// The endings of what is kept beside a save ("NAME.db" + ending): its last good copy, and the mark of a garden that
+// has yet to be weighed against the back end's copy. Each is written under a draft name of its own, ending in ".new".
+inline constexpr std::string_view kCopyEnding = ".last-good";
+inline constexpr std::string_view kNewGardenEnding = ".new-garden";
 
 // What the last opening of a save had to do, for the player to be told once.
 struct Recovery {

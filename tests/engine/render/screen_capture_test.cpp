@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "../widgets/widget_fixture.h"
+#include "base/files.h"
 #include "engine/assets/atlas.h"
 #include "engine/assets/raster_workers.h"
 #include "engine/render/camera.h"
@@ -122,6 +123,20 @@ TEST_F(ScreenCaptureTest, ThePictureIsWrittenWholeOrTheTaskThrows) {
             << "the panel shows";
         EXPECT_THAT(failure, testing::HasSubstr("cannot write")) << display;
     }
+}
+
+// The picture that a player shares is written into the data folder: a link at its name is not followed out of it.
+TEST_F(ScreenCaptureTest, APictureIsNeverWrittenThroughALink) {
+    const std::filesystem::path outside = folder.Path() / "outside.txt";
+    base::ReplaceFile(outside, "a file of the player's");
+    std::filesystem::create_symlink(outside, file);
+    const Bitmap picture(4, 4, Pixel{0, 128, 0, 255});
+    EXPECT_THROW(picture.SaveJpeg(file), std::runtime_error);
+    EXPECT_THROW(picture.SavePng(file), std::runtime_error);
+    EXPECT_EQ(base::ReadFile(outside), "a file of the player's");
+    std::filesystem::remove(file);
+    picture.SaveJpeg(file);
+    EXPECT_EQ(support::ReadPicture(file).width, 4);
 }
 
 // Where runs must repeat, a picture and its file take as many frames on a display as with none, whatever the workers,
