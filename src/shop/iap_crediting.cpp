@@ -8,6 +8,7 @@
 #include "backend/records/shop_records.h"
 #include "backend/session/shop_config_login_intake.h"
 #include "backend/session/shop_promotion_runtime.h"
+#include "base/calendar.h"
 #include "base/log.h"
 #include "base/random.h"
 #include "base/strings.h"
@@ -21,6 +22,7 @@
 #include "platform/ports.h"
 #include "platform/settings.h"
 #include "shop/iap_manager.h"
+#include "store/device/app_meta_store.h"
 #include "telemetry/meta/meta_hooks.h"
 #include "ui/popups/popup_manager.h"
 
@@ -156,6 +158,14 @@ void BrekIAPManager::OnPurchasePending(const Order& order) {
 // left with the store, delivered again at a start) waits in the recovery queue.
 void BrekIAPManager::OnPurchasePendingOnline(const Order& order, const std::string& productId) {
     if (!ProductIdOf(order)) return base::Log("[IAP] Could not find product in order.");
+    if (AppMetaStore::IsStoreOrderSettled(order->transactionId)) {
+        // Its confirmation was lost (the store could not write it down): it is the same order, settled already.
+        base::Log("[IAP] the order {} of '{}' was settled before — confirmed again, not sent", order->transactionId,
+                  productId);
+        return SafeInvoke("the store's confirmation", [&] {
+            if (platform::StorePort* store = Store(); store && store->HasController()) store->Confirm(order);
+        });
+    }
     if (_onlineTapAnswered || _onlineTapProduct != productId || _recoveryQueue.Contains(order))
         return QueueForRecovery(order, productId);
     _onlineTapAnswered = true;
@@ -203,6 +213,8 @@ void BrekIAPManager::SendOnlineOrder(const Order& order, int itemId, const Recei
             if (answer == OnlineAnswer::Credited)
                 SafeInvoke("the balances", [&] { EconomyApplier::ApplyShopPurchase("", reply); });
             if (answer != OnlineAnswer::Kept) {
+                // Remembered before the store is told, so that an order delivered again is not paid out twice.
+                AppMetaStore::MarkStoreOrderSettled(order->transactionId, base::UnixNowMs());
                 SafeInvoke("the store's confirmation", [&] {
                     if (platform::StorePort* store = Store(); store && store->HasController()) store->Confirm(order);
                 });

@@ -139,6 +139,8 @@ void BrekIAPManager::InitializeAll() {
                     base::Owned(this, [this](const Order& order) { OnPurchaseDeferred(order); });
                 callbacks.storeDisconnected =
                     base::Owned(this, [this](const std::string& description) { OnStoreDisconnected(description); });
+                callbacks.ordersUnreadable =
+                    base::Owned(this, [this](const auto& report) { OnOrdersUnreadable(report); });
                 store->CreateController(std::move(callbacks));
             }
             _storeCreated = true;

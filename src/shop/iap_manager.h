@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -174,6 +175,8 @@ private:
     int UnparkMappedOrders();
     void RecoverNext();
     void RequeueAndStop(const Order& order);
+    void OnOrdersUnreadable(const platform::StoreUnreadableOrders& report);
+    void TellOfUnreadableOrders();
     static bool LoginFinished();
     void OnConfigChangedRemapParked();
     static StoreOrderItem ResolveOrderItem(const std::string& productId);
@@ -192,6 +195,10 @@ private:
     void RecoverOnline(const Order& order, int itemId, std::function<void(IapPurchaseOutcome)> onDone, Action advance);
     void QueueForRecovery(const Order& order, const std::string& productId);
 
+    // Where the store kept a damaged record of its orders, of which the player is told once the menu is up.
+    std::vector<std::filesystem::path> _unreadableOrders;
+    bool _menuReached = false;  // the menu or the shop has asked for the recovery: the player can be told things
+    bool _unreadableNoticeWaits = false;           // for the message on screen to go
     std::optional<std::string> _onlineTapProduct;  // the order that a tap waits for
     int _onlineTapItemId = 0;
     bool _onlineTapAnswered = true;

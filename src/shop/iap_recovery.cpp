@@ -41,6 +41,8 @@ void PushNow() {
 }  // namespace
 
 void BrekIAPManager::RunPendingRecovery() {
+    _menuReached = true;
+    TellOfUnreadableOrders();
     if (!Economy().ShopNeeds().ordersOnDevice && !IsStoreReady()) return StartOnlineStore();
     ReleaseOwnedOrders();
     UnparkMappedOrders();
@@ -183,6 +185,35 @@ void BrekIAPManager::RecoverNext() {
     }
 }
 
+// The store could not read all the orders it kept: the player is told, with where the damaged record is, so that
+// whatever was paid and never arrived can be asked of the store. Told once the menu is up, and never over another
+// message, which would take its place.
+void BrekIAPManager::OnOrdersUnreadable(const platform::StoreUnreadableOrders& report) {
+    base::LogWarning("[IAP] the store could not read every order it kept; its record is kept in {}",
+                     report.keptIn.string());
+    _unreadableOrders.push_back(report.keptIn);
+    if (_menuReached) TellOfUnreadableOrders();
+}
+
+void BrekIAPManager::TellOfUnreadableOrders() {
+    if (_unreadableOrders.empty() || _unreadableNoticeWaits) return;
+    BrekPopupManager* popups = BrekPopupManager::Instance();
+    if (engine::Popup* open = popups->GetPopup(Popup::PopupMessage, false); open && !open->IsHidden()) {
+        _unreadableNoticeWaits = true;
+        open->onHidden.Subscribe(this, [this] {
+            engine::DelayedCall(this, BusyConfirmRetrySeconds, [this] {
+                _unreadableNoticeWaits = false;
+                TellOfUnreadableOrders();
+            });
+        });
+        return;
+    }
+    const std::filesystem::path keptIn = _unreadableOrders.front();
+    _unreadableOrders.erase(_unreadableOrders.begin());
+    popups->ShowMessage(Tr("NOTICE"), Tr("STORE_ORDERS_UNREADABLE", keptIn.string()));
+    TellOfUnreadableOrders();  // the next one, once this one has gone
+}
+
 // An order that was not credited goes behind the others, so that one the back end refuses for good cannot keep every
 // order after it from being credited; the run stops, and the next one starts with the order that was behind it.
 void BrekIAPManager::RequeueAndStop(const Order& order) {
@@ -251,8 +282,10 @@ void BrekIAPManager::ShowRecoveryReward(const StoreOrderItem& item, const std::s
         popups->ShowMessage(Tr("NOTICE"), text, BrekConstant::ButtonMessage::Ok, {}, false, advance);
         return;
     }
-    if (engine::Popup* open = popups->GetPopup(Popup::PopupShopConfirm, false); open && !open->IsHidden()) {
-        // A live purchase's reward is on screen: this one follows it.
+    engine::Popup* open = popups->GetPopup(Popup::PopupShopConfirm, false);
+    if (!open || open->IsHidden()) open = popups->GetPopup(Popup::PopupMessage, false);
+    if (open && !open->IsHidden()) {
+        // A live purchase's reward, or a message, is on screen: this one follows it.
         open->onHidden.Subscribe(this, [this, item, productId, outcome, advance] {
             engine::DelayedCall(this, BusyConfirmRetrySeconds, [this, item, productId, outcome, advance] {
                 try {

@@ -251,9 +251,9 @@ TEST_F(MenuTest, LinkingAnIdentityThatTheDeviceKnowsLeavesTheSaveOpen) {
 struct RecordingBrowser : platform::BrowserPort {
     std::vector<std::string> opened;
     bool opens = true;  // something on the device takes the address
-    bool Open(const std::string& address) override {
+    void Open(const std::string& address, std::function<void(bool)> answer) override {
         opened.push_back(address);
-        return opens;
+        answer(opens);
     }
 };
 

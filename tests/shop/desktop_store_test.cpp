@@ -24,6 +24,9 @@ protected:
         platform::StoreCallbacks callbacks;
         callbacks.purchasePending = [this](const platform::StoreOrderPtr& order) { pending.push_back(order); };
         callbacks.purchaseFailed = [this](const platform::StoreFailedOrder& failure) { failed.push_back(failure); };
+        callbacks.ordersUnreadable = [this](const platform::StoreUnreadableOrders& report) {
+            unreadable.push_back(report.keptIn);
+        };
         store->CreateController(std::move(callbacks));
         store->FetchProducts({{kPack, platform::StoreProductType::Consumable}});
         Frames(2);
@@ -40,7 +43,14 @@ protected:
     std::shared_ptr<platform::DesktopStore> store;
     std::vector<platform::StoreOrderPtr> pending;
     std::vector<platform::StoreFailedOrder> failed;
+    std::vector<std::filesystem::path> unreadable;  // where the store kept what it could not read
 };
+
+std::vector<std::string> IdsOf(const std::vector<platform::StoreOrderPtr>& orders) {
+    std::vector<std::string> ids;
+    for (const auto& order : orders) ids.push_back(order->transactionId);
+    return ids;
+}
 
 // Each damaged file is kept whole under a name of its own, and the orders that can still be read in it stay with the
 // store, delivered and credited; a second damage keeps the first copy as it was.
@@ -74,6 +84,69 @@ TEST_F(DesktopStoreTest, ADamagedFileIsKeptAsideAndWhatCanStillBeReadIsDelivered
     for (const auto& order : pending) store->Confirm(order);
     Frames(2);
     EXPECT_TRUE(Redelivered().empty());
+}
+
+// Whatever the damage, each order whose record is still whole is delivered, and the game hears that the store could
+// not read everything only where an order may have been lost with it, so that the player can ask the store for it.
+TEST_F(DesktopStoreTest, ADamagedFileTellsOfTheOrdersItMayHaveLost) {
+    const std::filesystem::path file = platform::DesktopStore::OrdersFile();
+    for (int paid = 0; paid < 3; ++paid) store->Pay(kPack);
+    Frames(2);
+    ASSERT_EQ(pending.size(), 3u);
+    const std::vector<std::string> ids = IdsOf(pending);
+    const std::string whole = *base::ReadFile(file);
+    const auto recordOf = [&](int order) { return whole.find(R"({"transactionId")", whole.find(ids[order]) - 20); };
+    std::string noise(700, '\0');
+    for (std::size_t at = 0; at < noise.size(); ++at) noise[at] = static_cast<char>((at * 7919 + 13) % 251);
+    std::string garbled = whole;
+    garbled[garbled.find("productId", recordOf(1))] = 'X';
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::vector<std::string> delivered;
+        bool told;
+    };
+    const Case cases[] = {
+        {"cut in the middle of a record", whole.substr(0, recordOf(2) + 60), {ids[0], ids[1]}, true},
+        {"cut just after a whole record", whole.substr(0, recordOf(2)), {ids[0], ids[1]}, true},
+        {"only a comma between records lost", whole.substr(0, recordOf(2) - 1) + whole.substr(recordOf(2)), ids, false},
+        {"one record garbled among whole ones", garbled, {ids[0], ids[2]}, true},
+        {"emptied", "", {}, true},
+        {"random bytes", noise, {}, true},
+        {"over 1 MiB", whole + std::string(1u << 20, ' '), ids, true},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        std::filesystem::remove(file.string() + ".damaged");
+        base::ReplaceFile(file, each.bytes);
+        unreadable.clear();
+        EXPECT_EQ(IdsOf(Redelivered()), each.delivered);
+        EXPECT_EQ(base::ReadFile(file.string() + ".damaged", 2u << 20), each.bytes);
+        EXPECT_EQ(unreadable, each.told ? std::vector{std::filesystem::path(file.string() + ".damaged")}
+                                        : std::vector<std::filesystem::path>{});
+        // What was read is what the store keeps now: the next start delivers it again, and says nothing more.
+        unreadable.clear();
+        EXPECT_EQ(IdsOf(Redelivered()), each.delivered);
+        EXPECT_TRUE(unreadable.empty());
+        base::ReplaceFile(file, whole);
+    }
+}
+
+// One order twice in a whole file is one order: delivered once, and gone once it is confirmed.
+TEST_F(DesktopStoreTest, AnOrderKeptTwiceIsDeliveredAndConfirmedOnce) {
+    const std::filesystem::path file = platform::DesktopStore::OrdersFile();
+    store->Pay(kPack);
+    Frames(2);
+    ASSERT_EQ(pending.size(), 1u);
+    const std::string whole = *base::ReadFile(file);
+    const std::string record = whole.substr(1, whole.size() - 2);
+    base::ReplaceFile(file, "[" + record + "," + record + "]");
+    const std::vector<platform::StoreOrderPtr> kept = Redelivered();
+    ASSERT_EQ(kept.size(), 1u);
+    store->Confirm(kept.front());
+    Frames(2);
+    EXPECT_TRUE(Redelivered().empty());
+    EXPECT_TRUE(unreadable.empty());
 }
 
 // What is not a file of orders (a link to a device that never ends, a file far larger than any queue) is not read: it

@@ -52,7 +52,13 @@ public:
         return std::nullopt;
     }
     void Purchase(const std::string& productId) override { purchased.push_back(productId); }
-    void Confirm(const platform::StoreOrderPtr& order) override { confirmed.push_back(order->transactionId); }
+    // A store whose disk refuses the confirmation's write keeps the order, and delivers it again.
+    void Confirm(const platform::StoreOrderPtr& order) override {
+        if (refuseConfirmations)
+            throw std::filesystem::filesystem_error("cannot write", "store_orders.json",
+                                                    std::make_error_code(std::errc::no_space_on_device));
+        confirmed.push_back(order->transactionId);
+    }
     void RestoreTransactions(std::function<void(bool, std::string)> done) override { done(true, ""); }
     void SetObfuscatedAccountId(const std::optional<std::string>&) override {}
     void SetAppAccountToken(const std::optional<std::string>&) override {}
@@ -71,6 +77,7 @@ public:
     std::vector<std::string> purchased;
     std::vector<std::string> confirmed;
     std::vector<platform::StoreOrderPtr> unconfirmed;
+    bool refuseConfirmations = false;
 };
 
 class IapManagerTest : public support::GameTest {
@@ -401,6 +408,58 @@ TEST_F(IapManagerTest, OnlineOrdersGoOneAtATimeSoTheLastBalancesShow) {
     EXPECT_EQ(heard, "success;1250;");
     EXPECT_EQ(store->confirmed, (std::vector<std::string>{"GPA.KEPT", "GPA.TAP"}));
     EXPECT_EQ(BrekDataManager::Instance()->GetUserData()->Flower(), 1250);
+}
+
+// An order credited whose confirmation the store's disk refused is still the store's, and comes again at the next
+// start: it is the same order, settled already, so it is confirmed and neither sent nor shown a second time.
+TEST_F(IapManagerTest, OnlineAnOrderWhoseConfirmationWasRefusedIsCreditedAndShownOnce) {
+    StartOnlineWithPack();
+    backend.Answer(kV4, {{.body = kCredited}});
+    store->refuseConfirmations = true;
+    store->unconfirmed = {FakeStore::Order("GPA.KEPT")};
+    Iap().RunPendingRecovery();
+    Until("PopupShopConfirm/Ok");
+    Expect("PopupShopConfirm/Amount", "x400");
+    Tap("PopupShopConfirm/Ok");
+    Gone("PopupShopConfirm");
+    EXPECT_TRUE(store->confirmed.empty());
+
+    store->refuseConfirmations = false;
+    store->callbacks.purchasePending(FakeStore::Order("GPA.KEPT"));  // the next start
+    Iap().RunPendingRecovery();
+    Wait(2);
+    EXPECT_EQ(backend.Received(kV4).size(), 1u);
+    EXPECT_EQ(store->confirmed, std::vector<std::string>{"GPA.KEPT"});
+    EXPECT_FALSE(Shows("PopupShopConfirm"));
+    EXPECT_EQ(Iap().PendingCount(), 0);
+    EXPECT_EQ(BrekDataManager::Instance()->GetUserData()->Flower(), 850);
+}
+
+// Where the store could not read every order it kept, the player is told where its record is, once the menu is up,
+// after the message on screen, and once.
+TEST_F(IapManagerTest, ThePlayerIsToldWhenTheStoreCouldNotReadItsOrders) {
+    StartOnStage();
+    ASSERT_TRUE(store->callbacks.ordersUnreadable);
+    store->callbacks.ordersUnreadable({"/games/verdimere/store_orders.json.damaged"});
+    Wait(1);
+    EXPECT_FALSE(Shows("PopupMessage"));
+    BrekPopupManager::Instance()->ShowMessage("NOTICE", "Before it");
+    Iap().RunPendingRecovery();
+    Wait(1);
+    Expect("PopupMessage/Message", "Before it");
+    Tap("PopupMessage/Confirm");
+    Until([&] {
+        return Shows("PopupMessage/Message") && TextOf("PopupMessage/Message").find("record") != std::string::npos;
+    });
+    Expect("PopupMessage/Message",
+           "This device's record of your store purchases was damaged, and some of them could not be read. If "
+           "something you paid for has not arrived, ask the store for it with your receipt. The damaged record is "
+           "kept here:\n/games/verdimere/store_orders.json.damaged");
+    Tap("PopupMessage/Confirm");
+    Gone("PopupMessage");
+    Iap().RunPendingRecovery();
+    Wait(1);
+    EXPECT_FALSE(Shows("PopupMessage"));
 }
 
 }  // namespace

@@ -185,9 +185,9 @@ TEST_F(PopupsTest, AVolumeSliderSavesItsValueAndSwitchesOffAtZero) {
 
 TEST_F(PopupsTest, TheUpdatePromptOpensTheStoreAndStays) {
     struct Browser : platform::BrowserPort {
-        bool Open(const std::string& address) override {
+        void Open(const std::string& address, std::function<void(bool)> answer) override {
             opened += address;
-            return true;
+            answer(true);
         }
         std::string opened;
     };
@@ -202,7 +202,7 @@ TEST_F(PopupsTest, TheUpdatePromptOpensTheStoreAndStays) {
 // instead, and the prompt stays.
 TEST_F(PopupsTest, AnUpdatePromptWhoseStoreNothingOpensSaysHowToUpdate) {
     struct Browser : platform::BrowserPort {
-        bool Open(const std::string&) override { return false; }
+        void Open(const std::string&, std::function<void(bool)> answer) override { answer(false); }
     };
     platform::Provide<platform::BrowserPort, Browser>();
     Open(Id::PopupOpenStore);

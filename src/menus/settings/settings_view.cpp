@@ -58,12 +58,16 @@ std::string VersionText() {
 // The columns of content/text: the privacy page of each language is named by its column.
 constexpr const char* kPageLanguages[] = {"en", "vi", "id", "fil", "th", "zh", "ru", "pt"};
 
-// Where nothing opens a page (no browser, no window), the player is told where it is instead.
-void OpenPage(const std::string& address) {
-    if (platform::Use<platform::BrowserPort>().Open(address)) return;
-    const std::string_view shown =
-        std::string_view(address).starts_with("file://") ? std::string_view(address).substr(7) : address;
-    BrekPopupManager::Instance()->ShowMessage(Tr("NOTICE"), Tr("PAGE_CANNOT_OPEN", shown));
+// Where nothing opens a page (no browser, no window, an opener that could not), the player is told where it is
+// instead, once the device has answered.
+void OpenPage(Owner owner, const std::string& address) {
+    platform::Use<platform::BrowserPort>().Open(
+        address, base::Owned(owner, [address](bool opened) {
+            if (opened) return;
+            const std::string_view shown =
+                std::string_view(address).starts_with("file://") ? std::string_view(address).substr(7) : address;
+            BrekPopupManager::Instance()->ShowMessage(Tr("NOTICE"), Tr("PAGE_CANNOT_OPEN", shown));
+        }));
 }
 
 // The settings may name a page of the operator's; else the one that comes with the game, in the player's language.
@@ -123,7 +127,7 @@ private:
         _btnHelp->onClick.Subscribe(
             this, [] { BrekAnalyticsManager::Instance()->AnalyticWithCustomKey(Analytic::MM_SETTING_HELP); });
         _btnLanguage->onClick.Subscribe(this, [this] { _languagePanel->SetActive(true); });
-        _btnPolicy->onClick.Subscribe(this, [] { OpenPage(PrivacyPage()); });
+        _btnPolicy->onClick.Subscribe(this, [this] { OpenPage(this, PrivacyPage()); });
         // The game's channels are the operator's to name: one that the settings leave out is not offered.
         const std::pair<Ref<engine::Button>, std::string> channels[] = {{_btnYoutube, BrekConstant::YoutubeUrl()},
                                                                         {_btnTikTok, BrekConstant::TikTokUrl()},
@@ -132,7 +136,7 @@ private:
         for (const auto& [button, address] : channels) {
             button->GetNode()->SetActive(!address.empty());
             anyChannel = anyChannel || !address.empty();
-            button->onClick.Subscribe(this, [address] { OpenPage(address); });
+            button->onClick.Subscribe(this, [this, address] { OpenPage(this, address); });
         }
         _community->SetActive(anyChannel);
         _btnTestAccount->onClick.Subscribe(this, &SettingsView::OnHiddenTap);

@@ -2,7 +2,14 @@
 
 #include <fmt/format.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <set>
 
 #include "base/calendar.h"
 #include "base/files.h"
@@ -38,44 +45,95 @@ struct KeptOrder {
     FIELDS(transactionId, productId, receipt, obfuscatedAccountId);
 };
 
-// Each order of a damaged file that can still be read whole. An order's record starts with its transaction id, which
-// no text inside a record can look like (its quotes would be escaped), so that damage to one order, or between two,
-// leaves the others readable.
-std::vector<KeptOrder> ReadableOrders(std::string_view text) {
-    constexpr std::string_view kStart = R"({"transactionId")";
-    std::vector<KeptOrder> found;
-    for (std::size_t start = text.find(kStart); start != std::string_view::npos;) {
-        const std::size_t next = text.find(kStart, start + 1);
-        const std::string_view record = text.substr(start, next == std::string_view::npos ? next : next - start);
-        start = next;
-        int depth = 0;
-        bool quoted = false;
-        bool escaped = false;
-        std::size_t end = 0;
-        for (std::size_t at = 0; at < record.size() && end == 0; ++at) {
-            const char c = record[at];
-            if (quoted) {
-                quoted = escaped || c != '"';
-                escaped = !escaped && c == '\\';
-            } else if (c == '"') {
-                quoted = true;
-            } else if (c == '{') {
-                ++depth;
-            } else if (c == '}' && --depth == 0) {
-                end = at + 1;
-            }
-        }
-        if (end == 0) continue;
-        try {
-            KeptOrder kept = base::FromJsonText<KeptOrder>(record.substr(0, end));
-            const bool known = std::ranges::any_of(
-                found, [&](const KeptOrder& each) { return each.transactionId == kept.transactionId; });
-            if (!kept.transactionId.empty() && !kept.productId.empty() && !known) found.push_back(std::move(kept));
-        } catch (const base::JsonError&) {
-            // this one is damaged itself
+// What a damaged file still holds: each order whose record can be read whole, and whether anything else in it held
+// something (a record cut short or garbled, bytes that are no record), so that an order may have been lost.
+struct Salvage {
+    std::vector<KeptOrder> orders;
+    bool lostSome = false;
+};
+
+bool IsWhole(const KeptOrder& kept) {
+    return !kept.transactionId.empty() && !kept.productId.empty();
+}
+
+bool IsKnown(const std::vector<KeptOrder>& orders, const std::string& transactionId) {
+    return std::ranges::any_of(orders, [&](const KeptOrder& each) { return each.transactionId == transactionId; });
+}
+
+// The end of the JSON object that opens the text, or 0 when it is cut short.
+std::size_t ObjectEnd(std::string_view text) {
+    int depth = 0;
+    bool quoted = false;
+    bool escaped = false;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const char c = text[at];
+        if (quoted) {
+            quoted = escaped || c != '"';
+            escaped = !escaped && c == '\\';
+        } else if (c == '"') {
+            quoted = true;
+        } else if (c == '{') {
+            ++depth;
+        } else if (c == '}' && --depth == 0) {
+            return at + 1;
         }
     }
-    return found;
+    return 0;
+}
+
+// An order's record starts with its transaction id, which no text inside a record can look like (its quotes would be
+// escaped), so that damage to one order, or between two, leaves the others readable. Whatever is neither one of them
+// nor what holds them together ("[", "]", commas and spaces) held something that is lost.
+Salvage ReadableOrders(std::string_view text) {
+    constexpr std::string_view kStart = R"({"transactionId")";
+    Salvage salvage;
+    std::string rest;
+    std::size_t start = text.find(kStart);
+    rest += text.substr(0, start);
+    while (start != std::string_view::npos) {
+        const std::size_t next = text.find(kStart, start + 1);
+        const std::string_view segment = text.substr(start, next == std::string_view::npos ? next : next - start);
+        start = next;
+        const std::size_t end = ObjectEnd(segment);
+        std::optional<KeptOrder> kept;
+        if (end != 0) {
+            try {
+                kept = base::FromJsonText<KeptOrder>(segment.substr(0, end));
+            } catch (const base::JsonError&) {
+                // this one is damaged itself
+            }
+        }
+        if (!kept || !IsWhole(*kept)) {
+            rest += segment;
+            continue;
+        }
+        rest += segment.substr(end);
+        if (!IsKnown(salvage.orders, kept->transactionId)) salvage.orders.push_back(std::move(*kept));
+    }
+    std::erase_if(rest, [](char c) { return c == ',' || std::isspace(static_cast<unsigned char>(c)); });
+    salvage.lostSome = rest != "[]";
+    return salvage;
+}
+
+// At most the first `limit` bytes of a regular file, for one too large to read whole; none for anything else.
+std::optional<std::string> ReadHead(const std::filesystem::path& path, std::size_t limit) {
+    const int file = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (file < 0) return std::nullopt;
+    struct stat facts{};
+    std::optional<std::string> head;
+    if (fstat(file, &facts) == 0 && S_ISREG(facts.st_mode)) {
+        head.emplace(limit, '\0');
+        std::size_t got = 0;
+        while (got < limit) {
+            const ssize_t step = read(file, head->data() + got, limit - got);
+            if (step < 0 && errno == EINTR) continue;
+            if (step <= 0) break;
+            got += static_cast<std::size_t>(step);
+        }
+        head->resize(got);
+    }
+    close(file);
+    return head;
 }
 
 StoreOrderPtr ToOrder(const KeptOrder& kept) {
@@ -284,14 +342,11 @@ void DesktopStore::Later(const std::string& productId) {
 void DesktopStore::Confirm(const StoreOrderPtr& order) {
     if (!order) return;
     std::vector<StoreOrderPtr> orders = LoadOrders();
-    const auto kept =
-        std::ranges::find(orders, order->transactionId, [](const auto& each) { return each->transactionId; });
     StoreConfirmation confirmation{StoreConfirmResult::Confirmed, order->cart.empty() ? "" : order->cart.front(), "",
                                    ""};
-    if (kept == orders.end()) {
+    if (std::erase_if(orders, [&](const auto& each) { return each->transactionId == order->transactionId; }) == 0) {
         confirmation = {StoreConfirmResult::Failed, confirmation.productId, "PurchaseMissing", "no such order is open"};
     } else {
-        orders.erase(kept);
         SaveOrders(orders);
     }
     NextFrame([self = shared_from_this(), confirmation] {
@@ -304,8 +359,9 @@ void DesktopStore::RestoreTransactions(std::function<void(bool success, std::str
 }
 
 // A file that cannot be read whole is set aside, a copy under a name of its own that no later damage writes over,
-// and the orders that can still be read from it stay with the store, to be delivered and credited.
-std::vector<StoreOrderPtr> DesktopStore::LoadOrders() const {
+// and the orders that can still be read from it stay with the store, to be delivered and credited. Where an order may
+// have been lost with it, the game is told, so that the player can ask for it. One order twice is one order.
+std::vector<StoreOrderPtr> DesktopStore::LoadOrders() {
     std::vector<StoreOrderPtr> orders;
     const std::filesystem::path file = OrdersFile();
     const base::FileRead read = engine::TryReadOwnFile(file, kOrdersFileLimit);
@@ -316,25 +372,47 @@ std::vector<StoreOrderPtr> DesktopStore::LoadOrders() const {
                                                 std::make_error_code(std::errc::io_error));
     }
     if (!read.bytes) {
+        // Too large to be a queue of orders, or no file at all: only the head of a file is looked at.
+        const std::optional<std::string> head = ReadHead(file, kOrdersFileLimit);
         const std::filesystem::path aside = MoveAside(file);
         base::LogError("[Store] the kept orders cannot be read ({}), and are set aside in {}", read.error,
                        aside.string());
+        if (!head) return orders;
+        TellUnreadable(aside);
+        for (const KeptOrder& kept : ReadableOrders(*head).orders) orders.push_back(ToOrder(kept));
+        if (!orders.empty()) SaveOrders(orders);
         return orders;
     }
+    std::string damage;
     try {
-        for (const KeptOrder& kept : base::FromJsonText<std::vector<KeptOrder>>(*read.bytes))
-            orders.push_back(ToOrder(kept));
-        return orders;
+        const auto whole = base::FromJsonText<std::vector<KeptOrder>>(*read.bytes);
+        if (std::ranges::all_of(whole, &IsWhole)) {
+            std::set<std::string> seen;
+            for (const KeptOrder& kept : whole) {
+                if (seen.insert(kept.transactionId).second) orders.push_back(ToOrder(kept));
+            }
+            return orders;
+        }
+        damage = "an order without its transaction or product";
     } catch (const base::JsonError& error) {
-        const std::filesystem::path aside = KeepAside(file, *read.bytes);
-        for (const KeptOrder& kept : ReadableOrders(*read.bytes)) orders.push_back(ToOrder(kept));
-        base::LogError(
-            "[Store] the kept orders are damaged ({}); they are kept in {}, and the {} that can still be "
-            "read stay with the store",
-            error.what(), aside.string(), orders.size());
-        SaveOrders(orders);
+        damage = error.what();
     }
+    const std::filesystem::path aside = KeepAside(file, *read.bytes);
+    const Salvage salvage = ReadableOrders(*read.bytes);
+    for (const KeptOrder& kept : salvage.orders) orders.push_back(ToOrder(kept));
+    base::LogError(
+        "[Store] the kept orders are damaged ({}); they are kept in {}, and the {} that can still be read stay with "
+        "the store{}",
+        damage, aside.string(), orders.size(), salvage.lostSome ? "; some could not be read" : "");
+    if (salvage.lostSome) TellUnreadable(aside);
+    SaveOrders(orders);
     return orders;
+}
+
+void DesktopStore::TellUnreadable(const std::filesystem::path& keptIn) {
+    NextFrame([self = shared_from_this(), keptIn] {
+        if (self->_callbacks.ordersUnreadable) self->_callbacks.ordersUnreadable({keptIn});
+    });
 }
 
 void DesktopStore::SaveOrders(const std::vector<StoreOrderPtr>& orders) const {

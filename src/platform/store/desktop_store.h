@@ -2,7 +2,7 @@
 // declares, priced in US dollars from the game's catalog. A purchase opens a card that names the test purchase, with
 // Pay, Decline and Later; nothing is charged. A paid order is kept in a file of the data folder until the game
 // confirms it, and delivered again at every start until then, as a real store does with an order it was not told was
-// delivered.
+// delivered. Where that file was damaged, the store says so, since the orders it held may be more than it can read.
 #pragma once
 
 #include <filesystem>
@@ -47,7 +47,8 @@ public:
                                  const std::string& accountId, std::int64_t purchaseTimeMs);
 
 private:
-    std::vector<StoreOrderPtr> LoadOrders() const;
+    std::vector<StoreOrderPtr> LoadOrders();
+    void TellUnreadable(const std::filesystem::path& keptIn);
     void SaveOrders(const std::vector<StoreOrderPtr>& orders) const;
     std::optional<StoreProduct> Describe(const std::string& id) const;
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -66,6 +67,12 @@ struct StoreConfirmation {
     std::string details;
 };
 
+// The store's own record of its unconfirmed orders was damaged: some order it held may be one it can no longer read,
+// deliver or confirm, which the player can only ask the store for. The damaged record is kept, at `keptIn`.
+struct StoreUnreadableOrders {
+    std::filesystem::path keptIn;
+};
+
 struct StoreCallbacks {
     std::function<void(const std::vector<StoreProduct>&)> productsFetched;
     std::function<void(const StoreFetchFailure&)> productsFetchFailed;
@@ -74,6 +81,7 @@ struct StoreCallbacks {
     std::function<void(const StoreConfirmation&)> purchaseConfirmed;
     std::function<void(const StoreOrderPtr&)> purchaseDeferred;
     std::function<void(const std::string&)> storeDisconnected;
+    std::function<void(const StoreUnreadableOrders&)> ordersUnreadable;
 };
 
 class StorePort {

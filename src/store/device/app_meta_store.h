@@ -105,6 +105,13 @@ void RekeyMetaOneTimeAccount(const std::string& oldDbName, const std::string& ne
 int GetMetaDeviceTestStatus(const std::string& env);
 void SetMetaDeviceTestStatus(const std::string& env, int status, std::int64_t atMs);  // a test device stays one
 
+// The store orders that the back end has settled for good, credited or refused, by their store transaction: one that
+// the store delivers again (its confirmation was lost) is not sent or shown again. These log a failure and never
+// throw; an order whose mark cannot be read counts as not settled, and goes to the back end again.
+
+bool IsStoreOrderSettled(const std::string& transactionId);
+void MarkStoreOrderSettled(const std::string& transactionId, std::int64_t atMs);
+
 // The push token's records are in app_meta_push_token_store.h.
 
 }  // namespace AppMetaStore

@@ -134,6 +134,13 @@ void Migration_027_AppMetaPushToken(SqlConnection& connection) {
             updated_at_ms INTEGER NOT NULL);)sql");
 }
 
+void Migration_028_AppMetaSettledStoreOrder(SqlConnection& connection) {
+    connection.ExecuteScript(R"sql(
+        CREATE TABLE IF NOT EXISTS settled_store_order (
+            transaction_id TEXT PRIMARY KEY NOT NULL,
+            settled_at_ms INTEGER NOT NULL);)sql");
+}
+
 constexpr Migration kMigrations[] = {
     {1, "Initial app_meta schema: active_session + user_account lookup", Migration_001_AppMetaInitial},
     {9, "Add active_session.last_push_scheduled_date (QVT-5703 daily-reminder dedupe)",
@@ -164,6 +171,8 @@ constexpr Migration kMigrations[] = {
     {26, "Add app_meta.meta_one_time_sent (one-time Meta events already sent)", Migration_026_AppMetaMetaOneTimeSent},
     {27, "Add app_meta.push_token_device and push_token_account (push-token lifecycle state)",
      Migration_027_AppMetaPushToken},
+    {28, "Add app_meta.settled_store_order (store orders the back end has credited or refused for good)",
+     Migration_028_AppMetaSettledStoreOrder},
 };
 
 }  // namespace

@@ -38,10 +38,13 @@ public:
     FIELDS(_update);
 
     void OnCreate() override {
-        _update->onClick.Subscribe(this, [] {
+        _update->onClick.Subscribe(this, [this] {
             base::Log("{}", kPackageId);
-            if (platform::Use<platform::BrowserPort>().Open(fmt::format("market://details?id={}", kPackageId))) return;
-            BrekPopupManager::Instance()->ShowMessage(Tr("NOTICE"), Tr("APP_UPDATE_CANNOT_OPEN"));
+            platform::Use<platform::BrowserPort>().Open(
+                fmt::format("market://details?id={}", kPackageId), base::Owned(this, [](bool opened) {
+                    if (opened) return;
+                    BrekPopupManager::Instance()->ShowMessage(Tr("NOTICE"), Tr("APP_UPDATE_CANNOT_OPEN"));
+                }));
         });
     }
 
