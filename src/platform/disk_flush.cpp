@@ -7,8 +7,6 @@
 #include <mutex>
 #include <utility>
 
-#include "base/global.h"
-
 namespace platform {
 namespace {
 
@@ -18,8 +16,12 @@ struct Recorder {
     std::vector<std::filesystem::path> flushed;
 };
 
+// The process's, not the run's: the threads that flush (the copies', the files' writer) may be the first to ask for
+// it, and a run's globals are made on the main thread. Recording is off until a test turns it on, and turning it off
+// forgets what it kept.
 Recorder& Flushes() {
-    return base::Global<Recorder>();
+    static Recorder recorder;
+    return recorder;
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <cerrno>
 #include <map>
+#include <semaphore>
+#include <thread>
 
 #include "base/files.h"
 #include "platform/disk_flush.h"
@@ -20,12 +22,40 @@ using namespace SnapshotStore;
 constexpr char kSave[] = "guest_save.db";
 constexpr std::size_t kHeaderBytes = 100;
 
+// Holds the first copy that reaches a stage there, on the copies' thread, until it is let go.
+class HeldCopy {
+public:
+    explicit HeldCopy(SaveCopies::CopyStage at) {
+        SaveCopies::OnCopyStage([this, at](SaveCopies::CopyStage stage) {
+            if (stage != at || std::exchange(_held, true)) return;
+            _reached.release();
+            _letGo.acquire();
+        });
+    }
+    ~HeldCopy() { SaveCopies::OnCopyStage({}); }
+
+    [[nodiscard]] bool Reached() { return _reached.try_acquire_for(std::chrono::seconds(30)); }
+    void LetGo() { _letGo.release(); }
+    // For a main thread that waits for the copy meanwhile: it is let go a little later.
+    std::jthread LetGoSoon() {
+        return std::jthread([this] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            LetGo();
+        });
+    }
+
+private:
+    std::binary_semaphore _reached{0};
+    std::binary_semaphore _letGo{0};
+    bool _held = false;  // on the copies' thread
+};
+
 class SaveCopiesTest : public StoreTest {
 protected:
     ~SaveCopiesTest() override { SaveCopies::SetReadFault(nullptr); }
 
     static fs::path File() { return SchemaBootstrap::UserDbPath(kSave); }
-    static fs::path Copy() { return SaveCopies::CopyPath(kSave); }
+    static fs::path CopyFile() { return SaveCopies::CopyPath(kSave); }
     static int Flower() { return Property().Flower; }
     static void SetFlower(int flower) {
         MutateProperty([&](auto& row) { row.Flower = flower; });
@@ -37,11 +67,17 @@ protected:
         WipeUser("nothing.db");
     }
 
+    // Asks for the open save's copy and waits for the copies' thread to make it.
+    static void Copy() {
+        ASSERT_TRUE(KeepGoodCopy());
+        ASSERT_TRUE(SaveCopies::FinishCopies());
+    }
+
     // A save that was played, copied with 777 flowers, and played on after its copy.
     void PlayAndCopy() {
         OpenForUser(kSave);
         SetFlower(777);
-        ASSERT_TRUE(KeepGoodCopy());
+        Copy();
         copiedAt = now;
         now += 60'000;
         SetFlower(800);
@@ -50,6 +86,35 @@ protected:
 
     std::int64_t copiedAt = 0;
 };
+
+SqlValue InCopy(const std::string& dbName, const std::string& query) {
+    SqlConnection copy(SaveCopies::CopyPath(dbName));
+    return copy.Scalar(query);
+}
+
+int CopiedFlower(const std::string& dbName = kSave) {
+    return InCopy(dbName, "SELECT flower FROM user_property_local;").AsInt();
+}
+
+bool CopyIsWhole(const std::string& dbName = kSave) {
+    return InCopy(dbName, "PRAGMA integrity_check;").AsText() == "ok";
+}
+
+bool AnyDraft(const std::string& dbName = kSave) {
+    const std::string draft = SaveCopies::CopyPath(dbName).string() + ".new";
+    return fs::exists(draft) || fs::exists(draft + "-journal");
+}
+
+// About a megabyte more of the save, so that its copy takes several steps.
+void Grow() {
+    static int grown = 0;
+    RunInTransaction([] {
+        for (int track = 0; track < 1000; ++track) {
+            RecordTutorialTrack(fmt::format("TRACK_{}_{}", grown, track), std::string(900, 'x'));
+        }
+    });
+    ++grown;
+}
 
 // Only the table of tutorials' tracks is damaged, which no opening reads: the save's check finds it.
 void DamageAMinorTable(std::string& bytes) {
@@ -114,13 +179,13 @@ TEST_F(SaveCopiesTest, ASaveOrTheCopyItNeedsThatThisVersionCannotUseStopsTheOpen
         {"a save laid out by a newer version", [] { LayOutAnew(File()); }, true},
         {"a lost save's copy laid out by a newer version",
          [] {
-             LayOutAnew(Copy());
+             LayOutAnew(CopyFile());
              LoseTheSave();
          },
          true},
         {"a damaged save's copy laid out by a newer version",
          [] {
-             LayOutAnew(Copy());
+             LayOutAnew(CopyFile());
              DamageTheSave();
          },
          true},
@@ -149,7 +214,7 @@ TEST_F(SaveCopiesTest, ASaveOrTheCopyItNeedsThatThisVersionCannotUseStopsTheOpen
             EXPECT_TRUE(newer) << error.what();
         } catch (const SaveCopies::CopyUnreadable& error) {
             EXPECT_FALSE(newer) << error.what();
-            EXPECT_EQ(error.copy, Copy());
+            EXPECT_EQ(error.copy, CopyFile());
             EXPECT_EQ(error.why, std::errc::permission_denied);
         }
         EXPECT_FALSE(IsOpen());
@@ -174,8 +239,8 @@ TEST_F(SaveCopiesTest, ACopyThatHoldsNoGardenIsSetAsideAndANewGardenBegins) {
     for (const auto& [what, put, loss] : cases) {
         SCOPED_TRACE(what);
         PlayAndCopy();
-        put(Copy());
-        const std::string stood = base::ReadFile(Copy()).value();
+        put(CopyFile());
+        const std::string stood = base::ReadFile(CopyFile()).value();
         loss();
 
         OpenForUser(kSave, /*wasMade=*/true);
@@ -187,7 +252,8 @@ TEST_F(SaveCopiesTest, ACopyThatHoldsNoGardenIsSetAsideAndANewGardenBegins) {
         EXPECT_EQ(base::ReadFile(recovery->copySetAsideAs), stood);
         EXPECT_TRUE(SaveCopies::AwaitsBackEndCopy(kSave));
         EXPECT_FALSE(SaveCopies::AwaitedCopyTakenAt(kSave)) << "any copy of the back end's is newer than a new garden";
-        EXPECT_TRUE(KeepGoodCopy()) << "the new garden's own copy";
+        ASSERT_TRUE(KeepGoodCopy());
+        EXPECT_TRUE(SaveCopies::FinishCopies()) << "the new garden's own copy";
         CloseForGood();
         fs::remove_all(SchemaBootstrap::UsersDirPath());
     }
@@ -198,12 +264,13 @@ TEST_F(SaveCopiesTest, ACopyThatHoldsNoGardenIsSetAsideAndANewGardenBegins) {
 TEST_F(SaveCopiesTest, ACopyIsNeverMadeOverOneThatCannotBeReadOrThatIsNoCopy) {
     OpenForUser(kSave);
     SetFlower(777);
-    ASSERT_TRUE(KeepGoodCopy());
-    const std::string kept = base::ReadFile(Copy()).value();
+    Copy();
+    const std::string kept = base::ReadFile(CopyFile()).value();
     SaveCopies::SetReadFault(CopyCannotBeRead);
     SetFlower(800);
-    EXPECT_FALSE(KeepGoodCopy());
-    EXPECT_EQ(base::ReadFile(Copy()), kept);
+    ASSERT_TRUE(KeepGoodCopy());
+    EXPECT_FALSE(SaveCopies::FinishCopies());
+    EXPECT_EQ(base::ReadFile(CopyFile()), kept);
     SaveCopies::SetReadFault(nullptr);
 
     const struct {
@@ -216,11 +283,11 @@ TEST_F(SaveCopiesTest, ACopyIsNeverMadeOverOneThatCannotBeReadOrThatIsNoCopy) {
     int setAside = 0;
     for (const auto& [what, put] : cases) {
         SCOPED_TRACE(what);
-        put(Copy());
-        const std::string stood = base::ReadFile(Copy()).value();
-        EXPECT_TRUE(KeepGoodCopy());
-        EXPECT_EQ(base::ReadFile(Copy().string() + fmt::format(".set-aside-{}", ++setAside)), stood);
-        EXPECT_EQ(SqlConnection(Copy()).Scalar("SELECT flower FROM user_property_local;").AsInt(), 800);
+        put(CopyFile());
+        const std::string stood = base::ReadFile(CopyFile()).value();
+        Copy();
+        EXPECT_EQ(base::ReadFile(CopyFile().string() + fmt::format(".set-aside-{}", ++setAside)), stood);
+        EXPECT_EQ(SqlConnection(CopyFile()).Scalar("SELECT flower FROM user_property_local;").AsInt(), 800);
     }
 }
 
@@ -307,7 +374,7 @@ TEST_F(SaveCopiesTest, ANewGardenAfterALossWaitsForTheBackEndsCopyWhereverItsSav
     fs::remove(File());
     OpenForUser(kSave, /*wasMade=*/true);
     EXPECT_TRUE(SaveCopies::AwaitsBackEndCopy(kSave));
-    ASSERT_TRUE(KeepGoodCopy());
+    Copy();
     CloseForGood();
     fs::remove(File());
     OpenForUser(kSave, /*wasMade=*/true);
@@ -369,7 +436,7 @@ TEST_F(SaveCopiesTest, ALinkedDataFolderKeepsItsCopyAndALinkAtTheCopysNameIsNone
     OpenForUser(kSave, /*wasMade=*/true);
     EXPECT_FALSE(ReadSingleton<UserPropertyLocal>()) << "a new garden, not theirs";
     EXPECT_FALSE(SaveCopies::TakeRecovery().value().copyTakenAt);
-    ASSERT_TRUE(KeepGoodCopy());
+    Copy();
     EXPECT_EQ(fs::symlink_status(copy).type(), fs::file_type::regular);
     EXPECT_EQ(base::ReadFile(elsewhere), theirs);
     EXPECT_TRUE(fs::exists(real / "users" / kSave));
@@ -389,7 +456,7 @@ TEST_F(SaveCopiesTest, ACopyASaveSetAsideOrBroughtBackAndAMovedSaveAreOnTheDiskB
     OpenForUser(kSave);
     SetFlower(777);
     platform::TakeDiskFlushes();
-    ASSERT_TRUE(KeepGoodCopy());
+    Copy();
     EXPECT_EQ(platform::TakeDiskFlushes(), Flushes{folder}) << "the copy's name";
     CloseForGood();
 
@@ -408,6 +475,146 @@ TEST_F(SaveCopiesTest, ACopyASaveSetAsideOrBroughtBackAndAMovedSaveAreOnTheDiskB
     ASSERT_TRUE(RenameUser(kSave, "google_save.db"));
     EXPECT_EQ(platform::TakeDiskFlushes(), Flushes{folder}) << "the save's new name";
     WipeUser("google_save.db");
+}
+
+// The copy is checked and taken from one state of the save, read by a connection of its own while the game goes on
+// writing: never a state that no check saw, and never a copy torn between two.
+TEST_F(SaveCopiesTest, TheCopyHoldsTheStateThatPassedItsCheckWhateverIsWrittenMeanwhile) {
+    for (const auto stage : {SaveCopies::CopyStage::Checked, SaveCopies::CopyStage::Stepped}) {
+        SCOPED_TRACE(static_cast<int>(stage));
+        OpenForUser(kSave);
+        Grow();
+        SetFlower(777);
+        {
+            HeldCopy held(stage);
+            ASSERT_TRUE(KeepGoodCopy());
+            ASSERT_TRUE(held.Reached());
+            SetFlower(800);
+            Grow();  // the save is far longer than it was when its copy began
+            held.LetGo();
+            ASSERT_TRUE(SaveCopies::FinishCopies());
+        }
+        EXPECT_EQ(CopiedFlower(), 777);
+        EXPECT_TRUE(CopyIsWhole());
+        EXPECT_EQ(Flower(), 800);
+        WipeUser(kSave);
+    }
+}
+
+// One copy at a time: one asked for while a copy is made is made after it, of what the save holds then, and the
+// latest of those asked for meanwhile stands for them all. Another save's copy waits its turn too.
+TEST_F(SaveCopiesTest, ACopyAskedForWhileOneIsMadeIsMadeAfterIt) {
+    SchemaBootstrap::OpenUserDb("google_save.db");
+    OpenForUser(kSave);
+    Grow();
+    SetFlower(777);
+    {
+        HeldCopy held(SaveCopies::CopyStage::Stepped);
+        ASSERT_TRUE(KeepGoodCopy());
+        ASSERT_TRUE(held.Reached());
+        SetFlower(800);
+        ASSERT_TRUE(KeepGoodCopy());
+        SaveCopies::Keep("google_save.db");
+        SetFlower(900);
+        ASSERT_TRUE(KeepGoodCopy());
+        held.LetGo();
+        SaveCopies::FinishCopies();
+    }
+    EXPECT_EQ(CopiedFlower(), 900);
+    EXPECT_TRUE(CopyIsWhole());
+    EXPECT_TRUE(CopyIsWhole("google_save.db"));
+    EXPECT_FALSE(AnyDraft());
+}
+
+// A copy still being made when its save is wiped, moved to another account or the game ends is never left behind: a
+// wiped save's copy would bring its garden back, and one left under the old name would be no save's.
+TEST_F(SaveCopiesTest, ACopyBeingMadeWhenItsSaveIsWipedOrMovedOrTheGameEndsIsNeverLeftBehind) {
+    const struct {
+        const char* when;
+        SaveCopies::CopyStage heldAt;
+        std::function<void()> then;
+    } cases[] = {
+        {"wiped", SaveCopies::CopyStage::Checked,
+         [] {
+             WipeUser(kSave);
+             EXPECT_FALSE(fs::exists(SaveCopies::CopyPath(kSave)));
+             OpenForUser(kSave, /*wasMade=*/false);
+             EXPECT_FALSE(SaveCopies::TakeRecovery()) << "a wiped garden never comes back";
+             EXPECT_FALSE(ReadSingleton<UserPropertyLocal>());
+             WipeUser(kSave);
+         }},
+        {"moved", SaveCopies::CopyStage::Drafted,
+         [] {
+             ASSERT_TRUE(RenameUser(kSave, "google_save.db"));
+             SaveCopies::FinishCopies();
+             EXPECT_FALSE(fs::exists(SaveCopies::CopyPath(kSave)));
+             EXPECT_EQ(CopiedFlower("google_save.db"), 777);
+             WipeUser("google_save.db");
+         }},
+        {"the game ends", SaveCopies::CopyStage::Drafted,
+         [this] {
+             const fs::path copy = SaveCopies::CopyPath(kSave);
+             base::ResetGlobals();
+             platform::Device().dataFolder = folder.Path();
+             EXPECT_EQ(CopiedFlower(), 777);
+             EXPECT_FALSE(fs::exists(copy.string() + ".new"));
+             WipeUser(kSave);
+         }},
+    };
+    for (const auto& [when, heldAt, then] : cases) {
+        SCOPED_TRACE(when);
+        OpenForUser(kSave);
+        SetFlower(777);
+        HeldCopy held(heldAt);
+        ASSERT_TRUE(KeepGoodCopy());
+        ASSERT_TRUE(held.Reached());
+        const std::jthread letGo = held.LetGoSoon();
+        then();
+        EXPECT_FALSE(AnyDraft());
+    }
+}
+
+// A kill while a copy was made leaves its draft, in any state, and perhaps its journal: the earlier copy is what
+// comes back, and the next copy is made afresh.
+TEST_F(SaveCopiesTest, ADraftLeftByAKillIsMadeAfreshAndTheEarlierCopyStays) {
+    PlayAndCopy();
+    const std::string draft = SaveCopies::CopyPath(kSave).string() + ".new";
+    base::ReplaceFile(draft, "SQLite format 3, cut short by a kill");
+    base::ReplaceFile(draft + "-journal", std::string(4096, '\x7f'));
+    fs::remove(File());
+    OpenForUser(kSave, /*wasMade=*/true);
+    EXPECT_EQ(Flower(), 777);
+    ASSERT_TRUE(SaveCopies::TakeRecovery());
+
+    SetFlower(900);
+    Copy();
+    EXPECT_EQ(CopiedFlower(), 900);
+    EXPECT_TRUE(CopyIsWhole());
+    EXPECT_FALSE(AnyDraft());
+}
+
+// A copy that fails on its thread leaves the earlier one, says why in the log from the main thread, and the copies go
+// on once the trouble has gone.
+TEST_F(SaveCopiesTest, ACopyThatFailsLeavesTheEarlierOneAndIsToldOnTheMainThread) {
+    PlayAndCopy();
+    const fs::path draft = SaveCopies::CopyPath(kSave).string() + ".new";
+    fs::create_directories(draft / "in the way");
+    std::vector<std::string> warnings;
+    const std::thread::id main = std::this_thread::get_id();
+    base::OnLogLine().Subscribe(base::Owner::WholeRun(), [&](base::LogLevel level, std::string_view line) {
+        EXPECT_EQ(std::this_thread::get_id(), main);
+        if (level == base::LogLevel::Warning) warnings.emplace_back(line);
+    });
+    OpenForUser(kSave);
+    SetFlower(900);
+    ASSERT_TRUE(KeepGoodCopy());
+    EXPECT_FALSE(SaveCopies::FinishCopies());
+    EXPECT_THAT(warnings, testing::Contains(testing::HasSubstr("could not be copied, and its last good copy stays")));
+    EXPECT_EQ(CopiedFlower(), 777);
+
+    fs::remove_all(draft);
+    Copy();
+    EXPECT_EQ(CopiedFlower(), 900);
 }
 
 }  // namespace

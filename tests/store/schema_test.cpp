@@ -98,6 +98,7 @@ TEST_F(SchemaTest, ANewDatabasesNameIsOnTheDiskBeforeItIsUsed) {
     EXPECT_EQ(platform::TakeDiskFlushes(), Flushes{SchemaBootstrap::AppMetaPath().parent_path()});
     SchemaBootstrap::OpenUserDb("new.db");  // made already
     EXPECT_EQ(platform::TakeDiskFlushes(), Flushes{});
+    platform::RecordDiskFlushes(false);
 }
 
 TEST_F(SchemaTest, AFailingStepLeavesNoTraceAndStopsThoseAfterIt) {

@@ -19,7 +19,9 @@ grant: its ledger (the requests that it received, kept in a file that outlives t
 the relaunch signs in to a back end that remembers as much, and opens the referral centre. The save must then hold the
 reward once if it was granted, and not at all if it was not. Every action must play to its end and change the save, or
 its round would prove nothing. The save's last good copy, made beside it under a draft name whose writes the rounds
-that stop at a write may also meet, must be whole after the kill, before the relaunch makes it anew.
+that stop at a write may also meet, must be whole after the kill, before the relaunch makes it anew. The copy is made
+on a thread of its own, and the tracer counts each thread's writes apart: a round stopped at one of the copy's writes
+follows only the copy's files, and one stopped at another write only the others.
 
 Where the back end keeps the books there is no save: the store's queue of paid orders (store_orders.json) and the back
 end's ledger, which names each order sent by its store transaction, are what the round looks at. Every order paid in
@@ -325,11 +327,13 @@ class Game:
         return time.monotonic() - started, done
 
     def count_writes(self, folder: Path, script: str, now: datetime.datetime, kind: str = ""):
-        """The seconds that the action took, how many writes it made to the databases, and how it ended."""
+        """The seconds that the action took, the files of its writes to the databases in turn (copy files or others,
+        below), and how it ended."""
         log = self.work / "writes.txt"
-        seconds, done = self.run(folder, script, now, "whole", strace(folder, log, kind))
+        seconds, done = self.run(folder, script, now, "whole", strace(folder, log, kind) + ["-y"])
         calls = [line.split(None, 1)[-1] for line in log.read_text().splitlines()]  # after the thread's number
-        return seconds, sum(call.startswith(moment_call(kind) + "(") for call in calls), done
+        written = [call.split("<", 1)[-1].split(">", 1)[0] for call in calls if call.startswith(moment_call(kind) + "(")]
+        return seconds, [COPIES if COPY in file else OTHERS for file in written], done
 
     def run_killed(self, folder: Path, script: str, now: datetime.datetime, after: float):
         process = subprocess.Popen(self.command(folder, script, now, "killed"), stdout=subprocess.DEVNULL,
@@ -342,10 +346,11 @@ class Game:
             process.wait()
             return True
 
-    def run_killed_at_write(self, folder: Path, script: str, now: datetime.datetime, write: int, kind: str = ""):
-        """Whether the game reached that write, and was killed there before making it."""
+    def run_killed_at_write(self, folder: Path, script: str, now: datetime.datetime, write: int, kind: str = "",
+                            files: str = ""):
+        """Whether the game reached that write (of those files, when named), and was killed there before making it."""
         log = self.work / "killed.txt"
-        watch = strace(folder, log, kind) + ["-e", f"inject={moment_call(kind)}:signal=KILL:when={write}"]
+        watch = strace(folder, log, kind, files) + ["-e", f"inject={moment_call(kind)}:signal=KILL:when={write}"]
         subprocess.run(watch + self.command(folder, script, now, "killed"), capture_output=True, timeout=900,
                        env=traced_environment())
         return "killed by SIGKILL" in log.read_text()
@@ -369,16 +374,26 @@ def moment_call(kind: str) -> str:
     return FLUSH if kind == ONLINE_ORDER else WRITE
 
 
-def strace(folder: Path, log: Path, kind: str = ""):
-    """The start of a command that follows the game's writes to the databases of the folder into the log, or, where
-    the back end keeps the books, the store's flushes of its queue and of the folder that holds it."""
+# The two kinds of files that a kill at a write is aimed at: the last good copies, which the copies' thread writes, and
+# the others, which the main thread writes. A tracer counts the writes of each thread apart, so a kill at the Nth write
+# follows only the files of the thread that made it.
+COPIES = "copies"
+OTHERS = "others"
+
+
+def strace(folder: Path, log: Path, kind: str = "", only: str = ""):
+    """The start of a command that follows the game's writes to the databases of the folder (or only to the copies or
+    only to the others) into the log, or, where the back end keeps the books, the store's flushes of its queue and of
+    the folder that holds it."""
     if kind == ONLINE_ORDER:
         files = [str(folder / (ORDERS + ".new")), str(folder)]
     else:
-        files = [str(path) + suffix for path in databases(folder) for suffix in ("", "-wal", "-journal")]
+        files = [] if only == COPIES else [
+            str(path) + suffix for path in databases(folder) for suffix in ("", "-wal", "-journal")]
         # And each save's last good copy and its draft, which a kill may also meet.
-        files += [str(path) + COPY + suffix for path in databases(folder) if path.parent.name == "users"
-                  for suffix in ("", "-journal", ".new", ".new-journal")]
+        files += [] if only == OTHERS else [
+            str(path) + COPY + suffix for path in databases(folder) if path.parent.name == "users"
+            for suffix in ("", "-journal", ".new", ".new-journal")]
     return ["strace", "-f", "-o", str(log), "-e", f"trace={moment_call(kind)}"] + [f"-P{file}" for file in files]
 
 
@@ -481,7 +496,8 @@ def play_online_round(game: Game, save: Path, now: datetime.datetime, chance: ra
 
     def whole():
         if at_a_write:
-            measured["seconds"], measured["writes"], done = game.count_writes(copy, script, now, ONLINE_ORDER)
+            measured["seconds"], flushes, done = game.count_writes(copy, script, now, ONLINE_ORDER)
+            measured["writes"] = len(flushes)
         else:
             measured["seconds"], done = game.run(copy, script, now, "whole")
         if done.returncode != 0:
@@ -516,14 +532,15 @@ def play_round(game: Game, save: Path, kind: str, now: datetime.datetime, chance
     script = ACTIONS[kind]
     prepare(save, kind)
     allowed = {"none of it": holdings(save, kind)}
-    seconds = writes = 0
+    seconds = 0
+    written = []
     milestones = [at for at in range(len(script)) if script.startswith("# milestone", at)]
     for name, end in [(f"milestone {number + 1}", at) for number, at in enumerate(milestones)] + [("all of it", None)]:
         copy = game.work / "whole"
         shutil.rmtree(copy, ignore_errors=True)
         shutil.copytree(save, copy)
         if end is None and at_a_write:
-            seconds, writes, done = game.count_writes(copy, script, now)
+            seconds, written, done = game.count_writes(copy, script, now)
         else:
             seconds, done = game.run(copy, script[:end], now, "whole")
         if done.returncode != 0:
@@ -535,14 +552,18 @@ def play_round(game: Game, save: Path, kind: str, now: datetime.datetime, chance
 
     if allowed["all of it"] == allowed["none of it"]:
         raise Broken("the action changed nothing, and so would prove nothing")
-    if at_a_write and writes > 0:
-        write = chance.randint(1, writes)
-        moment = f"at write {write} of {writes}"
-        killed = game.run_killed_at_write(save, script, now, write)
+    if at_a_write and written:
+        write = chance.randint(1, len(written))
+        files = written[write - 1]
+        nth = written[:write].count(files)
+        moment = f"at write {write} of {len(written)} (write {nth} to the {files})"
+        killed = game.run_killed_at_write(save, script, now, nth, files=files)
+        aim = " at a write to the " + files
     else:
         after = chance.uniform(0.05, seconds)
         moment = f"after {after:.2f} s of {seconds:.2f} s"
         killed = game.run_killed(save, script, now, after)
+        aim = ""
     # A copy that the kill met while it was made is still its whole earlier self, before the relaunch makes it anew.
     check_whole(last_good_copies(save))
     granted = kind in GRANTED_BY_THE_BACK_END and game.granted(GRANTED_BY_THE_BACK_END[kind])
@@ -553,7 +574,7 @@ def play_round(game: Game, save: Path, kind: str, now: datetime.datetime, chance
         allowed = {name: allowed[name] for name in (["all of it"] if granted else ["none of it"])}
     for name, state in allowed.items():
         if left == state:
-            return f"{'killed' if killed else 'not killed'}, {name}"
+            return f"{'killed' if killed else 'not killed'}{aim}, {name}"
     differences = "\n".join(
         f"  {part}: {left[part]}, where " + "; ".join(f"{name} gives {state[part]}" for name, state in allowed.items())
         for part in left if any(state[part] != left[part] for state in allowed.values()))

@@ -19,6 +19,7 @@
 #include "engine/render/screen.h"
 #include "engine/scene/frame.h"
 #include "play/target.h"
+#include "store/user/save_copies.h"
 
 namespace play {
 namespace {
@@ -128,6 +129,10 @@ void Driver::Frames(int count) {
         if (engine::IsApplicationPaused() || engine::IsQuitRequested()) continue;
         onBeforeFrame.Raise();
         onFrameTimed ? TimedFrame() : engine::StepFrame();
+        // A save's last good copy is made on a thread of its own while frames go on. On the virtual clock a frame
+        // takes far less than a copy, so the player waits for it after the frame (off the clock of a timed one): a
+        // script plays the same, and its copies hold the same, however fast the copies' thread is.
+        game::SaveCopies::FinishCopies();
         ThrowOnFailures();
     }
 }

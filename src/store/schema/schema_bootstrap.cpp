@@ -1,6 +1,10 @@
 #include "store/schema/schema_bootstrap.h"
 
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
+
 #include "base/global.h"
+#include "base/strings.h"
 #include "platform/device.h"
 #include "platform/disk_flush.h"
 #include "store/logic/compact_guid.h"
@@ -133,15 +137,19 @@ std::unique_ptr<SqlConnection> OpenUserDb(const std::string& dbName) {
     return OpenOrMake(UserDbPath(dbName), SchemaMigrations::RunPerUser, {});
 }
 
+std::filesystem::path MoveAside(const std::filesystem::path& file, std::string_view why) {
+    const std::filesystem::path aside = FreeAsideName(file, why);
+    for (const char* ending : {"-wal", "-shm", ""}) {
+        if (std::filesystem::exists(file.string() + ending))
+            std::filesystem::rename(file.string() + ending, aside.string() + ending);
+    }
+    platform::FlushFolder(file.parent_path());
+    return aside;
+}
+
 std::filesystem::path SetAside(const std::filesystem::path& file, std::string_view why) {
     try {
-        const std::filesystem::path aside = FreeAsideName(file, why);
-        for (const char* ending : {"-wal", "-shm", ""}) {
-            if (std::filesystem::exists(file.string() + ending))
-                std::filesystem::rename(file.string() + ending, aside.string() + ending);
-        }
-        platform::FlushFolder(file.parent_path());
-        return aside;
+        return MoveAside(file, why);
     } catch (const std::filesystem::filesystem_error& error) {
         FailOnDisk(error);
     }
@@ -158,16 +166,45 @@ bool IsWhole(SqlConnection& connection) {
 }
 
 // A released step never changes, so a database whose first step is not this kind's own first step is another kind.
+namespace {
+
+// `ask` answers the first cell of a statement's first row as text, none for no row or NULL; the version is bound to
+// the statement's one parameter, where it has one.
+using Ask = std::function<std::optional<std::string>(const std::string& sql, int version)>;
+
+Layout LayoutFrom(const Ask& ask, std::span<const Migration> registry) {
+    if (!ask("SELECT 1 FROM sqlite_master WHERE type = 'table';", 0)) return Layout::Empty;
+    if (!ask("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'schema_migrations';", 0) || registry.empty())
+        return Layout::Foreign;
+    const Migration& first = registry.front();
+    if (ask("SELECT description FROM schema_migrations WHERE version = ?;", first.Version) != first.Description)
+        return Layout::Foreign;
+    const std::optional<std::string> stored = ask("SELECT MAX(version) FROM schema_migrations;", 0);
+    return stored && base::ParseInt64(*stored).value_or(0) > SchemaMigrations::MaxVersion(registry) ? Layout::Newer
+                                                                                                    : Layout::Ours;
+}
+
+}  // namespace
+
 Layout LayoutOf(SqlConnection& connection, std::span<const Migration> registry) {
-    if (connection.Scalar("SELECT 1 FROM sqlite_master WHERE type = 'table';").IsNull()) return Layout::Empty;
-    const bool hasSteps =
-        !connection.Scalar("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'schema_migrations';").IsNull();
-    if (!hasSteps || registry.empty()) return Layout::Foreign;
-    const SqlValue first =
-        connection.Scalar("SELECT description FROM schema_migrations WHERE version = ?;", {registry.front().Version});
-    if (first.AsText() != registry.front().Description) return Layout::Foreign;
-    const int stored = connection.Scalar("SELECT COALESCE(MAX(version), 0) FROM schema_migrations;").AsInt();
-    return stored > SchemaMigrations::MaxVersion(registry) ? Layout::Newer : Layout::Ours;
+    return LayoutFrom(
+        [&](const std::string& sql, int version) -> std::optional<std::string> {
+            const SqlValue cell =
+                sql.find('?') == std::string::npos ? connection.Scalar(sql) : connection.Scalar(sql, {version});
+            return cell.IsNull() ? std::nullopt : std::optional(cell.AsText());
+        },
+        registry);
+}
+
+Layout LayoutOf(SQLite::Database& database, std::span<const Migration> registry) {
+    return LayoutFrom(
+        [&](const std::string& sql, int version) -> std::optional<std::string> {
+            SQLite::Statement statement(database, sql);
+            if (statement.getBindParameterCount() > 0) statement.bind(1, version);
+            if (!statement.executeStep() || statement.getColumn(0).isNull()) return std::nullopt;
+            return statement.getColumn(0).getString();
+        },
+        registry);
 }
 
 void LookInto(const std::filesystem::path& file, const std::function<void(SqlConnection&)>& look) {

@@ -10,6 +10,10 @@
 
 #include "store/sql/sql_connection.h"
 
+namespace SQLite {
+class Database;
+}
+
 namespace game {
 
 struct Migration;
@@ -55,11 +59,16 @@ void ApplyPragmas(SqlConnection& connection);
 // A damaged database goes aside with its journal, as "NAME.damaged-N" (N the first number free), so that no earlier
 // one is written over: the name it took. Throws StoreError with the disk's trouble when the disk refuses.
 std::filesystem::path SetAside(const std::filesystem::path& file, std::string_view why = "damaged");
+// The same, off the main thread: it tells nothing, and throws the folder's own filesystem_error.
+std::filesystem::path MoveAside(const std::filesystem::path& file, std::string_view why);
 // Whose layout an open database has, by the steps that made it (`registry` is the list of its kind): this game's, up
 // to this build's; a newer version's of this game; another's (another kind of database, or tables without the steps
 // that made them); or none yet, with no tables at all. Only reads. Throws StoreError for a file that is no database.
 enum class Layout { Ours, Newer, Foreign, Empty };
 Layout LayoutOf(SqlConnection& connection, std::span<const Migration> registry);
+// The same on the database's own handle, off the main thread: it tells nothing, and throws the database's own
+// exception.
+Layout LayoutOf(SQLite::Database& database, std::span<const Migration> registry);
 // Reads the database without writing to it, and leaves no trace: the journal files that reading one in the write-ahead
 // journal's mode makes, where it had none, go again.
 void LookInto(const std::filesystem::path& file, const std::function<void(SqlConnection&)>& look);

@@ -110,17 +110,20 @@ std::string Placeholders(size_t count) {
     return base::Join(std::vector<std::string>(count, "?"), ",");
 }
 
-std::unique_ptr<SQLite::Database> OpenDatabaseFile(const std::filesystem::path& file) {
+std::unique_ptr<SQLite::Database> OpenDatabaseFile(const std::filesystem::path& file, bool makeIfMissing) {
+    return std::make_unique<SQLite::Database>(
+        WithoutLinkedFolders(file).string(),
+        SQLite::OPEN_READWRITE | (makeIfMissing ? SQLite::OPEN_CREATE : 0) | SQLITE_OPEN_NOFOLLOW);
+}
+
+std::unique_ptr<SQLite::Database> OpenDatabaseFileToRead(const std::filesystem::path& file) {
     return std::make_unique<SQLite::Database>(WithoutLinkedFolders(file).string(),
-                                              SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE | SQLITE_OPEN_NOFOLLOW);
+                                              SQLite::OPEN_READONLY | SQLITE_OPEN_NOFOLLOW);
 }
 
 SqlConnection::SqlConnection(const std::filesystem::path& file, Access access) {
     try {
-        _database = access == Access::ReadOnly
-                        ? std::make_unique<SQLite::Database>(WithoutLinkedFolders(file).string(),
-                                                             SQLite::OPEN_READONLY | SQLITE_OPEN_NOFOLLOW)
-                        : OpenDatabaseFile(file);
+        _database = access == Access::ReadOnly ? OpenDatabaseFileToRead(file) : OpenDatabaseFile(file);
     } catch (const SQLite::Exception& error) {
         Fail(file.string(), error);
     }

@@ -85,9 +85,11 @@ struct SqlResult {
     bool operator==(const SqlResult&) const = default;
 };
 
-// Opens a database file as SqlConnection does, for work on the database's own handle (the target of a backup). Throws
-// the database's own exception.
-std::unique_ptr<SQLite::Database> OpenDatabaseFile(const std::filesystem::path& file);
+// Opens a database file as SqlConnection does, for work on the database's own handle (the target of a backup, or a
+// connection on another thread). Throws the database's own exception, as it does for a missing file not to be made.
+std::unique_ptr<SQLite::Database> OpenDatabaseFile(const std::filesystem::path& file, bool makeIfMissing = true);
+// The same, only to read one that is there.
+std::unique_ptr<SQLite::Database> OpenDatabaseFileToRead(const std::filesystem::path& file);
 
 class SqlConnection {
 public:

@@ -3,6 +3,8 @@
 #include <sqlite3.h>
 
 #include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Exception.h>
+#include <SQLiteCpp/Statement.h>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -14,12 +16,14 @@
 #include "base/log.h"
 #include "base/strings.h"
 #include "engine/files/own_file.h"
+#include "engine/scene/frame.h"
 #include "platform/device.h"
 #include "platform/disk_flush.h"
 #include "platform/store/durable_file.h"
 #include "store/schema/migration.h"
 #include "store/schema/schema_bootstrap.h"
 #include "store/sql/sql_connection.h"
+#include "store/user/save_copy_worker.h"
 
 namespace game::SaveCopies {
 namespace {
@@ -31,8 +35,12 @@ constexpr const char* kNoCopyEnding = "set-aside";  // what stood at the copy's 
 
 using SchemaBootstrap::Layout;
 
+// A copy copies this many pages between its looks at whether it is still wanted.
+constexpr int kPagesAStep = 128;
+
 struct State {
     std::optional<Recovery> recovery;  // since the player was last told
+    std::function<void(CopyStage)> copyStageHook;
 };
 
 std::atomic<ReadFault> readFault = nullptr;
@@ -44,6 +52,9 @@ enum class Copy {
     Damaged,   // as good as none; the next copy is made over it
     NoGarden,  // another kind of database, or one with no tables at all: no copy
 };
+SaveCopyWorker& Worker() {
+    return base::Global<SaveCopyWorker>();
+}
 
 // The copy keeps the time it was taken as its file's, on the game's clock, which the player's is.
 void Stamp(const fs::path& copy, std::int64_t unixMs) {
@@ -180,6 +191,154 @@ std::unique_ptr<SqlConnection> BringBack(const std::string& dbName, fs::path set
     return connection;
 }
 
+// What the worker needs to make a copy: it reads none of the run's globals.
+struct CopyToMake {
+    fs::path save;
+    fs::path copy;
+    std::int64_t takenAt = 0;  // Unix ms on the game's clock when the copy was asked for
+    std::function<void(CopyStage)> reached;
+};
+
+void RemoveDraft(const fs::path& draft) {
+    std::error_code ignored;
+    for (const char* ending : {"", "-journal", "-wal", "-shm"}) fs::remove(draft.string() + ending, ignored);
+}
+
+// The connection that a stop breaks into, for as long as the copy uses it.
+struct Watched {
+    Watched(CopyStop& stop, sqlite3* database) : stop(stop) { stop.Watch(database); }
+    ~Watched() { stop.Watch(nullptr); }
+    CopyStop& stop;
+};
+
+// The database's own backup, a step of pages at a time, from the save's read transaction into the draft.
+struct Backup {
+    Backup(SQLite::Database& draft, SQLite::Database& save)
+        : backup(sqlite3_backup_init(draft.getHandle(), "main", save.getHandle(), "main")) {
+        if (!backup) throw std::runtime_error(sqlite3_errmsg(draft.getHandle()));
+    }
+    ~Backup() {
+        if (backup) sqlite3_backup_finish(backup);
+    }
+    // False once every page is copied.
+    bool Step() {
+        const int stepped = sqlite3_backup_step(backup, kPagesAStep);
+        if (stepped == SQLITE_OK) return true;
+        if (stepped != SQLITE_DONE) throw std::runtime_error(sqlite3_errstr(stepped));
+        const int finished = sqlite3_backup_finish(std::exchange(backup, nullptr));
+        if (finished != SQLITE_OK) throw std::runtime_error(sqlite3_errstr(finished));
+        return false;
+    }
+    sqlite3_backup* backup;
+};
+
+// On the worker, from a connection of its own. The save is read in one read transaction, so the check and the copy
+// see the same save, whatever the game writes meanwhile (its journal keeps the state that they read). A draft left by
+// a kill is made afresh; the copy is on the disk under the draft's name before it takes its own, so a kill at any
+// moment leaves the earlier copy whole.
+// On the worker, before anything is written at the copy's name: a copy that cannot be read may be all that is left of
+// a garden, and is never written over (an error that says why); one that holds no copy of this version's (another
+// database, one that a newer version laid out) goes aside under a name of its own, which is answered; a damaged one of
+// its own is as good as none.
+std::string ClearTheCopysPlace(const fs::path& copy, fs::path& setAside) {
+    std::error_code unknown;
+    if (!fs::is_regular_file(fs::symlink_status(copy, unknown))) return "";
+    if (const int why = ReadError(copy); why != 0) {
+        return fmt::format("the last good copy cannot be read, and is not written over: {}",
+                           std::generic_category().message(why));
+    }
+    try {
+        const std::unique_ptr<SQLite::Database> opened = OpenDatabaseFileToRead(copy);
+        const Layout layout = SchemaBootstrap::LayoutOf(*opened, MigrationRegistry::PerUser());
+        if (layout == Layout::Ours || layout == Layout::Empty) return "";
+    } catch (const SQLite::Exception&) {
+        return "";
+    }
+    setAside = SchemaBootstrap::MoveAside(copy, kNoCopyEnding);
+    return "";
+}
+
+CopyOutcome Make(const CopyToMake& asked, CopyStop& stop) {
+    const auto reached = [&](CopyStage stage) {
+        if (asked.reached) asked.reached(stage);
+        if (stop.Asked()) throw std::runtime_error("no longer wanted");
+    };
+    const fs::path draft = asked.copy.string() + ".new";
+    fs::path setAside;
+    try {
+        if (std::string refused = ClearTheCopysPlace(asked.copy, setAside); !refused.empty())
+            return {.end = CopyEnd::Failed, .why = std::move(refused)};
+        // Never made here: a save that has gone stays gone.
+        const std::unique_ptr<SQLite::Database> opened = OpenDatabaseFile(asked.save, /*makeIfMissing=*/false);
+        SQLite::Database& save = *opened;
+        const Watched watchingSave(stop, save.getHandle());
+        save.exec("BEGIN;");
+        if (SQLite::Statement check(save, "PRAGMA quick_check;");
+            !check.executeStep() || check.getColumn(0).getString() != "ok") {
+            return {.end = CopyEnd::SaveFailsCheck};
+        }
+        reached(CopyStage::Checked);
+        RemoveDraft(draft);
+        {
+            const std::unique_ptr<SQLite::Database> made = OpenDatabaseFile(draft);
+            SQLite::Database& target = *made;
+            const Watched watchingDraft(stop, target.getHandle());
+            target.exec("PRAGMA synchronous = FULL;");  // on the disk once it commits
+            for (Backup backup(target, save); backup.Step();) reached(CopyStage::Stepped);
+            // A file of its own, with no journal beside it to be lost or read by another.
+            target.exec("PRAGMA journal_mode = DELETE;");
+        }
+        save.exec("COMMIT;");
+        reached(CopyStage::Drafted);
+        fs::rename(draft, asked.copy);
+        platform::FlushFolder(asked.copy.parent_path());
+        Stamp(asked.copy, asked.takenAt);
+        return {.end = CopyEnd::Made, .setAside = setAside.filename().string()};
+    } catch (const std::exception& error) {
+        RemoveDraft(draft);
+        const auto* refused = dynamic_cast<const SQLite::Exception*>(&error);
+        // A page too damaged to be read stops the check itself.
+        const bool damaged =
+            refused && (refused->getErrorCode() == SQLITE_CORRUPT || refused->getErrorCode() == SQLITE_NOTADB);
+        return {.end = stop.Asked() ? CopyEnd::Stopped
+                       : damaged    ? CopyEnd::SaveFailsCheck
+                                    : CopyEnd::Failed,
+                .why = error.what(),
+                .setAside = setAside.filename().string()};
+    }
+}
+
+// On the main thread: what became of the copies made since it last looked goes to the log. Answers whether the
+// last of them was made.
+bool TellCopies() {
+    bool made = false;
+    for (const CopyOutcome& outcome : Worker().TakeOutcomes()) {
+        made = outcome.end == CopyEnd::Made;
+        if (!outcome.setAside.empty()) {
+            base::LogWarning(
+                "[SaveCopies] what stood at the last good copy's name of {} was no copy of this version's, "
+                "and was set aside as {}",
+                outcome.dbName, outcome.setAside);
+        }
+        switch (outcome.end) {
+            case CopyEnd::Made: break;
+            case CopyEnd::SaveFailsCheck:
+                base::LogError("[SaveCopies] the save {} fails its check: its last good copy stays as it is",
+                               outcome.dbName);
+                break;
+            case CopyEnd::Stopped:
+                base::Log("[SaveCopies] the copy of {} was no longer wanted, and stopped", outcome.dbName);
+                break;
+            case CopyEnd::Failed:
+                base::LogWarning("[SaveCopies] the save {} could not be copied, and its last good copy stays: {}",
+                                 outcome.dbName, outcome.why);
+        }
+    }
+    return made;
+}
+
+const engine::FrameSystem kCopiesTold(engine::Phase::Input, [] { TellCopies(); });
+
 }  // namespace
 
 fs::path CopyPath(const std::string& dbName) {
@@ -208,67 +367,28 @@ std::unique_ptr<SqlConnection> OpenOrRecover(const std::string& dbName, bool was
     return BringBack(dbName, setAsideAs, found);
 }
 
-namespace {
-
-// A copy that cannot be read is never written over: it may be all that is left of a garden. One that holds no copy of
-// this version's (another database, one that a newer version laid out) goes aside under a name of its own first; a
-// damaged one of its own is as good as none.
-bool MayWriteTheCopy(const fs::path& copy) {
-    std::error_code unknown;
-    if (!fs::is_regular_file(copy, unknown)) return true;
-    if (const int why = ReadError(copy); why != 0) {
-        base::LogWarning("[SaveCopies] the last good copy {} cannot be read, and is not written over: {}",
-                         copy.filename().string(), std::generic_category().message(why));
-        return false;
-    }
-    try {
-        Layout layout = Layout::Ours;
-        SchemaBootstrap::LookInto(copy, [&](SqlConnection& connection) { layout = LayoutOfSave(connection); });
-        if (layout == Layout::Ours || layout == Layout::Empty) return true;
-    } catch (const StoreError&) {
-        return true;
-    }
-    const fs::path aside = SchemaBootstrap::SetAside(copy, kNoCopyEnding);
-    base::LogWarning("[SaveCopies] {} was no copy of this version's, and was set aside as {}", copy.filename().string(),
-                     aside.filename().string());
-    return true;
+void Keep(const std::string& dbName) {
+    TellCopies();
+    Worker().Ask(dbName, [copy = CopyToMake{.save = SchemaBootstrap::UserDbPath(dbName),
+                                            .copy = CopyPath(dbName),
+                                            .takenAt = base::UnixNowMs(),
+                                            .reached = base::Global<State>().copyStageHook}](CopyStop& stop) {
+        return Make(copy, stop);
+    });
 }
 
-}  // namespace
+bool FinishCopies() {
+    Worker().Finish();
+    return TellCopies();
+}
 
-bool Keep(SqlConnection& save, const std::string& dbName) {
-    const fs::path copy = CopyPath(dbName);
-    const fs::path draft = copy.string() + ".new";
-    try {
-        if (!MayWriteTheCopy(copy)) return false;
-        if (!SchemaBootstrap::IsWhole(save)) {
-            base::LogError("[SaveCopies] the save {} fails its check: its last good copy stays as it is", dbName);
-            return false;
-        }
-        fs::remove(draft);
-        {
-            const std::unique_ptr<SQLite::Database> target = OpenDatabaseFile(draft);
-            sqlite3_backup* backup =
-                sqlite3_backup_init(target->getHandle(), "main", save.Database().getHandle(), "main");
-            if (!backup) throw std::runtime_error(sqlite3_errmsg(target->getHandle()));
-            sqlite3_backup_step(backup, -1);  // in one transaction, on the disk once it commits
-            if (const int result = sqlite3_backup_finish(backup); result != SQLITE_OK) {
-                throw std::runtime_error(sqlite3_errstr(result));
-            }
-            // A file of its own, with no journal beside it to be lost or read by another.
-            target->exec("PRAGMA journal_mode = DELETE;");
-        }
-        fs::rename(draft, copy);
-        platform::FlushFolder(copy.parent_path());
-        Stamp(copy, base::UnixNowMs());
-        return true;
-    } catch (const std::exception& error) {
-        base::LogWarning("[SaveCopies] the save {} could not be copied, and its last good copy stays: {}", dbName,
-                         error.what());
-        std::error_code ignored;
-        fs::remove(draft, ignored);
-        return false;
-    }
+void CancelCopy(const std::string& dbName) {
+    Worker().Cancel(dbName);
+    TellCopies();
+}
+
+void OnCopyStage(std::function<void(CopyStage)> hook) {
+    base::Global<State>().copyStageHook = std::move(hook);
 }
 
 CopyUnreadable::CopyUnreadable(fs::path copy, std::error_code why)

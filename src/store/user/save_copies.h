@@ -1,10 +1,12 @@
 // The last good copy of each save, kept beside it ("NAME.db.last-good"): what brings a garden back when its save is
 // damaged or lost. It is made from a save that has just passed its check, at a clean sign-in and after each won
-// level, so it is never more than a won level behind.
+// level, so it is never more than a won level behind. A copy is made on a thread of its own, so that neither the
+// sign-in nor the victory waits for it; whatever reads, moves or removes a save's files first lets its copy end.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -51,10 +53,22 @@ std::filesystem::path CopyPath(const std::string& dbName);
 // needs, that a newer version laid out, and CopyUnreadable for a copy that it needs and cannot read.
 std::unique_ptr<SqlConnection> OpenOrRecover(const std::string& dbName, bool wasMade);
 
-// Copies the open save beside it when it passes its check, with the database's own backup, under a draft name that
-// is on the disk before it takes the copy's. A copy that cannot be made leaves the earlier one; answers whether it was.
-// One that cannot be read is never written over, and what holds no copy of this version's first goes aside.
-bool Keep(SqlConnection& save, const std::string& dbName);
+// Copies the save beside it, on the copies' thread, when it passes its check: with the database's own backup, from a
+// connection of its own, which checks and copies one state of the save while the game goes on writing. The copy is
+// written under a draft name and is on the disk before it takes the copy's. A copy that cannot be made leaves the
+// earlier one, and the log is told on the main thread, as the next frame begins. A copy that cannot be read is never
+// written over, and what holds no copy of this version's first goes aside under a name of its own.
+void Keep(const std::string& dbName);
+// Waits until every copy asked for has been made or has failed: a save is opened, moved and the game ends only then.
+// Answers whether the last copy that ended since the log was last told was made.
+bool FinishCopies();
+// A save about to be removed: its copy waiting is dropped, and the one being made stops at once, its draft removed.
+void CancelCopy(const std::string& dbName);
+
+// Where a copy being made stands: its save checked, a step of its pages copied, its draft whole and about to take
+// the copy's name. A test holds a copy there (the hook runs on the copies' thread); none at first.
+enum class CopyStage { Checked, Stepped, Drafted };
+void OnCopyStage(std::function<void(CopyStage)> hook);
 
 // For the tests, which run where every file can be read: the system's error that reading a copy meets (0 for none).
 using ReadFault = int (*)(const std::filesystem::path& copy);

@@ -88,6 +88,7 @@ SqlConnection& RequireOpen() {
 void OpenForUser(const std::string& dbName, bool wasMade) {
     if (!IsOpen()) {
         WaitForTheClosing();
+        SaveCopies::FinishCopies();
         SetAppliedRewardGroupsHydrated(false);
         State() = {SaveCopies::OpenOrRecover(dbName, wasMade), dbName};
     } else if (dbName != OpenDbName()) {
@@ -107,11 +108,13 @@ void Close() {
 void WipeUser(const std::string& dbName) {
     if (dbName.empty()) return;
     // Taken first: closing empties the name when the caller passed OpenDbName() itself.
+    const std::string name = dbName;
     const std::string path = SchemaBootstrap::UserDbPath(dbName).string();
     const fs::path copy = SaveCopies::CopyPath(dbName);
     const fs::path mark = SaveCopies::NewGardenMarkPath(dbName);
     if (dbName == OpenDbName()) Close();
     WaitForTheClosing();
+    SaveCopies::CancelCopy(name);
     TryDeleteFile(path);
     for (const char* ending : kCompanionEndings) TryDeleteFile(path + ending);
     TryDeleteFile(copy);
@@ -125,6 +128,7 @@ bool RenameUser(const std::string& oldDbName, const std::string& newDbName) {
     const std::string to = SchemaBootstrap::UserDbPath(newDbName).string();
     if (oldDbName == OpenDbName()) Close();
     WaitForTheClosing();
+    SaveCopies::FinishCopies();  // a copy that took its name now would be left behind under the old one
     if (!TryMoveFile(from, to)) return false;
     for (const char* ending : kCompanionEndings) TryMoveFile(from + ending, to + ending);
     TryMoveFile(SaveCopies::CopyPath(oldDbName), SaveCopies::CopyPath(newDbName));
@@ -139,7 +143,9 @@ bool RenameUser(const std::string& oldDbName, const std::string& newDbName) {
 }
 
 bool KeepGoodCopy() {
-    return IsOpen() && SaveCopies::Keep(*Connection(), OpenDbName());
+    if (!IsOpen()) return false;
+    SaveCopies::Keep(OpenDbName());
+    return true;
 }
 
 bool AppliedRewardGroupsHydrated() {

@@ -40,7 +40,7 @@ void WipeUser(const std::string& dbName);
 // False when the save could not be moved: it is then whole under its old name.
 [[nodiscard]] bool RenameUser(const std::string& oldDbName, const std::string& newDbName);
 // Both take the save's last good copy along (store/user/save_copies.h), which this makes anew from the open save when
-// it passes its check; false when none is open or the copy could not be made.
+// it passes its check, on the copies' thread; false when none is open.
 bool KeepGoodCopy();
 
 // Transactions and revisions.

@@ -1,0 +1,96 @@
+#include "store/user/save_copy_worker.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <utility>
+
+namespace game {
+
+void CopyStop::Watch(sqlite3* database) {
+    const std::scoped_lock lock(_mutex);
+    _watched = database;
+    if (database && Asked()) sqlite3_interrupt(database);
+}
+
+void CopyStop::Ask() {
+    const std::scoped_lock lock(_mutex);
+    _asked.store(true, std::memory_order_release);
+    if (_watched) sqlite3_interrupt(_watched);  // safe from another thread while the connection is open
+}
+
+void CopyStop::Reset() {
+    const std::scoped_lock lock(_mutex);
+    _asked.store(false, std::memory_order_release);
+    _watched = nullptr;
+}
+
+SaveCopyWorker::~SaveCopyWorker() {
+    {
+        const std::scoped_lock lock(_mutex);
+        _stopping = true;
+    }
+    _asked.notify_one();
+    if (_thread.joinable()) _thread.join();
+}
+
+void SaveCopyWorker::Ask(std::string dbName, Work work) {
+    {
+        const std::scoped_lock lock(_mutex);
+        const auto same = std::ranges::find(_waiting, dbName, &Asked::dbName);
+        if (same != _waiting.end()) {
+            same->work = std::move(work);
+        } else {
+            _waiting.push_back({std::move(dbName), std::move(work)});
+        }
+        if (!_thread.joinable()) _thread = std::thread(&SaveCopyWorker::Run, this);
+    }
+    _asked.notify_one();
+}
+
+void SaveCopyWorker::Cancel(const std::string& dbName) {
+    std::unique_lock lock(_mutex);
+    std::erase_if(_waiting, [&](const Asked& asked) { return asked.dbName == dbName; });
+    if (_making.empty() || _making != dbName) return;
+    _stop.Ask();
+    _idle.wait(lock, [&] { return _making != dbName; });
+}
+
+void SaveCopyWorker::Finish() {
+    std::unique_lock lock(_mutex);
+    _idle.wait(lock, [this] { return _waiting.empty() && _making.empty(); });
+}
+
+std::vector<CopyOutcome> SaveCopyWorker::TakeOutcomes() {
+    const std::scoped_lock lock(_mutex);
+    return std::exchange(_outcomes, {});
+}
+
+void SaveCopyWorker::Run() {
+    std::unique_lock lock(_mutex);
+    while (true) {
+        _asked.wait(lock, [this] { return !_waiting.empty() || _stopping; });
+        if (_waiting.empty()) return;  // stopping, with every copy made
+
+        Asked asked = std::move(_waiting.front());
+        _waiting.pop_front();
+        _making = asked.dbName;
+        _stop.Reset();
+        lock.unlock();
+        CopyOutcome outcome;
+        try {
+            outcome = asked.work(_stop);
+        } catch (const std::exception& error) {
+            outcome = {.why = error.what()};
+        } catch (...) {
+            outcome = {.why = "an unknown failure"};
+        }
+        outcome.dbName = asked.dbName;
+        lock.lock();
+        _making.clear();
+        _outcomes.push_back(std::move(outcome));
+        _idle.notify_all();
+    }
+}
+
+}  // namespace game
