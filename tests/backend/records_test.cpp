@@ -4,6 +4,7 @@
 #include "backend/records/flexible_time.h"
 #include "backend/records/player_records.h"
 #include "backend/records/power_up_records.h"
+#include "backend/records/shop_records.h"
 #include "backend/records/tower_records.h"
 #include "core/player/data_manager.h"
 #include "core/player/power_up_data.h"
@@ -58,6 +59,22 @@ TEST(Records, AStatusIsANameOrANumber) {
     EXPECT_EQ(BuyPowerUpResponse{"failure"}.Status(), BuyPowerUpStatus::SUCCESS);
     EXPECT_EQ(UpgradePowerUpResponse{"FAILURE"}.Status(), UpgradePowerUpStatus::FAILURE);
     EXPECT_ANY_THROW(UpgradePowerUpResponse{"failure"}.Status());
+}
+
+// A purchase was made only when its reply says SUCCESS (in any case, with spaces about it) and brings the balances
+// after it: either alone is no purchase.
+TEST(Records, APurchaseIsCreditedOnlyWhenItsReplySaysSoAndBringsTheBalances) {
+    const std::pair<const char*, bool> replies[] = {
+        {R"({"status": "SUCCESS", "userProperty": {"flower": 5}})", true},
+        {R"({"status": " success ", "userProperty": {}})", true},
+        {R"({"status": "SUCCESS"})", false},
+        {R"({"status": "SUCCESS", "userProperty": null})", false},
+        {R"({"status": "FAILURE", "userProperty": {"flower": 5}})", false},
+        {R"({"status": "SUCCESSFUL", "userProperty": {"flower": 5}})", false},
+        {R"({"userProperty": {"flower": 5}})", false},
+    };
+    for (const auto& [reply, credited] : replies)
+        EXPECT_EQ(base::FromJsonText<PurchaseItemResponse>(reply).Credited(), credited) << reply;
 }
 
 TEST(Records, PointsOfABranchCountUpToTheFirstGap) {

@@ -239,6 +239,33 @@ TEST_F(EconomyTest, TheShopSellsForFlowerAndReportsEachSale) {
             R"("deductItemCode":"flower","price":100,"currentLevelId":1,"purchaseDate":"2026-06-10 12:00:00.017"})");
 }
 
+// Exactly its price in flower buys a tower or a currency (100 each), and one flower less buys neither.
+TEST_F(EconomyTest, ExactlyItsPriceInFlowerBuysAnItemAndAFlowerLessDoesNot) {
+    Given({.flower = 0});
+    const struct {
+        int item;
+        int flower;  // before the purchase
+        const char* answer;
+    } purchases[] = {
+        {32, 100, "SUCCESS"},
+        {7, 100, "SUCCESS"},
+        {33, 99, "INSUFFICIENT_FLOWER"},
+        {13, 99, "INSUFFICIENT_FLOWER"},
+    };
+    for (const auto& [item, flower, answer] : purchases) {
+        SCOPED_TRACE(item);
+        if (const int more = flower - User().Flower(); more > 0)
+            Act([more] { CurrencyService::Credit(FLOWER, more, "SHOP_TEST"); });
+        ASSERT_EQ(User().Flower(), flower);
+        EXPECT_EQ(base::EnumName(Act([item] { return ShopService::TryPurchase(item); })), answer);
+        const int left = std::string_view(answer) == "SUCCESS" ? 0 : flower;
+        EXPECT_EQ(Property().Flower, left);
+        EXPECT_EQ(User().Flower(), left);
+    }
+    EXPECT_EQ(SnapshotStore::FindTower("TOWER_MANTIS_DANCER")->Status, TowerRowStatus::Owning);
+    EXPECT_BALANCES(99, 1000 + 10000, 50, 0, 20);
+}
+
 TEST_F(EconomyTest, AStorePurchaseReachesTheScreensOnce) {
     Given({});
     const PurchaseItemV5Response granted{

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "base/json.h"
 #include "base/log.h"
 #include "battle/prep_results/logic/mission_requirements.h"
@@ -5,6 +7,7 @@
 #include "offline/failing_write.h"
 #include "offline/levels/gameplay_session_service.h"
 #include "offline/levels/level_completion_repair_service.h"
+#include "offline/levels/level_service.h"
 #include "offline/offline_test.h"
 #include "offline/save/save_reader.h"
 
@@ -106,6 +109,61 @@ TEST_F(LevelServicesTest, ATowerSlotThatAWinEarnsIsSavedWithIt) {
     EXPECT_EQ(User().TowerSlots(), 5) << "the player's state waits for the applier";
     EconomyApplier::ApplyBattleEnd(*answer);
     EXPECT_EQ(User().TowerSlots(), 6);
+}
+
+// Level 50's missions (1, 2, 3 and 5) pay each currency a different amount: 75 flower, 840 nectar, 212 genes, 3 amber
+// and 1 energy. Each way that a level's reward reaches the player pays every amount in its own currency: the map that
+// shows it, the win (in the save, and in the player's state from its reply), the doubling after an ad and the
+// repair at start-up of a level won but never paid.
+TEST_F(LevelServicesTest, EachWayALevelsRewardIsPaidKeepsEachCurrencyApart) {
+    const Balances level50 = {75, 840, 212, 3, 1};
+    const std::vector missions{1, 2, 3, 5};
+    Given({.level = 50, .away = 0});
+    base::SetConsoleLogEnabled(false);
+    const auto gained = [](const Balances& before, const Balances& after) {
+        Balances gain;
+        for (std::size_t at = 0; at < gain.size(); ++at) gain[at] = after[at] - before[at];
+        return gain;
+    };
+    Balances shown{};
+    const std::shared_ptr<BrekLevelMapInfo> map = LevelService::GetLocalLevelMapInfo();
+    for (const MissionDetail& mission : map->levelInfo.at(49)->missions) {
+        for (const auto& [currency, amount] : mission.reward) {
+            const std::string_view names[] = {"FLOWER", "NECTAR", "GENES", "AMBER", "ENERGY"};
+            shown.at(std::ranges::find(names, currency) - std::begin(names)) += amount;
+        }
+    }
+    EXPECT_EQ(shown, level50) << "on the map";
+
+    const struct {
+        const char* way;
+        std::function<void()> pay;
+        bool inMemoryToo;  // else the player's state is read from the save afterwards
+    } ways[] = {
+        {"the win",
+         [&] {
+             const auto answer = GameplaySessionService::EndGameLocal(
+                 {.gameplayHistoryId = 1, .levelId = 50, .passedMissions = missions});
+             ASSERT_TRUE(answer && answer->winSaved);
+             EconomyApplier::ApplyBattleEnd(*answer);
+         },
+         true},
+        {"doubled after an ad", [&] { Act([&] { return GameplaySessionService::ExtraRewardLocal(1, 50, missions); }); },
+         true},
+        {"the repair at start-up",
+         [] {
+             SnapshotStore::RequireOpen().Execute("DELETE FROM user_level_completed_local WHERE level_id = 50");
+             LevelCompletionRepairService::RunAtBoot();
+         },
+         false},
+    };
+    for (const auto& [way, pay, inMemoryToo] : ways) {
+        SCOPED_TRACE(way);
+        const Balances stored = Stored(), inMemory = InMemory();
+        pay();
+        EXPECT_EQ(gained(stored, Stored()), level50);
+        if (inMemoryToo) EXPECT_EQ(gained(inMemory, InMemory()), level50);
+    }
 }
 
 TEST_F(LevelServicesTest, TheExtraRewardIsPaidOnceABattle) {

@@ -15,9 +15,11 @@
 #include "offline/rewards/daily_reward_service.h"
 #include "offline/rewards/elite_bounty_service.h"
 #include "offline/rewards/level_slot_reward_service.h"
+#include "offline/rewards/lucky_spin_service.h"
 #include "offline/rewards/pending_reward_applier.h"
 #include "offline/rewards/rate_reward_service.h"
 #include "offline/save/save_loading.h"
+#include "offline/save/save_reader.h"
 #include "offline_test.h"
 #include "store/user/offline_event_queue.h"
 
@@ -208,6 +210,49 @@ TEST_F(RewardsTest, AnAdDoublesTheLastPlaysRewardOnce) {
     ASSERT_TRUE(MiniGameService::RecordPlay("MINI_STINGFALL", 0, "FREE").Success);  // a play that earns nothing
     EXPECT_EQ(MiniGameService::DoubleLastReward("MINI_STINGFALL"), 0);
     EXPECT_EQ(Property().Nectar, 600);
+}
+
+// An ad spin of the wheel is allowed 60 s after the last one and not a millisecond sooner, and the wheel is told from
+// when, in Unix milliseconds.
+TEST_F(RewardsTest, AnAdSpinOfTheWheelWaitsSixtySecondsAfterTheLast) {
+    using enum LuckySpinService::LuckySpinResultCode;
+    Given({});
+    const std::int64_t spunAt = base::UnixNowMs();
+    ASSERT_EQ(LuckySpinService::TrySpinByAds().code, SUCCESS);
+    EXPECT_EQ(SaveReader::LuckyWheel().nextTimeSpinByAds, spunAt + 60'000);
+    now += base::Milliseconds(59'999);
+    EXPECT_EQ(LuckySpinService::TrySpinByAds().code, ADS_COOLDOWN);
+    now += base::Milliseconds(1);
+    EXPECT_EQ(LuckySpinService::TrySpinByAds().code, SUCCESS);
+    EXPECT_EQ(LuckySpinService::TrySpinByAds().code, ADS_COOLDOWN) << "from the spin just made";
+}
+
+// The wheel's daily free spin comes back at UTC midnight and not a millisecond sooner, even for one taken at midnight
+// exactly; one taken as midnight passes is the earlier day's, so that the new day's is there at once.
+TEST_F(RewardsTest, TheWheelsDailyFreeSpinComesBackAtUtcMidnight) {
+    using enum LuckySpinService::LuckySpinResultCode;
+    Given({});
+    const base::DateTime midnight = base::DateOf(now) + std::chrono::days(1);
+    const auto freeSpin = [] {
+        const bool shown = SaveReader::LuckyWheel().freeSpin;
+        const bool granted = LuckySpinService::TrySpinFree().code == SUCCESS;
+        EXPECT_EQ(shown, granted) << "the wheel shows what it grants";
+        return granted;
+    };
+    for (const auto& [at, available] : {std::pair{midnight, true},
+                                        {midnight, false},
+                                        {midnight + std::chrono::days(1) - base::Milliseconds(1), false},
+                                        {midnight + std::chrono::days(1), true}}) {
+        now = at;
+        EXPECT_EQ(freeSpin(), available) << base::ToUnixMs(at);
+    }
+
+    const base::DateTime next = midnight + std::chrono::days(3);
+    base::SetCalendarClock([&, reads = 0]() mutable { return reads++ == 0 ? next - base::Milliseconds(1) : next; });
+    EXPECT_EQ(LuckySpinService::TrySpinFree().code, SUCCESS) << "begun before midnight, ended after it";
+    base::SetCalendarClock([this] { return now; });
+    now = next;
+    EXPECT_TRUE(freeSpin()) << "the new day's";
 }
 
 TEST_F(RewardsTest, APlayIsReportedWithItsStartAndLength) {

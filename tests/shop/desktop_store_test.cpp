@@ -108,6 +108,10 @@ TEST_F(DesktopStoreTest, ADamagedFileTellsOfTheOrdersItMayHaveLost) {
     };
     const Case cases[] = {
         {"cut in the middle of a record", whole.substr(0, recordOf(2) + 60), {ids[0], ids[1]}, true},
+        {"one order twice, then cut",
+         whole.substr(0, recordOf(1)) + whole.substr(1, recordOf(1) - 1) + whole.substr(recordOf(1), 60),
+         {ids[0]},
+         true},
         {"cut just after a whole record", whole.substr(0, recordOf(2)), {ids[0], ids[1]}, true},
         {"only a comma between records lost", whole.substr(0, recordOf(2) - 1) + whole.substr(recordOf(2)), ids, false},
         {"one record garbled among whole ones", garbled, {ids[0], ids[2]}, true},

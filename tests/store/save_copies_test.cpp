@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <cerrno>
+#include <fstream>
 #include <map>
 #include <semaphore>
 #include <thread>
@@ -116,14 +117,19 @@ void Grow() {
     ++grown;
 }
 
-// Only the table of tutorials' tracks is damaged, which no opening reads: the save's check finds it.
+constexpr std::size_t kPageBytes = 4096;
+
+// Where the table of tutorials' tracks lies in the save: a table that no opening reads.
+std::size_t MinorTableOffset() {
+    SqlConnection save(SchemaBootstrap::UserDbPath(kSave));
+    const std::int64_t page =
+        save.Scalar("SELECT rootpage FROM sqlite_master WHERE name = 'user_tutorial_completed_track';").AsInt();
+    return static_cast<std::size_t>(page - 1) * kPageBytes;
+}
+
+// Only the table of tutorials' tracks is damaged: the save's check finds it.
 void DamageAMinorTable(std::string& bytes) {
-    const auto page = [] {
-        SqlConnection save(SchemaBootstrap::UserDbPath(kSave));
-        return save.Scalar("SELECT rootpage FROM sqlite_master WHERE name = 'user_tutorial_completed_track';").AsInt();
-    }();
-    constexpr std::size_t kPageBytes = 4096;
-    std::fill_n(bytes.begin() + static_cast<std::ptrdiff_t>((page - 1) * kPageBytes), kPageBytes, '\x7f');
+    std::fill_n(bytes.begin() + static_cast<std::ptrdiff_t>(MinorTableOffset()), kPageBytes, '\x7f');
     // The save opens and plays as it is: only its check tells.
     base::ReplaceFile(SchemaBootstrap::UserDbPath(kSave), bytes);
     EXPECT_FALSE(SchemaBootstrap::IsWhole(*SchemaBootstrap::OpenUserDb(kSave)));
@@ -333,6 +339,48 @@ TEST_F(SaveCopiesTest, ADamagedOrLostSaveComesBackFromItsLastGoodCopyAndIsSetAsi
         EXPECT_FALSE(SaveCopies::TakeRecovery()) << "told once";
         WipeUser(kSave);
     }
+}
+
+// A save damaged quietly while it is played (a table that the game does not read goes bad on the disk) is never copied
+// over its last good copy: when its damage is found at the next opening, its copy still brings the garden back.
+TEST_F(SaveCopiesTest, ASaveDamagedWhileItIsPlayedLeavesItsLastGoodCopyAsItWas) {
+    PlayAndCopy();
+    OpenForUser(kSave);
+    ASSERT_EQ(Flower(), 800);
+    {
+        std::fstream disk(File(), std::ios::in | std::ios::out | std::ios::binary);
+        disk.seekp(static_cast<std::streamoff>(MinorTableOffset()));
+        disk.write(std::string(kPageBytes, '\x7f').data(), kPageBytes);
+    }
+    ASSERT_TRUE(KeepGoodCopy());
+    EXPECT_FALSE(SaveCopies::FinishCopies());
+    CloseForGood();
+
+    OpenForUser(kSave);
+    const std::optional<SaveCopies::Recovery> recovery = SaveCopies::TakeRecovery();
+    ASSERT_TRUE(recovery) << "the damaged save is found at its opening";
+    EXPECT_EQ(recovery->copyTakenAt, copiedAt);
+    EXPECT_EQ(ReadSingleton<UserPropertyLocal>().value_or(UserPropertyLocal()).Flower, 777);
+}
+
+// The journal of a save that is lost (a kill as it was written, then the save itself gone) goes aside: it is never read
+// into the last good copy that comes back in the save's place.
+TEST_F(SaveCopiesTest, AJournalLeftWithoutItsSaveGoesAsideAndTheCopyComesBackAsItWas) {
+    PlayAndCopy();
+    OpenForUser(kSave);
+    SetFlower(900);
+    const std::string journal = base::ReadFile(File().string() + "-wal").value();
+    ASSERT_FALSE(journal.empty());
+    CloseForGood();
+    fs::remove(File());
+    base::ReplaceFile(File().string() + "-wal", journal);
+
+    OpenForUser(kSave, /*wasMade=*/true);
+    EXPECT_EQ(ReadSingleton<UserPropertyLocal>().value_or(UserPropertyLocal()).Flower, 777);
+    const std::optional<SaveCopies::Recovery> recovery = SaveCopies::TakeRecovery();
+    ASSERT_TRUE(recovery);
+    EXPECT_EQ(recovery->copyTakenAt, copiedAt);
+    EXPECT_EQ(base::ReadFile(recovery->setAsideAs.string() + "-wal"), journal);
 }
 
 TEST_F(SaveCopiesTest, WithNoGoodCopyANewGardenBeginsAndTheDamagedSaveIsKept) {

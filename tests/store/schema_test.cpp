@@ -156,6 +156,24 @@ TEST_F(SchemaTest, ADamagedSaveIsNamedAndLeftAlone) {
     }
 }
 
+// A damaged database goes aside with both of its journals, under the first name free: none is left beside the name
+// that a copy or a new save takes next, where it would be read into it, and no database set aside before is written
+// over.
+TEST_F(SchemaTest, ADatabaseSetAsideTakesItsJournalsAndWritesOverNoEarlierOne) {
+    const std::string file = SchemaBootstrap::UserDbPath("broken.db").string();
+    base::ReplaceFile(file + ".damaged-1", "set aside before");
+    const std::pair<const char*, const char*> parts[] = {
+        {"", "the save"}, {"-wal", "its journal"}, {"-shm", "the journal's index"}};
+    for (const auto& [ending, bytes] : parts) base::ReplaceFile(file + ending, bytes);
+    const std::filesystem::path aside = SchemaBootstrap::SetAside(file);
+    EXPECT_EQ(aside.filename(), "broken.db.damaged-2");
+    for (const auto& [ending, bytes] : parts) {
+        EXPECT_EQ(base::ReadFile(aside.string() + ending), bytes) << ending;
+        EXPECT_FALSE(std::filesystem::exists(file + ending)) << ending;
+    }
+    EXPECT_EQ(base::ReadFile(file + ".damaged-1"), "set aside before");
+}
+
 // What the sign-in tells the player of: the disk's trouble, not a damaged save, and no exception of the folder's.
 TEST_F(SchemaTest, AFolderThatRefusesANewSaveIsTheDisksTrouble) {
     base::ReplaceFile(SchemaBootstrap::UsersDirPath(), "a file where the folder should be");
