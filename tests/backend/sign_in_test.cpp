@@ -37,6 +37,14 @@ protected:
     // `written` is when the back end's copy was, `when` that as the notice tells it; none when the device's is newer.
     void ARecoveredGardenWaitsForTheBackEndsCopy(const std::string& written, std::optional<std::string> when);
     void AnAnswerWithoutASessionLeavesTheGardenUnsent(TestBackend& backend);
+    void ACopyThatHoldsNoGardenLeavesTheOneBroughtBack(TestBackend& backend);
+
+    // The garden that the last push sent the back end, as its level and its flower.
+    static std::pair<int, int> LastSent(const TestBackend& backend) {
+        const base::Json sent = backend.Received(kSnapshot).back().Json();
+        return {sent.at_pointer("/sections/levelProgression/currentLevel").to_number<int>(),
+                sent.at_pointer("/sections/userProperty/flower").to_number<int>()};
+    }
 };
 
 TEST_F(SignIn, AGuestKeepsOneSaveUntilTheAccountIsDeleted) {
@@ -676,6 +684,80 @@ TEST_F(SignIn, AGardenBegunAfterALossGoesToABackEndThatHasNoGarden) {
         ASSERT_FALSE(pushes.empty());
         EXPECT_EQ(pushes.back().Json().at_pointer("/sections/userProperty/flower"), flower);
     }
+}
+
+// A copy taken while the device's clock was a year ahead is dated in the future once the clock is put right, and wins
+// nothing on that date: the back end's garden is played when the back end has taken a push that the copy never heard
+// of, and the copy when it has heard of none since; the player is told of no time that has yet to come.
+TEST_F(SignIn, ACopyDatedAheadOfTheClockWinsNothingOnItsDate) {
+    constexpr double kYear = 365.0 * 24 * 3600, kDay = 24.0 * 3600;
+    TestBackend& backend = SignInAsGuest();
+    const std::filesystem::path save = SchemaBootstrap::UsersDirPath() / AppMetaStore::ResolveActiveDbName();
+    for (const bool backEndTookAnotherPush : {true, false}) {
+        SCOPED_TRACE(backEndTookAnotherPush ? "the back end took a push since" : "the back end took none since");
+        WinLevelsUpTo(12);
+        SetFlower(777);  // unsent
+        const std::int64_t copyVersion = SnapshotStore::LoadSnapshotMeta().CurrentVersion;
+        backend.AnswerJson(kLogin, LoginAnswer("session-token-1", "USER0001"));
+        Quit();
+        AdvanceClock(kYear);
+        Relaunch();  // a clean sign-in, which copies the save dated a year ahead
+        Quit();
+        AdvanceClock(kDay - kYear);  // put right, and a day on
+        std::filesystem::remove(save);
+        const base::DateTime written = now - std::chrono::hours(6);
+        backend.AnswerJson(
+            kLogin, LoginAnswer("session-token-1", "USER0001",
+                                fmt::format(R"({{"currentVersion": {}, "lastUpdateByDeviceId": "tablet",
+                                                   "updatedAt": "{}", "snapshotJson": {{"userProperty": {{"flower":
+                                                   2000}}, "levelProgression": {{"currentLevel": 20}}}}}})",
+                                            copyVersion + (backEndTookAnotherPush ? 1 : 0), base::IsoText(written))));
+        Until("PopupMessage");
+        const base::DateTime when = backEndTookAnotherPush ? written : now;
+        Expect("PopupMessage", Tr("SAVE_MISSING_BROUGHT_BACK", base::FormatTime(when, Tr("SAVE_COPY_TIME"))));
+        Tap("\"OK\"");
+        UntilMainMenu();
+        EXPECT_EQ(SnapshotStore::ReadCurrentLevel(), backEndTookAnotherPush ? 20 : 12);
+        EXPECT_EQ(Flower() >= 2000, backEndTookAnotherPush) << "the flower of the garden that came back";
+        Wait(61);
+        EXPECT_EQ(LastSent(backend), std::pair(SnapshotStore::ReadCurrentLevel(), Flower()));
+    }
+}
+
+// A back end's copy that holds no garden (empty, without the player's balances, or none), however late it was written,
+// never replaces the garden brought back from its copy, which then goes to the back end.
+void SignIn::ACopyThatHoldsNoGardenLeavesTheOneBroughtBack(TestBackend& backend) {
+    WinLevelsUpTo(12);
+    SetFlower(777);
+    const std::filesystem::path save = SchemaBootstrap::UsersDirPath() / AppMetaStore::ResolveActiveDbName();
+    for (const char* held : {"{}", R"({"userInfo": {"languageCode": "ru_RU"}, "towers": {"normal": []}})", "null"}) {
+        SCOPED_TRACE(held);
+        Relaunch();  // a clean sign-in, which copies the save
+        const int flower = Flower();
+        const auto copied =
+            std::chrono::file_clock::to_sys(std::filesystem::last_write_time(save.string() + ".last-good"));
+        Quit();
+        std::filesystem::remove(save);
+        backend.AnswerJson(kLogin, LoginAnswer("session-token-1", "USER0001",
+                                               fmt::format(R"({{"currentVersion": 99, "lastUpdateByDeviceId": "tablet",
+                                                   "updatedAt": "2099-06-11T08:30:00Z", "snapshotJson": {}}})",
+                                                           held)));
+        const std::string when = base::FormatTime(std::chrono::floor<base::Milliseconds>(copied), Tr("SAVE_COPY_TIME"));
+        Dismiss(Tr("SAVE_MISSING_BROUGHT_BACK", when));
+        UntilMainMenu();
+        EXPECT_EQ(std::pair(SnapshotStore::ReadCurrentLevel(), Flower()), std::pair(12, flower));
+        Wait(61);
+        EXPECT_EQ(LastSent(backend), std::pair(12, flower));
+        backend.AnswerJson(kLogin, LoginAnswer("session-token-1", "USER0001"));
+    }
+}
+
+TEST_F(SignIn, ABackEndsCopyThatHoldsNoGardenLeavesAGuestTheOneBroughtBack) {
+    ACopyThatHoldsNoGardenLeavesTheOneBroughtBack(SignInAsGuest());
+}
+
+TEST_F(SignIn, ABackEndsCopyThatHoldsNoGardenLeavesAProviderTheOneBroughtBack) {
+    ACopyThatHoldsNoGardenLeavesTheOneBroughtBack(SignInWithGoogle());
 }
 
 TEST_F(SignIn, OneAccountsSaveNeverTravelsUnderAnothersToken) {

@@ -89,6 +89,25 @@ TEST_F(WheelTest, EachKindOfSpinKeepsItsRule) {
     EXPECT_EQ(TrySpinByAds().code, LuckySpinResultCode::SUCCESS);
 }
 
+// After an ad spin the ad button counts down the rest of its 60 s in minutes and seconds ("00:45"), each second, and
+// asks for an ad again once they have passed.
+TEST_F(WheelTest, TheAdButtonCountsDownTheRestOfItsMinute) {
+    StartOffline("level=3");
+    const std::int64_t lastAdSpin = base::ToUnixMs(now) - 15'000;
+    SnapshotStore::MutateLuckySpin([&](UserLuckySpinLocal& row) { row.LastAdsSpinAt = lastAdSpin; });
+    Open("SpinFree");
+    const auto countsDown = [&] {
+        const std::int64_t left = lastAdSpin + 60'000 - base::ToUnixMs(now);  // shown as it was at the last count
+        const auto at = [](std::int64_t seconds) { return fmt::format("00:{:02}", seconds); };
+        const std::string shown = TextOf("SpinAds");
+        EXPECT_TRUE(shown == at(left / 1000) || shown == at(left / 1000 + 1)) << shown << ", " << left << " ms left";
+    };
+    countsDown();
+    Wait(10.5f);
+    countsDown();
+    Until("text:WHEEL_WATCH_ADS_TO_SPIN", 36);
+}
+
 TEST_F(WheelTest, OnlineSurvivesATimeOutAndASlotThatIsNotThere) {
     OpenOnline().Answer("/brek/lucky-spin/free",
                         {{.drop = true}, {.body = R"({"slot": 3, "property": {"nectar": 777}})"}});

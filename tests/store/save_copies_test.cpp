@@ -161,6 +161,7 @@ TEST_F(SaveCopiesTest, ADamagedOrLostSaveComesBackFromItsLastGoodCopyAndIsSetAsi
         const std::optional<SaveCopies::Recovery> recovery = SaveCopies::TakeRecovery();
         ASSERT_TRUE(recovery);
         EXPECT_EQ(recovery->copyTakenAt, copiedAt);
+        EXPECT_FALSE(recovery->copyUndated);
         EXPECT_EQ(SaveCopies::AwaitedCopyTakenAt(kSave), copiedAt) << "weighed against the back end's copy first";
         if (apply) {
             EXPECT_EQ(recovery->setAsideAs.filename(), fmt::format("{}.damaged-{}", kSave, ++setAside));
@@ -244,6 +245,25 @@ TEST_F(SaveCopiesTest, WithNoGoodCopyANewGardenBeginsAndTheDamagedSaveIsKept) {
     OpenForUser(kSave);
     EXPECT_FALSE(SaveCopies::TakeRecovery());
     EXPECT_FALSE(SaveCopies::AwaitsBackEndCopy(kSave)) << "a save made new has lost nothing";
+}
+
+// A copy taken while the clock was a year ahead is dated in what is still the future once the clock is put right: it
+// comes back as of now, and its date weighs nothing against the back end's copy.
+TEST_F(SaveCopiesTest, ACopyDatedAheadOfTheClockComesBackDatedNowAndUndated) {
+    constexpr std::int64_t kYear = 365LL * 24 * 3600 * 1000;
+    now += kYear;
+    PlayAndCopy();
+    now -= kYear;
+    fs::remove(File());
+
+    OpenForUser(kSave);
+    EXPECT_EQ(Flower(), 777);
+    const std::optional<SaveCopies::Recovery> recovery = SaveCopies::TakeRecovery();
+    ASSERT_TRUE(recovery);
+    EXPECT_EQ(recovery->copyTakenAt, now);
+    EXPECT_TRUE(recovery->copyUndated);
+    EXPECT_FALSE(SaveCopies::AwaitedCopyTakenAt(kSave));
+    EXPECT_TRUE(SaveCopies::AwaitedCopyIsUndated(kSave));
 }
 
 // A new garden after a loss waits for the back end's copy, even when it is lost again and comes back from its own

@@ -251,10 +251,27 @@ void StartOrChangeBackend(play::Driver& driver, Args args) {
     if (args.words.size() > 1) backend.KeepLedger(args.Text(1));
 }
 
-// A member's value as the request wrote it, a text without its quotes.
+// A member's value as the request wrote it, a text without its quotes; a member that begins with "/" points into the
+// body ("/sections/levelProgression/currentLevel").
 std::string MemberText(const TestBackend::Request& request, std::string_view member) {
-    const base::Json json = Echoed(request.body, member);
+    base::Json json;
+    if (!member.starts_with('/')) {
+        json = Echoed(request.body, member);
+    } else {
+        const base::Json body = base::ParseJson(request.body);
+        boost::system::error_code missing;
+        if (const base::Json* found = body.find_pointer(member, missing)) json = *found;
+    }
     return json.is_string() ? std::string(json.get_string()) : base::JsonText(json);
+}
+
+// Fails unless the request sent MEMBER=VALUE.
+void ExpectSent(const TestBackend::Request& request, const std::string& pair) {
+    const std::size_t equals = pair.find('=');
+    if (equals == std::string::npos) throw play::StepFailed("expected MEMBER=VALUE, not " + pair);
+    const std::string member = pair.substr(0, equals), value = pair.substr(equals + 1);
+    if (const std::string sent = MemberText(request, member); sent != value)
+        throw play::StepFailed(fmt::format("a request sent {}={}", member, sent));
 }
 
 // `received PATH COUNT [MEMBER=VALUE]`: so many of those, and each body with that member.
@@ -263,17 +280,18 @@ void ExpectReceived(play::Driver&, Args args) {
     if (received.size() != args.Number(1))
         throw play::StepFailed(fmt::format("the back end received {} of those", received.size()));
     if (args.words.size() < 3) return;
-    const std::string pair = args.Text(2);
-    const std::size_t equals = pair.find('=');
-    if (equals == std::string::npos) throw play::StepFailed("expected MEMBER=VALUE, not " + pair);
-    const std::string member = pair.substr(0, equals), value = pair.substr(equals + 1);
-    for (const TestBackend::Request& request : received) {
-        if (const std::string sent = MemberText(request, member); sent != value)
-            throw play::StepFailed(fmt::format("a request sent {}={}", member, sent));
-    }
+    for (const TestBackend::Request& request : received) ExpectSent(request, args.Text(2));
 }
 
-const play::Step kSteps[] = {{"backend", 2, StartOrChangeBackend}, {"received", 3, ExpectReceived}};
+// `sent PATH MEMBER=VALUE`: the last of those sent that.
+void ExpectLastSent(play::Driver&, Args args) {
+    const std::vector<TestBackend::Request> received = TestBackend::Current().Received(args.Text(0));
+    if (received.empty()) throw play::StepFailed("the back end received none of those");
+    ExpectSent(received.back(), args.Text(1));
+}
+
+const play::Step kSteps[] = {
+    {"backend", 2, StartOrChangeBackend}, {"received", 3, ExpectReceived}, {"sent", 2, ExpectLastSent}};
 
 }  // namespace
 }  // namespace support

@@ -96,26 +96,44 @@ bool IsUnweighedGarden() {
     return SaveCopies::AwaitsBackEndCopy(SnapshotStore::OpenDbName());
 }
 
+// A copy from the back end that is empty, or holds none of the player's balances, is no garden: put in place of one,
+// it would leave a starter garden.
+bool HoldsAGarden(const UserStateSnapshotResponse& snapshot) {
+    return snapshot.SnapshotJson && snapshot.SnapshotJson->UserProperty;
+}
+
+std::optional<std::int64_t> WrittenAt(const UserStateSnapshotResponse& snapshot) {
+    const auto written = base::ParseTime(snapshot.UpdatedAt.empty() ? snapshot.ClientUpdatedAt : snapshot.UpdatedAt);
+    return written ? std::optional(base::ToUnixMs(*written)) : std::nullopt;
+}
+
 // A damaged or lost save that came back from its last good copy may be behind the back end's copy, which is played
 // then: when the copy had sent the back end all it held (as this launch's recovery tells), or the back end's was
-// written after the copy was taken. With no copy on the device, any that the back end has is newer than a new garden,
-// however long that has been played.
+// written after the copy was taken. A copy whose date says nothing is behind when the back end has taken a push that
+// it never heard of. With no copy on the device, any garden that the back end has is newer than a new garden, however
+// long that has been played.
 bool BackEndCopyIsNewer(const UserStateSnapshotResponse& snapshot) {
     const SaveCopies::Recovery* recovery = SaveCopies::PendingRecovery();
     const bool unweighed = IsUnweighedGarden();
-    if ((!recovery && !unweighed) || SnapshotSentinel::IsServerSeedOnly(snapshot.LastUpdateByDeviceId)) return false;
+    if ((!recovery && !unweighed) || SnapshotSentinel::IsServerSeedOnly(snapshot.LastUpdateByDeviceId) ||
+        !HoldsAGarden(snapshot))
+        return false;
+    const std::string& dbName = SnapshotStore::OpenDbName();
     const std::optional<std::int64_t> copyTakenAt =
-        unweighed ? SaveCopies::AwaitedCopyTakenAt(SnapshotStore::OpenDbName()) : recovery->copyTakenAt;
-    if (!copyTakenAt || (recovery && recovery->copyTakenAt && !SnapshotStore::IsDirty())) return true;
-    const auto written = base::ParseTime(snapshot.UpdatedAt.empty() ? snapshot.ClientUpdatedAt : snapshot.UpdatedAt);
-    return written && base::ToUnixMs(*written) > *copyTakenAt;
+        unweighed ? SaveCopies::AwaitedCopyTakenAt(dbName) : recovery->copyTakenAt;
+    const bool undated = unweighed ? SaveCopies::AwaitedCopyIsUndated(dbName) : recovery->copyUndated;
+    if (recovery && recovery->copyTakenAt && !SnapshotStore::IsDirty()) return true;
+    if (undated) return snapshot.CurrentVersion > SnapshotStore::LoadSnapshotMeta().CurrentVersion;
+    if (!copyTakenAt) return true;
+    const std::optional<std::int64_t> written = WrittenAt(snapshot);
+    return written && *written > *copyTakenAt;
 }
 
-// The player is told that the garden comes back as the back end last had it.
+// The player is told that the garden comes back as the back end last had it, by the back end's clock.
 void NoteBackEndCopy(const UserStateSnapshotResponse& snapshot) {
     SaveCopies::Recovery& recovery = SaveCopies::RecoveryToTell();
-    const auto written = base::ParseTime(snapshot.UpdatedAt.empty() ? snapshot.ClientUpdatedAt : snapshot.UpdatedAt);
-    recovery.copyTakenAt = written ? base::ToUnixMs(*written) : base::UnixNowMs();
+    recovery.copyTakenAt = WrittenAt(snapshot).value_or(base::UnixNowMs());
+    recovery.copyUndated = false;
     base::LogWarning("[LoginView/v2] the save was replaced by the back end's copy, which is newer");
 }
 
@@ -126,12 +144,14 @@ bool SaveHoldsAGarden(bool fileExisted) {
 }
 
 // The save wins unless it is new here, another device has played the account since, or it came back from a copy older
-// than the back end's.
+// than the back end's; never to a copy that holds no garden.
 void SettleSnapshot(const UserStateSnapshotResponse& snapshot, bool saveExisted, bool isNewAccount) {
     const std::string& writer = snapshot.LastUpdateByDeviceId;
     const bool seedOnly = SnapshotSentinel::IsServerSeedOnly(writer);
+    const bool noGarden = snapshot.SnapshotJson && !HoldsAGarden(snapshot);
     const bool backEndIsNewer = BackEndCopyIsNewer(snapshot);
-    const bool keepLocal = saveExisted && (seedOnly || writer == APIUtils::GetDeviceId()) && !backEndIsNewer;
+    const bool keepLocal =
+        saveExisted && (seedOnly || noGarden || writer == APIUtils::GetDeviceId()) && !backEndIsNewer;
     if (keepLocal) {
         UserStateAppliers::ApplyIapReplayOnly(snapshot);
     } else {

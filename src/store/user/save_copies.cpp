@@ -26,6 +26,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr std::string_view kUndatedMark = "undated";  // in the mark, for a copy whose date says nothing
 constexpr const char* kCompanionEndings[] = {"-wal", "-shm"};
 
 // A copy copies this many pages between its looks at whether it is still wanted.
@@ -48,6 +49,16 @@ void Stamp(const fs::path& copy, std::int64_t unixMs) {
 std::int64_t TakenAt(const fs::path& copy) {
     const auto time = fs::file_time_type::clock::to_sys(fs::last_write_time(copy));
     return std::chrono::floor<std::chrono::milliseconds>(time).time_since_epoch().count();
+}
+
+// A copy taken while the clock was ahead is dated in what is still the future once the clock is put right: it was
+// taken at some time before now, which is all that the player is told, and its date weighs nothing.
+void DateBroughtBackCopy(const fs::path& copy, Recovery& recovery) {
+    const std::int64_t takenAt = TakenAt(copy), now = base::UnixNowMs();
+    recovery.copyUndated = takenAt > now;
+    recovery.copyTakenAt = std::min(takenAt, now);
+    if (recovery.copyUndated)
+        base::LogWarning("[SaveCopies] the last good copy {} is dated ahead of the clock", copy.filename().string());
 }
 
 // A copy that is damaged too is as good as none.
@@ -94,10 +105,13 @@ bool AnyCompanion(const fs::path& file) {
 }
 
 // Written first, so that the garden put in place next never goes to the back end unweighed.
-void MarkUnweighed(const std::string& dbName, std::optional<std::int64_t> copyTakenAt) {
+void MarkUnweighed(const std::string& dbName, const Recovery& recovery) {
     if (AwaitsBackEndCopy(dbName)) return;
+    const std::string mark = !recovery.copyTakenAt  ? ""
+                             : recovery.copyUndated ? std::string(kUndatedMark)
+                                                    : std::to_string(*recovery.copyTakenAt);
     try {
-        platform::ReplaceFileDurably(NewGardenMarkPath(dbName), copyTakenAt ? std::to_string(*copyTakenAt) : "");
+        platform::ReplaceFileDurably(NewGardenMarkPath(dbName), mark);
     } catch (const fs::filesystem_error& error) {
         FailOnDisk(error);
     }
@@ -109,8 +123,8 @@ std::unique_ptr<SqlConnection> BringBack(const std::string& dbName, fs::path set
     const fs::path copy = CopyPath(dbName);
     Recovery recovery{.setAsideAs = std::move(setAsideAs)};
     if (IsGoodCopy(copy)) {
-        recovery.copyTakenAt = TakenAt(copy);
-        MarkUnweighed(dbName, recovery.copyTakenAt);
+        DateBroughtBackCopy(copy, recovery);
+        MarkUnweighed(dbName, recovery);
         try {
             platform::ReplaceFileDurably(file, engine::ReadOwnFile(copy, base::kContentFileLimit).value());
         } catch (const fs::filesystem_error& error) {
@@ -119,7 +133,7 @@ std::unique_ptr<SqlConnection> BringBack(const std::string& dbName, fs::path set
         base::LogWarning("[SaveCopies] the save {} came back from its last good copy", dbName);
     } else {
         base::LogWarning("[SaveCopies] the save {} has no good copy: a new garden begins", dbName);
-        MarkUnweighed(dbName, std::nullopt);
+        MarkUnweighed(dbName, recovery);
     }
     auto connection = SchemaBootstrap::OpenUserDb(dbName);
     base::Global<State>().recovery = std::move(recovery);
@@ -217,6 +231,10 @@ CopyOutcome Make(const CopyToMake& asked, CopyStop& stop) {
     }
 }
 
+void LogNotCopied(const std::string& dbName, const std::string& why) {
+    base::LogWarning("[SaveCopies] the save {} could not be copied, and its last good copy stays: {}", dbName, why);
+}
+
 // On the main thread: what became of the copies made since it last looked goes to the log. Answers whether the
 // last of them was made.
 bool TellCopies() {
@@ -232,9 +250,7 @@ bool TellCopies() {
             case CopyEnd::Stopped:
                 base::Log("[SaveCopies] the copy of {} was no longer wanted, and stopped", outcome.dbName);
                 break;
-            case CopyEnd::Failed:
-                base::LogWarning("[SaveCopies] the save {} could not be copied, and its last good copy stays: {}",
-                                 outcome.dbName, outcome.why);
+            case CopyEnd::Failed: LogNotCopied(outcome.dbName, outcome.why);
         }
     }
     return made;
@@ -270,12 +286,16 @@ std::unique_ptr<SqlConnection> OpenOrRecover(const std::string& dbName, bool was
 
 void Keep(const std::string& dbName) {
     TellCopies();
-    Worker().Ask(dbName, [copy = CopyToMake{.save = SchemaBootstrap::UserDbPath(dbName),
-                                            .copy = CopyPath(dbName),
-                                            .takenAt = base::UnixNowMs(),
-                                            .reached = base::Global<State>().copyStageHook}](CopyStop& stop) {
-        return Make(copy, stop);
-    });
+    try {
+        Worker().Ask(dbName, [copy = CopyToMake{.save = SchemaBootstrap::UserDbPath(dbName),
+                                                .copy = CopyPath(dbName),
+                                                .takenAt = base::UnixNowMs(),
+                                                .reached = base::Global<State>().copyStageHook}](CopyStop& stop) {
+            return Make(copy, stop);
+        });
+    } catch (const std::exception& error) {  // the copies' thread could not be started
+        LogNotCopied(dbName, error.what());
+    }
 }
 
 bool FinishCopies() {
@@ -304,6 +324,10 @@ bool AwaitsBackEndCopy(const std::string& dbName) {
 std::optional<std::int64_t> AwaitedCopyTakenAt(const std::string& dbName) {
     const std::optional<std::string> mark = engine::ReadOwnFile(NewGardenMarkPath(dbName));
     return mark ? base::ParseInt64(*mark) : std::nullopt;
+}
+
+bool AwaitedCopyIsUndated(const std::string& dbName) {
+    return engine::ReadOwnFile(NewGardenMarkPath(dbName)) == kUndatedMark;
 }
 
 void BackEndCopySeen(const std::string& dbName) {

@@ -27,6 +27,9 @@ inline constexpr std::string_view kNewGardenEnding = ".new-garden";
 struct Recovery {
     std::optional<std::int64_t> copyTakenAt;  // Unix ms of the copy that came back; none when a new garden began
     std::filesystem::path setAsideAs;         // the damaged save's new name; empty when it was missing
+    // The copy's file was dated later than the clock when it came back, by a clock that was ahead when it was taken:
+    // its date says nothing, and `copyTakenAt` is when it came back.
+    bool copyUndated = false;
 };
 
 std::filesystem::path CopyPath(const std::string& dbName);
@@ -67,8 +70,11 @@ Recovery& RecoveryToTell();
 // place, so that no kill leaves one without it. A mark already there stays: the garden is unweighed since that loss.
 std::filesystem::path NewGardenMarkPath(const std::string& dbName);
 bool AwaitsBackEndCopy(const std::string& dbName);
-// Unix ms of the copy that the unweighed garden came back from; none for a garden begun anew.
+// Unix ms of the copy that the unweighed garden came back from; none for a garden begun anew, or one whose copy's date
+// says nothing.
 std::optional<std::int64_t> AwaitedCopyTakenAt(const std::string& dbName);
+// The unweighed garden came back from a copy dated later than the clock when it came back.
+bool AwaitedCopyIsUndated(const std::string& dbName);
 // The back end's copy has been seen (and taken, when it had progress): the garden goes to the back end again.
 void BackEndCopySeen(const std::string& dbName);
 
