@@ -94,6 +94,12 @@ add_test(NAME crash.odd_files COMMAND python3 ${PROJECT_SOURCE_DIR}/tools/crash/
          --play $<TARGET_FILE:verdimere-play> --game $<TARGET_FILE:verdimere>)
 set_tests_properties(crash.odd_files PROPERTIES TIMEOUT 900)
 
+# The game launched twice on saves that it cannot use as they stand: laid out by a newer version, the device's database
+# where a last good copy was, a copy that an ordinary user cannot read. Nothing is lost, and the player is told.
+add_test(NAME crash.unusable_saves COMMAND python3 ${PROJECT_SOURCE_DIR}/tools/crash/unusable_saves_test.py
+         --play $<TARGET_FILE:verdimere-play> --game $<TARGET_FILE:verdimere>)
+set_tests_properties(crash.unusable_saves PROPERTIES TIMEOUT 600)
+
 # The game launched on damaged tables, preferences, saved rows and device records; ./check --long tries 300 of them.
 add_test(NAME crash.mutate COMMAND python3 ${PROJECT_SOURCE_DIR}/tools/crash/mutate_test.py
          --play $<TARGET_FILE:verdimere-play> --cases 9 --seconds 10)

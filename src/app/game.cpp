@@ -7,6 +7,7 @@
 #include "engine/preferences/preferences.h"
 #include "engine/render/screen.h"
 #include "engine/scene/frame.h"
+#include "store/device/app_meta_rebuild.h"
 #include "store/device/app_meta_store.h"
 #include "store/schema/schema_bootstrap.h"
 #include "store/user/save_copies.h"
@@ -98,6 +99,7 @@ Game::Game(const LaunchOptions& options) try : _dataFolderLock(MakeDataFolder(op
     platform::Settings() = options.settings;
     DescribeDevice(options);
     platform::RefuseWhatIsNotAFile(platform::Device().dataFolder, FolderFiles());
+    AppMetaRebuild::RefuseANewerLayout();  // it would be read with the wrong layout, and written so
     _log = std::make_unique<LogFile>(platform::Device().dataFolder / "game.log");
     LoadTheDevicesId();
     OpenPreferences();

@@ -9,6 +9,7 @@
 #include "engine/preferences/preferences.h"
 #include "platform/device.h"
 #include "platform/folder_lock.h"
+#include "store/schema/schema_bootstrap.h"
 
 namespace game {
 namespace {
@@ -38,15 +39,19 @@ StartupErrorWords WordStartupError(const LaunchOptions& options, const std::exce
     const StartupErrorWords english{fmt::format("Verdimere could not start.\n\n{}", error.what()), "OK"};
     try {
         const auto* folder = dynamic_cast<const platform::FolderError*>(&error);
-        const std::string_view cause = folder ? KeyOf(folder->cause) : "STARTUP_FAILED";
+        const bool newer = dynamic_cast<const MadeByNewerVersion*>(&error) != nullptr;
+        const std::string_view cause = folder  ? KeyOf(folder->cause)
+                                       : newer ? "STARTUP_NEWER_VERSION"
+                                               : "STARTUP_FAILED";
         const std::initializer_list<std::string_view> keys = {"STARTUP_FAILED", "STARTUP_FOLDER", "OK", cause};
         if (!std::ranges::all_of(keys, HasText)) return english;
 
         const Language language = PlayersLanguage(options);
         std::string text = TrIn(language, "STARTUP_FAILED") + "\n\n";
-        if (folder) {
-            const std::string path = folder->folder.string();
-            const std::string file = folder->file.string();
+        if (folder || newer) {
+            const std::string path =
+                folder ? folder->folder.string() : std::filesystem::absolute(DataFolderOf(options)).string();
+            const std::string file = folder ? folder->file.string() : "";
             text += FillPlaceholders(TrIn(language, cause), {&file, 1}) + "\n\n" +
                     FillPlaceholders(TrIn(language, "STARTUP_FOLDER"), {&path, 1});
         } else {

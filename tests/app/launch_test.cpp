@@ -13,6 +13,8 @@
 #include "engine/tween/tweens.h"
 #include "platform/folder_lock.h"
 #include "play/temporary_folder.h"
+#include "store/schema/migration.h"
+#include "store/schema/schema_bootstrap.h"
 #include "support/game_test.h"
 #include "support/test_backend.h"
 #include "ui/messages.h"
@@ -184,6 +186,31 @@ TEST_F(LaunchTest, ADataFolderThatIsALinkPlays) {
     Quit();  // while the folder that the link leads to is still there
 }
 
+// A device database that a newer version laid out would be read with the wrong layout, and written so: the launch stops
+// before anything opens it, saying to update the game, and nothing in the folder changes.
+TEST_F(LaunchTest, ADeviceDatabaseFromANewerVersionStopsTheLaunch) {
+    const std::filesystem::path meta = options.dataFolder / SchemaBootstrap::AppMetaFileName;
+    {
+        SqlConnection newer(meta);
+        SchemaMigrations::RunAppMeta(newer);
+        newer.Execute("INSERT INTO schema_migrations VALUES (?, 0, 'a later step');",
+                      {MigrationRegistry::AppMetaMaxVersion() + 1});
+        newer.ExecuteScript("ALTER TABLE user_account RENAME TO accounts;");
+    }
+    const std::optional<std::string> bytes = base::ReadFile(meta);
+    try {
+        Start();
+        ADD_FAILURE() << "it started";
+    } catch (const MadeByNewerVersion& error) {
+        EXPECT_EQ(error.file, meta);
+        EXPECT_THAT(
+            WordStartupError(options, error).text,
+            AllOf(HasSubstr(TrIn(Language::English, "STARTUP_NEWER_VERSION")), HasSubstr(options.dataFolder.string())));
+    }
+    EXPECT_EQ(base::ReadFile(meta), bytes);
+    EXPECT_FALSE(std::filesystem::exists(meta.string() + ".damaged-1"));
+}
+
 // The dialog speaks the language chosen in the game, else the system's, else English. The terminal's line stays in
 // English, and the preferences are only read: the other copy may be using them.
 TEST_F(LaunchTest, TheStartUpDialogSpeaksThePlayersLanguage) {
@@ -230,7 +257,7 @@ TEST_F(LaunchTest, TheStartUpDialogIsDrawnInEveryLanguage) {
         std::string text;
         for (const char* key :
              {"STARTUP_FAILED", "STARTUP_FOLDER_IN_USE", "STARTUP_FOLDER_FULL", "STARTUP_FOLDER_READ_ONLY",
-              "STARTUP_FOLDER_BLOCKED", "STARTUP_FOLDER_LINK", "STARTUP_FOLDER"})
+              "STARTUP_FOLDER_BLOCKED", "STARTUP_FOLDER_LINK", "STARTUP_NEWER_VERSION", "STARTUP_FOLDER"})
             text += TrIn(language, key) + "\n\n";
         const std::optional<platform::DialogPicture> picture = DrawStartupError({text, TrIn(language, "OK")});
         ASSERT_TRUE(picture) << base::EnumName(language);

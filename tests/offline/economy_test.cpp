@@ -196,6 +196,23 @@ TEST_F(EconomyTest, EnergyWithoutARefillTimeStartsOneFromNow) {
     }
 }
 
+// A reward that takes the energy over its cap leaves the refill time that was counting in the save; spending below
+// the cap hours later starts the refill from then, rather than handing back a point at once from that old time.
+TEST_F(EconomyTest, EnergySpentFromItsCapCountsItsRefillFromThen) {
+    Given({.energy = 4});
+    Act([] { return CurrencyService::Deduct(ENERGY, 1); });
+    SnapshotStore::WriteBatchInTx([] { CurrencyService::CreditToStoreInTx(ENERGY, 10, "LEVEL_REWARD", false); });
+    SaveLoading::HydrateFromStore();
+    EXPECT_EQ(User().Energy(), 13);
+
+    Pass(120min);
+    Act([] { return CurrencyService::Deduct(ENERGY, 4); });
+    Act(EnergyService::RecoverIfDue);
+    EXPECT_EQ(std::pair(Property().Energy, Property().NextEnergyTime),
+              std::pair(std::int64_t{9}, std::optional(base::ToUnixMs(now + 30min))));
+    EXPECT_EQ(User().Energy(), 9);
+}
+
 TEST_F(EconomyTest, APowerupsLadderOpensRungByRungAndSupportMakesUsesCheaper) {
     using PowerupService::TryUpgradeSkillTree;
     Given({.level = 6, .flower = 100, .nectar = 1000});

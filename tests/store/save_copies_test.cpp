@@ -1,11 +1,14 @@
 #include <gmock/gmock.h>
 
+#include <cerrno>
 #include <fstream>
+#include <map>
 #include <semaphore>
 #include <thread>
 
 #include "base/files.h"
 #include "platform/disk_flush.h"
+#include "store/schema/migration.h"
 #include "store/schema/schema_bootstrap.h"
 #include "store/sql/sql_connection.h"
 #include "store/user/save_copies.h"
@@ -50,7 +53,10 @@ private:
 
 class SaveCopiesTest : public StoreTest {
 protected:
+    ~SaveCopiesTest() override { SaveCopies::SetReadFault(nullptr); }
+
     static fs::path File() { return SchemaBootstrap::UserDbPath(kSave); }
+    static fs::path CopyFile() { return SaveCopies::CopyPath(kSave); }
     static int Flower() { return Property().Flower; }
     static void SetFlower(int flower) {
         MutateProperty([&](auto& row) { row.Flower = flower; });
@@ -127,6 +133,168 @@ void DamageAMinorTable(std::string& bytes) {
     // The save opens and plays as it is: only its check tells.
     base::ReplaceFile(SchemaBootstrap::UserDbPath(kSave), bytes);
     EXPECT_FALSE(SchemaBootstrap::IsWhole(*SchemaBootstrap::OpenUserDb(kSave)));
+}
+
+std::map<std::string, std::string> FolderBytes() {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::directory_iterator(SchemaBootstrap::UsersDirPath())) {
+        files[entry.path().filename().string()] = base::ReadFile(entry.path()).value();
+    }
+    return files;
+}
+
+// As a newer version leaves a save or its copy: a step this build does not know, and a table of its own renamed.
+void LayOutAnew(const fs::path& database) {
+    SqlConnection newer(database);
+    newer.Execute("INSERT INTO schema_migrations (version, applied_at, description) VALUES (?, 0, 'a later step');",
+                  {MigrationRegistry::PerUserMaxVersion() + 1});
+    newer.ExecuteScript("ALTER TABLE user_property_local RENAME TO user_property;");
+}
+
+// What can stand at a copy's name and holds no garden: the device's own database, and a database with nothing in it.
+void PutTheDevicesDatabase(const fs::path& at) {
+    SchemaBootstrap::OpenAppMeta();
+    base::ReplaceFile(at, base::ReadFile(SchemaBootstrap::AppMetaPath()).value());
+}
+
+void PutAnEmptyDatabase(const fs::path& at) {
+    fs::remove(at);
+    SqlConnection(at).ExecuteScript("CREATE TABLE blank (a); DROP TABLE blank;");
+}
+
+int CopyCannotBeRead(const fs::path& file) {
+    return file.string().ends_with(".last-good") ? EACCES : 0;
+}
+
+void DamageTheSave() {
+    base::ReplaceFile(SchemaBootstrap::UserDbPath(kSave), "damaged");
+}
+
+void LoseTheSave() {
+    fs::remove(SchemaBootstrap::UserDbPath(kSave));
+}
+
+// A save that a newer version laid out, or the copy that a lost save needs when that version laid it out or it cannot
+// be read, may be all there is of the garden: the opening stops before anything is moved, and says why.
+TEST_F(SaveCopiesTest, ASaveOrTheCopyItNeedsThatThisVersionCannotUseStopsTheOpeningAndIsLeftAsItIs) {
+    const struct {
+        const char* what;
+        void (*apply)();
+        bool newer;  // else the copy cannot be read
+    } cases[] = {
+        {"a save laid out by a newer version", [] { LayOutAnew(File()); }, true},
+        {"a lost save's copy laid out by a newer version",
+         [] {
+             LayOutAnew(CopyFile());
+             LoseTheSave();
+         },
+         true},
+        {"a damaged save's copy laid out by a newer version",
+         [] {
+             LayOutAnew(CopyFile());
+             DamageTheSave();
+         },
+         true},
+        {"a lost save's copy that cannot be read",
+         [] {
+             SaveCopies::SetReadFault(CopyCannotBeRead);
+             LoseTheSave();
+         },
+         false},
+        {"a damaged save's copy that cannot be read",
+         [] {
+             SaveCopies::SetReadFault(CopyCannotBeRead);
+             DamageTheSave();
+         },
+         false},
+    };
+    for (const auto& [what, apply, newer] : cases) {
+        SCOPED_TRACE(what);
+        PlayAndCopy();
+        apply();
+        const auto before = FolderBytes();
+        try {
+            OpenForUser(kSave, /*wasMade=*/true);
+            ADD_FAILURE() << "opened";
+        } catch (const MadeByNewerVersion& error) {
+            EXPECT_TRUE(newer) << error.what();
+        } catch (const SaveCopies::CopyUnreadable& error) {
+            EXPECT_FALSE(newer) << error.what();
+            EXPECT_EQ(error.copy, CopyFile());
+            EXPECT_EQ(error.why, std::errc::permission_denied);
+        }
+        EXPECT_FALSE(IsOpen());
+        EXPECT_EQ(FolderBytes(), before) << "nothing moved, made or written";
+        EXPECT_FALSE(SaveCopies::TakeRecovery());
+        SaveCopies::SetReadFault(nullptr);
+        fs::remove_all(SchemaBootstrap::UsersDirPath());
+    }
+}
+
+// What holds no garden at the copy's name is no copy: it goes aside under a name of its own, as it is, and a new
+// garden begins, told so, which is never taken for one brought back and has copies of its own.
+TEST_F(SaveCopiesTest, ACopyThatHoldsNoGardenIsSetAsideAndANewGardenBegins) {
+    const struct {
+        const char* what;
+        void (*put)(const fs::path&);
+        void (*loss)();
+    } cases[] = {
+        {"the device's database at the copy, the save lost", PutTheDevicesDatabase, LoseTheSave},
+        {"an empty database at the copy, the save damaged", PutAnEmptyDatabase, DamageTheSave},
+    };
+    for (const auto& [what, put, loss] : cases) {
+        SCOPED_TRACE(what);
+        PlayAndCopy();
+        put(CopyFile());
+        const std::string stood = base::ReadFile(CopyFile()).value();
+        loss();
+
+        OpenForUser(kSave, /*wasMade=*/true);
+        EXPECT_FALSE(ReadSingleton<UserPropertyLocal>()) << "a new garden";
+        const std::optional<SaveCopies::Recovery> recovery = SaveCopies::TakeRecovery();
+        ASSERT_TRUE(recovery);
+        EXPECT_FALSE(recovery->copyTakenAt);
+        EXPECT_EQ(recovery->copySetAsideAs.filename(), std::string(kSave) + ".last-good.set-aside-1");
+        EXPECT_EQ(base::ReadFile(recovery->copySetAsideAs), stood);
+        EXPECT_TRUE(SaveCopies::AwaitsBackEndCopy(kSave));
+        EXPECT_FALSE(SaveCopies::AwaitedCopyTakenAt(kSave)) << "any copy of the back end's is newer than a new garden";
+        ASSERT_TRUE(KeepGoodCopy());
+        EXPECT_TRUE(SaveCopies::FinishCopies()) << "the new garden's own copy";
+        CloseForGood();
+        fs::remove_all(SchemaBootstrap::UsersDirPath());
+    }
+}
+
+// A copy that cannot be read may be a garden's last, and is never written over; one that is no copy of this version's
+// goes aside first, as it is.
+TEST_F(SaveCopiesTest, ACopyIsNeverMadeOverOneThatCannotBeReadOrThatIsNoCopy) {
+    OpenForUser(kSave);
+    SetFlower(777);
+    Copy();
+    const std::string kept = base::ReadFile(CopyFile()).value();
+    SaveCopies::SetReadFault(CopyCannotBeRead);
+    SetFlower(800);
+    ASSERT_TRUE(KeepGoodCopy());
+    EXPECT_FALSE(SaveCopies::FinishCopies());
+    EXPECT_EQ(base::ReadFile(CopyFile()), kept);
+    SaveCopies::SetReadFault(nullptr);
+
+    const struct {
+        const char* what;
+        void (*put)(const fs::path&);
+    } cases[] = {
+        {"the device's database", PutTheDevicesDatabase},
+        {"a copy laid out by a newer version", LayOutAnew},
+    };
+    int setAside = 0;
+    for (const auto& [what, put] : cases) {
+        SCOPED_TRACE(what);
+        put(CopyFile());
+        const std::string stood = base::ReadFile(CopyFile()).value();
+        Copy();
+        EXPECT_EQ(base::ReadFile(CopyFile().string() + fmt::format(".set-aside-{}", ++setAside)), stood);
+        EXPECT_EQ(SqlConnection(CopyFile()).Scalar("SELECT flower FROM user_property_local;").AsInt(), 800);
+    }
 }
 
 TEST_F(SaveCopiesTest, ADamagedOrLostSaveComesBackFromItsLastGoodCopyAndIsSetAside) {

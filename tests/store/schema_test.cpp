@@ -2,6 +2,7 @@
 
 #include "base/files.h"
 #include "platform/disk_flush.h"
+#include "store/device/app_meta_rebuild.h"
 #include "store/device/app_meta_store.h"
 #include "store/schema/migration.h"
 #include "store/schema/schema_bootstrap.h"
@@ -112,10 +113,34 @@ TEST_F(SchemaTest, AFailingStepLeavesNoTraceAndStopsThoseAfterIt) {
     EXPECT_EQ(database.Scalar("SELECT MAX(version) FROM schema_migrations;").AsInt(), 1);
 }
 
-TEST_F(SchemaTest, ASaveFromANewerBuildIsUsedAsItIs) {
+// Its layout may have changed in ways this build cannot know, and the newer version would find it written so: it is
+// neither opened nor set aside.
+TEST_F(SchemaTest, ASaveOrDeviceDatabaseFromANewerBuildIsLeftAsItIs) {
     SchemaBootstrap::OpenUserDb("newer.db")->Execute("INSERT INTO schema_migrations VALUES (30, 0, 'the future');");
-    SnapshotStore::OpenForUser("newer.db");
-    EXPECT_EQ(SnapshotStore::LoadSnapshotMeta().SchemaVersion, 30);
+    SchemaBootstrap::OpenAppMeta()->Execute("INSERT INTO schema_migrations VALUES (30, 0, 'the future');");
+    const std::filesystem::path save = SchemaBootstrap::UserDbPath("newer.db");
+    const std::filesystem::path meta = SchemaBootstrap::AppMetaPath();
+    const std::optional<std::string> saveBytes = base::ReadFile(save);
+    const std::optional<std::string> metaBytes = base::ReadFile(meta);
+
+    EXPECT_THROW(SnapshotStore::OpenForUser("newer.db"), MadeByNewerVersion);
+    EXPECT_FALSE(SnapshotStore::IsOpen());
+    EXPECT_THROW(AppMetaRebuild::RefuseANewerLayout(), MadeByNewerVersion);
+    EXPECT_THROW(AppMetaStore::Open(), MadeByNewerVersion);
+    EXPECT_EQ(base::ReadFile(save), saveBytes);
+    EXPECT_EQ(base::ReadFile(meta), metaBytes);
+    EXPECT_FALSE(std::filesystem::exists(meta.string() + ".damaged-1"));
+    EXPECT_FALSE(std::filesystem::exists(save.string() + ".damaged-1"));
+}
+
+// Another kind of database where the device's is holds none of its records, and is set aside as a damaged one is.
+TEST_F(SchemaTest, ASaveAtTheDeviceDatabasesNameIsSetAsideAndTheDatabaseMadeAgain) {
+    SchemaBootstrap::OpenUserDb("put.db");
+    const std::optional<std::string> save = base::ReadFile(SchemaBootstrap::UserDbPath("put.db"));
+    base::ReplaceFile(SchemaBootstrap::AppMetaPath(), *save);
+    EXPECT_TRUE(AppMetaStore::GetAccounts().empty());
+    EXPECT_TRUE(AppMetaRebuild::TakeNotice());
+    EXPECT_EQ(base::ReadFile(SchemaBootstrap::AppMetaPath().string() + ".damaged-1"), save);
 }
 
 TEST_F(SchemaTest, ADamagedSaveIsNamedAndLeftAlone) {

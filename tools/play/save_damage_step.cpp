@@ -1,6 +1,8 @@
 // damage-save HOW: with the game quit, damages the player's save as a failing disk or a careless hand would: "half"
 // cuts it to half its size, "empty" empties it, "header" zeroes its header, "page" damages the one page of a table
 // that no opening reads (the tutorials' tracks), "delete" deletes it, "copy" deletes its last good copy instead.
+// "newer" leaves it as a newer version of the game would (a step this one does not know, a table renamed);
+// "device-copy" and "empty-copy" put the device's database, or a database with nothing in it, at its copy's name.
 // aside NAME-ENDING: fails unless the data folder keeps a damaged save set aside under a name with that ending.
 #include <fmt/format.h>
 
@@ -8,6 +10,7 @@
 
 #include "base/files.h"
 #include "play/script.h"
+#include "store/schema/migration.h"
 #include "store/schema/schema_bootstrap.h"
 #include "store/sql/sql_connection.h"
 
@@ -41,6 +44,24 @@ void DamageAPage(const fs::path& save, std::string& bytes) {
     std::fill_n(bytes.begin() + static_cast<std::ptrdiff_t>((page - 1) * kPageBytes), kPageBytes, '\x7f');
 }
 
+void LayOutAnew(const fs::path& save) {
+    game::SqlConnection newer(save);
+    newer.Execute("INSERT INTO schema_migrations (version, applied_at, description) VALUES (?, 0, 'a later step');",
+                  {game::MigrationRegistry::PerUserMaxVersion() + 1});
+    newer.ExecuteScript("ALTER TABLE user_property_local RENAME TO user_property;");
+}
+
+// Where the copy stood, as a hand that mistook one file for another would leave it.
+void PutAtTheCopy(const Driver& driver, const fs::path& save, std::string_view what) {
+    const fs::path copy = save.string() + ".last-good";
+    fs::remove(copy);
+    if (what == "device-copy") {
+        fs::copy_file(driver.options.dataFolder / game::SchemaBootstrap::AppMetaFileName, copy);
+    } else {
+        game::SqlConnection(copy).ExecuteScript("CREATE TABLE blank (a); DROP TABLE blank;");
+    }
+}
+
 const Step kDamageSave("damage-save", 1, [](Driver& driver, const Arguments& args) {
     if (driver.IsRunning()) throw StepFailed("quit the game first");
     const fs::path save = TheSave(driver);
@@ -49,6 +70,8 @@ const Step kDamageSave("damage-save", 1, [](Driver& driver, const Arguments& arg
         fs::remove(how == "copy" ? fs::path(save.string() + ".last-good") : save);
         return;
     }
+    if (how == "newer") return LayOutAnew(save);
+    if (how == "device-copy" || how == "empty-copy") return PutAtTheCopy(driver, save, how);
     std::string bytes = base::ReadFile(save).value();
     if (how == "half") {
         bytes.resize(bytes.size() / 2);
@@ -59,7 +82,8 @@ const Step kDamageSave("damage-save", 1, [](Driver& driver, const Arguments& arg
     } else if (how == "page") {
         DamageAPage(save, bytes);
     } else {
-        throw StepFailed("a save is damaged by half, empty, header, page, delete or copy");
+        throw StepFailed(
+            "a save is damaged by half, empty, header, page, delete, copy, newer, device-copy or empty-copy");
     }
     base::ReplaceFile(save, bytes);
 });

@@ -1,5 +1,6 @@
 // The steps that need nothing but the driver.
 #include "base/files.h"
+#include "engine/scene/frame.h"
 #include "play/script.h"
 
 namespace play {
@@ -57,6 +58,10 @@ const Step kSteps[] = {
     {"restore", 0, [](Driver& driver, Args) { driver.Restore(); }},
     {"restart", 0, [](Driver& driver, Args) { driver.Restart(); }},
     {"quit", 0, [](Driver& driver, Args) { driver.Quit(); }},
+    {"ended", 0,
+     [](Driver&, Args) {
+         if (!engine::IsQuitRequested()) throw StepFailed("the game has not asked to end");
+     }},
     {"allow", 1, [](Driver& driver, Args args) { driver.Allow(args.Text(0)); }},
     {"include", 1, Include},
 };

@@ -49,6 +49,10 @@ void OpenSave(const UserAccountRow& account, const std::string& userId,
     if (IsAnotherSaveOpen(account)) SnapshotStore::Close();
     try {
         SnapshotStore::OpenForUser(account.DbName, AppMetaStore::SaveWasMade(account.DbName));
+    } catch (const MadeByNewerVersion&) {
+        throw;
+    } catch (const SaveCopies::CopyUnreadable&) {
+        throw;
     } catch (const StoreError& error) {
         throw SaveUnreadable(error.what(), error.trouble == DiskTrouble::ReadOnly);
     }

@@ -41,9 +41,9 @@ public:
     bool CanPlayFromDevice() const;
     // Opens the save, making it the first time, and gives the rest: reading it into the player's state and starting
     // what a session runs. Run a frame later, so that neither half stalls a frame; only the opening throws
-    // SaveUnreadable. The account is recorded as signed in by the rest, so a kill between them loses nothing. A save
-    // that was damaged gives way to the back end's copy when that is newer. `answer` is the back end's, when it gave
-    // one.
+    // SaveUnreadable, or what SaveCopies::OpenOrRecover throws for a save that is left as it is. The account is
+    // recorded as signed in by the rest, so a kill between them loses nothing. A save that was damaged gives way to the
+    // back end's copy when that is newer. `answer` is the back end's, when it gave one.
     [[nodiscard]] std::function<void()> FromDevice(const LoginV2Response* answer = nullptr) const;
 
     // The provider's account that was played last, when there is one.

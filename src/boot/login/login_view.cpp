@@ -15,11 +15,14 @@
 #include "core/player/offline_mode_gate.h"
 #include "core/screen_shape.h"
 #include "core/text/texts.h"
+#include "engine/scene/frame.h"
 #include "engine/scene/register.h"
+#include "engine/text/label.h"
 #include "engine/widgets/button.h"
 #include "platform/device.h"
 #include "platform/version_code.h"
 #include "store/device/app_meta_rebuild.h"
+#include "store/schema/schema_bootstrap.h"
 #include "store/user/save_copies.h"
 #include "store/user/snapshot_store.h"
 #include "telemetry/push/logic/push_token_text.h"
@@ -27,6 +30,7 @@
 #include "ui/popups/disk_trouble_notice.h"
 #include "ui/popups/popup_loading.h"
 #include "ui/popups/popup_manager.h"
+#include "ui/popups/popup_message.h"
 
 namespace game {
 namespace {
@@ -47,10 +51,23 @@ void ShowNotice(std::string message, Action then = {}) {
 
 // From when the garden comes back, in the player's own time.
 std::string RecoveryText(const SaveCopies::Recovery& recovery) {
-    if (!recovery.copyTakenAt) return Tr(recovery.setAsideAs.empty() ? "SAVE_MISSING_NEW_GARDEN" : "SAVE_NEW_GARDEN");
+    const bool missing = recovery.setAsideAs.empty();
+    if (!recovery.copyTakenAt && !recovery.copySetAsideAs.empty()) {
+        const std::string aside = recovery.copySetAsideAs.filename().string();
+        return Tr(missing ? "SAVE_MISSING_COPY_NO_GARDEN" : "SAVE_DAMAGED_COPY_NO_GARDEN", aside);
+    }
+    if (!recovery.copyTakenAt) return Tr(missing ? "SAVE_MISSING_NEW_GARDEN" : "SAVE_NEW_GARDEN");
     const base::DateTime local = base::FromUnixMs(*recovery.copyTakenAt) + base::LocalTimeZone().offset;
     const std::string when = base::FormatTime(local, Tr("SAVE_COPY_TIME"));
-    return Tr(recovery.setAsideAs.empty() ? "SAVE_MISSING_BROUGHT_BACK" : "SAVE_DAMAGED_BROUGHT_BACK", when);
+    return Tr(missing ? "SAVE_MISSING_BROUGHT_BACK" : "SAVE_DAMAGED_BROUGHT_BACK", when);
+}
+
+// Which file, and why, in the player's words.
+std::string CopyUnreadableText(const SaveCopies::CopyUnreadable& error) {
+    const std::string file = error.copy.filename().string();
+    const bool notAllowed =
+        error.why == std::errc::permission_denied || error.why == std::errc::operation_not_permitted;
+    return Tr(notAllowed ? "SAVE_COPY_NOT_ALLOWED" : "SAVE_COPY_NOT_READ", file);
 }
 
 }  // namespace
@@ -174,10 +191,14 @@ bool LoginView::OpensTheSave(const std::function<void()>& signIn) {
         signIn();
         return true;
     } catch (const SaveUnreadable& error) {
-        Refuse(error.what(), error.cannotBeWritten ? "DISK_READ_ONLY_TEXT" : "SAVE_DAMAGED");
+        Refuse(error.what(), Tr(error.cannotBeWritten ? "DISK_READ_ONLY_TEXT" : "SAVE_DAMAGED"));
+    } catch (const SaveCopies::CopyUnreadable& error) {
+        Refuse(error.what(), CopyUnreadableText(error));
+    } catch (const MadeByNewerVersion& error) {
+        GoNoFurther(error.what(), Tr("SAVE_MADE_BY_NEWER_VERSION"));
     } catch (const StoreError& error) {
         if (!error.trouble) throw;
-        Refuse(error.what(), DiskTroubleNotice::TextOf(*error.trouble));
+        Refuse(error.what(), Tr(DiskTroubleNotice::TextOf(*error.trouble)));
     }
     return false;
 }
@@ -190,12 +211,23 @@ void LoginView::AfterTheNotice(Action goOn) {
     ShowNotice(RecoveryText(*recovery), std::move(goOn));
 }
 
-void LoginView::Refuse(std::string_view why, std::string_view notice) {
+void LoginView::Refuse(std::string_view why, std::string notice) {
     base::LogError("[LoginView] the sign-in was given up: {}", why);
     if (SnapshotStore::IsOpen()) SnapshotStore::Close();
     BrekPopupManager::Instance()->HideLoading();
-    ShowNotice(Tr(notice));
+    ShowNotice(std::move(notice));
     RestoreLoginButtons();
+}
+
+// A garden that this version cannot open is one that no sign-in here can play: the notice's one button ends the game.
+void LoginView::GoNoFurther(std::string_view why, std::string notice) {
+    base::LogError("[LoginView] the launch goes no further: {}", why);
+    if (SnapshotStore::IsOpen()) SnapshotStore::Close();
+    BrekPopupManager::Instance()->HideLoading();
+    ShowNotice(std::move(notice), [] { engine::RequestQuit(); });
+    if (engine::Popup* popup = BrekPopupManager::Instance()->GetPopup(BrekConstant::Popup::PopupMessage, false)) {
+        popup->Get<BrekPopupMessage>()->ButtonConfirm()->Get<engine::Label>()->SetKey("QUIT");
+    }
 }
 
 void LoginView::OnGuestLoginV2Success(const LoginV2Response& answer) {

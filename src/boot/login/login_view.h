@@ -59,7 +59,8 @@ private:
     void OnLoginV2Success(const LoginV2Response& answer, LoginType kind, const std::string& externalId);
     bool OpensTheSave(const std::function<void()>& signIn);
     void AfterTheNotice(Action goOn);
-    void Refuse(std::string_view why, std::string_view notice);
+    void Refuse(std::string_view why, std::string notice);
+    void GoNoFurther(std::string_view why, std::string notice);
     void OnGuestLoginV2Success(const LoginV2Response& answer);
     // `answer` is null when the back end has given none. The sign-in ends a frame later, and `then` after it.
     void OnLoginV2OfflineFallback(LoginType kind, const std::string& externalId,

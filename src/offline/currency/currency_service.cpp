@@ -66,11 +66,13 @@ int Balance(const Currency& currency) {
 }
 
 // The store gets the delta, never the total: it may hold a reward that the player's state has not been shown yet. A
-// full energy needs no refill time.
+// full energy needs no refill time, and one spent from full counts its refill from then: a time left from before a
+// reward filled it would give a point back at once.
 void ApplyDelta(const Currency& currency, int delta) {
     SnapshotStore::MutateProperty([&](UserPropertyLocal& row) {
+        const std::int64_t before = row.*currency.column;
         row.*currency.column += delta;
-        if (currency.type == CurrencyType::ENERGY && row.Energy >= SystemConfig().MaxEnergyCap)
+        if (currency.type == CurrencyType::ENERGY && std::max(before, row.Energy) >= SystemConfig().MaxEnergyCap)
             row.NextEnergyTime.reset();
     });
 }

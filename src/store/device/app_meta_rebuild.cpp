@@ -12,6 +12,7 @@
 #include "platform/device.h"
 #include "store/device/app_meta_store.h"
 #include "store/logic/compact_guid.h"
+#include "store/schema/migration.h"
 #include "store/schema/schema_bootstrap.h"
 #include "store/sql/row_mapping.h"
 
@@ -96,7 +97,37 @@ void SetAside(const fs::path& file) {
                      aside.filename().string());
 }
 
+// Only reads.
+bool IsOurs(const fs::path& file) {
+    SchemaBootstrap::Layout layout = SchemaBootstrap::Layout::Ours;
+    SchemaBootstrap::LookInto(file, [&](SqlConnection& database) {
+        layout = SchemaBootstrap::LayoutOf(database, MigrationRegistry::AppMeta());
+    });
+    switch (layout) {
+        case SchemaBootstrap::Layout::Ours:
+        case SchemaBootstrap::Layout::Empty: return true;  // a kill as an older build made it: nothing in it yet
+        case SchemaBootstrap::Layout::Newer: throw MadeByNewerVersion(file);
+        case SchemaBootstrap::Layout::Foreign: break;
+    }
+    base::LogError("[AppMetaStore] {} is not the device's database of this game", file.filename().string());
+    return false;
+}
+
 }  // namespace
+
+void RefuseANewerLayout() {
+    const fs::path file = SchemaBootstrap::AppMetaPath();
+    std::error_code unknown;
+    if (!fs::is_regular_file(file, unknown) || fs::file_size(file, unknown) == 0 || unknown) return;
+    try {
+        IsOurs(file);
+    } catch (const MadeByNewerVersion&) {
+        throw;
+    } catch (const StoreError& error) {
+        base::LogWarning("[AppMetaStore] the device's database could not be looked at before the launch: {}",
+                         error.what());
+    }
+}
 
 // One that is empty, or something else in its place, is set aside as a damaged one is. The new one has the guest's
 // account before it takes its name, or a kill in between would leave the guest without it.
@@ -106,8 +137,12 @@ std::unique_ptr<SqlConnection> OpenOrRebuild() {
     const fs::file_status status = fs::status(file, unknown);
     if (std::error_code missing; fs::is_regular_file(status) && fs::file_size(file, missing) > 0 && !missing) {
         try {
-            if (auto connection = SchemaBootstrap::OpenAppMeta(); SchemaBootstrap::IsWhole(*connection))
-                return connection;
+            if (IsOurs(file)) {
+                if (auto connection = SchemaBootstrap::OpenAppMeta(); SchemaBootstrap::IsWhole(*connection))
+                    return connection;
+            }
+        } catch (const MadeByNewerVersion&) {
+            throw;
         } catch (const StoreError& error) {
             if (error.trouble) throw;
             base::LogError("[AppMetaStore] {}", error.what());

@@ -1,6 +1,10 @@
 #include "store/schema/schema_bootstrap.h"
 
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
+
 #include "base/global.h"
+#include "base/strings.h"
 #include "platform/device.h"
 #include "platform/disk_flush.h"
 #include "store/logic/compact_guid.h"
@@ -67,14 +71,26 @@ std::unique_ptr<SqlConnection> OpenOrMake(const std::filesystem::path& file, voi
     return OpenMade(file, migrate);
 }
 
-std::filesystem::path FreeAsideName(const std::filesystem::path& file) {
+std::filesystem::path FreeAsideName(const std::filesystem::path& file, std::string_view why) {
     for (int number = 1;; ++number) {
-        const std::filesystem::path name = fmt::format("{}.damaged-{}", file.string(), number);
+        const std::filesystem::path name = fmt::format("{}.{}-{}", file.string(), why, number);
         if (!std::filesystem::exists(name)) return name;
     }
 }
 
 }  // namespace
+
+}  // namespace game::SchemaBootstrap
+
+namespace game {
+
+MadeByNewerVersion::MadeByNewerVersion(std::filesystem::path file)
+    : StoreError(fmt::format("'{}' was made by a newer version of the game, and is left as it is", file.string())),
+      file(std::move(file)) {}
+
+}  // namespace game
+
+namespace game::SchemaBootstrap {
 
 std::filesystem::path DraftPath(const std::filesystem::path& file) {
     return file.string() + ".new";
@@ -121,15 +137,19 @@ std::unique_ptr<SqlConnection> OpenUserDb(const std::string& dbName) {
     return OpenOrMake(UserDbPath(dbName), SchemaMigrations::RunPerUser, {});
 }
 
-std::filesystem::path SetAside(const std::filesystem::path& file) {
+std::filesystem::path MoveAside(const std::filesystem::path& file, std::string_view why) {
+    const std::filesystem::path aside = FreeAsideName(file, why);
+    for (const char* ending : {"-wal", "-shm", ""}) {
+        if (std::filesystem::exists(file.string() + ending))
+            std::filesystem::rename(file.string() + ending, aside.string() + ending);
+    }
+    platform::FlushFolder(file.parent_path());
+    return aside;
+}
+
+std::filesystem::path SetAside(const std::filesystem::path& file, std::string_view why) {
     try {
-        const std::filesystem::path aside = FreeAsideName(file);
-        for (const char* ending : {"-wal", "-shm", ""}) {
-            if (std::filesystem::exists(file.string() + ending))
-                std::filesystem::rename(file.string() + ending, aside.string() + ending);
-        }
-        platform::FlushFolder(file.parent_path());
-        return aside;
+        return MoveAside(file, why);
     } catch (const std::filesystem::filesystem_error& error) {
         FailOnDisk(error);
     }
@@ -143,6 +163,65 @@ bool IsWhole(SqlConnection& connection) {
         if (error.trouble) throw;
         return false;
     }
+}
+
+// A released step never changes, so a database whose first step is not this kind's own first step is another kind.
+namespace {
+
+// `ask` answers the first cell of a statement's first row as text, none for no row or NULL; the version is bound to
+// the statement's one parameter, where it has one.
+using Ask = std::function<std::optional<std::string>(const std::string& sql, int version)>;
+
+Layout LayoutFrom(const Ask& ask, std::span<const Migration> registry) {
+    if (!ask("SELECT 1 FROM sqlite_master WHERE type = 'table';", 0)) return Layout::Empty;
+    if (!ask("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'schema_migrations';", 0) || registry.empty())
+        return Layout::Foreign;
+    const Migration& first = registry.front();
+    if (ask("SELECT description FROM schema_migrations WHERE version = ?;", first.Version) != first.Description)
+        return Layout::Foreign;
+    const std::optional<std::string> stored = ask("SELECT MAX(version) FROM schema_migrations;", 0);
+    return stored && base::ParseInt64(*stored).value_or(0) > SchemaMigrations::MaxVersion(registry) ? Layout::Newer
+                                                                                                    : Layout::Ours;
+}
+
+}  // namespace
+
+Layout LayoutOf(SqlConnection& connection, std::span<const Migration> registry) {
+    return LayoutFrom(
+        [&](const std::string& sql, int version) -> std::optional<std::string> {
+            const SqlValue cell =
+                sql.find('?') == std::string::npos ? connection.Scalar(sql) : connection.Scalar(sql, {version});
+            return cell.IsNull() ? std::nullopt : std::optional(cell.AsText());
+        },
+        registry);
+}
+
+Layout LayoutOf(SQLite::Database& database, std::span<const Migration> registry) {
+    return LayoutFrom(
+        [&](const std::string& sql, int version) -> std::optional<std::string> {
+            SQLite::Statement statement(database, sql);
+            if (statement.getBindParameterCount() > 0) statement.bind(1, version);
+            if (!statement.executeStep() || statement.getColumn(0).isNull()) return std::nullopt;
+            return statement.getColumn(0).getString();
+        },
+        registry);
+}
+
+void LookInto(const std::filesystem::path& file, const std::function<void(SqlConnection&)>& look) {
+    struct Tidy {
+        std::vector<std::filesystem::path> made;
+        ~Tidy() {
+            std::error_code ignored;
+            for (const std::filesystem::path& journal : made) std::filesystem::remove(journal, ignored);
+        }
+    } tidy;
+    for (const char* ending : {"-wal", "-shm"}) {
+        std::error_code unknown;
+        if (std::filesystem::path journal = file.string() + ending; !std::filesystem::exists(journal, unknown))
+            tidy.made.push_back(std::move(journal));
+    }
+    SqlConnection connection(file, SqlConnection::Access::ReadOnly);  // closed before the journals go
+    look(connection);
 }
 
 void ApplyPragmas(SqlConnection& connection) {

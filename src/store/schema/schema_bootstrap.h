@@ -4,11 +4,28 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
+#include <string_view>
+
+#include "store/sql/sql_connection.h"
+
+namespace SQLite {
+class Database;
+}
 
 namespace game {
 
-class SqlConnection;
+struct Migration;
+
+// A database laid out by a newer version of the game, which this one cannot read: it is left as it is, and the game
+// goes no further with it.
+class MadeByNewerVersion : public StoreError {
+public:
+    explicit MadeByNewerVersion(std::filesystem::path file);
+
+    std::filesystem::path file;
+};
 
 namespace SchemaBootstrap {
 
@@ -41,7 +58,20 @@ void ApplyPragmas(SqlConnection& connection);
 
 // A damaged database goes aside with its journal, as "NAME.damaged-N" (N the first number free), so that no earlier
 // one is written over: the name it took. Throws StoreError with the disk's trouble when the disk refuses.
-std::filesystem::path SetAside(const std::filesystem::path& file);
+std::filesystem::path SetAside(const std::filesystem::path& file, std::string_view why = "damaged");
+// The same, off the main thread: it tells nothing, and throws the folder's own filesystem_error.
+std::filesystem::path MoveAside(const std::filesystem::path& file, std::string_view why);
+// Whose layout an open database has, by the steps that made it (`registry` is the list of its kind): this game's, up
+// to this build's; a newer version's of this game; another's (another kind of database, or tables without the steps
+// that made them); or none yet, with no tables at all. Only reads. Throws StoreError for a file that is no database.
+enum class Layout { Ours, Newer, Foreign, Empty };
+Layout LayoutOf(SqlConnection& connection, std::span<const Migration> registry);
+// The same on the database's own handle, off the main thread: it tells nothing, and throws the database's own
+// exception.
+Layout LayoutOf(SQLite::Database& database, std::span<const Migration> registry);
+// Reads the database without writing to it, and leaves no trace: the journal files that reading one in the write-ahead
+// journal's mode makes, where it had none, go again.
+void LookInto(const std::filesystem::path& file, const std::function<void(SqlConnection&)>& look);
 // Whether the database passes its quick check. Throws StoreError only when the disk fails.
 bool IsWhole(SqlConnection& connection);
 

@@ -116,9 +116,14 @@ std::unique_ptr<SQLite::Database> OpenDatabaseFile(const std::filesystem::path& 
         SQLite::OPEN_READWRITE | (makeIfMissing ? SQLite::OPEN_CREATE : 0) | SQLITE_OPEN_NOFOLLOW);
 }
 
-SqlConnection::SqlConnection(const std::filesystem::path& file) {
+std::unique_ptr<SQLite::Database> OpenDatabaseFileToRead(const std::filesystem::path& file) {
+    return std::make_unique<SQLite::Database>(WithoutLinkedFolders(file).string(),
+                                              SQLite::OPEN_READONLY | SQLITE_OPEN_NOFOLLOW);
+}
+
+SqlConnection::SqlConnection(const std::filesystem::path& file, Access access) {
     try {
-        _database = OpenDatabaseFile(file);
+        _database = access == Access::ReadOnly ? OpenDatabaseFileToRead(file) : OpenDatabaseFile(file);
     } catch (const SQLite::Exception& error) {
         Fail(file.string(), error);
     }

@@ -88,12 +88,17 @@ struct SqlResult {
 // Opens a database file as SqlConnection does, for work on the database's own handle (the target of a backup, or a
 // connection on another thread). Throws the database's own exception, as it does for a missing file not to be made.
 std::unique_ptr<SQLite::Database> OpenDatabaseFile(const std::filesystem::path& file, bool makeIfMissing = true);
+// The same, only to read one that is there.
+std::unique_ptr<SQLite::Database> OpenDatabaseFileToRead(const std::filesystem::path& file);
 
 class SqlConnection {
 public:
-    // Opens the file for reading and writing, creating it when it is missing. A link at its name is refused (a
-    // StoreError), as is one at a journal's, where the folders that lead to it may be links.
-    explicit SqlConnection(const std::filesystem::path& file);
+    enum class Access { ReadWrite, ReadOnly };
+
+    // Opens the file for reading and writing, creating it when it is missing; or only reads one that is there, writing
+    // nothing to it. A link at its name is refused (a StoreError), as is one at a journal's, where the folders that
+    // lead to it may be links.
+    explicit SqlConnection(const std::filesystem::path& file, Access access = Access::ReadWrite);
     ~SqlConnection();
 
     // Runs one statement and answers how many rows it inserted, changed or deleted.

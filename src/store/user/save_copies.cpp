@@ -5,7 +5,10 @@
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Exception.h>
 #include <SQLiteCpp/Statement.h>
+#include <atomic>
+#include <cerrno>
 #include <chrono>
+#include <cstdio>
 
 #include "base/calendar.h"
 #include "base/files.h"
@@ -17,6 +20,7 @@
 #include "platform/device.h"
 #include "platform/disk_flush.h"
 #include "platform/store/durable_file.h"
+#include "store/schema/migration.h"
 #include "store/schema/schema_bootstrap.h"
 #include "store/sql/sql_connection.h"
 #include "store/user/save_copy_worker.h"
@@ -28,6 +32,9 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view kUndatedMark = "undated";  // in the mark, for a copy whose date says nothing
 constexpr const char* kCompanionEndings[] = {"-wal", "-shm"};
+constexpr const char* kNoCopyEnding = "set-aside";  // what stood at the copy's name and was none
+
+using SchemaBootstrap::Layout;
 
 // A copy copies this many pages between its looks at whether it is still wanted.
 constexpr int kPagesAStep = 128;
@@ -37,6 +44,15 @@ struct State {
     std::function<void(CopyStage)> copyStageHook;
 };
 
+std::atomic<ReadFault> readFault = nullptr;
+
+// What stands at the copy's name, for a save that needs it.
+enum class Copy {
+    None,
+    Good,
+    Damaged,   // as good as none; the next copy is made over it
+    NoGarden,  // another kind of database, or one with no tables at all: no copy
+};
 SaveCopyWorker& Worker() {
     return base::Global<SaveCopyWorker>();
 }
@@ -61,29 +77,72 @@ void DateBroughtBackCopy(const fs::path& copy, Recovery& recovery) {
         base::LogWarning("[SaveCopies] the last good copy {} is dated ahead of the clock", copy.filename().string());
 }
 
-// A copy that is damaged too is as good as none.
-bool IsGoodCopy(const fs::path& copy) {
+// The system's error that opening the file to read meets; 0 for none. Asked before the database opens it, which would
+// take a refusal for the folder's.
+int ReadError(const fs::path& file) {
+    if (const ReadFault fault = readFault; fault) {
+        if (const int why = fault(file); why != 0) return why;
+    }
+    errno = 0;
+    std::FILE* opened = std::fopen(file.c_str(), "rb");
+    if (!opened) return errno != 0 ? errno : EIO;
+    std::fclose(opened);
+    return 0;
+}
+
+Layout LayoutOfSave(SqlConnection& connection) {
+    return SchemaBootstrap::LayoutOf(connection, MigrationRegistry::PerUser());
+}
+
+// Looked at without writing to it. One that cannot be read, or that a newer version laid out, stops the recovery
+// before anything is moved: the garden may be there.
+Copy LookAtCopy(const fs::path& copy) {
     std::error_code unknown;
-    if (!fs::is_regular_file(copy, unknown) || fs::file_size(copy, unknown) == 0) return false;
+    const fs::file_status status = fs::status(copy, unknown);
+    if (!fs::exists(status)) return Copy::None;
+    if (const int why = ReadError(copy); why != 0) throw CopyUnreadable(copy, {why, std::generic_category()});
+    if (!fs::is_regular_file(status) || fs::file_size(copy, unknown) == 0) return Copy::Damaged;
     try {
-        SqlConnection connection(copy);
-        return SchemaBootstrap::IsWhole(connection);
+        Copy found = Copy::Damaged;
+        SchemaBootstrap::LookInto(copy, [&](SqlConnection& connection) {
+            switch (LayoutOfSave(connection)) {
+                case Layout::Newer: throw MadeByNewerVersion(copy);
+                case Layout::Foreign:
+                case Layout::Empty: found = Copy::NoGarden; return;
+                case Layout::Ours: break;
+            }
+            found = SchemaBootstrap::IsWhole(connection) ? Copy::Good : Copy::Damaged;
+        });
+        return found;
+    } catch (const MadeByNewerVersion&) {
+        throw;
     } catch (const StoreError& error) {
         base::LogWarning("[SaveCopies] the last good copy {} cannot be read: {}", copy.filename().string(),
                          error.what());
-        return false;
+        return Copy::Damaged;
     }
 }
 
 // Only a save that passes its check is used, checked before its layout is brought up to date, which would write to it:
-// a damaged one is set aside as it is.
+// a damaged one, or another kind of database, is set aside as it is. One that a newer version laid out is left as it
+// is, for that version to open.
 std::unique_ptr<SqlConnection> OpenIfWhole(const std::string& dbName) {
+    const fs::path file = SchemaBootstrap::UserDbPath(dbName);
     try {
-        if (SqlConnection check(SchemaBootstrap::UserDbPath(dbName)); !SchemaBootstrap::IsWhole(check)) {
-            base::LogError("[SaveCopies] the save {} fails its check", dbName);
-            return nullptr;
-        }
-        return SchemaBootstrap::OpenUserDb(dbName);
+        bool whole = false;
+        SchemaBootstrap::LookInto(file, [&](SqlConnection& check) {
+            // One with no tables yet was cut short as an older build made it, and has lost nothing.
+            if (const Layout layout = LayoutOfSave(check); layout == Layout::Newer) {
+                throw MadeByNewerVersion(file);
+            } else if (layout == Layout::Foreign) {
+                return base::LogError("[SaveCopies] the save {} is no save of this game", dbName);
+            }
+            whole = SchemaBootstrap::IsWhole(check);
+            if (!whole) base::LogError("[SaveCopies] the save {} fails its check", dbName);
+        });
+        if (whole) return SchemaBootstrap::OpenUserDb(dbName);
+    } catch (const MadeByNewerVersion&) {
+        throw;
     } catch (const StoreError& error) {
         if (error.trouble) throw;
         base::LogError("[SaveCopies] {}", error.what());
@@ -117,12 +176,18 @@ void MarkUnweighed(const std::string& dbName, const Recovery& recovery) {
     }
 }
 
-// The damaged save has gone aside: its copy takes its place, durably, or a new garden begins.
-std::unique_ptr<SqlConnection> BringBack(const std::string& dbName, fs::path setAsideAs) {
+// The damaged save has gone aside: its copy takes its place, durably, or a new garden begins. What held no garden at
+// the copy's name goes aside under a name of its own, kept as it is, so that the new garden has copies of its own.
+std::unique_ptr<SqlConnection> BringBack(const std::string& dbName, fs::path setAsideAs, Copy found) {
     const fs::path file = SchemaBootstrap::UserDbPath(dbName);
     const fs::path copy = CopyPath(dbName);
     Recovery recovery{.setAsideAs = std::move(setAsideAs)};
-    if (IsGoodCopy(copy)) {
+    if (found == Copy::NoGarden) {
+        recovery.copySetAsideAs = SchemaBootstrap::SetAside(copy, kNoCopyEnding);
+        base::LogWarning("[SaveCopies] the last good copy of {} held no garden, and was set aside as {}", dbName,
+                         recovery.copySetAsideAs.filename().string());
+    }
+    if (found == Copy::Good) {
         DateBroughtBackCopy(copy, recovery);
         MarkUnweighed(dbName, recovery);
         try {
@@ -185,13 +250,38 @@ struct Backup {
 // see the same save, whatever the game writes meanwhile (its journal keeps the state that they read). A draft left by
 // a kill is made afresh; the copy is on the disk under the draft's name before it takes its own, so a kill at any
 // moment leaves the earlier copy whole.
+// On the worker, before anything is written at the copy's name: a copy that cannot be read may be all that is left of
+// a garden, and is never written over (an error that says why); one that holds no copy of this version's (another
+// database, one that a newer version laid out) goes aside under a name of its own, which is answered; a damaged one of
+// its own is as good as none.
+std::string ClearTheCopysPlace(const fs::path& copy, fs::path& setAside) {
+    std::error_code unknown;
+    if (!fs::is_regular_file(fs::symlink_status(copy, unknown))) return "";
+    if (const int why = ReadError(copy); why != 0) {
+        return fmt::format("the last good copy cannot be read, and is not written over: {}",
+                           std::generic_category().message(why));
+    }
+    try {
+        const std::unique_ptr<SQLite::Database> opened = OpenDatabaseFileToRead(copy);
+        const Layout layout = SchemaBootstrap::LayoutOf(*opened, MigrationRegistry::PerUser());
+        if (layout == Layout::Ours || layout == Layout::Empty) return "";
+    } catch (const SQLite::Exception&) {
+        return "";
+    }
+    setAside = SchemaBootstrap::MoveAside(copy, kNoCopyEnding);
+    return "";
+}
+
 CopyOutcome Make(const CopyToMake& asked, CopyStop& stop) {
     const auto reached = [&](CopyStage stage) {
         if (asked.reached) asked.reached(stage);
         if (stop.Asked()) throw std::runtime_error("no longer wanted");
     };
     const fs::path draft = asked.copy.string() + ".new";
+    fs::path setAside;
     try {
+        if (std::string refused = ClearTheCopysPlace(asked.copy, setAside); !refused.empty())
+            return {.end = CopyEnd::Failed, .why = std::move(refused)};
         // Never made here: a save that has gone stays gone.
         const std::unique_ptr<SQLite::Database> opened = OpenDatabaseFile(asked.save, /*makeIfMissing=*/false);
         SQLite::Database& save = *opened;
@@ -217,7 +307,7 @@ CopyOutcome Make(const CopyToMake& asked, CopyStop& stop) {
         fs::rename(draft, asked.copy);
         platform::FlushFolder(asked.copy.parent_path());
         Stamp(asked.copy, asked.takenAt);
-        return {.end = CopyEnd::Made};
+        return {.end = CopyEnd::Made, .setAside = setAside.filename().string()};
     } catch (const std::exception& error) {
         RemoveDraft(draft);
         const auto* refused = dynamic_cast<const SQLite::Exception*>(&error);
@@ -227,7 +317,8 @@ CopyOutcome Make(const CopyToMake& asked, CopyStop& stop) {
         return {.end = stop.Asked() ? CopyEnd::Stopped
                        : damaged    ? CopyEnd::SaveFailsCheck
                                     : CopyEnd::Failed,
-                .why = error.what()};
+                .why = error.what(),
+                .setAside = setAside.filename().string()};
     }
 }
 
@@ -241,6 +332,12 @@ bool TellCopies() {
     bool made = false;
     for (const CopyOutcome& outcome : Worker().TakeOutcomes()) {
         made = outcome.end == CopyEnd::Made;
+        if (!outcome.setAside.empty()) {
+            base::LogWarning(
+                "[SaveCopies] what stood at the last good copy's name of {} was no copy of this version's, "
+                "and was set aside as {}",
+                outcome.dbName, outcome.setAside);
+        }
         switch (outcome.end) {
             case CopyEnd::Made: break;
             case CopyEnd::SaveFailsCheck:
@@ -268,20 +365,22 @@ std::unique_ptr<SqlConnection> OpenOrRecover(const std::string& dbName, bool was
     const fs::path file = SchemaBootstrap::UserDbPath(dbName);
     std::error_code unknown;
     const fs::file_status status = fs::status(file, unknown);
-    fs::path setAsideAs;
+    bool damaged = false;
     if (std::error_code missing; fs::is_regular_file(status) && fs::file_size(file, missing) > 0 && !missing) {
         if (auto connection = OpenIfWhole(dbName)) return connection;
-        setAsideAs = SchemaBootstrap::SetAside(file);
+        damaged = true;
     } else if (fs::exists(status)) {
-        setAsideAs = SchemaBootstrap::SetAside(file);
+        damaged = true;
     } else if ((!wasMade || WasCutShortBeingMade(dbName)) && !fs::exists(CopyPath(dbName))) {
         return SchemaBootstrap::OpenUserDb(dbName);  // a new save
-    } else if (AnyCompanion(file)) {
-        setAsideAs = SchemaBootstrap::SetAside(file);  // a journal without its save would be read into the copy
+    } else {
+        damaged = AnyCompanion(file);  // a journal without its save would be read into the copy
     }
+    const Copy found = LookAtCopy(CopyPath(dbName));
+    const fs::path setAsideAs = damaged ? SchemaBootstrap::SetAside(file) : fs::path();
     base::LogError("[SaveCopies] the save {} was {}", dbName,
                    setAsideAs.empty() ? "missing" : "damaged, and was set aside as " + setAsideAs.filename().string());
-    return BringBack(dbName, std::move(setAsideAs));
+    return BringBack(dbName, setAsideAs, found);
 }
 
 void Keep(const std::string& dbName) {
@@ -310,6 +409,16 @@ void CancelCopy(const std::string& dbName) {
 
 void OnCopyStage(std::function<void(CopyStage)> hook) {
     base::Global<State>().copyStageHook = std::move(hook);
+}
+
+CopyUnreadable::CopyUnreadable(fs::path copy, std::error_code why)
+    : StoreError(fmt::format("the last good copy '{}' cannot be read, and is left as it is: {}", copy.string(),
+                             why.message())),
+      copy(std::move(copy)),
+      why(why) {}
+
+void SetReadFault(ReadFault fault) {
+    readFault = fault;
 }
 
 fs::path NewGardenMarkPath(const std::string& dbName) {

@@ -11,10 +11,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
+
+#include "store/sql/sql_connection.h"
 
 namespace game {
-
-class SqlConnection;
 
 namespace SaveCopies {
 
@@ -30,20 +31,36 @@ struct Recovery {
     // The copy's file was dated later than the clock when it came back, by a clock that was ahead when it was taken:
     // its date says nothing, and `copyTakenAt` is when it came back.
     bool copyUndated = false;
+    // What stood at the copy's name and held no garden of this game (another database, an empty one), moved to a name
+    // of its own as the new garden began; empty when nothing was.
+    std::filesystem::path copySetAsideAs;
+};
+
+// The last good copy, which a save that cannot be opened needs now, cannot be read: it may be all that is left of the
+// garden, so it is left as it is, and so is the save, until the game may read it.
+class CopyUnreadable : public StoreError {
+public:
+    CopyUnreadable(std::filesystem::path copy, std::error_code why);
+
+    std::filesystem::path copy;
+    std::error_code why;  // the system's
 };
 
 std::filesystem::path CopyPath(const std::string& dbName);
 
-// Opens the save of this name, migrated. One that is damaged (empty, unreadable, failing its check, or something else
-// in its place) is set aside with its journal, and its last good copy takes its place, or a new save when there is
-// none; so does a missing one that was made (as the device's records say, or its copy shows). Throws StoreError only
-// when the disk refuses.
+// Opens the save of this name, migrated. One that is damaged (empty, unreadable, failing its check, another kind of
+// database, or something else in its place) is set aside with its journal, and its last good copy takes its place, or a
+// new save when there is none; so does a missing one that was made (as the device's records say, or its copy shows).
+// A copy that holds no garden of this game goes aside under a name of its own as the new garden begins. Throws
+// StoreError when the disk refuses; and, before anything is moved, MadeByNewerVersion for a save, or the copy that it
+// needs, that a newer version laid out, and CopyUnreadable for a copy that it needs and cannot read.
 std::unique_ptr<SqlConnection> OpenOrRecover(const std::string& dbName, bool wasMade);
 
 // Copies the save beside it, on the copies' thread, when it passes its check: with the database's own backup, from a
 // connection of its own, which checks and copies one state of the save while the game goes on writing. The copy is
 // written under a draft name and is on the disk before it takes the copy's. A copy that cannot be made leaves the
-// earlier one, and the log is told on the main thread, as the next frame begins.
+// earlier one, and the log is told on the main thread, as the next frame begins. A copy that cannot be read is never
+// written over, and what holds no copy of this version's first goes aside under a name of its own.
 void Keep(const std::string& dbName);
 // Waits until every copy asked for has been made or has failed: a save is opened, moved and the game ends only then.
 // Answers whether the last copy that ended since the log was last told was made.
@@ -55,6 +72,10 @@ void CancelCopy(const std::string& dbName);
 // the copy's name. A test holds a copy there (the hook runs on the copies' thread); none at first.
 enum class CopyStage { Checked, Stepped, Drafted };
 void OnCopyStage(std::function<void(CopyStage)> hook);
+
+// For the tests, which run where every file can be read: the system's error that reading a copy meets (0 for none).
+using ReadFault = int (*)(const std::filesystem::path& copy);
+void SetReadFault(ReadFault fault);
 
 // What the last opening recovered, once.
 std::optional<Recovery> TakeRecovery();

@@ -43,7 +43,8 @@ enum class CopyEnd { Made, SaveFailsCheck, Stopped, Failed };
 struct CopyOutcome {
     std::string dbName;
     CopyEnd end = CopyEnd::Failed;
-    std::string why;  // when it failed
+    std::string why;       // when it failed
+    std::string setAside;  // what stood at the copy's name and went aside first, when anything did
 };
 
 class SaveCopyWorker {
