@@ -19,10 +19,11 @@ struct File {
     sqlite3_file* real;  // allocated just after this
 };
 
-bool isFull = false;
-bool areSavesReadOnly = false;
-bool isInPlace = false;
-bool isJournalWaiting = false;      // written since it was last synced
+// Read by whichever thread writes through the disk: the one that closes a save, the copies' own.
+std::atomic<bool> isFull = false;
+std::atomic<bool> areSavesReadOnly = false;
+std::atomic<bool> isInPlace = false;
+std::atomic<bool> isJournalWaiting = false;  // written since it was last synced
 sqlite3_vfs* underneath = nullptr;  // kept afterwards too, for the files that those opened through this still open
 sqlite3_vfs vfs;
 sqlite3_io_methods methods;
