@@ -162,6 +162,13 @@ void PutAnEmptyDatabase(const fs::path& at) {
     SqlConnection(at).ExecuteScript("CREATE TABLE blank (a); DROP TABLE blank;");
 }
 
+// Laid out as this version lays out a save, with not a row of a garden in it.
+void PutALaidOutDatabase(const fs::path& at) {
+    fs::remove(at);
+    SqlConnection blank(at);
+    SchemaMigrations::RunPerUser(blank);
+}
+
 int CopyCannotBeRead(const fs::path& file) {
     return file.string().ends_with(".last-good") ? EACCES : 0;
 }
@@ -241,6 +248,7 @@ TEST_F(SaveCopiesTest, ACopyThatHoldsNoGardenIsSetAsideAndANewGardenBegins) {
     } cases[] = {
         {"the device's database at the copy, the save lost", PutTheDevicesDatabase, LoseTheSave},
         {"an empty database at the copy, the save damaged", PutAnEmptyDatabase, DamageTheSave},
+        {"a copy laid out with no garden in it, the save lost", PutALaidOutDatabase, LoseTheSave},
     };
     for (const auto& [what, put, loss] : cases) {
         SCOPED_TRACE(what);
@@ -442,6 +450,7 @@ TEST_F(SaveCopiesTest, ANewGardenAfterALossWaitsForTheBackEndsCopyWhereverItsSav
     fs::remove(File());
     OpenForUser(kSave, /*wasMade=*/true);
     EXPECT_TRUE(SaveCopies::AwaitsBackEndCopy(kSave));
+    SetFlower(50);  // the new garden's first rows, as its sign-in gives them before its first copy
     Copy();
     CloseForGood();
     fs::remove(File());
