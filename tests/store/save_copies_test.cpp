@@ -318,6 +318,13 @@ TEST_F(SaveCopiesTest, ADamagedOrLostSaveComesBackFromItsLastGoodCopyAndIsSetAsi
              for (std::size_t at = 0; at < bytes.size(); ++at) bytes[at] = static_cast<char>(at * 7919 % 251);
          }},
         {"a minor table's page damaged", DamageAMinorTable},
+        {"an empty database in its place",
+         [](std::string& bytes) {
+             const fs::path blank = File().string() + ".blank";
+             PutAnEmptyDatabase(blank);
+             bytes = base::ReadFile(blank).value();
+             fs::remove(blank);
+         }},
         {"deleted", nullptr},
     };
     int setAside = 0;

@@ -146,11 +146,14 @@ std::unique_ptr<SqlConnection> OpenIfWhole(const std::string& dbName) {
     try {
         bool whole = false;
         SchemaBootstrap::LookInto(file, [&](SqlConnection& check) {
-            // One with no tables yet was cut short as an older build made it, and has lost nothing.
+            // One with no tables yet was cut short as an older build made it, and has lost nothing; but a save that
+            // has a copy was whole once, and one emptied since is damaged.
             if (const Layout layout = LayoutOfSave(check); layout == Layout::Newer) {
                 throw MadeByNewerVersion(file);
             } else if (layout == Layout::Foreign) {
                 return base::LogError("[SaveCopies] the save {} is no save of this game", dbName);
+            } else if (std::error_code unknown; layout == Layout::Empty && fs::exists(CopyPath(dbName), unknown)) {
+                return base::LogError("[SaveCopies] the save {} holds nothing, and its copy is there", dbName);
             }
             whole = SchemaBootstrap::IsWhole(check);
             if (!whole) base::LogError("[SaveCopies] the save {} fails its check", dbName);
