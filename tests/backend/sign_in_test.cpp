@@ -352,10 +352,14 @@ TEST_F(SignIn, ADamagedSaveComesBackAsTheNewerOfItsCopyAndTheBackEnds) {
         SCOPED_TRACE(writer);
         Quit();
         base::ReplaceFile(save, "");
-        backend.AnswerJson(
-            kLogin, LoginAnswer("token", "USER0001", SnapshotBy(writer, R"(, "updatedAt": "2026-06-11T08:30:00Z")")));
+        AdvanceClock(3600);
+        const base::DateTime written = now - std::chrono::minutes(30);  // after the copy
+        backend.AnswerJson(kLogin,
+                           LoginAnswer("token", "USER0001",
+                                       SnapshotBy(writer, R"(, "updatedAt": ")" + base::IsoText(written) + "\"")));
         Until("PopupMessage");
-        if (flower == 900) Expect("PopupMessage", Tr("SAVE_DAMAGED_BROUGHT_BACK", "06/11/2026, 08:30"));
+        if (flower == 900)
+            Expect("PopupMessage", Tr("SAVE_DAMAGED_BROUGHT_BACK", base::FormatTime(written, Tr("SAVE_COPY_TIME"))));
         Tap("\"OK\"");
         UntilMainMenu();
         EXPECT_EQ(Flower(), flower);
@@ -521,9 +525,9 @@ TEST_F(SignIn, AGuestWhoseSaveIsLostWithItsCopyGetsTheBackEndsGardenBack) {
     std::filesystem::remove(save);
     std::filesystem::remove(save.string() + ".last-good");
     backend.AnswerJson(
-        kLogin, LoginAnswer("token", "USER0001", SnapshotBy("tablet", R"(, "updatedAt": "2026-06-11T08:30:00Z")")));
+        kLogin, LoginAnswer("token", "USER0001", SnapshotBy("tablet", R"(, "updatedAt": "2026-06-10T08:30:00Z")")));
     Until("PopupMessage");
-    Expect("PopupMessage", Tr("SAVE_MISSING_BROUGHT_BACK", "11.06.2026 08:30"));
+    Expect("PopupMessage", Tr("SAVE_MISSING_BROUGHT_BACK", "10.06.2026 08:30"));
     Tap("PopupMessage/Panel/Body/Buttons/Confirm");
     UntilMainMenu();
     EXPECT_EQ(Flower(), 900);
@@ -554,7 +558,7 @@ void SignIn::ANewGardenWaitsForTheBackEndsCopy(TestBackend& backend, const std::
 
     Quit();
     backend.AnswerJson(kLogin, LoginAnswer("session-token-1", "USER0001",
-                                           SnapshotBy(thisDevice, R"(, "updatedAt": "2026-06-11T08:30:00Z")")));
+                                           SnapshotBy(thisDevice, R"(, "updatedAt": "2026-06-10T08:30:00Z")")));
     Until("PopupMessage");
     Expect("PopupMessage", Tr("SAVE_MISSING_BROUGHT_BACK", when));
     Tap("PopupMessage/Panel/Body/Buttons/Confirm");
@@ -570,11 +574,11 @@ void SignIn::ANewGardenWaitsForTheBackEndsCopy(TestBackend& backend, const std::
 }
 
 TEST_F(SignIn, AGuestsGardenBegunAfterALossIsNeverSentOverTheBackEndsCopy) {
-    ANewGardenWaitsForTheBackEndsCopy(SignInAsGuest(), "11.06.2026 08:30");
+    ANewGardenWaitsForTheBackEndsCopy(SignInAsGuest(), "10.06.2026 08:30");
 }
 
 TEST_F(SignIn, AProvidersGardenBegunAfterALossIsNeverSentOverTheBackEndsCopy) {
-    ANewGardenWaitsForTheBackEndsCopy(SignInWithGoogle(), "06/11/2026, 08:30");
+    ANewGardenWaitsForTheBackEndsCopy(SignInWithGoogle(), "06/10/2026, 08:30");
 }
 
 // So does a save brought back from its last good copy, which may be a won level behind the back end's copy: the newer
@@ -626,7 +630,7 @@ void SignIn::ARecoveredGardenWaitsForTheBackEndsCopy(const std::string& written,
 }
 
 TEST_F(SignIn, ASaveBroughtBackFromItsCopyGivesWayToTheBackEndsNewerOne) {
-    ARecoveredGardenWaitsForTheBackEndsCopy("2099-06-11T08:30:00Z", "11.06.2099 08:30");
+    ARecoveredGardenWaitsForTheBackEndsCopy("2026-06-10T12:02:00Z", "10.06.2026 12:02");
 }
 
 TEST_F(SignIn, ASaveBroughtBackFromItsCopyGoesOverTheBackEndsOlderOne) {
@@ -724,13 +728,62 @@ TEST_F(SignIn, ACopyDatedAheadOfTheClockWinsNothingOnItsDate) {
     }
 }
 
+// A back end's copy dated ahead of the device's clock (by the back end, or, with no date of the back end's, by the
+// device that pushed it) wins nothing on that date either: it is played only when the back end has taken a push that
+// the copy never heard of, and the player is told of no time that has yet to come.
+TEST_F(SignIn, ABackEndsCopyDatedAheadOfTheClockWinsNothingOnItsDate) {
+    TestBackend& backend = SignInAsGuest();
+    WinLevelsUpTo(12);
+    SetFlower(777);
+    const std::filesystem::path save = SchemaBootstrap::UsersDirPath() / AppMetaStore::ResolveActiveDbName();
+    struct Case {
+        const char* dateMember;
+        bool backEndTookAnotherPush;
+    };
+    for (const auto [dateMember, backEndTookAnotherPush] :
+         {Case{"updatedAt", false}, Case{"clientUpdatedAt", false}, Case{"updatedAt", true}}) {
+        SCOPED_TRACE(fmt::format("{}, another push {}", dateMember, backEndTookAnotherPush));
+        Relaunch();  // a clean sign-in, which copies the save
+        const int flower = Flower();
+        const std::int64_t copyVersion = SnapshotStore::LoadSnapshotMeta().CurrentVersion;
+        const auto copied = std::chrono::floor<base::Milliseconds>(
+            std::chrono::file_clock::to_sys(std::filesystem::last_write_time(save.string() + ".last-good")));
+        Quit();
+        std::filesystem::remove(save);
+        backend.AnswerJson(
+            kLogin, LoginAnswer("session-token-1", "USER0001",
+                                fmt::format(R"({{"currentVersion": {}, "lastUpdateByDeviceId": "tablet", "{}": "{}",
+                                               "snapshotJson": {{"userProperty": {{"flower": 2000}},
+                                               "levelProgression": {{"currentLevel": 20}}}}}})",
+                                            copyVersion + (backEndTookAnotherPush ? 1 : 0), dateMember,
+                                            base::IsoText(now + std::chrono::hours(24 * 365)))));
+        Until("PopupMessage");
+        const base::DateTime when = backEndTookAnotherPush ? now : base::DateTime(copied);
+        Expect("PopupMessage", Tr("SAVE_MISSING_BROUGHT_BACK", base::FormatTime(when, Tr("SAVE_COPY_TIME"))));
+        Tap("\"OK\"");
+        UntilMainMenu();
+        if (backEndTookAnotherPush) {
+            EXPECT_EQ(SnapshotStore::ReadCurrentLevel(), 20);
+            EXPECT_GE(Flower(), 2000);
+        } else {
+            EXPECT_EQ(std::pair(SnapshotStore::ReadCurrentLevel(), Flower()), std::pair(12, flower));
+        }
+        Wait(61);
+        EXPECT_EQ(LastSent(backend), std::pair(SnapshotStore::ReadCurrentLevel(), Flower()));
+        WinLevelsUpTo(12);
+        SetFlower(777);
+        backend.AnswerJson(kLogin, LoginAnswer("session-token-1", "USER0001"));
+    }
+}
+
 // A back end's copy that holds no garden (empty, without the player's balances, or none), however late it was written,
 // never replaces the garden brought back from its copy, which then goes to the back end.
 void SignIn::ACopyThatHoldsNoGardenLeavesTheOneBroughtBack(TestBackend& backend) {
     WinLevelsUpTo(12);
     SetFlower(777);
     const std::filesystem::path save = SchemaBootstrap::UsersDirPath() / AppMetaStore::ResolveActiveDbName();
-    for (const char* held : {"{}", R"({"userInfo": {"languageCode": "ru_RU"}, "towers": {"normal": []}})", "null"}) {
+    for (const char* held : {"{}", R"({"userInfo": {"languageCode": "ru_RU"}, "towers": {"normal": []}})",
+                             R"({"userProperty": {}, "levelProgression": {}})", "null"}) {
         SCOPED_TRACE(held);
         Relaunch();  // a clean sign-in, which copies the save
         const int flower = Flower();

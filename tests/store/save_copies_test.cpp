@@ -1,4 +1,6 @@
 #include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <fstream>
@@ -699,6 +701,18 @@ TEST_F(SaveCopiesTest, ACopyThatFailsLeavesTheEarlierOneAndIsToldOnTheMainThread
     fs::remove_all(draft);
     Copy();
     EXPECT_EQ(CopiedFlower(), 900);
+}
+
+// A copy whose thread cannot be started is no copy waited for: the next sign-in or move would wait for it for ever.
+TEST_F(SaveCopiesTest, ACopyWhoseThreadCannotBeStartedLeavesNothingToWaitFor) {
+    const auto askWithNoThreadToSpare = [] {
+        alarm(10);  // a wait that never ends dies of it
+        constexpr rlimit kNone{.rlim_cur = 0, .rlim_max = 0};
+        if (setresuid(65534, 65534, 65534) != 0 || setrlimit(RLIMIT_NPROC, &kNone) != 0) _exit(2);
+        SaveCopies::Keep(kSave);
+        _exit(SaveCopies::FinishCopies() ? 3 : 0);
+    };
+    EXPECT_EXIT(askWithNoThreadToSpare(), testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

@@ -100,10 +100,12 @@ bool IsUnweighedGarden() {
     return SaveCopies::AwaitsBackEndCopy(SnapshotStore::OpenDbName());
 }
 
-// A copy from the back end that is empty, or holds none of the player's balances, is no garden: put in place of one,
-// it would leave a starter garden.
+// A copy from the back end that is empty, or holds none of the player's balances (no section of them, or one with
+// every balance at nothing, not even a starter garden's tower slots), is no garden: put in place of one, it would
+// leave a garden with nothing.
 bool HoldsAGarden(const UserStateSnapshotResponse& snapshot) {
-    return snapshot.SnapshotJson && snapshot.SnapshotJson->UserProperty;
+    return snapshot.SnapshotJson && snapshot.SnapshotJson->UserProperty &&
+           base::ToJson(*snapshot.SnapshotJson->UserProperty) != base::ToJson(UserPropertyDto{});
 }
 
 std::optional<std::int64_t> WrittenAt(const UserStateSnapshotResponse& snapshot) {
@@ -114,8 +116,8 @@ std::optional<std::int64_t> WrittenAt(const UserStateSnapshotResponse& snapshot)
 // A damaged or lost save that came back from its last good copy may be behind the back end's copy, which is played
 // then: when the copy had sent the back end all it held (as this launch's recovery tells), or the back end's was
 // written after the copy was taken. A copy whose date says nothing is behind when the back end has taken a push that
-// it never heard of. With no copy on the device, any garden that the back end has is newer than a new garden, however
-// long that has been played.
+// it never heard of, and so is a back end's copy dated later than the clock. With no copy on the device, any garden
+// that the back end has is newer than a new garden, however long that has been played.
 bool BackEndCopyIsNewer(const UserStateSnapshotResponse& snapshot) {
     const SaveCopies::Recovery* recovery = SaveCopies::PendingRecovery();
     const bool unweighed = IsUnweighedGarden();
@@ -127,16 +129,20 @@ bool BackEndCopyIsNewer(const UserStateSnapshotResponse& snapshot) {
         unweighed ? SaveCopies::AwaitedCopyTakenAt(dbName) : recovery->copyTakenAt;
     const bool undated = unweighed ? SaveCopies::AwaitedCopyIsUndated(dbName) : recovery->copyUndated;
     if (recovery && recovery->copyTakenAt && !SnapshotStore::IsDirty()) return true;
-    if (undated) return snapshot.CurrentVersion > SnapshotStore::LoadSnapshotMeta().CurrentVersion;
+    const bool tookAPushSince = snapshot.CurrentVersion > SnapshotStore::LoadSnapshotMeta().CurrentVersion;
+    if (undated) return tookAPushSince;
     if (!copyTakenAt) return true;
     const std::optional<std::int64_t> written = WrittenAt(snapshot);
+    if (written && *written > base::UnixNowMs()) return tookAPushSince;
     return written && *written > *copyTakenAt;
 }
 
-// The player is told that the garden comes back as the back end last had it, by the back end's clock.
+// The player is told that the garden comes back as the back end last had it, by the back end's clock, and never as of
+// a time that has yet to come.
 void NoteBackEndCopy(const UserStateSnapshotResponse& snapshot) {
     SaveCopies::Recovery& recovery = SaveCopies::RecoveryToTell();
-    recovery.copyTakenAt = WrittenAt(snapshot).value_or(base::UnixNowMs());
+    const std::int64_t now = base::UnixNowMs();
+    recovery.copyTakenAt = std::min(WrittenAt(snapshot).value_or(now), now);
     recovery.copyUndated = false;
     base::LogWarning("[LoginView/v2] the save was replaced by the back end's copy, which is newer");
 }

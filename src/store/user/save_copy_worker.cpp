@@ -37,13 +37,14 @@ SaveCopyWorker::~SaveCopyWorker() {
 void SaveCopyWorker::Ask(std::string dbName, Work work) {
     {
         const std::scoped_lock lock(_mutex);
+        // Started before the copy is queued: one that no thread would make would be waited for for ever.
+        if (!_thread.joinable()) _thread = std::thread(&SaveCopyWorker::Run, this);
         const auto same = std::ranges::find(_waiting, dbName, &Asked::dbName);
         if (same != _waiting.end()) {
             same->work = std::move(work);
         } else {
             _waiting.push_back({std::move(dbName), std::move(work)});
         }
-        if (!_thread.joinable()) _thread = std::thread(&SaveCopyWorker::Run, this);
     }
     _asked.notify_one();
 }
