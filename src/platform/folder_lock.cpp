@@ -54,6 +54,8 @@ std::string_view KindOf(std::filesystem::file_type type) {
     using enum std::filesystem::file_type;
     switch (type) {
         case directory: return "a folder";
+        case regular: return "a file";
+        case not_found: return "a link that leads nowhere";
         case fifo: return "a pipe";
         case socket: return "a socket";
         case block:
@@ -115,9 +117,21 @@ void RefuseWhatIsNotAFile(const std::filesystem::path& folder, const FolderFiles
         for (const char* journal : kJournals) endings.push_back(database + journal);
     }
     for (const char* journal : kJournals) endings.emplace_back(journal);
+    // The saves' folder may be a link to a folder elsewhere; anything else there would fail every sign-in.
+    const fs::path users = folder / "users";
+    if (const fs::file_type type = typeOf("users"); type != fs::file_type::not_found && type != fs::file_type::none) {
+        std::error_code unread;
+        if (const fs::file_type leadsTo = fs::status(users, unread).type();
+            leadsTo != fs::file_type::directory && leadsTo != fs::file_type::none) {
+            FolderError error(folder, FolderError::Cause::Blocked,
+                              fmt::format("users is {}, not a folder", KindOf(leadsTo)));
+            error.file = "users";
+            throw error;
+        }
+    }
     std::set<std::string> saves;  // in order, so that the first of several is named, whatever order the folder has
     std::error_code unread;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder / "users", unread)) {
+    for (const fs::directory_entry& entry : fs::directory_iterator(users, unread)) {
         const std::string name = (fs::path("users") / entry.path().filename()).string();
         for (const std::string& ending : endings) {
             if (name.ends_with(".db" + ending)) saves.insert(name.substr(0, name.size() - ending.size()));

@@ -43,8 +43,8 @@ struct FolderFiles {
 // follow out of its folder. A draft may be anything but a folder, as its writer removes it first. Beside each
 // database named here or lying in `users`, its journals are checked as files; a database itself only for a pipe, a
 // device, a socket or a link, which would hold the store for ever or lead it elsewhere, where it sets aside anything
-// else. The folder itself, and `users`, may be links: a garden moved to another disk is still the player's. Nothing
-// is removed or changed.
+// else. The folder itself, and `users`, may be links: a garden moved to another disk is still the player's; but
+// `users` is refused (Blocked) where it is, or leads to, anything but a folder. Nothing is removed or changed.
 void RefuseWhatIsNotAFile(const std::filesystem::path& folder, const FolderFiles& expected);
 
 class FolderLock {

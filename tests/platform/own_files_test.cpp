@@ -1,9 +1,11 @@
 // What stands at the name of one of the game's own files is taken as it stands: a link is never followed out of the
 // data folder, where it could lead to another account's garden or to a file of the player's that the game would fill.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 #include "base/files.h"
@@ -110,6 +112,45 @@ TEST_F(OwnFiles, TheLaunchRefusesByNameWhatIsNotAFileOrIsALink) {
     const fs::path moved = folder.Path() / "linked";
     fs::create_directory_symlink(data, moved);
     EXPECT_NO_THROW(RefuseWhatIsNotAFile(moved, kept));
+}
+
+// The saves' folder may be a link, to a folder elsewhere; anything else at its name (a file, a pipe, a link to a disk
+// that is not there) would fail every sign-in in words that name nothing, so the launch names it, and keeps it.
+TEST_F(OwnFiles, TheLaunchNamesWhatStandsWhereTheSavesFolderGoes) {
+    const fs::path users = data / "users", elsewhere = folder.Path() / "elsewhere";
+    base::ReplaceFile(elsewhere / "guest_1.db", "a save on another disk");
+    fs::remove_all(users);
+    fs::create_directory_symlink(elsewhere, users);
+    EXPECT_NO_THROW(RefuseWhatIsNotAFile(data, {}));
+    fs::remove(users);
+    EXPECT_NO_THROW(RefuseWhatIsNotAFile(data, {})) << "none yet";
+
+    const struct {
+        std::function<void()> put;
+        const char* said;
+    } cases[] = {
+        {[&] { base::ReplaceFile(users, "a file"); }, "users is a file, not a folder"},
+        {[&] { ASSERT_EQ(mkfifo(users.c_str(), 0600), 0); }, "users is a pipe, not a folder"},
+        {[&] { fs::create_symlink(outside, users); }, "users is a file, not a folder"},
+        {[&] { fs::create_directory_symlink(folder.Path() / "unplugged", users); },
+         "users is a link that leads nowhere, not a folder"},
+    };
+    for (const auto& [put, said] : cases) {
+        SCOPED_TRACE(said);
+        put();
+        const fs::file_type type = fs::symlink_status(users).type();
+        try {
+            RefuseWhatIsNotAFile(data, {});
+            ADD_FAILURE() << "not refused";
+        } catch (const FolderError& error) {
+            EXPECT_EQ(error.cause, FolderError::Cause::Blocked);
+            EXPECT_EQ(error.file, "users");
+            EXPECT_THAT(error.what(), testing::HasSubstr(said));
+        }
+        EXPECT_EQ(fs::symlink_status(users).type(), type);
+        fs::remove(users);
+    }
+    EXPECT_EQ(base::ReadFile(outside), kOutside);
 }
 
 }  // namespace

@@ -708,7 +708,9 @@ TEST_F(SaveCopiesTest, ACopyWhoseThreadCannotBeStartedLeavesNothingToWaitFor) {
     const auto askWithNoThreadToSpare = [] {
         alarm(10);  // a wait that never ends dies of it
         constexpr rlimit kNone{.rlim_cur = 0, .rlim_max = 0};
-        if (setresuid(65534, 65534, 65534) != 0 || setrlimit(RLIMIT_NPROC, &kNone) != 0) _exit(2);
+        // The limit holds for an ordinary user only.
+        if (geteuid() == 0 && setresuid(65534, 65534, 65534) != 0) _exit(2);
+        if (setrlimit(RLIMIT_NPROC, &kNone) != 0) _exit(2);
         SaveCopies::Keep(kSave);
         _exit(SaveCopies::FinishCopies() ? 3 : 0);
     };

@@ -4,8 +4,8 @@
 A pipe where the game writes or reads would hold it for ever, a folder there fails it in the system's words, and a link
 there would have it write a file outside its folder, or play another account's garden. Each case starts from a save
 that a first launch made (a guest with levels won, and its last good copy), puts a pipe, a folder or a link to a file
-outside the data folder at one name, and launches the scripted player, and for some the game itself, under a time
-limit: a launch that hangs fails the case. The game must either reach the main menu (a draft at that name, which the
+outside the data folder at one name (or a file, a pipe or such a link where the saves' folder goes), and launches the
+scripted player, and for some the game itself, under a time limit: a launch that hangs fails the case. The game must either reach the main menu (a draft at that name, which the
 game writes afresh, or one that it does not need) or stop at once with its launch error naming the file. Either way
 the odd thing, every save and the file outside stay as they were; once it is taken away the same garden comes back.
 A data folder that is itself a link plays as any other.
@@ -61,6 +61,9 @@ CASES = [
     ("app_meta.db", "link", "refused"),
     ("game.log", "link", "refused"),
     ("analytics.jsonl", "link", "refused"),
+    ("users", "file", "refused"),  # the saves' folder itself, kept aside whole meanwhile
+    ("users", "pipe", "refused"),
+    ("users", "link", "refused"),  # to a file: a link to a folder is welcome
 ]
 
 
@@ -88,16 +91,20 @@ def saves(folder: Path) -> dict:
     return {path.name: path.read_bytes() if path.is_file() else kind_of(path) for path in (folder / "users").glob("*.db")}
 
 
-# As a player would have it: the game's own file is taken away (its bytes kept) and the odd thing put in its place. A
-# link leads to `outside`.
-def put(path: Path, kind: str, outside: Path) -> bytes | None:
+# As a player would have it: the game's own file is taken away (its bytes kept, or the saves' folder moved aside
+# whole) and the odd thing put in its place. A link leads to `outside`.
+def put(path: Path, kind: str, outside: Path) -> bytes | Path | None:
     kept = path.read_bytes() if path.is_file() else None
     if kept is not None:
         path.unlink()
+    elif path.is_dir():
+        kept = path.rename(path.with_name(path.name + ".aside"))
     if kind == "pipe":
         os.mkfifo(path)
     elif kind == "link":
         path.symlink_to(outside)
+    elif kind == "file":
+        path.write_bytes(b"not a folder")
     else:
         (path / "kept").mkdir(parents=True)
     return kept
@@ -108,7 +115,16 @@ def kind_of(path: Path) -> str:
         return "link"
     if path.is_fifo():
         return "pipe"
+    if path.is_file():
+        return "file"
     return "folder" if path.is_dir() else "other"
+
+
+# What the launch error says of it.
+def said_of(name: str, kind: str) -> str:
+    if name == "users":
+        return f"users is a {'file' if kind == 'link' else kind}, not a folder"
+    return f"{name} is a {kind}, not a file"
 
 
 def check(play: Path, game: Path | None, pristine: Path, work: Path, name: str, kind: str, outcome: str) -> str:
@@ -149,7 +165,7 @@ def check_outcome(play: Path, game: Path | None, pristine: Path, folder: Path, n
     else:
         if done.returncode == 0:
             return "it played on"
-        if f"{name} is a {kind}, not a file" not in done.stderr:
+        if said_of(name, kind) not in done.stderr:
             return f"not the launch error naming it: {done.stderr.strip()[-400:]}"
         if kind_of(path) != kind:
             return f"the {kind} was changed into {kind_of(path)}"
@@ -159,12 +175,14 @@ def check_outcome(play: Path, game: Path | None, pristine: Path, folder: Path, n
                                       timeout=HUNG_AFTER, env=os.environ | {"SDL_VIDEODRIVER": "offscreen"})
             except subprocess.TimeoutExpired:
                 return "the game hung"
-            if real.returncode == 0 or "not a file" not in real.stderr:
+            if real.returncode == 0 or said_of(name, kind) not in real.stderr:
                 return f"the game said: {real.stderr.strip()[-400:]}"
         if saves(folder) != before:
             return "a save changed"
         shutil.rmtree(path) if kind == "folder" else path.unlink()
-        if kept is not None:
+        if isinstance(kept, Path):
+            kept.rename(path)
+        elif kept is not None:
             path.write_bytes(kept)
     if why := to_menu(play, folder, " afterwards"):
         return why
