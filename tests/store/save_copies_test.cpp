@@ -164,6 +164,13 @@ void PutAnEmptyDatabase(const fs::path& at) {
     SqlConnection(at).ExecuteScript("CREATE TABLE blank (a); DROP TABLE blank;");
 }
 
+// Laid out as this version lays out a save, with not a row of a garden in it.
+void PutALaidOutDatabase(const fs::path& at) {
+    fs::remove(at);
+    SqlConnection blank(at);
+    SchemaMigrations::RunPerUser(blank);
+}
+
 int CopyCannotBeRead(const fs::path& file) {
     return file.string().ends_with(".last-good") ? EACCES : 0;
 }
@@ -243,6 +250,7 @@ TEST_F(SaveCopiesTest, ACopyThatHoldsNoGardenIsSetAsideAndANewGardenBegins) {
     } cases[] = {
         {"the device's database at the copy, the save lost", PutTheDevicesDatabase, LoseTheSave},
         {"an empty database at the copy, the save damaged", PutAnEmptyDatabase, DamageTheSave},
+        {"a copy laid out with no garden in it, the save lost", PutALaidOutDatabase, LoseTheSave},
     };
     for (const auto& [what, put, loss] : cases) {
         SCOPED_TRACE(what);
@@ -312,6 +320,13 @@ TEST_F(SaveCopiesTest, ADamagedOrLostSaveComesBackFromItsLastGoodCopyAndIsSetAsi
              for (std::size_t at = 0; at < bytes.size(); ++at) bytes[at] = static_cast<char>(at * 7919 % 251);
          }},
         {"a minor table's page damaged", DamageAMinorTable},
+        {"an empty database in its place",
+         [](std::string& bytes) {
+             const fs::path blank = File().string() + ".blank";
+             PutAnEmptyDatabase(blank);
+             bytes = base::ReadFile(blank).value();
+             fs::remove(blank);
+         }},
         {"deleted", nullptr},
     };
     int setAside = 0;
@@ -444,6 +459,7 @@ TEST_F(SaveCopiesTest, ANewGardenAfterALossWaitsForTheBackEndsCopyWhereverItsSav
     fs::remove(File());
     OpenForUser(kSave, /*wasMade=*/true);
     EXPECT_TRUE(SaveCopies::AwaitsBackEndCopy(kSave));
+    SetFlower(50);  // the new garden's first rows, as its sign-in gives them before its first copy
     Copy();
     CloseForGood();
     fs::remove(File());

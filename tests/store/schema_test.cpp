@@ -162,16 +162,19 @@ TEST_F(SchemaTest, ADamagedSaveIsNamedAndLeftAlone) {
 TEST_F(SchemaTest, ADatabaseSetAsideTakesItsJournalsAndWritesOverNoEarlierOne) {
     const std::string file = SchemaBootstrap::UserDbPath("broken.db").string();
     base::ReplaceFile(file + ".damaged-1", "set aside before");
+    // A journal left without its save went aside alone.
+    base::ReplaceFile(file + ".damaged-2-wal", "a journal set aside before");
     const std::pair<const char*, const char*> parts[] = {
         {"", "the save"}, {"-wal", "its journal"}, {"-shm", "the journal's index"}};
     for (const auto& [ending, bytes] : parts) base::ReplaceFile(file + ending, bytes);
     const std::filesystem::path aside = SchemaBootstrap::SetAside(file);
-    EXPECT_EQ(aside.filename(), "broken.db.damaged-2");
+    EXPECT_EQ(aside.filename(), "broken.db.damaged-3");
     for (const auto& [ending, bytes] : parts) {
         EXPECT_EQ(base::ReadFile(aside.string() + ending), bytes) << ending;
         EXPECT_FALSE(std::filesystem::exists(file + ending)) << ending;
     }
     EXPECT_EQ(base::ReadFile(file + ".damaged-1"), "set aside before");
+    EXPECT_EQ(base::ReadFile(file + ".damaged-2-wal"), "a journal set aside before");
 }
 
 // What the sign-in tells the player of: the disk's trouble, not a damaged save, and no exception of the folder's.

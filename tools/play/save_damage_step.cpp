@@ -2,7 +2,9 @@
 // cuts it to half its size, "empty" empties it, "header" zeroes its header, "page" damages the one page of a table
 // that no opening reads (the tutorials' tracks), "delete" deletes it, "copy" deletes its last good copy instead.
 // "newer" leaves it as a newer version of the game would (a step this one does not know, a table renamed);
-// "device-copy" and "empty-copy" put the device's database, or a database with nothing in it, at its copy's name.
+// "device-copy" and "empty-copy" put the device's database, or a database with nothing in it, at its copy's name;
+// "laid-out-copy" puts a database laid out as a save with no garden in it there, and "blank" puts a database with
+// nothing in it in the save's place.
 // aside NAME-ENDING: fails unless the data folder keeps a damaged save set aside under a name with that ending.
 #include <fmt/format.h>
 
@@ -57,6 +59,9 @@ void PutAtTheCopy(const Driver& driver, const fs::path& save, std::string_view w
     fs::remove(copy);
     if (what == "device-copy") {
         fs::copy_file(driver.options.dataFolder / game::SchemaBootstrap::AppMetaFileName, copy);
+    } else if (what == "laid-out-copy") {
+        game::SqlConnection laidOut(copy);
+        game::SchemaMigrations::RunPerUser(laidOut);
     } else {
         game::SqlConnection(copy).ExecuteScript("CREATE TABLE blank (a); DROP TABLE blank;");
     }
@@ -71,7 +76,12 @@ const Step kDamageSave("damage-save", 1, [](Driver& driver, const Arguments& arg
         return;
     }
     if (how == "newer") return LayOutAnew(save);
-    if (how == "device-copy" || how == "empty-copy") return PutAtTheCopy(driver, save, how);
+    if (how == "device-copy" || how == "empty-copy" || how == "laid-out-copy") return PutAtTheCopy(driver, save, how);
+    if (how == "blank") {
+        fs::remove(save);
+        game::SqlConnection(save).ExecuteScript("CREATE TABLE blank (a); DROP TABLE blank;");
+        return;
+    }
     std::string bytes = base::ReadFile(save).value();
     if (how == "half") {
         bytes.resize(bytes.size() / 2);
@@ -83,7 +93,8 @@ const Step kDamageSave("damage-save", 1, [](Driver& driver, const Arguments& arg
         DamageAPage(save, bytes);
     } else {
         throw StepFailed(
-            "a save is damaged by half, empty, header, page, delete, copy, newer, device-copy or empty-copy");
+            "a save is damaged by half, empty, header, page, blank, delete, copy, newer, device-copy, empty-copy or "
+            "laid-out-copy");
     }
     base::ReplaceFile(save, bytes);
 });

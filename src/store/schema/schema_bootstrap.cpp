@@ -1,5 +1,8 @@
 #include "store/schema/schema_bootstrap.h"
 
+#include <algorithm>
+#include <initializer_list>
+
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
 
@@ -71,10 +74,14 @@ std::unique_ptr<SqlConnection> OpenOrMake(const std::filesystem::path& file, voi
     return OpenMade(file, migrate);
 }
 
+// Free with both of its journals: a journal left without its save went aside alone.
 std::filesystem::path FreeAsideName(const std::filesystem::path& file, std::string_view why) {
     for (int number = 1;; ++number) {
         const std::filesystem::path name = fmt::format("{}.{}-{}", file.string(), why, number);
-        if (!std::filesystem::exists(name)) return name;
+        if (std::ranges::none_of(std::initializer_list<const char*>{"", "-wal", "-shm"}, [&](const char* ending) {
+                return std::filesystem::exists(std::filesystem::symlink_status(name.string() + ending));
+            }))
+            return name;
     }
 }
 

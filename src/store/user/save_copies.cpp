@@ -94,6 +94,20 @@ Layout LayoutOfSave(SqlConnection& connection) {
     return SchemaBootstrap::LayoutOf(connection, MigrationRegistry::PerUser());
 }
 
+// A copy laid out as ours in which no table of the garden holds a row has nothing to bring back: every copy that the
+// game makes is taken once the sign-in has given the garden its first rows. What keeps the layout's own steps and the
+// save's revisions is no garden.
+bool HoldsAGarden(SqlConnection& connection) {
+    const SqlResult tables = connection.Query(
+        "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' "
+        "AND name NOT IN ('schema_migrations', 'snapshot_meta');");
+    return std::ranges::any_of(tables.rows, [&](const SqlValues& row) {
+        std::string quoted = row.at(0).AsText();
+        for (std::size_t at = 0; (at = quoted.find('"', at)) != std::string::npos; at += 2) quoted.insert(at, 1, '"');
+        return connection.Scalar(fmt::format("SELECT EXISTS (SELECT 1 FROM \"{}\");", quoted)).AsInt() != 0;
+    });
+}
+
 // Looked at without writing to it. One that cannot be read, or that a newer version laid out, stops the recovery
 // before anything is moved: the garden may be there.
 Copy LookAtCopy(const fs::path& copy) {
@@ -111,7 +125,8 @@ Copy LookAtCopy(const fs::path& copy) {
                 case Layout::Empty: found = Copy::NoGarden; return;
                 case Layout::Ours: break;
             }
-            found = SchemaBootstrap::IsWhole(connection) ? Copy::Good : Copy::Damaged;
+            if (!SchemaBootstrap::IsWhole(connection)) return;
+            found = HoldsAGarden(connection) ? Copy::Good : Copy::NoGarden;
         });
         return found;
     } catch (const MadeByNewerVersion&) {
@@ -131,11 +146,14 @@ std::unique_ptr<SqlConnection> OpenIfWhole(const std::string& dbName) {
     try {
         bool whole = false;
         SchemaBootstrap::LookInto(file, [&](SqlConnection& check) {
-            // One with no tables yet was cut short as an older build made it, and has lost nothing.
+            // One with no tables yet was cut short as an older build made it, and has lost nothing; but a save that
+            // has a copy was whole once, and one emptied since is damaged.
             if (const Layout layout = LayoutOfSave(check); layout == Layout::Newer) {
                 throw MadeByNewerVersion(file);
             } else if (layout == Layout::Foreign) {
                 return base::LogError("[SaveCopies] the save {} is no save of this game", dbName);
+            } else if (std::error_code unknown; layout == Layout::Empty && fs::exists(CopyPath(dbName), unknown)) {
+                return base::LogError("[SaveCopies] the save {} holds nothing, and its copy is there", dbName);
             }
             whole = SchemaBootstrap::IsWhole(check);
             if (!whole) base::LogError("[SaveCopies] the save {} fails its check", dbName);
