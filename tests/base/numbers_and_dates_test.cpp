@@ -4,6 +4,7 @@
 #include "base/math.h"
 #include "base/random.h"
 #include "base/strings.h"
+#include "base/wait_clock.h"
 
 namespace base {
 namespace {
@@ -27,6 +28,16 @@ TEST(Random, CoversItsRangeAndNoMore) {
     for (int i = 0; i < 200; ++i) seen.insert(random.Int(-1, 3));
     EXPECT_EQ(seen, (std::set{-1, 0, 1, 2}));
     EXPECT_EQ(random.Int(5, 5), 5);
+}
+
+TEST(Calendar, AWaitTheClockWentBackOnStartsAgainAtItsOwnLength) {
+    constexpr std::int64_t kHour = 3'600'000, kDay = 24 * kHour;
+    const std::int64_t end = 10 * kDay + kHour;  // an hour's wait, seen from its start
+    EXPECT_EQ(WaitEndSeenAt(end, kHour, 10 * kDay), end);
+    EXPECT_EQ(WaitEndSeenAt(end, kHour, 10 * kDay + 59 * 60'000), end);
+    EXPECT_EQ(WaitEndSeenAt(end, kHour, 11 * kDay), end);              // past its end: due
+    EXPECT_EQ(WaitEndSeenAt(end, kHour, 9 * kDay), 9 * kDay + kHour);  // a day back: an hour from now
+    EXPECT_EQ(WaitEndSeenAt(end, kHour, 10 * kDay - 1), 10 * kDay - 1 + kHour);
 }
 
 TEST(Calendar, ReadsTheWireFormats) {
