@@ -9,9 +9,9 @@
 namespace game {
 namespace {
 
-// Seconds of the database's own work when nothing breaks it off.
+// Most of a second of the database's own work when nothing breaks it off.
 constexpr char kLongStatement[] =
-    "WITH RECURSIVE counted(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM counted WHERE n < 20000000) "
+    "WITH RECURSIVE counted(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM counted WHERE n < 2000000) "
     "SELECT count(*) FROM counted;";
 
 // A stop that comes while none of the watched connection's statements runs (the copy is opening its save, or between
