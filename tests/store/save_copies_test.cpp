@@ -39,7 +39,10 @@ public:
     ~HeldCopy() { SaveCopies::OnCopyStage({}); }
 
     [[nodiscard]] bool Reached() { return _reached.try_acquire_for(std::chrono::seconds(30)); }
-    void LetGo() { _letGo.release(); }
+    void LetGo() {
+        _wasLetGo = true;
+        _letGo.release();
+    }
     // For a main thread that waits for the copy meanwhile: it is let go a little later.
     std::jthread LetGoSoon() {
         return std::jthread([this] {
@@ -47,11 +50,13 @@ public:
             LetGo();
         });
     }
+    bool WasLetGo() const { return _wasLetGo; }
 
 private:
     std::binary_semaphore _reached{0};
     std::binary_semaphore _letGo{0};
     bool _held = false;  // on the copies' thread
+    std::atomic<bool> _wasLetGo = false;
 };
 
 class SaveCopiesTest : public StoreTest {
@@ -118,6 +123,13 @@ void Grow() {
         }
     });
     ++grown;
+}
+
+// A save played to 777 flowers, long enough for its copy to take several steps.
+void PlayALongSave() {
+    OpenForUser(kSave);
+    Grow();
+    MutateProperty([](auto& row) { row.Flower = 777; });
 }
 
 constexpr std::size_t kPageBytes = 4096;
@@ -569,9 +581,7 @@ TEST_F(SaveCopiesTest, ACopyASaveSetAsideOrBroughtBackAndAMovedSaveAreOnTheDiskB
 TEST_F(SaveCopiesTest, TheCopyHoldsTheStateThatPassedItsCheckWhateverIsWrittenMeanwhile) {
     for (const auto stage : {SaveCopies::CopyStage::Checked, SaveCopies::CopyStage::Stepped}) {
         SCOPED_TRACE(static_cast<int>(stage));
-        OpenForUser(kSave);
-        Grow();
-        SetFlower(777);
+        PlayALongSave();
         {
             HeldCopy held(stage);
             ASSERT_TRUE(KeepGoodCopy());
@@ -593,9 +603,7 @@ TEST_F(SaveCopiesTest, TheCopyHoldsTheStateThatPassedItsCheckWhateverIsWrittenMe
 // turn too.
 TEST_F(SaveCopiesTest, ACopyAskedForWhileOneIsMadeIsMadeAfterIt) {
     SchemaBootstrap::OpenUserDb("google_save.db");
-    OpenForUser(kSave);
-    Grow();
-    SetFlower(777);
+    PlayALongSave();
     {
         HeldCopy held(SaveCopies::CopyStage::Stepped);
         ASSERT_TRUE(KeepGoodCopy());
@@ -737,20 +745,13 @@ TEST_F(SaveCopiesTest, ACopyWhoseThreadCannotBeStartedLeavesNothingToWaitFor) {
 TEST_F(SaveCopiesTest, AWipeWhileItsCopyIsMadeWaitsForItAndLeavesNothingOfTheGarden) {
     for (const auto stage : {SaveCopies::CopyStage::Stepped, SaveCopies::CopyStage::Drafted}) {
         SCOPED_TRACE(static_cast<int>(stage));
-        OpenForUser(kSave);
-        Grow();
-        SetFlower(777);
+        PlayALongSave();
         HeldCopy held(stage);
         ASSERT_TRUE(KeepGoodCopy());
         ASSERT_TRUE(held.Reached());
-        std::atomic<bool> letGo = false;
-        const std::jthread letGoSoon([&] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-            letGo = true;
-            held.LetGo();
-        });
+        const std::jthread letGo = held.LetGoSoon();
         WipeUser(kSave);
-        EXPECT_TRUE(letGo) << "the wipe did not wait for its copy";
+        EXPECT_TRUE(held.WasLetGo()) << "the wipe did not wait for its copy";
         EXPECT_FALSE(AnyDraft());
         SaveCopies::FinishCopies();
         EXPECT_FALSE(fs::exists(CopyFile()));
@@ -784,9 +785,7 @@ TEST_F(SaveCopiesTest, ACopyThatFailsAfterItsDraftIsWholeTakesItsDraftAway) {
 // The game ends right after a won level while an earlier copy is still being made: the win's copy, waiting, is made
 // before the game is gone.
 TEST_F(SaveCopiesTest, ACopyWaitingWhenTheGameEndsIsMade) {
-    OpenForUser(kSave);
-    Grow();
-    SetFlower(777);
+    PlayALongSave();
     {
         HeldCopy held(SaveCopies::CopyStage::Stepped);
         ASSERT_TRUE(KeepGoodCopy());
