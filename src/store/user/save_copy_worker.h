@@ -25,7 +25,8 @@ namespace game {
 class CopyStop {
 public:
     bool Asked() const { return _asked.load(std::memory_order_acquire); }
-    // The connection whose statement a stop breaks off, while the work uses it; null once it is closed.
+    // The connection whose statement a stop breaks off, while the work uses it; null once it is closed. Its statements
+    // look at this stop for as long as it is open.
     void Watch(sqlite3* database);
 
 private:
