@@ -436,7 +436,7 @@ TEST_F(IapManagerTest, OnlineAnOrderWhoseConfirmationWasRefusedIsCreditedAndShow
 }
 
 // Where the store could not read every order it kept, the player is told where its record is, once the menu is up,
-// after the message on screen, and once.
+// after the message on screen, and once. A record found damaged while the menu is up is told then.
 TEST_F(IapManagerTest, ThePlayerIsToldWhenTheStoreCouldNotReadItsOrders) {
     StartOnStage();
     ASSERT_TRUE(store->callbacks.ordersUnreadable);
@@ -460,6 +460,11 @@ TEST_F(IapManagerTest, ThePlayerIsToldWhenTheStoreCouldNotReadItsOrders) {
     Iap().RunPendingRecovery();
     Wait(1);
     EXPECT_FALSE(Shows("PopupMessage"));
+
+    store->callbacks.ordersUnreadable({"/games/verdimere/store_orders.json.damaged-2"});
+    Until([&] {
+        return Shows("PopupMessage/Message") && TextOf("PopupMessage/Message").ends_with("store_orders.json.damaged-2");
+    });
 }
 
 }  // namespace

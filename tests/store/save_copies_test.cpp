@@ -2,6 +2,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <fstream>
 #include <map>
@@ -38,7 +39,10 @@ public:
     ~HeldCopy() { SaveCopies::OnCopyStage({}); }
 
     [[nodiscard]] bool Reached() { return _reached.try_acquire_for(std::chrono::seconds(30)); }
-    void LetGo() { _letGo.release(); }
+    void LetGo() {
+        _wasLetGo = true;
+        _letGo.release();
+    }
     // For a main thread that waits for the copy meanwhile: it is let go a little later.
     std::jthread LetGoSoon() {
         return std::jthread([this] {
@@ -46,11 +50,13 @@ public:
             LetGo();
         });
     }
+    bool WasLetGo() const { return _wasLetGo; }
 
 private:
     std::binary_semaphore _reached{0};
     std::binary_semaphore _letGo{0};
     bool _held = false;  // on the copies' thread
+    std::atomic<bool> _wasLetGo = false;
 };
 
 class SaveCopiesTest : public StoreTest {
@@ -117,6 +123,13 @@ void Grow() {
         }
     });
     ++grown;
+}
+
+// A save played to 777 flowers, long enough for its copy to take several steps.
+void PlayALongSave() {
+    OpenForUser(kSave);
+    Grow();
+    MutateProperty([](auto& row) { row.Flower = 777; });
 }
 
 constexpr std::size_t kPageBytes = 4096;
@@ -568,9 +581,7 @@ TEST_F(SaveCopiesTest, ACopyASaveSetAsideOrBroughtBackAndAMovedSaveAreOnTheDiskB
 TEST_F(SaveCopiesTest, TheCopyHoldsTheStateThatPassedItsCheckWhateverIsWrittenMeanwhile) {
     for (const auto stage : {SaveCopies::CopyStage::Checked, SaveCopies::CopyStage::Stepped}) {
         SCOPED_TRACE(static_cast<int>(stage));
-        OpenForUser(kSave);
-        Grow();
-        SetFlower(777);
+        PlayALongSave();
         {
             HeldCopy held(stage);
             ASSERT_TRUE(KeepGoodCopy());
@@ -588,19 +599,20 @@ TEST_F(SaveCopiesTest, TheCopyHoldsTheStateThatPassedItsCheckWhateverIsWrittenMe
 }
 
 // One copy at a time: one asked for while a copy is made is made after it, of what the save holds then, and the
-// latest of those asked for meanwhile stands for them all. Another save's copy waits its turn too.
+// latest of those asked for meanwhile stands for them all, dated when it was asked for. Another save's copy waits its
+// turn too.
 TEST_F(SaveCopiesTest, ACopyAskedForWhileOneIsMadeIsMadeAfterIt) {
     SchemaBootstrap::OpenUserDb("google_save.db");
-    OpenForUser(kSave);
-    Grow();
-    SetFlower(777);
+    PlayALongSave();
     {
         HeldCopy held(SaveCopies::CopyStage::Stepped);
         ASSERT_TRUE(KeepGoodCopy());
         ASSERT_TRUE(held.Reached());
+        now += 60'000;
         SetFlower(800);
         ASSERT_TRUE(KeepGoodCopy());
         SaveCopies::Keep("google_save.db");
+        now += 60'000;
         SetFlower(900);
         ASSERT_TRUE(KeepGoodCopy());
         held.LetGo();
@@ -610,6 +622,15 @@ TEST_F(SaveCopiesTest, ACopyAskedForWhileOneIsMadeIsMadeAfterIt) {
     EXPECT_TRUE(CopyIsWhole());
     EXPECT_TRUE(CopyIsWhole("google_save.db"));
     EXPECT_FALSE(AnyDraft());
+
+    const std::int64_t askedAt = now;
+    now += 60'000;
+    CloseForGood();
+    DamageTheSave();
+    OpenForUser(kSave, /*wasMade=*/true);
+    const std::optional<SaveCopies::Recovery> recovery = SaveCopies::TakeRecovery();
+    ASSERT_TRUE(recovery);
+    EXPECT_EQ(recovery->copyTakenAt, askedAt) << "the garden is told as of the latest copy asked for";
 }
 
 // A copy still being made when its save is wiped, moved to another account or the game ends is never left behind: a
@@ -715,6 +736,69 @@ TEST_F(SaveCopiesTest, ACopyWhoseThreadCannotBeStartedLeavesNothingToWaitFor) {
         _exit(SaveCopies::FinishCopies() ? 3 : 0);
     };
     EXPECT_EXIT(askWithNoThreadToSpare(), testing::ExitedWithCode(0), "");
+}
+
+// The copies' thread as the game runs it, with nothing finishing each copy before the next thing happens.
+
+// A wipe while its copy is being made, its pages copied or its draft whole, waits for that copy to stop and take its
+// draft away: nothing of the wiped garden is left on the disk, and none of it comes back.
+TEST_F(SaveCopiesTest, AWipeWhileItsCopyIsMadeWaitsForItAndLeavesNothingOfTheGarden) {
+    for (const auto stage : {SaveCopies::CopyStage::Stepped, SaveCopies::CopyStage::Drafted}) {
+        SCOPED_TRACE(static_cast<int>(stage));
+        PlayALongSave();
+        HeldCopy held(stage);
+        ASSERT_TRUE(KeepGoodCopy());
+        ASSERT_TRUE(held.Reached());
+        const std::jthread letGo = held.LetGoSoon();
+        WipeUser(kSave);
+        EXPECT_TRUE(held.WasLetGo()) << "the wipe did not wait for its copy";
+        EXPECT_FALSE(AnyDraft());
+        SaveCopies::FinishCopies();
+        EXPECT_FALSE(fs::exists(CopyFile()));
+        EXPECT_FALSE(AnyDraft());
+        OpenForUser(kSave, /*wasMade=*/false);
+        EXPECT_FALSE(SaveCopies::TakeRecovery());
+        EXPECT_FALSE(ReadSingleton<UserPropertyLocal>());
+        WipeUser(kSave);
+    }
+}
+
+// A copy that fails once its draft is whole (here: something stands in the way of the copy's name) takes its draft
+// away, and is told.
+TEST_F(SaveCopiesTest, ACopyThatFailsAfterItsDraftIsWholeTakesItsDraftAway) {
+    OpenForUser(kSave);
+    SetFlower(777);
+    const fs::path inTheWay = CopyFile() / "in the way";
+    SaveCopies::OnCopyStage([&](SaveCopies::CopyStage stage) {
+        if (stage == SaveCopies::CopyStage::Drafted) fs::create_directories(inTheWay);
+    });
+    ASSERT_TRUE(KeepGoodCopy());
+    EXPECT_FALSE(SaveCopies::FinishCopies());
+    SaveCopies::OnCopyStage({});
+    EXPECT_FALSE(AnyDraft());
+
+    fs::remove_all(CopyFile());
+    Copy();
+    EXPECT_EQ(CopiedFlower(), 777);
+}
+
+// The game ends right after a won level while an earlier copy is still being made: the win's copy, waiting, is made
+// before the game is gone.
+TEST_F(SaveCopiesTest, ACopyWaitingWhenTheGameEndsIsMade) {
+    PlayALongSave();
+    {
+        HeldCopy held(SaveCopies::CopyStage::Stepped);
+        ASSERT_TRUE(KeepGoodCopy());
+        ASSERT_TRUE(held.Reached());
+        SetFlower(900);
+        ASSERT_TRUE(KeepGoodCopy());
+        CloseForGood();
+        const std::jthread letGo = held.LetGoSoon();
+        base::ResetGlobals();
+    }
+    platform::Device().dataFolder = folder.Path();
+    EXPECT_EQ(CopiedFlower(), 900);
+    EXPECT_FALSE(AnyDraft());
 }
 
 }  // namespace

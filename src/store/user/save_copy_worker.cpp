@@ -7,10 +7,23 @@
 
 namespace game {
 
+namespace {
+
+// A watched connection's statements look at the stop this often (in the database's own steps) as they run: a stop
+// asked while none of them ran, before the connection was watched or between two statements, breaks off the next one
+// at once. Interrupting the connection reaches only the statement that runs.
+constexpr int kStepsBetweenLooks = 1000;
+
+int StopAsked(void* stop) {
+    return static_cast<const CopyStop*>(stop)->Asked() ? 1 : 0;
+}
+
+}  // namespace
+
 void CopyStop::Watch(sqlite3* database) {
     const std::scoped_lock lock(_mutex);
     _watched = database;
-    if (database && Asked()) sqlite3_interrupt(database);
+    if (database) sqlite3_progress_handler(database, kStepsBetweenLooks, &StopAsked, this);
 }
 
 void CopyStop::Ask() {

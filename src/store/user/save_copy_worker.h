@@ -20,11 +20,13 @@ struct sqlite3;
 
 namespace game {
 
-// Asks a copy being made to stop: it looks between its steps, and the statement that it runs is broken off.
+// Asks a copy being made to stop: it looks between its steps, and the statements of the connection that it watches are
+// broken off, the one that runs and any that it starts after.
 class CopyStop {
 public:
     bool Asked() const { return _asked.load(std::memory_order_acquire); }
-    // The connection whose statement a stop breaks off, while the work uses it; null once it is closed.
+    // The connection whose statement a stop breaks off, while the work uses it; null once it is closed. Its statements
+    // look at this stop for as long as it is open.
     void Watch(sqlite3* database);
 
 private:
