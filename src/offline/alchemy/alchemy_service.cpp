@@ -2,6 +2,7 @@
 
 #include "base/calendar.h"
 #include "base/random.h"
+#include "base/wait_clock.h"
 #include "core/config/system_config.h"
 #include "core/player/user_data.h"
 #include "offline/action_trackers.h"
@@ -141,6 +142,19 @@ std::optional<UserAlchemyPotLocal> ReadPot(int potId) {
 bool IsDone(const UserAlchemyPotLocal& pot) {
     return AlchemyCheatMath::IsElapsed(base::UnixNowMs(), pot.StartAlchemizingTime, DurationMinutes(),
                                        !pot.SkippedBy.empty());
+}
+
+void KeepBrewsWithinTheirLength() {
+    const std::int64_t now = base::UnixNowMs();
+    const std::int64_t lengthMs = DurationMinutes() * 60'000LL;
+    for (const UserAlchemyPotLocal& pot : SnapshotStore::ReadAll<UserAlchemyPotLocal>()) {
+        if (pot.Status != PotRowStatus::Alchemizing || !pot.SkippedBy.empty()) continue;
+        const std::int64_t end = pot.StartAlchemizingTime + lengthMs;
+        const std::int64_t held = base::WaitEndSeenAt(end, lengthMs, now);
+        if (held == end) continue;
+        SnapshotStore::MutateAlchemyPot(pot.PotId, [&](auto& row) { row.StartAlchemizingTime = held - lengthMs; });
+        base::Log("[AlchemyService] pot={} brews again from now: the clock went back", pot.PotId);
+    }
 }
 
 bool HasCollectablePot() {
