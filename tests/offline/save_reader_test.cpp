@@ -101,5 +101,16 @@ TEST_F(SaveReaderTest, ABrewTheClockWentBackOnStartsAgainFromNow) {
     EXPECT_EQ(AlchemyService::TryCollectReward(1), AlchemyService::AlchemyResultCode::INVALID_STATE) << "paid once";
 }
 
+// The menu's badge, which asks before any screen reads the pots, comes when the brew's own length has gone.
+TEST_F(SaveReaderTest, TheBadgeOfABrewTheClockWentBackOnComesAfterItsLength) {
+    Given({.level = 20});
+    const std::int64_t now = base::UnixNowMs();
+    SnapshotStore::MutateAlchemyPot(
+        1, [&](auto& pot) { pot = {1, now + 24 * 3'600'000LL, "ALCHEMIZING", "", "CURRENCY_GENES", 30}; });
+    EXPECT_FALSE(AlchemyService::HasCollectablePot());
+    Pass(std::chrono::minutes(120));
+    EXPECT_TRUE(AlchemyService::HasCollectablePot());
+}
+
 }  // namespace
 }  // namespace game

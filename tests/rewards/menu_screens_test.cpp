@@ -140,6 +140,26 @@ TEST_F(RewardsTest, OnlinePotPaysItsPowerUpOnlyWhenTheBackEndAgrees) {
     EXPECT_EQ(backend.Received("/brek/alchemy/update").back().query.at("action"), "COLLECT_REWARD");
 }
 
+// A back end whose clock is a day ahead of the device's: the pot brews no longer than its two hours as the device
+// counts them, and the back end, which times the brew, is asked for nothing more.
+TEST_F(RewardsTest, AnOnlinePotStartedADayAheadIsReadyAfterItsOwnLength) {
+    support::TestBackend& backend = StartOnline();
+    backend.Answer("/brek/alchemy/list",
+                   {{.body = fmt::format(R"({{"alchemizeDurationInMins": 120, "pots": [{{"id": 1, "status":
+                        "ALCHEMIZING", "reward": "CURRENCY_GENES", "rewardAmount": 30, "startAlchemizingTime": {}}}]}})",
+                                         base::UnixNowMs() + 24 * 3'600'000LL)}});
+    engine::SendSignal("MainMenu", "PortalAlchemist");
+    Until("Pot0/Skip");
+    Wait(1.5);
+    const std::string shown = TextOf("Pot0/Time");
+    EXPECT_TRUE(shown.starts_with("1:59:5")) << shown;
+    Wait(2);
+    EXPECT_LT(TextOf("Pot0/Time"), shown) << "it counts down";
+    AdvanceClock(7200);
+    Until("Pot0/Collect");
+    EXPECT_EQ(backend.Received("/brek/alchemy/list").size(), 1u);
+}
+
 TEST_F(RewardsTest, AnAlchemistAnswerOfNullDrawsThePotsAlreadyKnown) {
     support::TestBackend& backend = StartOnline();
     auto known = std::make_shared<BrekAlchemistPotData>();

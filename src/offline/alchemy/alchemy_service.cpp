@@ -157,9 +157,11 @@ void KeepBrewsWithinTheirLength() {
     }
 }
 
+// The menu's badge asks it: a brew that the clock's going back would hold for days starts again here as well.
 bool HasCollectablePot() {
     bool found = false;
     TolerateDescribed("[AlchemyService] HasCollectablePot read failed — ", [&] {
+        KeepBrewsWithinTheirLength();
         found = std::ranges::any_of(SnapshotStore::ReadAll<UserAlchemyPotLocal>(), [](const auto& pot) {
             return pot.Status == PotRowStatus::Alchemizing && IsDone(pot);
         });
