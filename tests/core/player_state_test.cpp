@@ -69,6 +69,37 @@ TEST_F(PlayerStateTest, EnergySpentWhileTheClockRanAheadComesBackOnceItIsPutRigh
     EXPECT_EQ(BrekCoolDownManager::Instance()->CountDownText(), "");
 }
 
+// The clock set back while the count-down runs: it goes on from one refill, not from the old date, a point comes a
+// refill later, and the save keeps the new time, so that a relaunch goes on where the count was.
+TEST_F(PlayerStateTest, TheClockSetBackDuringPlayLeavesTheEnergyCountingDown) {
+    StartOnStage();
+    for (const int back : {24 * 3600, 366 * 24 * 3600}) {
+        BrekDataManager& player = SignIn();
+        Economy().PayBattleEnergy(player.GetUserData()->Energy(),
+                                  {.done = [](const UserProperty& balances) { EconomyApplier::Apply(balances); }});
+        Wait(2);
+        const BrekCoolDownManager& coolDown = *BrekCoolDownManager::Instance();
+        ASSERT_TRUE(coolDown.CountDownText().starts_with("29:5")) << coolDown.CountDownText();
+
+        AdvanceClock(-back);
+        Wait(3);
+        EXPECT_TRUE(coolDown.CountDownText().starts_with("29:5")) << back << ": " << coolDown.CountDownText();
+        AdvanceClock(10 * 60);
+        Restart();
+        Frames(2);
+        const auto user = SignIn().GetUserData();
+        Wait(2);
+        EXPECT_TRUE(BrekCoolDownManager::Instance()->CountDownText().starts_with("19:5"))
+            << back << ": " << BrekCoolDownManager::Instance()->CountDownText();
+        AdvanceClock(20 * 60);
+        Wait(3);
+        EXPECT_EQ(user->Energy(), 1) << back;
+        EXPECT_TRUE(BrekCoolDownManager::Instance()->CountDownText().starts_with("29:5")) << back;
+        Restart();
+        Frames(2);
+    }
+}
+
 // The back end's time is read by the device's clock: one that is behind would count down for months.
 TEST_F(PlayerStateTest, AnEnergyTimeFromTheBackEndCountsDownNoMoreThanOneRefill) {
     options.settings.offlineMode = false;
@@ -81,6 +112,12 @@ TEST_F(PlayerStateTest, AnEnergyTimeFromTheBackEndCountsDownNoMoreThanOneRefill)
     Wait(2);
     EXPECT_GT(BrekCoolDownManager::Instance()->NextTimeEnergy(), 29 * 60'000);
     EXPECT_LE(BrekCoolDownManager::Instance()->NextTimeEnergy(), 30 * 60'000);
+
+    // The menu opened again ten minutes later: the count goes on, it does not start again.
+    AdvanceClock(10 * 60);
+    BrekCoolDownManager::Instance()->SetupNextTimeEnergy();
+    Wait(2);
+    EXPECT_LE(BrekCoolDownManager::Instance()->NextTimeEnergy(), 20 * 60'000);
 }
 
 // However a garden short of energy comes to have no time for its next refill, one is set at a refill from now and kept

@@ -61,5 +61,56 @@ TEST_F(SaveReaderTest, RowsComeOutAsTheRecordsWhileThePlayersStateStaysAsItWas) 
         << "a player who never spun";
 }
 
+// A brew that the clock's going back left more than its own length to go starts again from now as the pots are read,
+// and is ready, and paid, once that length has gone. One within its length, one sped up for flower and a pot that
+// brews nothing stay as they were.
+TEST_F(SaveReaderTest, ABrewTheClockWentBackOnStartsAgainFromNow) {
+    Given({.level = 20});
+    constexpr std::int64_t kDay = 24 * 3'600'000LL;
+    const std::int64_t now = base::UnixNowMs();
+    const struct {
+        int pot;
+        std::int64_t start;
+        const char* status;
+        const char* skippedBy;
+        std::int64_t startAfter;
+    } pots[] = {
+        {1, now + kDay, "ALCHEMIZING", "", now},
+        {2, now + 366 * kDay, "ALCHEMIZING", "", now},
+        {3, now - kBrewMs / 2, "ALCHEMIZING", "", now - kBrewMs / 2},
+        {4, now + kDay, "ALCHEMIZING", "RESOURCE", now + kDay},
+        {5, now + kDay, "UNBLOCKED", "", now + kDay},
+    };
+    for (const auto& pot : pots) {
+        SnapshotStore::MutateAlchemyPot(
+            pot.pot, [&](auto& row) { row = {pot.pot, pot.start, pot.status, pot.skippedBy, "CURRENCY_GENES", 30}; });
+    }
+    const BrekAlchemistPotData read = SaveReader::AlchemistPots();
+    for (const auto& pot : pots) {
+        EXPECT_EQ(AlchemyService::ReadPot(pot.pot)->StartAlchemizingTime, pot.startAfter) << pot.pot;
+        EXPECT_EQ(read.pots.at(pot.pot - 1).startAlchemizingTime, pot.startAfter) << pot.pot;
+    }
+    EXPECT_EQ(read.pots[0].statusEnum, AlchemistStatusPot::ALCHEMIZING);
+
+    Pass(std::chrono::minutes(119));
+    EXPECT_EQ(AlchemyService::TryCollectReward(1), AlchemyService::AlchemyResultCode::NOT_READY);
+    Pass(std::chrono::minutes(1));
+    SaveReader::AlchemistPots();
+    EXPECT_EQ(AlchemyService::ReadPot(1)->StartAlchemizingTime, now) << "read again, it does not start again";
+    EXPECT_EQ(AlchemyService::TryCollectReward(1), AlchemyService::AlchemyResultCode::SUCCESS);
+    EXPECT_EQ(AlchemyService::TryCollectReward(1), AlchemyService::AlchemyResultCode::INVALID_STATE) << "paid once";
+}
+
+// The menu's badge, which asks before any screen reads the pots, comes when the brew's own length has gone.
+TEST_F(SaveReaderTest, TheBadgeOfABrewTheClockWentBackOnComesAfterItsLength) {
+    Given({.level = 20});
+    const std::int64_t now = base::UnixNowMs();
+    SnapshotStore::MutateAlchemyPot(
+        1, [&](auto& pot) { pot = {1, now + 24 * 3'600'000LL, "ALCHEMIZING", "", "CURRENCY_GENES", 30}; });
+    EXPECT_FALSE(AlchemyService::HasCollectablePot());
+    Pass(std::chrono::minutes(120));
+    EXPECT_TRUE(AlchemyService::HasCollectablePot());
+}
+
 }  // namespace
 }  // namespace game

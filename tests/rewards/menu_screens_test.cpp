@@ -9,6 +9,7 @@
 #include "engine/scene/templates.h"
 #include "engine/text/label.h"
 #include "engine/widgets/button.h"
+#include "offline/alchemy/alchemy_service.h"
 #include "offline/logic/daily_reward_catalog.h"
 #include "offline/logic/lucky_spin_catalog.h"
 #include "offline/logic/mission_catalog.h"
@@ -93,15 +94,21 @@ TEST_F(RewardsTest, PotsCostWhatTheySayAndStartAllStopsWithTheAmber) {
     EXPECT_EQ(Balances().flower, 0);
 }
 
-// With the clock set back ten days a brewing pot would count down for as long: it shows no more than its brew.
-TEST_F(RewardsTest, APotsCountDownIsNoLongerThanItsBrewWithTheClockSetBack) {
+// With the clock set back ten days a brewing pot would wait for as long: its brew starts again from then, counts down
+// every second and is ready, and paid, when its two hours have gone.
+TEST_F(RewardsTest, APotBrewsForItsOwnLengthWithTheClockSetBack) {
     StartOffline("level=19 amber=2");
     Play(
         "tap BtnAlchemist\nuntil Pot0/Brew\ntap Pot0/Brew\nwait 0.2\nexpect Pot0/Time \"1:59:59\"\nclock -864000\nwait "
         "1.5");
-    EXPECT_EQ(TextOf("Pot0/Time"), "2:00:00");
-    Play("clock +864000\nwait 1.5");
     EXPECT_TRUE(TextOf("Pot0/Time").starts_with("1:59:5")) << TextOf("Pot0/Time");
+    const std::string shown = TextOf("Pot0/Time");
+    Play("wait 2");
+    EXPECT_LT(TextOf("Pot0/Time"), shown) << "it counts down";
+    Play("clock +7140\nwait 1");
+    EXPECT_TRUE(TextOf("Pot0/Time").starts_with("0:00:")) << TextOf("Pot0/Time");
+    Play("clock +60\nuntil Pot0/Collect\ntap Pot0/Collect\nuntil Pot0/Brew");
+    EXPECT_EQ(AlchemyService::ReadPot(1)->Status, "UNBLOCKED") << "collected, and paid, in the save";
 }
 
 // Without a back end the pots are the save's: a save that cannot be read says so, rather than blame a server, and
@@ -131,6 +138,26 @@ TEST_F(RewardsTest, OnlinePotPaysItsPowerUpOnlyWhenTheBackEndAgrees) {
         EXPECT_EQ(heal->quantity, owned);
     }
     EXPECT_EQ(backend.Received("/brek/alchemy/update").back().query.at("action"), "COLLECT_REWARD");
+}
+
+// A back end whose clock is a day ahead of the device's: the pot brews no longer than its two hours as the device
+// counts them, and the back end, which times the brew, is asked for nothing more.
+TEST_F(RewardsTest, AnOnlinePotStartedADayAheadIsReadyAfterItsOwnLength) {
+    support::TestBackend& backend = StartOnline();
+    backend.Answer("/brek/alchemy/list",
+                   {{.body = fmt::format(R"({{"alchemizeDurationInMins": 120, "pots": [{{"id": 1, "status":
+                        "ALCHEMIZING", "reward": "CURRENCY_GENES", "rewardAmount": 30, "startAlchemizingTime": {}}}]}})",
+                                         base::UnixNowMs() + 24 * 3'600'000LL)}});
+    engine::SendSignal("MainMenu", "PortalAlchemist");
+    Until("Pot0/Skip");
+    Wait(1.5);
+    const std::string shown = TextOf("Pot0/Time");
+    EXPECT_TRUE(shown.starts_with("1:59:5")) << shown;
+    Wait(2);
+    EXPECT_LT(TextOf("Pot0/Time"), shown) << "it counts down";
+    AdvanceClock(7200);
+    Until("Pot0/Collect");
+    EXPECT_EQ(backend.Received("/brek/alchemy/list").size(), 1u);
 }
 
 TEST_F(RewardsTest, AnAlchemistAnswerOfNullDrawsThePotsAlreadyKnown) {

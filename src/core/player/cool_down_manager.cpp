@@ -1,6 +1,7 @@
 #include "core/player/cool_down_manager.h"
 
 #include "base/calendar.h"
+#include "base/wait_clock.h"
 #include "core/config/system_config.h"
 #include "core/economy/economy_port.h"
 #include "core/player/data_manager.h"
@@ -59,8 +60,7 @@ bool BrekCoolDownManager::IsValidEnergyTime() const {
 }
 
 std::string BrekCoolDownManager::CountDownText() const {
-    const std::int64_t seconds = _remainEnergySpawnTime / 1000;
-    return _remainEnergySpawnTime > 0 ? fmt::format("{:02}:{:02}", seconds / 60 % 60, seconds % 60) : "";
+    return _remainEnergySpawnTime > 0 ? base::CountDownText(_remainEnergySpawnTime) : "";
 }
 
 void BrekCoolDownManager::SetupNextTimeEnergy() {
@@ -72,21 +72,37 @@ void BrekCoolDownManager::SetupNextTimeEnergy() {
 
 engine::Routine BrekCoolDownManager::AwaitNextEnergyTime() {
     co_await engine::Until([this] { return IsValidEnergyTime() || IsShortOfEnergy(); });
-    const std::int64_t latest = base::UnixNowMs() + RefillMs();
+    const std::int64_t now = base::UnixNowMs();
     const std::optional<std::int64_t> next = ReadNextEnergyTime();
     if (!next && !IsShortOfEnergy()) co_return;
-    // A garden short of energy always has its next refill counting. With no time, or a time more than one refill away
-    // (set while the clock ran ahead), the count starts at one refill from now, and where the device keeps the energy
-    // it sets that time in the save; online the back end is asked again when the count ends.
-    // Once for each such time: a catch-up that could not set it right would otherwise start it again at once.
-    if (!next || *next > latest) {
-        _nextTimeEnergy = latest;
-        if (!std::exchange(_settingTheTimeRight, true)) After(0, [this] { CatchUpEnergy(); });
+    // A garden short of energy always has its next refill counting. With no time the count starts at one refill from
+    // now; a time held to a refill from the moment the clock went back stays held while the record keeps that time.
+    if (!next) {
+        _nextTimeEnergy = now + RefillMs();
+        SetTheTimeRight();
     } else {
-        _nextTimeEnergy = *next;
-        _settingTheTimeRight = false;
+        _nextTimeEnergy = *next == _heldFrom ? _heldTo : *next;
+        if (!HoldToOneRefill(now)) _settingTheTimeRight = false;
     }
     _tick = Repeat(kTickSeconds, kTickSeconds, [this] { CalcNextTimeEnergy(); }, engine::Clock::Real);
+}
+
+// A time more than a refill away (set while the clock ran ahead, or the clock has gone back since) would keep the
+// energy away for as long: the count starts again at one refill from now, and is kept so that it does not slide with
+// every tick or every visit of the menu.
+bool BrekCoolDownManager::HoldToOneRefill(std::int64_t now) {
+    const std::int64_t held = base::WaitEndSeenAt(_nextTimeEnergy, RefillMs(), now);
+    if (held == _nextTimeEnergy) return false;
+    if (const auto next = ReadNextEnergyTime()) _heldFrom = *next;
+    _heldTo = _nextTimeEnergy = held;
+    SetTheTimeRight();
+    return true;
+}
+
+// Where the device keeps the energy it sets that time in the save; online the back end is asked again when the count
+// ends. Once for each such time: a catch-up that could not set it right would otherwise start it again at once.
+void BrekCoolDownManager::SetTheTimeRight() {
+    if (!std::exchange(_settingTheTimeRight, true)) After(0, [this] { CatchUpEnergy(); });
 }
 
 // None when the text is empty or unreadable, or names no time after 1970.
@@ -108,9 +124,13 @@ void BrekCoolDownManager::SetRemaining(std::int64_t milliseconds) {
 }
 
 void BrekCoolDownManager::CalcNextTimeEnergy() {
-    SetRemaining(_nextTimeEnergy - base::UnixNowMs());
+    const std::int64_t now = base::UnixNowMs();
+    HoldToOneRefill(now);
+    SetRemaining(_nextTimeEnergy - now);
     if (_remainEnergySpawnTime > 0) return;
     _tick.Stop();
+    // A held count that has ended is not held again: a back end that has not yet paid the point counts a refill more.
+    _heldFrom.reset();
     // The new balances bring the signal that restarts the count-down; the count starts afresh either way.
     Economy().RefillEnergy({.done =
                                 [this](const UserProperty& balances) {

@@ -20,7 +20,7 @@ public:
 
     // Milliseconds left; 0 or less while there is nothing to count.
     std::int64_t NextTimeEnergy() const { return _remainEnergySpawnTime; }
-    std::string CountDownText() const;  // "05:07"; empty while there is nothing to count
+    std::string CountDownText() const;  // "05:07", "1:59:55"; empty while there is nothing to count
     bool IsValidEnergyTime() const;
 
     void OnEnable() override;
@@ -34,11 +34,15 @@ private:
     bool IsShortOfEnergy() const;
     void CatchUpEnergy();  // where the device keeps the energy, adds what is due; then starts the count-down afresh
     void CalcNextTimeEnergy();
+    bool HoldToOneRefill(std::int64_t now);  // true when the count was started again
+    void SetTheTimeRight();
     void SetRemaining(std::int64_t milliseconds);
 
     std::int64_t _nextTimeEnergy = 0;  // Unix milliseconds
     std::int64_t _remainEnergySpawnTime = 0;
     bool _settingTheTimeRight = false;  // no time, or one more than a refill away, was read, and a catch-up asked for
+    std::optional<std::int64_t> _heldFrom;  // the record's time that the count was held from, and where it was held to
+    std::int64_t _heldTo = 0;
     engine::Job _routine;
     engine::Job _tick;
 };

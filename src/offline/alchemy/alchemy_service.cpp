@@ -2,6 +2,7 @@
 
 #include "base/calendar.h"
 #include "base/random.h"
+#include "base/wait_clock.h"
 #include "core/config/system_config.h"
 #include "core/player/user_data.h"
 #include "offline/action_trackers.h"
@@ -143,9 +144,24 @@ bool IsDone(const UserAlchemyPotLocal& pot) {
                                        !pot.SkippedBy.empty());
 }
 
+void KeepBrewsWithinTheirLength() {
+    const std::int64_t now = base::UnixNowMs();
+    const std::int64_t lengthMs = DurationMinutes() * 60'000LL;
+    for (const UserAlchemyPotLocal& pot : SnapshotStore::ReadAll<UserAlchemyPotLocal>()) {
+        if (pot.Status != PotRowStatus::Alchemizing || !pot.SkippedBy.empty()) continue;
+        const std::int64_t end = pot.StartAlchemizingTime + lengthMs;
+        const std::int64_t held = base::WaitEndSeenAt(end, lengthMs, now);
+        if (held == end) continue;
+        SnapshotStore::MutateAlchemyPot(pot.PotId, [&](auto& row) { row.StartAlchemizingTime = held - lengthMs; });
+        base::Log("[AlchemyService] pot={} brews again from now: the clock went back", pot.PotId);
+    }
+}
+
+// The menu's badge asks it: a brew that the clock's going back would hold for days starts again here as well.
 bool HasCollectablePot() {
     bool found = false;
     TolerateDescribed("[AlchemyService] HasCollectablePot read failed — ", [&] {
+        KeepBrewsWithinTheirLength();
         found = std::ranges::any_of(SnapshotStore::ReadAll<UserAlchemyPotLocal>(), [](const auto& pot) {
             return pot.Status == PotRowStatus::Alchemizing && IsDone(pot);
         });

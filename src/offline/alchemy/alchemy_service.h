@@ -23,6 +23,8 @@ AlchemyResultCode TryCollectReward(int potId);
 
 std::optional<UserAlchemyPotLocal> ReadPot(int potId);
 bool IsDone(const UserAlchemyPotLocal& pot);
+// A brew that the clock's going back would make longer than its own length starts again from now, in the store.
+void KeepBrewsWithinTheirLength();
 bool HasCollectablePot();
 bool IsFeatureUnlocked();  // once true, it is remembered
 

@@ -333,6 +333,12 @@ class OfflineEconomy final : public EconomyPort {
 
     // The service writes the pot, and a booster or a power-up's uses that it pays, in the store: the reply is the pot
     // as the store holds it after, and the uses held of a collected power-up.
+    // The reader starts such brews again as it reads them.
+    void KeepBrewsWithinTheirLength(EconomyAnswer<BrekAlchemistPotData> answer) override {
+        Answer("KeepBrewsWithinTheirLength", answer,
+               [](std::string&) -> std::optional<BrekAlchemistPotData> { return SaveReader::AlchemistPots(); });
+    }
+
     void PotAction(AlchemistViewActionList action, const Pot& pot, EconomyAnswer<RootDataPotResponse> answer) override {
         constexpr AlchemyService::AlchemyResultCode (*kActions[])(int) = {
             &AlchemyService::TryUnblockPot, &AlchemyService::TryStartAlchemizing, &AlchemyService::TryStopAlchemizing,

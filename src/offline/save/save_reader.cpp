@@ -7,6 +7,7 @@
 #include "core/units/unit_config_manager.h"
 #include "core/util/lists.h"
 #include "offline/alchemy/alchemy_pot_seeder.h"
+#include "offline/alchemy/alchemy_service.h"
 #include "offline/currency/stored_property.h"
 #include "offline/logic/powerup_catalog.h"
 #include "offline/powerups/powerup_service.h"
@@ -156,6 +157,7 @@ PowerUpsHeld PowerUps() {
 
 BrekAlchemistPotData AlchemistPots() {
     AlchemyPotSeeder::SeedIfEmpty();
+    AlchemyService::KeepBrewsWithinTheirLength();
     auto rows = ReadAll<UserAlchemyPotLocal>();
     std::ranges::stable_sort(rows, {}, &UserAlchemyPotLocal::PotId);
     const SystemConfigAsset& system = SystemConfig();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/calendar.h"
+#include "base/wait_clock.h"
 #include "core/reward_icons.h"
 #include "core/tutorials/logic/alchemist_brew_clock.h"
 #include "engine/scene/register.h"
@@ -51,7 +52,9 @@ void AlchemistPotChild::Init(AlchemistView& view, int index, const BrekAlchemist
 }
 
 void AlchemistPotChild::Show(const Pot& pot) {
-    _startedAt = pot.startAlchemizingTime;
+    // A brew started again from the moment the clock went back stays so while its pot keeps the start it had.
+    if (pot.startAlchemizingTime != _shownStart) _startedAt = pot.startAlchemizingTime;
+    _shownStart = pot.startAlchemizingTime;
     _txtNumReward->SetNumber(pot.rewardAmount);
     _imaReceive->picture = BrekUtils::GetIconFromRewardList(pot.rewardEnum);
     InitPotChild(pot.statusEnum);
@@ -87,10 +90,18 @@ void AlchemistPotChild::Update() {
     if (MsLeft() == 0) _view->ChangePotToCollect(_index);
 }
 
-// A brew started before the clock was set back would show days to go: it shows no more than its own length.
-std::int64_t AlchemistPotChild::MsLeft() const {
-    const std::int64_t left = AlchemistBrewClock::EndUnixMs(_startedAt, _durationMins) - base::UnixNowMs();
-    return std::clamp<std::int64_t>(left, 0, AlchemistBrewClock::EndUnixMs(0, _durationMins));
+// A brew started before the clock was set back would end days later: it starts again from now at its own length, so
+// that it counts down and is ready when it showed. Where the device keeps the pots, the screen has the save follow.
+std::int64_t AlchemistPotChild::MsLeft() {
+    const std::int64_t now = base::UnixNowMs();
+    const std::int64_t lengthMs = AlchemistBrewClock::EndUnixMs(0, _durationMins);
+    const std::int64_t end = AlchemistBrewClock::EndUnixMs(_startedAt, _durationMins);
+    const std::int64_t held = base::WaitEndSeenAt(end, lengthMs, now);
+    if (held != end && _status == ALCHEMIZING) {
+        _startedAt = held - lengthMs;
+        _view->KeepBrewsWithinTheirLength();
+    }
+    return std::max<std::int64_t>(held - now, 0);
 }
 
 void AlchemistPotChild::ShowTime(std::int64_t seconds) {

@@ -37,7 +37,7 @@ public:
     void Update() override;
 
 private:
-    std::int64_t MsLeft() const;
+    std::int64_t MsLeft();
     void ShowTime(std::int64_t seconds);
 
     Ref<engine::Button> _btnCollect, _btnUnlock, _btnSkip, _btnAlchemize, _btnDeletePot;
@@ -51,7 +51,8 @@ private:
     Ref<AlchemistView> _view;
     int _index = -1;
     AlchemistStatusPot _status = AlchemistStatusPot::BLOCKED;
-    std::int64_t _startedAt = 0;  // Unix milliseconds
+    std::int64_t _startedAt = 0;    // Unix milliseconds
+    std::int64_t _shownStart = -1;  // the pot's own, which _startedAt may have been moved from
     int _durationMins = 0;
     engine::Job _unlockEffectTimer;
 };

@@ -188,6 +188,24 @@ void AlchemistView::ChangePotToCollect(int index) {
     AnnounceStatus(index, ALCHEMIZING);
 }
 
+// Once a frame, however many cells saw it. The pots the answer brings have their brews' new starts.
+void AlchemistView::KeepBrewsWithinTheirLength() {
+    if (std::exchange(_keepingBrews, true)) return;
+    After(0, [this] {
+        _keepingBrews = false;
+        Economy().KeepBrewsWithinTheirLength(
+            {.done = base::Owned(this, [this](const BrekAlchemistPotData& pots) {
+                 EconomyApplier::Apply(pots);
+                 const int shown = std::min<int>(std::ssize(ListPotChild()), std::ssize(_data.pots));
+                 for (int index = 0; index < shown; ++index) {
+                     const auto pot = std::ranges::find(pots.pots, _data.pots[index].id, &Pot::id);
+                     if (pot != pots.pots.end() && pot->startAlchemizingTime != _data.pots[index].startAlchemizingTime)
+                         UpdatePotChild(index, *pot);
+                 }
+             })});
+    });
+}
+
 void AlchemistView::AnnounceStatus(int index, AlchemistStatusPot previous) {
     const AlchemistStatusPot current = ListPotChild()[index]->Status();
     RefreshBatchButtonsState();
