@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace base {
 
@@ -11,5 +12,9 @@ namespace base {
 constexpr std::int64_t WaitEndSeenAt(std::int64_t endMs, std::int64_t lengthMs, std::int64_t nowMs) {
     return endMs - nowMs > lengthMs ? nowMs + lengthMs : endMs;
 }
+
+// The time left to a wait as a count-down shows it: "04:05" under an hour, "1:59:55" from an hour on; whole seconds,
+// rounded down, and "00:00" for a wait that is over.
+std::string CountDownText(std::int64_t msLeft);
 
 }  // namespace base

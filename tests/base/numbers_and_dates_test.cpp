@@ -40,6 +40,14 @@ TEST(Calendar, AWaitTheClockWentBackOnStartsAgainAtItsOwnLength) {
     EXPECT_EQ(WaitEndSeenAt(end, kHour, 10 * kDay - 1), 10 * kDay - 1 + kHour);
 }
 
+TEST(Calendar, ACountDownShowsItsHoursWhereThereAreAny) {
+    const std::pair<std::int64_t, const char*> cases[] = {
+        {245'999, "04:05"},       {3'599'999, "59:59"}, {3'600'000, "1:00:00"}, {7'195'000, "1:59:55"},
+        {90'061'000, "25:01:01"}, {0, "00:00"},         {-5000, "00:00"},
+    };
+    for (const auto& [ms, text] : cases) EXPECT_EQ(CountDownText(ms), text) << ms;
+}
+
 TEST(Calendar, ReadsTheWireFormats) {
     const std::pair<const char*, const char*> cases[] = {
         {"2024-02-29", "2024-02-29T00:00:00.000Z"},
