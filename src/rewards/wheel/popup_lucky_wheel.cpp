@@ -45,13 +45,6 @@ std::int64_t MsToNextAdSpin() {
     return NextAdSpinSeenNow(WheelInfo().nextTimeSpinByAds) - base::UnixNowMs();
 }
 
-// "05:00", and "1:05:00" where there are hours.
-std::string CountDownText(std::int64_t leftMs) {
-    const std::int64_t seconds = leftMs / 1000;
-    if (seconds >= 3600) return fmt::format("{}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
-    return fmt::format("{:02}:{:02}", seconds / 60, seconds % 60);
-}
-
 bool IsShown(const Ref<engine::Button>& button) {
     return button->GetNode()->IsActiveSelf();
 }
@@ -125,7 +118,7 @@ void BrekPopupLuckyWheel::HandleAdsBtnStatus() {
     auto& caption = *_btnSpinByAds->Get<engine::Label>();
     _btnSpinByAds->Get<engine::Image>()->picture = leftMs > 0 ? _adWaitingPicture : _adReadyPicture;
     if (leftMs > 0) {
-        caption.SetText(CountDownText(leftMs));
+        caption.SetText(base::CountDownText(leftMs));
         if (!_adCountDown) _adCountDown = Repeat(1, 1, [this] { HandleAdsBtnStatus(); });
         return;
     }
