@@ -198,6 +198,27 @@ TEST_F(RewardsTest, FreePlaysComeBackAtThePlayersOwnMidnight) {
     EXPECT_EQ(SnapshotStore::FindTower("TOWER_MATABELE_ANT_NURSE")->Status, "OWNING");
 }
 
+// A day's free plays never stay away longer than a day: with the clock set back a day or a year it is another day,
+// which has its plays, as the day's reward is paid again; put right again, the plays of that day are still used.
+TEST_F(RewardsTest, AClockSetBackFindsTheFreePlaysOfTheDayItShows) {
+    Given({.level = 16});
+    base::SetLocalTimeZone({"Asia/Bangkok", 7h});  // it is 19:00 there
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(MiniGameService::RecordPlay("MINI_STINGFALL", 75, "FREE").Success);
+    const base::DateTime setRight = now;
+    for (const auto back : {std::chrono::days(1), std::chrono::days(365)}) {
+        SCOPED_TRACE(back.count());
+        now = setRight - back;
+        EXPECT_EQ(MiniGameService::RemainingFreePlays("MINI_STINGFALL"), 3);
+        now = setRight + 1h;
+        EXPECT_EQ(MiniGameService::RemainingFreePlays("MINI_STINGFALL"), 0);
+        EXPECT_EQ(MiniGameService::RecordPlay("MINI_STINGFALL", 75, "FREE").ErrorMessage, "Source Reached Play Limit");
+    }
+    now = setRight - std::chrono::days(1);
+    EXPECT_EQ(MiniGameService::RecordPlay("MINI_STINGFALL", 75, "FREE").ErrorMessage, "SUCCESS");
+    Pass(5h - 1s);
+    EXPECT_EQ(MiniGameService::RemainingFreePlays("MINI_STINGFALL"), 2) << "that day's count, until its midnight";
+}
+
 // An ad on a result pays that play's reward once more: only the play recorded last, of that game, and only once.
 TEST_F(RewardsTest, AnAdDoublesTheLastPlaysRewardOnce) {
     Given({.level = 16, .nectar = 0});
@@ -225,6 +246,31 @@ TEST_F(RewardsTest, AnAdSpinOfTheWheelWaitsSixtySecondsAfterTheLast) {
     now += base::Milliseconds(1);
     EXPECT_EQ(LuckySpinService::TrySpinByAds().code, SUCCESS);
     EXPECT_EQ(LuckySpinService::TrySpinByAds().code, ADS_COOLDOWN) << "from the spin just made";
+}
+
+// The wheel's ad spin waits no longer than its 60 s when the clock goes back a day or a year: the wheel shows the
+// new end and the store grants the spin at it. Put right again, the clock brings no spin sooner than 60 s after one.
+TEST_F(RewardsTest, AClockSetBackLeavesTheWheelsAdSpinItsSixtySeconds) {
+    using enum LuckySpinService::LuckySpinResultCode;
+    Given({});
+    const base::DateTime setRight = now;
+    for (const auto back : {std::chrono::days(1), std::chrono::days(365)}) {
+        SCOPED_TRACE(back.count());
+        Pass(60s);
+        ASSERT_EQ(LuckySpinService::TrySpinByAds().code, SUCCESS);
+        now -= back;
+        std::int64_t shown = 0;
+        Economy().LuckyWheel({.done = [&](const LuckyWheelInfoResponse& wheel) { shown = wheel.nextTimeSpinByAds; }});
+        EXPECT_EQ(shown, base::UnixNowMs() + 60'000);
+        Pass(59s);
+        EXPECT_EQ(LuckySpinService::TrySpinByAds().code, ADS_COOLDOWN);
+        Pass(1s);
+        EXPECT_EQ(LuckySpinService::TrySpinByAds().code, SUCCESS) << "when the wheel said";
+        EXPECT_EQ(LuckySpinService::TrySpinByAds().code, ADS_COOLDOWN);
+    }
+    now = setRight + 2min;
+    EXPECT_EQ(LuckySpinService::TrySpinByAds().code, SUCCESS) << "the spins made since lie in the past";
+    EXPECT_EQ(LuckySpinService::TrySpinByAds().code, ADS_COOLDOWN);
 }
 
 // The wheel's daily free spin comes back at UTC midnight and not a millisecond sooner, even for one taken at midnight

@@ -11,6 +11,8 @@
 namespace game {
 namespace {
 
+using namespace std::chrono_literals;
+
 constexpr char kInfoMap[] = "/brek/leaderboard/info-map";
 constexpr char kPush[] = "/brek/user-state/save-snapshot/v2";
 
@@ -103,6 +105,29 @@ TEST_F(LeaderboardTest, WeekThatHasEndedIsAskedForEveryFiveSeconds) {
     Open();
     Wait(11);
     EXPECT_EQ(backend.Received("/brek/leaderboard/info/v3").size(), 4);  // the opening, at once, and two more
+}
+
+// A clock set back a day or a year leaves the last fetch of the notice in the future: it counts as made now, and the
+// notice is asked for again once it is older than the threshold, not when the clock has caught up.
+TEST_F(LeaderboardTest, ANoticeFetchLeftAheadByTheClockAgesFromNow) {
+    support::TestBackend& backend = SignIn();
+    const auto asked = [&] { return backend.Received("/brek/leaderboard/pending-reward-ids").size(); };
+    Tap("BtnPlay");  // away from the menu, which asks again on a change of date
+    Until("LevelNormal_1");
+    LeaderboardNoticeService::Refresh();
+    Wait(1);
+    std::size_t expected = asked();
+    ASSERT_GE(expected, 1u);
+    for (const auto back : {std::chrono::days(1), std::chrono::days(365)}) {
+        SCOPED_TRACE(back.count());
+        now -= back;
+        for (const auto [pass, fetches] : {std::pair{0s, false}, {29s, false}, {31s, true}}) {
+            now += pass;
+            LeaderboardNoticeService::RefreshIfStale(60);
+            Wait(1);
+            EXPECT_EQ(asked(), expected += fetches) << pass.count();
+        }
+    }
 }
 
 // Where the device keeps the scores, a closed board is forgotten, so that the next opening sends them; it asks no more.

@@ -108,6 +108,38 @@ TEST_F(WheelTest, TheAdButtonCountsDownTheRestOfItsMinute) {
     Until("text:WHEEL_WATCH_ADS_TO_SPIN", 36);
 }
 
+// A clock set back a day, and then a year, while the wheel counts down leaves its ad spin no more than a minute away:
+// the button says so within the minute, and the store grants the spin then.
+TEST_F(WheelTest, AClockSetBackDuringTheCountDownWaitsNoMoreThanAMinute) {
+    StartOffline("level=3");
+    SnapshotStore::MutateLuckySpin([&](UserLuckySpinLocal& row) { row.LastAdsSpinAt = base::ToUnixMs(now) - 15'000; });
+    Open("SpinFree");
+    now -= std::chrono::days(1);
+    Wait(30);
+    now -= std::chrono::days(365);
+    Wait(1.5f);
+    const std::string shown = TextOf("SpinAds");
+    EXPECT_TRUE(shown == "01:00" || shown == "00:59" || shown == "00:58") << shown;
+    Until("text:WHEEL_WATCH_ADS_TO_SPIN", 62);
+    Tap("SpinAds");
+    Until("PopupLuckyWheel/Reward", 20);
+    EXPECT_TRUE(SnapshotStore::ReadSingleton<UserLuckySpinLocal>()->LastAdsSpinAt > base::ToUnixMs(now) - 20'000);
+}
+
+// Online the back end judges the spin by its own clock, which a device's clock set back a day leaves where it was:
+// the button waits no more than a minute either, and asks the back end for the wheel once more, not every second.
+TEST_F(WheelTest, OnlineAClockSetBackWaitsNoMoreThanAMinute) {
+    support::TestBackend& backend = StartOnline();
+    backend.AnswerJson("/brek/lucky-spin/config",
+                       fmt::format(R"({{"freeSpin": true, "spinCost": {{"amount": 400}}, "nextTimeSpinByAds": {},
+                           "spinConfig": [{{"slot": 1, "currencyType": "GENES", "rewardAmount": 5}}]}})",
+                                   base::ToUnixMs(now) + 45'000));
+    Open("SpinFree");
+    now -= std::chrono::days(1);
+    Until("text:WHEEL_WATCH_ADS_TO_SPIN", 63);  // a minute from the next count, which comes within the second
+    EXPECT_EQ(backend.Received("/brek/lucky-spin/config").size(), 2);
+}
+
 TEST_F(WheelTest, OnlineSurvivesATimeOutAndASlotThatIsNotThere) {
     OpenOnline().Answer("/brek/lucky-spin/free",
                         {{.drop = true}, {.body = R"({"slot": 3, "property": {"nectar": 777}})"}});

@@ -35,6 +35,30 @@ TEST_F(InAppReviewTest, PromptsWhenTheStoredDateHasComeOrCannotBeRead) {
     }
 }
 
+// A clock set back a day or a year leaves the next prompt no further off than the three days between prompts.
+TEST_F(InAppReviewTest, AClockSetBackWaitsNoMoreThanThreeDaysForTheNextPrompt) {
+    StartOnStage();
+    Store& store = platform::Provide<platform::ReviewPort, Store>();
+    BrekInAppReview& review = *BrekInAppReview::Instance();
+    const base::DateTime setRight = now;
+    for (const auto back : {std::chrono::days(1), std::chrono::days(365)}) {
+        SCOPED_TRACE(back.count());
+        now = setRight;
+        review.SetReviewString("");
+        review.ShowInAppReview(true);
+        Frames(3);
+        ASSERT_EQ(std::exchange(store.launches, 0), 1);
+        now = setRight - back;
+        review.ShowInAppReview(true);
+        Frames(3);
+        EXPECT_EQ(std::exchange(store.launches, 0), 0);
+        now += std::chrono::days(3);
+        review.ShowInAppReview(true);
+        Frames(3);
+        EXPECT_EQ(std::exchange(store.launches, 0), 1) << "three days after the clock went back";
+    }
+}
+
 TEST_F(InAppReviewTest, RatingOnDemandIgnoresTheDateAndFailsWithoutLaunchingWhenTheStoreRefuses) {
     StartOnStage();
     Store& store = platform::Provide<platform::ReviewPort, Store>();

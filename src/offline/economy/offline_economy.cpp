@@ -360,7 +360,10 @@ class OfflineEconomy final : public EconomyPort {
     // The wheel that the save holds; where it cannot be read, that of the remote configuration.
     void LuckyWheel(EconomyAnswer<LuckyWheelInfoResponse> answer) override {
         std::optional<LuckyWheelInfoResponse> wheel;
-        SaveLoading::SafeHydrate("LuckySpin", [&] { wheel = SaveReader::LuckyWheel(); });
+        SaveLoading::SafeHydrate("LuckySpin", [&] {
+            LuckySpinService::KeepAdsSpinWait(base::UnixNowMs());
+            wheel = SaveReader::LuckyWheel();
+        });
         if (wheel) return answer.Done(*wheel);
         answer.Done(ConfigManager::Instance()->ConfigLuckWheel().GetLuckWheelData().value_or(LuckyWheelInfoResponse()));
     }

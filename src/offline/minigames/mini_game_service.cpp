@@ -14,9 +14,12 @@
 namespace game::MiniGameService {
 namespace {
 
-// A day's count runs from its first free play to the next midnight.
+// A day's count runs from its first free play to the next midnight, so it never runs longer than a day: a clock gone
+// back to an earlier day has that day's plays, as the day's reward is paid again, and put right it finds the count.
 bool IsCountRunning(const UserMiniGameLocal& row) {
-    return row.DailyResetAt && base::UnixNowMs() < *row.DailyResetAt;
+    constexpr std::int64_t kDayMs = 86'400'000;
+    const std::int64_t now = base::UnixNowMs();
+    return row.DailyResetAt && now < *row.DailyResetAt && *row.DailyResetAt - now <= kDayMs;
 }
 
 void UseFreePlay(UserMiniGameLocal& row) {

@@ -2,6 +2,7 @@
 
 #include "base/calendar.h"
 #include "base/log.h"
+#include "base/wait_clock.h"
 #include "core/config/system_config.h"
 #include "offline/currency/purchase.h"
 #include "offline/logic/lucky_spin_catalog.h"
@@ -37,6 +38,10 @@ void Grant(const Entry& prize, std::string_view spinType, SpinTime lastSpin, std
     });
 }
 
+std::int64_t AdsCooldownMs() {
+    return SystemConfig().LuckySpinAdsCooldownSeconds * 1000LL;
+}
+
 Result Granted(const Entry& prize, FreeSpinSource source = FreeSpinSource::None) {
     CurrencyService::LogCreditEvent(ParseCurrency(prize.CurrencyType), prize.RewardAmount, "LUCKY_SPIN_REWARD");
     return {LuckySpinResultCode::SUCCESS, prize.Slot, source};
@@ -70,10 +75,22 @@ Result TrySpinFree() {
                                                                               : LuckySpinResultCode::SPEND_FAILED};
 }
 
+std::optional<std::int64_t> KeepAdsSpinWait(std::int64_t nowMs) {
+    const std::optional<std::int64_t> last = ReadSpinTimes().LastAdsSpinAt;
+    if (!last) return std::nullopt;
+    const std::int64_t cooldownMs = AdsCooldownMs();
+    const std::int64_t endMs = base::WaitEndSeenAt(*last + cooldownMs, cooldownMs, nowMs);
+    if (endMs == *last + cooldownMs) return last;
+    // Kept as the spin's time, so that the wheel shows this end from now on and the next spin is judged by it.
+    SnapshotStore::MutateLuckySpin([&](UserLuckySpinLocal& row) { row.LastAdsSpinAt = endMs - cooldownMs; });
+    base::Log("[LuckySpinService] the clock went back: the ad spin waits {}ms from now", cooldownMs);
+    return endMs - cooldownMs;
+}
+
 Result TrySpinByAds() {
     const std::int64_t now = base::UnixNowMs();
-    if (const auto last = ReadSpinTimes().LastAdsSpinAt) {
-        const std::int64_t leftMs = *last + SystemConfig().LuckySpinAdsCooldownSeconds * 1000LL - now;
+    if (const auto last = KeepAdsSpinWait(now)) {
+        const std::int64_t leftMs = *last + AdsCooldownMs() - now;
         if (leftMs > 0) {
             base::Log("[LuckySpinService] ADS REJECTED — cooldown ({}ms left)", leftMs);
             return {LuckySpinResultCode::ADS_COOLDOWN};

@@ -2,6 +2,8 @@
 // do not give it away while the wheel turns; the price of a paid spin leaves them at once. A refusal changes nothing.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,10 @@ struct Result {
 Result TrySpinFree();
 Result TrySpinByAds();
 Result TrySpinByNectar();
+
+// The time of the last ad spin, as the wheel waits on it: one that the clock's going back left more than a cooldown
+// ahead becomes now, in the store too. None when no ad spin was made.
+std::optional<std::int64_t> KeepAdsSpinWait(std::int64_t nowMs);
 
 // The wheel's slots as the offline game has them, in slot order.
 std::vector<SpinConfig> GetWheelConfig();

@@ -2,6 +2,7 @@
 
 #include "base/calendar.h"
 #include "base/global.h"
+#include "base/wait_clock.h"
 #include "core/economy/economy_port.h"
 #include "offline/leaderboard/leaderboard_rewards.h"
 #include "rewards/leaderboard/request_in_flight.h"
@@ -53,8 +54,12 @@ void Refresh() {
 }
 
 void RefreshIfStale(int thresholdSec) {
-    const std::int64_t last = Known().lastFetchMs;
-    if (last == 0 || base::UnixNowMs() - last >= thresholdSec * 1000LL) Refresh();
+    std::int64_t& last = Known().lastFetchMs;
+    const std::int64_t now = base::UnixNowMs();
+    const std::int64_t thresholdMs = thresholdSec * 1000LL;
+    // A fetch that the clock's going back left in the future is as young as one made now, and ages from here.
+    if (last != 0) last = base::WaitEndSeenAt(last + thresholdMs, thresholdMs, now) - thresholdMs;
+    if (last == 0 || now - last >= thresholdMs) Refresh();
 }
 
 void Clear() {

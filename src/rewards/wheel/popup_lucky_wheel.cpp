@@ -2,7 +2,11 @@
 
 #include "base/calendar.h"
 #include "base/log.h"
+#include "base/wait_clock.h"
+#include "core/config/system_config.h"
+#include "core/economy/economy_port.h"
 #include "core/player/data_manager.h"
+#include "core/player/economy_applier.h"
 #include "engine/scene/register.h"
 #include "engine/text/label.h"
 #include "engine/widgets/image.h"
@@ -27,8 +31,18 @@ LuckyWheelInfoResponse WheelInfo() {
     return info ? *info : LuckyWheelInfoResponse();
 }
 
+std::int64_t AdCooldownMs() {
+    return SystemConfig().LuckySpinAdsCooldownSeconds * 1000LL;
+}
+
+// When the next ad spin is, seen now: a wait that the clock's going back made longer than a cooldown starts again
+// from now.
+std::int64_t NextAdSpinSeenNow(std::int64_t nextMs) {
+    return base::WaitEndSeenAt(nextMs, AdCooldownMs(), base::UnixNowMs());
+}
+
 std::int64_t MsToNextAdSpin() {
-    return WheelInfo().nextTimeSpinByAds - base::UnixNowMs();
+    return NextAdSpinSeenNow(WheelInfo().nextTimeSpinByAds) - base::UnixNowMs();
 }
 
 bool IsShown(const Ref<engine::Button>& button) {
@@ -89,11 +103,22 @@ void BrekPopupLuckyWheel::RefreshFreeSpinButton() {
 
 // Shows the ad button as it is now, and again every second for as long as it waits.
 void BrekPopupLuckyWheel::HandleAdsBtnStatus() {
+    // A wait that starts again is kept by the held wheel, and by the store that judges the next spin where the device
+    // keeps it. The back end judges by its own clock, and its reply is seen as the held wheel was.
+    const auto held = BrekDataManager::Instance()->GetUserData()->GetLuckWheelData();
+    const std::int64_t seen = held ? NextAdSpinSeenNow(held->nextTimeSpinByAds) : 0;
+    if (held && std::exchange(held->nextTimeSpinByAds, seen) != seen) {
+        Economy().LuckyWheel({.done = base::Owned(this, [this](LuckyWheelInfoResponse wheel) {
+                                  wheel.nextTimeSpinByAds = NextAdSpinSeenNow(wheel.nextTimeSpinByAds);
+                                  EconomyApplier::Apply(wheel);
+                                  HandleAdsBtnStatus();
+                              })});
+    }
     const std::int64_t leftMs = MsToNextAdSpin();
     auto& caption = *_btnSpinByAds->Get<engine::Label>();
     _btnSpinByAds->Get<engine::Image>()->picture = leftMs > 0 ? _adWaitingPicture : _adReadyPicture;
     if (leftMs > 0) {
-        caption.SetText(fmt::format("{:02}:{:02}", leftMs / 60'000 % 60, leftMs / 1000 % 60));
+        caption.SetText(base::CountDownText(leftMs));
         if (!_adCountDown) _adCountDown = Repeat(1, 1, [this] { HandleAdsBtnStatus(); });
         return;
     }

@@ -32,7 +32,10 @@ void BrekInAppReview::RateUs(Action callbackFailed, Action callbackSucceed) {
 }
 
 engine::Routine BrekInAppReview::PromptIfDue() {
-    if (GetLastReviewDate() > base::LocalNow()) co_return;
+    const base::DateTime now = base::LocalNow();
+    // A date that the clock's going back left more than the repeat ahead waits the repeat from now instead.
+    if (GetLastReviewDate() > now + std::chrono::days(DAY_REPEAT)) SetNextReviewDate(now);
+    if (GetLastReviewDate() > now) co_return;
     co_await RequestReviewFlowAsync();
     co_await LaunchInAppReview();
     SetNextReviewDate(base::LocalNow());
