@@ -123,6 +123,37 @@ TEST(ShopConfigSession, KeepsAUsedBonusOutOfTheSavedCopyAndTheClockOffTheDevice)
     EXPECT_EQ(next.Clock().TryNow(0, -5000), server);
 }
 
+// A saved copy's estimate with the device's clock set back a day or a year: its count-downs go on every second from
+// the time they showed, never back up, and the clock put right again moves them no further than the time gone by.
+TEST(ShopDisplayClock, AnEstimateGoesOnEverySecondWhenTheDevicesClockGoesBack) {
+    constexpr std::int64_t saved = kEnd - 3600000;
+    constexpr std::int64_t atSave = kEnd - 7200000;  // the device's clock at the save
+    for (const std::int64_t back : {std::int64_t{86400000}, std::int64_t{365} * 86400000}) {
+        SCOPED_TRACE(back);
+        ShopDisplayClock clock;
+        // Between launches: the game starts with the device's clock before the save.
+        clock.UseSaved(saved, atSave);
+        EXPECT_EQ(clock.TryNow(100, atSave - back), saved);
+        EXPECT_EQ(clock.TryNow(101, atSave - back + 1000), saved + 1000);
+        for (int frame = 1; frame <= 120; ++frame) clock.TryNow(101 + frame / 120.0, atSave - back + 1000);
+        EXPECT_EQ(clock.TryNow(102, atSave - back + 2000), saved + 2000);  // the frames between lose nothing
+        EXPECT_EQ(clock.TryNow(103, atSave + 3000), saved + 3000);         // put right
+        EXPECT_EQ(clock.TryNow(104, atSave + 4000), saved + 4000);
+
+        // During play: set back, then moved ahead and put right.
+        clock.UseSaved(saved, atSave);
+        EXPECT_EQ(clock.TryNow(0, atSave + 600000), saved + 600000);
+        EXPECT_EQ(clock.TryNow(1, atSave + 601000 - back), saved + 601000);
+        EXPECT_EQ(clock.TryNow(5, atSave + 605000 - back), saved + 605000);
+        EXPECT_EQ(clock.TryNow(6, atSave + 606000 + back), saved + 606000 + back);  // ahead: the estimate follows
+        EXPECT_EQ(clock.TryNow(7, atSave + 607000), saved + 607000 + back);         // and never goes back
+        EXPECT_EQ(clock.TryNow(9, atSave + 609000), saved + 609000 + back);
+        // Another login's saved copy starts from its own save.
+        clock.UseSaved(saved, atSave);
+        EXPECT_EQ(clock.TryNow(10, atSave - back), saved);
+    }
+}
+
 TEST(ShopConfigSession, AnOfferChecksBonusWinsOnlyWhenItIsNewer) {
     ShopConfigSession session(std::make_shared<MemoryPersistence>());
     auto config = std::make_shared<ShopConfigDto>(Config());

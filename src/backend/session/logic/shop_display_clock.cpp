@@ -32,6 +32,7 @@ void ShopDisplayClock::UseSaved(std::int64_t savedServerMs, std::int64_t deviceU
     _mode = ShopDisplayClockMode::Estimated;
     _savedServerMs = savedServerMs;
     _deviceUtcAtSaveMs = deviceUtcAtSaveMs;
+    _shownFromMs.reset();
 }
 
 void ShopDisplayClock::Reset() {
@@ -40,8 +41,17 @@ void ShopDisplayClock::Reset() {
 
 std::optional<std::int64_t> ShopDisplayClock::TryNow(double realtimeSec, std::int64_t deviceUtcNowMs) const {
     switch (_mode) {
-        case ShopDisplayClockMode::Estimated:
-            return _savedServerMs + std::max<std::int64_t>(0, deviceUtcNowMs - _deviceUtcAtSaveMs);
+        case ShopDisplayClockMode::Estimated: {
+            const std::int64_t byDevice =
+                _savedServerMs + std::max<std::int64_t>(0, deviceUtcNowMs - _deviceUtcAtSaveMs);
+            if (_shownFromMs) {
+                const std::int64_t byRun = *_shownFromMs + ElapsedMs(realtimeSec - _shownFromRealtimeSec);
+                if (byRun > byDevice) return byRun;
+            }
+            _shownFromMs = byDevice;
+            _shownFromRealtimeSec = realtimeSec;
+            return byDevice;
+        }
         case ShopDisplayClockMode::Anchored: return _anchorServerMs + ElapsedMs(realtimeSec - _anchorRealtimeSec);
         case ShopDisplayClockMode::None: break;
     }

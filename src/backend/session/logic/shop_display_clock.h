@@ -1,6 +1,7 @@
 // The shop's "now", by which offers end and countdowns run. It follows the back end's clock: anchored on a time the
 // back end sent during this login it runs on the monotonic clock, so changing the device's clock moves nothing; from a
-// saved configuration alone it estimates by the device's clock, and never shows a time before the save.
+// saved configuration alone it estimates by the device's clock, never shows a time before the save nor one before the
+// time it last showed, and goes on from that time on the monotonic clock while the device's clock is behind.
 #pragma once
 
 #include <cstdint>
@@ -36,6 +37,11 @@ private:
     double _anchorRealtimeSec = 0;
     std::int64_t _savedServerMs = 0;
     std::int64_t _deviceUtcAtSaveMs = 0;
+    // The last time an estimate took from the device's clock, and when that was on the monotonic clock. While the
+    // device's clock is behind it (set back, or put right after it was ahead) the estimate runs on from there, so it
+    // shows no earlier time than it showed and its count-downs never stand still.
+    mutable std::optional<std::int64_t> _shownFromMs;
+    mutable double _shownFromRealtimeSec = 0;
 };
 
 }  // namespace game
