@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "store/schema/schema_bootstrap.h"
@@ -31,10 +32,22 @@ protected:
         return copy.Scalar("SELECT flower FROM user_property_local;").AsInt();
     }
 
-    // Every round starts as a launch does: the frames have begun, and tell the copies, before the save opens.
+    // Every round starts as a launch does: the log is listened to, and the frames have begun and tell the copies,
+    // before the save opens.
     void Launch() {
         platform::Device().dataFolder = folder.Path();
+        if (!std::exchange(listening, true)) {
+            base::OnLogLine().Subscribe(base::Owner::WholeRun(), [this](base::LogLevel level, std::string_view line) {
+                if (level != base::LogLevel::Info) warnings.emplace_back(line);
+            });
+        }
         SaveCopies::FinishCopies();
+    }
+
+    // The run's globals go, the log's listeners with them.
+    void EndTheGame() {
+        base::ResetGlobals();
+        listening = false;
     }
 
     // Closed, and everything that follows a closing done: what the player has on the disk is there.
@@ -43,6 +56,7 @@ protected:
         SaveCopies::FinishCopies();
     }
 
+    bool listening = false;
     std::vector<std::string> warnings;
 };
 
@@ -64,16 +78,13 @@ TEST_F(SaveCopiesRaceTest, ACopyAskedForJustBeforeItsSaveClosesIsMade) {
              ASSERT_TRUE(RenameUser(kSave, kLinked));
              Settle();
          }},
-        {"the game ends", kSave, [] { base::ResetGlobals(); }},
+        {"the game ends", kSave, [this] { EndTheGame(); }},
         {"signed out as the game ends", kSave,
-         [] {
+         [this] {
              Close();
-             base::ResetGlobals();
+             EndTheGame();
          }},
     };
-    base::OnLogLine().Subscribe(base::Owner::WholeRun(), [this](base::LogLevel level, std::string_view line) {
-        if (level != base::LogLevel::Info) warnings.emplace_back(line);
-    });
     for (const auto& [close, copyOf, then] : cases) {
         SCOPED_TRACE(close);
         int lost = 0;
@@ -96,14 +107,11 @@ TEST_F(SaveCopiesRaceTest, ACopyAskedForJustBeforeItsSaveClosesIsMade) {
 // The game's end makes the copies still asked for, and what became of them is in the log: a copy that fails then is
 // told.
 TEST_F(SaveCopiesRaceTest, ACopyThatFailsAsTheGameEndsIsTold) {
-    base::OnLogLine().Subscribe(base::Owner::WholeRun(), [this](base::LogLevel level, std::string_view line) {
-        if (level != base::LogLevel::Info) warnings.emplace_back(line);
-    });
     Launch();
     OpenForUser(kSave);
     fs::create_directories(SaveCopies::CopyPath(kSave).string() + ".new/in the way");
     ASSERT_TRUE(KeepGoodCopy());
-    base::ResetGlobals();
+    EndTheGame();
     EXPECT_THAT(warnings, testing::ElementsAre(testing::HasSubstr(
                               "the save guest_save.db could not be copied, and its last good copy stays")));
 }
