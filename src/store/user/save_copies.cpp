@@ -255,9 +255,12 @@ void RemoveDraft(const fs::path& draft) {
 // it is wanted and no longer than kLockedAtMost, and then reads on or fails as the lock answers.
 class WaitWhileLocked {
 public:
-    WaitWhileLocked(CopyStop& stop, sqlite3* database) : _stop(stop) {
+    WaitWhileLocked(CopyStop& stop, sqlite3* database) : _stop(stop), _database(database) {
         sqlite3_busy_handler(database, &WaitWhileLocked::Again, this);
     }
+    ~WaitWhileLocked() { sqlite3_busy_handler(_database, nullptr, nullptr); }
+    WaitWhileLocked(const WaitWhileLocked&) = delete;
+    WaitWhileLocked& operator=(const WaitWhileLocked&) = delete;
 
 private:
     static int Again(void* self, int tries) {
@@ -270,6 +273,7 @@ private:
     }
 
     CopyStop& _stop;
+    sqlite3* _database;
     std::chrono::steady_clock::time_point _since;
 };
 
