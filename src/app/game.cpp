@@ -109,6 +109,7 @@ Game::Game(const LaunchOptions& options) try : _dataFolderLock(MakeDataFolder(op
 }
 
 Game::~Game() {
+    SaveCopies::FinishCopies();  // the copies asked for are made, and what became of them is in the game's log
     _log.reset();
     engine::EndRun();
 }

@@ -132,7 +132,7 @@ void Driver::Frames(int count) {
         // A save's last good copy is made on a thread of its own while frames go on. On the virtual clock a frame
         // takes far less than a copy, so the player waits for it after the frame (off the clock of a timed one): a
         // script plays the same, and its copies hold the same, however fast the copies' thread is.
-        game::SaveCopies::FinishCopies();
+        if (!copiesRunFree) game::SaveCopies::FinishCopies();
         ThrowOnFailures();
     }
 }

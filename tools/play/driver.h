@@ -65,6 +65,9 @@ public:
     // clock, so that the run comes out as one without it does (engine/render/repeatable_frames.h).
     std::function<void(const FrameCost&)> onFrameTimed;
     float refreshHertz = 60;  // of the display that timed frames are built for
+    // Left unset, the player waits after each frame for the saves' copies asked for in it; set, they are made on their
+    // own thread as frames go on, as in a window, and whatever follows an ask may come before its copy is made.
+    bool copiesRunFree = false;
     std::string currentStep;  // the script's line being played, for reports
 
     // ---- The world around the game. A step that needs the game starts it. ----

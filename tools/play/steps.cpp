@@ -62,6 +62,11 @@ const Step kSteps[] = {
      [](Driver&, Args) {
          if (!engine::IsQuitRequested()) throw StepFailed("the game has not asked to end");
      }},
+    {"copies", 1,
+     [](Driver& driver, Args args) {
+         if (args.Text(0) != "free" && args.Text(0) != "waited") throw StepFailed("copies are free or waited");
+         driver.copiesRunFree = args.Text(0) == "free";
+     }},
     {"allow", 1, [](Driver& driver, Args args) { driver.Allow(args.Text(0)); }},
     {"include", 1, Include},
 };

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <thread>
 
 #include "base/calendar.h"
 #include "base/files.h"
@@ -38,6 +39,9 @@ using SchemaBootstrap::Layout;
 
 // A copy copies this many pages between its looks at whether it is still wanted.
 constexpr int kPagesAStep = 128;
+// How long a copy waits for its save's file while another connection holds its lock: a save that closes folds its
+// journal into the file under that lock, which waits on the disk, and a copy asked for just before must not fail of it.
+constexpr std::chrono::seconds kLockedAtMost{10};
 
 struct State {
     std::optional<Recovery> recovery;  // since the player was last told
@@ -53,8 +57,19 @@ enum class Copy {
     Damaged,   // as good as none; the next copy is made over it
     NoGarden,  // another kind of database, or one with no tables at all: no copy
 };
+bool TellCopies(SaveCopyWorker& worker);
+
+// The copies' thread. At the game's end it makes every copy still asked for, and the log is told what became of them.
+struct Copies {
+    SaveCopyWorker worker;
+    ~Copies() {
+        worker.Finish();
+        TellCopies(worker);
+    }
+};
+
 SaveCopyWorker& Worker() {
-    return base::Global<SaveCopyWorker>();
+    return base::Global<Copies>().worker;
 }
 
 // The copy keeps the time it was taken as its file's, on the game's clock, which the player's is.
@@ -236,6 +251,32 @@ void RemoveDraft(const fs::path& draft) {
     for (const char* ending : {"", "-journal", "-wal", "-shm"}) fs::remove(draft.string() + ending, ignored);
 }
 
+// While the file is locked, the database calls this again and again: the copy waits a little each time, for as long as
+// it is wanted and no longer than kLockedAtMost, and then reads on or fails as the lock answers.
+class WaitWhileLocked {
+public:
+    WaitWhileLocked(CopyStop& stop, sqlite3* database) : _stop(stop), _database(database) {
+        sqlite3_busy_handler(database, &WaitWhileLocked::Again, this);
+    }
+    ~WaitWhileLocked() { sqlite3_busy_handler(_database, nullptr, nullptr); }
+    WaitWhileLocked(const WaitWhileLocked&) = delete;
+    WaitWhileLocked& operator=(const WaitWhileLocked&) = delete;
+
+private:
+    static int Again(void* self, int tries) {
+        auto& waiting = *static_cast<WaitWhileLocked*>(self);
+        const auto now = std::chrono::steady_clock::now();
+        if (tries == 0) waiting._since = now;
+        if (waiting._stop.Asked() || now - waiting._since >= kLockedAtMost) return 0;
+        std::this_thread::sleep_for(std::chrono::milliseconds(tries < 10 ? 1 : 5));
+        return 1;
+    }
+
+    CopyStop& _stop;
+    sqlite3* _database;
+    std::chrono::steady_clock::time_point _since;
+};
+
 // The connection that a stop breaks into, for as long as the copy uses it.
 struct Watched {
     Watched(CopyStop& stop, sqlite3* database) : stop(stop) { stop.Watch(database); }
@@ -303,6 +344,7 @@ CopyOutcome Make(const CopyToMake& asked, CopyStop& stop) {
         // Never made here: a save that has gone stays gone.
         const std::unique_ptr<SQLite::Database> opened = OpenDatabaseFile(asked.save, /*makeIfMissing=*/false);
         SQLite::Database& save = *opened;
+        const WaitWhileLocked waitingForSave(stop, save.getHandle());
         const Watched watchingSave(stop, save.getHandle());
         save.exec("BEGIN;");
         if (SQLite::Statement check(save, "PRAGMA quick_check;");
@@ -346,9 +388,9 @@ void LogNotCopied(const std::string& dbName, const std::string& why) {
 
 // On the main thread: what became of the copies made since it last looked goes to the log. Answers whether the
 // last of them was made.
-bool TellCopies() {
+bool TellCopies(SaveCopyWorker& worker) {
     bool made = false;
-    for (const CopyOutcome& outcome : Worker().TakeOutcomes()) {
+    for (const CopyOutcome& outcome : worker.TakeOutcomes()) {
         made = outcome.end == CopyEnd::Made;
         if (!outcome.setAside.empty()) {
             base::LogWarning(
@@ -369,6 +411,10 @@ bool TellCopies() {
         }
     }
     return made;
+}
+
+bool TellCopies() {
+    return TellCopies(Worker());
 }
 
 const engine::FrameSystem kCopiesTold(engine::Phase::Input, [] { TellCopies(); });
