@@ -6,7 +6,9 @@
 #include "boot/account/account_exit.h"
 #include "boot/login/login_view.h"
 #include "core/constants.h"
+#include "core/economy/economy_port.h"
 #include "core/saved_values.h"
+#include "core/text/localization_manager.h"
 #include "engine/scene/scenes.h"
 #include "play/target.h"
 #include "store/device/app_meta_store.h"
@@ -338,6 +340,34 @@ TEST_F(SignIn, ADamagedOrLostSaveGivesTheGardenOfItsLastGoodCopyBackAfterANotice
         EXPECT_FALSE(Shows("PopupMessage")) << "told once";
         EXPECT_EQ(Flower(), flower);
     }
+}
+
+// A save brought back from its copy speaks the language that the player chose after the copy was taken, as the notice
+// of the loss does, and goes on speaking it.
+TEST_F(SignIn, ASaveBroughtBackFromItsCopyKeepsTheLanguageChosenSince) {
+    const auto choose = [&](Language language) {  // as the settings' language panel does
+        LocalizationManager::Instance()->ChangeLanguage(language);
+        Economy().ChangeLanguage(std::string(base::EnumName(language)), {});
+        Play("wait 1");
+    };
+    PlayAsGuest();
+    choose(Language::Vietnamese);
+    Relaunch();  // the copy is taken, in Vietnamese
+    choose(Language::Indonesian);
+    const std::filesystem::path save = SchemaBootstrap::UsersDirPath() / AppMetaStore::ResolveActiveDbName();
+    Quit();
+    std::filesystem::remove(save);
+    Restart();
+    Until("PopupMessage");
+    EXPECT_EQ(TextLanguage(), Language::Indonesian);
+    Tap("PopupMessage/Panel/Body/Buttons/Confirm");
+    UntilMainMenu();
+    Play("wait 4");  // past the moment the language manager applies the device's choice
+    EXPECT_EQ(TextLanguage(), Language::Indonesian);
+    EXPECT_EQ(SnapshotStore::ReadSingleton<UserInfoLocal>().value().LanguageCode, "id_ID");
+    Relaunch();
+    Play("wait 4");
+    EXPECT_EQ(TextLanguage(), Language::Indonesian);
 }
 
 // A save that came back from its copy gives way to the back end's copy when that was written later, and is told from
