@@ -39,6 +39,7 @@ protected:
     // `written` is when the back end's copy was, `when` that as the notice tells it; none when the device's is newer.
     void ARecoveredGardenWaitsForTheBackEndsCopy(const std::string& written, std::optional<std::string> when);
     void AnAnswerWithoutASessionLeavesTheGardenUnsent(TestBackend& backend);
+    void ABroughtBackGardenKeepsTheLanguageChosenSince(bool withGoogle);
     void ACopyThatHoldsNoGardenLeavesTheOneBroughtBack(TestBackend& backend);
 
     // The garden that the last push sent the back end, as its level and its flower.
@@ -343,14 +344,14 @@ TEST_F(SignIn, ADamagedOrLostSaveGivesTheGardenOfItsLastGoodCopyBackAfterANotice
 }
 
 // A save brought back from its copy speaks the language that the player chose after the copy was taken, as the notice
-// of the loss does, and goes on speaking it.
-TEST_F(SignIn, ASaveBroughtBackFromItsCopyKeepsTheLanguageChosenSince) {
+// of the loss does, and goes on speaking it: a guest's, and a provider's whose sign-in the back end answers.
+void SignIn::ABroughtBackGardenKeepsTheLanguageChosenSince(bool withGoogle) {
     const auto choose = [&](Language language) {  // as the settings' language panel does
         LocalizationManager::Instance()->ChangeLanguage(language);
         Economy().ChangeLanguage(std::string(base::EnumName(language)), {});
         Play("wait 1");
     };
-    PlayAsGuest();
+    withGoogle ? (void)SignInWithGoogle() : PlayAsGuest();
     choose(Language::Vietnamese);
     Relaunch();  // the copy is taken, in Vietnamese
     choose(Language::Indonesian);
@@ -368,6 +369,14 @@ TEST_F(SignIn, ASaveBroughtBackFromItsCopyKeepsTheLanguageChosenSince) {
     Relaunch();
     Play("wait 4");
     EXPECT_EQ(TextLanguage(), Language::Indonesian);
+}
+
+TEST_F(SignIn, AGuestsSaveBroughtBackFromItsCopyKeepsTheLanguageChosenSince) {
+    ABroughtBackGardenKeepsTheLanguageChosenSince(false);
+}
+
+TEST_F(SignIn, AProvidersSaveBroughtBackFromItsCopyKeepsTheLanguageChosenSince) {
+    ABroughtBackGardenKeepsTheLanguageChosenSince(true);
 }
 
 // A save that came back from its copy gives way to the back end's copy when that was written later, and is told from
@@ -648,6 +657,8 @@ void SignIn::ARecoveredGardenWaitsForTheBackEndsCopy(const std::string& written,
     }
     UntilMainMenu();
     EXPECT_FALSE(Shows("PopupMessage"));
+    Wait(4);
+    EXPECT_EQ(TextLanguage(), when ? Language::Russian : Language::English) << "the garden played speaks its language";
     const int played = when ? 900 : 778;
     EXPECT_EQ(Flower(), played);
     SetFlower(played + 1);
