@@ -6,7 +6,9 @@
 #include "boot/account/account_exit.h"
 #include "boot/login/login_view.h"
 #include "core/constants.h"
+#include "core/economy/economy_port.h"
 #include "core/saved_values.h"
+#include "core/text/localization_manager.h"
 #include "engine/scene/scenes.h"
 #include "play/target.h"
 #include "store/device/app_meta_store.h"
@@ -37,6 +39,7 @@ protected:
     // `written` is when the back end's copy was, `when` that as the notice tells it; none when the device's is newer.
     void ARecoveredGardenWaitsForTheBackEndsCopy(const std::string& written, std::optional<std::string> when);
     void AnAnswerWithoutASessionLeavesTheGardenUnsent(TestBackend& backend);
+    void ABroughtBackGardenKeepsTheLanguageChosenSince(bool withGoogle);
     void ACopyThatHoldsNoGardenLeavesTheOneBroughtBack(TestBackend& backend);
 
     // The garden that the last push sent the back end, as its level and its flower.
@@ -340,6 +343,42 @@ TEST_F(SignIn, ADamagedOrLostSaveGivesTheGardenOfItsLastGoodCopyBackAfterANotice
     }
 }
 
+// A save brought back from its copy speaks the language that the player chose after the copy was taken, as the notice
+// of the loss does, and goes on speaking it: a guest's, and a provider's whose sign-in the back end answers.
+void SignIn::ABroughtBackGardenKeepsTheLanguageChosenSince(bool withGoogle) {
+    const auto choose = [&](Language language) {  // as the settings' language panel does
+        LocalizationManager::Instance()->ChangeLanguage(language);
+        Economy().ChangeLanguage(std::string(base::EnumName(language)), {});
+        Play("wait 1");
+    };
+    withGoogle ? (void)SignInWithGoogle() : PlayAsGuest();
+    choose(Language::Vietnamese);
+    Relaunch();  // the copy is taken, in Vietnamese
+    choose(Language::Indonesian);
+    const std::filesystem::path save = SchemaBootstrap::UsersDirPath() / AppMetaStore::ResolveActiveDbName();
+    Quit();
+    std::filesystem::remove(save);
+    Restart();
+    Until("PopupMessage");
+    EXPECT_EQ(TextLanguage(), Language::Indonesian);
+    Tap("PopupMessage/Panel/Body/Buttons/Confirm");
+    UntilMainMenu();
+    Play("wait 4");  // past the moment the language manager applies the device's choice
+    EXPECT_EQ(TextLanguage(), Language::Indonesian);
+    EXPECT_EQ(SnapshotStore::ReadSingleton<UserInfoLocal>().value().LanguageCode, "id_ID");
+    Relaunch();
+    Play("wait 4");
+    EXPECT_EQ(TextLanguage(), Language::Indonesian);
+}
+
+TEST_F(SignIn, AGuestsSaveBroughtBackFromItsCopyKeepsTheLanguageChosenSince) {
+    ABroughtBackGardenKeepsTheLanguageChosenSince(false);
+}
+
+TEST_F(SignIn, AProvidersSaveBroughtBackFromItsCopyKeepsTheLanguageChosenSince) {
+    ABroughtBackGardenKeepsTheLanguageChosenSince(true);
+}
+
 // A save that came back from its copy gives way to the back end's copy when that was written later, and is told from
 // when; a copy that the back end only seeded is not a garden.
 TEST_F(SignIn, ADamagedSaveComesBackAsTheNewerOfItsCopyAndTheBackEnds) {
@@ -618,6 +657,8 @@ void SignIn::ARecoveredGardenWaitsForTheBackEndsCopy(const std::string& written,
     }
     UntilMainMenu();
     EXPECT_FALSE(Shows("PopupMessage"));
+    Wait(4);
+    EXPECT_EQ(TextLanguage(), when ? Language::Russian : Language::English) << "the garden played speaks its language";
     const int played = when ? 900 : 778;
     EXPECT_EQ(Flower(), played);
     SetFlower(played + 1);

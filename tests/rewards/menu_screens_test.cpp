@@ -192,6 +192,18 @@ TEST_F(RewardsTest, WonLevelLightsTheBadgeAndItsMissionPaysOnceAndGoesLast) {
     Play("scroll List -30\nuntil Mission1/Got\ntap Mission/Back\ngone Mission\ngone BtnMission/Badge");
 }
 
+// A mission in progress offers a Go only where it leads somewhere: finishing all the others leads nowhere.
+TEST_F(RewardsTest, AMissionThatLeadsNowhereOffersNoGo) {
+    StartOffline("level=2");
+    const auto finishAll = std::ranges::find(MissionCatalog::All(), "NONE", &MissionCatalog::Row::ActionTodo);
+    ASSERT_NE(finishAll, MissionCatalog::All().end());
+    const std::string cell = fmt::format("Mission{}", finishAll->MissionId);
+    const std::string other = fmt::format("Mission{}", MissionCatalog::All().front().MissionId);
+    Play("tap BtnMission\nuntil " + other + "/Go\nscroll List -60\nuntil " + cell + "\nwait 1");
+    EXPECT_FALSE(Shows(cell + "/Go"));
+    EXPECT_FALSE(Shows(cell + "/Claim"));
+}
+
 TEST_F(RewardsTest, OnlineMissionsAreClaimedAndEveryGoLeadsOn) {
     support::TestBackend& backend = StartOnline();
     const auto openWith = [&](std::string_view status, std::string_view action) {
@@ -220,6 +232,9 @@ TEST_F(RewardsTest, OnlineMissionsAreClaimedAndEveryGoLeadsOn) {
             EXPECT_EQ(Shows("Gallery/Body/PowerUps"), std::string_view(action) == "GO_UI_GALLERY_POWERUP");
         engine::SendSignal("MainMenu", "MainMenu");
     }
+    openWith("ACTION", "NONE");
+    EXPECT_FALSE(Shows("Mission9/Go"));
+    Play("tap Mission/Back\ngone Mission");
     openWith("ACTION", "GO_UI_LEVEL_MAPS");
     bool toldAsProgress = false;
     base::OnLogLine().Subscribe(this, [&](base::LogLevel level, std::string_view line) {

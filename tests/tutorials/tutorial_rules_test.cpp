@@ -9,6 +9,7 @@
 #include "core/tutorials/logic/tutorial_l2_deploy_anchor.h"
 #include "core/tutorials/logic/tutorial_overlay_yield.h"
 #include "core/tutorials/logic/tutorial_spotlight_check.h"
+#include "core/tutorials/logic/words_placement.h"
 
 namespace game {
 namespace {
@@ -70,6 +71,42 @@ TEST(TextBoxTailTest, StandsOnTheSideThatFacesTheTarget) {
     for (const auto& c : cases) {
         EXPECT_EQ(TextBoxTail::Facing(box, c.target), c.side)
             << (c.target ? c.target->x : -1) << "," << (c.target ? c.target->y : -1);
+    }
+}
+
+// Words that would cover what the lesson points at move the least way that clears it, on the screen; clear words stay.
+TEST(WordsPlacementTest, WordsMoveTheLeastWayOffWhatTheyCoverAndStayOnTheScreen) {
+    using base::Rect;
+    using base::Vec2;
+    const Rect screen{{0, 0}, {2520, 1080}};
+    const Rect words{{300, 100}, {940, 350}};
+    constexpr float gap = WordsPlacement::kGap;
+    const struct {
+        const char* what;
+        std::vector<Rect> aimedAt;
+        Vec2 move;
+    } cases[] = {
+        {"clear of it", {{{1000, 100}, {1200, 200}}}, {}},
+        {"nothing aimed at", {}, {}},
+        {"its right end on the control: to the left", {{{900, 150}, {1100, 250}}}, {900 - gap - 940, 0}},
+        {"its top edge on the control: down", {{{500, 330}, {700, 420}}}, {0, 330 - gap - 350}},
+        {"within gap of it", {{{950, 150}, {1100, 250}}}, {950 - gap - 940, 0}},
+        // Down would leave the screen, so the words go up over the control.
+        {"the bottom edge on a control by the screen's foot", {{{500, 0}, {700, 120}}}, {0, 120 + gap - 100}},
+        // Left, off the first, lands on the second: up clears both, and is shorter than right.
+        {"one at each end", {{{880, 150}, {1000, 250}}, {{150, 150}, {260, 250}}}, {0, 250 + gap - 100}},
+        // No way out fits: the words stay where the lesson put them.
+        {"a control as large as the screen", {screen}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Vec2 move = WordsPlacement::ClearOf(words, c.aimedAt, screen);
+        EXPECT_NEAR(move.x, c.move.x, 0.01f);
+        EXPECT_NEAR(move.y, c.move.y, 0.01f);
+        const Rect moved{words.min + move, words.max + move};
+        if (move != Vec2{}) {
+            for (const Rect& aimed : c.aimedAt) EXPECT_FALSE(moved.Overlaps(aimed));
+        }
     }
 }
 

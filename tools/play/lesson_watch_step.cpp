@@ -2,10 +2,13 @@
 // any frame in which its finger shows on a tile of the garden where none is fails the script. A seed that a player
 // throws where the finger shows must not be spent on nothing.
 // watch words: from this line on, any frame in which the banner of a wave crosses a battle lesson's words fails it.
+// watch lesson-words: from this line on, any frame in which a lesson's words, in the battle, the loadout or the menus,
+// cover what the lesson points at fails it.
 #include "battle/core/game_play_manager.h"
 #include "battle/core/wave_manager.h"
 #include "battle/enemies/enemy_controller.h"
 #include "core/tutorials/battle/tutorial_v2_manager.h"
+#include "core/tutorials/menu/tutorial_menu.h"
 #include "engine/render/camera.h"
 #include "engine/render/canvas.h"
 #include "play/script.h"
@@ -54,13 +57,38 @@ void LookAtTheWords() {
     }
 }
 
+void LookAtWhatTheWordsCover() {
+    const auto check = [](std::optional<engine::Rect> words, const std::vector<engine::Rect>& aimedAt,
+                          std::string_view where) {
+        if (!words) return;
+        for (const engine::Rect& aimed : aimedAt) {
+            if (!words->Overlaps(aimed)) continue;
+            throw StepFailed(
+                fmt::format("the words of the {} lesson ({:.0f},{:.0f} to {:.0f},{:.0f}) cover what it "
+                            "points at ({:.0f},{:.0f} to {:.0f},{:.0f})",
+                            where, words->min.x, words->min.y, words->max.x, words->max.y, aimed.min.x, aimed.min.y,
+                            aimed.max.x, aimed.max.y));
+        }
+    };
+    if (const game::TutorialV2Manager* lessons = game::TutorialV2Manager::Instance()) {
+        check(lessons->WordsOnScreen(), lessons->AimedAtOnScreen(), "battle's");
+    }
+    if (const game::TutorialMenu* lessons = game::TutorialMenu::Instance()) {
+        check(lessons->WordsOnScreen(), lessons->AimedAtOnScreen(), "menu's");
+    }
+}
+
 struct Watches : base::Tracked {};
 
 const Step kWatch("watch", 1, [](Driver& driver, const Arguments& args) {
     static Watches watches;
     const std::string what = args.Text(0);
-    if (what != "seed-target" && what != "words") throw StepFailed(fmt::format("there is no watch \"{}\"", what));
-    driver.onBeforeFrame.Subscribe(&watches, what == "words" ? LookAtTheWords : LookAtTheFinger);
+    const auto watch = what == "words"          ? LookAtTheWords
+                       : what == "lesson-words" ? LookAtWhatTheWordsCover
+                       : what == "seed-target"  ? LookAtTheFinger
+                                                : nullptr;
+    if (!watch) throw StepFailed(fmt::format("there is no watch \"{}\"", what));
+    driver.onBeforeFrame.Subscribe(&watches, watch);
 });
 
 }  // namespace

@@ -340,6 +340,7 @@ std::function<void()> AccountSignIn::FromDevice(const LoginV2Response* answer) c
     const bool switched = IsAnotherSaveOpen(account);
     OpenSave(account, account.UserId.empty() ? externalId : account.UserId, answer ? answer->ShopConfig : nullptr);
     if (answer) WeighAgainstBackEndCopy(*answer);
+    LoginLanguage::KeepSpokenOverTheCopy();
     return [signIn = *this, account, switched, isGuest, backEndAnswered] {
         EnsureFeatureFlags();
         if (isGuest) DefaultTowerSeeder::SeedIfEmpty();

@@ -4,8 +4,10 @@
 #include "base/log.h"
 #include "core/player/user_data.h"
 #include "core/text/localization_manager.h"
+#include "core/text/texts.h"
 #include "platform/device.h"
 #include "store/logic/language_code_map.h"
+#include "store/user/save_copies.h"
 #include "store/user/snapshot_store.h"
 
 namespace game {
@@ -14,7 +16,25 @@ static std::string SavedCode() {
     return SnapshotStore::ReadSingleton<UserInfoLocal>().value_or(UserInfoLocal{.LanguageCode = ""}).LanguageCode;
 }
 
-LoginLanguage::LoginLanguage(const LoginV2Response& answer) : _localCode(SavedCode()) {
+std::optional<std::string> LoginLanguage::SpokenOverTheCopy() {
+    const SaveCopies::Recovery* recovery = SaveCopies::PendingRecovery();
+    if (!recovery || !recovery->copyTakenAt || !SnapshotStore::IsOpen()) return std::nullopt;
+    const Language spoken = TextLanguage();
+    if (BrekUserData::ResolveEffectiveLanguage(SavedCode(), platform::Device().systemLanguage) == spoken) {
+        return std::nullopt;
+    }
+    return LanguageCodeMap::GetLanguageCodeFromName(base::EnumName(spoken));
+}
+
+void LoginLanguage::KeepSpokenOverTheCopy() {
+    const std::optional<std::string> spoken = SpokenOverTheCopy();
+    if (!spoken) return;
+    base::Log("[LoginView/v2] the garden brought back keeps the language spoken, '{}' (its copy had '{}')", *spoken,
+              SavedCode());
+    SnapshotStore::MutateUserInfo([&](auto& info) { info.LanguageCode = *spoken; });
+}
+
+LoginLanguage::LoginLanguage(const LoginV2Response& answer) : _localCode(SpokenOverTheCopy().value_or(SavedCode())) {
     if (answer.Snapshot && answer.Snapshot->SnapshotJson && answer.Snapshot->SnapshotJson->UserInfo) {
         _serverCode = answer.Snapshot->SnapshotJson->UserInfo->LanguageCode.value_or("");
     }

@@ -1,6 +1,7 @@
 // Which language a provider's sign-in ends in: the account's when the player signed in by hand, else the device's.
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace game {
@@ -14,6 +15,13 @@ public:
 
     // Switches to the winner, and saves it when it is not the saved one.
     void Settle(bool autoResumed) const;
+
+    // A garden brought back from its last good copy speaks the language that the game speaks: the player chose it
+    // since the copy was taken, and the notice of the loss is in it already. Its code, when the copy's differs; none
+    // for a garden that did not come back.
+    static std::optional<std::string> SpokenOverTheCopy();
+    // Saves it in the garden brought back.
+    static void KeepSpokenOverTheCopy();
 
 private:
     std::string _localCode;

@@ -40,7 +40,9 @@ void MissionCell::Show(const MissionData& mission) {
     _missionId = mission.missionId;
     GetNode()->SetName(fmt::format("Mission{}", _missionId));
     Get<engine::Image>()->picture = isCollected ? _gotPicture : isCompleted ? _claimPicture : _goPicture;
-    _btnGo->GetNode()->SetActive(!isCompleted && !isCollected);
+    // A mission that leads nowhere, as finishing all the others, has no Go to offer.
+    const bool leadsSomewhere = mission.actionEnum != MissionDailyAchievementAction::NONE;
+    _btnGo->GetNode()->SetActive(!isCompleted && !isCollected && leadsSomewhere);
     _btnClaim->GetNode()->SetActive(isCompleted);
     _btnGot->GetNode()->SetActive(isCollected);
     _bar->picture = isCollected ? _barLockedPicture : _barPicture;

@@ -5,6 +5,7 @@
 #include "core/tutorials/battle/tutorial_hosts.h"
 #include "core/tutorials/battle/tutorial_v2_base_step.h"
 #include "core/tutorials/logic/tutorial_overlay_yield.h"
+#include "core/tutorials/logic/words_placement.h"
 #include "core/tutorials/text_box_tail_view.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
@@ -84,7 +85,9 @@ void TutorialOverlay::ShowText(const TutorialV2BaseStep& step, Action onNext) {
         box->SetAnchors(step.textBoxAnchor, step.textBoxAnchor);
         box->SetSize({step.textBoxWidth > 0 ? step.textBoxWidth : _boxSize->x, _boxSize->y});
         box->SetAnchoredPosition(step.textBoxPosition);
+        _wordsHome = step.textBoxPosition;
         if (txt) txt->SetKey(step.LocalizationKey());
+        KeepWordsClear();
     } else {
         SetActive(box, false);
     }
@@ -268,6 +271,7 @@ void TutorialOverlay::FollowAim() {
                    ? std::optional(engine::ScreenRect(*_aim->target))
                    : std::nullopt);
     if (highlight && ring) highlight->SetPosition(*ring);
+    KeepWordsClear();
     if (!finger) return;
     if (!_aim->target) SetActive(finger, _aim->lastScreen.has_value());
     if (control && _aim->lastScreen) {  // a drag from the control to the place, shown again and again
@@ -280,6 +284,31 @@ void TutorialOverlay::FollowAim() {
     } else if (_aim->lastScreen) {
         finger->SetPosition(*_aim->lastScreen);
     }
+}
+
+std::vector<base::Rect> TutorialOverlay::AimedAtOnScreen() const {
+    std::vector<base::Rect> aimedAt;
+    if (!_aim) return aimedAt;
+    if (_aim->target && _aim->target->IsActive()) aimedAt.push_back(engine::ScreenRect(*_aim->target));
+    const engine::Camera* camera = engine::Camera::Main();
+    const std::optional<Vec2> place = _aim->world ? _aim->world() : std::nullopt;
+    if (place && camera) {  // the tile
+        const Vec2 low = camera->WorldToScreen(*place - Vec2(0.5f));
+        const Vec2 high = camera->WorldToScreen(*place + Vec2(0.5f));
+        aimedAt.push_back({glm::min(low, high), glm::max(low, high)});
+    }
+    return aimedAt;
+}
+
+// Each frame from where the step put them, so that they come back there once what they cleared has moved away.
+void TutorialOverlay::KeepWordsClear() {
+    if (!box || !box->IsActiveSelf() || !_wordsHome) return;
+    box->SetAnchoredPosition(*_wordsHome);
+    const std::vector<base::Rect> aimedAt = AimedAtOnScreen();
+    if (aimedAt.empty()) return;
+    const base::Rect screen{{0, 0}, engine::Screen::CanvasSize()};
+    const Vec2 move = WordsPlacement::ClearOf(engine::ScreenRect(*box), aimedAt, screen);
+    if (move != Vec2{}) box->SetPosition(box->Position() + move);  // the overlay's canvas is the screen's space
 }
 
 void TutorialOverlay::PlaceGuard(std::optional<base::Rect> around) {

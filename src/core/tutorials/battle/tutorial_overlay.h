@@ -57,6 +57,9 @@ public:
     std::optional<Pointing> PointedAt() const;
     // Where the lesson's words stand on the screen, while they show.
     std::optional<base::Rect> WordsOnScreen() const;
+    // What the lesson points at, on the screen: the control, the tile of the garden, or both ends of a drag. The words
+    // never cover any of it.
+    std::vector<base::Rect> AimedAtOnScreen() const;
     Node* FingerNode() const { return finger.Get(); }
 
     // ---- Text ----
@@ -138,6 +141,7 @@ private:
         bool guarded = false;  // the screen around the control takes no taps
     };
     void PlaceGuard(std::optional<base::Rect> around);  // none: the guard goes
+    void KeepWordsClear();                              // of what is aimed at, from where the step put them
     std::optional<Aim> _aim;
     base::SubscriptionId _tapAnywhere{};
     Ref<Node> _guard;  // four clear strips round the one control that may be pressed  // as much as the spotlight's
@@ -171,6 +175,7 @@ private:
     std::vector<DimmedDrawable> _spotHud;
     std::optional<Vec2> _skipOverLoadout;  // where the content put it
     std::optional<Vec2> _boxSize;          // as the content drew it, before a step made it narrower
+    std::optional<Vec2> _wordsHome;        // the box's anchored position as the step put it
     bool _yieldingToPopup = false;
     std::vector<YieldedGroup> _yieldedGroups;
 };

@@ -228,6 +228,24 @@ std::optional<Vec2> TutorialMenu::PointedAt() const {
     return engine::ScreenPosition(*pnlPointer);
 }
 
+std::optional<base::Rect> TutorialMenu::WordsOnScreen() const {
+    for (const Ref<Node>& panel : {pnlDesc, pnlDescSifu}) {
+        if (panel && panel->IsActive()) return engine::ScreenRect(*panel);
+    }
+    return std::nullopt;
+}
+
+std::vector<base::Rect> TutorialMenu::AimedAtOnScreen() const {
+    std::vector<base::Rect> aimedAt;
+    if (PointedAt() && _pointerTarget && _pointerTarget->IsActive()) {
+        aimedAt.push_back(engine::ScreenRect(*_pointerTarget));
+    }
+    if (pnlHighlight && pnlHighlight->IsActive() && _highlightTarget && _highlightTarget->IsActive()) {
+        aimedAt.push_back(engine::ScreenRect(*_highlightTarget));
+    }
+    return aimedAt;
+}
+
 void TutorialMenu::OnDisable() {
     ApplyBackKey(_backButtonGate.Release());
 }
