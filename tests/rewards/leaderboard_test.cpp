@@ -130,6 +130,66 @@ TEST_F(LeaderboardTest, ANoticeFetchLeftAheadByTheClockAgesFromNow) {
     }
 }
 
+// The back end's week ends in six and a half days, and the device's clock is set back a day or a year as the board is
+// taken: it counts at most a week to the turn, moves on from there, and asks the back end again at its end.
+class LeaderboardClockBackTest : public LeaderboardTest, public testing::WithParamInterface<std::chrono::days> {
+protected:
+    std::string WeekFromTheBackEnd() const {
+        constexpr std::int64_t kLeftMs = 156LL * 60 * 60 * 1000;
+        return fmt::format(R"({{"rankResetTime": {}}})", base::ToUnixMs(now) + kLeftMs);
+    }
+
+    void Close() {
+        Tap("BrekPopupLeaderboard/Close");
+        Gone("BrekPopupLeaderboard");
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(DayAndYear, LeaderboardClockBackTest,
+                         testing::Values(std::chrono::days(1), std::chrono::days(365)));
+
+TEST_P(LeaderboardClockBackTest, CountsAtMostAWeekToTheTurnAndThenAsksAgain) {
+    support::TestBackend& backend = SignIn();
+    backend.AnswerJson("/brek/leaderboard/info/v3", WeekFromTheBackEnd());
+    backend.AnswerJson(kInfoMap, WeekFromTheBackEnd());
+    now -= GetParam();
+    Open();
+    Expect("Phone/Reset", "7D:0H:0M");
+    Wait(61);
+    Expect("Phone/Reset", "6D:23H:58M");
+    Close();
+
+    LeaderboardService::ClearRamCache();
+    const std::size_t asked = backend.Received(kInfoMap).size();
+    LeaderboardService::OnSelectLevelViewEnter();
+    Until(&LeaderboardService::HasCache);
+    now += std::chrono::days(7) - 10s;
+    EXPECT_TRUE(LeaderboardService::HasCache());
+    now += 20s;
+    EXPECT_FALSE(LeaderboardService::HasCache()) << "the week has turned as the device sees it";
+    LeaderboardService::OnSelectLevelViewEnter();
+    Until([&] { return backend.Received(kInfoMap).size() > asked + 1; });
+}
+
+TEST_P(LeaderboardClockBackTest, OnlineTheBoardIsAskedForAgainAfterAWeek) {
+    support::TestBackend& backend = StartOnline();
+    backend.AnswerJson("/brek/leaderboard", WeekFromTheBackEnd());
+    now -= GetParam();
+    const auto asked = [&] { return backend.Received("/brek/leaderboard").size(); };
+    const std::size_t before = asked();
+    Open();
+    ASSERT_EQ(asked(), before + 1);
+    Expect("Phone/Reset", "7D:0H:0M");
+    Close();
+    now += std::chrono::days(7) - 10s;
+    Open();
+    EXPECT_EQ(asked(), before + 1) << "the board is kept for its week";
+    Close();
+    now += 20s;
+    Open();
+    EXPECT_EQ(asked(), before + 2) << "and asked for again at its end";
+}
+
 // Where the device keeps the scores, a closed board is forgotten, so that the next opening sends them; it asks no more.
 TEST_F(LeaderboardTest, AClosedBoardIsForgottenAndAsksNoMore) {
     support::TestBackend& backend = SignIn();

@@ -310,7 +310,8 @@ class OnlineEconomy final : public EconomyPort {
     // ---- The leaderboard ----
     void Leaderboard(EconomyAnswer<std::shared_ptr<LeaderboardInfo>> answer) override {
         const auto& held = Boards().info;
-        if (held && base::UnixNowMs() < held->rankResetTime) return answer.Done(held);
+        const std::int64_t now = base::UnixNowMs();
+        if (held && now < Boards().RankResetTimeSeenAt(now)) return answer.Done(held);
         APIUtils::GetAPI<LeaderboardInfo>(
             Owner::WholeRun(), nullptr, Url(RequestString::GET_LEADERBOARD_INFO),
             [answer](const LeaderboardInfo& board) { answer.Done(std::make_shared<LeaderboardInfo>(board)); },

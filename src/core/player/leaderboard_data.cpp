@@ -1,6 +1,7 @@
 #include "core/player/leaderboard_data.h"
 
 #include "base/log.h"
+#include "base/wait_clock.h"
 #include "core/util/lists.h"
 
 namespace game {
@@ -14,6 +15,14 @@ int FlowerOfRank(const std::vector<LeaderboardRewardInfo>& rewards, int rank) {
 }
 
 }  // namespace
+
+std::int64_t BrekLeaderboardData::RankResetTimeSeenAt(std::int64_t nowMs) {
+    if (_seenFor.expired() || _seenFor.lock() != info) {
+        _seenFor = info;
+        _resetTimeSeen = GetRankResetTime();
+    }
+    return _resetTimeSeen = base::WaitEndSeenAt(_resetTimeSeen, kWeekMs, nowMs);
+}
 
 void BrekLeaderboardData::CacheClaimLeaderboardReward(bool value) {
     EnsureInfo().rewardAvailable = value;

@@ -4,8 +4,10 @@
 #include "base/calendar.h"
 #include "base/log.h"
 #include "base/random.h"
+#include "base/wait_clock.h"
 #include "core/economy/economy_port.h"
 #include "core/player/data_manager.h"
+#include "core/player/leaderboard_data.h"
 #include "engine/scene/frame.h"
 #include "offline/leaderboard/leaderboard_score_pending_store.h"
 #include "platform/device.h"
@@ -38,6 +40,7 @@ constexpr int MAX_FETCH_RETRIES = 6;
 // The service's state for one account. It owns the timers and requests: they outlive scenes, but not the account.
 struct Host : base::Tracked {
     std::optional<CacheState> cache;
+    std::int64_t weekEndSeen = 0;  // the cache's week's end as the device's clock sees it
     RequestInFlight fetch;
     int consecutiveFetchFailures = 0;
     engine::Job retryTick;
@@ -54,6 +57,13 @@ Host& TheHost() {
 }
 
 void TryFetchInfoMap();
+
+// The back end judges the week; a device's clock behind it waits no more than a week for its turn, from the fetch or
+// from the clock's going back, and asks again then.
+std::int64_t WeekEndSeen() {
+    Host& host = TheHost();
+    return host.weekEndSeen = base::WaitEndSeenAt(host.weekEndSeen, BrekLeaderboardData::kWeekMs, base::UnixNowMs());
+}
 
 void StartRetryTick(float intervalSec) {
     Host& host = TheHost();
@@ -89,7 +99,7 @@ void TryDropCacheAndPopup() {
 void AwaitExpiry() {
     Host& host = TheHost();
     host.expiry.Stop();
-    const std::int64_t leftMs = host.cache->rankResetTime - base::UnixNowMs();
+    const std::int64_t leftMs = WeekEndSeen() - base::UnixNowMs();
     if (leftMs <= 0) {
         TryInvalidateCache();
         return StartRetryTick(EXPIRED_REFETCH_BACKOFF_SEC);
@@ -105,6 +115,7 @@ void OnFetched(const LeaderboardInfoMapResponse& reply) {
     Host& host = TheHost();
     host.fetch.End();
     host.cache = CacheState{reply.rankResetTime, reply.me, reply.scoreLevelMissionAvailable};
+    host.weekEndSeen = reply.rankResetTime;
     host.consecutiveFetchFailures = 0;
     host.retryTick.Stop();
     AwaitExpiry();
@@ -204,7 +215,7 @@ const std::optional<CacheState>& Cache() {
 }
 
 bool HasCache() {
-    return Cache() && base::UnixNowMs() < Cache()->rankResetTime;
+    return Cache() && base::UnixNowMs() < WeekEndSeen();
 }
 
 void SyncMeRankFromInfoV2(int rank) {

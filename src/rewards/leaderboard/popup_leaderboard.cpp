@@ -49,6 +49,12 @@ void TellWhyNot(const EconomyRefusal& no) {
     if (no.kind != EconomyRefusal::Kind::Refused) RewardScreens::ReportNoResponse();
 }
 
+// Time to the week's turn as the device's clock sees it, never more than a week.
+std::int64_t MsToReset() {
+    const std::int64_t now = base::UnixNowMs();
+    return Boards().RankResetTimeSeenAt(now) - now;
+}
+
 LeaderboardData BoardOf(int week) {
     const LeaderboardData none{.me = std::nullopt};
     if (week != BrekPopupLeaderboard::kCurrentWeek) return Boards().GetRecentLeaderboardByIndex(week).value_or(none);
@@ -112,7 +118,6 @@ void BrekPopupLeaderboard::OnCloseButtonClicked() {
 // ---- The ranking ----
 
 void BrekPopupLeaderboard::Setup() {
-    _resetTime = Boards().GetRankResetTime();
     ShowWeek(kCurrentWeek);
     _current.claimDot->SetActive(Economy().LeaderboardRewardWaiting());
     _panelReward->GetNode()->SetActive(false);
@@ -124,7 +129,7 @@ void BrekPopupLeaderboard::Setup() {
 }
 
 void BrekPopupLeaderboard::ShowTimeLeft() {
-    const std::int64_t leftMs = _resetTime - base::UnixNowMs();
+    const std::int64_t leftMs = MsToReset();
     _current.time->SetText(LeaderboardResetTimeFormatter::Format(leftMs));
     if (LeaderboardResetTimeFormatter::IsElapsed(leftMs)) _ticker.Stop();
 }
@@ -164,7 +169,7 @@ Node* BrekPopupLeaderboard::GetCellView(engine::RecyclingList& list, int index) 
 // ---- The turn of the week ----
 
 void BrekPopupLeaderboard::ArmResetWait(float atLeastSeconds) {
-    const float secondsLeft = static_cast<float>(_resetTime - base::UnixNowMs()) / 1000;
+    const float secondsLeft = static_cast<float>(MsToReset()) / 1000;
     _nextRefresh.Stop();
     _nextRefresh = After(secondsLeft > 0 ? secondsLeft : atLeastSeconds, [this] { FireRefresh(); });
 }

@@ -77,7 +77,6 @@ private:
     LeaderboardLayout _current;
     int _currentWeek = kCurrentWeek;
     LeaderboardData _shown;
-    std::int64_t _resetTime = 0;  // Unix milliseconds
     engine::Job _ticker;
     engine::Job _nextRefresh;  // the wait for the reset, or a retry
     engine::Job _noRewardTimer;
