@@ -42,7 +42,7 @@ LoginLanguage::LoginLanguage(const LoginV2Response& answer) : _localCode(SpokenO
 
 void LoginLanguage::Settle(bool autoResumed) const {
     const std::string chosen = BrekUserData::ResolveLoginLanguageCode(autoResumed, _localCode, _serverCode);
-    const Language effective = BrekUserData::ResolveEffectiveLanguage(chosen, platform::Device().locale);
+    const Language effective = BrekUserData::ResolveEffectiveLanguage(chosen, platform::Device().systemLanguage);
     if (auto* localization = LocalizationManager::Instance()) {
         localization->ChangeLanguage(effective);
     } else {
