@@ -343,6 +343,21 @@ TEST_F(SignIn, ADamagedOrLostSaveGivesTheGardenOfItsLastGoodCopyBackAfterANotice
     }
 }
 
+// A player who never chose a language signs in with a provider in the phone's: a phone names its language
+// ("Vietnamese") apart from its locale ("vi-VN"), and the sign-in must not take the one for the other.
+TEST_F(SignIn, AProvidersFirstSignInSpeaksThePhonesLanguage) {
+    BeforeEachStart([] {
+        platform::Device().systemLanguage = "Vietnamese";
+        platform::Device().locale = "vi-VN";
+    });
+    SignInWithGoogle();
+    Play("wait 4");
+    EXPECT_EQ(TextLanguage(), Language::Vietnamese);
+    Relaunch();
+    Play("wait 4");
+    EXPECT_EQ(TextLanguage(), Language::Vietnamese);
+}
+
 // A save brought back from its copy speaks the language that the player chose after the copy was taken, as the notice
 // of the loss does, and goes on speaking it: a guest's, and a provider's whose sign-in the back end answers.
 void SignIn::ABroughtBackGardenKeepsTheLanguageChosenSince(bool withGoogle) {

@@ -91,10 +91,12 @@ TEST(WordsPlacementTest, WordsMoveTheLeastWayOffWhatTheyCoverAndStayOnTheScreen)
         {"its right end on the control: to the left", {{{900, 150}, {1100, 250}}}, {900 - gap - 940, 0}},
         {"its top edge on the control: down", {{{500, 330}, {700, 420}}}, {0, 330 - gap - 350}},
         {"within gap of it", {{{950, 150}, {1100, 250}}}, {950 - gap - 940, 0}},
-        // Down would leave the screen, so the words go up over the control.
+        // Up over the control is the short way; down would leave the screen as well.
         {"the bottom edge on a control by the screen's foot", {{{500, 0}, {700, 120}}}, {0, 120 + gap - 100}},
         // Left, off the first, lands on the second: up clears both, and is shorter than right.
         {"one at each end", {{{880, 150}, {1000, 250}}, {{150, 150}, {260, 250}}}, {0, 250 + gap - 100}},
+        // Left is the shortest way, but off the screen's left edge; up and down leave it too: right, across it.
+        {"a tall control over its right side", {{{620, 50}, {1500, 1000}}}, {1500 + gap - 300, 0}},
         // No way out fits: the words stay where the lesson put them.
         {"a control as large as the screen", {screen}, {}},
     };

@@ -18,7 +18,7 @@ static std::string SavedCode() {
 
 std::optional<std::string> LoginLanguage::SpokenOverTheCopy() {
     const SaveCopies::Recovery* recovery = SaveCopies::PendingRecovery();
-    if (!recovery || !recovery->copyTakenAt || !SnapshotStore::IsOpen()) return std::nullopt;
+    if (!recovery || !SnapshotStore::IsOpen()) return std::nullopt;
     const Language spoken = TextLanguage();
     if (BrekUserData::ResolveEffectiveLanguage(SavedCode(), platform::Device().systemLanguage) == spoken) {
         return std::nullopt;
@@ -29,7 +29,7 @@ std::optional<std::string> LoginLanguage::SpokenOverTheCopy() {
 void LoginLanguage::KeepSpokenOverTheCopy() {
     const std::optional<std::string> spoken = SpokenOverTheCopy();
     if (!spoken) return;
-    base::Log("[LoginView/v2] the garden brought back keeps the language spoken, '{}' (its copy had '{}')", *spoken,
+    base::Log("[LoginView/v2] the garden that follows the loss keeps the language spoken, '{}' (it had '{}')", *spoken,
               SavedCode());
     SnapshotStore::MutateUserInfo([&](auto& info) { info.LanguageCode = *spoken; });
 }
@@ -42,7 +42,7 @@ LoginLanguage::LoginLanguage(const LoginV2Response& answer) : _localCode(SpokenO
 
 void LoginLanguage::Settle(bool autoResumed) const {
     const std::string chosen = BrekUserData::ResolveLoginLanguageCode(autoResumed, _localCode, _serverCode);
-    const Language effective = BrekUserData::ResolveEffectiveLanguage(chosen, platform::Device().locale);
+    const Language effective = BrekUserData::ResolveEffectiveLanguage(chosen, platform::Device().systemLanguage);
     if (auto* localization = LocalizationManager::Instance()) {
         localization->ChangeLanguage(effective);
     } else {

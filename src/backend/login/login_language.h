@@ -16,11 +16,11 @@ public:
     // Switches to the winner, and saves it when it is not the saved one.
     void Settle(bool autoResumed) const;
 
-    // A garden brought back from its last good copy speaks the language that the game speaks: the player chose it
-    // since the copy was taken, and the notice of the loss is in it already. Its code, when the copy's differs; none
-    // for a garden that did not come back.
+    // A garden brought back from its last good copy, or begun anew when there was none, speaks the language that the
+    // game speaks: the player chose it since the copy was taken, and the notice of the loss is in it already. Its
+    // code, when the garden's differs; none where no save was lost.
     static std::optional<std::string> SpokenOverTheCopy();
-    // Saves it in the garden brought back.
+    // Saves it in the garden that follows the loss.
     static void KeepSpokenOverTheCopy();
 
 private:
