@@ -273,6 +273,30 @@ TEST_F(RewardsTest, AClockSetBackLeavesTheWheelsAdSpinItsSixtySeconds) {
     EXPECT_EQ(LuckySpinService::TrySpinByAds().code, ADS_COOLDOWN);
 }
 
+// A daily free spin that the clock's going back leaves taken on a day still to come waits only for the coming
+// midnight, during play and between launches, and is granted once there.
+TEST_F(RewardsTest, AClockSetBackLeavesTheWheelsDailyFreeSpinAtMostADayAway) {
+    using enum LuckySpinService::LuckySpinResultCode;
+    Given({});
+    now = base::DateOf(now) + std::chrono::hours(12);
+    ASSERT_EQ(LuckySpinService::TrySpinFree().code, SUCCESS);
+    for (const auto back : {std::chrono::days(1), std::chrono::days(365)}) {
+        SCOPED_TRACE(back.count());
+        now -= back;
+        bool shown = true;
+        Economy().LuckyWheel({.done = [&](const LuckyWheelInfoResponse& wheel) { shown = wheel.freeSpin; }});
+        EXPECT_FALSE(shown) << "the spin is held as taken today";
+        EXPECT_EQ(LuckySpinService::TrySpinFree().code, FREE_NOT_AVAILABLE);
+        now = base::DateOf(now) + std::chrono::days(1) - base::Milliseconds(1);
+        EXPECT_EQ(LuckySpinService::TrySpinFree().code, FREE_NOT_AVAILABLE);
+        now += base::Milliseconds(1);
+        EXPECT_TRUE(SaveReader::LuckyWheel().freeSpin) << "at the coming midnight";
+        EXPECT_EQ(LuckySpinService::TrySpinFree().code, SUCCESS);
+        EXPECT_EQ(LuckySpinService::TrySpinFree().code, FREE_NOT_AVAILABLE) << "once";
+        now += std::chrono::hours(12);
+    }
+}
+
 // The wheel's daily free spin comes back at UTC midnight and not a millisecond sooner, even for one taken at midnight
 // exactly; one taken as midnight passes is the earlier day's, so that the new day's is there at once.
 TEST_F(RewardsTest, TheWheelsDailyFreeSpinComesBackAtUtcMidnight) {

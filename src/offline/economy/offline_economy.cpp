@@ -362,6 +362,7 @@ class OfflineEconomy final : public EconomyPort {
         std::optional<LuckyWheelInfoResponse> wheel;
         SaveLoading::SafeHydrate("LuckySpin", [&] {
             LuckySpinService::KeepAdsSpinWait(base::UnixNowMs());
+            LuckySpinService::KeepDailySpinWait(base::UnixNowMs());
             wheel = SaveReader::LuckyWheel();
         });
         if (wheel) return answer.Done(*wheel);

@@ -58,6 +58,7 @@ std::vector<SpinConfig> GetWheelConfig() {
 
 Result TrySpinFree() {
     const std::int64_t startOfToday = base::ToUnixMs(base::DateOf(base::UtcNow()));
+    KeepDailySpinWait(startOfToday);
     const bool daily = FreeSpinSourceResolver::IsDailyAvailable(ReadSpinTimes().LastFreeSpinAt, startOfToday);
     const FreeSpinSource source = FreeSpinSourceResolver::Resolve(daily, FreeSpinTicketStore::ReadCount());
     if (source == FreeSpinSource::None) return {LuckySpinResultCode::FREE_NOT_AVAILABLE};
@@ -73,6 +74,15 @@ Result TrySpinFree() {
     if (spent == FreeSpinTicketStore::FreeSpinTicketResultCode::SUCCESS) return Granted(prize, source);
     return {spent == FreeSpinTicketStore::FreeSpinTicketResultCode::NO_TICKET ? LuckySpinResultCode::FREE_NOT_AVAILABLE
                                                                               : LuckySpinResultCode::SPEND_FAILED};
+}
+
+void KeepDailySpinWait(std::int64_t nowMs) {
+    const std::optional<std::int64_t> last = ReadSpinTimes().LastFreeSpinAt;
+    const std::int64_t startOfToday = base::ToUnixMs(base::DateOf(base::FromUnixMs(nowMs)));
+    if (!last || *last < startOfToday + kDayMs) return;
+    // Taken on a day still to come: kept as taken today, so that the next one comes at the coming midnight.
+    SnapshotStore::MutateLuckySpin([&](UserLuckySpinLocal& row) { row.LastFreeSpinAt = startOfToday; });
+    base::Log("[LuckySpinService] the clock went back: the daily free spin waits for the coming midnight");
 }
 
 std::optional<std::int64_t> KeepAdsSpinWait(std::int64_t nowMs) {

@@ -28,6 +28,9 @@ Result TrySpinByNectar();
 // The time of the last ad spin, as the wheel waits on it: one that the clock's going back left more than a cooldown
 // ahead becomes now, in the store too. None when no ad spin was made.
 std::optional<std::int64_t> KeepAdsSpinWait(std::int64_t nowMs);
+// The daily free spin waits at most for the coming UTC midnight: one that the clock's going back left taken on a day
+// still to come is kept, in the store, as taken at the start of today.
+void KeepDailySpinWait(std::int64_t nowMs);
 
 // The wheel's slots as the offline game has them, in slot order.
 std::vector<SpinConfig> GetWheelConfig();

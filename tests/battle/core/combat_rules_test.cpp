@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "base/random.h"
 #include "battle/core/damage_formulas.h"
 #include "battle/core/logic/feedback/buff_icon_visibility_policy.h"
 #include "battle/core/logic/feedback/combat_popups.h"
@@ -19,6 +20,7 @@ TEST(DamageFormulas, RoundHalfToEvenAndCriticalHitsVaryWithinAFrame) {
     EXPECT_EQ(BrekUtils::DamageAfterArmor(10, 5, 50), 2);
     EXPECT_EQ(BrekUtils::DamageAfterArmor(10, 5, 150), 8);
     EXPECT_EQ(BrekUtils::DamageAfterArmor(4, 5, 200), 0);
+    base::SeedRandom(25);  // the same thousand rolls every run: near a quarter, and never flaky
     int critical = 0;
     for (int hit = 0; hit < 1000; ++hit) {
         critical += BrekUtils::GetIsCritial(25);
