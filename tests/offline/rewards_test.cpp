@@ -297,6 +297,26 @@ TEST_F(RewardsTest, AClockSetBackLeavesTheWheelsDailyFreeSpinAtMostADayAway) {
     }
 }
 
+// The clock goes back a day while the game is closed, and the player sees only the menu that day: the free spin
+// comes at the coming midnight all the same, its badge with it.
+TEST_F(RewardsTest, TheMenuSeenAfterTheClockWentBackBringsTheDailyFreeSpinAtTheComingMidnight) {
+    using enum LuckySpinService::LuckySpinResultCode;
+    Given({});
+    now = base::DateOf(now) + std::chrono::hours(12);
+    ASSERT_EQ(LuckySpinService::TrySpinFree().code, SUCCESS);
+    now -= std::chrono::days(1);
+    const auto badge = [] {
+        bool lit = false;
+        Economy().MenuBadges({.done = [&](const UserData& reply) { lit = reply.freeSpin; }});
+        return lit;
+    };
+    EXPECT_FALSE(badge());
+    now = base::DateOf(now) + std::chrono::days(1);
+    EXPECT_TRUE(badge()) << "at the coming midnight";
+    EXPECT_EQ(LuckySpinService::TrySpinFree().code, SUCCESS);
+    EXPECT_FALSE(badge()) << "once";
+}
+
 // The wheel's daily free spin comes back at UTC midnight and not a millisecond sooner, even for one taken at midnight
 // exactly; one taken as midnight passes is the earlier day's, so that the new day's is there at once.
 TEST_F(RewardsTest, TheWheelsDailyFreeSpinComesBackAtUtcMidnight) {

@@ -679,7 +679,11 @@ class OfflineEconomy final : public EconomyPort {
             reply.alchemyCollectable = AlchemyService::HasCollectablePot();
             reply.missionClaimable = missions.dailyClaimable || missions.achievementClaimable;
             bool dailySpin = false;  // the wheel's free spin of the day, as the save holds it
-            SaveLoading::SafeHydrate("LuckySpin", [&] { dailySpin = SaveReader::LuckyWheel().freeSpin; });
+            SaveLoading::SafeHydrate("LuckySpin", [&] {
+                // a menu seen the day the clock went back brings the spin at the coming midnight, as the wheel does
+                LuckySpinService::KeepDailySpinWait(base::UnixNowMs());
+                dailySpin = SaveReader::LuckyWheel().freeSpin;
+            });
             reply.freeSpin = FreeSpinSourceResolver::AvailableCount(dailySpin, FreeSpinTicketStore::ReadCount()) > 0;
             return reply;
         });
