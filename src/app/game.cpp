@@ -3,6 +3,7 @@
 #include "app/ports.h"
 #include "base/global.h"
 #include "base/log.h"
+#include "base/wait_clock.h"
 #include "core/constants.h"
 #include "engine/preferences/preferences.h"
 #include "engine/render/screen.h"
@@ -97,6 +98,7 @@ fs::path DataFolderOf(const LaunchOptions& options) {
 
 Game::Game(const LaunchOptions& options) try : _dataFolderLock(MakeDataFolder(options)) {
     platform::Settings() = options.settings;
+    base::StartWaitClock();  // a new launch: the waits take the calendar's time afresh
     DescribeDevice(options);
     platform::RefuseWhatIsNotAFile(platform::Device().dataFolder, FolderFiles());
     AppMetaRebuild::RefuseANewerLayout();  // it would be read with the wrong layout, and written so

@@ -6,7 +6,9 @@
 #include "app/ports.h"
 #include "app/startup_error_picture.h"
 #include "base/log.h"
+#include "base/wait_clock.h"
 #include "engine/host/window.h"
+#include "platform/boot_clock.h"
 #include "platform/startup_error.h"
 
 namespace {
@@ -17,6 +19,7 @@ constexpr int kBadUsage = 2;
 int Play(const game::LaunchOptions& options, bool fullscreen) {
     try {
         std::optional<engine::Window> window;  // made after the game, and closed after it
+        base::SetBootClock(platform::BootClockMs);
         game::Game game(options);
         window.emplace(engine::WindowOptions{"Verdimere", options.width, options.height, fullscreen});
         platform::ProbeMachine(platform::Device());

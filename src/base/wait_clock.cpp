@@ -2,7 +2,42 @@
 
 #include <fmt/format.h>
 
+#include <optional>
+
+#include "base/calendar.h"
+#include "base/global.h"
+
 namespace base {
+namespace {
+
+struct WaitClock {
+    std::function<std::int64_t()> boot;
+    struct Start {
+        std::int64_t calendarMs = 0;
+        std::int64_t bootMs = 0;
+    };
+    std::optional<Start> start;
+};
+
+}  // namespace
+
+std::int64_t WaitNowMs() {
+    WaitClock& clock = Global<WaitClock>();
+    if (!clock.boot) return UnixNowMs();
+    if (!clock.start) StartWaitClock();
+    return clock.start->calendarMs + (clock.boot() - clock.start->bootMs);
+}
+
+void StartWaitClock() {
+    WaitClock& clock = Global<WaitClock>();
+    if (clock.boot) clock.start = WaitClock::Start{.calendarMs = UnixNowMs(), .bootMs = clock.boot()};
+}
+
+void SetBootClock(std::function<std::int64_t()> nowMs) {
+    WaitClock& clock = Global<WaitClock>();
+    clock.boot = std::move(nowMs);
+    clock.start.reset();
+}
 
 std::string CountDownText(std::int64_t msLeft) {
     const std::int64_t seconds = msLeft > 0 ? msLeft / 1000 : 0;

@@ -1,10 +1,28 @@
-// Waits that count against the device's calendar clock (a refill, a brew, an ad's cool-down) and the clock going back.
+// The clock that waits count by (a refill, a brew, an ad's cool-down), and how they meet a clock that went back.
+//
+// While the game runs, a wait counts the time that really passes: the wait clock starts from the calendar clock at
+// launch and from then on moves only with the device's boot clock, which no setting of the calendar clock moves and
+// which goes on while the device sleeps. A player who sets the clock back or forward, and right again, while the game
+// runs gains and loses nothing. Between launches the calendar clock is all there is, so each launch starts the wait
+// clock from it again. Calendar days (the daily reward, the check-in, the week's turn) are the calendar clock's.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace base {
+
+// Unix milliseconds by the wait clock: the calendar clock as it read at StartWaitClock, moved on by the boot clock.
+// With no boot clock given it is the calendar clock itself, as in tests that play no clock moves.
+std::int64_t WaitNowMs();
+
+// At each launch: the wait clock takes the calendar clock's time afresh. The first read starts it when nothing has.
+void StartWaitClock();
+
+// The boot clock, in milliseconds from any fixed moment: the platform's, or a test's virtual one. It holds for the
+// rest of the run, and the wait clock starts again from it.
+void SetBootClock(std::function<std::int64_t()> nowMs);
 
 // Where a wait of `lengthMs` that was to end at `endMs` ends, seen at `nowMs`. A clock that went back would leave more
 // than the wait's own length to go: the wait then starts again from now at its own length, so nothing waits longer than

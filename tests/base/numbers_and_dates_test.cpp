@@ -48,6 +48,29 @@ TEST(Calendar, ACountDownShowsItsHoursWhereThereAreAny) {
     for (const auto& [ms, text] : cases) EXPECT_EQ(CountDownText(ms), text) << ms;
 }
 
+// The calendar set on or back while the game runs moves no wait; the time that passes does, and a new launch takes the
+// calendar's time afresh.
+TEST(Calendar, TheWaitClockCountsTheTimeThatPassesNotTheCalendarsJumps) {
+    std::int64_t calendar = 1'800'000'000'000;
+    std::int64_t boot = 5'000;
+    SetCalendarClock([&] { return FromUnixMs(calendar); });
+    SetBootClock([&] { return boot; });
+    StartWaitClock();
+    for (const std::int64_t jump : {-3'600'000LL, +3'600'000LL, -86'400'000LL * 365, +86'400'000LL}) {
+        const std::int64_t before = WaitNowMs();
+        calendar += jump;
+        EXPECT_EQ(WaitNowMs(), before) << jump;
+        boot += 1'500;
+        calendar += 1'500;
+        EXPECT_EQ(WaitNowMs(), before + 1'500) << jump;
+    }
+    StartWaitClock();
+    EXPECT_EQ(WaitNowMs(), calendar);
+    SetBootClock({});
+    EXPECT_EQ(WaitNowMs(), calendar);  // no boot clock: the calendar's own
+    SetCalendarClock({});
+}
+
 TEST(Calendar, ReadsTheWireFormats) {
     const std::pair<const char*, const char*> cases[] = {
         {"2024-02-29", "2024-02-29T00:00:00.000Z"},

@@ -99,7 +99,7 @@ TEST_F(RewardsTest, PotsCostWhatTheySayAndStartAllStopsWithTheAmber) {
 TEST_F(RewardsTest, APotBrewsForItsOwnLengthWithTheClockSetBack) {
     StartOffline("level=19 amber=2");
     Play(
-        "tap BtnAlchemist\nuntil Pot0/Brew\ntap Pot0/Brew\nwait 0.2\nexpect Pot0/Time \"1:59:59\"\nclock -864000\nwait "
+        "tap BtnAlchemist\nuntil Pot0/Brew\ntap Pot0/Brew\nwait 0.2\nexpect Pot0/Time \"1:59:59\"\nsetclock -864000\nwait "
         "1.5");
     EXPECT_TRUE(TextOf("Pot0/Time").starts_with("1:59:5")) << TextOf("Pot0/Time");
     const std::string shown = TextOf("Pot0/Time");

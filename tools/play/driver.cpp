@@ -10,6 +10,7 @@
 #include "app/game.h"
 #include "base/random.h"
 #include "base/strings.h"
+#include "base/wait_clock.h"
 #include "engine/assets/atlas.h"
 #include "engine/assets/raster_workers.h"
 #include "engine/input/input.h"
@@ -65,6 +66,7 @@ void Driver::Start(std::string_view firstScene) {
     _failures.Listen();
     base::SeedRandom(seed);
     base::SetCalendarClock([this] { return now; });
+    base::SetBootClock([this] { return bootMs; });
     base::SetLocalTimeZone({.id = "UTC"});
     engine::Screen::SetPixelSize(options.width, options.height);
 
@@ -107,10 +109,16 @@ void Driver::Restore() {
 }
 
 void Driver::AdvanceClock(double seconds) {
+    if (seconds < 0) throw StepFailed("time runs only forward: setclock sets the device's clock back");
     _spareMilliseconds += seconds * 1000;
     const base::Milliseconds whole(std::llround(_spareMilliseconds));
     _spareMilliseconds -= static_cast<double>(whole.count());
     now += whole;
+    bootMs += whole.count();
+}
+
+void Driver::SetClock(double seconds) {
+    now += base::Milliseconds(std::llround(seconds * 1000));
 }
 
 void Driver::Finish() {

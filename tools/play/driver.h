@@ -53,6 +53,7 @@ public:
     game::LaunchOptions options;  // 1920x1080, in a new data folder of its own
     std::uint64_t seed = 1;
     base::DateTime now;                // the calendar clock, in UTC; frames move it on
+    std::int64_t bootMs = 0;           // the device's boot clock; frames move it on, setting the calendar never does
     std::filesystem::path shotFolder;  // where a screenshot named without a folder goes; empty for the current one
 
     // These run once the settings, the data folder and the ports are in place, before the first scene.
@@ -77,7 +78,8 @@ public:
     void Restart();
     void Minimise();  // frames stop, the calendar goes on
     void Restore();
-    void AdvanceClock(double seconds);
+    void AdvanceClock(double seconds);  // time passes: the calendar and the boot clock both move on
+    void SetClock(double seconds);      // the device's calendar clock is set on (or back); the boot clock stands still
     void Allow(std::string failureText) { _failures.Allow(std::move(failureText)); }
     // Quits, and fails unless every allowed failure has happened.
     void Finish();

@@ -54,6 +54,7 @@ const Step kSteps[] = {
     {"tree", 0, [](Driver& driver, Args) { fmt::print("{}", driver.Tree()); }},
 
     {"clock", 1, [](Driver& driver, Args args) { driver.AdvanceClock(args.Number(0)); }},
+    {"setclock", 1, [](Driver& driver, Args args) { driver.SetClock(args.Number(0)); }},
     {"minimise", 0, [](Driver& driver, Args) { driver.Minimise(); }},
     {"restore", 0, [](Driver& driver, Args) { driver.Restore(); }},
     {"restart", 0, [](Driver& driver, Args) { driver.Restart(); }},

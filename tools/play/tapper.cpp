@@ -194,7 +194,7 @@ private:
         if (roll < 990) {
             // Mostly on, now and then a little back, as a player who sets the device's clock does.
             const double jump = Roll(5) == 0 ? -Between(60, 3 * 3600) : Between(60, 26 * 3600);
-            return Do(fmt::format("clock {:+.0f}", jump), [&] { _driver.AdvanceClock(jump); });
+            return Do(fmt::format("setclock {:+.0f}", jump), [&] { _driver.SetClock(jump); });
         }
         return Do("restart", [&] { _driver.Restart(); });
     }

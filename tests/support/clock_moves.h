@@ -1,0 +1,45 @@
+// The ways a player moves a device's clock, for the tests of every wait: set back or on by an hour, a day or a year,
+// while the game runs or while it is closed, and then put right. Each wait goes through every row in each of its
+// states (counting, over, full), and each row asks the same: the wait never shows more than its length, it moves,
+// what was over stays over, and a round trip while the game runs gives and takes nothing.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace support {
+
+struct ClockMove {
+    std::int64_t byMs = 0;         // how far the calendar clock is set; below 0 is back
+    bool betweenLaunches = false;  // set while the game is closed, and put right while it is closed again
+
+    std::string Name() const;  // "a day back during play"
+};
+
+inline constexpr std::int64_t kHourMs = 3'600'000;
+inline constexpr std::int64_t kDayMs = 24 * kHourMs;
+inline constexpr std::int64_t kYearMs = 365 * kDayMs;
+
+inline constexpr std::array<ClockMove, 12> kClockMoves = {{
+    {-kHourMs, false},
+    {-kDayMs, false},
+    {-kYearMs, false},  //
+    {+kHourMs, false},
+    {+kDayMs, false},
+    {+kYearMs, false},  //
+    {-kHourMs, true},
+    {-kDayMs, true},
+    {-kYearMs, true},  //
+    {+kHourMs, true},
+    {+kDayMs, true},
+    {+kYearMs, true},
+}};
+
+inline std::string ClockMove::Name() const {
+    const std::int64_t size = byMs < 0 ? -byMs : byMs;
+    const std::string how = size == kHourMs ? "an hour" : size == kDayMs ? "a day" : "a year";
+    return how + (byMs < 0 ? " back" : " on") + (betweenLaunches ? " between launches" : " during play");
+}
+
+}  // namespace support
