@@ -763,7 +763,8 @@ TEST_F(SignIn, ACopyDatedAheadOfTheClockWinsNothingOnItsDate) {
         AdvanceClock(kYear);
         Relaunch();  // a clean sign-in, which copies the save dated a year ahead
         Quit();
-        AdvanceClock(kDay - kYear);  // put right, and a day on
+        SetClock(-kYear);  // put right, and a day on
+        AdvanceClock(kDay);
         std::filesystem::remove(save);
         const base::DateTime written = now - std::chrono::hours(6);
         backend.AnswerJson(
