@@ -33,6 +33,13 @@ void StartWaitClock() {
     if (clock.boot) clock.start = WaitClock::Start{.calendarMs = UnixNowMs(), .bootMs = clock.boot()};
 }
 
+std::int64_t WaitClockStartMs() {
+    WaitClock& clock = Global<WaitClock>();
+    if (!clock.boot) return 0;
+    if (!clock.start) StartWaitClock();
+    return clock.start->calendarMs;
+}
+
 void SetBootClock(std::function<std::int64_t()> nowMs) {
     WaitClock& clock = Global<WaitClock>();
     clock.boot = std::move(nowMs);

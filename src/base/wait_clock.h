@@ -20,6 +20,10 @@ std::int64_t WaitNowMs();
 // At each launch: the wait clock takes the calendar clock's time afresh. The first read starts it when nothing has.
 void StartWaitClock();
 
+// The wait clock's time as this launch started it: a wait that ended after it ended as the time really passed. 0 with
+// no boot clock, when every time read is the calendar's own.
+std::int64_t WaitClockStartMs();
+
 // The boot clock, in milliseconds from any fixed moment: the platform's, or a test's virtual one. It holds for the
 // rest of the run, and the wait clock starts again from it.
 void SetBootClock(std::function<std::int64_t()> nowMs);

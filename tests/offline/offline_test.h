@@ -54,7 +54,7 @@ protected:
         return row ? row->Progress + " " + row->Status : "none";
     }
 
-    void Pass(std::chrono::seconds time) { now += time; }
+    void Pass(std::chrono::seconds time) { AdvanceClock(static_cast<double>(time.count())); }  // time passes
 
     // Runs a service as the economy's offline form does: as one action, whose balances the applier then writes into
     // the player's state. Gives what the service answered.

@@ -22,6 +22,7 @@
 #include "offline/save/save_reader.h"
 #include "offline_test.h"
 #include "store/user/offline_event_queue.h"
+#include "support/clock_moves.h"
 
 namespace game {
 namespace {
@@ -198,25 +199,58 @@ TEST_F(RewardsTest, FreePlaysComeBackAtThePlayersOwnMidnight) {
     EXPECT_EQ(SnapshotStore::FindTower("TOWER_MATABELE_ANT_NURSE")->Status, "OWNING");
 }
 
-// A day's free plays never stay away longer than a day: with the clock set back a day or a year it is another day,
-// which has its plays, as the day's reward is paid again; put right again, the plays of that day are still used.
-TEST_F(RewardsTest, AClockSetBackFindsTheFreePlaysOfTheDayItShows) {
-    Given({.level = 16});
-    base::SetLocalTimeZone({"Asia/Bangkok", 7h});  // it is 19:00 there
-    for (int i = 0; i < 3; ++i) ASSERT_TRUE(MiniGameService::RecordPlay("MINI_STINGFALL", 75, "FREE").Success);
-    const base::DateTime setRight = now;
-    for (const auto back : {std::chrono::days(1), std::chrono::days(365)}) {
-        SCOPED_TRACE(back.count());
-        now = setRight - back;
-        EXPECT_EQ(MiniGameService::RemainingFreePlays("MINI_STINGFALL"), 3);
-        now = setRight + 1h;
-        EXPECT_EQ(MiniGameService::RemainingFreePlays("MINI_STINGFALL"), 0);
-        EXPECT_EQ(MiniGameService::RecordPlay("MINI_STINGFALL", 75, "FREE").ErrorMessage, "Source Reached Play Limit");
+// Each game's day of free plays through every move of the clock. On Thursday at 02:00 Stingfall has a play used (2
+// left), Hoopgrub all three (0), and Cyclopuff's day, Wednesday's, is over (3). While the game runs no move of the
+// calendar changes a count, and a run played then counts in the same day. Between launches a day begun on a day still
+// to come counts as today's until the coming midnight: with the clock set ahead a day, a run there, and the clock put
+// right, Stingfall has 2, not 3. Put right after going back, the coming midnight of the day shown has passed, as a
+// clock set ahead while the game is closed ends a wait early. Whatever the move, a day later every game has its 3.
+class FreePlaysClockTest : public RewardsTest, public testing::WithParamInterface<support::ClockMove> {
+protected:
+    static std::array<int, 3> Left() {
+        return {MiniGameService::RemainingFreePlays("MINI_STINGFALL"),
+                MiniGameService::RemainingFreePlays("MINI_HOOPGRUB"),
+                MiniGameService::RemainingFreePlays("MINI_CYCLOPUFF")};
     }
-    now = setRight - std::chrono::days(1);
-    EXPECT_EQ(MiniGameService::RecordPlay("MINI_STINGFALL", 75, "FREE").ErrorMessage, "SUCCESS");
-    Pass(5h - 1s);
-    EXPECT_EQ(MiniGameService::RemainingFreePlays("MINI_STINGFALL"), 2) << "that day's count, until its midnight";
+
+    static void PlayFree(const char* game, int times) {
+        for (int i = 0; i < times; ++i) ASSERT_EQ(MiniGameService::RecordPlay(game, 1, "FREE").ErrorMessage, "SUCCESS");
+    }
+
+    void MoveClock(std::int64_t byMs) {
+        GetParam().Set(*this, byMs, [this] {
+            StartOnStage();
+            Load(AppMetaStore::ResolveActiveDbName());
+        });
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Moves, FreePlaysClockTest, testing::ValuesIn(support::kClockMoves),
+                         [](const auto& move) { return support::TestNameOf(move.param); });
+
+TEST_P(FreePlaysClockTest, ADaysPlaysAreGivenOnceAndComeBackWithinADay) {
+    const support::ClockMove& move = GetParam();
+    Given({.level = 60});
+    PlayFree("MINI_CYCLOPUFF", 3);  // Wednesday, noon
+    Pass(14h);
+    PlayFree("MINI_STINGFALL", 1);
+    PlayFree("MINI_HOOPGRUB", 3);
+    const std::array before = {2, 0, 3};
+    ASSERT_EQ(Left(), before);
+
+    MoveClock(move.byMs);
+    const bool endedEarly = move.betweenLaunches && move.byMs > support::kHourMs;  // the clock ahead while closed
+    EXPECT_EQ(Left(), (endedEarly ? std::array{3, 3, 3} : before)) << "as the clock shows it";
+    PlayFree("MINI_STINGFALL", 1);
+
+    MoveClock(-move.byMs);
+    const bool heldToItsMidnight = move.betweenLaunches && move.byMs < -support::kHourMs;
+    EXPECT_EQ(Left(), (heldToItsMidnight ? std::array{3, 3, 3}
+                       : endedEarly      ? std::array{2, 0, 3}
+                                         : std::array{1, 0, 3}))
+        << "put right";
+    Pass(24h);
+    EXPECT_EQ(Left(), (std::array{3, 3, 3})) << "a day later";
 }
 
 // An ad on a result pays that play's reward once more: only the play recorded last, of that game, and only once.

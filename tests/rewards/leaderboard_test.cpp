@@ -6,6 +6,7 @@
 #include "rewards/leaderboard/popup_leaderboard.h"
 #include "rewards/logic/leaderboard_reset_time_formatter.h"
 #include "rewards_test.h"
+#include "support/clock_moves.h"
 #include "support/full_disk.h"
 
 namespace game {
@@ -107,8 +108,9 @@ TEST_F(LeaderboardTest, WeekThatHasEndedIsAskedForEveryFiveSeconds) {
     EXPECT_EQ(backend.Received("/brek/leaderboard/info/v3").size(), 4);  // the opening, at once, and two more
 }
 
-// A clock set back a day or a year leaves the last fetch of the notice in the future: it counts as made now, and the
-// notice is asked for again once it is older than the threshold, not when the clock has caught up.
+// The notice's age counts the time that really passes: a clock set back or on a day or a year while the game runs
+// makes the last fetch neither younger nor older, and the notice is asked for again once it is older than the
+// threshold.
 TEST_F(LeaderboardTest, ANoticeFetchLeftAheadByTheClockAgesFromNow) {
     support::TestBackend& backend = SignIn();
     const auto asked = [&] { return backend.Received("/brek/leaderboard/pending-reward-ids").size(); };
@@ -118,11 +120,12 @@ TEST_F(LeaderboardTest, ANoticeFetchLeftAheadByTheClockAgesFromNow) {
     Wait(1);
     std::size_t expected = asked();
     ASSERT_GE(expected, 1u);
-    for (const auto back : {std::chrono::days(1), std::chrono::days(365)}) {
-        SCOPED_TRACE(back.count());
-        now -= back;
+    for (const auto set :
+         {-std::chrono::days(1), -std::chrono::days(365), std::chrono::days(1), std::chrono::days(365)}) {
+        SCOPED_TRACE(set.count());
+        SetClock(static_cast<double>(std::chrono::seconds(set).count()));
         for (const auto [pass, fetches] : {std::pair{0s, false}, {29s, false}, {31s, true}}) {
-            now += pass;
+            AdvanceClock(static_cast<double>(pass.count()));
             LeaderboardNoticeService::RefreshIfStale(60);
             Wait(1);
             EXPECT_EQ(asked(), expected += fetches) << pass.count();
@@ -171,6 +174,77 @@ TEST_P(LeaderboardClockBackTest, CountsAtMostAWeekToTheTurnAndThenAsksAgain) {
     Until([&] { return backend.Received(kInfoMap).size() > asked + 1; });
 }
 
+// The open board's count-down through every move of the clock, and then put right: it never shows more than the week,
+// it moves, and at the turn, as the calendar has it, the board is asked for again and counts to the next one. The back
+// end's week turns at the coming Monday by the game's calendar, four and a half days from Wednesday noon. Where the
+// device keeps the scores and where the back end does.
+class LeaderboardCountDownTest : public LeaderboardTest,
+                                 public testing::WithParamInterface<std::tuple<support::ClockMove, bool>> {
+protected:
+    // "4D:12H:0M" in milliseconds.
+    std::int64_t Shown() {
+        int days = 0, hours = 0, minutes = 0;
+        const std::string text = TextOf("Phone/Reset");
+        EXPECT_EQ(std::sscanf(text.c_str(), "%dD:%dH:%dM", &days, &hours, &minutes), 3) << text;
+        return ((days * 24LL + hours) * 60 + minutes) * 60'000;
+    }
+
+    // Within the week, and a minute less a minute on.
+    void ExpectCounting(std::string_view when) {
+        SCOPED_TRACE(when);
+        const std::int64_t shown = Shown();
+        EXPECT_LE(shown, BrekLeaderboardData::kWeekMs);
+        EXPECT_GT(shown, 0) << "the turn has been asked for again";
+        Wait(60);
+        EXPECT_EQ(Shown(), shown - 60'000) << "it moves";
+    }
+
+    static const support::ClockMove& Move() { return std::get<0>(GetParam()); }
+    static bool Online() { return std::get<1>(GetParam()); }
+    static std::string_view Path() { return Online() ? "/brek/leaderboard" : "/brek/leaderboard/info/v3"; }
+
+    support::TestBackend& Start() {
+        if (!Online()) return SignIn();
+        support::TestBackend& backend = StartOnline();
+        backend.Load("leaderboard_online");
+        return backend;
+    }
+
+    void MoveClock(std::int64_t byMs) {
+        Move().Set(*this, byMs, [this] {
+            Until("BtnWheel");
+            Wait(2);
+            Open();
+        });
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Moves, LeaderboardCountDownTest,
+                         testing::Combine(testing::ValuesIn(support::kClockMoves), testing::Bool()),
+                         [](const auto& row) {
+                             return support::TestNameOf(std::get<0>(row.param)) +
+                                    (std::get<1>(row.param) ? "Online" : "Offline");
+                         });
+
+TEST_P(LeaderboardCountDownTest, CountsToTheTurnAndAsksAgainThere) {
+    support::TestBackend& backend = Start();
+    Open();
+    const auto asked = [&] { return backend.Received(Path()).size(); };
+
+    MoveClock(Move().byMs);
+    Wait(2);
+    ExpectCounting("as the clock shows it");
+    MoveClock(-Move().byMs);
+    Wait(2);
+    ExpectCounting("put right");
+
+    const std::size_t before = asked();
+    AdvanceClock(static_cast<double>(Shown()) / 1000 + 60);
+    Wait(2);
+    EXPECT_EQ(asked(), before + 1) << "at the turn";
+    ExpectCounting("to the next turn");
+}
+
 TEST_P(LeaderboardClockBackTest, OnlineTheBoardIsAskedForAgainAfterAWeek) {
     support::TestBackend& backend = StartOnline();
     backend.AnswerJson("/brek/leaderboard", WeekFromTheBackEnd());
@@ -188,6 +262,24 @@ TEST_P(LeaderboardClockBackTest, OnlineTheBoardIsAskedForAgainAfterAWeek) {
     now += 20s;
     Open();
     EXPECT_EQ(asked(), before + 2) << "and asked for again at its end";
+}
+
+// The world map's board is asked for again as soon as the calendar passes its turn, whichever way it got there: set
+// five days or a year on, or a week and a day back (held to a week) and put right.
+TEST_F(LeaderboardTest, TheMapsBoardIsAskedForAgainOnceTheClockPassesItsTurn) {
+    support::TestBackend& backend = SignIn();
+    LeaderboardService::OnSelectLevelViewEnter();
+    Until(&LeaderboardService::HasCache);
+    std::size_t asked = backend.Received(kInfoMap).size();
+    constexpr std::int64_t kDay = 24 * 60 * 60;
+    for (const auto& [set, asks] :
+         {std::pair{5 * kDay, true}, {365 * kDay, true}, {-8 * kDay, false}, {8 * kDay, true}}) {
+        SCOPED_TRACE(set);
+        SetClock(static_cast<double>(set));
+        Wait(2);
+        EXPECT_EQ(backend.Received(kInfoMap).size(), asked += asks);
+        EXPECT_TRUE(LeaderboardService::HasCache());
+    }
 }
 
 // Where the device keeps the scores, a closed board is forgotten, so that the next opening sends them; it asks no more.

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cctype>
 #include <cstdint>
 #include <string>
 
@@ -15,6 +16,15 @@ struct ClockMove {
     bool betweenLaunches = false;  // set while the game is closed, and put right while it is closed again
 
     std::string Name() const;  // "a day back during play"
+
+    // Sets the device's clock by `byMs` as this row does it: at once while the game runs, or between a quit and the
+    // next launch, which `relaunch` makes as the test's fixture starts the game.
+    template <class Driver, class Relaunch>
+    void Set(Driver& driver, std::int64_t byMs, Relaunch&& relaunch) const {
+        if (betweenLaunches) driver.Quit();
+        driver.SetClock(static_cast<double>(byMs) / 1000);
+        if (betweenLaunches) relaunch();
+    }
 };
 
 inline constexpr std::int64_t kHourMs = 3'600'000;
@@ -40,6 +50,17 @@ inline std::string ClockMove::Name() const {
     const std::int64_t size = byMs < 0 ? -byMs : byMs;
     const std::string how = size == kHourMs ? "an hour" : size == kDayMs ? "a day" : "a year";
     return how + (byMs < 0 ? " back" : " on") + (betweenLaunches ? " between launches" : " during play");
+}
+
+// "ADayBackBetweenLaunches": the row's name as a parameterised test's.
+inline std::string TestNameOf(const ClockMove& move) {
+    std::string name;
+    bool capital = true;
+    for (const char c : move.Name()) {
+        if (c != ' ') name += capital ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c;
+        capital = c == ' ';
+    }
+    return name;
 }
 
 }  // namespace support

@@ -4,27 +4,74 @@
 #include "base/global.h"
 #include "base/log.h"
 #include "base/strings.h"
+#include "base/wait_clock.h"
 #include "core/config/system_config.h"
 #include "offline/authority.h"
 #include "offline/currency/currency_service.h"
 #include "offline/logic/mini_game_catalog.h"
 #include "offline/missions/mission_service.h"
+#include "store/logic/tolerate.h"
 #include "store/user/snapshot_store.h"
 
 namespace game::MiniGameService {
 namespace {
 
-// A day's count runs from its first free play to the next midnight, so it never runs longer than a day: a clock gone
-// back to an earlier day has that day's plays, as the day's reward is paid again, and put right it finds the count.
-bool IsCountRunning(const UserMiniGameLocal& row) {
-    constexpr std::int64_t kDayMs = 86'400'000;
-    const std::int64_t now = base::UnixNowMs();
-    return row.DailyResetAt && now < *row.DailyResetAt && *row.DailyResetAt - now <= kDayMs;
+constexpr std::int64_t kDayMs = 86'400'000;
+
+std::int64_t MidnightAfter(std::int64_t ms) {
+    const auto offset = base::LocalTimeZone().offset;
+    const base::DateTime tomorrow = base::DateOf(base::FromUnixMs(ms) + offset) + std::chrono::days(1);
+    return base::ToUnixMs(tomorrow - offset);
+}
+
+// Where the day's count ends, seen now, or none when no count runs. The count runs to the midnight after its first free
+// play, by the wait clock, so that setting the calendar while the game runs moves it neither way. One that would run
+// more than a day from now was begun on a day still to come (the clock went back since, or was ahead then): it is kept
+// as today's count, to the coming midnight, so that its plays are neither given again nor held for longer than a day.
+std::optional<std::int64_t> CountEndSeenAt(const UserMiniGameLocal& row, std::int64_t now) {
+    if (!row.DailyResetAt || now >= *row.DailyResetAt) return std::nullopt;
+    return *row.DailyResetAt - now > kDayMs ? MidnightAfter(now) : *row.DailyResetAt;
 }
 
 void UseFreePlay(UserMiniGameLocal& row) {
-    if (!IsCountRunning(row)) row = {row.GameCode, 0, NextLocalMidnightMs()};
+    const std::int64_t now = base::WaitNowMs();
+    const auto end = CountEndSeenAt(row, now);
+    row = end ? UserMiniGameLocal{row.GameCode, row.FreePlaysConsumedToday, *end}
+              : UserMiniGameLocal{row.GameCode, 0, MidnightAfter(now)};
     ++row.FreePlaysConsumedToday;
+}
+
+// A disk that refuses it keeps the count as seen all the same, and it is kept at the next look.
+void Keep(const std::string& gameCode, std::optional<std::int64_t> end, std::string_view why) {
+    Tolerate("[MiniGameService] could not keep the day's count: ", [&] {
+        SnapshotStore::MutateMiniGame(gameCode, [&](UserMiniGameLocal& row) {
+            if (!end) row.FreePlaysConsumedToday = 0;
+            row.DailyResetAt = end;
+        });
+    });
+    base::Log("[MiniGameService] {} {}", gameCode, why);
+}
+
+// The game's count as it runs now, its end kept where the clock went back; none when no count runs. A count that ended
+// while the game ran ended as the time really passed, and is forgotten, so that no clock set back later brings it back.
+std::optional<UserMiniGameLocal> RunningCount(const std::string& gameCode) {
+    std::optional<UserMiniGameLocal> row =
+        SnapshotStore::IsOpen() ? SnapshotStore::FindMiniGame(gameCode) : std::nullopt;
+    if (!row || !row->DailyResetAt) return std::nullopt;
+    const std::int64_t now = base::WaitNowMs();
+    const auto end = CountEndSeenAt(*row, now);
+    if (!end) {
+        if (*row->DailyResetAt > base::WaitClockStartMs())
+            Keep(gameCode, std::nullopt, "the day's free plays are back");
+        return std::nullopt;
+    }
+    if (*end != row->DailyResetAt) {
+        Keep(gameCode, end,
+             fmt::format("the clock went back: the day's {} free plays count until the coming midnight",
+                         row->FreePlaysConsumedToday));
+        row->DailyResetAt = end;
+    }
+    return row;
 }
 
 // None when the play may be recorded.
@@ -135,8 +182,8 @@ int MaxPlaysPer24Hour() {
 
 // The row is found by the catalog's spelling, or each way of writing a code would have free plays of its own.
 int RemainingFreePlays(std::string_view gameCode) {
-    const auto row = SnapshotStore::IsOpen() ? SnapshotStore::FindMiniGame(base::ToUpper(gameCode)) : std::nullopt;
-    if (!row || !IsCountRunning(*row)) return MaxPlaysPer24Hour();
+    const auto row = RunningCount(base::ToUpper(gameCode));
+    if (!row) return MaxPlaysPer24Hour();
     return std::max(base::ClampToInt(std::int64_t{MaxPlaysPer24Hour()} - row->FreePlaysConsumedToday), 0);
 }
 
@@ -154,8 +201,7 @@ int GetCurrentLevel() {
 }
 
 std::int64_t NextLocalMidnightMs() {
-    const base::DateTime tomorrow = base::DateOf(base::LocalNow()) + std::chrono::days(1);
-    return base::ToUnixMs(tomorrow - base::LocalTimeZone().offset);
+    return MidnightAfter(base::WaitNowMs());
 }
 
 std::vector<MiniGame> GetAllRemainingPlaysLocal() {

@@ -1,6 +1,5 @@
 #include "rewards/leaderboard/leaderboard_notice_service.h"
 
-#include "base/calendar.h"
 #include "base/global.h"
 #include "base/wait_clock.h"
 #include "core/economy/economy_port.h"
@@ -28,7 +27,7 @@ Memory& Known() {
 
 void TakePendingIds(std::vector<int> ids) {
     Known().serverPendingIds = std::move(ids);
-    Known().lastFetchMs = base::UnixNowMs();
+    Known().lastFetchMs = base::WaitNowMs();
     Known().fetch.End();
     OnNoticeChanged().Raise();
 }
@@ -55,7 +54,7 @@ void Refresh() {
 
 void RefreshIfStale(int thresholdSec) {
     std::int64_t& last = Known().lastFetchMs;
-    const std::int64_t now = base::UnixNowMs();
+    const std::int64_t now = base::WaitNowMs();  // its age is a wait: the calendar's being set moves it neither way
     const std::int64_t thresholdMs = thresholdSec * 1000LL;
     // A fetch that the clock's going back left in the future is as young as one made now, and ages from here.
     if (last != 0) last = base::WaitEndSeenAt(last + thresholdMs, thresholdMs, now) - thresholdMs;

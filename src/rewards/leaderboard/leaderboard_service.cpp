@@ -96,18 +96,24 @@ void TryDropCacheAndPopup() {
     Tolerate("[LeaderboardService] could not forget the waiting scores: ", DropCacheAndPopup);
 }
 
+// The turn is the calendar's, which may be set on past it, or back and right again, at any moment: it is looked for
+// every second of real time, never waited for as the time left at the fetch.
 void AwaitExpiry() {
     Host& host = TheHost();
     host.expiry.Stop();
-    const std::int64_t leftMs = WeekEndSeen() - base::UnixNowMs();
-    if (leftMs <= 0) {
+    if (!HasCache()) {
         TryInvalidateCache();
         return StartRetryTick(EXPIRED_REFETCH_BACKOFF_SEC);
     }
-    host.expiry = engine::DelayedCall(&host, static_cast<float>(leftMs) / 1000, [] {
-        TryDropCacheAndPopup();
-        TryFetchInfoMap();
-    });
+    host.expiry = engine::RepeatingCall(
+        &host, 1, 1,
+        [] {
+            if (HasCache()) return;
+            TheHost().expiry.Stop();
+            TryDropCacheAndPopup();
+            TryFetchInfoMap();
+        },
+        engine::Clock::Real);
 }
 
 // The scores that the back end took have been forgotten by the economy's form.

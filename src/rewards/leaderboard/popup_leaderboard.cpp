@@ -100,7 +100,6 @@ void BrekPopupLeaderboard::OnEnable() {
 // A board whose week is over is asked for again at once.
 void BrekPopupLeaderboard::Start() {
     Setup();
-    ArmResetWait(0);
 }
 
 // So that the next opening fetches again, where the device keeps the scores.
@@ -128,10 +127,12 @@ void BrekPopupLeaderboard::Setup() {
     LogEvent(Analytic::LEADERBOARD);
 }
 
+// Every second while the board is open, whatever the clock did: the turn is the calendar's, and the device's clock may
+// be set on past it or back and right again at any moment, so the count-down never stops and the turn asks again.
 void BrekPopupLeaderboard::ShowTimeLeft() {
     const std::int64_t leftMs = MsToReset();
     _current.time->SetText(LeaderboardResetTimeFormatter::Format(leftMs));
-    if (LeaderboardResetTimeFormatter::IsElapsed(leftMs)) _ticker.Stop();
+    if (LeaderboardResetTimeFormatter::IsElapsed(leftMs)) AskAtTheTurn();
 }
 
 void BrekPopupLeaderboard::OnClickedChangeWeek(int week) {
@@ -168,27 +169,36 @@ Node* BrekPopupLeaderboard::GetCellView(engine::RecyclingList& list, int index) 
 
 // ---- The turn of the week ----
 
-void BrekPopupLeaderboard::ArmResetWait(float atLeastSeconds) {
-    const float secondsLeft = static_cast<float>(MsToReset()) / 1000;
-    _nextRefresh.Stop();
-    _nextRefresh = After(secondsLeft > 0 ? secondsLeft : atLeastSeconds, [this] { FireRefresh(); });
+// Once for the turn: not while the board is asked for or a retry waits, nor once ten attempts in a row have failed.
+void BrekPopupLeaderboard::AskAtTheTurn() {
+    if (_refreshing || _nextRefresh || _refreshGivenUp) return;
+    FireRefresh();
 }
 
 void BrekPopupLeaderboard::FireRefresh() {
+    _refreshing = true;
     Economy().Leaderboard({.done = base::Owned(this,
                                                [this](const std::shared_ptr<LeaderboardInfo>& board) {
+                                                   _refreshing = false;
                                                    TakeBoard(board);
                                                    _refreshRetryAttempts = 0;
-                                                   Setup();
                                                    // the back end may not have begun the new week yet
-                                                   ArmResetWait(REFRESH_RETRY_INTERVAL_SEC);
+                                                   if (MsToReset() <= 0) RetryRefresh();
+                                                   Setup();
                                                }),
                            .refused = base::Owned(this, [this](const EconomyRefusal&) { OnRefreshFailed(); })});
 }
 
+void BrekPopupLeaderboard::RetryRefresh() {
+    _nextRefresh.Stop();
+    _nextRefresh = After(REFRESH_RETRY_INTERVAL_SEC, [this] { FireRefresh(); });
+}
+
 void BrekPopupLeaderboard::OnRefreshFailed() {
+    _refreshing = false;
     _refreshRetryAttempts = (_refreshRetryAttempts + 1) % MAX_REFRESH_RETRY_ATTEMPTS;
-    if (_refreshRetryAttempts > 0) _nextRefresh = After(REFRESH_RETRY_INTERVAL_SEC, [this] { FireRefresh(); });
+    _refreshGivenUp = _refreshRetryAttempts == 0;
+    if (!_refreshGivenUp) RetryRefresh();
 }
 
 // ---- The reward ----

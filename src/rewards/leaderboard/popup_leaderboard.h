@@ -61,8 +61,9 @@ private:
     int GetDisplayedRewardVersion() const;
     void ShowTimeLeft();
 
-    void ArmResetWait(float atLeastSeconds);
+    void AskAtTheTurn();
     void FireRefresh();
+    void RetryRefresh();
     void OnRefreshFailed();
 
     void OnClaimRefused(const EconomyRefusal& no);
@@ -78,9 +79,11 @@ private:
     int _currentWeek = kCurrentWeek;
     LeaderboardData _shown;
     engine::Job _ticker;
-    engine::Job _nextRefresh;  // the wait for the reset, or a retry
+    engine::Job _nextRefresh;  // a retry
     engine::Job _noRewardTimer;
     int _refreshRetryAttempts = 0;
+    bool _refreshing = false;      // the board is asked for
+    bool _refreshGivenUp = false;  // ten attempts in a row failed: asked no more until the board is opened again
     bool _isClaiming = false;
 };
 
