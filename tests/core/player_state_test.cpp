@@ -56,8 +56,8 @@ TEST_F(PlayerStateTest, EnergySpentWhileTheClockRanAheadComesBackOnceItIsPutRigh
                               {.done = [](const UserProperty& balances) { EconomyApplier::Apply(balances); }});
     Wait(2);
 
-    AdvanceClock(-kThirteenMonths);
-    Restart();
+    Quit();
+    SetClock(-kThirteenMonths);
     Frames(2);
     const auto user = SignIn().GetUserData();
     Wait(3);
@@ -81,7 +81,7 @@ TEST_F(PlayerStateTest, TheClockSetBackDuringPlayLeavesTheEnergyCountingDown) {
         const BrekCoolDownManager& coolDown = *BrekCoolDownManager::Instance();
         ASSERT_TRUE(coolDown.CountDownText().starts_with("29:5")) << coolDown.CountDownText();
 
-        AdvanceClock(-back);
+        SetClock(-back);
         Wait(3);
         EXPECT_TRUE(coolDown.CountDownText().starts_with("29:5")) << back << ": " << coolDown.CountDownText();
         AdvanceClock(10 * 60);
