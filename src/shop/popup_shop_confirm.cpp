@@ -41,6 +41,12 @@ std::string ProductIdOf(const ItemShopConfirmProp& data) {
     return clean(data.ItemName) + "_" + clean(data.StrPrices);
 }
 
+// The tower that a shop item grants, by the code that the game names it by ("NAME_" + code).
+std::string TowerCodeOf(const std::string& propertyCode) {
+    const ConfigTowerInfoRecord* info = ConfigManager::Instance()->ConfigTowerInfo().GetTowerInfoByCode(propertyCode);
+    return info ? info->towerCode : propertyCode;
+}
+
 int WholeNumber(const std::string& text) {
     try {
         return std::stoi(text);
@@ -104,9 +110,7 @@ public:
 
 private:
     std::string TowerDescription(const std::string& propertyCode) {
-        const ConfigTowerInfoRecord* info =
-            ConfigManager::Instance()->ConfigTowerInfo().GetTowerInfoByCode(propertyCode);
-        const std::string code = info ? info->towerCode : propertyCode;
+        const std::string code = TowerCodeOf(propertyCode);
         if (txtTowerNameLocalization) txtTowerNameLocalization->SetKey("NAME_" + code);
         const auto text = [](const std::string& key) { return HasText(key) ? Tr(key) : std::string(); };
         std::string description;
@@ -259,7 +263,13 @@ protected:
     }
 
 private:
+    // A tower is titled with its name in the player's language, as the rest of the game names it: the shop table's
+    // name of it is the creature's, in English.
     void ApplyTitle(const ItemShopConfirmProp& data) {
+        if (data.ShopType == ShopType::Tower) {
+            const std::string nameKey = "NAME_" + TowerCodeOf(data.PropertyCode);
+            if (HasText(nameKey)) return txtItemName->SetKey(nameKey);
+        }
         const std::string key = ResolveTitleKey(data.ShopType, data.ItemName);
         if (data.ShopType != ShopType::Tower && !key.empty() && HasText(key)) return txtItemName->SetKey(key);
         txtItemName->SetPlainText(data.ItemName);

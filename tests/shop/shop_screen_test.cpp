@@ -4,7 +4,11 @@
 #include "backend/session/shop_promotion_runtime.h"
 #include "core/player/data_manager.h"
 #include "core/player/user_data.h"
+#include "core/text/language.h"
+#include "core/text/texts.h"
 #include "engine/scene/node.h"
+#include "engine/scene/scenes.h"
+#include "engine/text/label.h"
 #include "engine/widgets/image.h"
 #include "shop/shop_view.h"
 #include "support/game_test.h"
@@ -124,6 +128,50 @@ TEST_F(ShopScreenTest, TheShopBringsBackOnlyTheMenuDecorThatItPutToRest) {
     EXPECT_EQ(openAndClose(), std::vector<bool>{}) << "the decor was already resting";
     decorShown = true;
     EXPECT_EQ(openAndClose(), (std::vector<bool>{false, true}));
+}
+
+// A tower's popup is titled with the tower's name in the player's language, as the rest of the game names it, and
+// names it once; the shop table's English name of the creature never shows.
+class ShopTowerPopupTest : public support::GameTest {};
+
+TEST_F(ShopTowerPopupTest, ATowerIsTitledWithItsOwnNameInThePlayersLanguage) {
+    Play("given level=3 flower=550 away=0\nuntil BtnShop\ngone PopupLoading\nwait 1\ntap BtnShop\nuntil PopupShop");
+    const struct {
+        const char* item;
+        const char* shopName;
+        const char* english;
+        const char* russian;
+    } towers[] = {
+        {"PageTowers/Item31", "Dragonfly Priest", "Lamplighter", "Фонарщик"},
+        {"PageTowers/Item32", "Mantis Dancer", "Musetis", "Музетис"},
+        {"PageTowers/Item33", "Moth Alchemist", "Alcheverse", "Алхиверс"},
+    };
+    const auto title = [] {
+        const Node* node = engine::FindNode("PopupShopTowerConfirm(Clone)/Panel/Title");
+        return node ? node->Get<engine::Label>()->ShownText() : std::string("(no title)");
+    };
+    for (const auto& tower : towers) {
+        SCOPED_TRACE(tower.item);
+        SetTextLanguage(Language::English);
+        Play(fmt::format("tap TabTowers\nwait 0.5\ntap {}\nuntil PopupShopTowerConfirm/Buy", tower.item));
+        EXPECT_EQ(title(), tower.english);
+        SetTextLanguage(Language::Russian);
+        Frames(2);
+        EXPECT_EQ(title(), tower.russian);
+        for (const Language language : base::EnumValues<Language>()) {
+            SetTextLanguage(language);
+            Frames(2);
+            EXPECT_NE(title(), tower.shopName) << base::EnumName(language);
+            const Node* popup = engine::FindNode("PopupShopTowerConfirm(Clone)");
+            ASSERT_TRUE(popup);
+            int named = 0;
+            for (engine::Label* label : popup->GetAllInChildren<engine::Label>()) {
+                named += label->GetNode()->IsActive() && label->ShownText() == title();
+            }
+            EXPECT_EQ(named, 1) << base::EnumName(language);
+        }
+        Play("tap PopupShopTowerConfirm/Close\ngone PopupShopTowerConfirm");
+    }
 }
 
 // Where the back end keeps the books, a purchase with flower is shown as made only when the reply says so and brings

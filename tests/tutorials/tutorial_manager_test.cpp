@@ -3,16 +3,21 @@
 #include <map>
 
 #include "battle/core/game_play_manager.h"
+#include "battle/core/map/map_ground_item.h"
 #include "battle/core/wave_manager.h"
 #include "battle/enemies/enemy_controller.h"
 #include "battle/hud/game_play_top_view.h"
 #include "core/tutorials/battle/tutorial_v2_manager.h"
 #include "core/tutorials/logic/tutorial_sets.h"
+#include "core/tutorials/logic/words_placement.h"
 #include "core/tutorials/tutorial_v2_cache.h"
 #include "core/units/enemy_wave_list.h"
 #include "engine/assets/content.h"
+#include "engine/physics/collider.h"
 #include "engine/preferences/preferences.h"
 #include "engine/render/camera.h"
+#include "engine/render/canvas.h"
+#include "engine/scene/scenes.h"
 #include "engine/time/clock.h"
 #include "engine/widgets/image.h"
 #include "play/held_waves.h"
@@ -425,6 +430,52 @@ TEST_F(TutorialManagerTest, TheSeedsFingerPointsOnlyAtALivePestOnTheLawn) {
     Frames();
     ASSERT_TRUE(Pointed());
     ExpectNear(Pointed()->at, engine::Camera::Main()->WorldToScreen({7.5f, 3}), 4);
+}
+
+// Words that stand where a lesson points in the garden move off the whole of the tile there, as wide as the garden's
+// own cells, and stand their gap clear of it: from its middle, and from over either of their ends.
+TEST_F(TutorialManagerTest, WordsStandClearOfTheWholeTileThatTheLessonPointsAt) {
+    level = 7;
+    StartBattle();
+    Tutorials().Trigger(L7_RESUME_WAVE);
+    Until("text:TUTORIAL_V2_L7_RESUME_WAVE");
+    const Node* box = engine::FindNode("Content/Box");
+    ASSERT_TRUE(box);
+    const engine::Camera& camera = *engine::Camera::Main();
+    const Vec2 cell = engine::FindComponent<MapGroundItem>()->Get<engine::BoxCollider>()->Bounds().Size();
+    const base::Rect home = engine::ScreenRect(*box);
+    const struct {
+        const char* where;
+        Vec2 at;
+    } places[] = {
+        {"the middle of the words", home.Center()},
+        {"their left end", {home.min.x + 10, home.Center().y}},
+        {"their right end", {home.max.x - 10, home.Center().y}},
+    };
+    for (const auto& place : places) {
+        SCOPED_TRACE(place.where);
+        const Vec2 world = camera.ScreenToWorld(place.at);
+        Tutorials().ShowFingerAtWorld(L7_RESUME_WAVE, world);
+        Frames(2);
+        const Vec2 low = camera.WorldToScreen(world - cell / 2.0f);
+        const Vec2 high = camera.WorldToScreen(world + cell / 2.0f);
+        const Vec2 gap(WordsPlacement::kGap - 1);
+        const base::Rect tile{glm::min(low, high) - gap, glm::max(low, high) + gap};
+        const base::Rect words = engine::ScreenRect(*box);
+        EXPECT_FALSE(words.Overlaps(tile)) << "the words " << words.min.x << "," << words.min.y << " to " << words.max.x
+                                           << "," << words.max.y << "; the tile and its gap " << tile.min.x << ","
+                                           << tile.min.y << " to " << tile.max.x << "," << tile.max.y;
+    }
+
+    // And so of a control under them.
+    Node* control = Node::Create("UnderTheWords", box->Parent());
+    control->SetSize({200, 90});
+    control->SetPosition(home.Center());
+    Tutorials().ShowHighlightAtTarget(L7_RESUME_WAVE, control, {});
+    Frames(2);
+    const base::Rect under = engine::ScreenRect(*control);
+    const Vec2 gap(WordsPlacement::kGap - 1);
+    EXPECT_FALSE(engine::ScreenRect(*box).Overlaps({under.min - gap, under.max + gap}));
 }
 
 // A wave that comes while a lesson's words stand where its banner would cross them holds its banner until they have

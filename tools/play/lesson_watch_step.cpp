@@ -3,14 +3,18 @@
 // throws where the finger shows must not be spent on nothing.
 // watch words: from this line on, any frame in which the banner of a wave crosses a battle lesson's words fails it.
 // watch lesson-words: from this line on, any frame in which a lesson's words, in the battle, the loadout or the menus,
-// cover what the lesson points at fails it.
+// cover what the lesson points at fails it: the control where it stands on the screen, or the tile of the garden, as
+// wide as the garden's own cells, around the place that it points at.
 #include "battle/core/game_play_manager.h"
+#include "battle/core/map/map_ground_item.h"
 #include "battle/core/wave_manager.h"
 #include "battle/enemies/enemy_controller.h"
 #include "core/tutorials/battle/tutorial_v2_manager.h"
 #include "core/tutorials/menu/tutorial_menu.h"
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/canvas.h"
+#include "engine/scene/scenes.h"
 #include "play/script.h"
 #include "play/target.h"
 
@@ -57,6 +61,24 @@ void LookAtTheWords() {
     }
 }
 
+// On the screen, a cell of the garden centred on the place: the cells are all of one size, so any of them measures it.
+std::optional<engine::Rect> TileOnScreen(engine::Vec2 place) {
+    const engine::Camera* camera = engine::Camera::Main();
+    const auto* cell = engine::FindComponent<game::MapGroundItem>();
+    const auto* box = cell ? cell->Get<engine::BoxCollider>() : nullptr;
+    if (!camera || !box) return std::nullopt;
+    const engine::Vec2 half = box->Bounds().Size() / 2.0f;
+    const engine::Vec2 low = camera->WorldToScreen(place - half);
+    const engine::Vec2 high = camera->WorldToScreen(place + half);
+    return engine::Rect{glm::min(low, high), glm::max(low, high)};
+}
+
+std::vector<engine::Rect> OnScreen(const std::vector<const engine::Node*>& controls) {
+    std::vector<engine::Rect> rects;
+    for (const engine::Node* control : controls) rects.push_back(engine::ScreenRect(*control));
+    return rects;
+}
+
 void LookAtWhatTheWordsCover() {
     const auto check = [](std::optional<engine::Rect> words, const std::vector<engine::Rect>& aimedAt,
                           std::string_view where) {
@@ -71,10 +93,14 @@ void LookAtWhatTheWordsCover() {
         }
     };
     if (const game::TutorialV2Manager* lessons = game::TutorialV2Manager::Instance()) {
-        check(lessons->WordsOnScreen(), lessons->AimedAtOnScreen(), "battle's");
+        const game::TutorialOverlay::Aimed aimed = lessons->AimedAt();
+        std::vector<engine::Rect> rects;
+        if (aimed.control) rects.push_back(engine::ScreenRect(*aimed.control));
+        if (const auto tile = aimed.place ? TileOnScreen(*aimed.place) : std::nullopt) rects.push_back(*tile);
+        check(lessons->WordsOnScreen(), rects, "battle's");
     }
     if (const game::TutorialMenu* lessons = game::TutorialMenu::Instance()) {
-        check(lessons->WordsOnScreen(), lessons->AimedAtOnScreen(), "menu's");
+        check(lessons->WordsOnScreen(), OnScreen(lessons->AimedAt()), "menu's");
     }
 }
 

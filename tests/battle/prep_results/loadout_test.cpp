@@ -146,10 +146,60 @@ TEST_F(LoadoutTest, TheRowClosesUpAndAHiredTowerCanBePutBackAfterAReload) {
     ASSERT_EQ(backend.Received("/brek/user/gallery/tower/rent-tower").size(), 1);
     EXPECT_EQ(backend.Received("/brek/user/gallery/tower/rent-tower")[0].query.at("towerCode"), hired);
 
-    Play("tap TowerSlot1/Tap\nuntil OwnedTowers\nwait 0.5\ntap TowerSlot2/Tap\nuntil IsRented");
+    Play(
+        "tap TowerSlot1/Tap\nuntil OwnedTowers\nwait 0.5\ntap TowerSlot2/Tap\nuntil "
+        "RentTowers/Pane/Info/Buttons/Select");
     EXPECT_EQ(Units().GetSelectTowerCode(), Codes{kMilkweed});
     Pick(hired, "RentTowers");
     EXPECT_EQ(Units().GetSelectTowerCode(), (Codes{kMilkweed, hired}));
+}
+
+// A new garden's first hire is a gift for its coming battle, from the device's seed or the back end's list alike:
+// shown, it is a tap away from the row, and it is called rented only once it is there, to be taken into the battle;
+// taken out again, it waits for that tap once more.
+class GiftedHireTest : public LoadoutTest {
+protected:
+    void ExpectATapAwayAndRentedOnlyInTheRow(const std::string& gift) {
+        ASSERT_EQ(Player().GetTowerData()->GetRentTowerDataByCode(gift)->status, TowerStatus::kRented);
+        Tap("TabRent");
+        Wait(0.5f);
+        const auto expectOffered = [&](const char* when) {
+            SCOPED_TRACE(when);
+            EXPECT_TRUE(Shows("RentTowers/Pane/Info/Buttons/Select"));
+            EXPECT_FALSE(Shows("RentTowers/Pane/Info/Buttons/IsRented"));
+            EXPECT_FALSE(Shows("RentTowers/Pane/Info/Buttons/RentForAd"));
+        };
+        expectOffered("shown as the tab opens");
+        EXPECT_TRUE(Units().GetSelectTowerCode().empty());
+
+        Play("tap RentTowers/Pane/Info/Buttons/Select\nwait 0.6");
+        EXPECT_EQ(Units().GetSelectTowerCode(), Codes{gift});
+        EXPECT_TRUE(Shows("RentTowers/Pane/Info/Buttons/IsRented"));
+        EXPECT_FALSE(Shows("RentTowers/Pane/Info/Buttons/Select"));
+
+        Play("tap TowerSlot1/Tap\nwait 0.6");
+        EXPECT_TRUE(Units().GetSelectTowerCode().empty());
+        expectOffered("taken out of the row");
+        Pick(gift, "RentTowers");
+        EXPECT_EQ(Units().GetSelectTowerCode(), Codes{gift});
+        EXPECT_TRUE(Shows("RentTowers/Pane/Info/Buttons/IsRented"));
+    }
+};
+
+TEST_F(GiftedHireTest, OnTheDevice) {
+    Given("level=1");
+    OpenLoadout(1);
+    ExpectATapAwayAndRentedOnlyInTheRow(Player().GetTowerData()->RentTowers().at(0)->towerCode);
+}
+
+TEST_F(GiftedHireTest, FromTheBackEnd) {
+    SignInOnlineWithTowerPrices();
+    const auto rent = [](const char* json) { return std::make_shared<TowerData>(base::FromJsonText<TowerData>(json)); };
+    Player().GetTowerData()->UpdateRentTowerData(
+        {rent(R"({"towerCode": "TOWER_MATABELE_ANT_NURSE", "currentTowerlevel": 1, "status": "RENTED"})"),
+         rent(R"({"towerCode": "TOWER_CRICKET_SINGER", "currentTowerlevel": 1, "status": "UNBLOCKED"})")});
+    OpenLoadout(1);
+    ExpectATapAwayAndRentedOnlyInTheRow("TOWER_MATABELE_ANT_NURSE");
 }
 
 // Without one, no hire can be confirmed: the player is told so before any ad plays, and nothing is hired.

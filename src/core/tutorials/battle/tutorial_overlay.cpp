@@ -286,15 +286,20 @@ void TutorialOverlay::FollowAim() {
     }
 }
 
+TutorialOverlay::Aimed TutorialOverlay::AimedAt() const {
+    if (!_aim) return {};
+    return {.control = _aim->target && _aim->target->IsActive() ? _aim->target.Get() : nullptr,
+            .place = _aim->world ? _aim->world() : std::nullopt};
+}
+
 std::vector<base::Rect> TutorialOverlay::AimedAtOnScreen() const {
     std::vector<base::Rect> aimedAt;
-    if (!_aim) return aimedAt;
-    if (_aim->target && _aim->target->IsActive()) aimedAt.push_back(engine::ScreenRect(*_aim->target));
+    const Aimed aimed = AimedAt();
+    if (aimed.control) aimedAt.push_back(engine::ScreenRect(*aimed.control));
     const engine::Camera* camera = engine::Camera::Main();
-    const std::optional<Vec2> place = _aim->world ? _aim->world() : std::nullopt;
-    if (place && camera) {  // the tile
-        const Vec2 low = camera->WorldToScreen(*place - Vec2(0.5f));
-        const Vec2 high = camera->WorldToScreen(*place + Vec2(0.5f));
+    if (aimed.place && camera) {  // the tile, a garden's unit wide
+        const Vec2 low = camera->WorldToScreen(*aimed.place - Vec2(0.5f));
+        const Vec2 high = camera->WorldToScreen(*aimed.place + Vec2(0.5f));
         aimedAt.push_back({glm::min(low, high), glm::max(low, high)});
     }
     return aimedAt;

@@ -57,9 +57,13 @@ public:
     std::optional<Pointing> PointedAt() const;
     // Where the lesson's words stand on the screen, while they show.
     std::optional<base::Rect> WordsOnScreen() const;
-    // What the lesson points at, on the screen: the control, the tile of the garden, or both ends of a drag. The words
-    // never cover any of it.
-    std::vector<base::Rect> AimedAtOnScreen() const;
+    // What the lesson points at: the control, the place of the garden whose tile it means, or both (the two ends of a
+    // drag). The words never cover any of it.
+    struct Aimed {
+        const Node* control = nullptr;  // while it shows
+        std::optional<Vec2> place;      // in the garden's units
+    };
+    Aimed AimedAt() const;
     Node* FingerNode() const { return finger.Get(); }
 
     // ---- Text ----
@@ -142,6 +146,7 @@ private:
     };
     void PlaceGuard(std::optional<base::Rect> around);  // none: the guard goes
     void KeepWordsClear();                              // of what is aimed at, from where the step put them
+    std::vector<base::Rect> AimedAtOnScreen() const;    // the control, and the tile of the place
     std::optional<Aim> _aim;
     base::SubscriptionId _tapAnywhere{};
     Ref<Node> _guard;  // four clear strips round the one control that may be pressed  // as much as the spotlight's

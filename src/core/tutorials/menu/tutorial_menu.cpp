@@ -235,13 +235,11 @@ std::optional<base::Rect> TutorialMenu::WordsOnScreen() const {
     return std::nullopt;
 }
 
-std::vector<base::Rect> TutorialMenu::AimedAtOnScreen() const {
-    std::vector<base::Rect> aimedAt;
-    if (PointedAt() && _pointerTarget && _pointerTarget->IsActive()) {
-        aimedAt.push_back(engine::ScreenRect(*_pointerTarget));
-    }
+std::vector<const Node*> TutorialMenu::AimedAt() const {
+    std::vector<const Node*> aimedAt;
+    if (PointedAt() && _pointerTarget && _pointerTarget->IsActive()) aimedAt.push_back(_pointerTarget.Get());
     if (pnlHighlight && pnlHighlight->IsActive() && _highlightTarget && _highlightTarget->IsActive()) {
-        aimedAt.push_back(engine::ScreenRect(*_highlightTarget));
+        aimedAt.push_back(_highlightTarget.Get());
     }
     return aimedAt;
 }

@@ -94,9 +94,9 @@ public:
     bool SeatDescWithin(const base::Rect& room, std::string_view desc);
     // Where the finger points, in screen space, once it has glided there; it stays on its control as that moves.
     std::optional<Vec2> PointedAt() const;
-    // Where the words stand on the screen while they show, and what the finger and the frame stand on.
+    // Where the words stand on the screen while they show, and the controls that the finger and the frame stand on.
     std::optional<base::Rect> WordsOnScreen() const;
-    std::vector<base::Rect> AimedAtOnScreen() const;
+    std::vector<const Node*> AimedAt() const;
     // What a tap there reaches through the blocker of words that any tap ends: a control of the screen below, as on
     // a finger's touch; none where the blocker takes the tap itself.
     const Node* ReachedThroughBlocker(Vec2 position);

@@ -37,9 +37,8 @@ void RentTowerInfoView::SetUpData(std::shared_ptr<BrekTower> config, bool isSele
     _txtTowerDesc->SetText(TowerDescription(_config->towerCode));
     _scroll->SetVerticalPosition(1);
 
-    const Offer offer = CurrentOffer();
-    Show(offer);
-    if (offer != Offer::Rent && !isSelectDefault) AddToSlot(_config, _source);
+    if (CurrentOffer() != Offer::Rent && !isSelectDefault) AddToSlot(_config, _source);
+    Show(CurrentOffer());
 }
 
 void RentTowerInfoView::OnClickedWatchAds() {
@@ -47,15 +46,16 @@ void RentTowerInfoView::OnClickedWatchAds() {
     if (!Towers().HaveFreeSlot()) return ShowTxtFullSlot();
     // The pane may show another tower by the time that the back end answers.
     const auto onHired = [this, tower = _config, source = _source] {
-        Show(CurrentOffer());
         AddToSlot(tower, source);
+        Show(CurrentOffer());
     };
     RentTowerForAd(_config->towerCode, base::Owned(this, onHired));
 }
 
 void RentTowerInfoView::OnClickedSelect() {
-    Show(Offer::Rented);
+    if (!IsTowerlessLevel() && !Towers().HaveFreeSlot()) return ShowTxtFullSlot();
     AddToSlot(_config, _source);
+    Show(CurrentOffer());
 }
 
 LoadoutTowers& RentTowerInfoView::Towers() const {
@@ -65,7 +65,10 @@ LoadoutTowers& RentTowerInfoView::Towers() const {
 RentTowerInfoView::Offer RentTowerInfoView::CurrentOffer() const {
     const auto record = BrekDataManager::Instance()->GetTowerData()->GetRentTowerDataByCode(_config->towerCode);
     if (record && record->IsOwned()) return Offer::Owned;
-    return record && record->status == TowerStatus::kRented ? Offer::Rented : Offer::Rent;
+    if (!record || record->status != TowerStatus::kRented) return Offer::Rent;
+    // Hired for the coming battle (a new garden's first hire is a gift): rented once it is in the row, and until then
+    // a tap away from it, as the battle's end lets every hire go.
+    return Towers().Holds(_config->towerCode) ? Offer::Rented : Offer::Select;
 }
 
 void RentTowerInfoView::Show(Offer offer) {

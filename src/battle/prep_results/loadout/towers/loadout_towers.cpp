@@ -140,6 +140,10 @@ bool LoadoutTowers::HaveFreeSlot() const {
     return FirstSlot(SlotType::Available) != nullptr;
 }
 
+bool LoadoutTowers::Holds(const std::string& code) const {
+    return FindBy(_selected, &BrekTower::towerCode, code) != nullptr;
+}
+
 void LoadoutTowers::AddRentTowerToSlot(const Tower& tower, const engine::Image& source) {
     Add(tower, source, true);
 }

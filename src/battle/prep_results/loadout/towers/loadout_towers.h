@@ -39,6 +39,7 @@ public:
     const std::vector<std::string>& RentedCodes() const { return _rentedCodes; }
     void ForgetRentedCodes() { _rentedCodes.clear(); }
     bool HaveFreeSlot() const;
+    bool Holds(const std::string& code) const;  // in a slot, to be taken into the battle
     void AddRentTowerToSlot(const Tower& tower, const engine::Image& source);
 
     // ---- What the tutorials point at ----
