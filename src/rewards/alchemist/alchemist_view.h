@@ -40,7 +40,7 @@ public:
     void OnClickDeletePot(int index);
     void OnClickCollect(int index);
     void ChangePotToCollect(int index);
-    void KeepBrewsWithinTheirLength();  // a cell has seen the clock go back
+    void SettleBrews();  // a brew has ended, a cell has seen the clock go back, or an action was refused
 
     void OnCreate() override;
     void OnEnable() override;
