@@ -6,6 +6,7 @@
 #include "base/calendar.h"
 #include "core/player/power_up_data.h"
 #include "engine/scene/signals.h"
+#include "offline/alchemy/alchemy_service.h"
 #include "rewards_test.h"
 #include "store/user/snapshot_store.h"
 #include "support/clock_moves.h"
@@ -179,6 +180,28 @@ TEST_P(AlchemistClockTest, APotKeepsItsTimeWhateverTheClockSays) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryMove, AlchemistClockTest, testing::ValuesIn(AllCases()), NameOf);
+
+// A brew that ends with another screen up is marked over in the save all the same: within a minute of its end while
+// the game runs (so that a game killed then keeps it), and at once as the game is paused or closed. Closed, and the
+// clock set back a day, it is still ready.
+TEST_F(RewardsTest, ABrewThatEndsOutOfSightStaysOverAfterTheClockGoesBack) {
+    constexpr const char* kWaysAway[] = {"wait 60", "minimise\nrestore", "wait 1"};
+    for (int pot = 0; pot < std::ssize(kWaysAway); ++pot) {
+        SCOPED_TRACE(kWaysAway[pot]);
+        StartOffline("level=19 amber=3");
+        Play(
+            fmt::format("tap BtnAlchemist\nuntil Pot{0}/Brew\ntap Pot{0}/Brew\nuntil Pot{0}/Skip\ntap Alchemy/Back\n"
+                        "gone Alchemy\nclock +7201\n{1}",
+                        pot, kWaysAway[pot]));
+        if (pot < 2) EXPECT_FALSE(AlchemyService::ReadPot(pot + 1)->SkippedBy.empty()) << "the save holds it over";
+        Quit();
+        SetClock(-static_cast<double>(support::kDayMs) / 1000);
+        Play("include steps/take_daily_reward.steps\ntap BtnAlchemist\nuntil Pot0\nwait 1");
+        const std::string cell = fmt::format("Pot{}/", pot);
+        EXPECT_TRUE(Shows(cell + "Collect") && !Shows(cell + "Skip")) << "a brew that was over stays over";
+        Quit();
+    }
+}
 
 // Where the back end keeps the pots: it times a brew by its own clock and says when it is ready. The device counts no
 // more than a brew's length by the time that passes, and never refuses a collect of a pot the back end calls ready.
