@@ -253,7 +253,6 @@ class OnlineEconomy final : public EconomyPort {
     }
 
     // Sent without a time-out or error handler: a pot that the back end does not answer for stays as it was.
-
     void PotAction(AlchemistViewActionList action, const Pot& pot, EconomyAnswer<RootDataPotResponse> answer) override {
         const std::string path = FormatText(RequestString::ALCHEMY_UPDATE, base::EnumName(action), pot.id);
         APIUtils::GetAPI<RootDataPotResponse>(Owner::WholeRun(), nullptr, Url(path),

@@ -339,7 +339,6 @@ class OfflineEconomy final : public EconomyPort {
 
     // The service writes the pot, and a booster or a power-up's uses that it pays, in the store: the reply is the pot
     // as the store holds it after, and the uses held of a collected power-up.
-
     void PotAction(AlchemistViewActionList action, const Pot& pot, EconomyAnswer<RootDataPotResponse> answer) override {
         constexpr AlchemyService::AlchemyResultCode (*kActions[])(int) = {
             &AlchemyService::TryUnblockPot, &AlchemyService::TryStartAlchemizing, &AlchemyService::TryStopAlchemizing,

@@ -32,11 +32,10 @@ constexpr RefusalWords kRefusalWords[] = {
     {"POT_NOT_FOUND", "ALCHEMY_REFUSED_CHANGED"},      {"NO_REWARD", "ALCHEMY_REFUSED_NO_REWARD"},
     {"INSUFFICIENT_FLOWER", "ALCHEMY_REFUSED_FLOWER"}, {"INSUFFICIENT_AMBER", "ALCHEMY_REFUSED_AMBER"},
 };
-constexpr std::string_view kRefusedOtherwise = "ALCHEMY_REFUSED";
-
+// A store that failed is told by the disk's notice, or reported as a failure.
 void SayWhyRefused(std::string_view answer) {
     const auto words = std::ranges::find(kRefusalWords, answer, &RefusalWords::answer);
-    RewardScreens::ShowMessage("ALCHEMY_TITLE", words != std::end(kRefusalWords) ? words->textKey : kRefusedOtherwise);
+    if (words != std::end(kRefusalWords)) RewardScreens::ShowMessage("ALCHEMY_TITLE", words->textKey);
 }
 
 }  // namespace
@@ -216,9 +215,9 @@ void AlchemistView::ChangePotToCollect(int index) {
 // Once a frame, however many asked: a brew has ended, a cell has seen the clock go back, or an action was refused. The
 // pots the answer brings are shown where they differ: a brew's new start, or a pot that changed in the save.
 void AlchemistView::SettleBrews() {
-    if (std::exchange(_keepingBrews, true)) return;
+    if (std::exchange(_settling, true)) return;
     After(0, [this] {
-        _keepingBrews = false;
+        _settling = false;
         Economy().SettleBrews({.done = base::Owned(this, [this](const BrekAlchemistPotData& pots) {
                                    EconomyApplier::Apply(pots);
                                    const int shown = std::min<int>(std::ssize(ListPotChild()), std::ssize(_data.pots));

@@ -73,8 +73,8 @@ private:
 
     BrekAlchemistPotData _data;
     bool _isDoneIsInit = false;
-    bool _keepingBrews = false;  // asked for this frame
-    std::string _guideSteps;     // the guide's four steps: brew, hurry, collect, the reward's notice
+    bool _settling = false;   // asked for this frame
+    std::string _guideSteps;  // the guide's four steps: brew, hurry, collect, the reward's notice
     std::unique_ptr<AlchemistGuideRunner> _guideRunner;
 };
 
