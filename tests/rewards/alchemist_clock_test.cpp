@@ -38,9 +38,7 @@ struct PotCase {
 
 std::string NameOf(const testing::TestParamInfo<PotCase>& info) {
     constexpr const char* kStates[] = {"Empty", "Brewing", "Ready"};
-    std::string name = std::string(kStates[static_cast<int>(info.param.state)]) + "_" + info.param.move.Name();
-    std::ranges::replace_if(name, [](char letter) { return !std::isalnum(static_cast<unsigned char>(letter)); }, '_');
-    return name;
+    return std::string(kStates[static_cast<int>(info.param.state)]) + "_" + support::TestNameOf(info.param.move);
 }
 
 void PrintTo(const PotCase& pot, std::ostream* out) {
@@ -70,23 +68,19 @@ protected:
     }
 
     // The clock set by `byMs`: as the game runs, or while it is closed, the alchemist then opened again.
+    // The clock set by `byMs` as the row does it; after a relaunch, what a day's or a year's turn brings first is
+    // taken, and the alchemist opened again.
     void Move(std::int64_t byMs) {
-        if (!GetParam().move.betweenLaunches) {
-            SetClock(static_cast<double>(byMs) / 1000);
-            return Wait(1.5);
-        }
-        Quit();
-        SetClock(static_cast<double>(byMs) / 1000);
-        Play("until MainMenu\nwait 1\ngone PopupLoading");
-        Wait(3);
-        // What a day's or a year's turn brings first.
-        if (Shows("DailyRewards/Preview"))
-            Play("tap DailyRewards/Preview\nwait 1\ntap DailyRewards/Close\ngone DailyRewards");
-        if (Shows("WelcomeBack/Claim"))
-            Play("tap WelcomeBack/Claim\ntap Collected/Continue\nuntil DailyRewards\nwait 1");
-        if (Shows("DailyRewards/Preview"))
-            Play("tap DailyRewards/Preview\nwait 1\ntap DailyRewards/Close\ngone DailyRewards");
-        OpenAlchemist();
+        GetParam().move.Set(*this, byMs, [this] {
+            Play("until MainMenu\nwait 1\ngone PopupLoading");
+            Wait(3);
+            if (Shows("WelcomeBack/Claim"))
+                Play("tap WelcomeBack/Claim\ntap Collected/Continue\nuntil DailyRewards\nwait 1");
+            if (Shows("DailyRewards/Preview"))
+                Play("tap DailyRewards/Preview\nwait 1\ntap DailyRewards/Close\ngone DailyRewards");
+            OpenAlchemist();
+        });
+        if (!GetParam().move.betweenLaunches) Wait(1.5);
     }
 
     void Brew() {
