@@ -1,6 +1,7 @@
 // Fails each write of each paid action and claim in turn. What is left must be all of the action or none of it.
 #include "base/log.h"
 #include "base/random.h"
+#include "base/wait_clock.h"
 #include "core/player/power_up_data.h"
 #include "core/player/tower_data.h"
 #include "failing_write.h"
@@ -37,8 +38,9 @@ void PrintTo(const Case& action, std::ostream* out) {
 
 constexpr char kTower[] = "TOWER_CATERPILLAR";
 
-void Brew(const char* reward) {
-    SnapshotStore::MutateAlchemyPot(1, [&](auto& pot) { pot = {1, 0, "ALCHEMIZING", "", reward, 3}; });
+// A brew begun now, or one begun long ago that is over.
+void Brew(const char* reward, std::int64_t startedAt = 0) {
+    SnapshotStore::MutateAlchemyPot(1, [&](auto& pot) { pot = {1, startedAt, "ALCHEMIZING", "", reward, 3}; });
 }
 
 const Case kCases[] = {
@@ -61,7 +63,7 @@ const Case kCases[] = {
     {"StorePurchase", [] { IapService::ApplyGrantOnce(1, base::JsonObject{{"flower", 800}}); }},
     {.name = "OpenPot", .act = [] { AlchemyService::TryUnblockPot(4); }, .standsWithoutMissions = true},
     {.name = "StartPot", .act = [] { AlchemyService::TryStartAlchemizing(1); }, .standsWithoutMissions = true},
-    {"SkipPot", [] { AlchemyService::TrySkipAlchemizing(1); }, [] { Brew("CURRENCY_GENES"); }},
+    {"SkipPot", [] { AlchemyService::TrySkipAlchemizing(1); }, [] { Brew("CURRENCY_GENES", base::WaitNowMs()); }},
     {"CollectGenes", [] { AlchemyService::TryCollectReward(1); }, [] { Brew("CURRENCY_GENES"); }},
     {"CollectBooster", [] { AlchemyService::TryCollectReward(1); }, [] { Brew("TOWER_BOOSTER"); }},
     {"CollectPowerup", [] { AlchemyService::TryCollectReward(1); }, [] { Brew("POWERUP_MEDICINE"); }},

@@ -99,7 +99,8 @@ TEST_F(RewardsTest, PotsCostWhatTheySayAndStartAllStopsWithTheAmber) {
 TEST_F(RewardsTest, APotBrewsForItsOwnLengthWithTheClockSetBack) {
     StartOffline("level=19 amber=2");
     Play(
-        "tap BtnAlchemist\nuntil Pot0/Brew\ntap Pot0/Brew\nwait 0.2\nexpect Pot0/Time \"1:59:59\"\nsetclock -864000\nwait "
+        "tap BtnAlchemist\nuntil Pot0/Brew\ntap Pot0/Brew\nwait 0.2\nexpect Pot0/Time \"1:59:59\"\nsetclock "
+        "-864000\nwait "
         "1.5");
     EXPECT_TRUE(TextOf("Pot0/Time").starts_with("1:59:5")) << TextOf("Pot0/Time");
     const std::string shown = TextOf("Pot0/Time");
@@ -109,6 +110,19 @@ TEST_F(RewardsTest, APotBrewsForItsOwnLengthWithTheClockSetBack) {
     EXPECT_TRUE(TextOf("Pot0/Time").starts_with("0:00:")) << TextOf("Pot0/Time");
     Play("clock +60\nuntil Pot0/Collect\ntap Pot0/Collect\nuntil Pot0/Brew");
     EXPECT_EQ(AlchemyService::ReadPot(1)->Status, "UNBLOCKED") << "collected, and paid, in the save";
+}
+
+// A pot that changed in the save under the screen (another of the player's gardens was brought over it, say) is
+// refused: the player is told why, in the game's words, is shown no reward, and sees the pot as the save holds it.
+TEST_F(RewardsTest, APotActionTheSaveRefusesSaysWhy) {
+    StartOffline("level=19 amber=1 flower=5");
+    Play(
+        "tap BtnAlchemist\nuntil Pot0/Brew\ntap Pot0/Brew\nuntil Pot0/Skip\ntap Pot0/Skip\nuntil Pot0/Collect\nwait "
+        "1.5");
+    SnapshotStore::MutateAlchemyPot(1, [](auto& pot) { pot = {.PotId = 1, .Status = "UNBLOCKED"}; });
+    Play("tap Pot0/Collect\nuntil text:ALCHEMY_REFUSED_CHANGED 2");
+    EXPECT_FALSE(Shows("Notice/Ok")) << "no reward is shown for a refused collect";
+    Play("tap \"OK\"\ngone PopupMessage\nuntil Pot0/Brew");
 }
 
 // Without a back end the pots are the save's: a save that cannot be read says so, rather than blame a server, and

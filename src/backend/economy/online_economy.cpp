@@ -248,11 +248,11 @@ class OnlineEconomy final : public EconomyPort {
             [answer] { answer.TimedOut(); }, [answer](const ErrorResponse& error) { answer.Error(error); });
     }
 
-    // Sent without a time-out or error handler: a pot that the back end does not answer for stays as it was.
-    void KeepBrewsWithinTheirLength(EconomyAnswer<BrekAlchemistPotData> answer) override {
+    void SettleBrews(EconomyAnswer<BrekAlchemistPotData> answer) override {
         answer.Refuse("the back end times the brews");
     }
 
+    // Sent without a time-out or error handler: a pot that the back end does not answer for stays as it was.
     void PotAction(AlchemistViewActionList action, const Pot& pot, EconomyAnswer<RootDataPotResponse> answer) override {
         const std::string path = FormatText(RequestString::ALCHEMY_UPDATE, base::EnumName(action), pot.id);
         APIUtils::GetAPI<RootDataPotResponse>(Owner::WholeRun(), nullptr, Url(path),

@@ -246,9 +246,10 @@ public:
     // The pot as it has become, and the balances after; a collected power-up's uses come with the pot's reward.
     virtual void PotAction(AlchemistViewActionList action, const Pot& pot,
                            EconomyAnswer<RootDataPotResponse> answer) = 0;
-    // The clock has gone back: the pots after each brew that it would make longer than its length has started again
-    // from now. Online the back end times the brews by its own clock, and this refuses without asking.
-    virtual void KeepBrewsWithinTheirLength(EconomyAnswer<BrekAlchemistPotData> answer) = 0;
+    // A brew is over, or the clock has gone back: the pots after each brew that is over has been marked over for good,
+    // and each that the clock would make longer than its length has started again from now. Online the back end times
+    // the brews by its own clock and says which are ready, and this refuses without asking.
+    virtual void SettleBrews(EconomyAnswer<BrekAlchemistPotData> answer) = 0;
 
     // ---- Power-ups ----
     virtual void BuyPowerUpUses(const BuyPowerUpRequest& request, EconomyAnswer<BuyPowerUpResponse> answer) = 0;

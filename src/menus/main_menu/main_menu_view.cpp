@@ -25,6 +25,7 @@
 #include "referral/referral_entry_gate.h"
 #include "referral/referral_flows.h"
 #include "referral/referral_services.h"
+#include "rewards/alchemist/brew_watch.h"
 #include "rewards/leaderboard/leaderboard_notice_service.h"
 #include "rewards/leaderboard/popup_leaderboard.h"
 #include "rewards/missions/noti_controller.h"
@@ -89,6 +90,7 @@ void MainMenuView::OnEnable() {
 }
 
 void MainMenuView::Start() {
+    BrewWatch::EnsureInstance();
     canvasShop->overrideSorting = false;
     WireButtons();
     BrekNotiController::Instance()->GetUserData();

@@ -1,6 +1,5 @@
 #include "offline/alchemy/alchemy_service.h"
 
-#include "base/calendar.h"
 #include "base/random.h"
 #include "base/wait_clock.h"
 #include "core/config/system_config.h"
@@ -24,6 +23,7 @@ using BrekConstant::CurrencyType;
 
 constexpr std::string_view kLogTag = "AlchemyService";
 constexpr const char* kSkippedForFlower = "RESOURCE";
+constexpr const char* kOverByTime = "TIME";  // its time had passed, by the clock of the launch that saw it
 
 // None when the pot is there and in that state.
 std::optional<AlchemyResultCode> Refuse(const std::optional<UserAlchemyPotLocal>& pot, std::string_view status) {
@@ -86,7 +86,7 @@ AlchemyResultCode TryStartAlchemizing(int potId) {
     const CurrencyResult payment = PayFor("StartAlchemizing", potId, CurrencyType::AMBER, StartCostAmber(), [&] {
         reward = RollReward();
         Save({.PotId = potId,
-              .StartAlchemizingTime = base::UnixNowMs(),
+              .StartAlchemizingTime = base::WaitNowMs(),
               .Status = PotRowStatus::Alchemizing,
               .RewardName = reward.name,
               .RewardAmount = reward.amount});
@@ -140,15 +140,19 @@ std::optional<UserAlchemyPotLocal> ReadPot(int potId) {
 }
 
 bool IsDone(const UserAlchemyPotLocal& pot) {
-    return AlchemyCheatMath::IsElapsed(base::UnixNowMs(), pot.StartAlchemizingTime, DurationMinutes(),
+    return AlchemyCheatMath::IsElapsed(base::WaitNowMs(), pot.StartAlchemizingTime, DurationMinutes(),
                                        !pot.SkippedBy.empty());
 }
 
-void KeepBrewsWithinTheirLength() {
-    const std::int64_t now = base::UnixNowMs();
+void SettleBrews() {
+    const std::int64_t now = base::WaitNowMs();
     const std::int64_t lengthMs = DurationMinutes() * 60'000LL;
     for (const UserAlchemyPotLocal& pot : SnapshotStore::ReadAll<UserAlchemyPotLocal>()) {
         if (pot.Status != PotRowStatus::Alchemizing || !pot.SkippedBy.empty()) continue;
+        if (IsDone(pot)) {
+            SnapshotStore::MutateAlchemyPot(pot.PotId, [](auto& row) { row.SkippedBy = kOverByTime; });
+            continue;
+        }
         const std::int64_t end = pot.StartAlchemizingTime + lengthMs;
         const std::int64_t held = base::WaitEndSeenAt(end, lengthMs, now);
         if (held == end) continue;
@@ -157,11 +161,11 @@ void KeepBrewsWithinTheirLength() {
     }
 }
 
-// The menu's badge asks it: a brew that the clock's going back would hold for days starts again here as well.
+// The menu's badge asks it, so that a brew that is over while the screen is closed is marked over too.
 bool HasCollectablePot() {
     bool found = false;
     TolerateDescribed("[AlchemyService] HasCollectablePot read failed — ", [&] {
-        KeepBrewsWithinTheirLength();
+        SettleBrews();
         found = std::ranges::any_of(SnapshotStore::ReadAll<UserAlchemyPotLocal>(), [](const auto& pot) {
             return pot.Status == PotRowStatus::Alchemizing && IsDone(pot);
         });

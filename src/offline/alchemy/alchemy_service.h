@@ -22,9 +22,11 @@ AlchemyResultCode TryStopAlchemizing(int potId);  // refunds nothing
 AlchemyResultCode TryCollectReward(int potId);
 
 std::optional<UserAlchemyPotLocal> ReadPot(int potId);
+// A brew counts by the wait clock, which stamps its start too; one marked over (sped up, or seen over) stays over.
 bool IsDone(const UserAlchemyPotLocal& pot);
-// A brew that the clock's going back would make longer than its own length starts again from now, in the store.
-void KeepBrewsWithinTheirLength();
+// In the store: a brew that is over is marked so for good (`skipped_by` "TIME"), so that a clock set back between
+// launches leaves it ready; one that the clock's going back left more than its own length to go starts again from now.
+void SettleBrews();
 bool HasCollectablePot();
 bool IsFeatureUnlocked();  // once true, it is remembered
 

@@ -331,14 +331,14 @@ class OfflineEconomy final : public EconomyPort {
                [](std::string&) -> std::optional<PowerUpsHeld> { return SaveReader::PowerUps(); });
     }
 
-    // The service writes the pot, and a booster or a power-up's uses that it pays, in the store: the reply is the pot
-    // as the store holds it after, and the uses held of a collected power-up.
-    // The reader starts such brews again as it reads them.
-    void KeepBrewsWithinTheirLength(EconomyAnswer<BrekAlchemistPotData> answer) override {
-        Answer("KeepBrewsWithinTheirLength", answer,
+    // The reader settles the brews as it reads them.
+    void SettleBrews(EconomyAnswer<BrekAlchemistPotData> answer) override {
+        Answer("SettleBrews", answer,
                [](std::string&) -> std::optional<BrekAlchemistPotData> { return SaveReader::AlchemistPots(); });
     }
 
+    // The service writes the pot, and a booster or a power-up's uses that it pays, in the store: the reply is the pot
+    // as the store holds it after, and the uses held of a collected power-up.
     void PotAction(AlchemistViewActionList action, const Pot& pot, EconomyAnswer<RootDataPotResponse> answer) override {
         constexpr AlchemyService::AlchemyResultCode (*kActions[])(int) = {
             &AlchemyService::TryUnblockPot, &AlchemyService::TryStartAlchemizing, &AlchemyService::TryStopAlchemizing,

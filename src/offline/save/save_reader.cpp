@@ -157,7 +157,7 @@ PowerUpsHeld PowerUps() {
 
 BrekAlchemistPotData AlchemistPots() {
     AlchemyPotSeeder::SeedIfEmpty();
-    AlchemyService::KeepBrewsWithinTheirLength();
+    AlchemyService::SettleBrews();
     auto rows = ReadAll<UserAlchemyPotLocal>();
     std::ranges::stable_sort(rows, {}, &UserAlchemyPotLocal::PotId);
     const SystemConfigAsset& system = SystemConfig();
@@ -168,8 +168,7 @@ BrekAlchemistPotData AlchemistPots() {
     data.startAlchemizingCostByAmber = system.AlchemyStartCostByAmber;
     const std::chrono::minutes brewTime(data.alchemizeDurationInMins);
     for (const UserAlchemyPotLocal& row : rows) {
-        const bool isOver =
-            !row.SkippedBy.empty() || base::UtcNow() >= base::FromUnixMs(row.StartAlchemizingTime) + brewTime;
+        const bool isOver = AlchemyService::IsDone(row);
         const std::string status = row.Status == PotRowStatus::Alchemizing && isOver ? "ALCHEMIZED" : row.Status;
         data.pots.push_back({row.PotId, status, row.RewardName, row.RewardAmount, row.StartAlchemizingTime,
                              base::ParseEnum<AlchemistStatusPot>(status).value_or(AlchemistStatusPot::BLOCKED),

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "base/calendar.h"
 #include "base/wait_clock.h"
 #include "core/reward_icons.h"
 #include "core/tutorials/logic/alchemist_brew_clock.h"
@@ -90,16 +89,18 @@ void AlchemistPotChild::Update() {
     if (MsLeft() == 0) _view->ChangePotToCollect(_index);
 }
 
-// A brew started before the clock was set back would end days later: it starts again from now at its own length, so
-// that it counts down and is ready when it showed. Where the device keeps the pots, the screen has the save follow.
+// A brew counts by the wait clock, which no setting of the device's clock moves. One that would end more than its own
+// length from now (a back end's clock ahead of the device's, or a save's brew from before the clock was set back)
+// starts again from now at its own length, so that it counts down and is ready when it showed. Where the device keeps
+// the pots, the screen has the save follow.
 std::int64_t AlchemistPotChild::MsLeft() {
-    const std::int64_t now = base::UnixNowMs();
+    const std::int64_t now = base::WaitNowMs();
     const std::int64_t lengthMs = AlchemistBrewClock::EndUnixMs(0, _durationMins);
     const std::int64_t end = AlchemistBrewClock::EndUnixMs(_startedAt, _durationMins);
     const std::int64_t held = base::WaitEndSeenAt(end, lengthMs, now);
     if (held != end && _status == ALCHEMIZING) {
         _startedAt = held - lengthMs;
-        _view->KeepBrewsWithinTheirLength();
+        _view->SettleBrews();
     }
     return std::max<std::int64_t>(held - now, 0);
 }

@@ -1,7 +1,7 @@
 #include "rewards/alchemist/alchemist_view.h"
 
-#include "base/calendar.h"
 #include "base/log.h"
+#include "base/wait_clock.h"
 #include "core/constants.h"
 #include "core/economy/economy_port.h"
 #include "core/player/data_manager.h"
@@ -19,6 +19,26 @@ namespace game {
 
 using enum AlchemistStatusPot;
 using BrekConstant::CurrencyType;
+
+namespace {
+
+// What the player is told of an action that the device's service refused, by its answer.
+struct RefusalWords {
+    std::string_view answer;
+    std::string_view textKey;
+};
+constexpr RefusalWords kRefusalWords[] = {
+    {"NOT_READY", "ALCHEMY_REFUSED_NOT_READY"},        {"INVALID_STATE", "ALCHEMY_REFUSED_CHANGED"},
+    {"POT_NOT_FOUND", "ALCHEMY_REFUSED_CHANGED"},      {"NO_REWARD", "ALCHEMY_REFUSED_NO_REWARD"},
+    {"INSUFFICIENT_FLOWER", "ALCHEMY_REFUSED_FLOWER"}, {"INSUFFICIENT_AMBER", "ALCHEMY_REFUSED_AMBER"},
+};
+// A store that failed is told by the disk's notice, or reported as a failure.
+void SayWhyRefused(std::string_view answer) {
+    const auto words = std::ranges::find(kRefusalWords, answer, &RefusalWords::answer);
+    if (words != std::end(kRefusalWords)) RewardScreens::ShowMessage("ALCHEMY_TITLE", words->textKey);
+}
+
+}  // namespace
 
 REGISTER_COMPONENT(AlchemistView);
 
@@ -148,11 +168,14 @@ void AlchemistView::OnClickCollect(int index) {
     _dialogs->ShowReward(_data.pots.at(index).rewardEnum, _data.pots.at(index).rewardAmount);
 }
 
-// False when it was refused at once.
+// False when it was refused at once, and the player told why.
 bool AlchemistView::Send(int index, PotAction action) {
     const auto onDone = [=, this](Pot pot) { OnActionDone(index, action, std::move(pot)); };
-    if (RequestPotAction(this, action, _data.pots.at(index), onDone)) return true;
+    const std::optional<std::string> refusal = RequestPotAction(this, action, _data.pots.at(index), onDone);
+    if (!refusal) return true;
     PotActionRefused.Raise(index);
+    SayWhyRefused(*refusal);
+    SettleBrews();
     After(0, [this, index] {
         const auto stored = BrekDataManager::Instance()->GetAlchemistPotData();
         if (index < std::ssize(stored->pots)) UpdatePotChild(index, stored->pots[index]);
@@ -185,24 +208,28 @@ void AlchemistView::UpdatePotChild(int index, Pot pot) {
 
 void AlchemistView::ChangePotToCollect(int index) {
     ListPotChild().at(index)->InitPotChild(ALCHEMIZED);
+    SettleBrews();
     AnnounceStatus(index, ALCHEMIZING);
 }
 
-// Once a frame, however many cells saw it. The pots the answer brings have their brews' new starts.
-void AlchemistView::KeepBrewsWithinTheirLength() {
-    if (std::exchange(_keepingBrews, true)) return;
+// Once a frame, however many asked: a brew has ended, a cell has seen the clock go back, or an action was refused. The
+// pots the answer brings are shown where they differ: a brew's new start, or a pot that changed in the save.
+void AlchemistView::SettleBrews() {
+    if (std::exchange(_settling, true)) return;
     After(0, [this] {
-        _keepingBrews = false;
-        Economy().KeepBrewsWithinTheirLength(
-            {.done = base::Owned(this, [this](const BrekAlchemistPotData& pots) {
-                 EconomyApplier::Apply(pots);
-                 const int shown = std::min<int>(std::ssize(ListPotChild()), std::ssize(_data.pots));
-                 for (int index = 0; index < shown; ++index) {
-                     const auto pot = std::ranges::find(pots.pots, _data.pots[index].id, &Pot::id);
-                     if (pot != pots.pots.end() && pot->startAlchemizingTime != _data.pots[index].startAlchemizingTime)
-                         UpdatePotChild(index, *pot);
-                 }
-             })});
+        _settling = false;
+        Economy().SettleBrews({.done = base::Owned(this, [this](const BrekAlchemistPotData& pots) {
+                                   EconomyApplier::Apply(pots);
+                                   const int shown = std::min<int>(std::ssize(ListPotChild()), std::ssize(_data.pots));
+                                   for (int index = 0; index < shown; ++index) {
+                                       const Pot& held = _data.pots[index];
+                                       const auto pot = std::ranges::find(pots.pots, held.id, &Pot::id);
+                                       if (pot == pots.pots.end()) continue;
+                                       if (pot->startAlchemizingTime != held.startAlchemizingTime ||
+                                           pot->status != held.status)
+                                           UpdatePotChild(index, *pot);
+                                   }
+                               })});
     });
 }
 
@@ -225,7 +252,8 @@ std::vector<int> AlchemistView::IndexesOf(AlchemistStatusPot status) const {
 // All are flipped before any is announced, so a listener that calls this again finds nothing left to do.
 void AlchemistView::FlipElapsedPots() {
     std::vector<int> done = IndexesOf(ALCHEMIZING);
-    std::erase_if(done, [&, now = base::UnixNowMs()](int index) { return !ListPotChild()[index]->IsBrewDone(now); });
+    std::erase_if(done, [&, now = base::WaitNowMs()](int index) { return !ListPotChild()[index]->IsBrewDone(now); });
+    if (!done.empty()) SettleBrews();
     for (const int index : done) ListPotChild()[index]->InitPotChild(ALCHEMIZED);
     for (const int index : done) AnnounceStatus(index, ALCHEMIZING);
 }

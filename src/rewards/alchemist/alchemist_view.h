@@ -40,7 +40,7 @@ public:
     void OnClickDeletePot(int index);
     void OnClickCollect(int index);
     void ChangePotToCollect(int index);
-    void KeepBrewsWithinTheirLength();  // a cell has seen the clock go back
+    void SettleBrews();  // a brew has ended, a cell has seen the clock go back, or an action was refused
 
     void OnCreate() override;
     void OnEnable() override;
@@ -73,8 +73,8 @@ private:
 
     BrekAlchemistPotData _data;
     bool _isDoneIsInit = false;
-    bool _keepingBrews = false;  // asked for this frame
-    std::string _guideSteps;     // the guide's four steps: brew, hurry, collect, the reward's notice
+    bool _settling = false;   // asked for this frame
+    std::string _guideSteps;  // the guide's four steps: brew, hurry, collect, the reward's notice
     std::unique_ptr<AlchemistGuideRunner> _guideRunner;
 };
 

@@ -28,8 +28,9 @@ void ParsePot(Pot& pot) {
 }
 
 // A refusal of the device's comes before the call returns; the screen takes the pot on a later frame either way.
-bool RequestPotAction(Owner owner, PotAction action, const Pot& pot, std::function<void(Pot)> onDone) {
-    const auto refused = std::make_shared<bool>(false);
+std::optional<std::string> RequestPotAction(Owner owner, PotAction action, const Pot& pot,
+                                            std::function<void(Pot)> onDone) {
+    const auto refused = std::make_shared<std::optional<std::string>>();
     Economy().PotAction(action, pot,
                         {.done =
                              [=](const RootDataPotResponse& reply) {
@@ -37,8 +38,8 @@ bool RequestPotAction(Owner owner, PotAction action, const Pot& pot, std::functi
                                  LogAction(action);
                                  engine::DelayedCall(owner, 0, [=] { onDone(*reply.pot); });
                              },
-                         .refused = [refused](const EconomyRefusal&) { *refused = true; }});
-    return !*refused;
+                         .refused = [refused](const EconomyRefusal& refusal) { *refused = refusal.why; }});
+    return *refused;
 }
 
 }  // namespace game
