@@ -421,6 +421,69 @@ TEST_F(SignIn, ADamagedSaveComesBackAsTheNewerOfItsCopyAndTheBackEnds) {
     }
 }
 
+// The notice that a garden came back (from its copy, as a new garden, or from the back end's newer copy) is due until
+// the player has tapped it: a launch that ends at the notice, or as it comes up, is followed by one that tells it
+// again, as it was; once tapped, it is never told again.
+TEST_F(SignIn, TheNoticeThatAGardenCameBackIsToldUntilThePlayerHasTappedIt) {
+    TestBackend& backend = SignInAsGuest();
+    const std::filesystem::path save = SchemaBootstrap::UsersDirPath() / AppMetaStore::ResolveActiveDbName();
+    const std::filesystem::path copy = save.string() + ".last-good";
+    int backEndVersion = 99;
+    const auto told = [](base::DateTime when) {
+        return Tr("SAVE_MISSING_BROUGHT_BACK", base::FormatTime(when, Tr("SAVE_COPY_TIME")));
+    };
+    const struct {
+        const char* loss;
+        std::function<std::string()> lose;  // which answers what the notice tells
+    } losses[] = {
+        {"the save lost, its copy comes back",
+         [&] {
+             std::filesystem::remove(save);
+             return told(std::chrono::floor<base::Milliseconds>(
+                 std::chrono::file_clock::to_sys(std::filesystem::last_write_time(copy))));
+         }},
+        {"the save damaged with no copy, a new garden begins",
+         [&] {
+             std::filesystem::remove(copy);
+             base::ReplaceFile(save, "no save");
+             return Tr("SAVE_NEW_GARDEN");
+         }},
+        {"the save lost, the back end's newer copy comes back",
+         [&] {
+             std::filesystem::remove(save);
+             const base::DateTime written = now - std::chrono::minutes(30);  // after the copy
+             ++backEndVersion;                                               // which has taken a push since
+             backend.AnswerJson(kLogin, LoginAnswer("session-token-1", "USER0001",
+                                                    fmt::format(R"({{"currentVersion": {}, "lastUpdateByDeviceId":
+                                                        "tablet", "updatedAt": "{}", "snapshotJson": {{"userProperty":
+                                                        {{"flower": 900}}}}}})",
+                                                                backEndVersion, base::IsoText(written))));
+             return told(written);
+         }},
+    };
+    for (const auto& [loss, lose] : losses) {
+        for (const bool atTheNotice : {true, false}) {
+            SCOPED_TRACE(fmt::format("{}, the launch ended {}", loss, atTheNotice ? "at the notice" : "as it came up"));
+            Relaunch();  // whose clean sign-in copies the garden
+            Quit();
+            AdvanceClock(3600);
+            const std::string notice = lose();
+            if (atTheNotice) {
+                Until("PopupMessage");
+                Expect("PopupMessage", notice);
+            } else {
+                Until([] { return SnapshotStore::IsOpen(); }, 30, "the save open");
+            }
+            Quit();
+            Dismiss(notice);
+            UntilMainMenu();
+            Relaunch();
+            EXPECT_FALSE(Shows("PopupMessage")) << "told until it was tapped, and never after";
+            backend.AnswerJson(kLogin, LoginAnswer("session-token-1", "USER0001"));
+        }
+    }
+}
+
 // With no good copy anywhere a new garden begins, and the player is told so; the damaged save is kept.
 TEST_F(SignIn, ADamagedSaveWithNoCopyAnywhereStartsANewGardenAndSaysSo) {
     PlayAsGuest();

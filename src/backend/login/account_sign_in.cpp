@@ -158,6 +158,7 @@ void NoteBackEndCopy(const UserStateSnapshotResponse& snapshot) {
     const std::int64_t now = base::UnixNowMs();
     recovery.copyTakenAt = std::min(WrittenAt(snapshot).value_or(now), now);
     recovery.copyUndated = false;
+    SaveCopies::Tell(SnapshotStore::OpenDbName(), recovery);
     base::LogWarning("[LoginView/v2] the save was replaced by the back end's copy, which is newer");
 }
 
