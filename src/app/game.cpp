@@ -48,14 +48,16 @@ const platform::FolderFiles& FolderFiles() {
         }
         kept.files.emplace_back("token.key");
         kept.files.emplace_back("sharedimg.jpg");  // the picture a player shares, written over each time
-        // A database is made under a draft name (schema_bootstrap.h), and so are a save's copy and its mark.
+        // A database is made under a draft name (schema_bootstrap.h), and so are a save's copy, its mark and its
+        // notice.
         const std::string draft = ".new", appMeta = SchemaBootstrap::AppMetaFileName;
         kept.databases.push_back(appMeta);
         kept.drafts.push_back(appMeta + draft);
         kept.journalled.push_back(appMeta + draft);
-        const std::string copy(SaveCopies::kCopyEnding), mark(SaveCopies::kNewGardenEnding);
-        kept.besideEachSave = {.files = {copy, mark},
-                               .drafts = {draft, copy + draft, mark + draft},
+        const std::string copy(SaveCopies::kCopyEnding), mark(SaveCopies::kNewGardenEnding),
+            notice(SaveCopies::kNoticeEnding);
+        kept.besideEachSave = {.files = {copy, mark, notice},
+                               .drafts = {draft, copy + draft, mark + draft, notice + draft},
                                .journalled = {draft, copy, copy + draft}};
         return kept;
     }();

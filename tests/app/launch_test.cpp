@@ -134,6 +134,8 @@ TEST_F(LaunchTest, WhatIsNotAFileWhereTheGameKeepsOneStopsTheLaunchByName) {
                                      Case{"users/guest_2.db", symlink},
                                      Case{"users/guest_1.db-wal", symlink},
                                      Case{"users/guest_1.db.new-garden", symlink},
+                                     Case{"users/guest_1.db.came-back", fifo},
+                                     Case{"users/guest_1.db.came-back", symlink},
                                      Case{"app_meta.db", symlink},
                                      Case{"game.log", symlink},
                                      Case{"analytics.jsonl", symlink},

@@ -41,10 +41,11 @@ protected:
     void AnAnswerWithoutASessionLeavesTheGardenUnsent(TestBackend& backend);
     void ABroughtBackGardenKeepsTheLanguageChosenSince(bool withGoogle);
     void ACopyThatHoldsNoGardenLeavesTheOneBroughtBack(TestBackend& backend);
+    void AnOlderCopyOfTheBackEndsLeavesTheOneBroughtBack(bool withGoogle);
 
     // The garden that the last push sent the back end, as its level and its flower.
-    static std::pair<int, int> LastSent(const TestBackend& backend) {
-        const base::Json sent = backend.Received(kSnapshot).back().Json();
+    static std::pair<int, int> LastSent(const TestBackend& backend, std::string_view push = kSnapshot) {
+        const base::Json sent = backend.Received(push).back().Json();
         return {sent.at_pointer("/sections/levelProgression/currentLevel").to_number<int>(),
                 sent.at_pointer("/sections/userProperty/flower").to_number<int>()};
     }
@@ -417,6 +418,69 @@ TEST_F(SignIn, ADamagedSaveComesBackAsTheNewerOfItsCopyAndTheBackEnds) {
         Tap("\"OK\"");
         UntilMainMenu();
         EXPECT_EQ(Flower(), flower);
+    }
+}
+
+// The notice that a garden came back (from its copy, as a new garden, or from the back end's newer copy) is due until
+// the player has tapped it: a launch that ends at the notice, or as it comes up, is followed by one that tells it
+// again, as it was; once tapped, it is never told again.
+TEST_F(SignIn, TheNoticeThatAGardenCameBackIsToldUntilThePlayerHasTappedIt) {
+    TestBackend& backend = SignInAsGuest();
+    const std::filesystem::path save = SchemaBootstrap::UsersDirPath() / AppMetaStore::ResolveActiveDbName();
+    const std::filesystem::path copy = save.string() + ".last-good";
+    int backEndVersion = 99;
+    const auto told = [](base::DateTime when) {
+        return Tr("SAVE_MISSING_BROUGHT_BACK", base::FormatTime(when, Tr("SAVE_COPY_TIME")));
+    };
+    const struct {
+        const char* loss;
+        std::function<std::string()> lose;  // which answers what the notice tells
+    } losses[] = {
+        {"the save lost, its copy comes back",
+         [&] {
+             std::filesystem::remove(save);
+             return told(std::chrono::floor<base::Milliseconds>(
+                 std::chrono::file_clock::to_sys(std::filesystem::last_write_time(copy))));
+         }},
+        {"the save damaged with no copy, a new garden begins",
+         [&] {
+             std::filesystem::remove(copy);
+             base::ReplaceFile(save, "no save");
+             return Tr("SAVE_NEW_GARDEN");
+         }},
+        {"the save lost, the back end's newer copy comes back",
+         [&] {
+             std::filesystem::remove(save);
+             const base::DateTime written = now - std::chrono::minutes(30);  // after the copy
+             ++backEndVersion;                                               // which has taken a push since
+             backend.AnswerJson(kLogin, LoginAnswer("session-token-1", "USER0001",
+                                                    fmt::format(R"({{"currentVersion": {}, "lastUpdateByDeviceId":
+                                                        "tablet", "updatedAt": "{}", "snapshotJson": {{"userProperty":
+                                                        {{"flower": 900}}}}}})",
+                                                                backEndVersion, base::IsoText(written))));
+             return told(written);
+         }},
+    };
+    for (const auto& [loss, lose] : losses) {
+        for (const bool atTheNotice : {true, false}) {
+            SCOPED_TRACE(fmt::format("{}, the launch ended {}", loss, atTheNotice ? "at the notice" : "as it came up"));
+            Relaunch();  // whose clean sign-in copies the garden
+            Quit();
+            AdvanceClock(3600);
+            const std::string notice = lose();
+            if (atTheNotice) {
+                Until("PopupMessage");
+                Expect("PopupMessage", notice);
+            } else {
+                Until([] { return SnapshotStore::IsOpen(); }, 30, "the save open");
+            }
+            Quit();
+            Dismiss(notice);
+            UntilMainMenu();
+            Relaunch();
+            EXPECT_FALSE(Shows("PopupMessage")) << "told until it was tapped, and never after";
+            backend.AnswerJson(kLogin, LoginAnswer("session-token-1", "USER0001"));
+        }
     }
 }
 
@@ -868,6 +932,66 @@ TEST_F(SignIn, ABackEndsCopyThatHoldsNoGardenLeavesAGuestTheOneBroughtBack) {
 
 TEST_F(SignIn, ABackEndsCopyThatHoldsNoGardenLeavesAProviderTheOneBroughtBack) {
     ACopyThatHoldsNoGardenLeavesTheOneBroughtBack(SignInWithGoogle());
+}
+
+// A back end that answers with an older garden (at a version below the copy's, which had sent it all that it held;
+// written a week before, by another device) never replaces the garden brought back, whether it answers the sign-in
+// that brought it back or one of a later launch: the garden is played and goes to the back end, though nothing changed
+// since the back end had it whole, and it is still played, and sent again, once the game is launched again and the
+// back end still answers with its older one.
+void SignIn::AnOlderCopyOfTheBackEndsLeavesTheOneBroughtBack(bool withGoogle) {
+    constexpr char kPush[] = "/brek/user-state/save-snapshot";
+    options.settings.referralConfigCacheFlow = false;  // whose refreshes would send the garden unchanged
+    TestBackend& backend = withGoogle ? SignInWithGoogle() : SignInAsGuest();
+    backend.AnswerJson(kPush, R"({"currentVersion": 7})");
+    const std::filesystem::path save = SchemaBootstrap::UsersDirPath() / AppMetaStore::ResolveActiveDbName();
+    const auto sent = [&] { return backend.Received(kPush).size(); };
+    for (const bool answeredLater : {false, true}) {
+        SCOPED_TRACE(answeredLater ? "answered a launch later" : "answered at once");
+        WinLevelsUpTo(2);
+        SetFlower(5000);
+        Relaunch();  // which settles the day's check-in
+        Wait(61);
+        const std::pair garden(2, Flower());
+        ASSERT_EQ(LastSent(backend, kPush), garden);
+        Relaunch();  // whose clean sign-in copies the garden, which the back end has whole
+        ASSERT_FALSE(SnapshotStore::IsDirty());
+        Quit();
+        std::filesystem::remove(save);
+        const std::string older =
+            LoginAnswer("session-token-1", "USER0001",
+                        fmt::format(R"({{"currentVersion": 1, "lastUpdateByDeviceId": "tablet", "updatedAt": "{}",
+                             "snapshotJson": {{"userProperty": {{"flower": 111, "towerSlots": 5}},
+                             "levelProgression": {{"currentLevel": 1}}}}}})",
+                                    base::IsoText(now - std::chrono::hours(24 * 7))));
+        backend.Answer(kLogin, {answeredLater ? TestBackend::Reply{.drop = true} : TestBackend::Reply{.body = older}});
+        Until("PopupMessage");
+        Tap("\"OK\"");
+        UntilMainMenu();
+        if (answeredLater) {
+            backend.AnswerJson(kLogin, older);
+            Relaunch();
+        }
+        EXPECT_EQ(std::pair(SnapshotStore::ReadCurrentLevel(), Flower()), garden);
+        std::size_t before = sent();
+        Wait(61);
+        ASSERT_GT(sent(), before) << "the back end is given the newer garden";
+        EXPECT_EQ(LastSent(backend, kPush), garden);
+        Relaunch();
+        EXPECT_EQ(std::pair(SnapshotStore::ReadCurrentLevel(), Flower()), garden) << "after a relaunch";
+        before = sent();
+        Wait(61);
+        EXPECT_GT(sent(), before) << "the back end, still behind, is given it again";
+        backend.AnswerJson(kLogin, LoginAnswer("session-token-1", "USER0001"));
+    }
+}
+
+TEST_F(SignIn, AnOlderCopyOfTheBackEndsLeavesAGuestTheGardenBroughtBack) {
+    AnOlderCopyOfTheBackEndsLeavesTheOneBroughtBack(/*withGoogle=*/false);
+}
+
+TEST_F(SignIn, AnOlderCopyOfTheBackEndsLeavesAProviderTheGardenBroughtBack) {
+    AnOlderCopyOfTheBackEndsLeavesTheOneBroughtBack(/*withGoogle=*/true);
 }
 
 TEST_F(SignIn, OneAccountsSaveNeverTravelsUnderAnothersToken) {

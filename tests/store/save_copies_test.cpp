@@ -492,6 +492,37 @@ TEST_F(SaveCopiesTest, ANewGardenAfterALossWaitsForTheBackEndsCopyWhereverItsSav
     WipeUser("google_save.db");
 }
 
+// The notice of what came back is beside the save from the opening that brought the garden back, due until it is read:
+// told the same by every opening meanwhile, which no memory of the first outlives; it moves and goes with its save, and
+// one that cannot be read is dropped rather than told wrong.
+TEST_F(SaveCopiesTest, TheNoticeOfAGardenThatCameBackIsDueUntilReadWhereverItsSaveGoes) {
+    PlayAndCopy();
+    base::ReplaceFile(File(), "no save");
+    OpenForUser(kSave);
+    CloseForGood();
+    const std::string aside = std::string(kSave) + ".damaged-1";
+    for (const char* opening : {"the opening that brought it back", "a later one"}) {
+        SCOPED_TRACE(opening);
+        const std::optional<SaveCopies::Recovery> due = SaveCopies::TakeNoticeDue(kSave);
+        ASSERT_TRUE(due);
+        EXPECT_EQ(due->copyTakenAt, copiedAt);
+        EXPECT_EQ(due->setAsideAs, SchemaBootstrap::UsersDirPath() / aside);
+        EXPECT_FALSE(SaveCopies::TakeRecovery()) << "taken with it";
+    }
+    ASSERT_TRUE(RenameUser(kSave, "google_save.db"));
+    EXPECT_FALSE(SaveCopies::TakeNoticeDue(kSave));
+    EXPECT_TRUE(SaveCopies::TakeNoticeDue("google_save.db"));
+    SaveCopies::NoticeRead("google_save.db");
+    EXPECT_FALSE(SaveCopies::TakeNoticeDue("google_save.db")) << "read, never told again";
+
+    base::ReplaceFile(SaveCopies::NoticePath("google_save.db"), R"({"copyTakenAt": "when)");
+    EXPECT_FALSE(SaveCopies::TakeNoticeDue("google_save.db"));
+    EXPECT_FALSE(fs::exists(SaveCopies::NoticePath("google_save.db")));
+    SaveCopies::Tell("google_save.db", {.copyTakenAt = copiedAt});
+    WipeUser("google_save.db");
+    EXPECT_FALSE(fs::exists(SaveCopies::NoticePath("google_save.db")));
+}
+
 // The copy is a file of its own, with no journal; it follows its save when the save is moved, and goes with it.
 TEST_F(SaveCopiesTest, TheCopyStandsAloneAndFollowsItsSave) {
     PlayAndCopy();
@@ -566,9 +597,11 @@ TEST_F(SaveCopiesTest, ACopyASaveSetAsideOrBroughtBackAndAMovedSaveAreOnTheDiskB
     OpenForUser(kSave);
     ASSERT_EQ(Flower(), 777);
     const std::string mark = SaveCopies::NewGardenMarkPath(kSave).string();
-    EXPECT_EQ(platform::TakeDiskFlushes(), (Flushes{folder, mark + ".new", folder, File().string() + ".new", folder}))
-        << "the damaged save's name set aside, the mark that it awaits the back end's copy, then the copy's bytes and "
-           "its name in the save's place";
+    const std::string notice = SaveCopies::NoticePath(kSave).string();
+    EXPECT_EQ(platform::TakeDiskFlushes(),
+              (Flushes{folder, notice + ".new", folder, mark + ".new", folder, File().string() + ".new", folder}))
+        << "the damaged save's name set aside, the notice that tells of it, the mark that it awaits the back end's "
+           "copy, then the copy's bytes and its name in the save's place";
     ASSERT_TRUE(SaveCopies::TakeRecovery());
 
     ASSERT_TRUE(RenameUser(kSave, "google_save.db"));

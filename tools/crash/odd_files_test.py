@@ -57,6 +57,8 @@ CASES = [
     ("USER.new-garden", "folder", "refused"),
     ("USER.new-garden", "pipe", "refused"),
     ("USER.new-garden", "link", "refused"),
+    ("USER.came-back", "folder", "refused"),
+    ("USER.came-back", "link", "refused"),
     ("USER", "link", "refused"),
     ("app_meta.db", "link", "refused"),
     ("game.log", "link", "refused"),

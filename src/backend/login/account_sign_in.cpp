@@ -113,11 +113,18 @@ std::optional<std::int64_t> WrittenAt(const UserStateSnapshotResponse& snapshot)
     return written ? std::optional(base::ToUnixMs(*written)) : std::nullopt;
 }
 
+// The back end's copy is at a version below the one that the save last heard of from the back end: the back end has
+// gone back, and what it lacks is only on this device.
+bool IsBehindTheSave(const UserStateSnapshotResponse& snapshot) {
+    return snapshot.CurrentVersion < SnapshotStore::LoadSnapshotMeta().CurrentVersion;
+}
+
 // A damaged or lost save that came back from its last good copy may be behind the back end's copy, which is played
-// then: when the copy had sent the back end all it held (as this launch's recovery tells), or the back end's was
-// written after the copy was taken. A copy whose date says nothing is behind when the back end has taken a push that
-// it never heard of, and so is a back end's copy dated later than the clock. With no copy on the device, any garden
-// that the back end has is newer than a new garden, however long that has been played.
+// then, but only when the back end has taken a push since the copy's last (its version is above the copy's): an
+// older copy of the back end's never replaces the only one of a newer garden. It is newer then when the copy had sent
+// the back end all it held (as this launch's recovery tells), or the back end's was written after the copy was taken;
+// on the version alone for a copy whose date says nothing, or a back end's copy dated later than the clock. With no
+// copy on the device, any garden that the back end has is newer than a new garden, however long that has been played.
 bool BackEndCopyIsNewer(const UserStateSnapshotResponse& snapshot) {
     const SaveCopies::Recovery* recovery = SaveCopies::PendingRecovery();
     const bool unweighed = IsUnweighedGarden();
@@ -128,13 +135,20 @@ bool BackEndCopyIsNewer(const UserStateSnapshotResponse& snapshot) {
     const std::optional<std::int64_t> copyTakenAt =
         unweighed ? SaveCopies::AwaitedCopyTakenAt(dbName) : recovery->copyTakenAt;
     const bool undated = unweighed ? SaveCopies::AwaitedCopyIsUndated(dbName) : recovery->copyUndated;
-    if (recovery && recovery->copyTakenAt && !SnapshotStore::IsDirty()) return true;
-    const bool tookAPushSince = snapshot.CurrentVersion > SnapshotStore::LoadSnapshotMeta().CurrentVersion;
-    if (undated) return tookAPushSince;
-    if (!copyTakenAt) return true;
+    if (!copyTakenAt && !undated) return true;
+    if (snapshot.CurrentVersion <= SnapshotStore::LoadSnapshotMeta().CurrentVersion) return false;
+    if (undated || (recovery && recovery->copyTakenAt && !SnapshotStore::IsDirty())) return true;
     const std::optional<std::int64_t> written = WrittenAt(snapshot);
-    if (written && *written > base::UnixNowMs()) return tookAPushSince;
-    return written && *written > *copyTakenAt;
+    return written && (*written > base::UnixNowMs() || *written > *copyTakenAt);
+}
+
+// A garden kept over a back end's copy that is behind it goes to the back end with the next push, as a change does,
+// though nothing has changed here since the back end last took it.
+void SendOverAnOlderCopy(const UserStateSnapshotResponse& snapshot) {
+    if (!IsBehindTheSave(snapshot) || SnapshotStore::IsDirty()) return;
+    SnapshotStore::WriteInTx([] {});
+    base::LogWarning("[LoginView/v2] the back end's copy (version {}) is behind the save, which goes to it",
+                     snapshot.CurrentVersion);
 }
 
 // The player is told that the garden comes back as the back end last had it, by the back end's clock, and never as of
@@ -144,6 +158,7 @@ void NoteBackEndCopy(const UserStateSnapshotResponse& snapshot) {
     const std::int64_t now = base::UnixNowMs();
     recovery.copyTakenAt = std::min(WrittenAt(snapshot).value_or(now), now);
     recovery.copyUndated = false;
+    SaveCopies::Tell(SnapshotStore::OpenDbName(), recovery);
     base::LogWarning("[LoginView/v2] the save was replaced by the back end's copy, which is newer");
 }
 
@@ -153,16 +168,18 @@ bool SaveHoldsAGarden(bool fileExisted) {
     return recovery ? recovery->copyTakenAt.has_value() : fileExisted;
 }
 
-// The save wins unless it is new here, another device has played the account since, or it came back from a copy older
-// than the back end's; never to a copy that holds no garden.
+// The save wins unless it is new here, another device has played the account since (so the back end's copy is not
+// behind the save), or it came back from a copy older than the back end's; never to a copy that holds no garden.
 void SettleSnapshot(const UserStateSnapshotResponse& snapshot, bool saveExisted, bool isNewAccount) {
     const std::string& writer = snapshot.LastUpdateByDeviceId;
     const bool seedOnly = SnapshotSentinel::IsServerSeedOnly(writer);
     const bool noGarden = snapshot.SnapshotJson && !HoldsAGarden(snapshot);
     const bool backEndIsNewer = BackEndCopyIsNewer(snapshot);
-    const bool keepLocal =
-        saveExisted && (seedOnly || noGarden || writer == APIUtils::GetDeviceId()) && !backEndIsNewer;
+    const bool keepLocal = saveExisted &&
+                           (seedOnly || noGarden || writer == APIUtils::GetDeviceId() || IsBehindTheSave(snapshot)) &&
+                           !backEndIsNewer;
     if (keepLocal) {
+        SendOverAnOlderCopy(snapshot);
         UserStateAppliers::ApplyIapReplayOnly(snapshot);
     } else {
         TakeSnapshot(snapshot, saveExisted);
@@ -202,7 +219,11 @@ bool TellsWhatTheBackEndHolds(const LoginV2Response& answer) {
 // copy, which would have replaced the garden, could not be stored.
 void WeighAgainstBackEndCopy(const LoginV2Response& answer) {
     if (!TellsWhatTheBackEndHolds(answer)) return;
-    if (answer.Snapshot && BackEndCopyIsNewer(*answer.Snapshot) && !TakeBackEndCopy(*answer.Snapshot)) return;
+    if (answer.Snapshot && BackEndCopyIsNewer(*answer.Snapshot)) {
+        if (!TakeBackEndCopy(*answer.Snapshot)) return;
+    } else if (answer.Snapshot) {
+        SendOverAnOlderCopy(*answer.Snapshot);
+    }
     SaveCopies::BackEndCopySeen(SnapshotStore::OpenDbName());
 }
 

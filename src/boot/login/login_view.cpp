@@ -203,12 +203,17 @@ bool LoginView::OpensTheSave(const std::function<void()>& signIn) {
     return false;
 }
 
-// A save that was damaged or lost is told of before its garden opens, with the time that it comes back from.
+// A save that was damaged or lost is told of before its garden opens, with the time that it comes back from: in this
+// launch, or in the next one when the player quit at the notice or the game ended as it came up, until it is tapped.
 void LoginView::AfterTheNotice(Action goOn) {
-    const std::optional<SaveCopies::Recovery> recovery = SaveCopies::TakeRecovery();
+    const std::string save = SnapshotStore::OpenDbName();
+    const std::optional<SaveCopies::Recovery> recovery = SaveCopies::TakeNoticeDue(save);
     if (!recovery) return goOn();
     BrekPopupManager::Instance()->HideLoading();
-    ShowNotice(RecoveryText(*recovery), std::move(goOn));
+    ShowNotice(RecoveryText(*recovery), [save, goOn = std::move(goOn)] {
+        SaveCopies::NoticeRead(save);
+        goOn();
+    });
 }
 
 void LoginView::Refuse(std::string_view why, std::string notice) {

@@ -14,6 +14,7 @@
 #include "base/calendar.h"
 #include "base/files.h"
 #include "base/global.h"
+#include "base/json.h"
 #include "base/log.h"
 #include "base/strings.h"
 #include "engine/files/own_file.h"
@@ -196,8 +197,19 @@ bool AnyCompanion(const fs::path& file) {
                                [&](const char* ending) { return fs::exists(file.string() + ending); });
 }
 
-// Written first, so that the garden put in place next never goes to the back end unweighed.
+// What the notice tells, as it stands on the disk: the names that went aside, without their folder.
+struct Notice {
+    std::optional<std::int64_t> copyTakenAt;
+    bool copyUndated = false;
+    std::string setAsideAs;
+    std::string copySetAsideAs;
+    FIELDS(copyTakenAt, copyUndated, setAsideAs, copySetAsideAs);
+};
+
+// Written first, so that the garden put in place next never goes to the back end unweighed, and is told of until the
+// player has read so.
 void MarkUnweighed(const std::string& dbName, const Recovery& recovery) {
+    Tell(dbName, recovery);
     if (AwaitsBackEndCopy(dbName)) return;
     const std::string mark = !recovery.copyTakenAt  ? ""
                              : recovery.copyUndated ? std::string(kUndatedMark)
@@ -508,6 +520,48 @@ void BackEndCopySeen(const std::string& dbName) {
     if (fs::remove(NewGardenMarkPath(dbName), unknown)) {
         base::Log("[SaveCopies] the garden of {} has been weighed against the back end's copy", dbName);
     }
+}
+
+fs::path NoticePath(const std::string& dbName) {
+    return SchemaBootstrap::UserDbPath(dbName).string() + std::string(kNoticeEnding);
+}
+
+void Tell(const std::string& dbName, const Recovery& recovery) {
+    const Notice notice{.copyTakenAt = recovery.copyTakenAt,
+                        .copyUndated = recovery.copyUndated,
+                        .setAsideAs = recovery.setAsideAs.filename().string(),
+                        .copySetAsideAs = recovery.copySetAsideAs.filename().string()};
+    try {
+        platform::ReplaceFileDurably(NoticePath(dbName), base::ToJsonText(notice));
+    } catch (const fs::filesystem_error& error) {
+        FailOnDisk(error);
+    }
+}
+
+// One that cannot be read (which no kill leaves) is dropped with a word in the log: the garden is there, and told of a
+// time that is lost, the player would be told wrong.
+std::optional<Recovery> TakeNoticeDue(const std::string& dbName) {
+    std::optional<Recovery> recovery = TakeRecovery();
+    const std::optional<std::string> kept = engine::ReadOwnFile(NoticePath(dbName));
+    if (!kept) return recovery;
+    Notice notice;
+    try {
+        notice = base::FromJsonText<Notice>(*kept);
+    } catch (const std::exception& error) {
+        base::LogWarning("[SaveCopies] the notice of {} cannot be read, and is dropped: {}", dbName, error.what());
+        NoticeRead(dbName);
+        return recovery;
+    }
+    const fs::path folder = SchemaBootstrap::UsersDirPath();
+    return Recovery{.copyTakenAt = notice.copyTakenAt,
+                    .setAsideAs = notice.setAsideAs.empty() ? fs::path() : folder / notice.setAsideAs,
+                    .copyUndated = notice.copyUndated,
+                    .copySetAsideAs = notice.copySetAsideAs.empty() ? fs::path() : folder / notice.copySetAsideAs};
+}
+
+void NoticeRead(const std::string& dbName) {
+    std::error_code unknown;
+    if (fs::remove(NoticePath(dbName), unknown)) base::Log("[SaveCopies] the notice of {} was read", dbName);
 }
 
 std::optional<Recovery> TakeRecovery() {

@@ -19,10 +19,12 @@ namespace game {
 
 namespace SaveCopies {
 
-// The endings of what is kept beside a save ("NAME.db" + ending): its last good copy, and the mark of a garden that
-// has yet to be weighed against the back end's copy. Each is written under a draft name of its own, ending in ".new".
+// The endings of what is kept beside a save ("NAME.db" + ending): its last good copy, the mark of a garden that has yet
+// to be weighed against the back end's copy, and the notice of a garden that came back, until the player has read it.
+// Each is written under a draft name of its own, ending in ".new".
 inline constexpr std::string_view kCopyEnding = ".last-good";
 inline constexpr std::string_view kNewGardenEnding = ".new-garden";
+inline constexpr std::string_view kNoticeEnding = ".came-back";
 
 // What the last opening of a save had to do, for the player to be told once.
 struct Recovery {
@@ -83,6 +85,15 @@ std::optional<Recovery> TakeRecovery();
 Recovery* PendingRecovery();
 // The same, made when none waits: a garden begun in an earlier launch that gives way to the back end's copy now.
 Recovery& RecoveryToTell();
+
+// The notice of what came back is due until the player has read it, kept beside the save ("NAME.db.came-back") and
+// on the disk before the garden is put in place, so that a launch quit or killed at the notice, or before it, tells
+// it again. `Tell` keeps it due as the recovery now stands; `TakeNoticeDue` gives the one due for the save, taking
+// this opening's recovery with it; `NoticeRead` ends it once the player has tapped it.
+std::filesystem::path NoticePath(const std::string& dbName);
+void Tell(const std::string& dbName, const Recovery& recovery);
+std::optional<Recovery> TakeNoticeDue(const std::string& dbName);
+void NoticeRead(const std::string& dbName);
 
 // A garden that began anew, as no copy was left on the device, or came back from its last good copy, which may be a won
 // level behind, has yet to be weighed against the back end's copy: until a sign-in has seen what the back end holds,

@@ -112,6 +112,7 @@ void WipeUser(const std::string& dbName) {
     const std::string path = SchemaBootstrap::UserDbPath(dbName).string();
     const fs::path copy = SaveCopies::CopyPath(dbName);
     const fs::path mark = SaveCopies::NewGardenMarkPath(dbName);
+    const fs::path notice = SaveCopies::NoticePath(dbName);
     if (dbName == OpenDbName()) Close();
     WaitForTheClosing();
     SaveCopies::CancelCopy(name);
@@ -119,6 +120,7 @@ void WipeUser(const std::string& dbName) {
     for (const char* ending : kCompanionEndings) TryDeleteFile(path + ending);
     TryDeleteFile(copy);
     TryDeleteFile(mark);
+    TryDeleteFile(notice);
 }
 
 bool RenameUser(const std::string& oldDbName, const std::string& newDbName) {
@@ -133,6 +135,7 @@ bool RenameUser(const std::string& oldDbName, const std::string& newDbName) {
     for (const char* ending : kCompanionEndings) TryMoveFile(from + ending, to + ending);
     TryMoveFile(SaveCopies::CopyPath(oldDbName), SaveCopies::CopyPath(newDbName));
     TryMoveFile(SaveCopies::NewGardenMarkPath(oldDbName), SaveCopies::NewGardenMarkPath(newDbName));
+    TryMoveFile(SaveCopies::NoticePath(oldDbName), SaveCopies::NoticePath(newDbName));
     // The device's records name the save by its new name from now on: without the folder on the disk, a power cut
     // would leave the save under a name that nothing looks for.
     if (const int why = platform::FlushFolder(fs::path(to).parent_path()); why != 0) {
