@@ -108,9 +108,9 @@ TEST_F(LeaderboardTest, WeekThatHasEndedIsAskedForEveryFiveSeconds) {
     EXPECT_EQ(backend.Received("/brek/leaderboard/info/v3").size(), 4);  // the opening, at once, and two more
 }
 
-// The notice's age counts the time that really passes: a clock set back or on a day or a year while the game runs
-// makes the last fetch neither younger nor older, and the notice is asked for again once it is older than the
-// threshold.
+// The notice's age counts the time that really passes: a clock set back or on a day or a year while the game runs,
+// and put right again, makes the last fetch neither younger nor older, and the notice is asked for again once it is
+// older than the threshold.
 TEST_F(LeaderboardTest, ANoticeFetchLeftAheadByTheClockAgesFromNow) {
     support::TestBackend& backend = SignIn();
     const auto asked = [&] { return backend.Received("/brek/leaderboard/pending-reward-ids").size(); };
@@ -130,6 +130,10 @@ TEST_F(LeaderboardTest, ANoticeFetchLeftAheadByTheClockAgesFromNow) {
             Wait(1);
             EXPECT_EQ(asked(), expected += fetches) << pass.count();
         }
+        SetClock(-static_cast<double>(std::chrono::seconds(set).count()));
+        LeaderboardNoticeService::RefreshIfStale(60);
+        Wait(1);
+        EXPECT_EQ(asked(), expected) << "put right";
     }
 }
 
@@ -243,6 +247,34 @@ TEST_P(LeaderboardCountDownTest, CountsToTheTurnAndAsksAgainThere) {
     Wait(2);
     EXPECT_EQ(asked(), before + 1) << "at the turn";
     ExpectCounting("to the next turn");
+}
+
+// The clock set past the turn with the back end failing: the open board asks one request at a time, ten in a row,
+// and then no more; put right, its count-down counts to the turn again, where the device keeps the scores and where
+// the back end does.
+class LeaderboardRefusedAtTheTurnTest : public LeaderboardTest, public testing::WithParamInterface<bool> {};
+
+INSTANTIATE_TEST_SUITE_P(Modes, LeaderboardRefusedAtTheTurnTest, testing::Bool(),
+                         [](const auto& row) { return row.param ? "Online" : "Offline"; });
+
+TEST_P(LeaderboardRefusedAtTheTurnTest, TenFailuresInARowAndThenCountsAgainOncePutRight) {
+    const bool online = GetParam();
+    const std::string path = online ? "/brek/leaderboard" : "/brek/leaderboard/info/v3";
+    support::TestBackend& backend = online ? StartOnline() : SignIn();
+    if (online) backend.Load("leaderboard_online");
+    Open();
+    const std::size_t before = backend.Received(path).size();
+    backend.Answer(path, {{.status = 500, .delay = 2}});
+    constexpr double kFiveDays = 5 * 24 * 60 * 60;
+    SetClock(kFiveDays);
+    Wait(100);
+    EXPECT_EQ(backend.Received(path).size(), before + 10);
+    Expect("Phone/Reset", "0D:0H:0M");
+
+    SetClock(-kFiveDays);
+    Wait(2);
+    EXPECT_NE(TextOf("Phone/Reset"), "0D:0H:0M") << "put right, it counts to the turn again";
+    EXPECT_EQ(backend.Received(path).size(), before + 10);
 }
 
 TEST_P(LeaderboardClockBackTest, OnlineTheBoardIsAskedForAgainAfterAWeek) {
