@@ -687,17 +687,8 @@ TEST_P(ReferralNudgeClockTest, TheNudgeWaitsItsDaysAndNoMore) {
     const double by = static_cast<double>(move.byMs) / 1000;
     Seam();
     state = ReferralFtueRule::OnIconTapped(state, ReferralFtueStore::Now());
-    if (!move.betweenLaunches) {
-        SetClock(by);
-        EXPECT_FALSE(Nudges()) << "the clock set";
-        SetClock(-by);
-        EXPECT_FALSE(Nudges()) << "the clock put right";
-        AdvanceClock(kThreeDays - 60);
-        EXPECT_FALSE(Nudges()) << "a minute before its days";
-        AdvanceClock(60);
-        EXPECT_TRUE(Nudges()) << "its days have passed";
-        return;
-    }
+    if (!move.betweenLaunches)
+        return support::ExpectTheWaitToHoldThroughTheMove(*this, move, kThreeDays, [this] { return Nudges(); });
     Relaunch(by);
     // A clock set on while the game was closed ends the wait early, as a year does; a clock set back holds it to its
     // days from now.

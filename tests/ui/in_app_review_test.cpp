@@ -58,14 +58,7 @@ TEST_F(InAppReviewTest, TheDaysBetweenPromptsMeetEveryClockMove) {
         ASSERT_TRUE(prompts());
         const double by = static_cast<double>(move.byMs) / 1000;
         if (!move.betweenLaunches) {
-            SetClock(by);
-            EXPECT_FALSE(prompts()) << "the clock set";
-            SetClock(-by);
-            EXPECT_FALSE(prompts()) << "the clock put right";
-            AdvanceClock(kThreeDays - 60);
-            EXPECT_FALSE(prompts()) << "a minute before its days";
-            AdvanceClock(60);
-            EXPECT_TRUE(prompts()) << "its days have passed";
+            support::ExpectTheWaitToHoldThroughTheMove(*this, move, kThreeDays, prompts);
         } else {
             for (const double step : {by, -by}) {
                 Quit();

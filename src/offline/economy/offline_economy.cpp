@@ -4,8 +4,8 @@
 
 #include "base/calendar.h"
 #include "base/log.h"
-#include "base/wait_clock.h"
 #include "base/strings.h"
+#include "base/wait_clock.h"
 #include "core/config/config_manager.h"
 #include "core/config/menu_tables.h"
 #include "core/economy/economy_port.h"

@@ -2,8 +2,8 @@
 
 #include "backend/client/api_config.h"
 #include "base/log.h"
-#include "base/wait_clock.h"
 #include "base/progress_log.h"
+#include "base/wait_clock.h"
 #include "platform/ports.h"
 
 namespace game {
