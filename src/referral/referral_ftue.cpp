@@ -1,9 +1,9 @@
 #include "referral/referral_ftue.h"
 
 #include "backend/client/api_config.h"
-#include "base/calendar.h"
 #include "base/global.h"
 #include "base/log.h"
+#include "base/wait_clock.h"
 #include "core/config/referral_ftue_config.h"
 #include "core/constants.h"
 #include "core/tutorials/menu/tutorial_menu.h"
@@ -45,6 +45,11 @@ struct HostState {
     Ref<ReferralFtuePresenter> boundView;
 };
 
+// The nudge's days are a wait: they count the time that passes, not the calendar clock's jumps.
+std::int64_t WaitNowSeconds() {
+    return base::WaitNowMs() / 1000;
+}
+
 HostState& Host() {
     return base::Global<HostState>();
 }
@@ -82,7 +87,7 @@ void EnsureSeams() {
     ReferralFtueSpotlight::Seams& s = Host().seams;
     if (!Host().resolver) Host().resolver = &ReferralFtueSpotlightView::OnOverlay;
     if (!s.StateReader) s.StateReader = &ReferralFtueStore::Read;
-    if (!s.Clock) s.Clock = [] { return base::ToUnixMs(base::UtcNow()) / 1000; };
+    if (!s.Clock) s.Clock = &WaitNowSeconds;
     if (!s.MonotonicClock) s.MonotonicClock = &engine::RealTime;
     if (!s.EnvironmentProbe) s.EnvironmentProbe = &ReferralFtueEnvironment::Read;
     if (!s.NudgeIntervalDays) s.NudgeIntervalDays = &ReferralFtueConfigLoader::NudgeIntervalDays;
@@ -208,7 +213,7 @@ void ReferralFtueStore::StampNudgeDismissed() {
 
 std::int64_t ReferralFtueStore::Now() {
     if (const auto& clock = Collaborators().Clock) return clock();
-    return base::ToUnixMs(base::UtcNow()) / 1000;
+    return WaitNowSeconds();
 }
 
 // ---- The host ----

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "base/calendar.h"
 #include "base/log.h"
 #include "base/strings.h"
@@ -69,37 +71,6 @@ TEST_F(PlayerStateTest, EnergySpentWhileTheClockRanAheadComesBackOnceItIsPutRigh
     EXPECT_EQ(BrekCoolDownManager::Instance()->CountDownText(), "");
 }
 
-// The clock set back while the count-down runs: it goes on from one refill, not from the old date, a point comes a
-// refill later, and the save keeps the new time, so that a relaunch goes on where the count was.
-TEST_F(PlayerStateTest, TheClockSetBackDuringPlayLeavesTheEnergyCountingDown) {
-    StartOnStage();
-    for (const int back : {24 * 3600, 366 * 24 * 3600}) {
-        BrekDataManager& player = SignIn();
-        Economy().PayBattleEnergy(player.GetUserData()->Energy(),
-                                  {.done = [](const UserProperty& balances) { EconomyApplier::Apply(balances); }});
-        Wait(2);
-        const BrekCoolDownManager& coolDown = *BrekCoolDownManager::Instance();
-        ASSERT_TRUE(coolDown.CountDownText().starts_with("29:5")) << coolDown.CountDownText();
-
-        SetClock(-back);
-        Wait(3);
-        EXPECT_TRUE(coolDown.CountDownText().starts_with("29:5")) << back << ": " << coolDown.CountDownText();
-        AdvanceClock(10 * 60);
-        Restart();
-        Frames(2);
-        const auto user = SignIn().GetUserData();
-        Wait(2);
-        EXPECT_TRUE(BrekCoolDownManager::Instance()->CountDownText().starts_with("19:5"))
-            << back << ": " << BrekCoolDownManager::Instance()->CountDownText();
-        AdvanceClock(20 * 60);
-        Wait(3);
-        EXPECT_EQ(user->Energy(), 1) << back;
-        EXPECT_TRUE(BrekCoolDownManager::Instance()->CountDownText().starts_with("29:5")) << back;
-        Restart();
-        Frames(2);
-    }
-}
-
 // The back end's time is read by the device's clock: one that is behind would count down for months.
 TEST_F(PlayerStateTest, AnEnergyTimeFromTheBackEndCountsDownNoMoreThanOneRefill) {
     options.settings.offlineMode = false;
@@ -118,6 +89,31 @@ TEST_F(PlayerStateTest, AnEnergyTimeFromTheBackEndCountsDownNoMoreThanOneRefill)
     BrekCoolDownManager::Instance()->SetupNextTimeEnergy();
     Wait(2);
     EXPECT_LE(BrekCoolDownManager::Instance()->NextTimeEnergy(), 20 * 60'000);
+}
+
+// A count held to one refill that ends before the back end has paid its point is held again from the back end's
+// time: the count-down shows a refill afresh, and the back end is asked once, not every second.
+TEST_F(PlayerStateTest, AHeldCountThatEndsBeforeTheBackEndHasPaidIsHeldAgain) {
+    options.settings.offlineMode = false;
+    support::TestBackend& backend = support::TestBackend::Attach(*this);
+    StartOnStage();
+    BrekOfflineModeGate::SetIsEnabled(false);
+    const std::string farAhead = base::IsoText(base::UtcNow() + std::chrono::days(395));
+    backend.Answer("/brek/home/reload-property",
+                   {{.body = fmt::format(R"({{"energy": 3, "nextEnergyTime": "{}"}})", farAhead)}});
+    BrekDataManager::Instance()->GetUserData()->UpdateNextEnergyTime(farAhead);
+    BrekCoolDownManager::Instance()->SetupNextTimeEnergy();
+    Wait(2);
+    const BrekCoolDownManager& coolDown = *BrekCoolDownManager::Instance();
+    ASSERT_TRUE(coolDown.CountDownText().starts_with("29:5")) << coolDown.CountDownText();
+
+    AdvanceClock(30 * 60);
+    Wait(3);
+    EXPECT_EQ(backend.Received("/brek/home/reload-property").size(), 1u);
+    EXPECT_TRUE(coolDown.CountDownText().starts_with("29:5")) << coolDown.CountDownText();
+    Wait(5);
+    EXPECT_EQ(backend.Received("/brek/home/reload-property").size(), 1u);
+    EXPECT_TRUE(coolDown.CountDownText().starts_with("29:5")) << coolDown.CountDownText();
 }
 
 // However a garden short of energy comes to have no time for its next refill, one is set at a refill from now and kept

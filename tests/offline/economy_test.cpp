@@ -167,10 +167,10 @@ TEST_F(EconomyTest, EnergyRefillsByWholeIntervalsUpToItsCap) {
 // Energy spent while the clock ran thirteen months ahead: once it is put right the refill starts again from then.
 TEST_F(EconomyTest, EnergySpentWhileTheClockRanAheadComesBackOnceItIsPutRight) {
     Given({.energy = 10});
-    const base::DateTime right = now;
-    Pass(24h * 395);
+    RelaunchWithClockSet(24h * 395);
     Act([] { return CurrencyService::Deduct(ENERGY, 8); });
-    now = right;
+    RelaunchWithClockSet(-24h * 395);
+    const base::DateTime right = now;
     Act(EnergyService::RecoverIfDue);
     EXPECT_EQ(std::pair(Property().Energy, Property().NextEnergyTime),
               std::pair(std::int64_t{2}, std::optional(base::ToUnixMs(right + 30min))));

@@ -55,6 +55,13 @@ protected:
     }
 
     void Pass(std::chrono::seconds time) { AdvanceClock(static_cast<double>(time.count())); }  // time passes
+    // The game closed, its clock set on (or back), and opened again on the same save.
+    void RelaunchWithClockSet(std::chrono::seconds by) {
+        Quit();
+        SetClock(static_cast<double>(by.count()));
+        StartOnStage();
+        Load(AppMetaStore::ResolveActiveDbName());
+    }
 
     // Runs a service as the economy's offline form does: as one action, whose balances the applier then writes into
     // the player's state. Gives what the service answered.

@@ -1,6 +1,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "base/wait_clock.h"
 #include "core/economy/economy_port.h"
 #include "core/player/economy_applier.h"
 #include "offline/action_trackers.h"
@@ -275,36 +276,55 @@ TEST_F(RewardsTest, AnAdSpinOfTheWheelWaitsSixtySecondsAfterTheLast) {
     const std::int64_t spunAt = base::UnixNowMs();
     ASSERT_EQ(LuckySpinService::TrySpinByAds().code, SUCCESS);
     EXPECT_EQ(SaveReader::LuckyWheel().nextTimeSpinByAds, spunAt + 60'000);
-    now += base::Milliseconds(59'999);
+    AdvanceClock(59.999);
     EXPECT_EQ(LuckySpinService::TrySpinByAds().code, ADS_COOLDOWN);
-    now += base::Milliseconds(1);
+    AdvanceClock(0.001);
     EXPECT_EQ(LuckySpinService::TrySpinByAds().code, SUCCESS);
     EXPECT_EQ(LuckySpinService::TrySpinByAds().code, ADS_COOLDOWN) << "from the spin just made";
 }
 
-// The wheel's ad spin waits no longer than its 60 s when the clock goes back a day or a year: the wheel shows the
-// new end and the store grants the spin at it. Put right again, the clock brings no spin sooner than 60 s after one.
-TEST_F(RewardsTest, AClockSetBackLeavesTheWheelsAdSpinItsSixtySeconds) {
+// The wheel's ad spin, counting and over, meets every way a player moves the clock. While the game runs its 60 s count
+// the time that really passes: the clock set and put right moves the end the wheel shows not at all. Between launches
+// the wheel never shows more than 60 s to go, and the store grants the spin when the wheel says.
+TEST_F(RewardsTest, TheWheelsAdSpinMeetsEveryClockMove) {
     using enum LuckySpinService::LuckySpinResultCode;
     Given({});
-    const base::DateTime setRight = now;
-    for (const auto back : {std::chrono::days(1), std::chrono::days(365)}) {
-        SCOPED_TRACE(back.count());
-        Pass(60s);
-        ASSERT_EQ(LuckySpinService::TrySpinByAds().code, SUCCESS);
-        now -= back;
+    const auto msLeft = [] {
         std::int64_t shown = 0;
         Economy().LuckyWheel({.done = [&](const LuckyWheelInfoResponse& wheel) { shown = wheel.nextTimeSpinByAds; }});
-        EXPECT_EQ(shown, base::UnixNowMs() + 60'000);
-        Pass(59s);
-        EXPECT_EQ(LuckySpinService::TrySpinByAds().code, ADS_COOLDOWN);
-        Pass(1s);
+        return shown - base::WaitNowMs();
+    };
+    for (const support::ClockMove& move : support::kClockMoves) {
+        SCOPED_TRACE(move.Name());
+        const auto set = [&](int sign) {
+            const auto by = std::chrono::seconds(sign * move.byMs / 1000);
+            move.betweenLaunches ? RelaunchWithClockSet(by) : SetClock(static_cast<double>(by.count()));
+        };
+        Pass(60s);
+        if (!move.betweenLaunches) {
+            for (const int sign : {+1, -1}) {
+                set(sign);
+                EXPECT_LE(msLeft(), 0) << "a spin that was due is due no more";
+            }
+        }
+
+        ASSERT_EQ(LuckySpinService::TrySpinByAds().code, SUCCESS);
+        Pass(10s);
+        for (const int sign : {+1, -1}) {
+            set(sign);
+            const std::int64_t left = msLeft();
+            EXPECT_LE(left, 60'000);
+            if (!move.betweenLaunches) EXPECT_EQ(left, 50'000) << "the end moved with the clock";
+        }
+        const std::int64_t left = msLeft();
+        if (left > 0) {
+            AdvanceClock(static_cast<double>(left - 1) / 1000);
+            EXPECT_EQ(LuckySpinService::TrySpinByAds().code, ADS_COOLDOWN);
+            AdvanceClock(0.001);
+        }
         EXPECT_EQ(LuckySpinService::TrySpinByAds().code, SUCCESS) << "when the wheel said";
         EXPECT_EQ(LuckySpinService::TrySpinByAds().code, ADS_COOLDOWN);
     }
-    now = setRight + 2min;
-    EXPECT_EQ(LuckySpinService::TrySpinByAds().code, SUCCESS) << "the spins made since lie in the past";
-    EXPECT_EQ(LuckySpinService::TrySpinByAds().code, ADS_COOLDOWN);
 }
 
 // A daily free spin that the clock's going back leaves taken on a day still to come waits only for the coming

@@ -36,6 +36,7 @@
 #include "store/device/app_meta_store.h"
 #include "store/sql/sql_connection.h"
 #include "store/user/snapshot_store.h"
+#include "support/clock_moves.h"
 #include "support/game_test.h"
 #include "support/session_test.h"
 #include "support/test_backend.h"
@@ -636,6 +637,71 @@ TEST_F(ReferralEntryTest, ThePromptHoldsOnlyWhileItsRuleStillGivesIt) {
     pump(8);
     EXPECT_FALSE(ReferralFtueSpotlight::IsShowing());
 }
+
+// The nudge's three days meet every way a player moves the clock. While the game runs they count the time that really
+// passes: the clock set and put right brings it no sooner. Between launches a clock set back holds it to three days.
+class ReferralNudgeClockTest : public ReferralEntryTest, public testing::WithParamInterface<support::ClockMove> {
+protected:
+    // The menu looks again, as it does while it is up; the state is the store's, the clock the game's own.
+    void Seam() {
+        ReferralFtueSpotlight::Seams& seams = ReferralFtueSpotlight::Collaborators();
+        seams.Clock = {};
+        seams.MonotonicClock = [this] { return menuSeconds; };
+        seams.EnvironmentProbe = [] { return ReferralFtueGateInputs::Unblocked(); };
+        seams.StateReader = [this] { return state; };
+        seams.NudgeIntervalDays = [] { return 3; };
+        seams.AnalyticsReporter = [](const std::string&) {};
+        seams.MenuReasker = [] {};
+        seams.NudgeAnchorStamper = [this] {
+            state = ReferralFtueRule::OnNudgeDismissed(state, ReferralFtueStore::Now());
+        };
+        ReferralFtueSpotlight::ViewResolver() = [this] { return &view; };
+    }
+    bool Nudges() {
+        Node* anchor = Node::Create("Anchor");
+        for (const double settle : {0.0, 2.5}) {
+            menuSeconds += settle;
+            ReferralFtueSpotlight::TryShowOnMainMenu(nullptr, anchor);
+        }
+        const bool nudges = view.shown == ReferralFtueVisual::FingerOnly;
+        view.TearDown();
+        ReferralFtueSpotlight::HideAll();
+        ReferralSessionEpoch::Bump();
+        return nudges;
+    }
+    void Relaunch(double clockBySeconds) {
+        Quit();
+        SetClock(clockBySeconds);
+        StartOnStage();
+        Seam();
+    }
+
+    ReferralFtueState state;
+    FakePresenter view;
+    double menuSeconds = 0;
+};
+
+TEST_P(ReferralNudgeClockTest, TheNudgeWaitsItsDaysAndNoMore) {
+    constexpr double kThreeDays = 3 * 24 * 3600;
+    const support::ClockMove move = GetParam();
+    const double by = static_cast<double>(move.byMs) / 1000;
+    Seam();
+    state = ReferralFtueRule::OnIconTapped(state, ReferralFtueStore::Now());
+    if (!move.betweenLaunches)
+        return support::ExpectTheWaitToHoldThroughTheMove(*this, move, kThreeDays, [this] { return Nudges(); });
+    Relaunch(by);
+    // A clock set on while the game was closed ends the wait early, as a year does; a clock set back holds it to its
+    // days from now.
+    const bool endedEarly = by >= kThreeDays;
+    EXPECT_EQ(Nudges(), endedEarly);
+    if (by < 0) {
+        AdvanceClock(kThreeDays);
+        EXPECT_TRUE(Nudges()) << "held longer than its days";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Moves, ReferralNudgeClockTest, testing::ValuesIn(support::kClockMoves),
+                         [](const auto& info) { return support::TestNameOf(info.param); });
 
 TEST_F(ReferralEntryTest, AnArmedInvitationHoldsOneLeaveButtonAndLetsItGoOnce) {
     ReferralStreakInvitePopup::InstallThresholds(ReferralCenterConfig::Shared());

@@ -1,4 +1,5 @@
 #include "base/calendar.h"
+#include "base/wait_clock.h"
 #include "engine/scene/scenes.h"
 #include "offline/logic/lucky_spin_catalog.h"
 #include "offline/rewards/lucky_spin_service.h"
@@ -83,9 +84,9 @@ TEST_F(WheelTest, EachKindOfSpinKeepsItsRule) {
     EXPECT_EQ(TrySpinFree().source, FreeSpinSource::Daily);
 
     EXPECT_EQ(TrySpinByAds().code, LuckySpinResultCode::SUCCESS);
-    now += base::Milliseconds(59'999);
+    AdvanceClock(59.999);
     EXPECT_EQ(TrySpinByAds().code, LuckySpinResultCode::ADS_COOLDOWN);
-    now += base::Milliseconds(1);
+    AdvanceClock(0.001);
     EXPECT_EQ(TrySpinByAds().code, LuckySpinResultCode::SUCCESS);
 }
 
@@ -108,36 +109,49 @@ TEST_F(WheelTest, TheAdButtonCountsDownTheRestOfItsMinute) {
     Until("text:WHEEL_WATCH_ADS_TO_SPIN", 36);
 }
 
-// A clock set back a day, and then a year, while the wheel counts down leaves its ad spin no more than a minute away:
-// the button says so within the minute, and the store grants the spin then.
-TEST_F(WheelTest, AClockSetBackDuringTheCountDownWaitsNoMoreThanAMinute) {
+// A clock set back a day, and then a year, and put right while the wheel counts down moves its ad spin not at all: the
+// button counts on as the time really passes, asks for an ad when the minute is up and no sooner, and the store grants
+// the spin then.
+TEST_F(WheelTest, AClockSetAndPutRightDuringTheCountDownMovesNothing) {
     StartOffline("level=3");
-    SnapshotStore::MutateLuckySpin([&](UserLuckySpinLocal& row) { row.LastAdsSpinAt = base::ToUnixMs(now) - 15'000; });
+    const std::int64_t endsAt = base::WaitNowMs() + 45'000;
+    SnapshotStore::MutateLuckySpin([&](UserLuckySpinLocal& row) { row.LastAdsSpinAt = endsAt - 60'000; });
     Open("SpinFree");
-    now -= std::chrono::days(1);
-    Wait(30);
-    now -= std::chrono::days(365);
-    Wait(1.5f);
-    const std::string shown = TextOf("SpinAds");
-    EXPECT_TRUE(shown == "01:00" || shown == "00:59" || shown == "00:58") << shown;
-    Until("text:WHEEL_WATCH_ADS_TO_SPIN", 62);
+    constexpr double kDay = 24 * 3600;
+    for (const double by : {-kDay, -365 * kDay, 366 * kDay}) {
+        SetClock(by);
+        Wait(5);
+        const std::int64_t left = endsAt - base::WaitNowMs();
+        const auto at = [](std::int64_t ms) { return fmt::format("00:{:02}", ms / 1000); };
+        const std::string shown = TextOf("SpinAds");
+        EXPECT_TRUE(shown == at(left) || shown == at(left + 1000)) << shown << ", " << left << " ms left";
+    }
+    Wait(static_cast<float>(endsAt - base::WaitNowMs() - 2000) / 1000);
+    EXPECT_FALSE(Shows("text:WHEEL_WATCH_ADS_TO_SPIN")) << "the minute ended early";
+    Until("text:WHEEL_WATCH_ADS_TO_SPIN", 4);
     Tap("SpinAds");
     Until("PopupLuckyWheel/Reward", 20);
-    EXPECT_TRUE(SnapshotStore::ReadSingleton<UserLuckySpinLocal>()->LastAdsSpinAt > base::ToUnixMs(now) - 20'000);
+    EXPECT_GE(*SnapshotStore::ReadSingleton<UserLuckySpinLocal>()->LastAdsSpinAt, endsAt);
 }
 
-// Online the back end judges the spin by its own clock, which a device's clock set back a day leaves where it was:
-// the button waits no more than a minute either, and asks the back end for the wheel once more, not every second.
-TEST_F(WheelTest, OnlineAClockSetBackWaitsNoMoreThanAMinute) {
+// Online the back end judges the spin by its own clock, which the device's clock set back a day and put right leaves
+// where it was; so does the button: it asks for an ad when the back end's time has come, and no sooner, and asks the
+// back end for the wheel nothing more.
+TEST_F(WheelTest, OnlineAClockSetAndPutRightMovesNothing) {
     support::TestBackend& backend = StartOnline();
+    const std::int64_t endsAt = base::WaitNowMs() + 45'000;
     backend.AnswerJson("/brek/lucky-spin/config",
                        fmt::format(R"({{"freeSpin": true, "spinCost": {{"amount": 400}}, "nextTimeSpinByAds": {},
                            "spinConfig": [{{"slot": 1, "currencyType": "GENES", "rewardAmount": 5}}]}})",
-                                   base::ToUnixMs(now) + 45'000));
+                                   endsAt));
     Open("SpinFree");
-    now -= std::chrono::days(1);
-    Until("text:WHEEL_WATCH_ADS_TO_SPIN", 63);  // a minute from the next count, which comes within the second
-    EXPECT_EQ(backend.Received("/brek/lucky-spin/config").size(), 2);
+    SetClock(-24 * 3600);
+    Wait(5);
+    SetClock(24 * 3600);
+    Wait(static_cast<float>(endsAt - base::WaitNowMs() - 2000) / 1000);
+    EXPECT_FALSE(Shows("text:WHEEL_WATCH_ADS_TO_SPIN")) << "the wait ended early";
+    Until("text:WHEEL_WATCH_ADS_TO_SPIN", 4);
+    EXPECT_EQ(backend.Received("/brek/lucky-spin/config").size(), 1);
 }
 
 TEST_F(WheelTest, OnlineSurvivesATimeOutAndASlotThatIsNotThere) {

@@ -4,6 +4,8 @@
 // what was over stays over, and a round trip while the game runs gives and takes nothing.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <array>
 #include <cctype>
 #include <cstdint>
@@ -61,6 +63,21 @@ inline std::string TestNameOf(const ClockMove& move) {
         capital = c == ' ';
     }
     return name;
+}
+
+// While the game runs, a wait of `seconds` that has just begun: the row's move and its putting right end nothing, and
+// the wait ends once that much time has really passed, not a minute sooner. `ended` looks as the player does.
+template <class Driver, class Ended>
+void ExpectTheWaitToHoldThroughTheMove(Driver& driver, const ClockMove& move, double seconds, Ended&& ended) {
+    const double by = static_cast<double>(move.byMs) / 1000;
+    driver.SetClock(by);
+    EXPECT_FALSE(ended()) << "ended by the clock's being set";
+    driver.SetClock(-by);
+    EXPECT_FALSE(ended()) << "ended by the clock's being put right";
+    driver.AdvanceClock(seconds - 60);
+    EXPECT_FALSE(ended()) << "ended a minute early";
+    driver.AdvanceClock(60);
+    EXPECT_TRUE(ended()) << "not ended once its time had passed";
 }
 
 }  // namespace support

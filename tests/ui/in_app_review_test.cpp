@@ -2,6 +2,7 @@
 
 #include "platform/ports.h"
 #include "platform/review_port.h"
+#include "support/clock_moves.h"
 #include "support/game_test.h"
 
 namespace game {
@@ -35,27 +36,42 @@ TEST_F(InAppReviewTest, PromptsWhenTheStoredDateHasComeOrCannotBeRead) {
     }
 }
 
-// A clock set back a day or a year leaves the next prompt no further off than the three days between prompts.
-TEST_F(InAppReviewTest, AClockSetBackWaitsNoMoreThanThreeDaysForTheNextPrompt) {
-    StartOnStage();
-    Store& store = platform::Provide<platform::ReviewPort, Store>();
-    BrekInAppReview& review = *BrekInAppReview::Instance();
-    const base::DateTime setRight = now;
-    for (const auto back : {std::chrono::days(1), std::chrono::days(365)}) {
-        SCOPED_TRACE(back.count());
-        now = setRight;
-        review.SetReviewString("");
-        review.ShowInAppReview(true);
+// The three days between prompts meet every way a player moves the clock. While the game runs they count the time that
+// really passes, so the clock set and put right brings no prompt sooner or later; between launches a clock set on
+// three days or more ends them early, and one set back holds them to three days.
+TEST_F(InAppReviewTest, TheDaysBetweenPromptsMeetEveryClockMove) {
+    constexpr double kThreeDays = 3 * 24 * 3600;
+    Store* store = nullptr;
+    const auto launch = [&] {
+        StartOnStage();
+        store = &platform::Provide<platform::ReviewPort, Store>();
+    };
+    const auto prompts = [&] {
+        BrekInAppReview::Instance()->ShowInAppReview(true);
         Frames(3);
-        ASSERT_EQ(std::exchange(store.launches, 0), 1);
-        now = setRight - back;
-        review.ShowInAppReview(true);
-        Frames(3);
-        EXPECT_EQ(std::exchange(store.launches, 0), 0);
-        now += std::chrono::days(3);
-        review.ShowInAppReview(true);
-        Frames(3);
-        EXPECT_EQ(std::exchange(store.launches, 0), 1) << "three days after the clock went back";
+        return std::exchange(store->launches, 0) == 1;
+    };
+    for (const support::ClockMove& move : support::kClockMoves) {
+        SCOPED_TRACE(move.Name());
+        launch();
+        BrekInAppReview::Instance()->SetReviewString("");
+        ASSERT_TRUE(prompts());
+        const double by = static_cast<double>(move.byMs) / 1000;
+        if (!move.betweenLaunches) {
+            support::ExpectTheWaitToHoldThroughTheMove(*this, move, kThreeDays, prompts);
+        } else {
+            for (const double step : {by, -by}) {
+                Quit();
+                SetClock(step);
+                launch();
+                const bool atOnce = prompts();
+                EXPECT_EQ(atOnce, step >= kThreeDays);
+                if (atOnce) continue;
+                AdvanceClock(kThreeDays);
+                EXPECT_TRUE(prompts()) << "held longer than its days";
+            }
+        }
+        Quit();
     }
 }
 

@@ -1,8 +1,8 @@
 #include "backend/session/shop_promotion_runtime.h"
 
-#include "base/calendar.h"
 #include "base/global.h"
 #include "base/log.h"
+#include "base/wait_clock.h"
 #include "engine/time/clock.h"
 #include "store/user/shop_config_cache_store.h"
 
@@ -54,7 +54,7 @@ double RealtimeSec() {
 }
 
 std::int64_t DeviceUtcNowMs() {
-    return base::UnixNowMs();
+    return base::WaitNowMs();
 }
 
 std::optional<std::int64_t> TryDisplayNow() {

@@ -23,7 +23,7 @@ bool BonusUsedThisSession();
 std::optional<FirstPurchaseDto> EffectiveFirstPurchase();
 
 double RealtimeSec();           // the monotonic clock, since the start
-std::int64_t DeviceUtcNowMs();  // the device's own
+std::int64_t DeviceUtcNowMs();  // the device's, by the wait clock: the calendar at launch, moved on only as time passes
 std::optional<std::int64_t> TryDisplayNow();
 
 bool TakeIn(std::shared_ptr<ShopConfigDto> config, const std::optional<std::string>& rawJson = std::nullopt);

@@ -72,7 +72,7 @@ void BrekCoolDownManager::SetupNextTimeEnergy() {
 
 engine::Routine BrekCoolDownManager::AwaitNextEnergyTime() {
     co_await engine::Until([this] { return IsValidEnergyTime() || IsShortOfEnergy(); });
-    const std::int64_t now = base::UnixNowMs();
+    const std::int64_t now = base::WaitNowMs();
     const std::optional<std::int64_t> next = ReadNextEnergyTime();
     if (!next && !IsShortOfEnergy()) co_return;
     // A garden short of energy always has its next refill counting. With no time the count starts at one refill from
@@ -124,7 +124,7 @@ void BrekCoolDownManager::SetRemaining(std::int64_t milliseconds) {
 }
 
 void BrekCoolDownManager::CalcNextTimeEnergy() {
-    const std::int64_t now = base::UnixNowMs();
+    const std::int64_t now = base::WaitNowMs();
     HoldToOneRefill(now);
     SetRemaining(_nextTimeEnergy - now);
     if (_remainEnergySpawnTime > 0) return;

@@ -1,6 +1,7 @@
 #include "offline/currency/energy_service.h"
 
 #include "base/calendar.h"
+#include "base/wait_clock.h"
 #include "core/config/system_config.h"
 #include "core/player/data_manager.h"
 #include "offline/authority.h"
@@ -52,7 +53,7 @@ void Refill(std::int64_t dueAt, std::int64_t now) {
 void RecoverIfDue() {
     if (!CanRun()) return;
     const std::optional<std::int64_t> dueAt = ReadSnapshotNextEnergyTime();
-    const std::int64_t now = base::UnixNowMs();
+    const std::int64_t now = base::WaitNowMs();
     if (!dueAt) {
         OnEnergyConsumed();
     } else if (RoomForEnergy() < 1) {
@@ -67,7 +68,7 @@ void RecoverIfDue() {
 
 void OnEnergyConsumed() {
     if (!CanRun()) return;
-    if (RoomForEnergy() > 0 && !ReadSnapshotNextEnergyTime()) SaveNextEnergyTime(base::UnixNowMs() + IntervalMs());
+    if (RoomForEnergy() > 0 && !ReadSnapshotNextEnergyTime()) SaveNextEnergyTime(base::WaitNowMs() + IntervalMs());
 }
 
 }  // namespace game::EnergyService

@@ -1,6 +1,7 @@
 #include "offline/currency/game_gates.h"
 
 #include "base/calendar.h"
+#include "base/wait_clock.h"
 #include "core/config/system_config.h"
 #include "offline/authority.h"
 #include "offline/currency/currency_service.h"
@@ -31,10 +32,11 @@ bool CanClaimDailyReward() {
 }
 
 bool CanSpinFree() {
-    constexpr std::chrono::hours kFreeSpinInterval(24);
+    constexpr std::int64_t kFreeSpinIntervalMs = 24 * 3'600'000;
     if (!OfflineAuthority::IsActive()) return true;
     const auto row = SnapshotStore::ReadSingleton<UserLuckySpinLocal>();
-    return !row || !row->LastFreeSpinAt || base::FromUnixMs(*row->LastFreeSpinAt) <= base::UtcNow() - kFreeSpinInterval;
+    // A wait of a day, by the wait clock; the daily reward above goes by the calendar's day.
+    return !row || !row->LastFreeSpinAt || *row->LastFreeSpinAt <= base::WaitNowMs() - kFreeSpinIntervalMs;
 }
 
 }  // namespace game::GameGates

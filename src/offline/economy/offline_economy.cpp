@@ -5,6 +5,7 @@
 #include "base/calendar.h"
 #include "base/log.h"
 #include "base/strings.h"
+#include "base/wait_clock.h"
 #include "core/config/config_manager.h"
 #include "core/config/menu_tables.h"
 #include "core/economy/economy_port.h"
@@ -361,7 +362,7 @@ class OfflineEconomy final : public EconomyPort {
     void LuckyWheel(EconomyAnswer<LuckyWheelInfoResponse> answer) override {
         std::optional<LuckyWheelInfoResponse> wheel;
         SaveLoading::SafeHydrate("LuckySpin", [&] {
-            LuckySpinService::KeepAdsSpinWait(base::UnixNowMs());
+            LuckySpinService::KeepAdsSpinWait(base::WaitNowMs());
             LuckySpinService::KeepDailySpinWait(base::UnixNowMs());
             wheel = SaveReader::LuckyWheel();
         });

@@ -98,7 +98,7 @@ std::optional<std::int64_t> KeepAdsSpinWait(std::int64_t nowMs) {
 }
 
 Result TrySpinByAds() {
-    const std::int64_t now = base::UnixNowMs();
+    const std::int64_t now = base::WaitNowMs();
     if (const auto last = KeepAdsSpinWait(now)) {
         const std::int64_t leftMs = *last + AdsCooldownMs() - now;
         if (leftMs > 0) {

@@ -1,9 +1,9 @@
 #include "rewards/ads/preloaded_ad.h"
 
 #include "backend/client/api_config.h"
-#include "base/calendar.h"
 #include "base/log.h"
 #include "base/progress_log.h"
+#include "base/wait_clock.h"
 #include "platform/ports.h"
 
 namespace game {
@@ -49,7 +49,7 @@ const FormatTexts& TextsOf(platform::AdFormat format) {
 }  // namespace
 
 double AdClockSeconds() {
-    return static_cast<double>(base::UnixNowMs()) / 1000;
+    return static_cast<double>(base::WaitNowMs()) / 1000;
 }
 
 std::string AdUnitId(const std::string& name) {

@@ -1,6 +1,5 @@
 #include "rewards/wheel/popup_lucky_wheel.h"
 
-#include "base/calendar.h"
 #include "base/log.h"
 #include "base/wait_clock.h"
 #include "core/config/system_config.h"
@@ -38,11 +37,11 @@ std::int64_t AdCooldownMs() {
 // When the next ad spin is, seen now: a wait that the clock's going back made longer than a cooldown starts again
 // from now.
 std::int64_t NextAdSpinSeenNow(std::int64_t nextMs) {
-    return base::WaitEndSeenAt(nextMs, AdCooldownMs(), base::UnixNowMs());
+    return base::WaitEndSeenAt(nextMs, AdCooldownMs(), base::WaitNowMs());
 }
 
 std::int64_t MsToNextAdSpin() {
-    return NextAdSpinSeenNow(WheelInfo().nextTimeSpinByAds) - base::UnixNowMs();
+    return NextAdSpinSeenNow(WheelInfo().nextTimeSpinByAds) - base::WaitNowMs();
 }
 
 bool IsShown(const Ref<engine::Button>& button) {

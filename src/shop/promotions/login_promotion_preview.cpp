@@ -3,7 +3,6 @@
 #include <stdexcept>
 
 #include "backend/session/shop_promotion_runtime.h"
-#include "base/calendar.h"
 #include "engine/time/clock.h"
 #include "shop/logic/login_promotion_popup_rules.h"
 #include "shop/promotions/login_promotion_popup_param.h"
@@ -14,7 +13,7 @@ namespace game::LoginPromotionPreviewer {
 std::string Show(LoginPromotionLook look) {
     BrekPopupManager* popups = BrekPopupManager::Instance();
     if (!popups) throw std::runtime_error("no screen is open");
-    const std::int64_t nowMs = ShopPromotionRuntime::TryDisplayNow().value_or(base::UnixNowMs());
+    const std::int64_t nowMs = ShopPromotionRuntime::TryDisplayNow().value_or(ShopPromotionRuntime::DeviceUtcNowMs());
     const auto config = ShopPromotionRuntime::Config();
     const LoginPromotionDecision decision =
         LoginPromotionPreview::DecisionFor(look, nowMs, LoginPromotionPreview::OverridesFrom(config.get(), nowMs));

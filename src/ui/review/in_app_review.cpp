@@ -1,12 +1,19 @@
 #include "ui/review/in_app_review.h"
 
 #include "base/log.h"
+#include "base/wait_clock.h"
 #include "core/saved_values.h"
 #include "platform/ports.h"
 #include "platform/review_port.h"
 
 namespace game {
 namespace {
+
+// What the wall clock shows by the wait clock: the days between prompts count the time that passes while the game
+// runs, not the clock's being set.
+base::DateTime WaitLocalNow() {
+    return base::FromUnixMs(base::WaitNowMs()) + base::LocalTimeZone().offset;
+}
 
 std::optional<base::DateTime> ParseStamp(const std::string& stamp) {
     const auto isDigit = [](char letter) { return letter >= '0' && letter <= '9'; };
@@ -32,13 +39,13 @@ void BrekInAppReview::RateUs(Action callbackFailed, Action callbackSucceed) {
 }
 
 engine::Routine BrekInAppReview::PromptIfDue() {
-    const base::DateTime now = base::LocalNow();
+    const base::DateTime now = WaitLocalNow();
     // A date that the clock's going back left more than the repeat ahead waits the repeat from now instead.
     if (GetLastReviewDate() > now + std::chrono::days(DAY_REPEAT)) SetNextReviewDate(now);
     if (GetLastReviewDate() > now) co_return;
     co_await RequestReviewFlowAsync();
     co_await LaunchInAppReview();
-    SetNextReviewDate(base::LocalNow());
+    SetNextReviewDate(WaitLocalNow());
 }
 
 engine::Routine BrekInAppReview::PromptNow(Action callbackFailed, Action callbackSucceed) {
