@@ -99,6 +99,24 @@ TEST_F(Labels, BreakThaiAtTheSpaceBetweenPhrases) {
     }
 }
 
+// Chinese breaks between any two characters: a space beside one is no place that a line prefers to end at, so a
+// number keeps its word when the line has room for more.
+TEST_F(Labels, BreakChineseAnywhereRatherThanAtASpaceBesideANumber) {
+    const std::tuple<std::string, std::string> cases[] = {
+        {"治療相鄰 4 塔，各可", "復活一次。"},
+        {"暈眩害蟲，5 秒內傷害", "減半。"},
+    };
+    for (const auto& [filling, rest] : cases) {
+        const float width = Write(filling)->PreferredSize().x;
+        const TextLayout& layout = Write(filling + rest, {width, 400})->Layout();
+        ASSERT_EQ(layout.lineCount, 2) << filling;
+        const auto next = std::ranges::find_if(
+            layout.glyphs, [&](const PlacedGlyph& glyph) { return glyph.pen.y != layout.glyphs.front().pen.y; });
+        ASSERT_NE(next, layout.glyphs.end());
+        EXPECT_GT(next->glyph.shape.source, filling.rfind(' ') + 1) << filling;  // not broken off at a space
+    }
+}
+
 TEST_F(Labels, FollowTheLanguageUntilTheyAreGivenAText) {
     std::string pattern = "Hello <color=red>{0}";
     SetTranslator([&](std::string_view) { return pattern; });
