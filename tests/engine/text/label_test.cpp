@@ -19,6 +19,16 @@ protected:
         label->SetText(text);
         return label;
     }
+
+    // Where the second line begins (a byte of the text) when `filling` is followed by `rest` in a box as wide as
+    // `filling` alone; none unless they make two lines.
+    std::size_t SecondLineOf(const std::string& filling, const std::string& rest) {
+        const TextLayout& layout = Write(filling + rest, {Write(filling)->PreferredSize().x, 400})->Layout();
+        EXPECT_EQ(layout.lineCount, 2) << filling;
+        const auto next = std::ranges::find_if(
+            layout.glyphs, [&](const PlacedGlyph& glyph) { return glyph.pen.y != layout.glyphs.front().pen.y; });
+        return layout.lineCount == 2 && next != layout.glyphs.end() ? next->glyph.shape.source : std::string::npos;
+    }
 };
 
 TEST_F(Labels, ReadColourTagsButLeaveOtherBracketsAndPlayersWordsAlone) {
@@ -73,15 +83,7 @@ TEST_F(Labels, BreakThaiAtTheSpaceBetweenPhrases) {
         {phrase + "ฟรีวันละ", "ครั้ง!", phrase.size()},
         {shortPhrase + "หมุนแล้วได้รางวัล", "ทุกครั้ง", shortPhrase.size() + std::string("หมุนแล้วได้รางวัล").size()},
     };
-    for (const auto& [filling, rest, secondLine] : cases) {
-        const float width = Write(filling)->PreferredSize().x;
-        const TextLayout& layout = Write(filling + rest, {width, 400})->Layout();
-        ASSERT_EQ(layout.lineCount, 2) << filling;
-        const auto next = std::ranges::find_if(
-            layout.glyphs, [&](const PlacedGlyph& glyph) { return glyph.pen.y != layout.glyphs.front().pen.y; });
-        ASSERT_NE(next, layout.glyphs.end());
-        EXPECT_EQ(next->glyph.shape.source, secondLine) << filling;
-    }
+    for (const auto& [filling, rest, secondLine] : cases) EXPECT_EQ(SecondLineOf(filling, rest), secondLine) << filling;
 
     // The last word of a paragraph broken off alone takes the word before it along.
     const std::string ultimate = "ท่าไม้ตาย: โจมตีและทำให้ทุกตัวในระยะ";
@@ -107,13 +109,9 @@ TEST_F(Labels, BreakChineseAnywhereRatherThanAtASpaceBesideANumber) {
         {"暈眩害蟲，5 秒內傷害", "減半。"},
     };
     for (const auto& [filling, rest] : cases) {
-        const float width = Write(filling)->PreferredSize().x;
-        const TextLayout& layout = Write(filling + rest, {width, 400})->Layout();
-        ASSERT_EQ(layout.lineCount, 2) << filling;
-        const auto next = std::ranges::find_if(
-            layout.glyphs, [&](const PlacedGlyph& glyph) { return glyph.pen.y != layout.glyphs.front().pen.y; });
-        ASSERT_NE(next, layout.glyphs.end());
-        EXPECT_GT(next->glyph.shape.source, filling.rfind(' ') + 1) << filling;  // not broken off at a space
+        const std::size_t secondLine = SecondLineOf(filling, rest);
+        EXPECT_GT(secondLine, filling.rfind(' ') + 1) << filling;  // not broken off at a space
+        EXPECT_LT(secondLine, std::string::npos) << filling;
     }
 }
 
