@@ -107,6 +107,7 @@ void BrekTowerData::UpdateNormalTowerData(TowerList towers) {
 void BrekTowerData::UpdateRentTowerData(TowerList towers) {
     _rentTowers = std::move(towers);
     std::erase(_rentTowers, nullptr);
+    ApplyRentTowerLevels();
     if (!HasPrices()) return;
     for (const auto& tower : _rentTowers) {
         if (!tower->IsOwned()) break;
@@ -181,6 +182,19 @@ void BrekTowerData::UpdateValueUpgradeTowerLevel() {
 void BrekTowerData::UpdateValueUpgradeTowerSkillTree() {
     _isEnoughtResourceToUpgradeTowerSkillTreeOfOneTower = RefreshBadges(
         &TowerData::UpdateValueUpgradeTowerSkillTree, &TowerData::IsEnoughtResourceToUpgradeTowerSkillTree);
+}
+
+// A hire goes into the battle at the level of its record, as an owned tower does; one that is owned as well keeps the
+// level of its owned record.
+void BrekTowerData::ApplyRentTowerLevels() const {
+    BrekUnitConfigManager* units = BrekUnitConfigManager::Instance();
+    if (!units) return;
+    units->EnsureTowerConfigsCloned();
+    for (const auto& record : _rentTowers) {
+        if (GetTowerDataByCode(record->towerCode)) continue;
+        BrekUnitConfigManager::SyncTowerConfigFromData(units->GetConfigTowerByTowerCode(record->towerCode).get(),
+                                                       record.get());
+    }
 }
 
 void BrekTowerData::ApplyTowersSkillTreeFromServer() {

@@ -96,7 +96,7 @@ public:
 
     // Orders by unlock level, makes sure of the predator plant and brings the tower assets up to date.
     void UpdateNormalTowerData(TowerList towers);
-    void UpdateRentTowerData(TowerList towers);
+    void UpdateRentTowerData(TowerList towers);  // and brings the hires' tower assets to their levels
     // A tower that is already listed takes only the status.
     void AddNormalTowerData(std::shared_ptr<TowerData> tower);
 
@@ -126,6 +126,7 @@ public:
 private:
     std::shared_ptr<TowerData> FindOrLog(std::string_view code) const;
     bool RefreshBadges(void (TowerData::*recompute)(), bool (TowerData::*hasBadge)() const);
+    void ApplyRentTowerLevels() const;
 
     TowerList _normalTowers;
     TowerList _rentTowers;

@@ -40,6 +40,12 @@ bool IsBlank(char32_t codePoint) {
     return codePoint == U' ' || codePoint == 0x3000 || IsControl(codePoint);
 }
 
+// Chinese and Japanese break between any two of these, so a space beside one ("相鄰 4 塔") is no phrase's end.
+bool BreaksAnywhere(char32_t codePoint) {
+    return (codePoint >= 0x2E80 && codePoint <= 0x9FFF) || (codePoint >= 0xF900 && codePoint <= 0xFAFF) ||
+           (codePoint >= 0xFF00 && codePoint <= 0xFFEF) || (codePoint >= 0x20000 && codePoint <= 0x3FFFF);
+}
+
 // Thai's repetition mark follows a space ("เร็ว ๆ") but belongs to the word before it.
 bool NeverStartsALine(char32_t codePoint) {
     return codePoint == 0x0E46;
@@ -124,7 +130,10 @@ ShapedText::Line ShapedText::NextLine(std::size_t begin, const TextStyle& style,
         }
         if (glyph.mayStartLine && line.end > begin) {
             atLastBreak = line;
-            if (IsBlank(_glyphs[line.end - 1].codePoint)) atLastSpace = line;
+            if (IsBlank(_glyphs[line.end - 1].codePoint) && !BreaksAnywhere(glyph.codePoint) &&
+                (line.end - 1 == begin || !BreaksAnywhere(_glyphs[line.end - 2].codePoint))) {
+                atLastSpace = line;
+            }
         }
         pen += Advance(glyph, style);
         if (IsBlank(glyph.codePoint)) {

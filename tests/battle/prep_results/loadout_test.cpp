@@ -186,6 +186,33 @@ protected:
     }
 };
 
+// A hire goes into the battle at the level of its record, whoever keeps the books, as an owned tower does.
+class HireInTheBattleTest : public LoadoutTest {
+protected:
+    void ExpectInTheBarAtItsLevel(const std::string& level) {
+        Tap("TabRent");
+        Wait(0.5f);
+        Play(
+            "tap RentTowers/Pane/Info/Buttons/Select\nwait 0.6\ntap SelectTowerPowerUp/Play\nuntil SkipHint\ntap "
+            "SkipHint\nuntil TowerBox/MatabeleAntNurse\nexpect TowerBox/MatabeleAntNurse/Level \"Lv. " +
+            level + "\"");
+    }
+};
+
+TEST_F(HireInTheBattleTest, OnTheDevice) {
+    Given("level=1");
+    OpenLoadout(1);
+    ExpectInTheBarAtItsLevel("1");
+}
+
+TEST_F(HireInTheBattleTest, FromTheBackEnd) {
+    SignInOnlineWithTowerPrices();
+    Player().GetTowerData()->UpdateRentTowerData({std::make_shared<TowerData>(base::FromJsonText<TowerData>(
+        R"({"towerCode": "TOWER_MATABELE_ANT_NURSE", "currentTowerlevel": 4, "status": "RENTED"})"))});
+    OpenLoadout(1);
+    ExpectInTheBarAtItsLevel("4");
+}
+
 TEST_F(GiftedHireTest, OnTheDevice) {
     Given("level=1");
     OpenLoadout(1);

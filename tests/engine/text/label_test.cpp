@@ -19,6 +19,16 @@ protected:
         label->SetText(text);
         return label;
     }
+
+    // Where the second line begins (a byte of the text) when `filling` is followed by `rest` in a box as wide as
+    // `filling` alone; none unless they make two lines.
+    std::size_t SecondLineOf(const std::string& filling, const std::string& rest) {
+        const TextLayout& layout = Write(filling + rest, {Write(filling)->PreferredSize().x, 400})->Layout();
+        EXPECT_EQ(layout.lineCount, 2) << filling;
+        const auto next = std::ranges::find_if(
+            layout.glyphs, [&](const PlacedGlyph& glyph) { return glyph.pen.y != layout.glyphs.front().pen.y; });
+        return layout.lineCount == 2 && next != layout.glyphs.end() ? next->glyph.shape.source : std::string::npos;
+    }
 };
 
 TEST_F(Labels, ReadColourTagsButLeaveOtherBracketsAndPlayersWordsAlone) {
@@ -73,15 +83,7 @@ TEST_F(Labels, BreakThaiAtTheSpaceBetweenPhrases) {
         {phrase + "ฟรีวันละ", "ครั้ง!", phrase.size()},
         {shortPhrase + "หมุนแล้วได้รางวัล", "ทุกครั้ง", shortPhrase.size() + std::string("หมุนแล้วได้รางวัล").size()},
     };
-    for (const auto& [filling, rest, secondLine] : cases) {
-        const float width = Write(filling)->PreferredSize().x;
-        const TextLayout& layout = Write(filling + rest, {width, 400})->Layout();
-        ASSERT_EQ(layout.lineCount, 2) << filling;
-        const auto next = std::ranges::find_if(
-            layout.glyphs, [&](const PlacedGlyph& glyph) { return glyph.pen.y != layout.glyphs.front().pen.y; });
-        ASSERT_NE(next, layout.glyphs.end());
-        EXPECT_EQ(next->glyph.shape.source, secondLine) << filling;
-    }
+    for (const auto& [filling, rest, secondLine] : cases) EXPECT_EQ(SecondLineOf(filling, rest), secondLine) << filling;
 
     // The last word of a paragraph broken off alone takes the word before it along.
     const std::string ultimate = "ท่าไม้ตาย: โจมตีและทำให้ทุกตัวในระยะ";
@@ -96,6 +98,20 @@ TEST_F(Labels, BreakThaiAtTheSpaceBetweenPhrases) {
     const TextLayout& layout = Write(word + " ๆ นี้นะ", {Write(word)->PreferredSize().x, 400})->Layout();
     for (std::size_t i = 1; i < layout.glyphs.size(); ++i) {
         if (layout.glyphs[i].pen.y != layout.glyphs[i - 1].pen.y) EXPECT_NE(layout.glyphs[i].glyph.codePoint, U'ๆ');
+    }
+}
+
+// Chinese breaks between any two characters: a space beside one is no place that a line prefers to end at, so a
+// number keeps its word when the line has room for more.
+TEST_F(Labels, BreakChineseAnywhereRatherThanAtASpaceBesideANumber) {
+    const std::tuple<std::string, std::string> cases[] = {
+        {"治療相鄰 4 塔，各可", "復活一次。"},
+        {"暈眩害蟲，5 秒內傷害", "減半。"},
+    };
+    for (const auto& [filling, rest] : cases) {
+        const std::size_t secondLine = SecondLineOf(filling, rest);
+        EXPECT_GT(secondLine, filling.rfind(' ') + 1) << filling;  // not broken off at a space
+        EXPECT_LT(secondLine, std::string::npos) << filling;
     }
 }
 
