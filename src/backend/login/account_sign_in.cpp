@@ -119,6 +119,12 @@ bool IsBehindTheSave(const UserStateSnapshotResponse& snapshot) {
     return snapshot.CurrentVersion < SnapshotStore::LoadSnapshotMeta().CurrentVersion;
 }
 
+// A garden brought back holds all that the back end had at its copy's version, and what was played since: a copy of the
+// back end's that has taken no push since then is none newer, whoever wrote it.
+bool IsNoNewerThanTheGardenBroughtBack(const UserStateSnapshotResponse& snapshot, bool cameBack) {
+    return cameBack && snapshot.CurrentVersion <= SnapshotStore::LoadSnapshotMeta().CurrentVersion;
+}
+
 // A damaged or lost save that came back from its last good copy may be behind the back end's copy, which is played
 // then, but only when the back end has taken a push since the copy's last (its version is above the copy's): an
 // older copy of the back end's never replaces the only one of a newer garden. It is newer then when the copy had sent
@@ -175,15 +181,18 @@ void SettleSnapshot(const UserStateSnapshotResponse& snapshot, bool saveExisted,
     const bool seedOnly = SnapshotSentinel::IsServerSeedOnly(writer);
     const bool noGarden = snapshot.SnapshotJson && !HoldsAGarden(snapshot);
     const bool backEndIsNewer = BackEndCopyIsNewer(snapshot);
+    const bool cameBack = SaveCopies::PendingRecovery() || IsUnweighedGarden();
     const bool keepLocal = saveExisted &&
-                           (seedOnly || noGarden || writer == APIUtils::GetDeviceId() || IsBehindTheSave(snapshot)) &&
+                           (seedOnly || noGarden || writer == APIUtils::GetDeviceId() || IsBehindTheSave(snapshot) ||
+                            IsNoNewerThanTheGardenBroughtBack(snapshot, cameBack)) &&
                            !backEndIsNewer;
     if (keepLocal) {
         SendOverAnOlderCopy(snapshot);
         UserStateAppliers::ApplyIapReplayOnly(snapshot);
     } else {
         TakeSnapshot(snapshot, saveExisted);
-        if (backEndIsNewer) NoteBackEndCopy(snapshot);
+        // The garden brought back, told of as its copy was, is the back end's now, which is told instead.
+        if (backEndIsNewer || (saveExisted && cameBack)) NoteBackEndCopy(snapshot);
     }
     base::Log(
         "[LoginView/v2] step5 {} (serverDevice={} myDeviceId={} serverSeedOnly={} localFileExisted={} wasCreated={}) "
