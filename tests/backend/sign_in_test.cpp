@@ -1041,6 +1041,27 @@ TEST_F(SignIn, AnOlderCopyOfTheBackEndsLeavesAProviderTheGardenBroughtBack) {
     AnOlderCopyOfTheBackEndsLeavesTheOneBroughtBack(/*withGoogle=*/true);
 }
 
+// A back end's copy at a version below the save's has gone back, and replaces no save; but the copy of another account
+// of the back end's (the player deleted theirs on another device, and began anew there) counts its versions afresh, and
+// its garden, played since the deletion, is the one played here too.
+TEST_F(SignIn, AnOlderVersionReplacesNoSaveUnlessItIsAnotherAccountsOfTheBackEnds) {
+    TestBackend& backend = SignInWithGoogle();
+    const struct {
+        const char* userCode;
+        int flower;
+    } cases[] = {{"USER0001", 5000}, {"USER0002", 111}};
+    for (const auto& [userCode, flower] : cases) {
+        SCOPED_TRACE(userCode);
+        SetFlower(5000);
+        Wait(61);
+        ASSERT_EQ(SnapshotStore::LoadSnapshotMeta().CurrentVersion, 7) << "the back end took the garden";
+        backend.AnswerJson(kLogin, LoginAnswer("session-token-1", userCode, R"({"currentVersion": 1,
+            "lastUpdateByDeviceId": "tablet", "snapshotJson": {"userProperty": {"flower": 111, "towerSlots": 5}}})"));
+        Relaunch();
+        EXPECT_EQ(Flower(), flower);
+    }
+}
+
 TEST_F(SignIn, OneAccountsSaveNeverTravelsUnderAnothersToken) {
     TestBackend& backend = SignInWithGoogle();
     SetFlower(777);

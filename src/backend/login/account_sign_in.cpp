@@ -119,6 +119,12 @@ bool IsBehindTheSave(const UserStateSnapshotResponse& snapshot) {
     return snapshot.CurrentVersion < SnapshotStore::LoadSnapshotMeta().CurrentVersion;
 }
 
+// The versions that the save heard of are those of the account of the back end's that it last signed in to: one made
+// anew since (its old one deleted on another device) counts its own from the start.
+bool IsTheSavesAccount(const UserAccountRow& account, const LoginV2Response& answer) {
+    return account.UserId.empty() || account.UserId == answer.UserCode;
+}
+
 // A garden brought back holds all that the back end had at its copy's version, and what was played since: a copy of the
 // back end's that has taken no push since then is none newer, whoever wrote it.
 bool IsNoNewerThanTheGardenBroughtBack(const UserStateSnapshotResponse& snapshot, bool cameBack) {
@@ -176,18 +182,19 @@ bool SaveHoldsAGarden(bool fileExisted) {
 
 // The save wins unless it is new here, another device has played the account since (so the back end's copy is not
 // behind the save), or it came back from a copy older than the back end's; never to a copy that holds no garden.
-void SettleSnapshot(const UserStateSnapshotResponse& snapshot, bool saveExisted, bool isNewAccount) {
+void SettleSnapshot(const UserStateSnapshotResponse& snapshot, bool saveExisted, bool isNewAccount, bool sameAccount) {
     const std::string& writer = snapshot.LastUpdateByDeviceId;
     const bool seedOnly = SnapshotSentinel::IsServerSeedOnly(writer);
     const bool noGarden = snapshot.SnapshotJson && !HoldsAGarden(snapshot);
     const bool backEndIsNewer = BackEndCopyIsNewer(snapshot);
     const bool cameBack = SaveCopies::PendingRecovery() || IsUnweighedGarden();
-    const bool keepLocal = saveExisted &&
-                           (seedOnly || noGarden || writer == APIUtils::GetDeviceId() || IsBehindTheSave(snapshot) ||
-                            IsNoNewerThanTheGardenBroughtBack(snapshot, cameBack)) &&
-                           !backEndIsNewer;
+    const bool keepLocal =
+        saveExisted &&
+        (seedOnly || noGarden || writer == APIUtils::GetDeviceId() ||
+         (sameAccount && (IsBehindTheSave(snapshot) || IsNoNewerThanTheGardenBroughtBack(snapshot, cameBack)))) &&
+        !backEndIsNewer;
     if (keepLocal) {
-        SendOverAnOlderCopy(snapshot);
+        if (sameAccount) SendOverAnOlderCopy(snapshot);
         UserStateAppliers::ApplyIapReplayOnly(snapshot);
     } else {
         TakeSnapshot(snapshot, saveExisted);
@@ -303,6 +310,7 @@ void AccountSignIn::WithAnswer(const LoginV2Response& answer) const {
     const auto [account, isNewAccount] = AppMetaStore::ResolveOrCreate(externalId, userType);
     const bool switched = IsAnotherSaveOpen(account);
     if (switched) FlushPreviousAccount();
+    const bool sameAccount = IsTheSavesAccount(account, answer);
     RecordSession(*this, answer, isNewAccount);
 
     const bool fileExisted = std::filesystem::exists(SchemaBootstrap::UsersDirPath() / account.DbName);
@@ -314,7 +322,8 @@ void AccountSignIn::WithAnswer(const LoginV2Response& answer) const {
         account.DbName, AppMetaStore::GetActiveUserId(), AppMetaStore::ResolveActiveDbName());
 
     const LoginLanguage language(answer);
-    answer.Snapshot ? SettleSnapshot(*answer.Snapshot, saveExisted, isNewAccount) : KeepSaveAsItIs(saveExisted);
+    answer.Snapshot ? SettleSnapshot(*answer.Snapshot, saveExisted, isNewAccount, sameAccount)
+                    : KeepSaveAsItIs(saveExisted);
     if (TellsWhatTheBackEndHolds(answer)) SaveCopies::BackEndCopySeen(account.DbName);
     RepairCompletedLevels("step5a");
     language.Settle(autoResumed);
