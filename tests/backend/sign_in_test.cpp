@@ -531,6 +531,32 @@ TEST_F(SignIn, TheNoticeThatAGardenCameBackIsToldUntilThePlayerHasTappedIt) {
     }
 }
 
+// A garden brought back after damage, told of in a launch that ended at the notice, gives way in the next to the back
+// end's newer copy: the notice then tells from when the back end had it, and still that the save was damaged.
+TEST_F(SignIn, ANoticeStillDueWhenTheBackEndsNewerCopyComesStillTellsOfTheDamage) {
+    TestBackend& backend = SignInAsGuest();
+    SetFlower(777);
+    Relaunch();  // whose clean sign-in copies the garden
+    const std::filesystem::path save = SchemaBootstrap::UsersDirPath() / AppMetaStore::ResolveActiveDbName();
+    Quit();
+    base::ReplaceFile(save, "");
+    backend.Answer(kLogin, {{.drop = true}});
+    Until("PopupMessage");
+    Quit();
+
+    AdvanceClock(3600);
+    const base::DateTime written = now - std::chrono::minutes(30);  // after the copy
+    backend.AnswerJson(kLogin, LoginAnswer("session-token-1", "USER0001",
+                                           fmt::format(R"({{"currentVersion": 99, "lastUpdateByDeviceId": "tablet",
+                                               "updatedAt": "{}", "snapshotJson": {{"userProperty": {{"flower": 900}}}}}})",
+                                                       base::IsoText(written))));
+    Until("PopupMessage");
+    Expect("PopupMessage", Tr("SAVE_DAMAGED_BROUGHT_BACK", base::FormatTime(written, Tr("SAVE_COPY_TIME"))));
+    Tap("\"OK\"");
+    UntilMainMenu();
+    EXPECT_EQ(Flower(), 900);
+}
+
 // With no good copy anywhere a new garden begins, and the player is told so; the damaged save is kept.
 TEST_F(SignIn, ADamagedSaveWithNoCopyAnywhereStartsANewGardenAndSaysSo) {
     PlayAsGuest();

@@ -166,6 +166,10 @@ void SendOverAnOlderCopy(const UserStateSnapshotResponse& snapshot) {
 // The player is told that the garden comes back as the back end last had it, by the back end's clock, and never as of
 // a time that has yet to come.
 void NoteBackEndCopy(const UserStateSnapshotResponse& snapshot) {
+    // A notice still due from an earlier launch goes on telling what went aside then.
+    if (!SaveCopies::PendingRecovery()) {
+        if (auto due = SaveCopies::TakeNoticeDue(SnapshotStore::OpenDbName())) SaveCopies::RecoveryToTell() = *due;
+    }
     SaveCopies::Recovery& recovery = SaveCopies::RecoveryToTell();
     const std::int64_t now = base::UnixNowMs();
     recovery.copyTakenAt = std::min(WrittenAt(snapshot).value_or(now), now);
