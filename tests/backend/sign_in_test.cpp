@@ -421,6 +421,53 @@ TEST_F(SignIn, ADamagedSaveComesBackAsTheNewerOfItsCopyAndTheBackEnds) {
     }
 }
 
+// A provider's garden brought back from a copy that holds play the back end never had gives way to another device's
+// copy only when that one has taken a push since the copy's (its version above the copy's), though it was written
+// before the copy was taken; and the notice then tells from when the back end had the garden that is played. One at
+// the copy's own version is what the copy grew from, and the garden brought back is played.
+TEST_F(SignIn, AProvidersGardenBroughtBackWithUnsentPlayIsWeighedByVersionAgainstAnotherDevicesCopy) {
+    TestBackend& backend = TestBackend::Attach(*this, "guest");
+    const auto tablets = [](int version, base::DateTime written) {
+        return LoginAnswer("token", "USER0001",
+                           fmt::format(R"({{"currentVersion": {}, "lastUpdateByDeviceId": "tablet", "updatedAt": "{}",
+                               "snapshotJson": {{"userProperty": {{"flower": 900, "towerSlots": 5}}}}}})",
+                                       version, base::IsoText(written)));
+    };
+    const auto told = [](base::DateTime when) {
+        return Tr("SAVE_MISSING_BROUGHT_BACK", base::FormatTime(when, Tr("SAVE_COPY_TIME")));
+    };
+    backend.AnswerJson(kLogin, tablets(4, now));
+    ScriptGoogle();
+    TapLogin("Google");
+    UntilMainMenu();
+    ASSERT_EQ(Flower(), 900);
+    const std::filesystem::path save = SchemaBootstrap::UsersDirPath() / AppMetaStore::ResolveActiveDbName();
+    const std::filesystem::path copy = save.string() + ".last-good";
+    const struct {
+        int version;
+        bool backEndsPlayed;
+    } cases[] = {{4, false}, {5, true}};
+    for (const auto& [version, backEndsPlayed] : cases) {
+        SCOPED_TRACE(fmt::format("the back end at version {}, the copy at 4", version));
+        SetFlower(777);
+        backend.AnswerJson(kLogin, LoginAnswer("token", "USER0001"));
+        Relaunch();  // whose clean sign-in copies the garden, before the flower is sent
+        ASSERT_TRUE(SnapshotStore::IsDirty());
+        Quit();
+        const base::DateTime copied = std::chrono::floor<base::Milliseconds>(
+            std::chrono::file_clock::to_sys(std::filesystem::last_write_time(copy)));
+        std::filesystem::remove(save);
+        AdvanceClock(3600);
+        const base::DateTime written = copied - std::chrono::minutes(30);
+        backend.AnswerJson(kLogin, tablets(version, written));
+        Until("PopupMessage");
+        Expect("PopupMessage", told(backEndsPlayed ? written : copied));
+        Tap("\"OK\"");
+        UntilMainMenu();
+        EXPECT_EQ(Flower(), backEndsPlayed ? 900 : 777);
+    }
+}
+
 // The notice that a garden came back (from its copy, as a new garden, or from the back end's newer copy) is due until
 // the player has tapped it: a launch that ends at the notice, or as it comes up, is followed by one that tells it
 // again, as it was; once tapped, it is never told again.
@@ -482,6 +529,32 @@ TEST_F(SignIn, TheNoticeThatAGardenCameBackIsToldUntilThePlayerHasTappedIt) {
             backend.AnswerJson(kLogin, LoginAnswer("session-token-1", "USER0001"));
         }
     }
+}
+
+// A garden brought back after damage, told of in a launch that ended at the notice, gives way in the next to the back
+// end's newer copy: the notice then tells from when the back end had it, and still that the save was damaged.
+TEST_F(SignIn, ANoticeStillDueWhenTheBackEndsNewerCopyComesStillTellsOfTheDamage) {
+    TestBackend& backend = SignInAsGuest();
+    SetFlower(777);
+    Relaunch();  // whose clean sign-in copies the garden
+    const std::filesystem::path save = SchemaBootstrap::UsersDirPath() / AppMetaStore::ResolveActiveDbName();
+    Quit();
+    base::ReplaceFile(save, "");
+    backend.Answer(kLogin, {{.drop = true}});
+    Until("PopupMessage");
+    Quit();
+
+    AdvanceClock(3600);
+    const base::DateTime written = now - std::chrono::minutes(30);  // after the copy
+    backend.AnswerJson(kLogin, LoginAnswer("session-token-1", "USER0001",
+                                           fmt::format(R"({{"currentVersion": 99, "lastUpdateByDeviceId": "tablet",
+                                               "updatedAt": "{}", "snapshotJson": {{"userProperty": {{"flower": 900}}}}}})",
+                                                       base::IsoText(written))));
+    Until("PopupMessage");
+    Expect("PopupMessage", Tr("SAVE_DAMAGED_BROUGHT_BACK", base::FormatTime(written, Tr("SAVE_COPY_TIME"))));
+    Tap("\"OK\"");
+    UntilMainMenu();
+    EXPECT_EQ(Flower(), 900);
 }
 
 // With no good copy anywhere a new garden begins, and the player is told so; the damaged save is kept.
@@ -992,6 +1065,27 @@ TEST_F(SignIn, AnOlderCopyOfTheBackEndsLeavesAGuestTheGardenBroughtBack) {
 
 TEST_F(SignIn, AnOlderCopyOfTheBackEndsLeavesAProviderTheGardenBroughtBack) {
     AnOlderCopyOfTheBackEndsLeavesTheOneBroughtBack(/*withGoogle=*/true);
+}
+
+// A back end's copy at a version below the save's has gone back, and replaces no save; but the copy of another account
+// of the back end's (the player deleted theirs on another device, and began anew there) counts its versions afresh, and
+// its garden, played since the deletion, is the one played here too.
+TEST_F(SignIn, AnOlderVersionReplacesNoSaveUnlessItIsAnotherAccountsOfTheBackEnds) {
+    TestBackend& backend = SignInWithGoogle();
+    const struct {
+        const char* userCode;
+        int flower;
+    } cases[] = {{"USER0001", 5000}, {"USER0002", 111}};
+    for (const auto& [userCode, flower] : cases) {
+        SCOPED_TRACE(userCode);
+        SetFlower(5000);
+        Wait(61);
+        ASSERT_EQ(SnapshotStore::LoadSnapshotMeta().CurrentVersion, 7) << "the back end took the garden";
+        backend.AnswerJson(kLogin, LoginAnswer("session-token-1", userCode, R"({"currentVersion": 1,
+            "lastUpdateByDeviceId": "tablet", "snapshotJson": {"userProperty": {"flower": 111, "towerSlots": 5}}})"));
+        Relaunch();
+        EXPECT_EQ(Flower(), flower);
+    }
 }
 
 TEST_F(SignIn, OneAccountsSaveNeverTravelsUnderAnothersToken) {

@@ -119,6 +119,18 @@ bool IsBehindTheSave(const UserStateSnapshotResponse& snapshot) {
     return snapshot.CurrentVersion < SnapshotStore::LoadSnapshotMeta().CurrentVersion;
 }
 
+// The versions that the save heard of are those of the account of the back end's that it last signed in to: one made
+// anew since (its old one deleted on another device) counts its own from the start.
+bool IsTheSavesAccount(const UserAccountRow& account, const LoginV2Response& answer) {
+    return account.UserId.empty() || account.UserId == answer.UserCode;
+}
+
+// A garden brought back holds all that the back end had at its copy's version, and what was played since: a copy of the
+// back end's that has taken no push since then is none newer, whoever wrote it.
+bool IsNoNewerThanTheGardenBroughtBack(const UserStateSnapshotResponse& snapshot, bool cameBack) {
+    return cameBack && snapshot.CurrentVersion <= SnapshotStore::LoadSnapshotMeta().CurrentVersion;
+}
+
 // A damaged or lost save that came back from its last good copy may be behind the back end's copy, which is played
 // then, but only when the back end has taken a push since the copy's last (its version is above the copy's): an
 // older copy of the back end's never replaces the only one of a newer garden. It is newer then when the copy had sent
@@ -154,6 +166,10 @@ void SendOverAnOlderCopy(const UserStateSnapshotResponse& snapshot) {
 // The player is told that the garden comes back as the back end last had it, by the back end's clock, and never as of
 // a time that has yet to come.
 void NoteBackEndCopy(const UserStateSnapshotResponse& snapshot) {
+    // A notice still due from an earlier launch goes on telling what went aside then.
+    if (!SaveCopies::PendingRecovery()) {
+        if (auto due = SaveCopies::TakeNoticeDue(SnapshotStore::OpenDbName())) SaveCopies::RecoveryToTell() = *due;
+    }
     SaveCopies::Recovery& recovery = SaveCopies::RecoveryToTell();
     const std::int64_t now = base::UnixNowMs();
     recovery.copyTakenAt = std::min(WrittenAt(snapshot).value_or(now), now);
@@ -170,20 +186,24 @@ bool SaveHoldsAGarden(bool fileExisted) {
 
 // The save wins unless it is new here, another device has played the account since (so the back end's copy is not
 // behind the save), or it came back from a copy older than the back end's; never to a copy that holds no garden.
-void SettleSnapshot(const UserStateSnapshotResponse& snapshot, bool saveExisted, bool isNewAccount) {
+void SettleSnapshot(const UserStateSnapshotResponse& snapshot, bool saveExisted, bool isNewAccount, bool sameAccount) {
     const std::string& writer = snapshot.LastUpdateByDeviceId;
     const bool seedOnly = SnapshotSentinel::IsServerSeedOnly(writer);
     const bool noGarden = snapshot.SnapshotJson && !HoldsAGarden(snapshot);
     const bool backEndIsNewer = BackEndCopyIsNewer(snapshot);
-    const bool keepLocal = saveExisted &&
-                           (seedOnly || noGarden || writer == APIUtils::GetDeviceId() || IsBehindTheSave(snapshot)) &&
-                           !backEndIsNewer;
+    const bool cameBack = SaveCopies::PendingRecovery() || IsUnweighedGarden();
+    const bool keepLocal =
+        saveExisted &&
+        (seedOnly || noGarden || writer == APIUtils::GetDeviceId() ||
+         (sameAccount && (IsBehindTheSave(snapshot) || IsNoNewerThanTheGardenBroughtBack(snapshot, cameBack)))) &&
+        !backEndIsNewer;
     if (keepLocal) {
-        SendOverAnOlderCopy(snapshot);
+        if (sameAccount) SendOverAnOlderCopy(snapshot);
         UserStateAppliers::ApplyIapReplayOnly(snapshot);
     } else {
         TakeSnapshot(snapshot, saveExisted);
-        if (backEndIsNewer) NoteBackEndCopy(snapshot);
+        // The garden brought back, told of as its copy was, is the back end's now, which is told instead.
+        if (backEndIsNewer || (saveExisted && cameBack)) NoteBackEndCopy(snapshot);
     }
     base::Log(
         "[LoginView/v2] step5 {} (serverDevice={} myDeviceId={} serverSeedOnly={} localFileExisted={} wasCreated={}) "
@@ -294,6 +314,7 @@ void AccountSignIn::WithAnswer(const LoginV2Response& answer) const {
     const auto [account, isNewAccount] = AppMetaStore::ResolveOrCreate(externalId, userType);
     const bool switched = IsAnotherSaveOpen(account);
     if (switched) FlushPreviousAccount();
+    const bool sameAccount = IsTheSavesAccount(account, answer);
     RecordSession(*this, answer, isNewAccount);
 
     const bool fileExisted = std::filesystem::exists(SchemaBootstrap::UsersDirPath() / account.DbName);
@@ -305,7 +326,8 @@ void AccountSignIn::WithAnswer(const LoginV2Response& answer) const {
         account.DbName, AppMetaStore::GetActiveUserId(), AppMetaStore::ResolveActiveDbName());
 
     const LoginLanguage language(answer);
-    answer.Snapshot ? SettleSnapshot(*answer.Snapshot, saveExisted, isNewAccount) : KeepSaveAsItIs(saveExisted);
+    answer.Snapshot ? SettleSnapshot(*answer.Snapshot, saveExisted, isNewAccount, sameAccount)
+                    : KeepSaveAsItIs(saveExisted);
     if (TellsWhatTheBackEndHolds(answer)) SaveCopies::BackEndCopySeen(account.DbName);
     RepairCompletedLevels("step5a");
     language.Settle(autoResumed);
