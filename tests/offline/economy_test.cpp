@@ -304,7 +304,7 @@ TEST_F(EconomyTest, AStorePurchaseReachesTheScreensOnce) {
 
 TEST_F(EconomyTest, APotBrewsForTwoHoursOrUntilSkipped) {
     using namespace AlchemyService;
-    Given({.flower = 55, .amber = 2});
+    Given({.flower = 60, .amber = 2});
     const auto pot = [](AlchemyResultCode (*action)(int), int id) {
         return base::EnumName(Act([&] { return action(id); }));
     };
@@ -319,11 +319,12 @@ TEST_F(EconomyTest, APotBrewsForTwoHoursOrUntilSkipped) {
     EXPECT_EQ(pot(TryCollectReward, 4), "SUCCESS");
     EXPECT_FALSE(HasCollectablePot());
     Pass(1min);
+    EXPECT_EQ(pot(TrySkipAlchemizing, 1), "INVALID_STATE") << "a brew that is over is not sped up";
     EXPECT_EQ(pot(TryCollectReward, 1), "SUCCESS");
     EXPECT_EQ(pot(TryCollectReward, 1), "INVALID_STATE");
     EXPECT_EQ((Property().Genes - 50) / 30 + Property().TowerBooster, 2)
         << "without power-ups, a brew is genes or a booster";
-    EXPECT_EQ(User().Flower(), 0);
+    EXPECT_EQ(User().Flower(), 5);
     EXPECT_EQ(OfflineEventQueue::QueuedCount(), 6);
 }
 

@@ -175,11 +175,11 @@ TEST_P(AlchemistClockTest, APotKeepsItsTimeWhateverTheClockSays) {
 
 INSTANTIATE_TEST_SUITE_P(EveryMove, AlchemistClockTest, testing::ValuesIn(AllCases()), NameOf);
 
-// A brew that ends with another screen up is marked over in the save all the same: within a minute of its end while
-// the game runs (so that a game killed then keeps it), and at once as the game is paused or closed. Closed, and the
-// clock set back a day, it is still ready.
+// A brew that ends with another screen up is marked over in the save all the same, in the frames after its end (the
+// device asleep through it, or the game running on), so that a game killed then keeps it, and as the game is paused.
+// Closed, and the clock set back a day, it is still ready.
 TEST_F(RewardsTest, ABrewThatEndsOutOfSightStaysOverAfterTheClockGoesBack) {
-    constexpr const char* kWaysAway[] = {"wait 60", "minimise\nrestore", "wait 1"};
+    constexpr const char* kWaysAway[] = {"wait 60", "minimise\nrestore", "wait 0.1"};
     for (int pot = 0; pot < std::ssize(kWaysAway); ++pot) {
         SCOPED_TRACE(kWaysAway[pot]);
         StartOffline("level=19 amber=3");
@@ -187,7 +187,7 @@ TEST_F(RewardsTest, ABrewThatEndsOutOfSightStaysOverAfterTheClockGoesBack) {
             fmt::format("tap BtnAlchemist\nuntil Pot{0}/Brew\ntap Pot{0}/Brew\nuntil Pot{0}/Skip\ntap Alchemy/Back\n"
                         "gone Alchemy\nclock +7201\n{1}",
                         pot, kWaysAway[pot]));
-        if (pot < 2) EXPECT_FALSE(AlchemyService::ReadPot(pot + 1)->SkippedBy.empty()) << "the save holds it over";
+        EXPECT_FALSE(AlchemyService::ReadPot(pot + 1)->SkippedBy.empty()) << "the save holds it over";
         Quit();
         SetClock(-static_cast<double>(support::kDayMs) / 1000);
         Play("include steps/take_daily_reward.steps\ntap BtnAlchemist\nuntil Pot0\nwait 1");

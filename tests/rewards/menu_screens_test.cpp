@@ -1,5 +1,6 @@
 // The daily board, the alchemist and the missions. tests/journeys/rewards.play walks their main paths.
 #include "base/log.h"
+#include "base/wait_clock.h"
 #include "core/config/config_manager.h"
 #include "core/config/menu_tables.h"
 #include "core/player/alchemist_pot_data.h"
@@ -114,16 +115,43 @@ TEST_F(RewardsTest, APotBrewsForItsOwnLengthWithTheClockSetBack) {
 
 // A pot that changed in the save under the screen (another of the player's gardens was brought over it, say) is
 // refused: the player is told why, in the game's words, is shown no reward, and sees the pot as the save holds it.
-TEST_F(RewardsTest, APotActionTheSaveRefusesSaysWhy) {
+struct PotChange {
+    const char* name;
+    void (*change)(UserAlchemyPotLocal& pot);
+    const char* words;
+    const char* shown;  // the pot's button after
+};
+
+void PrintTo(const PotChange& change, std::ostream* out) {
+    *out << change.name;
+}
+
+const PotChange kPotChanges[] = {
+    {"Emptied", [](auto& pot) { pot = {.PotId = 1, .Status = "UNBLOCKED"}; }, "ALCHEMY_REFUSED_CHANGED", "Pot0/Brew"},
+    {"BrewingAgain",
+     [](auto& pot) {
+         pot.SkippedBy.clear();
+         pot.StartAlchemizingTime = base::WaitNowMs();
+     },
+     "ALCHEMY_REFUSED_NOT_READY", "Pot0/Skip"},
+    {"RewardGone", [](auto& pot) { pot.RewardName.clear(); }, "ALCHEMY_REFUSED_NO_REWARD", "Pot0/Collect"},
+};
+
+class PotRefusalTest : public RewardsTest, public testing::WithParamInterface<PotChange> {};
+
+TEST_P(PotRefusalTest, APotActionTheSaveRefusesSaysWhy) {
     StartOffline("level=19 amber=1 flower=5");
     Play(
         "tap BtnAlchemist\nuntil Pot0/Brew\ntap Pot0/Brew\nuntil Pot0/Skip\ntap Pot0/Skip\nuntil Pot0/Collect\nwait "
         "1.5");
-    SnapshotStore::MutateAlchemyPot(1, [](auto& pot) { pot = {.PotId = 1, .Status = "UNBLOCKED"}; });
-    Play("tap Pot0/Collect\nuntil text:ALCHEMY_REFUSED_CHANGED 2");
+    SnapshotStore::MutateAlchemyPot(1, GetParam().change);
+    Play(fmt::format("tap Pot0/Collect\nuntil text:{} 2", GetParam().words));
     EXPECT_FALSE(Shows("Notice/Ok")) << "no reward is shown for a refused collect";
-    Play("tap \"OK\"\ngone PopupMessage\nuntil Pot0/Brew");
+    Play(fmt::format("tap \"OK\"\ngone PopupMessage\nuntil {}", GetParam().shown));
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryChange, PotRefusalTest, testing::ValuesIn(kPotChanges),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Without a back end the pots are the save's: a save that cannot be read says so, rather than blame a server, and
 // leaves the menu uncovered.

@@ -101,7 +101,8 @@ AlchemyResultCode TryStartAlchemizing(int potId) {
 AlchemyResultCode TrySkipAlchemizing(int potId) {
     std::optional<UserAlchemyPotLocal> pot = ReadPot(potId);
     if (const auto refusal = Refuse(pot, PotRowStatus::Alchemizing)) return *refusal;
-    if (!pot->SkippedBy.empty()) return AlchemyResultCode::INVALID_STATE;
+    // A brew that is over, sped up or not, is collected: speeding it up would pay for nothing.
+    if (IsDone(*pot)) return AlchemyResultCode::INVALID_STATE;
     pot->SkippedBy = kSkippedForFlower;
     const CurrencyResult payment =
         PayFor("SkipAlchemizing", potId, CurrencyType::FLOWER, SkipCostFlower(), [&] { Save(*pot); });

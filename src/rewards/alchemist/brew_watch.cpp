@@ -17,25 +17,31 @@ BrewWatch* BrewWatch::EnsureInstance() {
     return InstanceOrNew();
 }
 
-void BrewWatch::Start() {
-    Repeat(kLookSeconds, kLookSeconds, [this] { Settle(); }, engine::Clock::Real);
+// A look at twelve pots: the frame's share of it is nothing, and a brew is marked over as soon as it is.
+void BrewWatch::Update() {
+    Settle(true);
 }
 
 void BrewWatch::OnApplicationPause(bool paused) {
-    if (paused) Settle();
+    if (paused) Settle(false);
 }
 
-void BrewWatch::Settle() {
+void BrewWatch::Settle(bool once) {
     const BrekDataManager* data = BrekDataManager::Instance();
     const auto pots = data ? data->GetAlchemistPotData() : nullptr;
     if (!pots) return;
     const std::int64_t now = base::WaitNowMs();
-    const bool ended = std::ranges::any_of(pots->pots, [&](const Pot& pot) {
-        return pot.statusEnum == AlchemistStatusPot::ALCHEMIZING &&
-               AlchemistBrewClock::IsDone(pot.startAlchemizingTime, pots->alchemizeDurationInMins, now);
-    });
-    if (ended)
-        Economy().SettleBrews({.done = [](const BrekAlchemistPotData& settled) { EconomyApplier::Apply(settled); }});
+    std::vector<std::pair<int, std::int64_t>> ended;
+    for (const Pot& pot : pots->pots) {
+        if (pot.statusEnum == AlchemistStatusPot::ALCHEMIZING &&
+            AlchemistBrewClock::IsDone(pot.startAlchemizingTime, pots->alchemizeDurationInMins, now))
+            ended.emplace_back(pot.id, pot.startAlchemizingTime);
+    }
+    const bool fresh =
+        std::ranges::any_of(ended, [&](const auto& brew) { return std::ranges::find(_asked, brew) == _asked.end(); });
+    _asked = ended;
+    if (ended.empty() || (once && !fresh)) return;
+    Economy().SettleBrews({.done = [](const BrekAlchemistPotData& settled) { EconomyApplier::Apply(settled); }});
 }
 
 }  // namespace game
