@@ -70,6 +70,8 @@ TEST_F(ExchangeTest, ASnapshotSentThroughJsonMakesTheSameSaveElsewhere) {
 TEST_F(ExchangeTest, APushHasTheBackEndsNamesAndLeavesOutWhatStaysHere) {
     MutateFlags([](auto& row) { row.AlchemyUnlocked = 1; });
     MutateTower("TOWER_CATERPILLAR", [](auto& row) { row.Status = "DELETED"; });
+    MutateAlchemyPot(1, [](auto& row) { row.SkippedBy = "TIME"; });  // seen over by the device's own time
+    MutateAlchemyPot(2, [](auto& row) { row.SkippedBy = "RESOURCE"; });
     const base::Json push = base::ToJson(UserStatePushV2Request{{.Sections = CapturePushSections()}, true});
     const base::JsonObject& sections = push.at("sections").as_object();
     EXPECT_EQ(push.at("includeReferralData"), true);
@@ -77,6 +79,10 @@ TEST_F(ExchangeTest, APushHasTheBackEndsNamesAndLeavesOutWhatStaysHere) {
     EXPECT_EQ(base::JsonText(sections.at("luckySpinState")), R"({"lastAdsSpinAt":"1970-01-01 00:00:00.123"})");
     EXPECT_EQ(sections.at("towers").as_array().size(), 13u);
     EXPECT_FALSE(sections.contains("appliedRewardGroups"));
+    const base::JsonArray& pots = sections.at("alchemyPots").as_array();
+    ASSERT_GE(pots.size(), 2u);
+    EXPECT_FALSE(pots[0].as_object().contains("skippedBy")) << base::JsonText(pots[0]);
+    EXPECT_EQ(pots[1].at("skippedBy"), "RESOURCE");
 }
 
 TEST_F(ExchangeTest, AMalformedSnapshotChangesNothing) {
