@@ -35,12 +35,47 @@ TEST_F(DurableWrites, EachWriteFlushesItsBytesAndThenItsFolder) {
         EXPECT_EQ(TakeDiskFlushes(), (Flushes{fs::path(file.string() + ".new"), folder.Path()}));
         EXPECT_EQ(base::ReadFile(file), "[1]");
     }
+    const fs::path source = folder.Path() / "orders.json.source";
+    base::ReplaceFile(source, "[3]");
+    TakeDiskFlushes();
+    ReplaceFileDurablyWithCopyOf(file, source);
+    EXPECT_EQ(TakeDiskFlushes(), (Flushes{fs::path(file.string() + ".new"), folder.Path()}));
+    EXPECT_EQ(base::ReadFile(file), "[3]");
+    ReplaceFileDurably(file, "[1]");
+    TakeDiskFlushes();
     const fs::path kept = KeepAside(file, "[2");
     EXPECT_EQ(TakeDiskFlushes(), (Flushes{kept, folder.Path()}));
     const fs::path moved = MoveAside(file);
     EXPECT_EQ(TakeDiskFlushes(), (Flushes{folder.Path()}));
     EXPECT_EQ(base::ReadFile(moved), "[1]");
     EXPECT_FALSE(fs::exists(file));
+}
+
+// A file that cannot be read is named as the one at fault, and the file it was to replace stays as it was, with no
+// draft left beside it.
+TEST_F(DurableWrites, ACopyOfAFileThatCannotBeReadNamesItAndLeavesTheFileAsItWas) {
+    ReplaceFileDurably(file, "[1]");
+    const struct {
+        const char* source;
+        void (*lay)(const fs::path&);
+    } sources[] = {
+        {"missing", [](const fs::path&) {}},
+        {"a folder", [](const fs::path& at) { fs::create_directory(at); }},
+        {"a link", [](const fs::path& at) { fs::create_symlink(at.parent_path() / "orders.json", at); }},
+    };
+    for (const auto& [what, lay] : sources) {
+        SCOPED_TRACE(what);
+        const fs::path source = folder.Path() / what;
+        lay(source);
+        try {
+            ReplaceFileDurablyWithCopyOf(file, source);
+            ADD_FAILURE() << "copied";
+        } catch (const fs::filesystem_error& error) {
+            EXPECT_EQ(error.path1(), source);
+        }
+        EXPECT_EQ(base::ReadFile(file), "[1]");
+        EXPECT_FALSE(fs::exists(file.string() + ".new"));
+    }
 }
 
 // The device's id, a guest's only sign-in, is on the disk with its name before it is used; one kept is not written.

@@ -1,4 +1,5 @@
 #include "base/files.h"
+#include "play/cut_short_write.h"
 #include "store/device/account_identities.h"
 #include "store/device/app_meta_push_token_store.h"
 #include "store/device/app_meta_rebuild.h"
@@ -32,6 +33,24 @@ TEST_F(DeviceStoreTest, ATokenIsUnreadableWithoutItsPrivateKeyFile) {
     EXPECT_EQ(fs::status(key).permissions(), fs::perms::owner_read | fs::perms::owner_write);
     fs::remove(key);
     EXPECT_EQ(UnprotectToken(again.row.CachedToken), "");
+}
+
+// A kill in the middle of a write to the device's database leaves its journal beside it: the next launch puts the
+// write back before it looks at the database's layout, and the accounts are as they were, nothing set aside.
+TEST_F(DeviceStoreTest, AWriteToTheDevicesDatabaseThatAKillCutShortIsPutBack) {
+    for (const play::CutShort how : {play::CutShort::HotJournal, play::CutShort::Wal}) {
+        SCOPED_TRACE(how == play::CutShort::HotJournal ? "a hot journal" : "a write-ahead journal");
+        EXPECT_TRUE(ResolveOrCreate("g-1", "GOOGLE").created);
+        Close();
+        play::CutAWriteShort(SchemaBootstrap::AppMetaPath(), how);
+
+        AppMetaRebuild::RefuseANewerLayout();
+        EXPECT_FALSE(ResolveOrCreate("g-1", "GOOGLE").created);
+        EXPECT_EQ(GetAccounts().size(), 1u);
+        EXPECT_FALSE(AppMetaRebuild::TakeNotice());
+        Close();
+        std::filesystem::remove(SchemaBootstrap::AppMetaPath());
+    }
 }
 
 // A device has one guest: of several guest saves the one played most is given back, and a provider's save, whose id

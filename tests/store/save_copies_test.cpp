@@ -11,6 +11,7 @@
 
 #include "base/files.h"
 #include "platform/disk_flush.h"
+#include "play/cut_short_write.h"
 #include "store/schema/migration.h"
 #include "store/schema/schema_bootstrap.h"
 #include "store/sql/sql_connection.h"
@@ -397,21 +398,111 @@ TEST_F(SaveCopiesTest, ASaveDamagedWhileItIsPlayedLeavesItsLastGoodCopyAsItWas) 
 // The journal of a save that is lost (a kill as it was written, then the save itself gone) goes aside: it is never read
 // into the last good copy that comes back in the save's place.
 TEST_F(SaveCopiesTest, AJournalLeftWithoutItsSaveGoesAsideAndTheCopyComesBackAsItWas) {
-    PlayAndCopy();
-    OpenForUser(kSave);
-    SetFlower(900);
-    const std::string journal = base::ReadFile(File().string() + "-wal").value();
-    ASSERT_FALSE(journal.empty());
-    CloseForGood();
-    fs::remove(File());
-    base::ReplaceFile(File().string() + "-wal", journal);
+    const struct {
+        const char* ending;
+        void (*leave)();
+    } journals[] = {
+        {"-wal",
+         [] {
+             OpenForUser(kSave);
+             SetFlower(900);
+             ASSERT_TRUE(fs::exists(File().string() + "-wal"));
+             // Taken before the close folds it in.
+             fs::copy_file(File().string() + "-wal", File().string() + ".kept-wal");
+             CloseForGood();
+             fs::rename(File().string() + ".kept-wal", File().string() + "-wal");
+         }},
+        {"-journal", [] { play::CutAWriteShort(File(), play::CutShort::HotJournal); }},
+    };
+    for (const auto& [ending, leave] : journals) {
+        SCOPED_TRACE(ending);
+        PlayAndCopy();
+        leave();
+        const std::string journal = base::ReadFile(File().string() + ending).value();
+        ASSERT_FALSE(journal.empty());
+        fs::remove(File());
 
-    OpenForUser(kSave, /*wasMade=*/true);
-    EXPECT_EQ(ReadSingleton<UserPropertyLocal>().value_or(UserPropertyLocal()).Flower, 777);
-    const std::optional<SaveCopies::Recovery> recovery = SaveCopies::TakeRecovery();
-    ASSERT_TRUE(recovery);
-    EXPECT_EQ(recovery->copyTakenAt, copiedAt);
-    EXPECT_EQ(base::ReadFile(recovery->setAsideAs.string() + "-wal"), journal);
+        OpenForUser(kSave, /*wasMade=*/true);
+        EXPECT_EQ(ReadSingleton<UserPropertyLocal>().value_or(UserPropertyLocal()).Flower, 777);
+        const std::optional<SaveCopies::Recovery> recovery = SaveCopies::TakeRecovery();
+        ASSERT_TRUE(recovery);
+        EXPECT_EQ(recovery->copyTakenAt, copiedAt);
+        EXPECT_TRUE(base::ReadFile(recovery->setAsideAs.string() + ending) == journal) << "kept aside as it was";
+        WipeUser(kSave);
+    }
+}
+
+// A kill in the middle of a write leaves its journal beside the database, and some of the write in the file. The next
+// opening puts back what the write had begun before anything looks at it, and the garden is as its last commit left
+// it: a save, its copy, a save just brought back from its copy (written first in the copy's own journal's mode) and a
+// copy that the next one is made over are never taken for a folder that cannot be written, nor for damaged ones.
+TEST_F(SaveCopiesTest, AWriteThatAKillCutShortIsPutBackBeforeTheSaveOrItsCopyIsLookedAt) {
+    const struct {
+        const char* journal;
+        void (*cut)();
+        int flower;
+        bool broughtBack;
+    } cases[] = {
+        {"hot, at the save", [] { play::CutAWriteShort(File(), play::CutShort::HotJournal); }, 800, false},
+        {"hot, at the copy of a lost save",
+         [] {
+             play::CutAWriteShort(CopyFile(), play::CutShort::HotJournal);
+             LoseTheSave();
+         },
+         777, true},
+        {"hot, at a save just brought back from its copy",
+         [] {
+             base::ReplaceFile(File(), base::ReadFile(CopyFile()).value());
+             play::CutAWriteShort(File(), play::CutShort::HotJournal);
+         },
+         777, false},
+        {"hot, at the copy of a whole save", [] { play::CutAWriteShort(CopyFile(), play::CutShort::HotJournal); }, 800,
+         false},
+        {"write-ahead, at the save",
+         [] { play::CutAWriteShort(File(), play::CutShort::Wal, "UPDATE user_property_local SET flower = 900;"); }, 900,
+         false},
+    };
+    std::vector<DiskTrouble> troubles;
+    OnDiskTrouble().Subscribe(base::Owner::WholeRun(), [&](DiskTrouble trouble) { troubles.push_back(trouble); });
+    for (const auto& [journal, cut, flower, broughtBack] : cases) {
+        SCOPED_TRACE(journal);
+        PlayAndCopy();
+        cut();
+
+        OpenForUser(kSave);
+        EXPECT_EQ(Flower(), flower);
+        EXPECT_TRUE(SchemaBootstrap::IsWhole(RequireOpen()));
+        const std::optional<SaveCopies::Recovery> recovery = SaveCopies::TakeRecovery();
+        EXPECT_EQ(recovery.has_value(), broughtBack);
+        if (recovery) EXPECT_TRUE(recovery->setAsideAs.empty());
+        Copy();
+        EXPECT_TRUE(CopyIsWhole());
+        EXPECT_EQ(CopiedFlower(), flower);
+        CloseForGood();
+        EXPECT_THAT(FolderBytes(), testing::Each(testing::Key(testing::Not(testing::HasSubstr("journal")))));
+        WipeUser(kSave);
+    }
+    EXPECT_THAT(troubles, testing::IsEmpty());
+}
+
+// A garden larger than any one read of a file comes back from its copy whole: the copy is written in its place a step
+// at a time.
+TEST_F(SaveCopiesTest, ACopyLargerThanAnyOneReadComesBackWhole) {
+    OpenForUser(kSave);
+    RequireOpen().ExecuteScript(fmt::format("CREATE TABLE ballast (b BLOB); INSERT INTO ballast VALUES (zeroblob({}));",
+                                            base::kContentFileLimit + 1));
+    SetFlower(777);
+    Copy();
+    CloseForGood();
+    ASSERT_GT(fs::file_size(CopyFile()), base::kContentFileLimit);
+    LoseTheSave();
+
+    OpenForUser(kSave);
+    EXPECT_EQ(Flower(), 777);
+    EXPECT_TRUE(SaveCopies::TakeRecovery());
+    EXPECT_EQ(RequireOpen().Scalar("SELECT length(b) FROM ballast;").AsInt64(),
+              static_cast<std::int64_t>(base::kContentFileLimit + 1));
+    EXPECT_TRUE(SchemaBootstrap::IsWhole(RequireOpen()));
 }
 
 TEST_F(SaveCopiesTest, WithNoGoodCopyANewGardenBeginsAndTheDamagedSaveIsKept) {

@@ -4,13 +4,16 @@
 // "newer" leaves it as a newer version of the game would (a step this one does not know, a table renamed);
 // "device-copy" and "empty-copy" put the device's database, or a database with nothing in it, at its copy's name;
 // "laid-out-copy" puts a database laid out as a save with no garden in it there, and "blank" puts a database with
-// nothing in it in the save's place.
+// nothing in it in the save's place. "hot-journal" leaves the save as a kill in the middle of a write in the rollback
+// journal's mode does (as a save brought back from its copy is written first), its journal beside it, and
+// "hot-journal-copy" its last good copy so; "wal" as a kill in the middle of a write in the write-ahead journal's mode.
 // aside NAME-ENDING: fails unless the data folder keeps a damaged save set aside under a name with that ending.
 #include <fmt/format.h>
 
 #include <algorithm>
 
 #include "base/files.h"
+#include "play/cut_short_write.h"
 #include "play/script.h"
 #include "store/schema/migration.h"
 #include "store/schema/schema_bootstrap.h"
@@ -77,6 +80,10 @@ const Step kDamageSave("damage-save", 1, [](Driver& driver, const Arguments& arg
     }
     if (how == "newer") return LayOutAnew(save);
     if (how == "device-copy" || how == "empty-copy" || how == "laid-out-copy") return PutAtTheCopy(driver, save, how);
+    if (how == "hot-journal" || how == "wal") {
+        return CutAWriteShort(save, how == "wal" ? CutShort::Wal : CutShort::HotJournal);
+    }
+    if (how == "hot-journal-copy") return CutAWriteShort(save.string() + ".last-good", CutShort::HotJournal);
     if (how == "blank") {
         fs::remove(save);
         game::SqlConnection(save).ExecuteScript("CREATE TABLE blank (a); DROP TABLE blank;");
@@ -93,8 +100,8 @@ const Step kDamageSave("damage-save", 1, [](Driver& driver, const Arguments& arg
         DamageAPage(save, bytes);
     } else {
         throw StepFailed(
-            "a save is damaged by half, empty, header, page, blank, delete, copy, newer, device-copy, empty-copy or "
-            "laid-out-copy");
+            "a save is damaged by half, empty, header, page, blank, delete, copy, newer, device-copy, empty-copy, "
+            "laid-out-copy, hot-journal, hot-journal-copy or wal");
     }
     base::ReplaceFile(save, bytes);
 });

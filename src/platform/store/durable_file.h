@@ -12,6 +12,10 @@ namespace platform {
 // Throws a filesystem_error with the system's reason when it cannot, leaving the old file as it was.
 void ReplaceFileDurably(const std::filesystem::path& path, std::string_view bytes);
 
+// The same with the bytes of another file, read and written a step at a time, however large it is. Throws a
+// filesystem_error naming `source` when that cannot be read, and one naming the draft or the file otherwise.
+void ReplaceFileDurablyWithCopyOf(const std::filesystem::path& path, const std::filesystem::path& source);
+
 // Puts a copy of these bytes beside the file, under a name that no file has yet ("store_orders.json.damaged",
 // then ".damaged-2" and on), flushed to the disk; the name it took. Throws as ReplaceFileDurably does.
 std::filesystem::path KeepAside(const std::filesystem::path& path, std::string_view bytes);

@@ -22,7 +22,7 @@ struct BootstrapState {
 };
 
 void RemoveWithCompanions(const std::filesystem::path& file) {
-    for (const char* ending : {"", "-wal", "-shm"}) std::filesystem::remove(file.string() + ending);
+    for (const char* ending : {"", "-journal", "-wal", "-shm"}) std::filesystem::remove(file.string() + ending);
 }
 
 // A file made now holds nothing to lose, so its making waits for the disk at no step: neither its change to the
@@ -74,13 +74,14 @@ std::unique_ptr<SqlConnection> OpenOrMake(const std::filesystem::path& file, voi
     return OpenMade(file, migrate);
 }
 
-// Free with both of its journals: a journal left without its save went aside alone.
+// Free with each of its journals: a journal left without its save went aside alone.
 std::filesystem::path FreeAsideName(const std::filesystem::path& file, std::string_view why) {
     for (int number = 1;; ++number) {
         const std::filesystem::path name = fmt::format("{}.{}-{}", file.string(), why, number);
-        if (std::ranges::none_of(std::initializer_list<const char*>{"", "-wal", "-shm"}, [&](const char* ending) {
-                return std::filesystem::exists(std::filesystem::symlink_status(name.string() + ending));
-            }))
+        if (std::ranges::none_of(
+                std::initializer_list<const char*>{"", "-journal", "-wal", "-shm"}, [&](const char* ending) {
+                    return std::filesystem::exists(std::filesystem::symlink_status(name.string() + ending));
+                }))
             return name;
     }
 }
@@ -146,7 +147,7 @@ std::unique_ptr<SqlConnection> OpenUserDb(const std::string& dbName) {
 
 std::filesystem::path MoveAside(const std::filesystem::path& file, std::string_view why) {
     const std::filesystem::path aside = FreeAsideName(file, why);
-    for (const char* ending : {"-wal", "-shm", ""}) {
+    for (const char* ending : {"-journal", "-wal", "-shm", ""}) {
         if (std::filesystem::exists(file.string() + ending))
             std::filesystem::rename(file.string() + ending, aside.string() + ending);
     }

@@ -69,8 +69,9 @@ Layout LayoutOf(SqlConnection& connection, std::span<const Migration> registry);
 // The same on the database's own handle, off the main thread: it tells nothing, and throws the database's own
 // exception.
 Layout LayoutOf(SQLite::Database& database, std::span<const Migration> registry);
-// Reads the database without writing to it, and leaves no trace: the journal files that reading one in the write-ahead
-// journal's mode makes, where it had none, go again.
+// Reads the database without writing to it (but to roll back a write that a kill cut short, as any opening would), and
+// leaves no trace: the journal files that reading one in the write-ahead journal's mode makes, where it had none, go
+// again.
 void LookInto(const std::filesystem::path& file, const std::function<void(SqlConnection&)>& look);
 // Whether the database passes its quick check. Throws StoreError only when the disk fails.
 bool IsWhole(SqlConnection& connection);

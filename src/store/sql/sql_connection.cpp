@@ -116,7 +116,21 @@ std::unique_ptr<SQLite::Database> OpenDatabaseFile(const std::filesystem::path& 
         SQLite::OPEN_READWRITE | (makeIfMissing ? SQLite::OPEN_CREATE : 0) | SQLITE_OPEN_NOFOLLOW);
 }
 
+// A kill in the middle of a write in the rollback journal's mode leaves the journal beside the file, holding the pages
+// as they were before it, while some of the file's may already be the write's. Only a connection that may write puts
+// them back, as the first read of any opening does; one that only reads is refused the file, which would be taken for
+// one that the folder's rights keep from being written. The game's lock on its folder keeps every other writer away.
+void RollBackAWriteCutShort(const std::filesystem::path& file) {
+    std::error_code unknown;
+    const std::filesystem::path journal = file.string() + "-journal";
+    if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(file, unknown)) ||
+        std::filesystem::file_size(journal, unknown) == 0 || unknown)
+        return;
+    OpenDatabaseFile(file, /*makeIfMissing=*/false)->exec("SELECT 1 FROM sqlite_master LIMIT 1;");
+}
+
 std::unique_ptr<SQLite::Database> OpenDatabaseFileToRead(const std::filesystem::path& file) {
+    RollBackAWriteCutShort(file);
     return std::make_unique<SQLite::Database>(WithoutLinkedFolders(file).string(),
                                               SQLite::OPEN_READONLY | SQLITE_OPEN_NOFOLLOW);
 }

@@ -88,7 +88,8 @@ struct SqlResult {
 // Opens a database file as SqlConnection does, for work on the database's own handle (the target of a backup, or a
 // connection on another thread). Throws the database's own exception, as it does for a missing file not to be made.
 std::unique_ptr<SQLite::Database> OpenDatabaseFile(const std::filesystem::path& file, bool makeIfMissing = true);
-// The same, only to read one that is there.
+// The same, only to read one that is there. A write that a kill cut short is rolled back first, by a connection that
+// may write: its journal would keep one that only reads from the file.
 std::unique_ptr<SQLite::Database> OpenDatabaseFileToRead(const std::filesystem::path& file);
 
 class SqlConnection {
@@ -96,8 +97,8 @@ public:
     enum class Access { ReadWrite, ReadOnly };
 
     // Opens the file for reading and writing, creating it when it is missing; or only reads one that is there, writing
-    // nothing to it. A link at its name is refused (a StoreError), as is one at a journal's, where the folders that
-    // lead to it may be links.
+    // nothing to it but the rollback of a write that a kill cut short. A link at its name is refused (a StoreError), as
+    // is one at a journal's, where the folders that lead to it may be links.
     explicit SqlConnection(const std::filesystem::path& file, Access access = Access::ReadWrite);
     ~SqlConnection();
 

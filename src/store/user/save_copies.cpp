@@ -33,7 +33,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view kUndatedMark = "undated";  // in the mark, for a copy whose date says nothing
-constexpr const char* kCompanionEndings[] = {"-wal", "-shm"};
+constexpr const char* kCompanionEndings[] = {"-journal", "-wal", "-shm"};
 constexpr const char* kNoCopyEnding = "set-aside";  // what stood at the copy's name and was none
 
 using SchemaBootstrap::Layout;
@@ -236,8 +236,9 @@ std::unique_ptr<SqlConnection> BringBack(const std::string& dbName, fs::path set
         DateBroughtBackCopy(copy, recovery);
         MarkUnweighed(dbName, recovery);
         try {
-            platform::ReplaceFileDurably(file, engine::ReadOwnFile(copy, base::kContentFileLimit).value());
+            platform::ReplaceFileDurablyWithCopyOf(file, copy);  // a step at a time: a garden may outgrow any one read
         } catch (const fs::filesystem_error& error) {
+            if (error.path1() == copy) throw CopyUnreadable(copy, error.code());
             FailOnDisk(error);
         }
         base::LogWarning("[SaveCopies] the save {} came back from its last good copy", dbName);

@@ -16,7 +16,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // The write-ahead journal keeps two companions beside a database.
-constexpr const char* kCompanionEndings[] = {"-wal", "-shm"};
+constexpr const char* kCompanionEndings[] = {"-journal", "-wal", "-shm"};
 
 struct OpenStore {
     std::unique_ptr<SqlConnection> connection;
