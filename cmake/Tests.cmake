@@ -89,6 +89,13 @@ add_test(NAME crash.kill COMMAND python3 ${PROJECT_SOURCE_DIR}/tools/crash/kill_
          --play $<TARGET_FILE:verdimere-play> --rounds 18)
 set_tests_properties(crash.kill PROPERTIES TIMEOUT 600)
 
+# The game killed at one of its writes, flushes, renames and unlinks after another while it brings a garden back from
+# its last good copy, wins a level and signs out: every twelfth and each end of a rollback journal; ./check --long
+# kills it at every one.
+add_test(NAME crash.kill_each_write COMMAND python3 ${PROJECT_SOURCE_DIR}/tools/crash/kill_test.py
+         --play $<TARGET_FILE:verdimere-play> --each-write --every 12)
+set_tests_properties(crash.kill_each_write PROPERTIES TIMEOUT 600)
+
 # The game launched with a pipe or a folder where it keeps one of its files: it plays on or stops at once, naming it.
 add_test(NAME crash.odd_files COMMAND python3 ${PROJECT_SOURCE_DIR}/tools/crash/odd_files_test.py
          --play $<TARGET_FILE:verdimere-play> --game $<TARGET_FILE:verdimere>)

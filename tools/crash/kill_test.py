@@ -31,7 +31,13 @@ round stops the game at one of the store's flushes of its queue: just after a pa
 back end hears of it, or once the back end has credited it and before the store is told; the payment and the
 confirmation must each flush the queue and its folder.
 
+With --each-write the rounds give way to scenes (a garden brought back from its last good copy, its save damaged or
+deleted; a won level; a sign-out), each killed at each of its calls in turn that change or flush a file of the data
+folder: its writes, flushes, renames and unlinks, counted first on a run that is not killed, every kill from the same
+save. The relaunch must sign in with no notice left, and find the save intact and holding what the scene ends in.
+
     tools/crash/kill_test.py --play build/release/verdimere-play --rounds 200 --seed 1
+    tools/crash/kill_test.py --play build/release/verdimere-play --each-write [SCENE...] [--every N] [--keep-going]
 """
 import argparse
 import collections
@@ -63,6 +69,7 @@ TO_MENU = """until MainMenu 60
 gone PopupLoading 30
 wait 1
 """
+NOTICE = "PopupMessage/Confirm"
 
 # The first launch of each save. The hub opens after level 30: its action plays on a save of its own, from a player that
 # far on. The referral claim's player has been invited by a friend, and has already opened the centre once, from the
@@ -209,6 +216,12 @@ def relaunch_script(kind: str, granted: bool) -> str:
     if kind == "referral-claim":
         return f"backend {'referral_owed_paid' if granted else 'referral_owed'}\n" + TO_MENU + OPEN_REFERRAL_CENTRE + \
             "tap Referral/Back\nuntil MainMenu\nwait 1\n"
+    if kind in SCENES:
+        # A garden brought back may be told of again, and a player who signed out taps Guest; but a notice still on
+        # the menu (of a disk that would not take a write, say) fails the relaunch.
+        first = {"sign-out": "either Login/Guest MainMenu 60\n"}.get(
+            kind, f"either {NOTICE} MainMenu 60\n" if kind.startswith("restore") else "")
+        return first + TO_MENU + "gone PopupMessage 0\n"
     return TO_MENU
 
 # What the player owns, without the times at which it changed.
@@ -273,19 +286,29 @@ def last_good_copies(folder: Path):
 
 def check_whole(found: list[Path]):
     for path in found:
-        try:
-            with closing(sqlite3.connect(f"file:{path}?mode=ro", uri=True)) as db:
-                verdict = db.execute("PRAGMA integrity_check").fetchall()
-        except sqlite3.DatabaseError as error:
-            verdict = str(error)
-        if verdict != [("ok",)]:
-            raise Broken(f"{path.name} is damaged: {verdict}")
+        if damage := damage_of(path):
+            raise Broken(f"{path.name} is damaged: {damage}")
+
+
+def damage_of(path: Path):
+    """What the database's integrity check finds wrong with it, or nothing."""
+    try:
+        with closing(sqlite3.connect(f"file:{path}?mode=ro", uri=True)) as db:
+            verdict = db.execute("PRAGMA integrity_check").fetchall()
+    except sqlite3.DatabaseError as error:
+        verdict = str(error)
+    return None if verdict == [("ok",)] else verdict
+
+
+def held_in(save: Path):
+    """What a save, or a last good copy, holds of the player's things."""
+    with closing(sqlite3.connect(f"file:{save}?mode=ro", uri=True)) as db:
+        return {name: db.execute(query).fetchall() for name, query in PROJECTION.items()}
 
 
 def holdings(folder: Path, kind: str = ""):
     (save,) = sorted((folder / "users").glob("*.db"))
-    with closing(sqlite3.connect(f"file:{save}?mode=ro", uri=True)) as db:
-        held = {name: db.execute(query).fetchall() for name, query in PROJECTION.items()}
+    held = held_in(save)
     if kind not in PREPARED_ON_DEVICE:
         return held
     with closing(sqlite3.connect(f"file:{folder / 'app_meta.db'}?mode=ro", uri=True)) as db:
@@ -356,10 +379,39 @@ class Game:
         return "killed by SIGKILL" in log.read_text()
 
     def relaunch(self, folder: Path, now: datetime.datetime, kind: str = "", granted: bool = False):
-        _, done = self.run(folder, relaunch_script(kind, granted), now + datetime.timedelta(minutes=1), "relaunch")
+        later = now + datetime.timedelta(minutes=1)
+        _, done = self.run(folder, relaunch_script(kind, granted), later, "relaunch")
         if done.returncode != 0:
-            raise Broken("the relaunch failed:\n" + done.stderr[-3000:])
+            raise Broken("the relaunch failed:\n" + done.stderr[-3000:] + self.what_the_player_reads(folder, later))
         check_intact(folder, kind)
+
+    def what_the_player_reads(self, folder: Path, now: datetime.datetime) -> str:
+        """The words of the popups that a launch on a copy of the folder shows, once it has had time to sign in."""
+        look = self.work / "look"
+        shutil.rmtree(look, ignore_errors=True)
+        shutil.copytree(folder, look)
+        _, done = self.run(look, "wait 30\ntree\n", now + datetime.timedelta(minutes=1), "look")
+        shown = re.findall(r'^Popup\S* +\S+ +\S+ +"(.*?)"$', done.stdout, re.MULTILINE | re.DOTALL)
+        return "\n  the next launch shows: " + " / ".join(text.replace("\n", " ") for text in shown) if shown else ""
+
+    def count_calls(self, folder: Path, script: str, now: datetime.datetime):
+        """The seconds that the action took, the game's own thread, each of its calls to the folder's files in turn
+        (below), and how it ended."""
+        log = self.work / "calls.txt"
+        seconds, done = self.run(folder, script, now, "whole", tracer(log, ["execve", *EACH_CALL]) + ["-y"])
+        return seconds, traced_calls(log, folder), done
+
+    def run_killed_at_call(self, folder: Path, script: str, now: datetime.datetime, call: "Call", nth: int,
+                           every_thread: bool):
+        """Whether the game was killed just before the nth call of that name to its files, by any thread or only by
+        the game's own, and the call at which it was."""
+        log = self.work / "killed.txt"
+        watch = tracer(log, [call.name], [in_folder(folder, file) for file in call.files], every_thread) + [
+            "-y", "-e", f"inject={call.name}:signal=KILL:when={nth}"]
+        subprocess.run(watch + self.command(folder, script, now, "killed"), capture_output=True, timeout=900,
+                       env=traced_environment())
+        _, met = traced_calls(log, folder)
+        return "killed by SIGKILL" in log.read_text(), met[-1] if met else None
 
 
 def traced_environment():
@@ -394,7 +446,14 @@ def strace(folder: Path, log: Path, kind: str = "", only: str = ""):
         files += [] if only == OTHERS else [
             str(path) + COPY + suffix for path in databases(folder) if path.parent.name == "users"
             for suffix in ("", "-journal", ".new", ".new-journal")]
-    return ["strace", "-f", "-o", str(log), "-e", f"trace={moment_call(kind)}"] + [f"-P{file}" for file in files]
+    return tracer(log, [moment_call(kind)], files)
+
+
+def tracer(log: Path, calls: list[str], files=(), every_thread: bool = True):
+    """The start of a command that follows those calls of the game (to those files, when named) into the log: of
+    every thread, or only of the game's own."""
+    return ["strace"] + ["-f"] * every_thread + ["-o", str(log), "-e", f"trace={','.join(calls)}"] + [
+        f"-P{file}" for file in files]
 
 
 # What each action finds before it, so that every round has something to buy, claim and count: the caterpillar back
@@ -525,12 +584,10 @@ def play_online_round(game: Game, save: Path, now: datetime.datetime, chance: ra
     return f"{'killed' if killed else 'not killed'} {'with the order paid' if paid else 'before the payment'}"
 
 
-def play_round(game: Game, save: Path, kind: str, now: datetime.datetime, chance: random.Random, at_a_write: bool):
-    """How the round ended: "killed" or "not killed", and which of the allowed saves it left."""
-    if kind == ONLINE_ORDER:
-        return play_online_round(game, save, now, chance, at_a_write)
-    script = ACTIONS[kind]
-    prepare(save, kind)
+def allowed_saves(game: Game, save: Path, kind: str, script: str, now: datetime.datetime, count):
+    """What each allowed end of the action leaves, after a relaunch: none of it, each milestone and all of it, each
+    played on a copy of the save; the whole action is played by `count` when given, which counts its writes. Then the
+    seconds that the whole action took, and what `count` gave of its writes."""
     allowed = {"none of it": holdings(save, kind)}
     seconds = 0
     written = []
@@ -539,8 +596,8 @@ def play_round(game: Game, save: Path, kind: str, now: datetime.datetime, chance
         copy = game.work / "whole"
         shutil.rmtree(copy, ignore_errors=True)
         shutil.copytree(save, copy)
-        if end is None and at_a_write:
-            seconds, written, done = game.count_writes(copy, script, now)
+        if end is None and count:
+            seconds, written, done = count(copy)
         else:
             seconds, done = game.run(copy, script[:end], now, "whole")
         if done.returncode != 0:
@@ -549,9 +606,30 @@ def play_round(game: Game, save: Path, kind: str, now: datetime.datetime, chance
             raise Broken("the back end was never asked to grant it")
         game.relaunch(copy, now, kind, granted=end is None)
         allowed[name] = holdings(copy, kind)
-
     if allowed["all of it"] == allowed["none of it"]:
         raise Broken("the action changed nothing, and so would prove nothing")
+    return allowed, seconds, written
+
+
+def judge(left: dict, allowed: dict, kind: str, moment: str) -> str:
+    """Which of the allowed saves the killed run left, or what it holds of each."""
+    for name, state in allowed.items():
+        if left == state:
+            return name
+    differences = "\n".join(
+        f"  {part}: {left[part]}, where " + "; ".join(f"{name} gives {state[part]}" for name, state in allowed.items())
+        for part in left if any(state[part] != left[part] for state in allowed.values()))
+    raise Broken(f"killed {moment}, the save holds a part of {kind}:\n{differences}")
+
+
+def play_round(game: Game, save: Path, kind: str, now: datetime.datetime, chance: random.Random, at_a_write: bool):
+    """How the round ended: "killed" or "not killed", and which of the allowed saves it left."""
+    if kind == ONLINE_ORDER:
+        return play_online_round(game, save, now, chance, at_a_write)
+    script = ACTIONS[kind]
+    prepare(save, kind)
+    count = (lambda copy: game.count_writes(copy, script, now)) if at_a_write else None  # noqa: E731
+    allowed, seconds, written = allowed_saves(game, save, kind, script, now, count)
     if at_a_write and written:
         write = chance.randint(1, len(written))
         files = written[write - 1]
@@ -568,17 +646,209 @@ def play_round(game: Game, save: Path, kind: str, now: datetime.datetime, chance
     check_whole(last_good_copies(save))
     granted = kind in GRANTED_BY_THE_BACK_END and game.granted(GRANTED_BY_THE_BACK_END[kind])
     game.relaunch(save, now, kind, granted)
-    left = holdings(save, kind)
     if kind in GRANTED_BY_THE_BACK_END:
         # The back end's ledger decides: what it granted must be held, and nothing that it did not.
         allowed = {name: allowed[name] for name in (["all of it"] if granted else ["none of it"])}
-    for name, state in allowed.items():
-        if left == state:
-            return f"{'killed' if killed else 'not killed'}{aim}, {name}"
-    differences = "\n".join(
-        f"  {part}: {left[part]}, where " + "; ".join(f"{name} gives {state[part]}" for name, state in allowed.items())
-        for part in left if any(state[part] != left[part] for state in allowed.values()))
-    raise Broken(f"killed {moment}, the save holds a part of {kind}:\n{differences}")
+    end = judge(holdings(save, kind), allowed, kind, moment)
+    return f"{'killed' if killed else 'not killed'}{aim}, {end}"
+
+
+# ---- A kill at each call in turn ----
+# The calls by which the game changes the files of its data folder or puts them on the disk, and what each is.
+EACH_CALL = {"pwrite64": "write", "write": "write", "ftruncate": "write", "fsync": "flush", "fdatasync": "flush",
+             "rename": "rename", "renameat": "rename", "renameat2": "rename", "unlink": "unlink", "unlinkat": "unlink"}
+# Left out: the logs, and the databases' shared memory, an index of the log that the next opening builds anew.
+NOT_KEPT = re.compile(r"(-shm|\.log|\.log\.old|\.jsonl)$")
+
+# A call, by the thread that made it: the folder's files that it names (a rename names two), from the folder's own
+# place (".").
+Call = collections.namedtuple("Call", "thread name files")
+
+
+def in_folder(folder: Path, file: str) -> str:
+    return str(folder.resolve() / file) if file != "." else str(folder.resolve())
+
+
+def traced_calls(log: Path, folder: Path):
+    """The game's own thread (the first that the log names) and its calls to the folder's files, in the order that
+    they began."""
+    main = None
+    calls = []
+    inside = str(folder.resolve())
+    for line in log.read_text(errors="replace").splitlines():
+        # A log of one thread names none.
+        thread, rest = re.fullmatch(r"(?:(\d+) +)?(.*)", line).groups()
+        thread = int(thread or 0)
+        if rest.startswith(("<...", "+++", "---")):
+            continue
+        main = main if main is not None else thread
+        name, _, arguments = rest.partition("(")
+        if name not in EACH_CALL:
+            continue
+        if EACH_CALL[name] in ("rename", "unlink"):
+            files = re.findall(r'"(/[^"]*)"', arguments)[:2 if EACH_CALL[name] == "rename" else 1]
+        else:
+            files = re.findall(r"^\d+<([^>]*)>", arguments)
+        files = tuple(os.path.relpath(file, inside) for file in files
+                      if (file == inside or file.startswith(inside + "/")) and not NOT_KEPT.search(file))
+        if files:
+            calls.append(Call(thread, name, files))
+    return main, calls
+
+
+def describe(call: Call) -> str:
+    return f"{call.name} {' to '.join(call.files)}"
+
+
+def aim(calls: list[Call], main: int, index: int):
+    """The number of the call at `index` among those that the tracer counts with it: the same calls to its files, of
+    each thread apart (of the game's own thread only, where it is that thread's). None where another thread would
+    reach that number first, a folder flushed by two threads for one."""
+    target = calls[index]
+    counted = [(at, call.thread) for at, call in enumerate(calls) if call.name == target.name
+               and set(call.files) & set(target.files) and (target.thread != main or call.thread == main)]
+    nth = sum(1 for at, thread in counted if thread == target.thread and at <= index)
+    counts = collections.Counter()
+    for at, thread in counted:
+        counts[thread] += 1
+        if counts[thread] == nth:
+            return nth if at == index else None
+
+
+# The scenes: how the save is made ready (a damage of the scripted player's, with the game closed), the launch that is
+# killed, and the action whose end is judged.
+SIGN_OUT = TO_MENU + f"include {STEPS / 'open_settings.steps'}\n" + """tap Buttons/Logout
+until PopupLogout/Confirm
+tap PopupLogout/Confirm
+until Login/Guest 60
+wait 1
+"""
+RESTORE = f"until {NOTICE} 60\ntap {NOTICE}\n" + TO_MENU
+SCENES = {
+    # The garden brought back from its last good copy as the player signs in: the save cut in half by a failing disk
+    # (and set aside), or gone.
+    "restore-damaged": ("damage-save half\n", RESTORE),
+    "restore-deleted": ("damage-save delete\n", RESTORE),
+    # A won level: its energy, its reward, the daily mission that it counts towards, and the copy that it asks for.
+    "level-won": ("", ACTIONS["battle"]),
+    "sign-out": ("", SIGN_OUT),
+}
+
+
+def signed_in(folder: Path) -> bool:
+    """Whether the device says that someone is signed in: in its database, or by the login that the preferences keep
+    for the next launch."""
+    with closing(sqlite3.connect(f"file:{folder / 'app_meta.db'}?mode=ro", uri=True)) as db:
+        (user,) = db.execute("SELECT coalesce(user_id, '') FROM active_session").fetchone() or ("",)
+    sections = json.loads((folder / "preferences.json").read_text()).values()  # by kind: "ints", "floats" ...
+    login = next((section["KEY_SAVE_LOGIN_BY"] for section in sections if "KEY_SAVE_LOGIN_BY" in section), -1)
+    return bool(user) or login != -2  # -2: logged out
+
+
+def scene_ends(game: Game, base: Path, scene: str, now: datetime.datetime):
+    """What each allowed end of the scene leaves after a relaunch, and its calls counted: the game's own thread, the
+    calls. The whole scene plays on a copy and must do what it is for."""
+    script = SCENES[scene][1]
+    count = lambda copy: game.count_calls(copy, script, now)  # noqa: E731
+    if scene == "level-won":
+        allowed, _, (main, calls) = allowed_saves(game, base, scene, script, now, count)
+        return allowed, main, calls
+    if scene == "sign-out":
+        allowed = {"the garden as it was": holdings(base)}
+    else:
+        (kept,) = last_good_copies(base)
+        save = base / "users" / kept.name.removesuffix(COPY)
+        if save.exists() and not damage_of(save):
+            raise Broken("the save is whole and in its place, and so the scene would prove nothing")
+        allowed = {"the garden of its last good copy": held_in(kept)}
+    copy = game.work / "whole"
+    shutil.rmtree(copy, ignore_errors=True)
+    shutil.copytree(base, copy)
+    _, (main, calls), done = count(copy)
+    if done.returncode != 0:
+        raise Broken(f"{scene} did not play to its end:\n{done.stderr[-3000:]}")
+    if scene == "sign-out" and signed_in(copy):
+        raise Broken("the sign-out left the player signed in, and so would prove nothing")
+    game.relaunch(copy, now, scene)
+    if holdings(copy) not in allowed.values():
+        raise Broken(f"{scene}, played to its end, leaves another garden than {next(iter(allowed))}")
+    return allowed, main, calls
+
+
+def left_by_the_kill(scene: str, folder: Path) -> str:
+    """What a killed restore or sign-out had done before the kill, as the relaunch finds it."""
+    if scene == "sign-out":
+        return ", still signed in" if signed_in(folder) else ", signed out"
+    if scene.startswith("restore"):
+        saves = sorted((folder / "users").glob("*.db"))
+        return ", the garden back" if saves and not damage_of(saves[0]) else ", before the garden came back"
+    return ""
+
+
+def play_each_call(game: Game, given: Path, scene: str, now: datetime.datetime, every: int, failed: list):
+    """Kills the scene at every `every`th of its calls in turn, from its first, each time from the same save, and
+    judges what the relaunch finds. What each round left, by the kinds of calls; a failing round is added to
+    `failed`, or ends the run when it is None."""
+    base = game.work / f"base-{scene}"
+    shutil.rmtree(base, ignore_errors=True)
+    shutil.copytree(given, base)
+    damage, script = SCENES[scene]
+    if damage:
+        _, done = game.run(base, damage, now, "damage")
+        if done.returncode != 0:
+            raise Broken(f"the save could not be damaged:\n{done.stderr[-3000:]}")
+    if scene == "level-won":
+        prepare(base, "battle")
+    allowed, main, calls = scene_ends(game, base, scene, now)
+    if not calls:
+        raise Broken(f"{scene} made no call to the data folder, and so would prove nothing")
+    ends = collections.Counter()
+    # Every `every`th call from the first, and each end of a rollback journal, where a kill just before leaves it hot.
+    chosen = [index for index, call in enumerate(calls) if index % every == 0 or (
+        EACH_CALL[call.name] == "unlink" and call.files[0].endswith("-journal"))]
+    for index in chosen:
+        moment = f"at call {index + 1} of {len(calls)} ({describe(calls[index])})"
+        # A call that the tracer cannot single out (a folder that two threads flush) is met as the next call of its
+        # thread: a kill just before a flush leaves what one just after it does.
+        at = next((later for later in range(index, len(calls)) if calls[later].thread == calls[index].thread
+                   and aim(calls, main, later)), None)
+        if at != index:
+            ends[f"not singled out by the tracer: a {EACH_CALL[calls[index].name]}, " + (
+                "the last of its thread, left untried" if at is None else "met as its thread's next call")] += 1
+            if at is None or at in chosen:
+                continue
+            moment += f", met as call {at + 1}"
+        killed = game.work / "killed-save"
+        try:
+            # The preferences are written by a thread of their own as their changes come, and so more often in one
+            # run than in another: a call of theirs that did not come is aimed at again.
+            for _ in range(3):
+                shutil.rmtree(killed, ignore_errors=True)
+                shutil.copytree(base, killed)
+                was_killed, met = game.run_killed_at_call(killed, script, now, calls[at], aim(calls, main, at),
+                                                          calls[at].thread != main)
+                if was_killed:
+                    break
+            if was_killed and (met is None or (met.name, met.files) != (calls[at].name, calls[at].files)):
+                raise Broken(f"the tracer met {describe(met) if met else 'no call'} in its place")
+            check_whole(last_good_copies(killed))
+            before = left_by_the_kill(scene, killed)
+            game.relaunch(killed, now, scene)
+            end = judge(holdings(killed), allowed, scene, moment)
+            kind = EACH_CALL[calls[at].name]
+            ends[f"killed at {'an' if kind[0] in 'aeiou' else 'a'} {kind}{before}, {end}" if was_killed else
+                 f"not killed, the call not come in three runs, {end}"] += 1
+        except Broken as broken:
+            message = f"{scene}: killed {moment}: {broken}"
+            if failed is None:
+                kept = Path(tempfile.mkdtemp(prefix="verdimere-kill-failed-"))
+                shutil.copytree(killed, kept / "save")
+                raise Broken(f"{message}\n  the save is kept in {kept}") from None
+            failed.append(message)
+            ends["failed"] += 1
+    if not any(end.startswith("killed") for end in ends):
+        raise Broken(f"{scene}: no kill met its call, and so none proved anything")
+    return len(calls), ends
 
 
 def round_time(round_number: int, rounds: int) -> datetime.datetime:
@@ -593,7 +863,16 @@ def main():
     arguments.add_argument("--seed", type=int, default=1)
     arguments.add_argument("--actions", nargs="+", choices=list(ACTIONS), default=list(ACTIONS),
                            help="the actions to play in turn (all of them unless told)")
+    arguments.add_argument("--each-write", nargs="*", choices=list(SCENES), metavar="SCENE",
+                           help="kill each of the scenes (all of them unless told) at each of its writes, flushes, "
+                           f"renames and unlinks in turn, in place of the rounds: {', '.join(SCENES)}")
+    arguments.add_argument("--every", type=int, default=1,
+                           help="with --each-write, only one call in N, from the first, and each end of a journal")
+    arguments.add_argument("--keep-going", action="store_true",
+                           help="with --each-write, go on after a failure, and list every one at the end")
     options = arguments.parse_args()
+    if options.every < 1:
+        arguments.error("--every counts from 1")
     if not shutil.which("strace"):
         sys.exit("kill_test: strace is needed, to stop the game at one of its writes")
 
@@ -601,6 +880,8 @@ def main():
     with tempfile.TemporaryDirectory(prefix="verdimere-kill-") as temporary:
         work = Path(temporary)
         game = Game(options.play.resolve(), work)
+        if options.each_write is not None:
+            return each_write(game, options.each_write or list(SCENES), options.every, options.keep_going)
         saves = {}
         for kind in options.actions:
             given = FIRST_LAUNCH[kind]
@@ -628,6 +909,33 @@ def main():
         print(f"kill_test: {options.rounds} rounds; every save intact, nothing lost or paid twice")
         for (kind, at_a_write, end), count in sorted(ends.items()):
             print(f"  {kind}, stopped {'at a write' if at_a_write else 'at a moment'}: {count} {end}")
+
+
+def each_write(game: Game, scenes: list[str], every: int, keep_going: bool):
+    given = game.work / "given"
+    given.mkdir()
+    (given / "remote_config.json").write_text(json.dumps(REMOTE_VALUES))
+    _, done = game.run(given, FIRST_LAUNCH[""], START, "given")
+    if done.returncode != 0:
+        sys.exit("kill_test: the first launch failed:\n" + done.stderr[-3000:])
+    failed = [] if keep_going else None
+    report = []
+    for number, scene in enumerate(scenes):
+        started = time.monotonic()
+        # Each scene ten minutes after the last, all on the day that the first launch began.
+        now = START + datetime.timedelta(minutes=10 * (number + 1))
+        try:
+            calls, ends = play_each_call(game, given, scene, now, every, failed)
+        except Broken as broken:
+            sys.exit(f"kill_test: {broken}")
+        report.append(f"  {scene}: {calls} calls, {sum(ends.values())} of them chosen, in "
+                      f"{time.monotonic() - started:.0f} s")
+        report += [f"    {count} {end}" for end, count in sorted(ends.items())]
+    if failed:
+        sys.exit("kill_test: " + "\n".join(failed) + f"\n{len(failed)} kills failed\n" + "\n".join(report))
+    chosen = "each of their calls" if every == 1 else f"one of their calls in {every} and each end of a journal"
+    print(f"kill_test: killed at {chosen}; every save intact, each holding all of its scene, none of it or a step of "
+          "it\n" + "\n".join(report))
 
 
 if __name__ == "__main__":

@@ -217,6 +217,19 @@ void Driver::Until(std::string_view target, float seconds) {
     Until(settled, seconds, target);
 }
 
+bool Driver::UntilEither(std::string_view reachable, std::string_view other, float seconds) {
+    int looks = 0;
+    bool first = false;
+    const auto either = [&] {
+        if (looks++ % kFramesBetweenLooks != 0) return false;
+        first = std::ranges::any_of(FindSpots(reachable),
+                                    [](const Spot& spot) { return spot.IsSettled() && !spot.IsCovered(); });
+        return first || std::ranges::any_of(FindSpots(other), &Spot::IsSettled);
+    };
+    Until(either, seconds, fmt::format("{} or {}", reachable, other));
+    return first;
+}
+
 void Driver::Gone(std::string_view target, float seconds) {
     Until([&] { return !Shows(target); }, seconds, fmt::format("{} to go", target));
 }

@@ -90,6 +90,8 @@ public:
     void Until(const std::function<bool()>& condition, float seconds = kPatienceSeconds,
                std::string_view what = "the condition");
     void Until(std::string_view target, float seconds = kPatienceSeconds);  // it shows, and has stopped sliding in
+    // Until the first shows where a finger can reach it (true), or the second shows (false).
+    bool UntilEither(std::string_view reachable, std::string_view other, float seconds = kPatienceSeconds);
     void Gone(std::string_view target, float seconds = kPatienceSeconds);
 
     // ---- Input ----

@@ -35,6 +35,14 @@ const Step kSteps[] = {
     {"wait", 1, [](Driver& driver, Args args) { driver.Wait(args.Number(0)); }},
     {"until", 2, [](Driver& driver, Args args) { driver.Until(args.Target(0), Patience(args)); }},
     {"gone", 2, [](Driver& driver, Args args) { driver.Gone(args.Target(0), Patience(args)); }},
+    // Whichever comes: a notice that a launch may or may not show is tapped away, and the other is left to the steps
+    // that follow.
+    {"either", 3,
+     [](Driver& driver, Args args) {
+         if (driver.UntilEither(args.Target(0), args.Target(1), args.NumberOr(2, Driver::kPatienceSeconds))) {
+             driver.Tap(args.Target(0));
+         }
+     }},
 
     {"tap", 1, [](Driver& driver, Args args) { driver.Tap(args.Target(0)); }},
     {"drag", 2, [](Driver& driver, Args args) { driver.Drag(args.Target(0), args.Target(1)); }},
