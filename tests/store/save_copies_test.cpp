@@ -254,6 +254,24 @@ TEST_F(SaveCopiesTest, ASaveOrTheCopyItNeedsThatThisVersionCannotUseStopsTheOpen
     }
 }
 
+// A folder that refuses even a look at a name in it (here: a link that leads only to itself, where the copy was) ends
+// the opening with the disk's trouble, which the sign-in tells the player, and not with an error that nothing catches.
+TEST_F(SaveCopiesTest, AFolderThatRefusesALookAtTheCopyIsToldAsTheDisksTrouble) {
+    PlayAndCopy();
+    LoseTheSave();
+    fs::remove(CopyFile());
+    fs::create_symlink(CopyFile().filename(), CopyFile());
+    try {
+        OpenForUser(kSave, /*wasMade=*/false);
+        ADD_FAILURE() << "opened";
+    } catch (const StoreError& error) {
+        EXPECT_TRUE(error.trouble) << error.what();
+    }
+    EXPECT_FALSE(IsOpen());
+    EXPECT_FALSE(fs::exists(fs::symlink_status(File())));
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(CopyFile())));
+}
+
 // What holds no garden at the copy's name is no copy: it goes aside under a name of its own, as it is, and a new
 // garden begins, told so, which is never taken for one brought back and has copies of its own.
 TEST_F(SaveCopiesTest, ACopyThatHoldsNoGardenIsSetAsideAndANewGardenBegins) {

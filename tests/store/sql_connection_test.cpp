@@ -1,8 +1,12 @@
 #include "store/sql/sql_connection.h"
 
 #include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <cstdlib>
 
 #include "base/files.h"
+#include "play/cut_short_write.h"
 #include "store_test.h"
 
 namespace game {
@@ -33,6 +37,38 @@ TEST_F(SqlConnectionTest, ALinkAtTheFilesNameIsRefusedAndLinkedFoldersAreNot) {
     SqlConnection moved(folder.Path() / "moved/kept.db");
     moved.ExecuteScript("PRAGMA journal_mode = WAL; CREATE TABLE pot (seed TEXT); INSERT INTO pot VALUES ('bean');");
     EXPECT_TRUE(fs::is_regular_file(real / "kept.db"));
+}
+
+// A write that a kill cut short, in a folder that the player has made read-only (the file itself may still be
+// written): the journal cannot be removed once the write is put back, and the look that only reads is refused in the
+// words of a folder that cannot be written, not of a failing disk.
+TEST_F(SqlConnectionTest, AWriteCutShortInAFolderThatCannotBeWrittenIsToldAsSuch) {
+    namespace fs = std::filesystem;
+    constexpr uid_t kNobody = 65534;
+    std::string made = (fs::temp_directory_path() / "read-only-XXXXXX").string();
+    ASSERT_NE(mkdtemp(made.data()), nullptr);
+    const fs::path top = made, saves = top / "users", save = saves / "save.db";
+    fs::permissions(top, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+    fs::create_directory(saves);
+    SqlConnection(save).ExecuteScript("CREATE TABLE pot (seed TEXT); INSERT INTO pot VALUES ('bean');");
+    play::CutAWriteShort(save, play::CutShort::HotJournal);
+    for (const fs::path& file : {saves, save, fs::path(save.string() + "-journal")}) {
+        ASSERT_EQ(chown(file.c_str(), kNobody, kNobody), 0);
+    }
+    fs::permissions(saves, fs::perms::owner_read | fs::perms::owner_exec);
+    const auto look = [&] {
+        // The folder's rights hold for an ordinary user only.
+        if (geteuid() == 0 && setresuid(kNobody, kNobody, kNobody) != 0) _exit(2);
+        try {
+            SqlConnection connection(save, SqlConnection::Access::ReadOnly);
+            connection.Scalar("SELECT count(*) FROM pot;");
+            _exit(3);
+        } catch (const StoreError& error) {
+            _exit(error.trouble == DiskTrouble::ReadOnly ? 0 : error.trouble == DiskTrouble::Failing ? 4 : 5);
+        }
+    };
+    EXPECT_EXIT(look(), testing::ExitedWithCode(0), "");
+    fs::remove_all(top);
 }
 
 // A statement is compiled once and kept: each time it is asked again it must start as a new one would.

@@ -317,7 +317,8 @@ void AccountSignIn::WithAnswer(const LoginV2Response& answer) const {
     const bool sameAccount = IsTheSavesAccount(account, answer);
     RecordSession(*this, answer, isNewAccount);
 
-    const bool fileExisted = std::filesystem::exists(SchemaBootstrap::UsersDirPath() / account.DbName);
+    std::error_code unknown;  // a folder that refuses a look: the opening tells why
+    const bool fileExisted = std::filesystem::exists(SchemaBootstrap::UsersDirPath() / account.DbName, unknown);
     OpenSave(account, answer.UserCode, answer.ShopConfig);
     const bool saveExisted = SaveHoldsAGarden(fileExisted);
     base::Log(

@@ -126,7 +126,13 @@ void RollBackAWriteCutShort(const std::filesystem::path& file) {
     if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(file, unknown)) ||
         std::filesystem::file_size(journal, unknown) == 0 || unknown)
         return;
-    OpenDatabaseFile(file, /*makeIfMissing=*/false)->exec("SELECT 1 FROM sqlite_master LIMIT 1;");
+    try {
+        OpenDatabaseFile(file, /*makeIfMissing=*/false)->exec("SELECT 1 FROM sqlite_master LIMIT 1;");
+    } catch (const SQLite::Exception& error) {
+        // A folder that may not be written keeps the journal from being removed once it is rolled back: the opening
+        // to read says so, in the words of a folder that cannot be written, not of a failing disk.
+        if (error.getExtendedErrorCode() != SQLITE_IOERR_DELETE) throw;
+    }
 }
 
 std::unique_ptr<SQLite::Database> OpenDatabaseFileToRead(const std::filesystem::path& file) {

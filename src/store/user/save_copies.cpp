@@ -438,7 +438,7 @@ fs::path CopyPath(const std::string& dbName) {
     return SchemaBootstrap::UserDbPath(dbName).string() + std::string(kCopyEnding);
 }
 
-std::unique_ptr<SqlConnection> OpenOrRecover(const std::string& dbName, bool wasMade) {
+std::unique_ptr<SqlConnection> OpenOrRecover(const std::string& dbName, bool wasMade) try {
     const fs::path file = SchemaBootstrap::UserDbPath(dbName);
     std::error_code unknown;
     const fs::file_status status = fs::status(file, unknown);
@@ -458,6 +458,8 @@ std::unique_ptr<SqlConnection> OpenOrRecover(const std::string& dbName, bool was
     base::LogError("[SaveCopies] the save {} was {}", dbName,
                    setAsideAs.empty() ? "missing" : "damaged, and was set aside as " + setAsideAs.filename().string());
     return BringBack(dbName, setAsideAs, found);
+} catch (const fs::filesystem_error& error) {  // a folder that refuses even a look at what it holds
+    FailOnDisk(error);
 }
 
 void Keep(const std::string& dbName) {
