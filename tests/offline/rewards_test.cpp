@@ -336,18 +336,50 @@ TEST_F(RewardsTest, AClockSetBackLeavesTheWheelsDailyFreeSpinAtMostADayAway) {
     ASSERT_EQ(LuckySpinService::TrySpinFree().code, SUCCESS);
     for (const auto back : {std::chrono::days(1), std::chrono::days(365)}) {
         SCOPED_TRACE(back.count());
-        now -= back;
+        SetClock(-static_cast<double>(std::chrono::seconds(back).count()));
         bool shown = true;
         Economy().LuckyWheel({.done = [&](const LuckyWheelInfoResponse& wheel) { shown = wheel.freeSpin; }});
         EXPECT_FALSE(shown) << "the spin is held as taken today";
         EXPECT_EQ(LuckySpinService::TrySpinFree().code, FREE_NOT_AVAILABLE);
-        now = base::DateOf(now) + std::chrono::days(1) - base::Milliseconds(1);
+        const base::DateTime midnight = base::DateOf(now) + std::chrono::days(1);
+        AdvanceClock(static_cast<double>(base::ToUnixMs(midnight) - base::ToUnixMs(now) - 1) / 1000);
         EXPECT_EQ(LuckySpinService::TrySpinFree().code, FREE_NOT_AVAILABLE);
-        now += base::Milliseconds(1);
+        AdvanceClock(0.001);
         EXPECT_TRUE(SaveReader::LuckyWheel().freeSpin) << "at the coming midnight";
         EXPECT_EQ(LuckySpinService::TrySpinFree().code, SUCCESS);
         EXPECT_EQ(LuckySpinService::TrySpinFree().code, FREE_NOT_AVAILABLE) << "once";
-        now += std::chrono::hours(12);
+        Pass(12h);
+    }
+}
+
+// While the game runs, the clock set back past the day of a spin already taken and put right again gives no second
+// spin that day, however soon it is put right; the next comes at the midnight that really comes.
+TEST_F(RewardsTest, TheClockSetBackAndPutRightDuringPlayGivesNoSecondDailyFreeSpin) {
+    using enum LuckySpinService::LuckySpinResultCode;
+    Given({});
+    const auto offered = [] {
+        bool shown = true;
+        Economy().LuckyWheel({.done = [&](const LuckyWheelInfoResponse& wheel) { shown = wheel.freeSpin; }});
+        return shown;
+    };
+    for (const support::ClockMove& move : support::kClockMoves) {
+        if (move.betweenLaunches || move.byMs > 0) continue;
+        SCOPED_TRACE(move.Name());
+        now = base::DateOf(now) + std::chrono::days(1) + std::chrono::hours(12);
+        ASSERT_EQ(LuckySpinService::TrySpinFree().code, SUCCESS);
+        for (const std::int64_t whilstBack : {std::int64_t{0}, std::int64_t{5 * 60'000}}) {
+            SetClock(static_cast<double>(move.byMs) / 1000);
+            EXPECT_FALSE(offered()) << "with the clock back";
+            AdvanceClock(static_cast<double>(whilstBack) / 1000);
+            SetClock(static_cast<double>(-move.byMs) / 1000);
+            EXPECT_FALSE(offered()) << "put right";
+            EXPECT_EQ(LuckySpinService::TrySpinFree().code, FREE_NOT_AVAILABLE);
+        }
+        const base::DateTime midnight = base::DateOf(now) + std::chrono::days(1);
+        AdvanceClock(static_cast<double>(base::ToUnixMs(midnight) - base::ToUnixMs(now)) / 1000);
+        EXPECT_TRUE(offered()) << "at the midnight that came";
+        EXPECT_EQ(LuckySpinService::TrySpinFree().code, SUCCESS);
+        EXPECT_EQ(LuckySpinService::TrySpinFree().code, FREE_NOT_AVAILABLE) << "once";
     }
 }
 
@@ -358,14 +390,15 @@ TEST_F(RewardsTest, TheMenuSeenAfterTheClockWentBackBringsTheDailyFreeSpinAtTheC
     Given({});
     now = base::DateOf(now) + std::chrono::hours(12);
     ASSERT_EQ(LuckySpinService::TrySpinFree().code, SUCCESS);
-    now -= std::chrono::days(1);
+    RelaunchWithClockSet(-std::chrono::days(1));
     const auto badge = [] {
         bool lit = false;
         Economy().MenuBadges({.done = [&](const UserData& reply) { lit = reply.freeSpin; }});
         return lit;
     };
     EXPECT_FALSE(badge());
-    now = base::DateOf(now) + std::chrono::days(1);
+    const base::DateTime midnight = base::DateOf(now) + std::chrono::days(1);
+    AdvanceClock(static_cast<double>(base::ToUnixMs(midnight) - base::ToUnixMs(now)) / 1000);
     EXPECT_TRUE(badge()) << "at the coming midnight";
     EXPECT_EQ(LuckySpinService::TrySpinFree().code, SUCCESS);
     EXPECT_FALSE(badge()) << "once";
