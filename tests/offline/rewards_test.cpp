@@ -7,6 +7,7 @@
 #include "offline/action_trackers.h"
 #include "offline/authority.h"
 #include "offline/currency/currency_service.h"
+#include "offline/currency/game_gates.h"
 #include "offline/logic/elite_bounty.h"
 #include "offline/logic/reward_portal_play_session.h"
 #include "offline/minigames/mini_game_service.h"
@@ -430,6 +431,30 @@ TEST_F(RewardsTest, TheWheelsDailyFreeSpinComesBackAtUtcMidnight) {
     base::SetCalendarClock([this] { return now; });
     now = next;
     EXPECT_TRUE(freeSpin()) << "the new day's";
+}
+
+// The gate on a free spin counts its day from the spin's time as the calendar kept it, whichever way the clock was set
+// when the spin was taken: not free again at once, and free again once a day has passed.
+TEST_F(RewardsTest, TheFreeSpinGateCountsADayFromTheSpinWhateverTheClockWasSetTo) {
+    using enum LuckySpinService::LuckySpinResultCode;
+    Given({});
+    for (const support::ClockMove& move : support::kClockMoves) {
+        SCOPED_TRACE(move.Name());
+        SnapshotStore::MutateLuckySpin([](UserLuckySpinLocal& row) { row.LastFreeSpinAt.reset(); });
+        const auto set = [&](int sign) {
+            const auto by = std::chrono::seconds(sign * move.byMs / 1000);
+            move.betweenLaunches ? RelaunchWithClockSet(by) : SetClock(static_cast<double>(by.count()));
+        };
+        set(+1);
+        ASSERT_TRUE(GameGates::CanSpinFree());
+        ASSERT_EQ(LuckySpinService::TrySpinFree().code, SUCCESS);
+        EXPECT_FALSE(GameGates::CanSpinFree()) << "just spun";
+        Pass(24h - 1s);
+        EXPECT_FALSE(GameGates::CanSpinFree()) << "a second before the day was out";
+        Pass(1s);
+        EXPECT_TRUE(GameGates::CanSpinFree()) << "a day on";
+        set(-1);
+    }
 }
 
 TEST_F(RewardsTest, APlayIsReportedWithItsStartAndLength) {
