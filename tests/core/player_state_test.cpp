@@ -27,6 +27,19 @@ protected:
         SaveLoading::HydrateFromStore();
         return *BrekDataManager::Instance();
     }
+    // Online, with the record's next refill `fromNow` away, and the back end answering every refill with that time.
+    support::TestBackend& OnlineAnsweringRefillsAt(std::chrono::minutes fromNow) {
+        options.settings.offlineMode = false;
+        support::TestBackend& backend = support::TestBackend::Attach(*this);
+        StartOnStage();
+        BrekOfflineModeGate::SetIsEnabled(false);
+        const std::string next = base::IsoText(base::UtcNow() + fromNow);
+        backend.Answer("/brek/home/reload-property",
+                       {{.body = fmt::format(R"({{"energy": 3, "nextEnergyTime": "{}"}})", next)}});
+        BrekDataManager::Instance()->GetUserData()->UpdateNextEnergyTime(next);
+        BrekCoolDownManager::Instance()->SetupNextTimeEnergy();
+        return backend;
+    }
 };
 
 TEST_F(PlayerStateTest, EnergyComesBackAcrossARestart) {
@@ -94,15 +107,7 @@ TEST_F(PlayerStateTest, AnEnergyTimeFromTheBackEndCountsDownNoMoreThanOneRefill)
 // A count held to one refill that ends before the back end has paid its point is held again from the back end's
 // time: the count-down shows a refill afresh, and the back end is asked once, not every second.
 TEST_F(PlayerStateTest, AHeldCountThatEndsBeforeTheBackEndHasPaidIsHeldAgain) {
-    options.settings.offlineMode = false;
-    support::TestBackend& backend = support::TestBackend::Attach(*this);
-    StartOnStage();
-    BrekOfflineModeGate::SetIsEnabled(false);
-    const std::string farAhead = base::IsoText(base::UtcNow() + std::chrono::days(395));
-    backend.Answer("/brek/home/reload-property",
-                   {{.body = fmt::format(R"({{"energy": 3, "nextEnergyTime": "{}"}})", farAhead)}});
-    BrekDataManager::Instance()->GetUserData()->UpdateNextEnergyTime(farAhead);
-    BrekCoolDownManager::Instance()->SetupNextTimeEnergy();
+    support::TestBackend& backend = OnlineAnsweringRefillsAt(std::chrono::days(395));
     Wait(2);
     const BrekCoolDownManager& coolDown = *BrekCoolDownManager::Instance();
     ASSERT_TRUE(coolDown.CountDownText().starts_with("29:5")) << coolDown.CountDownText();
@@ -113,6 +118,21 @@ TEST_F(PlayerStateTest, AHeldCountThatEndsBeforeTheBackEndHasPaidIsHeldAgain) {
     EXPECT_TRUE(coolDown.CountDownText().starts_with("29:5")) << coolDown.CountDownText();
     Wait(5);
     EXPECT_EQ(backend.Received("/brek/home/reload-property").size(), 1u);
+    EXPECT_TRUE(coolDown.CountDownText().starts_with("29:5")) << coolDown.CountDownText();
+}
+
+// A device whose clock runs ahead of the back end's reads each of its refill times as already past: the count ends, the
+// back end is asked, and its answer is past again. The count-down shows a refill afresh and the back end is asked once
+// for it, not every second.
+TEST_F(PlayerStateTest, AnEnergyTimeFromTheBackEndThatIsAlreadyPastIsAskedForOnce) {
+    support::TestBackend& backend = OnlineAnsweringRefillsAt(-std::chrono::days(365) + std::chrono::minutes(10));
+    Wait(5);
+    const BrekCoolDownManager& coolDown = *BrekCoolDownManager::Instance();
+    EXPECT_EQ(backend.Received("/brek/home/reload-property").size(), 1u);
+    EXPECT_TRUE(coolDown.CountDownText().starts_with("29:5")) << coolDown.CountDownText();
+    AdvanceClock(30 * 60);
+    Wait(5);
+    EXPECT_EQ(backend.Received("/brek/home/reload-property").size(), 2u) << "asked again when the refill was out";
     EXPECT_TRUE(coolDown.CountDownText().starts_with("29:5")) << coolDown.CountDownText();
 }
 

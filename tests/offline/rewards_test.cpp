@@ -7,6 +7,7 @@
 #include "offline/action_trackers.h"
 #include "offline/authority.h"
 #include "offline/currency/currency_service.h"
+#include "offline/currency/game_gates.h"
 #include "offline/logic/elite_bounty.h"
 #include "offline/logic/reward_portal_play_session.h"
 #include "offline/minigames/mini_game_service.h"
@@ -336,18 +337,50 @@ TEST_F(RewardsTest, AClockSetBackLeavesTheWheelsDailyFreeSpinAtMostADayAway) {
     ASSERT_EQ(LuckySpinService::TrySpinFree().code, SUCCESS);
     for (const auto back : {std::chrono::days(1), std::chrono::days(365)}) {
         SCOPED_TRACE(back.count());
-        now -= back;
+        SetClock(-static_cast<double>(std::chrono::seconds(back).count()));
         bool shown = true;
         Economy().LuckyWheel({.done = [&](const LuckyWheelInfoResponse& wheel) { shown = wheel.freeSpin; }});
         EXPECT_FALSE(shown) << "the spin is held as taken today";
         EXPECT_EQ(LuckySpinService::TrySpinFree().code, FREE_NOT_AVAILABLE);
-        now = base::DateOf(now) + std::chrono::days(1) - base::Milliseconds(1);
+        const base::DateTime midnight = base::DateOf(now) + std::chrono::days(1);
+        AdvanceClock(static_cast<double>(base::ToUnixMs(midnight) - base::ToUnixMs(now) - 1) / 1000);
         EXPECT_EQ(LuckySpinService::TrySpinFree().code, FREE_NOT_AVAILABLE);
-        now += base::Milliseconds(1);
+        AdvanceClock(0.001);
         EXPECT_TRUE(SaveReader::LuckyWheel().freeSpin) << "at the coming midnight";
         EXPECT_EQ(LuckySpinService::TrySpinFree().code, SUCCESS);
         EXPECT_EQ(LuckySpinService::TrySpinFree().code, FREE_NOT_AVAILABLE) << "once";
-        now += std::chrono::hours(12);
+        Pass(12h);
+    }
+}
+
+// While the game runs, the clock set back past the day of a spin already taken and put right again gives no second
+// spin that day, however soon it is put right; the next comes at the midnight that really comes.
+TEST_F(RewardsTest, TheClockSetBackAndPutRightDuringPlayGivesNoSecondDailyFreeSpin) {
+    using enum LuckySpinService::LuckySpinResultCode;
+    Given({});
+    const auto offered = [] {
+        bool shown = true;
+        Economy().LuckyWheel({.done = [&](const LuckyWheelInfoResponse& wheel) { shown = wheel.freeSpin; }});
+        return shown;
+    };
+    for (const support::ClockMove& move : support::kClockMoves) {
+        if (move.betweenLaunches || move.byMs > 0) continue;
+        SCOPED_TRACE(move.Name());
+        now = base::DateOf(now) + std::chrono::days(1) + std::chrono::hours(12);
+        ASSERT_EQ(LuckySpinService::TrySpinFree().code, SUCCESS);
+        for (const std::int64_t whilstBack : {std::int64_t{0}, std::int64_t{5 * 60'000}}) {
+            SetClock(static_cast<double>(move.byMs) / 1000);
+            EXPECT_FALSE(offered()) << "with the clock back";
+            AdvanceClock(static_cast<double>(whilstBack) / 1000);
+            SetClock(static_cast<double>(-move.byMs) / 1000);
+            EXPECT_FALSE(offered()) << "put right";
+            EXPECT_EQ(LuckySpinService::TrySpinFree().code, FREE_NOT_AVAILABLE);
+        }
+        const base::DateTime midnight = base::DateOf(now) + std::chrono::days(1);
+        AdvanceClock(static_cast<double>(base::ToUnixMs(midnight) - base::ToUnixMs(now)) / 1000);
+        EXPECT_TRUE(offered()) << "at the midnight that came";
+        EXPECT_EQ(LuckySpinService::TrySpinFree().code, SUCCESS);
+        EXPECT_EQ(LuckySpinService::TrySpinFree().code, FREE_NOT_AVAILABLE) << "once";
     }
 }
 
@@ -358,14 +391,15 @@ TEST_F(RewardsTest, TheMenuSeenAfterTheClockWentBackBringsTheDailyFreeSpinAtTheC
     Given({});
     now = base::DateOf(now) + std::chrono::hours(12);
     ASSERT_EQ(LuckySpinService::TrySpinFree().code, SUCCESS);
-    now -= std::chrono::days(1);
+    RelaunchWithClockSet(-std::chrono::days(1));
     const auto badge = [] {
         bool lit = false;
         Economy().MenuBadges({.done = [&](const UserData& reply) { lit = reply.freeSpin; }});
         return lit;
     };
     EXPECT_FALSE(badge());
-    now = base::DateOf(now) + std::chrono::days(1);
+    const base::DateTime midnight = base::DateOf(now) + std::chrono::days(1);
+    AdvanceClock(static_cast<double>(base::ToUnixMs(midnight) - base::ToUnixMs(now)) / 1000);
     EXPECT_TRUE(badge()) << "at the coming midnight";
     EXPECT_EQ(LuckySpinService::TrySpinFree().code, SUCCESS);
     EXPECT_FALSE(badge()) << "once";
@@ -397,6 +431,30 @@ TEST_F(RewardsTest, TheWheelsDailyFreeSpinComesBackAtUtcMidnight) {
     base::SetCalendarClock([this] { return now; });
     now = next;
     EXPECT_TRUE(freeSpin()) << "the new day's";
+}
+
+// The gate on a free spin counts its day from the spin's time as the calendar kept it, whichever way the clock was set
+// when the spin was taken: not free again at once, and free again once a day has passed.
+TEST_F(RewardsTest, TheFreeSpinGateCountsADayFromTheSpinWhateverTheClockWasSetTo) {
+    using enum LuckySpinService::LuckySpinResultCode;
+    Given({});
+    for (const support::ClockMove& move : support::kClockMoves) {
+        SCOPED_TRACE(move.Name());
+        SnapshotStore::MutateLuckySpin([](UserLuckySpinLocal& row) { row.LastFreeSpinAt.reset(); });
+        const auto set = [&](int sign) {
+            const auto by = std::chrono::seconds(sign * move.byMs / 1000);
+            move.betweenLaunches ? RelaunchWithClockSet(by) : SetClock(static_cast<double>(by.count()));
+        };
+        set(+1);
+        ASSERT_TRUE(GameGates::CanSpinFree());
+        ASSERT_EQ(LuckySpinService::TrySpinFree().code, SUCCESS);
+        EXPECT_FALSE(GameGates::CanSpinFree()) << "just spun";
+        Pass(24h - 1s);
+        EXPECT_FALSE(GameGates::CanSpinFree()) << "a second before the day was out";
+        Pass(1s);
+        EXPECT_TRUE(GameGates::CanSpinFree()) << "a day on";
+        set(-1);
+    }
 }
 
 TEST_F(RewardsTest, APlayIsReportedWithItsStartAndLength) {

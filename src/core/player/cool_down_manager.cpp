@@ -74,6 +74,7 @@ engine::Routine BrekCoolDownManager::AwaitNextEnergyTime() {
     co_await engine::Until([this] { return IsValidEnergyTime() || IsShortOfEnergy(); });
     const std::int64_t now = base::WaitNowMs();
     const std::optional<std::int64_t> next = ReadNextEnergyTime();
+    const bool asked = std::exchange(_askedAtTheEnd, false);
     if (!next && !IsShortOfEnergy()) co_return;
     // A garden short of energy always has its next refill counting. With no time the count starts at one refill from
     // now; a time held to a refill from the moment the clock went back stays held while the record keeps that time.
@@ -82,7 +83,14 @@ engine::Routine BrekCoolDownManager::AwaitNextEnergyTime() {
         SetTheTimeRight();
     } else {
         _nextTimeEnergy = *next == _heldFrom ? _heldTo : *next;
-        if (!HoldToOneRefill(now)) _settingTheTimeRight = false;
+        if (asked && *next <= now) {
+            // Asked for at the end of a count, and already past: a clock ahead of the back end's reads every time it
+            // gives so. The count shows a refill afresh and asks again at its end, not at every tick.
+            _heldFrom = *next;
+            _heldTo = _nextTimeEnergy = now + RefillMs();
+        } else if (!HoldToOneRefill(now)) {
+            _settingTheTimeRight = false;
+        }
     }
     _tick = Repeat(kTickSeconds, kTickSeconds, [this] { CalcNextTimeEnergy(); }, engine::Clock::Real);
 }
@@ -131,6 +139,7 @@ void BrekCoolDownManager::CalcNextTimeEnergy() {
     _tick.Stop();
     // A held count that has ended is not held again: a back end that has not yet paid the point counts a refill more.
     _heldFrom.reset();
+    _askedAtTheEnd = true;
     // The new balances bring the signal that restarts the count-down; the count starts afresh either way.
     Economy().RefillEnergy({.done =
                                 [this](const UserProperty& balances) {

@@ -43,6 +43,7 @@ private:
     bool _settingTheTimeRight = false;  // no time, or one more than a refill away, was read, and a catch-up asked for
     std::optional<std::int64_t> _heldFrom;  // the record's time that the count was held from, and where it was held to
     std::int64_t _heldTo = 0;
+    bool _askedAtTheEnd = false;  // a count ended and the new balances were asked for: the time they bring is theirs
     engine::Job _routine;
     engine::Job _tick;
 };

@@ -1,7 +1,6 @@
 #include "offline/currency/game_gates.h"
 
 #include "base/calendar.h"
-#include "base/wait_clock.h"
 #include "core/config/system_config.h"
 #include "offline/authority.h"
 #include "offline/currency/currency_service.h"
@@ -35,8 +34,9 @@ bool CanSpinFree() {
     constexpr std::int64_t kFreeSpinIntervalMs = 24 * 3'600'000;
     if (!OfflineAuthority::IsActive()) return true;
     const auto row = SnapshotStore::ReadSingleton<UserLuckySpinLocal>();
-    // A wait of a day, by the wait clock; the daily reward above goes by the calendar's day.
-    return !row || !row->LastFreeSpinAt || *row->LastFreeSpinAt <= base::WaitNowMs() - kFreeSpinIntervalMs;
+    // The spin's time is the calendar's (the wheel's daily spin goes by the calendar's day), so a day from it is too:
+    // read by the wait clock, a spin taken with the clock set back would seem a day old at once.
+    return !row || !row->LastFreeSpinAt || *row->LastFreeSpinAt <= base::UnixNowMs() - kFreeSpinIntervalMs;
 }
 
 }  // namespace game::GameGates

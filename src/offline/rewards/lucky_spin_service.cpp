@@ -1,6 +1,7 @@
 #include "offline/rewards/lucky_spin_service.h"
 
 #include "base/calendar.h"
+#include "base/global.h"
 #include "base/log.h"
 #include "base/wait_clock.h"
 #include "core/config/system_config.h"
@@ -18,6 +19,17 @@ using LuckySpinCatalog::Entry;
 using SpinTime = std::optional<std::int64_t> UserLuckySpinLocal::*;
 
 constexpr std::int64_t kDayMs = 86'400'000;
+
+// A daily free spin held as taken today because the clock went back while the game runs: when it was taken, what the
+// store keeps instead, and when, by the wait clock, the held wait ends at the coming midnight. Only this launch's.
+struct DailySpinHold {
+    std::int64_t taken = 0;
+    std::int64_t heldAs = 0;
+    std::int64_t endsAt = 0;
+};
+struct HeldDailySpin {
+    std::optional<DailySpinHold> hold;
+};
 
 CurrencyType ParseCurrency(std::string_view name) {
     return CurrencyService::ParseCurrency(name, CurrencyType::NECTAR);
@@ -79,9 +91,23 @@ Result TrySpinFree() {
 void KeepDailySpinWait(std::int64_t nowMs) {
     const std::optional<std::int64_t> last = ReadSpinTimes().LastFreeSpinAt;
     const std::int64_t startOfToday = base::ToUnixMs(base::DateOf(base::FromUnixMs(nowMs)));
-    if (!last || *last < startOfToday + kDayMs) return;
+    std::optional<DailySpinHold>& hold = base::Global<HeldDailySpin>().hold;
+    if (hold && (last != hold->heldAs || base::WaitNowMs() >= hold->endsAt)) hold.reset();
+    // While the game runs a held spin is still the spin that was taken: should the clock be put right before the held
+    // wait has really passed, the spin is kept as taken when it was, and the clock's round trip gives no second one.
+    const std::optional<std::int64_t> taken = hold ? std::optional(hold->taken) : last;
+    if (!taken) return;
+    const std::int64_t keep = *taken < startOfToday + kDayMs ? *taken : startOfToday;
+    if (keep == *last) return;
+    SnapshotStore::MutateLuckySpin([&](UserLuckySpinLocal& row) { row.LastFreeSpinAt = keep; });
+    if (keep == *taken) {
+        hold.reset();
+        base::Log("[LuckySpinService] the clock was put right: the daily free spin is kept as taken");
+        return;
+    }
     // Taken on a day still to come: kept as taken today, so that the next one comes at the coming midnight.
-    SnapshotStore::MutateLuckySpin([&](UserLuckySpinLocal& row) { row.LastFreeSpinAt = startOfToday; });
+    hold = DailySpinHold{
+        .taken = *taken, .heldAs = keep, .endsAt = base::WaitNowMs() + (startOfToday + kDayMs - base::UnixNowMs())};
     base::Log("[LuckySpinService] the clock went back: the daily free spin waits for the coming midnight");
 }
 

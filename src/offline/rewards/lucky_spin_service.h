@@ -29,7 +29,8 @@ Result TrySpinByNectar();
 // ahead becomes now, in the store too. None when no ad spin was made.
 std::optional<std::int64_t> KeepAdsSpinWait(std::int64_t nowMs);
 // The daily free spin waits at most for the coming UTC midnight: one that the clock's going back left taken on a day
-// still to come is kept, in the store, as taken at the start of today.
+// still to come is kept, in the store, as taken at the start of today. While the game runs, the clock put right before
+// that midnight has really come keeps it as taken when it was again, so that the round trip gives no second spin.
 void KeepDailySpinWait(std::int64_t nowMs);
 
 // The wheel's slots as the offline game has them, in slot order.
