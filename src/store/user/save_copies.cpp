@@ -432,6 +432,19 @@ bool TellCopies() {
 
 const engine::FrameSystem kCopiesTold(engine::Phase::Input, [] { TellCopies(); });
 
+// A save found missing whose damaged self an earlier launch set aside, and was ended before it told of it (or the disk
+// refused the notice): the last set aside is the one that its copy replaces.
+fs::path SetAsideEarlier(const fs::path& file) {
+    std::error_code unknown;
+    fs::path latest;
+    for (int number = 1;; ++number) {
+        const fs::path aside = fmt::format("{}.damaged-{}", file.string(), number);
+        const bool there = fs::exists(aside, unknown);
+        if (!there && !AnyCompanion(aside)) return latest;  // a journal without its save takes a number too
+        if (there) latest = aside;
+    }
+}
+
 }  // namespace
 
 fs::path CopyPath(const std::string& dbName) {
@@ -454,7 +467,8 @@ std::unique_ptr<SqlConnection> OpenOrRecover(const std::string& dbName, bool was
         damaged = AnyCompanion(file);  // a journal without its save would be read into the copy
     }
     const Copy found = LookAtCopy(CopyPath(dbName));
-    const fs::path setAsideAs = damaged ? SchemaBootstrap::SetAside(file) : fs::path();
+    const fs::path setAsideAs =
+        damaged ? SchemaBootstrap::SetAside(file) : SetAsideEarlier(file);
     base::LogError("[SaveCopies] the save {} was {}", dbName,
                    setAsideAs.empty() ? "missing" : "damaged, and was set aside as " + setAsideAs.filename().string());
     return BringBack(dbName, setAsideAs, found);
