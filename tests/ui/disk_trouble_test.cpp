@@ -118,6 +118,34 @@ drag TowerBox/Caterpillar cell:1,2)");
     EXPECT_EQ(saved(), before);
 }
 
+class DayOnAFullDiskTest : public support::GameTest {
+protected:
+    support::FullDisk disk;
+};
+
+int LadderDay() {
+    const auto ladder = SnapshotStore::ReadSingleton<UserDailyRewardLocal>();
+    return ladder ? ladder->CurrentLadderIndex + 1 : 0;
+}
+
+// The day's reward is decided as the game signs in: a full disk refuses it, and the player is told on the menu. The
+// next day pays the refused day's step of the ladder, as the player did come: 10 energy on day 2, not day 1's nectar.
+TEST_F(DayOnAFullDiskTest, IsToldAndTheNextDayPaysItsStep) {
+    Play("given level=2 away=1\nuntil MainMenu\ninclude steps/take_daily_reward.steps\nwait 1");
+    ASSERT_EQ(LadderDay(), 1);
+
+    disk.Fill();
+    Play("clock +86400\nrestart\nuntil MainMenu 60\nuntil PopupMessage 10");
+    Expect("PopupMessage/Title", Tr("NOT_SAVED_TITLE"));
+    Expect("PopupMessage/Message", Tr("DISK_FULL_TEXT"));
+    Play("tap PopupMessage/Confirm\ngone PopupMessage\nwait 2\ngone DailyRewards 0");
+    EXPECT_EQ(LadderDay(), 1);
+
+    disk.Free();
+    Play("clock +86400\nrestart\nuntil DailyRewards/Preview 60\nexpect DailyRewards/Preview \"x10\"");
+    EXPECT_EQ(LadderDay(), 2);
+}
+
 using PreferencesOnAFullDiskTest = support::GameTest;
 
 // The preferences are written beside their file and then put in its place: that write meets a full disk.

@@ -32,7 +32,7 @@ back end hears of it, or once the back end has credited it and before the store 
 confirmation must each flush the queue and its folder.
 
 With --each-write the rounds give way to scenes (a garden brought back from its last good copy, its save damaged or
-deleted; a won level; a sign-out), each killed at each of its calls in turn that change or flush a file of the data
+deleted; a won level; a won level's rewards doubled after an ad; the next day's reward; a sign-out), each killed at each of its calls in turn that change or flush a file of the data
 folder: its writes, flushes, renames and unlinks, counted first on a run that is not killed, every kill from the same
 save. The relaunch must sign in with no notice left, and find the save intact and holding what the scene ends in.
 
@@ -238,6 +238,8 @@ PROJECTION = {
     "mini-game plays": "SELECT game_code, free_plays_consumed_today FROM user_mini_game_local ORDER BY 1",
     # The revision tells the state push that the save has changed: a change kept without it would never be sent.
     "revision": "SELECT local_rev FROM snapshot_meta",
+    "daily reward": "SELECT last_claim_date, current_ladder_index FROM user_daily_reward_local",
+    "daily reward waiting": "SELECT pending_date, reward_day, currency, amount FROM user_daily_checkin_pending",
 }
 
 
@@ -732,7 +734,24 @@ SCENES = {
     # A won level: its energy, its reward, the daily mission that it counts towards, and the copy that it asks for.
     "level-won": ("", ACTIONS["battle"]),
     "sign-out": ("", SIGN_OUT),
+    # The next day's reward: decided as the game signs in, paid as its board shows it, and taken.
+    "daily-reward": ("", TO_MENU.replace("until MainMenu 60", "until DailyRewards/Preview 60")
+                     + f"include {STEPS / 'take_daily_reward.steps'}\nwait 1\n"),
+    # A won level's rewards doubled after an ad, once the win is saved.
+    "doubled-reward": ("", ACTIONS["battle"].replace("wait 2\ntap Victory/Next", """wait 2
+# milestone
+tap Double
+until Doubled/Ok 20
+wait 0.5
+tap Doubled/Ok
+gone Doubled
+wait 1
+tap Victory/Next""")),
 }
+# Scenes that begin on the day after the first launch, for the day's reward that falls due.
+A_DAY_LATER = {"daily-reward"}
+# Scenes played on a save made ready as the rounds' battles are.
+AFTER_A_BATTLE = {"level-won", "doubled-reward"}
 
 
 def signed_in(folder: Path) -> bool:
@@ -750,11 +769,13 @@ def scene_ends(game: Game, base: Path, scene: str, now: datetime.datetime):
     calls. The whole scene plays on a copy and must do what it is for."""
     script = SCENES[scene][1]
     count = lambda copy: game.count_calls(copy, script, now)  # noqa: E731
-    if scene == "level-won":
+    if scene in AFTER_A_BATTLE:
         allowed, _, (main, calls) = allowed_saves(game, base, scene, script, now, count)
         return allowed, main, calls
     if scene == "sign-out":
         allowed = {"the garden as it was": holdings(base)}
+    elif scene == "daily-reward":
+        allowed = {}  # whatever the kill, the relaunch on that day pays the day once: as the whole scene leaves it
     else:
         (kept,) = last_good_copies(base)
         save = base / "users" / kept.name.removesuffix(COPY)
@@ -770,6 +791,10 @@ def scene_ends(game: Game, base: Path, scene: str, now: datetime.datetime):
     if scene == "sign-out" and signed_in(copy):
         raise Broken("the sign-out left the player signed in, and so would prove nothing")
     game.relaunch(copy, now, scene)
+    if scene == "daily-reward":
+        allowed = {"the day paid once": holdings(copy)}
+        if allowed["the day paid once"] == holdings(base):
+            raise Broken("the day's reward changed nothing, and so would prove nothing")
     if holdings(copy) not in allowed.values():
         raise Broken(f"{scene}, played to its end, leaves another garden than {next(iter(allowed))}")
     return allowed, main, calls
@@ -797,7 +822,7 @@ def play_each_call(game: Game, given: Path, scene: str, now: datetime.datetime, 
         _, done = game.run(base, damage, now, "damage")
         if done.returncode != 0:
             raise Broken(f"the save could not be damaged:\n{done.stderr[-3000:]}")
-    if scene == "level-won":
+    if scene in AFTER_A_BATTLE:
         prepare(base, "battle")
     allowed, main, calls = scene_ends(game, base, scene, now)
     if not calls:
@@ -923,7 +948,7 @@ def each_write(game: Game, scenes: list[str], every: int, keep_going: bool):
     for number, scene in enumerate(scenes):
         started = time.monotonic()
         # Each scene ten minutes after the last, all on the day that the first launch began.
-        now = START + datetime.timedelta(minutes=10 * (number + 1))
+        now = START + datetime.timedelta(minutes=10 * (number + 1), days=1 if scene in A_DAY_LATER else 0)
         try:
             calls, ends = play_each_call(game, given, scene, now, every, failed)
         except Broken as broken:

@@ -63,10 +63,15 @@ RunResult Run(PendingCheckinTrigger trigger) {
     return result;
 }
 
-// Only a refused day that came after the last check-in and before today stands in for it.
+// Dates as "yyyy-MM-dd", which sort as they fall. Only a refused day after the last check-in and before today stands in
+// for it: one on the day of a check-in is that day's, and one after today was seen with the clock ahead.
+std::string LadderCountsFrom(const std::string& lastCheckinDate, const std::string& refusedDay,
+                             const std::string& today) {
+    return !refusedDay.empty() && refusedDay > lastCheckinDate && refusedDay < today ? refusedDay : lastCheckinDate;
+}
+
 std::string DayTheLadderCountsFrom(const std::string& lastCheckinDate, const std::string& today) {
-    const std::string refused = engine::Preferences::GetString(RefusedDayKey());
-    return !refused.empty() && refused > lastCheckinDate && refused < today ? refused : lastCheckinDate;
+    return LadderCountsFrom(lastCheckinDate, engine::Preferences::GetString(RefusedDayKey()), today);
 }
 
 std::optional<UserProperty> SettleStalePendingCheckin(const std::string& todayUtcDate, PendingCheckinTrigger trigger) {
