@@ -138,6 +138,7 @@ private:
     int _transactionDepth = 0;
     bool _putOnDiskAtCommit = false;
     std::string _lastFailure;  // of the last statement that failed
+    std::optional<DiskTrouble> _lastTrouble;  // when the disk refused it
 };
 
 }  // namespace game
