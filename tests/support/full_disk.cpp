@@ -16,7 +16,7 @@ namespace {
 struct File {
     sqlite3_file base;
     bool isJournal;
-    bool isSave;  // of a player's, or its journal
+    bool isSave;         // of a player's, or its journal
     sqlite3_file* real;  // allocated just after this
 };
 

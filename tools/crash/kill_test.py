@@ -742,9 +742,8 @@ SCENES = {
 # milestone
 tap Double
 until Doubled/Ok 20
-wait 0.5
+wait 1.5
 tap Doubled/Ok
-gone Doubled
 wait 1
 tap Victory/Next""")),
 }

@@ -164,9 +164,9 @@ bool IsWinSaved(std::int64_t gameplayHistoryId, int levelId, const std::vector<i
     const auto rows = ReadRewardRows(levelId);
     const std::set<int> saved = ReadMissionsPassed(levelId);
     return rows && std::ranges::all_of(*rows, [&](const MissionRewardRow& row) {
-        return !row.IsOneTimeReward || std::ranges::count(missionIds, row.MissionId) == 0 ||
-               saved.contains(row.MissionId);
-    });
+               return !row.IsOneTimeReward || std::ranges::count(missionIds, row.MissionId) == 0 ||
+                      saved.contains(row.MissionId);
+           });
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ private:
     void Hear(DiskTrouble trouble);
     void Tell();
 
-    std::optional<DiskTrouble> _heard;  // since the last notice
+    std::optional<DiskTrouble> _heard;   // since the last notice
     std::optional<DiskTrouble> _unseen;  // told, and not yet tapped away
     Ref<engine::Popup> _shownOn;
     double _lastToldAt = -kQuietSeconds;
