@@ -181,8 +181,8 @@ private:
     void SeatSkipButton(bool overPopup);
     std::optional<Vec2> _skipOverPopup;  // where the content put it
     bool _skipInBattle = false;
-    std::optional<Vec2> _boxSize;          // as the content drew it, before a step made it narrower
-    std::optional<Vec2> _wordsHome;        // the box's anchored position as the step put it
+    std::optional<Vec2> _boxSize;    // as the content drew it, before a step made it narrower
+    std::optional<Vec2> _wordsHome;  // the box's anchored position as the step put it
     bool _yieldingToPopup = false;
     std::vector<YieldedGroup> _yieldedGroups;
 };
