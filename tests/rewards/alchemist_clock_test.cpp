@@ -176,16 +176,21 @@ TEST_P(AlchemistClockTest, APotKeepsItsTimeWhateverTheClockSays) {
 INSTANTIATE_TEST_SUITE_P(EveryMove, AlchemistClockTest, testing::ValuesIn(AllCases()), NameOf);
 
 // A brew that ends with another screen up is marked over in the save all the same, in the frames after its end (the
-// device asleep through it, or the game running on), so that a game killed then keeps it, and as the game is paused.
-// Closed, and the clock set back a day, it is still ready.
+// device asleep through it, or the game running on, its clock set back a day meanwhile), so that a game killed then
+// keeps it, and as the game is paused. Closed, and the clock set back a day, it is still ready.
 TEST_F(RewardsTest, ABrewThatEndsOutOfSightStaysOverAfterTheClockGoesBack) {
-    constexpr const char* kWaysAway[] = {"wait 60", "minimise\nrestore", "wait 0.1"};
+    constexpr const char* kWaysAway[] = {
+        "clock +7201\nwait 60",
+        "clock +7201\nminimise\nrestore",
+        "clock +7201\nwait 0.1",
+        "setclock -86400\nclock +7201\nwait 0.1",
+    };
     for (int pot = 0; pot < std::ssize(kWaysAway); ++pot) {
         SCOPED_TRACE(kWaysAway[pot]);
         StartOffline("level=19 amber=3");
         Play(
             fmt::format("tap BtnAlchemist\nuntil Pot{0}/Brew\ntap Pot{0}/Brew\nuntil Pot{0}/Skip\ntap Alchemy/Back\n"
-                        "gone Alchemy\nclock +7201\n{1}",
+                        "gone Alchemy\n{1}",
                         pot, kWaysAway[pot]));
         EXPECT_FALSE(AlchemyService::ReadPot(pot + 1)->SkippedBy.empty()) << "the save holds it over";
         Quit();
