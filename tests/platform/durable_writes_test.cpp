@@ -133,7 +133,7 @@ TEST_F(DurableWrites, AWriteTheDiskRefusesIsToldAndLeavesTheFileAsItWas) {
             EXPECT_EQ(error.path1(), draft) << error.what();
             EXPECT_EQ(error.code(), std::error_code(EFBIG, std::generic_category())) << error.what();
         }
-        EXPECT_EQ(base::ReadFile(file), "[1]");
+        EXPECT_TRUE(base::ReadFile(file) == "[1]") << "the file keeps its old bytes";
         EXPECT_FALSE(fs::exists(draft));
         EXPECT_EQ(TakeDiskFlushes(), Flushes{});
     }
