@@ -213,7 +213,8 @@ TEST_P(LeaderboardClockBackTest, CountsAtMostAWeekToTheTurnAndThenAsksAgain) {
 // own time: its week turns at the coming Monday by its own clock, four and a half days from Wednesday noon. The count
 // never shows more than the week, and it moves. A clock set past that turn asks for the board once there; its answer,
 // of the same week, shows "0D:0H:0M" and asks no more; put right, it counts again. At the turn, as the calendar has it,
-// the board is asked for once and counts to the next one. Where the device keeps the scores and where the back end does.
+// the board is asked for once and counts to the next one. Both where the device keeps the scores and where the back
+// end does.
 class LeaderboardCountDownTest : public LeaderboardTest,
                                  public testing::WithParamInterface<std::tuple<support::ClockMove, bool>> {
 protected:
@@ -354,7 +355,7 @@ TEST_F(LeaderboardTest, TheMapsBoardIsAskedForOnceWhenTheClockPassesItsTurn) {
     constexpr std::int64_t kDay = 24 * 60 * 60;
     struct Row {
         std::int64_t set;
-        int asks;
+        std::size_t asks;
         bool cached;
     };
     for (const auto& [set, asks, cached] : {Row{-8 * kDay, 0, true}, Row{8 * kDay, 1, true}, Row{5 * kDay, 1, false},

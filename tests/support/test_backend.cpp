@@ -6,6 +6,7 @@
 #include <openssl/x509.h>
 
 #include <chrono>
+#include <cmath>
 #include <condition_variable>
 #include <fstream>
 #include <thread>
@@ -309,11 +310,10 @@ void ExpectLastSent(play::Driver&, Args args) {
     ExpectSent(received.back(), args.Text(1));
 }
 
-const play::Step kSteps[] = {
-    {"backend", 2, StartOrChangeBackend},
-    {"received", 3, ExpectReceived},
-    {"sent", 2, ExpectLastSent},
-    {"backendclock", 1, SetBackendClock}};
+const play::Step kSteps[] = {{"backend", 2, StartOrChangeBackend},
+                             {"received", 3, ExpectReceived},
+                             {"sent", 2, ExpectLastSent},
+                             {"backendclock", 1, SetBackendClock}};
 
 }  // namespace
 }  // namespace support

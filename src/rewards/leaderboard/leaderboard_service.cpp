@@ -40,7 +40,7 @@ constexpr int MAX_FETCH_RETRIES = 6;
 // The service's state for one account. It owns the timers and requests: they outlive scenes, but not the account.
 struct Host : base::Tracked {
     std::optional<CacheState> cache;
-    std::int64_t weekEndSeen = 0;  // the cache's week's end as the device's clock sees it
+    std::int64_t weekEndSeen = 0;      // the cache's week's end as the device's clock sees it
     std::optional<std::int64_t> turn;  // the week's end of the last answer, kept when its cache is dropped
     RequestInFlight fetch;
     int consecutiveFetchFailures = 0;
