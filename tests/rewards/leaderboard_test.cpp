@@ -100,24 +100,33 @@ TEST_F(LeaderboardTest, WithoutABackEndItOnlySaysSo) {
     EXPECT_FALSE(Shows("BrekPopupLeaderboard"));
 }
 
-// The back end gives a week that the device's clock has passed already: the opening asked for it, and the open board
-// asks no more, however long it stays open; opened again, it asks once again. Where the device keeps the scores and
-// where the back end does.
-class LeaderboardWeekOverTest : public LeaderboardTest, public testing::WithParamInterface<bool> {};
+// Both where the device keeps the scores and where the back end does: a signed-in game and the board's request.
+class LeaderboardModesTest : public LeaderboardTest, public testing::WithParamInterface<bool> {
+protected:
+    static bool Online() { return GetParam(); }
+    static std::string Path() { return Online() ? "/brek/leaderboard" : "/brek/leaderboard/info/v3"; }
 
-INSTANTIATE_TEST_SUITE_P(Modes, LeaderboardWeekOverTest, testing::Bool(),
+    support::TestBackend& StartBoard() {
+        if (!Online()) return SignIn();
+        support::TestBackend& backend = StartOnline();
+        backend.Load("leaderboard_online");
+        return backend;
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Modes, LeaderboardModesTest, testing::Bool(),
                          [](const auto& row) { return row.param ? "Online" : "Offline"; });
 
-TEST_P(LeaderboardWeekOverTest, IsAskedForOnceAtEachOpening) {
-    const bool online = GetParam();
-    const std::string path = online ? "/brek/leaderboard" : "/brek/leaderboard/info/v3";
-    support::TestBackend& backend = online ? StartOnline() : SignIn();
-    backend.AnswerJson(path, R"({"rankResetTime": 1})");
-    const std::size_t before = backend.Received(path).size();
+// The back end gives a week that the device's clock has passed already: the opening asked for it, and the open board
+// asks no more, however long it stays open; opened again, it asks once again.
+TEST_P(LeaderboardModesTest, AWeekAlreadyOverIsAskedForOnceAtEachOpening) {
+    support::TestBackend& backend = StartBoard();
+    backend.AnswerJson(Path(), R"({"rankResetTime": 1})");
+    const std::size_t before = backend.Received(Path()).size();
     for (const std::size_t opening : {1u, 2u}) {
         Open();
         Wait(80);
-        EXPECT_EQ(backend.Received(path).size(), before + opening);
+        EXPECT_EQ(backend.Received(Path()).size(), before + opening);
         Expect("Phone/Reset", "0D:0H:0M");
         Tap("BrekPopupLeaderboard/Close");
         Gone("BrekPopupLeaderboard");
@@ -297,18 +306,10 @@ TEST_P(LeaderboardCountDownTest, CountsToTheTurnAndAsksOnceThere) {
 }
 
 // The clock set past the turn with the back end failing: the open board asks one request at a time, ten in a row,
-// and then no more; put right, its count-down counts to the turn again, where the device keeps the scores and where
-// the back end does.
-class LeaderboardRefusedAtTheTurnTest : public LeaderboardTest, public testing::WithParamInterface<bool> {};
-
-INSTANTIATE_TEST_SUITE_P(Modes, LeaderboardRefusedAtTheTurnTest, testing::Bool(),
-                         [](const auto& row) { return row.param ? "Online" : "Offline"; });
-
-TEST_P(LeaderboardRefusedAtTheTurnTest, TenFailuresInARowAndThenCountsAgainOncePutRight) {
-    const bool online = GetParam();
-    const std::string path = online ? "/brek/leaderboard" : "/brek/leaderboard/info/v3";
-    support::TestBackend& backend = online ? StartOnline() : SignIn();
-    if (online) backend.Load("leaderboard_online");
+// and then no more; put right, its count-down counts to the turn again.
+TEST_P(LeaderboardModesTest, TenFailuresInARowAndThenCountsAgainOncePutRight) {
+    const std::string path = Path();
+    support::TestBackend& backend = StartBoard();
     Open();
     const std::size_t before = backend.Received(path).size();
     backend.Answer(path, {{.status = 500, .delay = 2}});
