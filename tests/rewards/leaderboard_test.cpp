@@ -29,6 +29,15 @@ protected:
         BrekPopupLeaderboard::TryShow();
         Until("BrekPopupLeaderboard/Claim");
     }
+
+    // Where the device keeps the scores, or where the back end does: the board's request, and a game signed in.
+    static std::string BoardPath(bool online) { return online ? "/brek/leaderboard" : "/brek/leaderboard/info/v3"; }
+    support::TestBackend& StartBoard(bool online) {
+        if (!online) return SignIn();
+        support::TestBackend& backend = StartOnline();
+        backend.Load("leaderboard_online");
+        return backend;
+    }
 };
 
 TEST_F(LeaderboardTest, RewardIsTakenBackWhenThePushFailsAndThenPaysOnce) {
@@ -100,18 +109,11 @@ TEST_F(LeaderboardTest, WithoutABackEndItOnlySaysSo) {
     EXPECT_FALSE(Shows("BrekPopupLeaderboard"));
 }
 
-// Both where the device keeps the scores and where the back end does: a signed-in game and the board's request.
+// Both where the device keeps the scores and where the back end does.
 class LeaderboardModesTest : public LeaderboardTest, public testing::WithParamInterface<bool> {
 protected:
-    static bool Online() { return GetParam(); }
-    static std::string Path() { return Online() ? "/brek/leaderboard" : "/brek/leaderboard/info/v3"; }
-
-    support::TestBackend& StartBoard() {
-        if (!Online()) return SignIn();
-        support::TestBackend& backend = StartOnline();
-        backend.Load("leaderboard_online");
-        return backend;
-    }
+    static std::string Path() { return BoardPath(GetParam()); }
+    support::TestBackend& StartBoard() { return LeaderboardTest::StartBoard(GetParam()); }
 };
 
 INSTANTIATE_TEST_SUITE_P(Modes, LeaderboardModesTest, testing::Bool(),
@@ -247,14 +249,8 @@ protected:
 
     static const support::ClockMove& Move() { return std::get<0>(GetParam()); }
     static bool Online() { return std::get<1>(GetParam()); }
-    static std::string_view Path() { return Online() ? "/brek/leaderboard" : "/brek/leaderboard/info/v3"; }
-
-    support::TestBackend& Start() {
-        if (!Online()) return SignIn();
-        support::TestBackend& backend = StartOnline();
-        backend.Load("leaderboard_online");
-        return backend;
-    }
+    static std::string Path() { return BoardPath(Online()); }
+    support::TestBackend& Start() { return StartBoard(Online()); }
 
     void MoveClock(std::int64_t byMs) {
         Move().Set(*this, byMs, [this] {
