@@ -132,11 +132,13 @@ void BrekPopupLeaderboard::Setup() {
 }
 
 // Every second while the board is open, whatever the clock did: the turn is the calendar's, and the device's clock may
-// be set on past it or back and right again at any moment, so the count-down never stops and the turn asks again.
+// be set on past it or back and right again at any moment, so the count-down never stops, and each time the clock
+// reaches the turn it asks again.
 void BrekPopupLeaderboard::ShowTimeLeft() {
     const std::int64_t leftMs = MsToReset();
     _current.time->SetText(LeaderboardResetTimeFormatter::Format(leftMs));
-    if (LeaderboardResetTimeFormatter::IsElapsed(leftMs)) AskAtTheTurn();
+    if (LeaderboardResetTimeFormatter::IsElapsed(leftMs)) return AskAtTheTurn();
+    _askedAtTurn.reset();
 }
 
 void BrekPopupLeaderboard::OnClickedChangeWeek(int week) {
