@@ -737,8 +737,11 @@ SCENES = {
     # The next day's reward: decided as the game signs in, paid as its board shows it, and taken.
     "daily-reward": ("", TO_MENU.replace("until MainMenu 60", "until DailyRewards/Preview 60")
                      + f"include {STEPS / 'take_daily_reward.steps'}\nwait 1\n"),
-    # A won level's rewards doubled after an ad, once the win is saved.
+    # A won level's rewards doubled after an ad, once the win is saved, and once the first victory's hint has gone by
+    # itself, 10 s after the panel came, which is kept as seen in a step of its own.
     "doubled-reward": ("", ACTIONS["battle"].replace("wait 2\ntap Victory/Next", """wait 2
+# milestone
+wait 9
 # milestone
 tap Double
 until Doubled/Ok 20
