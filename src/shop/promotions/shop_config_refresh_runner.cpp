@@ -9,7 +9,6 @@
 #include "core/economy/economy_port.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/register.h"
-#include "engine/time/clock.h"
 #include "platform/device.h"
 #include "store/user/snapshot_store.h"
 
@@ -49,7 +48,7 @@ void ShopConfigRefreshRunner::OnCreate() {
     }
     TheInstance() = this;
     _isInstance = true;
-    _nextBackgroundCheckSec = engine::RealTime() + BackgroundCheckIntervalSeconds;
+    _nextBackgroundCheckSec = ShopPromotionRuntime::RealtimeSec() + BackgroundCheckIntervalSeconds;
     ShopPromotionRuntime::ConfigChanged().Subscribe(this, [this] { ScheduleOfferEndRefresh(); });
     ScheduleOfferEndRefresh();
 }
@@ -60,7 +59,7 @@ void ShopConfigRefreshRunner::OnDestroy() {
 }
 
 void ShopConfigRefreshRunner::Update() {
-    const double now = engine::RealTime();
+    const double now = ShopPromotionRuntime::RealtimeSec();
     if (_watchedAttemptId && now >= _watchdogDeadlineSec) {
         const int attempt = *_watchedAttemptId;
         base::LogWarning("{}attempt {}: no answer within {}s, counted as failed.", Tag, attempt, WatchdogSeconds);
@@ -85,7 +84,7 @@ void ShopConfigRefreshRunner::Ask(const ShopRefreshRequest& request) {
     if (IsIdle()) return;
     const auto& config = ShopPromotionRuntime::Config();
     const ShopRefreshContext context{platform::Device().isNetworkReachable, APIUtils::IsLoggedIn(),
-                                     GuestOnlineGate::IsGuestAccount(), engine::RealTime(),
+                                     GuestOnlineGate::IsGuestAccount(), ShopPromotionRuntime::RealtimeSec(),
                                      config ? std::optional(config->ttlSeconds) : std::nullopt};
     const ShopRefreshAction action = ShopPromotionRuntime::Policy().Decide(request, context);
     switch (action.Kind) {
@@ -104,7 +103,7 @@ void ShopConfigRefreshRunner::ScheduleReAsk(double realtimeSec) {
 
 void ShopConfigRefreshRunner::Watch(int attemptId) {
     _watchedAttemptId = attemptId;
-    _watchdogDeadlineSec = engine::RealTime() + WatchdogSeconds;
+    _watchdogDeadlineSec = ShopPromotionRuntime::RealtimeSec() + WatchdogSeconds;
 }
 
 void ShopConfigRefreshRunner::StartFetch() {
