@@ -29,8 +29,8 @@ std::vector<AwayMove> AwayMoves() {
     for (const support::ClockMove& move : support::kClockMoves) {
         if (move.betweenLaunches) continue;  // a quit ends the pause
         const double by = static_cast<double>(move.byMs) / 1000;
-        moves.push_back({move.Name(), [by](play::Driver& d) { d.SetClock(by); },
-                         [by](play::Driver& d) { d.SetClock(-by); }});
+        moves.push_back(
+            {move.Name(), [by](play::Driver& d) { d.SetClock(by); }, [by](play::Driver& d) { d.SetClock(-by); }});
     }
     const auto zone = [](base::TimeZone to) { return [to](play::Driver&) { base::SetLocalTimeZone(to); }; };
     const auto utc = zone({.id = "UTC"});

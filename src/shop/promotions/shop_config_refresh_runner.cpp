@@ -9,6 +9,7 @@
 #include "core/economy/economy_port.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/register.h"
+#include "engine/time/clock.h"
 #include "platform/device.h"
 #include "store/user/snapshot_store.h"
 
@@ -48,7 +49,7 @@ void ShopConfigRefreshRunner::OnCreate() {
     }
     TheInstance() = this;
     _isInstance = true;
-    _nextBackgroundCheckSec = ShopPromotionRuntime::RealtimeSec() + BackgroundCheckIntervalSeconds;
+    _nextBackgroundCheckSec = engine::RealTime() + BackgroundCheckIntervalSeconds;
     ShopPromotionRuntime::ConfigChanged().Subscribe(this, [this] { ScheduleOfferEndRefresh(); });
     ScheduleOfferEndRefresh();
 }
@@ -58,14 +59,16 @@ void ShopConfigRefreshRunner::OnDestroy() {
     if (_isInstance && TheInstance().Get() == this) TheInstance() = nullptr;
 }
 
+// The watchdog and the background tick run with the frames; the re-asks are the refresh policy's, whose times are
+// the shop's own clock.
 void ShopConfigRefreshRunner::Update() {
-    const double now = ShopPromotionRuntime::RealtimeSec();
+    const double now = engine::RealTime();
     if (_watchedAttemptId && now >= _watchdogDeadlineSec) {
         const int attempt = *_watchedAttemptId;
         base::LogWarning("{}attempt {}: no answer within {}s, counted as failed.", Tag, attempt, WatchdogSeconds);
         OnAttemptFailed(attempt);
     }
-    if (_reAskAtSec && now >= *_reAskAtSec) {
+    if (_reAskAtSec && ShopPromotionRuntime::RealtimeSec() >= *_reAskAtSec) {
         _reAskAtSec.reset();
         ReAskPending();
     }
@@ -103,7 +106,7 @@ void ShopConfigRefreshRunner::ScheduleReAsk(double realtimeSec) {
 
 void ShopConfigRefreshRunner::Watch(int attemptId) {
     _watchedAttemptId = attemptId;
-    _watchdogDeadlineSec = ShopPromotionRuntime::RealtimeSec() + WatchdogSeconds;
+    _watchdogDeadlineSec = engine::RealTime() + WatchdogSeconds;
 }
 
 void ShopConfigRefreshRunner::StartFetch() {
