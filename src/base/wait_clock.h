@@ -37,8 +37,8 @@ struct WaitLook {
     std::int64_t launchStartMs = INT64_MIN;
 };
 
-// Whether a wait of `lengthMs` that was to end at `endMs` was over at the last look, seen at `nowMs`. Only a wait from an
-// earlier launch can be: one begun before this launch, or one that ends more than its length from now (stamped by a
+// Whether a wait of `lengthMs` that was to end at `endMs` was over at the last look, seen at `nowMs`. Only a wait from
+// an earlier launch can be: one begun before this launch, or one that ends more than its length from now (stamped by a
 // clock then ahead of this one). A wait begun in this launch is judged by this launch's clock alone.
 constexpr bool WasOverAtLastLook(std::int64_t endMs, std::int64_t lengthMs, std::int64_t nowMs, WaitLook look) {
     return endMs <= look.lastLookMs && (endMs - lengthMs < look.launchStartMs || endMs - nowMs > lengthMs);

@@ -41,8 +41,8 @@ TEST(Calendar, AWaitTheClockWentBackOnStartsAgainAtItsOwnLength) {
 }
 
 // A wait over at the last look, before this launch, stays over however the clock stands now; one begun in this launch
-// is judged by this launch's clock alone, even where the last look was made with the clock ahead of it. The launch starts
-// at day 10; an hour's wait is to end at `end`, and the last look was at `lastLook`.
+// is judged by this launch's clock alone, even where the last look was made with the clock ahead of it. The launch
+// starts at day 10; an hour's wait is to end at `end`, and the last look was at `lastLook`.
 TEST(Calendar, AWaitOverAtTheLastLookStaysOver) {
     constexpr std::int64_t kHour = 3'600'000, kDay = 24 * kHour, kStart = 10 * kDay;
     struct Case {

@@ -244,13 +244,15 @@ TEST_P(FreePlaysClockTest, ADaysPlaysAreGivenOnceAndComeBackWithinADay) {
     MoveClock(move.byMs);
     const bool endedEarly = move.betweenLaunches && move.byMs > support::kHourMs;  // the clock ahead while closed
     const bool onWednesday = move.byMs == -support::kDayMs;
-    EXPECT_EQ(Left(), (endedEarly ? std::array{3, 3, 3} : onWednesday ? std::array{2, 0, 0} : before))
+    EXPECT_EQ(Left(), (endedEarly    ? std::array{3, 3, 3}
+                       : onWednesday ? std::array{2, 0, 0}
+                                     : before))
         << "as the clock shows it";
     PlayFree("MINI_STINGFALL", 1);
 
     MoveClock(-move.byMs);
-    const bool countedOnTheDayShown = move.betweenLaunches && move.byMs != -support::kHourMs &&
-                                      move.byMs != support::kHourMs;
+    const bool countedOnTheDayShown =
+        move.betweenLaunches && move.byMs != -support::kHourMs && move.byMs != support::kHourMs;
     EXPECT_EQ(Left(), (countedOnTheDayShown ? std::array{2, 0, 3} : std::array{1, 0, 3})) << "put right";
     Pass(24h);
     const bool playedOnFriday = move.byMs == support::kDayMs;

@@ -100,7 +100,8 @@ void ExpectTheRoundTripToGiveNothing(Driver& driver, const ClockMove& move, Rela
         driver.Quit();
         driver.SetClock(static_cast<double>(by) / 1000);
         relaunch();
-        if (by == move.byMs && by >= -kHourMs && by <= kHourMs) EXPECT_EQ(look(), before) << "with the clock set " << move.Name();
+        if (by == move.byMs && by >= -kHourMs && by <= kHourMs)
+            EXPECT_EQ(look(), before) << "with the clock set " << move.Name();
     }
     EXPECT_EQ(look(), before) << "put right after " << move.Name();
 }

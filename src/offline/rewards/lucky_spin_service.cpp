@@ -71,8 +71,7 @@ Result TrySpinFree() {
     if (source == FreeSpinSource::Daily) {
         // Should midnight pass just now, this is still the old day's spin.
         Grant(prize, "FREE", &UserLuckySpinLocal::LastFreeSpinAt,
-              std::min(base::UnixNowMs(), startOfToday + kDayMs - 1),
-              base::DateText(base::FromUnixMs(startOfToday)));
+              std::min(base::UnixNowMs(), startOfToday + kDayMs - 1), base::DateText(base::FromUnixMs(startOfToday)));
         return Granted(prize, source);
     }
     const auto spent = FreeSpinTicketStore::TrySpendTicketForReward(prize.CurrencyType, prize.RewardAmount).code;
@@ -104,7 +103,8 @@ std::optional<std::int64_t> KeepAdsSpinWait(std::int64_t nowMs) {
     if (endMs == *last + cooldownMs) return last;
     // Kept as the spin's time, so that the wheel shows this end from now on and the next spin is judged by it.
     SnapshotStore::MutateLuckySpin([&](UserLuckySpinLocal& row) { row.LastAdsSpinAt = endMs - cooldownMs; });
-    base::Log("[LuckySpinService] the clock went back: the ad spin waits {}ms from now", std::max<std::int64_t>(endMs - nowMs, 0));
+    base::Log("[LuckySpinService] the clock went back: the ad spin waits {}ms from now",
+              std::max<std::int64_t>(endMs - nowMs, 0));
     return endMs - cooldownMs;
 }
 
