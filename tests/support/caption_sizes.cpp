@@ -43,9 +43,8 @@ void ExpectBadgesClearOfTheirCaptions(play::Driver& game, const std::vector<std:
                 ASSERT_TRUE(badge->IsActive()) << button;
                 engine::Label* label = caption->Get<engine::Label>();
                 const engine::Rect words = caption->WorldTransform().Apply(label->TextBounds());
-                EXPECT_FALSE(badge->WorldRect().Overlaps(words))
-                    << fmt::format("{}x{} {}: {} \"{}\"", width, height, base::EnumName(language), button,
-                                   label->ShownText());
+                EXPECT_FALSE(badge->WorldRect().Overlaps(words)) << fmt::format(
+                    "{}x{} {}: {} \"{}\"", width, height, base::EnumName(language), button, label->ShownText());
             }
         }
     }

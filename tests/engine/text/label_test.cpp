@@ -161,7 +161,8 @@ TEST_F(Labels, PartANumberFromItsWordRatherThanCutEitherWhenNoLineHoldsBoth) {
     for (const auto& [word, number] : cases) {
         Label* label = Write(word + " " + number);
         label->minSize = label->size;
-        label->GetNode()->SetSize({std::max(Write(word)->PreferredSize().x, Write(number)->PreferredSize().x) + 1, 400});
+        label->GetNode()->SetSize(
+            {std::max(Write(word)->PreferredSize().x, Write(number)->PreferredSize().x) + 1, 400});
         const TextLayout& layout = label->Layout();
         ASSERT_EQ(layout.lineCount, 2) << word;
         for (const PlacedGlyph& placed : layout.glyphs) {
