@@ -159,7 +159,7 @@ std::int64_t Lifecycle::UtcNow() { return _clock.UtcNow(); }
                                   "counts by base::WaitNowMs()"),
             ("LocalNow", "wait", "a wait on the local clock"),
             ("RealTime", "wait", "a wait on the frame clock"),
-            ("UnixNowMs", "misplaced", None),
+            ("UnixNowMs", "misplaced", "misplaced is none of the kinds"),
             ("UtcNow", "day", None),
             ("RealTime", "day", "a day is not read on the frame clock"),
             ("UnixNowMs", "frame", "a frame is not read on the calendar clock"),

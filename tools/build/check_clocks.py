@@ -16,8 +16,6 @@ holds it and the clock, so that it survives lines moving. What it is for:
              answer is waited for): the frame clocks only, never a time the player is told or waits for
   work       how long some work takes within one call or one thread, through which no frame runs (a time logged, how
              long a lock is waited for): the steady clocks only, and nothing else reads them
-  misplaced  a read on the wrong clock for what it does, that an open issue names and that is being moved; once it is,
-             its row changes to the clock and the kind it has then. No new read is listed so.
 
 Nothing but the calendar's own source reads the system's calendar (std::chrono::system_clock, time(), localtime).
 """
@@ -42,13 +40,12 @@ CLOCKS = {
     "steady_clock": "host",
     "high_resolution_clock": "host",
 }
-KINDS = {"day", "display", "record", "wait", "frame", "work", "misplaced"}
+KINDS = {"day", "display", "record", "wait", "frame", "work"}
 # The clocks that a kind may read; a kind that is not here may read any but the steady clocks.
 KIND_CLOCKS = {
     "day": ("calendar", "local"),
     "wait": ("wait",),
     "frame": ("frame",),
-    "misplaced": ("calendar", "local", "frame", "wait", "host"),
     "display": ("calendar", "local", "wait"),
     "work": ("host",),
 }
