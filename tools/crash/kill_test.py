@@ -479,6 +479,10 @@ PREPARE = {
     "mini-game-mission": "INSERT OR REPLACE INTO user_mission_local (mission_id, kind, progress, status) VALUES "
                          "(1001, 'ACHIEVEMENT', '1', 'COMPLETED'); UPDATE user_tower_local SET status = 'RENTED' "
                          "WHERE tower_code = 'TOWER_MATABELE_ANT_NURSE'",
+    # The alchemist's lesson already done, so that its mark, which the first brew writes after it, stays out of the
+    # brew's scene.
+    "alchemist": "INSERT OR IGNORE INTO user_tutorial_completed_track VALUES ('MENU_L19_ALCHEMIST_GUIDE_ALCHEMIZE', 0, "
+                 "'AUTO_SKIP')",
     # Every back end grants the welcome gift afresh: the save has never been paid it.
     "referral-claim": "DELETE FROM applied_reward_group WHERE reward_source = 'REFERRAL_JOIN'",
 }
@@ -769,7 +773,7 @@ wait 1
     "sign-out": ("", SIGN_OUT),
 }
 # The scenes that are actions, judged as the rounds judge them, and what each finds before it.
-ACTION_SCENES = {"level-won": "battle", "brew": None, "pot-opened": None, "power-up-uses": None,
+ACTION_SCENES = {"level-won": "battle", "brew": "alchemist", "pot-opened": None, "power-up-uses": None,
                  "power-up-skill": None, "mini-game": "mini-game"}
 
 
