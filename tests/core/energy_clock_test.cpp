@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "base/calendar.h"
@@ -34,7 +35,8 @@ int SecondsOf(const std::string& countDown) {
     return minutes * 60 + seconds;
 }
 
-class EnergyClockTest : public support::SessionTest, public testing::WithParamInterface<ClockMove> {
+// The top bar's energy, a session at a time.
+class EnergyShownTest : public support::SessionTest {
 protected:
     EnergyShown Shown() {
         const std::string balance = TextOf("MainMenu/Energy");
@@ -66,6 +68,8 @@ protected:
         EXPECT_LT(*later.secondsLeft, *shown.secondsLeft) << "the count-down stood still";
     }
 };
+
+class EnergyClockTest : public EnergyShownTest, public testing::WithParamInterface<ClockMove> {};
 
 // Energy at 0: while the game runs only the time that really passed pays; between launches the calendar's time does.
 TEST_P(EnergyClockTest, ACountingRefill) {
@@ -166,6 +170,66 @@ std::vector<ClockMove> DuringPlay() {
 
 INSTANTIATE_TEST_SUITE_P(Moves, OnlineEnergyClockTest, testing::ValuesIn(DuringPlay()),
                          [](const auto& info) { return support::TestNameOf(info.param); });
+
+// Online, the refill asked for at the end of the count is refused, or never answered, or answered late, after the clock
+// was set and put right. A refusal is told, and the count goes on: the count-down shows a refill afresh and moves, and
+// at its end the back end is asked again and the point comes. A late answer holds.
+struct RefillAnswer {
+    const char* name;
+    support::TestBackend::Reply first;
+    bool refused;
+};
+
+const RefillAnswer kRefillAnswers[] = {
+    {"Refused", {.status = 500, .body = R"({"error": "busy"})"}, true},
+    {"NeverAnswered", {.drop = true}, true},
+    {"AnsweredLate", {.body = R"({"energy": 4})", .delay = 2}, false},
+};
+
+class OnlineEnergyRefusalTest : public EnergyShownTest,
+                                public testing::WithParamInterface<std::tuple<ClockMove, RefillAnswer>> {
+protected:
+    static const ClockMove& TheMove() { return std::get<0>(GetParam()); }
+    static const RefillAnswer& TheAnswer() { return std::get<1>(GetParam()); }
+};
+
+TEST_P(OnlineEnergyRefusalTest, TheCountGoesOnAndAsksAgainAtItsEnd) {
+    constexpr char kRefill[] = "/brek/home/reload-property";
+    support::TestBackend& backend = SignInAsGuest("online");
+    backend.Answer(kRefill, {TheAnswer().first, {.body = R"({"energy": 4})"}});
+    BrekDataManager::Instance()->UpdateProperty(
+        UserProperty{.energy = 3, .nextEnergyTime = base::IsoText(now + std::chrono::minutes(10))});
+    Wait(2);
+    Move(TheMove(), +1);
+    Wait(2);
+    Move(TheMove(), -1);
+    AdvanceClock(10 * 60);
+    Wait(6);
+    ASSERT_EQ(backend.Received(kRefill).size(), 1u);
+    if (TheAnswer().refused) {
+        Until("PopupMessage");
+        Tap("\"OK\"");
+        Gone("PopupMessage");
+    }
+    const EnergyShown after = Shown();
+    EXPECT_EQ(after.energy, TheAnswer().refused ? 3 : 4);
+    ExpectCounting(after);
+    if (!TheAnswer().refused) return;
+
+    AdvanceClock(kRefillSeconds - 60);
+    Wait(2);
+    EXPECT_EQ(backend.Received(kRefill).size(), 1u) << "asked again before the count's end";
+    AdvanceClock(60);
+    Wait(3);
+    EXPECT_EQ(backend.Received(kRefill).size(), 2u) << "not asked again at the count's end";
+    EXPECT_EQ(Shown().energy, 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Moves, OnlineEnergyRefusalTest,
+                         testing::Combine(testing::ValuesIn(DuringPlay()), testing::ValuesIn(kRefillAnswers)),
+                         [](const auto& info) {
+                             return support::TestNameOf(std::get<0>(info.param)) + std::get<1>(info.param).name;
+                         });
 
 }  // namespace
 }  // namespace game

@@ -1,8 +1,13 @@
 // What a durable write flushes to the disk before it returns: the new bytes, and the folder that holds their name.
 // Without either, a power cut just after can take the write back, or leave no file at all.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <cerrno>
+#include <csignal>
 #include <filesystem>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "base/files.h"
@@ -75,6 +80,62 @@ TEST_F(DurableWrites, ACopyOfAFileThatCannotBeReadNamesItAndLeavesTheFileAsItWas
         }
         EXPECT_EQ(base::ReadFile(file), "[1]");
         EXPECT_FALSE(fs::exists(file.string() + ".new"));
+    }
+}
+
+// While one lives, no file of this process grows past `bytes`: a write beyond them fails as on a disk that is full,
+// part of it taken and the rest refused ("File too large").
+class FullFiles {
+public:
+    explicit FullFiles(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &_was);
+        _signal = std::signal(SIGXFSZ, SIG_IGN);  // the write answers the error instead
+        const rlimit full{bytes, _was.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &full);
+    }
+    ~FullFiles() {
+        setrlimit(RLIMIT_FSIZE, &_was);
+        std::signal(SIGXFSZ, _signal);
+    }
+    FullFiles(const FullFiles&) = delete;
+    FullFiles& operator=(const FullFiles&) = delete;
+
+private:
+    rlimit _was{};
+    void (*_signal)(int) = nullptr;
+};
+
+// A write that the disk refuses part of the way is told with the disk's own words, naming the draft, and the file
+// keeps its old bytes with no draft beside it: a replace, a replace by a copy (whose source read well, so it is not
+// the one blamed) and a copy set aside alike. Nothing is flushed as if it were whole.
+TEST_F(DurableWrites, AWriteTheDiskRefusesIsToldAndLeavesTheFileAsItWas) {
+    const std::string large(64 * 1024, 'x');
+    const fs::path source = folder.Path() / "orders.json.source";
+    base::ReplaceFile(source, large);
+    const struct {
+        const char* write;
+        std::function<void()> make;
+        fs::path draft;
+    } writes[] = {
+        {"replace", [&] { ReplaceFileDurably(file, large); }, file.string() + ".new"},
+        {"replace by a copy", [&] { ReplaceFileDurablyWithCopyOf(file, source); }, file.string() + ".new"},
+        {"set aside", [&] { KeepAside(file, large); }, file.string() + ".damaged"},
+    };
+    for (const auto& [what, make, draft] : writes) {
+        SCOPED_TRACE(what);
+        ReplaceFileDurably(file, "[1]");
+        TakeDiskFlushes();
+        try {
+            const FullFiles full(4096);
+            make();
+            ADD_FAILURE() << "written as if whole";
+        } catch (const fs::filesystem_error& error) {
+            EXPECT_EQ(error.path1(), draft) << error.what();
+            EXPECT_EQ(error.code(), std::error_code(EFBIG, std::generic_category())) << error.what();
+        }
+        EXPECT_TRUE(base::ReadFile(file) == "[1]") << "the file keeps its old bytes";
+        EXPECT_FALSE(fs::exists(draft));
+        EXPECT_EQ(TakeDiskFlushes(), Flushes{});
     }
 }
 

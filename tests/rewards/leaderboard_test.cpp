@@ -29,6 +29,15 @@ protected:
         BrekPopupLeaderboard::TryShow();
         Until("BrekPopupLeaderboard/Claim");
     }
+
+    // Where the device keeps the scores, or where the back end does: the board's request, and a game signed in.
+    static std::string BoardPath(bool online) { return online ? "/brek/leaderboard" : "/brek/leaderboard/info/v3"; }
+    support::TestBackend& StartBoard(bool online) {
+        if (!online) return SignIn();
+        support::TestBackend& backend = StartOnline();
+        backend.Load("leaderboard_online");
+        return backend;
+    }
 };
 
 TEST_F(LeaderboardTest, RewardIsTakenBackWhenThePushFailsAndThenPaysOnce) {
@@ -100,12 +109,45 @@ TEST_F(LeaderboardTest, WithoutABackEndItOnlySaysSo) {
     EXPECT_FALSE(Shows("BrekPopupLeaderboard"));
 }
 
-TEST_F(LeaderboardTest, WeekThatHasEndedIsAskedForEveryFiveSeconds) {
+// Both where the device keeps the scores and where the back end does.
+class LeaderboardModesTest : public LeaderboardTest, public testing::WithParamInterface<bool> {
+protected:
+    static std::string Path() { return BoardPath(GetParam()); }
+    support::TestBackend& StartBoard() { return LeaderboardTest::StartBoard(GetParam()); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Modes, LeaderboardModesTest, testing::Bool(),
+                         [](const auto& row) { return row.param ? "Online" : "Offline"; });
+
+// The back end gives a week that the device's clock has passed already: the opening asked for it, and the open board
+// asks no more, however long it stays open; opened again, it asks once again.
+TEST_P(LeaderboardModesTest, AWeekAlreadyOverIsAskedForOnceAtEachOpening) {
+    support::TestBackend& backend = StartBoard();
+    backend.AnswerJson(Path(), R"({"rankResetTime": 1})");
+    const std::size_t before = backend.Received(Path()).size();
+    for (const std::size_t opening : {1u, 2u}) {
+        Open();
+        Wait(80);
+        EXPECT_EQ(backend.Received(Path()).size(), before + opening);
+        Expect("Phone/Reset", "0D:0H:0M");
+        Tap("BrekPopupLeaderboard/Close");
+        Gone("BrekPopupLeaderboard");
+    }
+}
+
+// The device's clock set past the week's turn with the board open: the board is asked for once at the turn. An answer
+// that moves the turn (to one still past) asks once at that one; an answer that keeps it asks no more.
+TEST_F(LeaderboardTest, AnAnswerThatMovesTheTurnIsAskedForOnceMore) {
+    constexpr char kBoard[] = "/brek/leaderboard/info/v3";
     support::TestBackend& backend = SignIn();
-    backend.AnswerJson("/brek/leaderboard/info/v3", R"({"rankResetTime": 1})");
     Open();
-    Wait(11);
-    EXPECT_EQ(backend.Received("/brek/leaderboard/info/v3").size(), 4);  // the opening, at once, and two more
+    const std::size_t opened = backend.Received(kBoard).size();
+    backend.Answer(kBoard, {{.json = base::ParseJson(R"({"rankResetTime": 1})")},
+                            {.json = base::ParseJson(R"({"rankResetTime": 2})")}});
+    SetClock(5 * 24 * 60 * 60);
+    Wait(80);
+    EXPECT_EQ(backend.Received(kBoard).size(), opened + 3);  // at the turn, at 1 and at 2
+    Expect("Phone/Reset", "0D:0H:0M");
 }
 
 // The notice's age counts the time that really passes: a clock set back or on a day or a year while the game runs,
@@ -178,10 +220,12 @@ TEST_P(LeaderboardClockBackTest, CountsAtMostAWeekToTheTurnAndThenAsksAgain) {
     Until([&] { return backend.Received(kInfoMap).size() > asked + 1; });
 }
 
-// The open board's count-down through every move of the clock, and then put right: it never shows more than the week,
-// it moves, and at the turn, as the calendar has it, the board is asked for again and counts to the next one. The back
-// end's week turns at the coming Monday by the game's calendar, four and a half days from Wednesday noon. Where the
-// device keeps the scores and where the back end does.
+// The open board's count-down through every move of the clock, and then put right, against a back end that keeps its
+// own time: its week turns at the coming Monday by its own clock, four and a half days from Wednesday noon. The count
+// never shows more than the week, and it moves. A clock set past that turn asks for the board once there; its answer,
+// of the same week, shows "0D:0H:0M" and asks no more; put right, it counts again. At the turn, as the calendar has it,
+// the board is asked for once and counts to the next one. Both where the device keeps the scores and where the back
+// end does.
 class LeaderboardCountDownTest : public LeaderboardTest,
                                  public testing::WithParamInterface<std::tuple<support::ClockMove, bool>> {
 protected:
@@ -205,14 +249,8 @@ protected:
 
     static const support::ClockMove& Move() { return std::get<0>(GetParam()); }
     static bool Online() { return std::get<1>(GetParam()); }
-    static std::string_view Path() { return Online() ? "/brek/leaderboard" : "/brek/leaderboard/info/v3"; }
-
-    support::TestBackend& Start() {
-        if (!Online()) return SignIn();
-        support::TestBackend& backend = StartOnline();
-        backend.Load("leaderboard_online");
-        return backend;
-    }
+    static std::string Path() { return BoardPath(Online()); }
+    support::TestBackend& Start() { return StartBoard(Online()); }
 
     void MoveClock(std::int64_t byMs) {
         Move().Set(*this, byMs, [this] {
@@ -230,38 +268,44 @@ INSTANTIATE_TEST_SUITE_P(Moves, LeaderboardCountDownTest,
                                     (std::get<1>(row.param) ? "Online" : "Offline");
                          });
 
-TEST_P(LeaderboardCountDownTest, CountsToTheTurnAndAsksAgainThere) {
+TEST_P(LeaderboardCountDownTest, CountsToTheTurnAndAsksOnceThere) {
     support::TestBackend& backend = Start();
     Open();
     const auto asked = [&] { return backend.Received(Path()).size(); };
+    const std::int64_t left = Shown();
+    const std::int64_t by = Move().byMs;
+    std::size_t expected = asked();
 
-    MoveClock(Move().byMs);
+    MoveClock(by);
     Wait(2);
-    ExpectCounting("as the clock shows it");
-    MoveClock(-Move().byMs);
+    const bool past = by >= left;
+    // Opened again after a relaunch, the board is asked for; while open, at a turn that the clock passed.
+    EXPECT_EQ(asked(), expected += Move().betweenLaunches || past);
+    if (past) {
+        Expect("Phone/Reset", "0D:0H:0M");
+    } else {
+        ExpectCounting("as the clock shows it");
+    }
+    Wait(80);
+    EXPECT_EQ(asked(), expected) << "asked again for the same turn";
+
+    MoveClock(-by);
     Wait(2);
+    // Set back more than a week from the turn, the count was held to a week, which has passed once put right.
+    EXPECT_EQ(asked(), expected += Move().betweenLaunches || left - by > BrekLeaderboardData::kWeekMs);
     ExpectCounting("put right");
 
-    const std::size_t before = asked();
     AdvanceClock(static_cast<double>(Shown()) / 1000 + 60);
     Wait(2);
-    EXPECT_EQ(asked(), before + 1) << "at the turn";
+    EXPECT_EQ(asked(), expected + 1) << "at the turn";
     ExpectCounting("to the next turn");
 }
 
 // The clock set past the turn with the back end failing: the open board asks one request at a time, ten in a row,
-// and then no more; put right, its count-down counts to the turn again, where the device keeps the scores and where
-// the back end does.
-class LeaderboardRefusedAtTheTurnTest : public LeaderboardTest, public testing::WithParamInterface<bool> {};
-
-INSTANTIATE_TEST_SUITE_P(Modes, LeaderboardRefusedAtTheTurnTest, testing::Bool(),
-                         [](const auto& row) { return row.param ? "Online" : "Offline"; });
-
-TEST_P(LeaderboardRefusedAtTheTurnTest, TenFailuresInARowAndThenCountsAgainOncePutRight) {
-    const bool online = GetParam();
-    const std::string path = online ? "/brek/leaderboard" : "/brek/leaderboard/info/v3";
-    support::TestBackend& backend = online ? StartOnline() : SignIn();
-    if (online) backend.Load("leaderboard_online");
+// and then no more; put right, its count-down counts to the turn again.
+TEST_P(LeaderboardModesTest, TenFailuresInARowAndThenCountsAgainOncePutRight) {
+    const std::string path = Path();
+    support::TestBackend& backend = StartBoard();
     Open();
     const std::size_t before = backend.Received(path).size();
     backend.Answer(path, {{.status = 500, .delay = 2}});
@@ -296,22 +340,49 @@ TEST_P(LeaderboardClockBackTest, OnlineTheBoardIsAskedForAgainAfterAWeek) {
     EXPECT_EQ(asked(), before + 2) << "and asked for again at its end";
 }
 
-// The world map's board is asked for again as soon as the calendar passes its turn, whichever way it got there: set
-// five days or a year on, or a week and a day back (held to a week) and put right.
-TEST_F(LeaderboardTest, TheMapsBoardIsAskedForAgainOnceTheClockPassesItsTurn) {
+// The world map's board through the clock's moves, against a back end that keeps its own time: set a week and a day
+// back the turn is held to a week, and put right it is past, so the board is asked for again; set past the back end's
+// turn, the board is asked for once there and its answer, of the same week, is over too: it asks no more, whatever the
+// clock does, until the map is entered again.
+TEST_F(LeaderboardTest, TheMapsBoardIsAskedForOnceWhenTheClockPassesItsTurn) {
     support::TestBackend& backend = SignIn();
     LeaderboardService::OnSelectLevelViewEnter();
     Until(&LeaderboardService::HasCache);
     std::size_t asked = backend.Received(kInfoMap).size();
     constexpr std::int64_t kDay = 24 * 60 * 60;
-    for (const auto& [set, asks] :
-         {std::pair{5 * kDay, true}, {365 * kDay, true}, {-8 * kDay, false}, {8 * kDay, true}}) {
+    struct Row {
+        std::int64_t set;
+        std::size_t asks;
+        bool cached;
+    };
+    for (const auto& [set, asks, cached] : {Row{-8 * kDay, 0, true}, Row{8 * kDay, 1, true}, Row{5 * kDay, 1, false},
+                                            Row{0, 0, false}, Row{365 * kDay, 0, false}, Row{-370 * kDay, 0, false}}) {
         SCOPED_TRACE(set);
         SetClock(static_cast<double>(set));
-        Wait(2);
+        Wait(80);
         EXPECT_EQ(backend.Received(kInfoMap).size(), asked += asks);
-        EXPECT_TRUE(LeaderboardService::HasCache());
+        EXPECT_EQ(LeaderboardService::HasCache(), cached);
     }
+    LeaderboardService::OnSelectLevelViewEnter();
+    Until(&LeaderboardService::HasCache);
+    EXPECT_EQ(backend.Received(kInfoMap).size(), asked + 1);
+}
+
+// The map's board answered with weeks already over: an answer that moves the turn is asked for once more, 30 s on; one
+// that keeps it, no more.
+TEST_F(LeaderboardTest, TheMapsBoardAsksAgainOnlyWhenTheAnswerMovesTheTurn) {
+    support::TestBackend& backend = SignIn();
+    backend.Answer(kInfoMap, {{.json = base::ParseJson(R"({"rankResetTime": 1})")},
+                              {.json = base::ParseJson(R"({"rankResetTime": 2})")}});
+    LeaderboardService::OnSelectLevelViewEnter();
+    Wait(80);
+    EXPECT_EQ(backend.Received(kInfoMap).size(), 1u) << "the first answer moves nothing";
+    LeaderboardService::OnSelectLevelViewEnter();
+    Wait(29);
+    EXPECT_EQ(backend.Received(kInfoMap).size(), 2u);
+    Wait(80);
+    EXPECT_EQ(backend.Received(kInfoMap).size(), 3u) << "asked once more for the moved turn";
+    EXPECT_FALSE(LeaderboardService::HasCache());
 }
 
 // Where the device keeps the scores, a closed board is forgotten, so that the next opening sends them; it asks no more.
@@ -414,13 +485,13 @@ TEST_F(LeaderboardTest, AnAcceptedScoreThatTheFullDiskKeepsIsForgottenLater) {
 TEST_F(LeaderboardTest, AWeekThatEndsOnAFullDiskKeepsItsScoresAndAsksAgain) {
     support::FullDisk disk;
     support::TestBackend& backend = SignIn();
-    LeaderboardScorePendingStore::Insert({.uuid = "a", .levelId = 5, .missionIds = {2}});
-    backend.AnswerJson(kInfoMap, R"({"rankResetTime": 1})");
-    disk.Fill();
     LeaderboardService::OnSelectLevelViewEnter();
-    Wait(1);
+    Until(&LeaderboardService::HasCache);
+    LeaderboardScorePendingStore::Insert({.uuid = "a", .levelId = 5, .missionIds = {2}});
+    disk.Fill();
+    SetClock(5 * 24 * 60 * 60);
+    Wait(2);
     EXPECT_EQ(LeaderboardScorePendingStore::LoadAll().size(), 1u);
-    Wait(30);
     EXPECT_EQ(backend.Received(kInfoMap).size(), 2);
 }
 

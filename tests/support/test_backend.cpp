@@ -6,6 +6,7 @@
 #include <openssl/x509.h>
 
 #include <chrono>
+#include <cmath>
 #include <condition_variable>
 #include <fstream>
 #include <thread>
@@ -30,6 +31,7 @@ constexpr int kKeyBits = 2048;
 constexpr int kWorkers = 16;  // a delayed reply keeps one busy
 constexpr char kNextMonday[] = "$nextMonday";
 constexpr std::string_view kEcho = "$request.";  // "$request.NAME": that member of the request's JSON body
+constexpr std::string_view kIn = "$in.";         // "$in.SECONDS": that long from now, as ISO text
 
 struct Fixture {
     std::vector<std::string> use;
@@ -70,7 +72,7 @@ base::Json Echoed(std::string_view body, std::string_view member) {
     }
 }
 
-// Puts the back end's own times into a reply, as of the game's calendar, and what it echoes of the request.
+// Puts the back end's own times into a reply, as of its own clock, and what it echoes of the request.
 void FillIn(base::Json& json, base::DateTime now, std::string_view requestBody) {
     if (json.is_object()) {
         for (auto& member : json.get_object()) FillIn(member.value(), now, requestBody);
@@ -78,6 +80,9 @@ void FillIn(base::Json& json, base::DateTime now, std::string_view requestBody) 
         for (base::Json& item : json.get_array()) FillIn(item, now, requestBody);
     } else if (json.is_string() && json.get_string() == kNextMonday) {
         json = NextMondayMs(now);
+    } else if (json.is_string() && std::string_view(json.get_string()).starts_with(kIn)) {
+        const std::string seconds(std::string_view(json.get_string()).substr(kIn.size()));
+        json = base::IsoText(now + std::chrono::seconds(std::stoll(seconds)));
     } else if (json.is_string() && std::string_view(json.get_string()).starts_with(kEcho)) {
         json = Echoed(requestBody, std::string_view(json.get_string()).substr(kEcho.size()));
     }
@@ -163,7 +168,7 @@ private:
     std::thread _listener;
     std::condition_variable _released;
     double _now = 0;
-    base::DateTime _calendar;  // the game's, as of its last frame
+    base::DateTime _calendar;  // the back end's own, as of the game's last frame
 };
 
 TestBackend& TestBackend::Attach(play::Driver& driver, std::string_view fixture) {
@@ -229,8 +234,18 @@ std::string TestBackend::Decrypt(const std::string& stoken) const {
     return {plain.begin(), plain.begin() + static_cast<int>(length)};
 }
 
+base::DateTime TestBackend::Now() const {
+    const base::Milliseconds passed(_driver.bootMs);
+    return _startedAt.value_or(_driver.now - passed) + passed;
+}
+
+void TestBackend::SetClock(double seconds) {
+    _startedAt = Now() - base::Milliseconds(_driver.bootMs) + base::Milliseconds(std::llround(seconds * 1000));
+}
+
 void TestBackend::WaitForReplies() {
-    _server->Release(engine::kFrameSeconds, _driver.now);
+    if (!_startedAt) _startedAt = _driver.now - base::Milliseconds(_driver.bootMs);
+    _server->Release(engine::kFrameSeconds, Now());
     auto* http = dynamic_cast<platform::CurlHttp*>(platform::TryUse<platform::HttpPort>());
     const auto isHeld = [this](const platform::HttpRequest* request) {
         const std::lock_guard lock(_server->mutex);
@@ -283,6 +298,11 @@ void ExpectReceived(play::Driver&, Args args) {
     for (const TestBackend::Request& request : received) ExpectSent(request, args.Text(2));
 }
 
+// `backendclock SECONDS`: the back end's own clock is set on (or back), the device's left as it is.
+void SetBackendClock(play::Driver&, Args args) {
+    TestBackend::Current().SetClock(args.Number(0));
+}
+
 // `sent PATH MEMBER=VALUE`: the last of those sent that.
 void ExpectLastSent(play::Driver&, Args args) {
     const std::vector<TestBackend::Request> received = TestBackend::Current().Received(args.Text(0));
@@ -290,8 +310,10 @@ void ExpectLastSent(play::Driver&, Args args) {
     ExpectSent(received.back(), args.Text(1));
 }
 
-const play::Step kSteps[] = {
-    {"backend", 2, StartOrChangeBackend}, {"received", 3, ExpectReceived}, {"sent", 2, ExpectLastSent}};
+const play::Step kSteps[] = {{"backend", 2, StartOrChangeBackend},
+                             {"received", 3, ExpectReceived},
+                             {"sent", 2, ExpectLastSent},
+                             {"backendclock", 1, SetBackendClock}};
 
 }  // namespace
 }  // namespace support

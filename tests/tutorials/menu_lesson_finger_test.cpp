@@ -208,3 +208,57 @@ TEST_F(MenuLessonFingerTest, TheThirdGamesWordsStandOnItsCard) {
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+// On every shape of screen the lessons' own marks cover nothing that the player reads meanwhile: over the loadout,
+// Skip leaves the balances (the energy most of all, which Play spends); at the alchemist's, the guide's portrait
+// leaves her title ribbon and the balances.
+class LessonMarksTest : public MenuLessonFingerTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(LessonMarksTest, SkipLeavesTheLoadoutsBalancesInView) {
+    Play(fmt::format("size {}\ngiven level=3 away=0", GetParam()));
+    Until("MainMenu");
+    Gone("PopupLoading");
+    Tap("BtnPlay");
+    Until("LevelNormal_3");
+    Wait(1);
+    Tap("LevelNormal_3");
+    Play("include steps/level_detail_to_loadout.steps");
+    Until("text:TUTORIAL_V2_L3_BOOST_BUTTON");
+    Wait(1.5f);
+    const base::Rect skip = RectOf("TutorialOverlay/Content/Skip");
+    for (const char* balance : {"Flower", "Nectar", "Genes", "Amber", "Energy"}) {
+        EXPECT_FALSE(skip.Overlaps(RectOf(fmt::format("TopUI/Balances/{}", balance)))) << balance;
+    }
+    EXPECT_FALSE(skip.Overlaps(RectOf("TutorialOverlay/Content/Box")));
+}
+
+TEST_P(LessonMarksTest, TheAlchemistsGuideLeavesHerTitleInView) {
+    Play(fmt::format("size {}\ngiven level=19 flower=100 amber=10 away=0", GetParam()));
+    Until("MainMenu");
+    Gone("PopupLoading");
+    Until("TutorialMenu/Desc/Text");
+    Wait(1.5f);
+    Tap("TutorialMenu/Blocker");
+    Gone("PopupUnlockMinigame");
+    Until("TutorialMenu/DescGuide/Text");
+    Wait(1);
+    Tap("TutorialMenu/ButtonPassthrough");
+    Until("Alchemy");
+    Until("text:TUTORIAL_MENU_ALCHEMIST_BREW");
+    Wait(1);
+    const base::Rect portrait = RectOf("TutorialMenu/DescGuide/Guide");
+    const base::Rect words = RectOf("TutorialMenu/DescGuide");
+    for (const char* mark : {"Alchemy/Title", "Alchemy/Balances", "TutorialMenu/Skip"}) {
+        EXPECT_FALSE(portrait.Overlaps(RectOf(mark))) << mark;
+        EXPECT_FALSE(words.Overlaps(RectOf(mark))) << mark;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, LessonMarksTest,
+                         testing::Values("1920x1080", "1600x900", "1024x768", "1440x1080", "2560x1080"));
+
+}  // namespace
+}  // namespace game

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""The checks of the folders' includes, on small trees of their own: what the include check refuses and lets through,
-and the two-way pairs that the count finds."""
+"""The checks of the sources, on small trees of their own: what the include check refuses and lets through, the two-way
+pairs that the count finds, and the reads of the clocks that the clock check refuses."""
 import contextlib
 import io
 import sys
@@ -10,6 +10,7 @@ from unittest import mock
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
+import check_clocks  # noqa: E402
 import check_includes  # noqa: E402
 import count_two_way  # noqa: E402
 
@@ -77,6 +78,77 @@ class IncludeCheckTest(unittest.TestCase):
                                   "core/player.cpp": '#include "gadgets/tool.h"\n'})
         self.assertEqual(found, ["src/core/player.cpp:1: gadgets/tool.h: gadgets/ has no rank in check_includes.py",
                                  "src/gadgets/tool.h:1: base/log.h: gadgets/ has no rank in check_includes.py"])
+
+
+class ClockCheckTest(unittest.TestCase):
+    SOURCE = """namespace game {
+
+void Pot::Tick() {
+    if (IsDone(base::WaitNowMs())) Settle();
+}
+
+class Popup {
+    void Open() {
+        Run([this] { _openedAt = engine::RealTime(); });  // base::UnixNowMs() in a comment is no read
+    }
+};
+
+std::int64_t Lifecycle::UtcNow() { return _clock.UtcNow(); }
+
+}  // namespace game
+"""
+    LISTED = ["rewards/pot.cpp\tPot::Tick\tWaitNowMs\twait\ta brew's time",
+              "rewards/pot.cpp\tPopup::Open\tRealTime\tframe\tthe popup's motion"]
+
+    def problems_of(self, source: str, listed: list[str]) -> list[str]:
+        with tree({"src/rewards/pot.cpp": source, "clocks.tsv": "# file\tfunction\n" + "\n".join(listed)}) as root:
+            return list(check_clocks.problems(root / "src", root / "clocks.tsv"))
+
+    def test_each_read_is_held_by_its_row(self):
+        cases = [
+            # what the source is, the rows, the findings
+            ("as listed", self.SOURCE, self.LISTED, []),
+            ("moved down", "\n\n" + self.SOURCE, self.LISTED, []),
+            ("a read not listed", self.SOURCE.replace("Settle();", "Settle(base::UnixNowMs());"), self.LISTED,
+             ["src/rewards/pot.cpp:4: UnixNowMs() in Pot::Tick is not listed: add a row to tools/build/clock_reads.tsv"]),
+            ("a read gone", self.SOURCE.replace("_openedAt = engine::RealTime();", ""), self.LISTED,
+             ["clocks.tsv:3: src/rewards/pot.cpp reads RealTime() in Popup::Open no more: remove the row"]),
+            ("the system's calendar", self.SOURCE.replace("Settle();", "Settle(std::chrono::system_clock::now());"),
+             self.LISTED, ["src/rewards/pot.cpp:4: reads the system's calendar: read base::UtcNow()"]),
+            ("a row cut short", self.SOURCE, self.LISTED + ["rewards/pot.cpp\tPot::Tick\tWaitNowMs"],
+             ["clocks.tsv:4: a row is five fields parted by tabs"]),
+        ]
+        for what, source, listed, findings in cases:
+            with self.subTest(what):
+                found = self.problems_of(source, listed)
+                self.assertEqual(len(found), len(findings), found)
+                for finding, problem in zip(findings, found):
+                    self.assertTrue(problem.startswith(finding), problem)
+
+    def test_a_kind_is_refused_on_a_clock_that_is_not_its_own(self):
+        cases = [
+            # the clock that the pot reads, its kind, the finding or None
+            ("WaitNowMs", "wait", None),
+            ("UnixNowMs", "wait", "a wait on the calendar clock (UnixNowMs in Pot::Tick of src/rewards/pot.cpp): a wait "
+                                  "counts by base::WaitNowMs()"),
+            ("LocalNow", "wait", "a wait on the local clock"),
+            ("RealTime", "wait", "a wait on the frame clock"),
+            ("UnixNowMs", "misplaced", None),
+            ("UtcNow", "day", None),
+            ("RealTime", "day", "a day is not read on the frame clock"),
+            ("UnixNowMs", "frame", "a frame is not read on the calendar clock"),
+            ("UtcNow", "record", None),
+            ("UnixNowMs", "hurry", "hurry is none of the kinds"),
+        ]
+        for clock, kind, finding in cases:
+            with self.subTest(clock=clock, kind=kind):
+                source = self.SOURCE.replace("base::WaitNowMs()", f"{'engine' if clock == 'RealTime' else 'base'}::{clock}()")
+                found = self.problems_of(source, [f"rewards/pot.cpp\tPot::Tick\t{clock}\t{kind}\twhy", self.LISTED[1]])
+                if finding is None:
+                    self.assertEqual(found, [])
+                else:
+                    self.assertEqual(len(found), 1, found)
+                    self.assertIn(finding, found[0])
 
 
 class TwoWayCountTest(unittest.TestCase):

@@ -140,13 +140,19 @@ void BrekCoolDownManager::CalcNextTimeEnergy() {
     // A held count that has ended is not held again: a back end that has not yet paid the point counts a refill more.
     _heldFrom.reset();
     _askedAtTheEnd = true;
-    // The new balances bring the signal that restarts the count-down; the count starts afresh either way.
+    // The new balances bring the signal that restarts the count-down; the count starts afresh either way. A refill
+    // refused, or never answered, is told, and the count goes on: it shows a refill afresh and asks again at its end.
     Economy().RefillEnergy({.done =
                                 [this](const UserProperty& balances) {
                                     EconomyApplier::Apply(balances);
                                     SetupNextTimeEnergy();
                                 },
-                            .refused = TellRefillFailed});
+                            .refused =
+                                [this](const EconomyRefusal& refusal) {
+                                    TellRefillFailed(refusal);
+                                    _askedAtTheEnd = true;
+                                    SetupNextTimeEnergy();
+                                }});
 }
 
 }  // namespace game

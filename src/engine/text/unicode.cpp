@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <memory>
 #include <stdexcept>
+#include <string_view>
 
 #include "base/global.h"
 
@@ -59,6 +60,63 @@ std::string Encode(const icu::UnicodeString& text) {
     return bytes;
 }
 
+bool IsDigit(char32_t codePoint) {
+    return u_isdigit(static_cast<UChar32>(codePoint)) != 0;
+}
+
+bool IsSpace(char32_t codePoint) {
+    return codePoint == U' ' || codePoint == 0x00A0 || codePoint == 0x202F || codePoint == 0x3000 || codePoint == U'\t';
+}
+
+bool IsWordCharacter(char32_t codePoint) {
+    return (U_GET_GC_MASK(static_cast<UChar32>(codePoint)) & (U_GC_L_MASK | U_GC_M_MASK)) != 0;
+}
+
+// What may stand before a number's digits and belong to it: a sign ("-10", "+15%", "±2") or a times ("x2", "×3",
+// and the Cyrillic letter that Russian writes for it).
+bool IsNumberPrefix(char32_t codePoint) {
+    return std::u32string_view(U"+-\u2212\u2013\u00B1xX\u00D7\u0445\u0425").find(codePoint) !=
+           std::u32string_view::npos;
+}
+
+bool IsNumberSuffix(char32_t codePoint) {
+    return codePoint == U'%' || codePoint == 0x2030 || codePoint == 0xFF05;
+}
+
+char32_t CodePointBefore(std::string_view text, std::size_t& offset) {
+    const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
+    int32_t at = static_cast<int32_t>(offset);
+    UChar32 codePoint = 0;
+    U8_PREV(bytes, 0, at, codePoint);
+    offset = static_cast<std::size_t>(at);
+    return codePoint < 0 ? kReplacementCharacter : static_cast<char32_t>(codePoint);
+}
+
+// The last character before `offset` that is not a space, or 0 at the start of the text.
+char32_t LastBefore(std::string_view text, std::size_t offset) {
+    while (offset > 0) {
+        const char32_t codePoint = CodePointBefore(text, offset);
+        if (!IsSpace(codePoint)) return codePoint;
+    }
+    return 0;
+}
+
+bool StartsNumber(std::string_view text, std::size_t offset) {
+    char32_t first = NextCodePoint(text, offset);
+    if (IsNumberPrefix(first) && offset < text.size()) first = NextCodePoint(text, offset);
+    return IsDigit(first);
+}
+
+// A number, with its sign and its "%", never begins a line after a word: "-10" or "+15%" alone at the start of a
+// line reads as a sum of its own. The line breaks before the word instead.
+bool SplitsNumberFromItsWord(std::string_view text, std::size_t offset) {
+    if (offset == 0 || offset >= text.size()) return false;
+    const char32_t before = LastBefore(text, offset);
+    std::size_t at = offset;
+    if (IsNumberSuffix(NextCodePoint(text, at))) return IsDigit(before);  // "15 %"
+    return IsWordCharacter(before) && StartsNumber(text, offset);
+}
+
 }  // namespace
 
 std::string ToUpper(std::string_view text) {
@@ -84,7 +142,9 @@ std::vector<std::size_t> CharacterBoundaries(std::string_view text) {
 }
 
 std::vector<std::size_t> LineBreakOpportunities(std::string_view text) {
-    return Boundaries(*base::Global<Segmenters>().lines, text);
+    auto breaks = Boundaries(*base::Global<Segmenters>().lines, text);
+    std::erase_if(breaks, [&](std::size_t offset) { return SplitsNumberFromItsWord(text, offset); });
+    return breaks;
 }
 
 char32_t NextCodePoint(std::string_view text, std::size_t& offset) {

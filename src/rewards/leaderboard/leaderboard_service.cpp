@@ -40,7 +40,8 @@ constexpr int MAX_FETCH_RETRIES = 6;
 // The service's state for one account. It owns the timers and requests: they outlive scenes, but not the account.
 struct Host : base::Tracked {
     std::optional<CacheState> cache;
-    std::int64_t weekEndSeen = 0;  // the cache's week's end as the device's clock sees it
+    std::int64_t weekEndSeen = 0;      // the cache's week's end as the device's clock sees it
+    std::optional<std::int64_t> turn;  // the week's end of the last answer, kept when its cache is dropped
     RequestInFlight fetch;
     int consecutiveFetchFailures = 0;
     engine::Job retryTick;
@@ -97,13 +98,16 @@ void TryDropCacheAndPopup() {
 }
 
 // The turn is the calendar's, which may be set on past it, or back and right again, at any moment: it is looked for
-// every second of real time, never waited for as the time left at the fetch.
-void AwaitExpiry() {
+// every second of real time, never waited for as the time left at the fetch. An answer whose week the device's clock
+// has passed already is dropped; the back end is asked again only when that answer moved the turn, so that a clock
+// ahead of the back end's does not ask it over and over for the week it has just given.
+void AwaitExpiry(bool turnMoved) {
     Host& host = TheHost();
     host.expiry.Stop();
     if (!HasCache()) {
         TryInvalidateCache();
-        return StartRetryTick(EXPIRED_REFETCH_BACKOFF_SEC);
+        if (turnMoved) host.retryTick = engine::DelayedCall(&host, EXPIRED_REFETCH_BACKOFF_SEC, &TryFetchInfoMap);
+        return;
     }
     host.expiry = engine::RepeatingCall(
         &host, 1, 1,
@@ -122,9 +126,10 @@ void OnFetched(const LeaderboardInfoMapResponse& reply) {
     host.fetch.End();
     host.cache = CacheState{reply.rankResetTime, reply.me, reply.scoreLevelMissionAvailable};
     host.weekEndSeen = reply.rankResetTime;
+    const std::optional<std::int64_t> before = std::exchange(host.turn, reply.rankResetTime);
     host.consecutiveFetchFailures = 0;
     host.retryTick.Stop();
-    AwaitExpiry();
+    AwaitExpiry(before && *before != reply.rankResetTime);
     OnCacheUpdated().Raise();
 }
 

@@ -49,10 +49,13 @@ void TellWhyNot(const EconomyRefusal& no) {
     if (no.kind != EconomyRefusal::Kind::Refused) RewardScreens::ReportNoResponse();
 }
 
-// Time to the week's turn as the device's clock sees it, never more than a week.
+// The week's turn as the device's clock sees it, never more than a week away.
+std::int64_t TurnSeen() {
+    return Boards().RankResetTimeSeenAt(base::UnixNowMs());
+}
+
 std::int64_t MsToReset() {
-    const std::int64_t now = base::UnixNowMs();
-    return Boards().RankResetTimeSeenAt(now) - now;
+    return TurnSeen() - base::UnixNowMs();
 }
 
 LeaderboardData BoardOf(int week) {
@@ -97,8 +100,9 @@ void BrekPopupLeaderboard::OnEnable() {
     PlayPopupSound();
 }
 
-// A board whose week is over is asked for again at once.
+// A board whose week was already over has just been asked for by the opening: its turn is not asked for again.
 void BrekPopupLeaderboard::Start() {
+    if (MsToReset() <= 0) _askedAtTurn = TurnSeen();
     Setup();
 }
 
@@ -128,11 +132,13 @@ void BrekPopupLeaderboard::Setup() {
 }
 
 // Every second while the board is open, whatever the clock did: the turn is the calendar's, and the device's clock may
-// be set on past it or back and right again at any moment, so the count-down never stops and the turn asks again.
+// be set on past it or back and right again at any moment, so the count-down never stops, and each time the clock
+// reaches the turn it asks again.
 void BrekPopupLeaderboard::ShowTimeLeft() {
     const std::int64_t leftMs = MsToReset();
     _current.time->SetText(LeaderboardResetTimeFormatter::Format(leftMs));
-    if (LeaderboardResetTimeFormatter::IsElapsed(leftMs)) AskAtTheTurn();
+    if (LeaderboardResetTimeFormatter::IsElapsed(leftMs)) return AskAtTheTurn();
+    _askedAtTurn.reset();
 }
 
 void BrekPopupLeaderboard::OnClickedChangeWeek(int week) {
@@ -169,9 +175,13 @@ Node* BrekPopupLeaderboard::GetCellView(engine::RecyclingList& list, int index) 
 
 // ---- The turn of the week ----
 
-// Once for the turn: not while the board is asked for or a retry waits, nor once ten attempts in a row have failed.
+// Once for each turn: not while the board is asked for or a retry waits, nor once ten attempts in a row have failed.
+// A device's clock ahead of the back end's sees the turn that the back end gives passed already: that turn is asked
+// for no more, until the board is opened again or an answer moves the turn.
 void BrekPopupLeaderboard::AskAtTheTurn() {
     if (_refreshing || _nextRefresh || _refreshGivenUp) return;
+    const std::int64_t turn = TurnSeen();
+    if (std::exchange(_askedAtTurn, turn) == turn) return;
     FireRefresh();
 }
 
@@ -182,8 +192,6 @@ void BrekPopupLeaderboard::FireRefresh() {
                                                    _refreshing = false;
                                                    TakeBoard(board);
                                                    _refreshRetryAttempts = 0;
-                                                   // the back end may not have begun the new week yet
-                                                   if (MsToReset() <= 0) RetryRefresh();
                                                    Setup();
                                                }),
                            .refused = base::Owned(this, [this](const EconomyRefusal&) { OnRefreshFailed(); })});

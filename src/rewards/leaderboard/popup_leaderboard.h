@@ -82,7 +82,8 @@ private:
     engine::Job _nextRefresh;  // a retry
     engine::Job _noRewardTimer;
     int _refreshRetryAttempts = 0;
-    bool _refreshing = false;      // the board is asked for
+    std::optional<std::int64_t> _askedAtTurn;  // the turn, as the device sees it, that the board was last asked for at
+    bool _refreshing = false;                  // the board is asked for
     bool _refreshGivenUp = false;  // ten attempts in a row failed: asked no more until the board is opened again
     bool _isClaiming = false;
 };

@@ -35,6 +35,7 @@ bool FTMenuAlchemizeItem::Trigger(TutorialMenu& tutorial, int level) {
     _generation = CaptureGeneration();
     _view = Ref(view);
     tutorial.SetUpCanvasForView();
+    tutorial.SeatSkipLow();  // the words stand on the shelf, between the title and the top right, below the balances
     tutorial.HideDesc();
     tutorial.HideHighlight();
     if (blockRaycast) {

@@ -115,6 +115,43 @@ TEST_F(Labels, BreakChineseAnywhereRatherThanAtASpaceBesideANumber) {
     }
 }
 
+// A number, with its sign and its per cent, never begins a line after a word: in a box a little too narrow for the
+// whole text, the line breaks before the word, or the text is set smaller, and the number stays with its word.
+TEST_F(Labels, KeepANumberOnTheLineOfTheWordBeforeIt) {
+    const std::tuple<std::string, std::string> cases[] = {
+        {"Пауза между действиями ", "-10%."},
+        {"Скорость снарядов ", "+15%."},
+        {"Дешевле на 15 ", "%."},
+        {"ช่วงพักระหว่างครั้ง ", "-10%"},
+        {"ความเร็วกระสุน ", "+15%"},
+        {"Rewards ", "x2"},
+        {"Wave ", "3/10"},
+        {"Attack speed ", "+15%."},
+        {"行動間隔 ", "-10%。"},
+        {"攻擊", "+15%。"},
+        {"獎勵 ", "x2"},
+    };
+    for (const auto& [words, number] : cases) {
+        const std::string text = words + number;
+        const float width = Write(text)->PreferredSize().x - Write(number.substr(number.size() - 1))->PreferredSize().x;
+        const TextLayout& layout = Write(text, {width, 400})->Layout();
+        const auto lineOf = [&](std::size_t byte) {  // of the character that holds the byte
+            float line = -1;
+            for (const PlacedGlyph& placed : layout.glyphs) {
+                if (placed.glyph.shape.source <= byte) line = placed.pen.y;
+            }
+            return line;
+        };
+        const std::size_t lastLetter = words.find_last_not_of(' ');
+        EXPECT_EQ(lineOf(lastLetter), lineOf(words.size())) << text;
+        EXPECT_EQ(lineOf(words.size()), lineOf(text.size() - 1)) << text;
+    }
+
+    // Where no word comes before it, a number begins its line as any word does.
+    const TextLayout& list = Write("Пауза\n-10%", {400, 400})->Layout();
+    EXPECT_EQ(list.lineCount, 2);
+}
+
 TEST_F(Labels, FollowTheLanguageUntilTheyAreGivenAText) {
     std::string pattern = "Hello <color=red>{0}";
     SetTranslator([&](std::string_view) { return pattern; });

@@ -42,9 +42,12 @@ constexpr float kGlowPulseScale = 1.12f;
 constexpr float kGlowPulseSeconds = 0.6f;
 // The battle's display sits over the world, so the spotlight's dim cannot reach it: it is darkened by as much.
 constexpr float kSpotHudBrightness = 0.42f;
-// Over the loadout the skip button stands in the corner, on the balances that a lesson covers, above the close
-// buttons of the popups the lessons open. In the battle it stands on the fence, left of the power-ups and clear of
-// the lanes, of the pests' way in and of the finger that points at a power-up.
+// Over the loadout the skip button stands at the right, under the power-up slots and over the soil above the pests
+// lined up there, clear of the balances, whose energy the player reads before Play. Over a popup that a lesson opens
+// there it goes up to the corner where the content puts it, above the popup's close button, on balances that the
+// popup dims. In the battle it stands on the fence, left of the power-ups and clear of the lanes, of the pests' way in
+// and of the finger that points at a power-up.
+constexpr Vec2 kSkipOverLoadout{-16, -306};
 constexpr Vec2 kSkipInBattle{-560, -14};
 
 void SetActive(const Ref<Node>& node, bool active) {
@@ -489,10 +492,15 @@ void TutorialOverlay::DarkenHud(bool darken) {
 // ---- The skip button ----
 
 void TutorialOverlay::PlaceSkipButton(bool inBattle) {
+    _skipInBattle = inBattle;
+    SeatSkipButton(false);
+}
+
+void TutorialOverlay::SeatSkipButton(bool overPopup) {
     if (!btnSkip) return;
     Node* skip = btnSkip->GetNode();
-    if (!_skipOverLoadout) _skipOverLoadout = skip->AnchoredPosition();
-    skip->SetAnchoredPosition(inBattle ? kSkipInBattle : *_skipOverLoadout);
+    if (!_skipOverPopup) _skipOverPopup = skip->AnchoredPosition();
+    skip->SetAnchoredPosition(_skipInBattle ? kSkipInBattle : overPopup ? *_skipOverPopup : kSkipOverLoadout);
 }
 
 // ---- Input gate ----
@@ -512,14 +520,17 @@ void TutorialOverlay::UpdatePopupYield() {
         (content && content->IsActiveSelf()) || (unlockBadge && unlockBadge->IsActiveSelf()) || _spotDim;
     if (!_yieldingToPopup && !overlayUp) return;
     bool shouldYield = false;
+    bool popupShows = false;
     for (const engine::Popup* popup : engine::FindComponents<engine::Popup>()) {
         // By name each time: a popup gone may leave its address to another that does not yield.
         if (!popup->IsEnabled() || popup->IsHidden()) continue;
+        popupShows = true;
         if (TutorialOverlayYield::YieldsFor(popup->GetNode()->Name())) {
             shouldYield = true;
             break;
         }
     }
+    SeatSkipButton(popupShows);
     switch (TutorialOverlayYield::Reconcile(_yieldingToPopup, shouldYield)) {
         case TutorialOverlayYield::Transition::Hide:
             _yieldingToPopup = true;

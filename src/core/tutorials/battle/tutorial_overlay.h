@@ -178,9 +178,11 @@ private:
     std::vector<engine::Tween> _spotTweens;
     std::vector<Ref<Node>> _spotVfx;
     std::vector<DimmedDrawable> _spotHud;
-    std::optional<Vec2> _skipOverLoadout;  // where the content put it
-    std::optional<Vec2> _boxSize;          // as the content drew it, before a step made it narrower
-    std::optional<Vec2> _wordsHome;        // the box's anchored position as the step put it
+    void SeatSkipButton(bool overPopup);
+    std::optional<Vec2> _skipOverPopup;  // where the content put it
+    bool _skipInBattle = false;
+    std::optional<Vec2> _boxSize;    // as the content drew it, before a step made it narrower
+    std::optional<Vec2> _wordsHome;  // the box's anchored position as the step put it
     bool _yieldingToPopup = false;
     std::vector<YieldedGroup> _yieldedGroups;
 };
