@@ -395,6 +395,16 @@ TEST_P(LeaderboardAheadAtTheTurnTest, HasTheNewWeekOnceTheBackEndIsThere) {
     EXPECT_EQ(asked(), before + 2);
 }
 
+// The device's clock set five days on before the game first starts: the back end keeps its own time from before then,
+// so its week has not turned yet, and the board it gives is of the week that the device sees over.
+TEST_F(LeaderboardTest, TheBackEndsClockIsNotSetWithTheDevicesBeforeTheFirstFrame) {
+    support::TestBackend::Attach(*this, "leaderboard");
+    SetClock(5 * 24 * 60 * 60);
+    StartOffline("level=12 flower=0 energy=10");
+    Open();
+    Expect("Phone/Reset", "0D:0H:0M");
+}
+
 // The world map's board through the clock's moves, against a back end that keeps its own time: set a week and a day
 // back the turn is held to a week, and put right it is past, so the board is asked for again; set past the back end's
 // turn, the board is asked for once there and its answer, of the same week, is over too: it asks no more while the
