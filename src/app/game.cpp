@@ -12,6 +12,7 @@
 #include "store/device/app_meta_store.h"
 #include "store/schema/schema_bootstrap.h"
 #include "store/user/save_copies.h"
+#include "store/user/snapshot_store.h"
 
 namespace game {
 namespace {
@@ -86,6 +87,14 @@ void LoadTheDevicesId() {
     });
 }
 
+// Where a player goes to set the clock: the waits over by then stay over at the next launch.
+void KeepTheWaitsLookAtEachLeave() {
+    engine::Application().onPause.Subscribe(Owner::WholeRun(), [](bool paused) {
+        if (paused) SnapshotStore::KeepWaitLook();
+    });
+    engine::Application().onQuit.Subscribe(Owner::WholeRun(), [] { SnapshotStore::KeepWaitLook(); });
+}
+
 void OpenPreferences() {
     engine::Preferences::Open(platform::Device().dataFolder / "preferences.json");
     engine::Application().onPause.Subscribe(Owner::WholeRun(), [] { engine::Preferences::SaveAndWait(); });
@@ -107,6 +116,7 @@ Game::Game(const LaunchOptions& options) try : _dataFolderLock(MakeDataFolder(op
     _log = std::make_unique<LogFile>(platform::Device().dataFolder / "game.log");
     LoadTheDevicesId();
     OpenPreferences();
+    KeepTheWaitsLookAtEachLeave();
     ProvideDesktopPorts();
 } catch (...) {
     base::ResetGlobals();

@@ -17,6 +17,7 @@ struct WaitClock {
         std::int64_t bootMs = 0;
     };
     std::optional<Start> start;
+    std::optional<std::int64_t> lastLook;  // the open save's
 };
 
 }  // namespace
@@ -44,6 +45,24 @@ void SetBootClock(std::function<std::int64_t()> nowMs) {
     WaitClock& clock = Global<WaitClock>();
     clock.boot = std::move(nowMs);
     clock.start.reset();
+}
+
+WaitLook LastWaitLook() {
+    const std::optional<std::int64_t> lastLook = Global<WaitClock>().lastLook;
+    if (!lastLook) return {};
+    return {.lastLookMs = *lastLook, .launchStartMs = WaitClockStartMs()};
+}
+
+bool SavedWaitWasOver(std::int64_t endMs, std::int64_t lengthMs, std::int64_t nowMs) {
+    return WasOverAtLastLook(endMs, lengthMs, nowMs, LastWaitLook());
+}
+
+std::int64_t SavedWaitEndSeenAt(std::int64_t endMs, std::int64_t lengthMs, std::int64_t nowMs) {
+    return WaitEndSeenAt(endMs, lengthMs, nowMs, LastWaitLook());
+}
+
+void SetLastWaitLook(std::optional<std::int64_t> lastLookMs) {
+    Global<WaitClock>().lastLook = lastLookMs;
 }
 
 std::string CountDownText(std::int64_t msLeft) {

@@ -1,11 +1,11 @@
 // The desktop's app events: the service is ready at once and never covers the game, and what it would send becomes
 // lines of app_events.jsonl in the data folder (kept to about a megabyte, with the one before as .old). The clock is
-// the machine's steady clock, which runs on while the window is minimised.
+// the device's boot clock, which runs on while the window is minimised and while the device sleeps, so a return from
+// a night asleep counts as the long absence it was.
 #pragma once
 
-#include <chrono>
-
 #include "platform/app_events_port.h"
+#include "platform/boot_clock.h"
 
 namespace platform {
 
@@ -34,11 +34,9 @@ private:
     bool _tracking = false;
 };
 
-class SteadyClock final : public MonotonicClockPort {
+class BootClock final : public MonotonicClockPort {
 public:
-    double NowSeconds() override {
-        return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-    }
+    double NowSeconds() override { return static_cast<double>(BootClockMs()) / 1000.0; }
 };
 
 }  // namespace platform

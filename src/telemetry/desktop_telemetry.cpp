@@ -192,7 +192,7 @@ void ProvideDesktopTelemetry() {
     Provide<MessagingPort, FileMessaging>();
     Provide<LocalNotificationPort, DesktopNotices>();
     Provide<AppEventsPort, DesktopAppEvents>(Later);
-    Provide<MonotonicClockPort, SteadyClock>();
+    Provide<MonotonicClockPort, BootClock>();
     Provide<RemoteConfigPort, FileRemoteConfig>();
 }
 

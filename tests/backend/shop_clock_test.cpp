@@ -61,5 +61,30 @@ TEST_F(ShopClockTest, AnEstimateMeetsEveryClockMove) {
     }
 }
 
+// Once the back end has told its time, the shop's time runs on from it by the time that really passes: while the device
+// sleeps (no frames, the boot clock going on) as well as during play, and the clock set and put right moves it not.
+TEST_F(ShopClockTest, TheBackEndsTimeRunsOnWhileTheDeviceSleepsAndNotWithTheClock) {
+    StartOnStage();
+    SnapshotStore::OpenForUser("shop.db");
+    auto config = std::make_shared<ShopConfigDto>();
+    config->serverTime = "2026-12-29T10:00:00Z";
+    ASSERT_TRUE(ShopPromotionRuntime::TakeIn(config));
+    for (const support::ClockMove& move : support::kClockMoves) {
+        if (move.betweenLaunches) continue;  // a launch hears the back end's time afresh
+        SCOPED_TRACE(move.Name());
+        const double by = static_cast<double>(move.byMs) / 1000;
+        const std::int64_t before = Shown();
+        SetClock(by);
+        EXPECT_EQ(Shown(), before) << "the clock set";
+        AdvanceClock(45);
+        EXPECT_EQ(Shown(), before + 45'000) << "asleep for 45 s";
+        Wait(1);
+        EXPECT_NEAR(Shown(), before + 46'000, 20) << "a second of play";
+        const std::int64_t played = Shown();
+        SetClock(-by);
+        EXPECT_EQ(Shown(), played) << "the clock put right";
+    }
+}
+
 }  // namespace
 }  // namespace game

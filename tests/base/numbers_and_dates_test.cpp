@@ -40,6 +40,33 @@ TEST(Calendar, AWaitTheClockWentBackOnStartsAgainAtItsOwnLength) {
     EXPECT_EQ(WaitEndSeenAt(end, kHour, 10 * kDay - 1), 10 * kDay - 1 + kHour);
 }
 
+// A wait over at the last look, before this launch, stays over however the clock stands now; one begun in this launch
+// is judged by this launch's clock alone, even where the last look was made with the clock ahead of it. The launch
+// starts at day 10; an hour's wait is to end at `end`, and the last look was at `lastLook`.
+TEST(Calendar, AWaitOverAtTheLastLookStaysOver) {
+    constexpr std::int64_t kHour = 3'600'000, kDay = 24 * kHour, kStart = 10 * kDay;
+    struct Case {
+        const char* what;
+        std::int64_t end, lastLook, now, seen;
+    };
+    const Case cases[] = {
+        {"over at the look, the clock an hour back", kStart - kHour / 2, kStart, kStart - kHour, kStart - kHour},
+        {"over at the look, a year back", kStart + 300 * kDay, kStart + 301 * kDay, kStart, kStart},
+        {"over at the look, the clock right", kStart - kHour / 2, kStart, kStart + 1, kStart - kHour / 2},
+        {"counting at the look, a day back", kStart + kHour / 2, kStart, kStart - kDay, kStart - kDay + kHour},
+        {"counting at the look, an hour back", kStart + kHour / 2, kStart, kStart - kHour / 2, kStart + kHour / 2},
+        {"begun now, the look made a year ahead", kStart + kHour, kStart + 365 * kDay, kStart, kStart + kHour},
+        {"begun now and over, the look a year ahead", kStart + kHour, kStart + 365 * kDay, kStart + 2 * kHour,
+         kStart + kHour},
+    };
+    for (const Case& each : cases) {
+        const WaitLook look{.lastLookMs = each.lastLook, .launchStartMs = kStart};
+        EXPECT_EQ(WaitEndSeenAt(each.end, kHour, each.now, look), each.seen) << each.what;
+    }
+    EXPECT_EQ(WaitEndSeenAt(kStart - kHour / 2, kHour, kStart - kHour, WaitLook{}), kStart - kHour / 2)
+        << "no look: an end within its length of now stands";
+}
+
 TEST(Calendar, ACountDownShowsItsHoursWhereThereAreAny) {
     const std::pair<std::int64_t, const char*> cases[] = {
         {245'999, "04:05"},       {3'599'999, "59:59"}, {3'600'000, "1:00:00"}, {7'195'000, "1:59:55"},

@@ -202,11 +202,12 @@ TEST_F(RewardsTest, FreePlaysComeBackAtThePlayersOwnMidnight) {
 }
 
 // Each game's day of free plays through every move of the clock. On Thursday at 02:00 Stingfall has a play used (2
-// left), Hoopgrub all three (0), and Cyclopuff's day, Wednesday's, is over (3). While the game runs no move of the
-// calendar changes a count, and a run played then counts in the same day. Between launches a day begun on a day still
-// to come counts as today's until the coming midnight: with the clock set ahead a day, a run there, and the clock put
-// right, Stingfall has 2, not 3. Put right after going back, the coming midnight of the day shown has passed, as a
-// clock set ahead while the game is closed ends a wait early. Whatever the move, a day later every game has its 3.
+// left), Hoopgrub all three (0), and Cyclopuff's day, Wednesday's, is over (3). While the game runs a move of the
+// calendar changes a count only where it shows a day whose plays were given: Wednesday's three of Cyclopuff are not
+// given again a day back. A run played then counts in the same day. Between launches a day begun on a day still to
+// come counts as today's until the coming midnight: with the clock set ahead a day, a run there, and the clock put
+// right, Stingfall has 2, not 3. Put right after going back, today's plays given stay given. A day later every game
+// has its 3, but where the run was played with the clock showing Friday: that was one of Friday's.
 class FreePlaysClockTest : public RewardsTest, public testing::WithParamInterface<support::ClockMove> {
 protected:
     static std::array<int, 3> Left() {
@@ -242,17 +243,53 @@ TEST_P(FreePlaysClockTest, ADaysPlaysAreGivenOnceAndComeBackWithinADay) {
 
     MoveClock(move.byMs);
     const bool endedEarly = move.betweenLaunches && move.byMs > support::kHourMs;  // the clock ahead while closed
-    EXPECT_EQ(Left(), (endedEarly ? std::array{3, 3, 3} : before)) << "as the clock shows it";
+    const bool onWednesday = move.byMs == -support::kDayMs;
+    EXPECT_EQ(Left(), (endedEarly    ? std::array{3, 3, 3}
+                       : onWednesday ? std::array{2, 0, 0}
+                                     : before))
+        << "as the clock shows it";
     PlayFree("MINI_STINGFALL", 1);
 
     MoveClock(-move.byMs);
-    const bool heldToItsMidnight = move.betweenLaunches && move.byMs < -support::kHourMs;
-    EXPECT_EQ(Left(), (heldToItsMidnight ? std::array{3, 3, 3}
-                       : endedEarly      ? std::array{2, 0, 3}
-                                         : std::array{1, 0, 3}))
-        << "put right";
+    const bool countedOnTheDayShown =
+        move.betweenLaunches && move.byMs != -support::kHourMs && move.byMs != support::kHourMs;
+    EXPECT_EQ(Left(), (countedOnTheDayShown ? std::array{2, 0, 3} : std::array{1, 0, 3})) << "put right";
     Pass(24h);
-    EXPECT_EQ(Left(), (std::array{3, 3, 3})) << "a day later";
+    const bool playedOnFriday = move.byMs == support::kDayMs;
+    EXPECT_EQ(Left(), (playedOnFriday ? std::array{2, 3, 3} : std::array{3, 3, 3})) << "a day later";
+}
+
+// What a calendar day gives once, through the round trip of each move while the game is closed (closed, the clock set,
+// opened, closed, put right, opened): Stingfall's free plays with one used, the same with its day seen over the next
+// day, and the wheel's daily free spin taken. Each is as it was before the trip: 2 left, 3 left, not offered and not
+// granted.
+using RoundTripTest = FreePlaysClockTest;
+INSTANTIATE_TEST_SUITE_P(Moves, RoundTripTest, testing::ValuesIn(support::MovesBetweenLaunches()),
+                         [](const auto& move) { return support::TestNameOf(move.param); });
+
+TEST_P(RoundTripTest, TheRoundTripWhileClosedGivesNothingOnceADay) {
+    using enum LuckySpinService::LuckySpinResultCode;
+    const support::ClockMove& move = GetParam();
+    Given({.level = 60});
+    now = base::DateOf(now) + std::chrono::hours(12);
+    const auto relaunch = [this] {
+        StartOnStage();
+        Load(AppMetaStore::ResolveActiveDbName());
+    };
+    const auto stingfall = [] { return MiniGameService::RemainingFreePlays("MINI_STINGFALL"); };
+    PlayFree("MINI_STINGFALL", 1);
+    support::ExpectTheRoundTripToGiveNothing(*this, move, relaunch, stingfall);
+
+    ASSERT_EQ(LuckySpinService::TrySpinFree().code, SUCCESS);
+    support::ExpectTheRoundTripToGiveNothing(*this, move, relaunch, [] {
+        const bool offered = SaveReader::LuckyWheel().freeSpin;
+        const bool granted = LuckySpinService::TrySpinFree().code == SUCCESS;
+        return std::pair{offered, granted};
+    });
+
+    Pass(24h);
+    ASSERT_EQ(stingfall(), 3) << "the next day";
+    support::ExpectTheRoundTripToGiveNothing(*this, move, relaunch, stingfall);
 }
 
 // An ad on a result pays that play's reward once more: only the play recorded last, of that game, and only once.
@@ -284,9 +321,10 @@ TEST_F(RewardsTest, AnAdSpinOfTheWheelWaitsSixtySecondsAfterTheLast) {
     EXPECT_EQ(LuckySpinService::TrySpinByAds().code, ADS_COOLDOWN) << "from the spin just made";
 }
 
-// The wheel's ad spin, counting and over, meets every way a player moves the clock. While the game runs its 60 s count
-// the time that really passes: the clock set and put right moves the end the wheel shows not at all. Between launches
-// the wheel never shows more than 60 s to go, and the store grants the spin when the wheel says.
+// The wheel's ad spin, counting and over, meets every way a player moves the clock. One over stays over, also when the
+// game was closed and the clock set back before the next launch. While the game runs its 60 s count the time that
+// really passes: the clock set and put right moves the end the wheel shows not at all. Between launches the wheel never
+// shows more than 60 s to go, and the store grants the spin when the wheel says.
 TEST_F(RewardsTest, TheWheelsAdSpinMeetsEveryClockMove) {
     using enum LuckySpinService::LuckySpinResultCode;
     Given({});
@@ -302,11 +340,9 @@ TEST_F(RewardsTest, TheWheelsAdSpinMeetsEveryClockMove) {
             move.betweenLaunches ? RelaunchWithClockSet(by) : SetClock(static_cast<double>(by.count()));
         };
         Pass(60s);
-        if (!move.betweenLaunches) {
-            for (const int sign : {+1, -1}) {
-                set(sign);
-                EXPECT_LE(msLeft(), 0) << "a spin that was due is due no more";
-            }
+        for (const int sign : {+1, -1}) {
+            set(sign);
+            EXPECT_LE(msLeft(), 0) << "a spin that was due is due no more";
         }
 
         ASSERT_EQ(LuckySpinService::TrySpinByAds().code, SUCCESS);
@@ -329,7 +365,7 @@ TEST_F(RewardsTest, TheWheelsAdSpinMeetsEveryClockMove) {
 }
 
 // A daily free spin that the clock's going back leaves taken on a day still to come waits only for the coming
-// midnight, during play and between launches, and is granted once there.
+// midnight, and is granted once there; where that midnight brings the day it was taken on, it waits for the next.
 TEST_F(RewardsTest, AClockSetBackLeavesTheWheelsDailyFreeSpinAtMostADayAway) {
     using enum LuckySpinService::LuckySpinResultCode;
     Given({});
@@ -346,7 +382,11 @@ TEST_F(RewardsTest, AClockSetBackLeavesTheWheelsDailyFreeSpinAtMostADayAway) {
         AdvanceClock(static_cast<double>(base::ToUnixMs(midnight) - base::ToUnixMs(now) - 1) / 1000);
         EXPECT_EQ(LuckySpinService::TrySpinFree().code, FREE_NOT_AVAILABLE);
         AdvanceClock(0.001);
-        EXPECT_TRUE(SaveReader::LuckyWheel().freeSpin) << "at the coming midnight";
+        if (back == std::chrono::days(1)) {
+            EXPECT_FALSE(SaveReader::LuckyWheel().freeSpin) << "the day it was taken on, again";
+            Pass(24h);
+        }
+        EXPECT_TRUE(SaveReader::LuckyWheel().freeSpin) << "at the coming midnight of another day";
         EXPECT_EQ(LuckySpinService::TrySpinFree().code, SUCCESS);
         EXPECT_EQ(LuckySpinService::TrySpinFree().code, FREE_NOT_AVAILABLE) << "once";
         Pass(12h);
@@ -384,14 +424,14 @@ TEST_F(RewardsTest, TheClockSetBackAndPutRightDuringPlayGivesNoSecondDailyFreeSp
     }
 }
 
-// The clock goes back a day while the game is closed, and the player sees only the menu that day: the free spin
+// The clock goes back a year while the game is closed, and the player sees only the menu that day: the free spin
 // comes at the coming midnight all the same, its badge with it.
 TEST_F(RewardsTest, TheMenuSeenAfterTheClockWentBackBringsTheDailyFreeSpinAtTheComingMidnight) {
     using enum LuckySpinService::LuckySpinResultCode;
     Given({});
     now = base::DateOf(now) + std::chrono::hours(12);
     ASSERT_EQ(LuckySpinService::TrySpinFree().code, SUCCESS);
-    RelaunchWithClockSet(-std::chrono::days(1));
+    RelaunchWithClockSet(-std::chrono::days(365));
     const auto badge = [] {
         bool lit = false;
         Economy().MenuBadges({.done = [&](const UserData& reply) { lit = reply.freeSpin; }});
@@ -441,6 +481,7 @@ TEST_F(RewardsTest, TheFreeSpinGateCountsADayFromTheSpinWhateverTheClockWasSetTo
     for (const support::ClockMove& move : support::kClockMoves) {
         SCOPED_TRACE(move.Name());
         SnapshotStore::MutateLuckySpin([](UserLuckySpinLocal& row) { row.LastFreeSpinAt.reset(); });
+        SnapshotStore::RequireOpen().Execute("DELETE FROM user_daily_given_local;");  // the days of earlier rows
         const auto set = [&](int sign) {
             const auto by = std::chrono::seconds(sign * move.byMs / 1000);
             move.betweenLaunches ? RelaunchWithClockSet(by) : SetClock(static_cast<double>(by.count()));

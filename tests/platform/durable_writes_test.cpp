@@ -57,21 +57,22 @@ TEST_F(DurableWrites, EachWriteFlushesItsBytesAndThenItsFolder) {
 }
 
 // A file that cannot be read is named as the one at fault, and the file it was to replace stays as it was, with no
-// draft left beside it.
+// draft left beside it: one that cannot be opened, and one that opens and then fails to give its bytes (this
+// process's own memory, read from its first address, which nothing maps).
 TEST_F(DurableWrites, ACopyOfAFileThatCannotBeReadNamesItAndLeavesTheFileAsItWas) {
     ReplaceFileDurably(file, "[1]");
     const struct {
         const char* source;
-        void (*lay)(const fs::path&);
+        fs::path (*lay)(const fs::path&);
     } sources[] = {
-        {"missing", [](const fs::path&) {}},
-        {"a folder", [](const fs::path& at) { fs::create_directory(at); }},
-        {"a link", [](const fs::path& at) { fs::create_symlink(at.parent_path() / "orders.json", at); }},
+        {"missing", [](const fs::path& at) { return at; }},
+        {"a folder", [](const fs::path& at) { return fs::create_directory(at), at; }},
+        {"a link", [](const fs::path& at) { return fs::create_symlink(at.parent_path() / "orders.json", at), at; }},
+        {"a file whose read fails", [](const fs::path&) { return fs::path("/proc/self/mem"); }},
     };
     for (const auto& [what, lay] : sources) {
         SCOPED_TRACE(what);
-        const fs::path source = folder.Path() / what;
-        lay(source);
+        const fs::path source = lay(folder.Path() / what);
         try {
             ReplaceFileDurablyWithCopyOf(file, source);
             ADD_FAILURE() << "copied";

@@ -151,6 +151,15 @@ TEST_F(GalleryCaptionsTest, ALongLevelUpTakesTwoLinesRatherThanShrink) {
         *this, {"Buttons/LevelUp/Caption", "Buttons/Skills/Caption", "Info/Boost/Caption"}, 0.8f);
 }
 
+// The "!" on a spend that can be afforded stands clear of its button's words in every language and shape.
+TEST_F(GalleryCaptionsTest, TheBadgeOnASpendStandsClearOfItsCaption) {
+    Play("given level=10 flower=1000 genes=1000 away=0\nuntil MainMenu\ngone PopupLoading");
+    Play("tap BtnGallery\nuntil Gallery\nwait 1.5\ntap TOWER_CATERPILLAR\nwait 0.5");
+    support::ExpectBadgesClearOfTheirCaptions(*this, {"Buttons/LevelUp"});
+    Play("tap PowerUpsTab\nwait 1\ntap POWERUP_MEDICINE\nwait 0.5");
+    support::ExpectBadgesClearOfTheirCaptions(*this, {"PowerUps/Pane/Info/Buttons/Skills"});
+}
+
 // The collection's named power-up cards show each picture over its uses, not behind them, in a phone's window of any
 // shape.
 TEST_F(GalleryCaptionsTest, APowerUpsPictureStandsOverItsUses) {

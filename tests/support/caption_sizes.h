@@ -12,4 +12,8 @@ namespace support {
 // The label of each node found by those paths, in each language in turn, at no less than `share` of its size.
 void ExpectEveryLanguageAtItsSize(play::Driver& game, const std::vector<std::string>& paths, float share);
 
+// The "!" of each button found by those paths (its child "Afford", which must show) stands clear of the words of its
+// "Caption", in each language in turn, in a window of each of the usual shapes.
+void ExpectBadgesClearOfTheirCaptions(play::Driver& game, const std::vector<std::string>& buttons);
+
 }  // namespace support

@@ -10,6 +10,7 @@
 #include <cctype>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace support {
 
@@ -48,6 +49,14 @@ inline constexpr std::array<ClockMove, 12> kClockMoves = {{
     {+kYearMs, true},
 }};
 
+// The rows whose move is made while the game is closed.
+inline std::vector<ClockMove> MovesBetweenLaunches() {
+    std::vector<ClockMove> moves;
+    for (const ClockMove& move : kClockMoves)
+        if (move.betweenLaunches) moves.push_back(move);
+    return moves;
+}
+
 inline std::string ClockMove::Name() const {
     const std::int64_t size = byMs < 0 ? -byMs : byMs;
     const std::string how = size == kHourMs ? "an hour" : size == kDayMs ? "a day" : "a year";
@@ -78,6 +87,23 @@ void ExpectTheWaitToHoldThroughTheMove(Driver& driver, const ClockMove& move, do
     EXPECT_FALSE(ended()) << "ended a minute early";
     driver.AdvanceClock(60);
     EXPECT_TRUE(ended()) << "not ended once its time had passed";
+}
+
+// What a day's thing given once (a free play, the free spin) meets on the row's round trip while the game is closed:
+// closed, the clock set by the row, opened and closed again, the clock put right, and opened. `look` gives what the
+// player sees, and `relaunch` starts the game as the test's fixture does; after the trip the player sees what they saw
+// before it, and a row that stays on the day (an hour back) sees it on the way too.
+template <class Driver, class Relaunch, class Look>
+void ExpectTheRoundTripToGiveNothing(Driver& driver, const ClockMove& move, Relaunch&& relaunch, Look&& look) {
+    const auto before = look();
+    for (const std::int64_t by : {move.byMs, -move.byMs}) {
+        driver.Quit();
+        driver.SetClock(static_cast<double>(by) / 1000);
+        relaunch();
+        if (by == move.byMs && by >= -kHourMs && by <= kHourMs)
+            EXPECT_EQ(look(), before) << "with the clock set " << move.Name();
+    }
+    EXPECT_EQ(look(), before) << "put right after " << move.Name();
 }
 
 }  // namespace support

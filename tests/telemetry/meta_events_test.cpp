@@ -1,9 +1,11 @@
 // The app events reach the service one at a time, in order, and only once where they must.
 #include <set>
 
+#include "base/calendar.h"
 #include "base/files.h"
 #include "base/json.h"
 #include "base/strings.h"
+#include "base/wait_clock.h"
 #include "engine/time/clock.h"
 #include "platform/app_events_port.h"
 #include "platform/device.h"
@@ -307,6 +309,29 @@ TEST(MetaRules, GatesActivationAndReadiness) {
 
     ManualMonotonicClock clock(5);
     EXPECT_THROW(clock.Advance(-1), std::out_of_range);
+}
+
+// The stopwatch that stands in for a failed platform clock counts a night asleep as the absence it was, so the return
+// activates the app again; the calendar set back or on while the game runs moves it neither way.
+TEST(MetaRulesTest, TheFallbackStopwatchCountsTheSleepAndNotTheCalendar) {
+    std::int64_t calendar = 1'800'000'000'000;
+    std::int64_t boot = 0;
+    base::SetCalendarClock([&] { return base::FromUnixMs(calendar); });
+    base::SetBootClock([&] { return boot; });
+    base::StartWaitClock();
+    StopwatchMonotonicClock stopwatch;
+    MetaActivationRule rule;
+    rule.OnPause(stopwatch.NowSeconds(), false);
+    for (const std::int64_t jump : {-7'200'000LL, +86'400'000LL, -86'400'000LL * 365}) {
+        calendar += jump;
+        EXPECT_EQ(stopwatch.NowSeconds(), 0) << jump;
+    }
+    boot += 8 * 3'600'000;  // asleep through the night: the boot clock goes on, no frame runs
+    EXPECT_EQ(stopwatch.NowSeconds(), 8 * 3'600);
+    EXPECT_TRUE(rule.OnResume(stopwatch.NowSeconds()));
+    base::SetBootClock({});
+    base::SetCalendarClock({});
+    base::StartWaitClock();
 }
 
 }  // namespace

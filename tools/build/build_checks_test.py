@@ -100,8 +100,8 @@ std::int64_t Lifecycle::UtcNow() { return _clock.UtcNow(); }
     LISTED = ["rewards/pot.cpp\tPot::Tick\tWaitNowMs\twait\ta brew's time",
               "rewards/pot.cpp\tPopup::Open\tRealTime\tframe\tthe popup's motion"]
 
-    def problems_of(self, source: str, listed: list[str]) -> list[str]:
-        with tree({"src/rewards/pot.cpp": source, "clocks.tsv": "# file\tfunction\n" + "\n".join(listed)}) as root:
+    def problems_of(self, source: str, listed: list[str], file: str = "rewards/pot.cpp") -> list[str]:
+        with tree({"src/" + file: source, "clocks.tsv": "# file\tfunction\n" + "\n".join(listed)}) as root:
             return list(check_clocks.problems(root / "src", root / "clocks.tsv"))
 
     def test_each_read_is_held_by_its_row(self):
@@ -117,6 +117,19 @@ std::int64_t Lifecycle::UtcNow() { return _clock.UtcNow(); }
              self.LISTED, ["src/rewards/pot.cpp:4: reads the system's calendar: read base::UtcNow()"]),
             ("a row cut short", self.SOURCE, self.LISTED + ["rewards/pot.cpp\tPot::Tick\tWaitNowMs"],
              ["clocks.tsv:4: a row is five fields parted by tabs"]),
+            # Other spellings of a read: a clock handed on to be called later, named from the global namespace, or
+            # taken in by its own name; the host's steady clock, and a name for it that would hide its reads.
+            ("a clock handed on", self.SOURCE.replace("Settle();", "Settle(&engine::RealTime);"), self.LISTED,
+             ["src/rewards/pot.cpp:4: RealTime() in Pot::Tick is not listed"]),
+            ("a clock from the global namespace", self.SOURCE.replace("Settle();", "Settle(::base::UnixNowMs());"),
+             self.LISTED, ["src/rewards/pot.cpp:4: UnixNowMs() in Pot::Tick is not listed"]),
+            ("a clock's name taken in",
+             "using base::UnixNowMs;\n" + self.SOURCE.replace("Settle();", "Settle(UnixNowMs());"), self.LISTED,
+             ["src/rewards/pot.cpp:5: UnixNowMs() in Pot::Tick is not listed"]),
+            ("a steady clock", self.SOURCE.replace("Settle();", "Settle(std::chrono::steady_clock::now());"),
+             self.LISTED, ["src/rewards/pot.cpp:4: steady_clock() in Pot::Tick is not listed"]),
+            ("a steady clock by another name", "using Stopwatch = std::chrono::steady_clock;\n" + self.SOURCE,
+             self.LISTED, ["src/rewards/pot.cpp:1: names the steady_clock by another name"]),
         ]
         for what, source, listed, findings in cases:
             with self.subTest(what):
@@ -124,6 +137,19 @@ std::int64_t Lifecycle::UtcNow() { return _clock.UtcNow(); }
                 self.assertEqual(len(found), len(findings), found)
                 for finding, problem in zip(findings, found):
                     self.assertTrue(problem.startswith(finding), problem)
+
+    def test_what_only_looks_like_a_read_is_none(self):
+        cases = [
+            # where, what the source holds
+            ("a name that begins with a clock's", "Settle(base::UnixNowMsText(), engine::RealTimeScale);"),
+            ("a clock's name in a text", 'Settle("engine::RealTime");'),
+            ("the steady clock where the platform builds on it", "Settle(std::chrono::steady_clock::now());"),
+        ]
+        for what, settle in cases:
+            with self.subTest(what):
+                file = "platform/pot.cpp" if "platform" in what else "rewards/pot.cpp"
+                listed = [row.replace("rewards/", file.split("/")[0] + "/") for row in self.LISTED]
+                self.assertEqual(self.problems_of(self.SOURCE.replace("Settle();", settle + "\n"), listed, file), [])
 
     def test_a_kind_is_refused_on_a_clock_that_is_not_its_own(self):
         cases = [
@@ -133,16 +159,25 @@ std::int64_t Lifecycle::UtcNow() { return _clock.UtcNow(); }
                                   "counts by base::WaitNowMs()"),
             ("LocalNow", "wait", "a wait on the local clock"),
             ("RealTime", "wait", "a wait on the frame clock"),
-            ("UnixNowMs", "misplaced", None),
+            ("UnixNowMs", "misplaced", "misplaced is none of the kinds"),
             ("UtcNow", "day", None),
             ("RealTime", "day", "a day is not read on the frame clock"),
             ("UnixNowMs", "frame", "a frame is not read on the calendar clock"),
             ("UtcNow", "record", None),
             ("UnixNowMs", "hurry", "hurry is none of the kinds"),
+            # A count-down shown is a wait, and the frames tell no time of day; a steady clock only times work.
+            ("WaitNowMs", "display", None),
+            ("RealTime", "display", "a display is not read on the frame clock"),
+            ("steady_clock", "work", None),
+            ("RealTime", "work", "a timing of work is not read on the frame clock"),
+            ("steady_clock", "wait", "a wait on the host clock"),
+            ("steady_clock", "frame", "a frame is not read on the host clock"),
+            ("steady_clock", "record", "a record is not read on the host clock"),
         ]
+        reads = {"RealTime": "engine::RealTime()", "steady_clock": "std::chrono::steady_clock::now()"}
         for clock, kind, finding in cases:
             with self.subTest(clock=clock, kind=kind):
-                source = self.SOURCE.replace("base::WaitNowMs()", f"{'engine' if clock == 'RealTime' else 'base'}::{clock}()")
+                source = self.SOURCE.replace("base::WaitNowMs()", reads.get(clock, f"base::{clock}()"))
                 found = self.problems_of(source, [f"rewards/pot.cpp\tPot::Tick\t{clock}\t{kind}\twhy", self.LISTED[1]])
                 if finding is None:
                     self.assertEqual(found, [])

@@ -3,8 +3,10 @@
 for, and that each wait counts by the wait clock.
 
 The clocks: the calendar (base::UnixNowMs, base::UtcNow), the wall clock of the player's zone (base::LocalNow), the
-frame clocks (engine::RealTime, engine::GameTime, engine::TimeOn) and the wait clock (base::WaitNowMs). A read is
-known by its file, the function that holds it and the clock, so that it survives lines moving. What it is for:
+frame clocks (engine::RealTime, engine::GameTime, engine::TimeOn), the wait clock (base::WaitNowMs), and in game code
+the host's own steady clocks (std::chrono::steady_clock, high_resolution_clock), which stand while the device sleeps. A
+read is a call, or a clock handed on to be called later (&engine::RealTime); it is known by its file, the function that
+holds it and the clock, so that it survives lines moving. What it is for:
 
   day        a calendar day or week (the day's reward, the free spin, the week's turn): the calendar or the local clock
   display    the time or a date as the player is shown it
@@ -12,8 +14,8 @@ known by its file, the function that holds it and the clock, so that it survives
   wait       a time the player waits for (a refill, a brew, a cool-down, a count-down, a pause): the wait clock only
   frame      a span that runs with the frames and stands when they do (an animation, a tap held a moment, how long an
              answer is waited for): the frame clocks only, never a time the player is told or waits for
-  misplaced  a read on the wrong clock for what it does, that an open issue names and that is being moved; once it is,
-             its row changes to the clock and the kind it has then. No new read is listed so.
+  work       how long some work takes within one call or one thread, through which no frame runs (a time logged, how
+             long a lock is waited for): the steady clocks only, and nothing else reads them
 
 Nothing but the calendar's own source reads the system's calendar (std::chrono::system_clock, time(), localtime).
 """
@@ -35,15 +37,19 @@ CLOCKS = {
     "GameTime": "frame",
     "TimeOn": "frame",
     "WaitNowMs": "wait",
+    "steady_clock": "host",
+    "high_resolution_clock": "host",
 }
-KINDS = {"day", "display", "record", "wait", "frame", "misplaced"}
-# The clocks that a kind may read; a kind that is not here may read any.
+KINDS = {"day", "display", "record", "wait", "frame", "work"}
+# The clocks that a kind may read; a kind that is not here may read any but the steady clocks.
 KIND_CLOCKS = {
     "day": ("calendar", "local"),
     "wait": ("wait",),
     "frame": ("frame",),
-    "misplaced": ("calendar", "local", "frame", "wait"),
+    "display": ("calendar", "local", "wait"),
+    "work": ("host",),
 }
+ANY_BUT_HOST = ("calendar", "local", "frame", "wait")
 # The clocks themselves, whose reads of each other are how they are made.
 OWN_FILES = {
     "base/calendar.h",
@@ -54,10 +60,19 @@ OWN_FILES = {
     "engine/time/clock.cpp",
 }
 # Outside base/ and engine/ a clock is read by its full name; a function of the same name elsewhere is some other thing.
-READ = re.compile(r"(?<![\w:.>])(base::|engine::)?(UnixNowMs|UtcNow|LocalNow|RealTime|GameTime|WaitNowMs)\(\s*\)|"
-                  r"(?<![\w:.>])(engine::)?(TimeOn)\(")
-ANY_CLOCK = re.compile(r"NowMs|UtcNow|LocalNow|RealTime|GameTime|TimeOn|system_clock|\btime\s*\(|gettimeofday|localtime|CLOCK_REALTIME")
+# A name handed on without a call (&engine::RealTime) is read wherever it is called, and is listed where it is handed.
+READ = re.compile(r"(?<![\w:.>])(?:::)?(base::|engine::)?(UnixNowMs|UtcNow|LocalNow|RealTime|GameTime|WaitNowMs)\(\s*\)|"
+                  r"(?<![\w:.>])(?:::)?(engine::)?(TimeOn)\(|"
+                  r"(?<![\w:.>])(?:::)?(base::|engine::)(UnixNowMs|UtcNow|LocalNow|RealTime|GameTime|WaitNowMs|TimeOn)\b"
+                  r"(?!\s*[(\w])")
+# The host's steady clocks, which game code reads only to time its own work: base/, engine/ and platform/ build on them.
+STEADY = re.compile(r"(?<![\w.>])(?:(?:::)?std::)?(?:chrono::)?(steady_clock|high_resolution_clock)::now\s*\(|"
+                    r"\busing\s+\w+\s*=\s*(?:(?:::)?std::)?(?:chrono::)?(steady_clock|high_resolution_clock)\s*;")
+HOST_FOLDERS = ("base", "engine", "platform")
+ANY_CLOCK = re.compile(r"NowMs|UtcNow|LocalNow|RealTime|GameTime|TimeOn|system_clock|\btime\s*\(|gettimeofday|localtime|"
+                       r"CLOCK_REALTIME|steady_clock|high_resolution_clock")
 USING = re.compile(r"using\s+namespace\s+(?:base|engine)\s*;")
+USING_ONE = re.compile(r"using\s+(?:::)?(?:base|engine)::(\w+)\s*;")
 SYSTEM_CALENDAR = re.compile(r"system_clock|\bgettimeofday\s*\(|\blocaltime(?:_r)?\s*\(|(?<![\w.>])(?:std::)?time\s*\("
                              r"|CLOCK_REALTIME")
 TEXT = re.compile(r'"(?:\\.|[^"\\])*"|\'(?:\\.|[^\'\\])*\'')
@@ -67,7 +82,12 @@ WHERE = {
     "day": "a calendar day is the calendar's, base::UtcNow() or base::LocalNow()",
     "frame": "a span of the frames is read on engine::RealTime() or engine::GameTime(); a time the player waits for "
     "is a wait, on base::WaitNowMs()",
+    "display": "a time shown is the calendar's, the local clock's or a wait's; a count-down shown is a wait",
+    "work": "a steady clock times only work within a call or a thread; a span of the frames is read on "
+    "engine::RealTime(), and a time the player waits for on base::WaitNowMs()",
+    "record": "a stamp is the calendar's",
 }
+NOUNS = {"work": "timing of work"}
 HOW_TO = ("add a row to tools/build/clock_reads.tsv: file, function, clock, kind ({}) and why; a wait reads "
           "base::WaitNowMs() and nothing else").format(", ".join(sorted(KINDS)))
 
@@ -118,7 +138,8 @@ def function_at(code: list[str], index: int) -> str:
 
 
 def reads(sources: Path = None):
-    """Each read in src/: (place, file, function, clock), and the reads of the system's calendar: (place, None, ...)."""
+    """Each read in src/: (place, file, function, clock), the reads of the system's calendar: (place, None, None, None),
+    and a steady clock under another name: (place, None, None, the clock)."""
     sources = sources or SOURCES
     for path in sorted(sources.rglob("*")):
         if path.suffix not in (".h", ".cpp"):
@@ -130,17 +151,29 @@ def reads(sources: Path = None):
         if not ANY_CLOCK.search(text):
             continue
         code = code_of(text.splitlines())
-        # Where a file takes the names of base/ or engine/ in, a read needs no full name either.
-        unqualified = file.split("/")[0] in ("base", "engine") or USING.search(text)
+        # Where a file takes the names of base/ or engine/ in, or one clock's name, a read needs no full name either.
         joined = "\n".join(code)
+        unqualified = set(CLOCKS) if file.split("/")[0] in ("base", "engine") or USING.search(joined) else {
+            name for name in USING_ONE.findall(joined)}
         starts = list(itertools.accumulate((len(line) + 1 for line in code), initial=0))
         for match in SYSTEM_CALENDAR.finditer(joined):
             yield f"src/{file}:{bisect.bisect_right(starts, match.start())}", None, None, None
         for match in READ.finditer(joined):
             index = bisect.bisect_right(starts, match.start()) - 1
-            qualified, clock = (match[1], match[2]) if match[2] else (match[3], match[4])
-            if qualified or unqualified:
+            at = next(at for at in (1, 3, 5) if match[at + 1])
+            qualified, clock = match[at], match[at + 1]
+            if at == 5 and re.search(r"\busing\s+(?:::)?$", joined[starts[index]:match.start()]):
+                continue  # the name taken in, read where it is called
+            if qualified or clock in unqualified:
                 yield f"src/{file}:{index + 1}", file, function_at(code, index), clock
+        if file.split("/")[0] in HOST_FOLDERS:
+            continue
+        for match in STEADY.finditer(joined):
+            index = bisect.bisect_right(starts, match.start()) - 1
+            if match[2]:
+                yield f"src/{file}:{index + 1}", None, None, match[2]
+            else:
+                yield f"src/{file}:{index + 1}", file, function_at(code, index), match[1]
 
 
 def rows(text: str):
@@ -168,11 +201,16 @@ def problems(sources: Path = None, listed: Path = None):
             yield (f"{name}:{number}: a wait on the {CLOCKS[clock]} clock ({clock} in {function} of src/{file}): a wait "
                    f"counts by base::WaitNowMs(), which no setting of the device's clock moves and which goes on "
                    f"while it sleeps; read that, and list it as a wait on WaitNowMs")
-        elif CLOCKS[clock] not in KIND_CLOCKS.get(kind, CLOCKS.values()):
-            yield (f"{name}:{number}: a {kind} is not read on the {CLOCKS[clock]} clock ({clock} in {function} of "
+        elif CLOCKS[clock] not in KIND_CLOCKS.get(kind, ANY_BUT_HOST):
+            yield (f"{name}:{number}: a {NOUNS.get(kind, kind)} is not read on the {CLOCKS[clock]} clock ({clock} in "
+                   f"{function} of "
                    f"src/{file}): {WHERE[kind]}")
         wanted.setdefault((file, function, clock), []).append(number)
     for place, file, function, clock in reads(sources):
+        if file is None and clock is not None:
+            yield (f"{place}: names the {clock} by another name, which hides its reads: read "
+                   f"std::chrono::{clock}::now() by its own name")
+            continue
         if file is None:
             yield f"{place}: reads the system's calendar: read base::UtcNow() or base::UnixNowMs(), its one source"
             continue

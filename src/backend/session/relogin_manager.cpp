@@ -9,6 +9,7 @@
 #include "backend/session/shop_config_login_intake.h"
 #include "backend/session/token_adoption.h"
 #include "base/log.h"
+#include "base/wait_clock.h"
 #include "core/audio/audio_manager.h"
 #include "core/player/offline_mode_gate.h"
 #include "core/screen_shape.h"
@@ -96,13 +97,15 @@ void BrekReloginManager::CheckConnection() {
 }
 
 bool BrekReloginManager::WillReloadOnResume() const {
-    return _pauseDateTime && base::SecondsBetween(*_pauseDateTime, base::LocalNow()) >= ReloadThresholdSeconds();
+    if (!_pauseWaitMs) return false;
+    const double pausedSeconds = static_cast<double>(base::WaitNowMs() - *_pauseWaitMs) / 1000;
+    return pausedSeconds >= ReloadThresholdSeconds();
 }
 
 void BrekReloginManager::OnApplicationPause(bool paused) {
     if (!_isStarted) return;
     if (paused) {
-        _pauseDateTime = base::LocalNow();
+        _pauseWaitMs = base::WaitNowMs();
     } else if (WillReloadOnResume()) {
         ReloadAfterLongPause();
     }
@@ -111,7 +114,7 @@ void BrekReloginManager::OnApplicationPause(bool paused) {
 // The reload replaces every scene, so none needs unloading first.
 void BrekReloginManager::ReloadAfterLongPause() {
     // The others who hear of this resume still ask whether it reloads.
-    After(0, [this] { _pauseDateTime.reset(); });
+    After(0, [this] { _pauseWaitMs.reset(); });
     Silence();
     BrekKeepAliveManager::Instance()->StopCheckingAlive();
     engine::SetTimeScale(1);

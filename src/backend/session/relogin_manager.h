@@ -2,9 +2,9 @@
 // network is lost; and when the back end rejects a provider account's token, it quietly gets another.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
-#include "base/calendar.h"
 #include "core/singleton.h"
 
 namespace game {
@@ -29,7 +29,9 @@ private:
     bool _isStarted = false;
     bool _isConnected = false;
     int _disconnectCheckCount = 0;
-    std::optional<base::DateTime> _pauseDateTime;  // local time
+    // When the game was last paused, in Unix milliseconds by the wait clock: a pause is as long as the time that really
+    // passed, whatever the calendar clock, its zone or summer time did meanwhile.
+    std::optional<std::int64_t> _pauseWaitMs;
 };
 
 }  // namespace game

@@ -3,7 +3,6 @@
 #include "base/global.h"
 #include "base/log.h"
 #include "base/wait_clock.h"
-#include "engine/time/clock.h"
 #include "store/user/shop_config_cache_store.h"
 
 namespace game::ShopPromotionRuntime {
@@ -50,7 +49,7 @@ std::optional<FirstPurchaseDto> EffectiveFirstPurchase() {
 }
 
 double RealtimeSec() {
-    return engine::RealTime();
+    return static_cast<double>(base::WaitNowMs() - base::WaitClockStartMs()) / 1000;
 }
 
 std::int64_t DeviceUtcNowMs() {

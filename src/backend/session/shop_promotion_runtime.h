@@ -22,7 +22,10 @@ std::int64_t LoginGeneration();
 bool BonusUsedThisSession();
 std::optional<FirstPurchaseDto> EffectiveFirstPurchase();
 
-double RealtimeSec();           // the monotonic clock, since the start
+// Seconds since the launch by the wait clock, which goes on while the device sleeps and which no setting of the
+// calendar moves: the back end's time as last heard runs on by it, and so do the offers' count-downs and the ages
+// that the refresh policy keeps.
+double RealtimeSec();
 std::int64_t DeviceUtcNowMs();  // the device's, by the wait clock: the calendar at launch, moved on only as time passes
 std::optional<std::int64_t> TryDisplayNow();
 

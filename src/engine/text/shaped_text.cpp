@@ -121,12 +121,17 @@ ShapedText::Line ShapedText::NextLine(std::size_t begin, const TextStyle& style,
     Line line{begin, begin};
     std::optional<Line> atLastBreak;
     std::optional<Line> atLastSpace;
+    std::optional<Line> atLastNeed;
     float pen = 0;
     for (; line.end < _glyphs.size(); ++line.end) {
         const Glyph& glyph = _glyphs[line.end];
         if (IsLineFeed(glyph.codePoint)) {
             ++line.end;
             break;
+        }
+        if (line.end > begin && !glyph.rides && IsBlank(_glyphs[line.end - 1].codePoint) &&
+            SplitsNumberFromItsWord(_text, glyph.shape.source)) {
+            atLastNeed = line;
         }
         if (glyph.mayStartLine && line.end > begin) {
             atLastBreak = line;
@@ -142,7 +147,13 @@ ShapedText::Line ShapedText::NextLine(std::size_t begin, const TextStyle& style,
         if (pen > maxEms && line.end > begin && !glyph.rides) {
             if (atLastSpace && atLastSpace->width >= kFullEnoughAtASpace * maxEms) return *atLastSpace;
             line.splitsWord = true;
-            return atLastBreak.value_or(line);
+            if (atLastBreak) return *atLastBreak;
+            // A word with its number that no line can hold parts from the number rather than inside the word. It
+            // counts as a split, so that a text that may shrink is set smaller first.
+            if (!atLastNeed) return line;
+            Line partedFromItsNumber = *atLastNeed;
+            partedFromItsNumber.splitsWord = true;
+            return partedFromItsNumber;
         }
         line.width = pen;
     }

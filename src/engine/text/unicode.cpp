@@ -107,6 +107,8 @@ bool StartsNumber(std::string_view text, std::size_t offset) {
     return IsDigit(first);
 }
 
+}  // namespace
+
 // A number, with its sign and its "%", never begins a line after a word: "-10" or "+15%" alone at the start of a
 // line reads as a sum of its own. The line breaks before the word instead.
 bool SplitsNumberFromItsWord(std::string_view text, std::size_t offset) {
@@ -116,8 +118,6 @@ bool SplitsNumberFromItsWord(std::string_view text, std::size_t offset) {
     if (IsNumberSuffix(NextCodePoint(text, at))) return IsDigit(before);  // "15 %"
     return IsWordCharacter(before) && StartsNumber(text, offset);
 }
-
-}  // namespace
 
 std::string ToUpper(std::string_view text) {
     return Encode(Decode(text).toUpper(icu::Locale::getRoot()));

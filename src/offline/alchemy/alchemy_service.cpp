@@ -155,8 +155,12 @@ void SettleBrews() {
             continue;
         }
         const std::int64_t end = pot.StartAlchemizingTime + lengthMs;
-        const std::int64_t held = base::WaitEndSeenAt(end, lengthMs, now);
+        const std::int64_t held = base::SavedWaitEndSeenAt(end, lengthMs, now);
         if (held == end) continue;
+        if (held <= now) {  // over at the last look, however far the clock went back since
+            SnapshotStore::MutateAlchemyPot(pot.PotId, [](auto& row) { row.SkippedBy = kOverByTime; });
+            continue;
+        }
         SnapshotStore::MutateAlchemyPot(pot.PotId, [&](auto& row) { row.StartAlchemizingTime = held - lengthMs; });
         base::Log("[AlchemyService] pot={} brews again from now: the clock went back", pot.PotId);
     }

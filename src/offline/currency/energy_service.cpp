@@ -58,11 +58,11 @@ void RecoverIfDue() {
         OnEnergyConsumed();
     } else if (RoomForEnergy() < 1) {
         SaveNextEnergyTime(std::nullopt);
-    } else if (*dueAt - now > IntervalMs()) {
+    } else if (const std::int64_t held = base::SavedWaitEndSeenAt(*dueAt, IntervalMs(), now); now >= held) {
+        Refill(held, now);  // due, or due at the last look however far the clock went back since
+    } else if (held != *dueAt) {
         // Set while the clock ran ahead: waiting for that date would keep the energy away for as long.
-        SaveNextEnergyTime(now + IntervalMs());
-    } else if (now >= *dueAt) {
-        Refill(*dueAt, now);
+        SaveNextEnergyTime(held);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "offline/logic/mini_game_catalog.h"
 #include "offline/missions/mission_service.h"
 #include "store/logic/tolerate.h"
+#include "store/user/daily_given_store.h"
 #include "store/user/snapshot_store.h"
 
 namespace game::MiniGameService {
@@ -24,13 +25,23 @@ std::int64_t MidnightAfter(std::int64_t ms) {
     return base::ToUnixMs(tomorrow - offset);
 }
 
+// The player's own calendar day, as the record of the days' free plays has it.
+std::string Today() {
+    return base::DateText(base::LocalNow());
+}
+
 // Where the day's count ends, seen now, or none when no count runs. The count runs to the midnight after its first free
-// play, by the wait clock, so that setting the calendar while the game runs moves it neither way. One that would run
-// more than a day from now was begun on a day still to come (the clock went back since, or was ahead then): it is kept
-// as today's count, to the coming midnight, so that its plays are neither given again nor held for longer than a day.
+// play, by the wait clock, so that setting the calendar while the game runs moves it neither way, and one over at the
+// last look stays over. One that would run more than a day from now was begun on a day still to come (the clock went
+// back since, or was ahead then): it is kept as today's count, to the coming midnight, so that its plays are neither
+// given again nor held for longer than a day.
 std::optional<std::int64_t> CountEndSeenAt(const UserMiniGameLocal& row, std::int64_t now) {
     if (!row.DailyResetAt || now >= *row.DailyResetAt) return std::nullopt;
-    return *row.DailyResetAt - now > kDayMs ? MidnightAfter(now) : *row.DailyResetAt;
+    if (*row.DailyResetAt - now <= kDayMs) return *row.DailyResetAt;
+    // Within a day of now, a count seen over before is one of the day the clock shows, whose plays the record of days
+    // given holds; the count held to the coming midnight is this launch's own.
+    if (base::SavedWaitWasOver(*row.DailyResetAt, kDayMs, now)) return std::nullopt;
+    return MidnightAfter(now);
 }
 
 void UseFreePlay(UserMiniGameLocal& row) {
@@ -149,7 +160,10 @@ RecordResult RecordPlay(std::string_view gameCode, int score, std::string_view t
     const int reward = MiniGameCatalog::ComputeReward(*game, score);
     const MiniGamePlayOutcome outcome = MiniGamePlayResolver::Resolve(isFreePlay, reward);
     OfflineAuthority::AllOrNothing([&] {
-        if (outcome.ConsumeFreeTicket) SnapshotStore::MutateMiniGame(std::string(game->GameCode), UseFreePlay);
+        if (outcome.ConsumeFreeTicket) {
+            SnapshotStore::MutateMiniGame(std::string(game->GameCode), UseFreePlay);
+            DailyGivenStore::AddOneInTx(game->GameCode, Today());
+        }
         if (outcome.Credit) CreditReward(*game, outcome.CreditAmount);
         AdvanceMissions(*game, reward);
     });
@@ -180,11 +194,14 @@ int MaxPlaysPer24Hour() {
     return SystemConfig().MiniGameMaxPlaysPer24Hour;
 }
 
-// The row is found by the catalog's spelling, or each way of writing a code would have free plays of its own.
+// The row is found by the catalog's spelling, or each way of writing a code would have free plays of its own. The plays
+// used are the running count's, or those given on today's date if more: a day's free plays are given once, whatever
+// day the clock showed in between.
 int RemainingFreePlays(std::string_view gameCode) {
-    const auto row = RunningCount(base::ToUpper(gameCode));
-    if (!row) return MaxPlaysPer24Hour();
-    return std::max(base::ClampToInt(std::int64_t{MaxPlaysPer24Hour()} - row->FreePlaysConsumedToday), 0);
+    const std::string code = base::ToUpper(gameCode);
+    const auto row = RunningCount(code);
+    const int used = std::max(row ? row->FreePlaysConsumedToday : 0, DailyGivenStore::CountOn(code, Today()));
+    return std::max(base::ClampToInt(std::int64_t{MaxPlaysPer24Hour()} - used), 0);
 }
 
 bool CanPlayFree(std::string_view gameCode) {

@@ -1,13 +1,13 @@
 #include "offline/rewards/lucky_spin_service.h"
 
 #include "base/calendar.h"
-#include "base/global.h"
 #include "base/log.h"
 #include "base/wait_clock.h"
 #include "core/config/system_config.h"
 #include "offline/currency/purchase.h"
 #include "offline/logic/lucky_spin_catalog.h"
 #include "store/logic/stored_balances.h"
+#include "store/user/daily_given_store.h"
 #include "store/user/free_spin_ticket_store.h"
 #include "store/user/snapshot_store.h"
 
@@ -19,17 +19,7 @@ using LuckySpinCatalog::Entry;
 using SpinTime = std::optional<std::int64_t> UserLuckySpinLocal::*;
 
 constexpr std::int64_t kDayMs = 86'400'000;
-
-// A daily free spin held as taken today because the clock went back while the game runs: when it was taken, what the
-// store keeps instead, and when, by the wait clock, the held wait ends at the coming midnight. Only this launch's.
-struct DailySpinHold {
-    std::int64_t taken = 0;
-    std::int64_t heldAs = 0;
-    std::int64_t endsAt = 0;
-};
-struct HeldDailySpin {
-    std::optional<DailySpinHold> hold;
-};
+constexpr std::string_view kDailySpinGiven = "LUCKY_SPIN_FREE";  // the daily free spin in the record of days given
 
 CurrencyType ParseCurrency(std::string_view name) {
     return CurrencyService::ParseCurrency(name, CurrencyType::NECTAR);
@@ -39,9 +29,11 @@ UserLuckySpinLocal ReadSpinTimes() {
     return SnapshotStore::ReadSingleton<UserLuckySpinLocal>().value_or(UserLuckySpinLocal());
 }
 
-// The reward, and the time of the spin that won it, in one write.
-void Grant(const Entry& prize, std::string_view spinType, SpinTime lastSpin, std::int64_t now) {
+// The reward, and the time of the spin that won it, in one write; with the day it was given on, for the day's spin.
+void Grant(const Entry& prize, std::string_view spinType, SpinTime lastSpin, std::int64_t now,
+           std::optional<std::string> givenOn = std::nullopt) {
     SnapshotStore::WriteBatchInTx([&] {
+        if (givenOn) DailyGivenStore::AddOneInTx(kDailySpinGiven, *givenOn);
         SnapshotStore::MutatePropertyInTx([&](UserPropertyLocal& row) {
             if (!AddToStoredBalance(row, prize.CurrencyType, prize.RewardAmount))
                 base::LogWarning("[LuckySpinService] {}: unsupported reward currency {}", spinType, prize.CurrencyType);
@@ -71,7 +63,7 @@ std::vector<SpinConfig> GetWheelConfig() {
 Result TrySpinFree() {
     const std::int64_t startOfToday = base::ToUnixMs(base::DateOf(base::UtcNow()));
     KeepDailySpinWait(startOfToday);
-    const bool daily = FreeSpinSourceResolver::IsDailyAvailable(ReadSpinTimes().LastFreeSpinAt, startOfToday);
+    const bool daily = IsDailySpinAvailable(startOfToday);
     const FreeSpinSource source = FreeSpinSourceResolver::Resolve(daily, FreeSpinTicketStore::ReadCount());
     if (source == FreeSpinSource::None) return {LuckySpinResultCode::FREE_NOT_AVAILABLE};
 
@@ -79,7 +71,7 @@ Result TrySpinFree() {
     if (source == FreeSpinSource::Daily) {
         // Should midnight pass just now, this is still the old day's spin.
         Grant(prize, "FREE", &UserLuckySpinLocal::LastFreeSpinAt,
-              std::min(base::UnixNowMs(), startOfToday + kDayMs - 1));
+              std::min(base::UnixNowMs(), startOfToday + kDayMs - 1), base::DateText(base::FromUnixMs(startOfToday)));
         return Granted(prize, source);
     }
     const auto spent = FreeSpinTicketStore::TrySpendTicketForReward(prize.CurrencyType, prize.RewardAmount).code;
@@ -88,26 +80,18 @@ Result TrySpinFree() {
                                                                               : LuckySpinResultCode::SPEND_FAILED};
 }
 
+bool IsDailySpinAvailable(std::int64_t startOfTodayMs) {
+    return FreeSpinSourceResolver::IsDailyAvailable(ReadSpinTimes().LastFreeSpinAt, startOfTodayMs) &&
+           DailyGivenStore::CountOn(kDailySpinGiven, base::DateText(base::FromUnixMs(startOfTodayMs))) == 0;
+}
+
 void KeepDailySpinWait(std::int64_t nowMs) {
     const std::optional<std::int64_t> last = ReadSpinTimes().LastFreeSpinAt;
     const std::int64_t startOfToday = base::ToUnixMs(base::DateOf(base::FromUnixMs(nowMs)));
-    std::optional<DailySpinHold>& hold = base::Global<HeldDailySpin>().hold;
-    if (hold && (last != hold->heldAs || base::WaitNowMs() >= hold->endsAt)) hold.reset();
-    // While the game runs a held spin is still the spin that was taken: should the clock be put right before the held
-    // wait has really passed, the spin is kept as taken when it was, and the clock's round trip gives no second one.
-    const std::optional<std::int64_t> taken = hold ? std::optional(hold->taken) : last;
-    if (!taken) return;
-    const std::int64_t keep = *taken < startOfToday + kDayMs ? *taken : startOfToday;
-    if (keep == *last) return;
-    SnapshotStore::MutateLuckySpin([&](UserLuckySpinLocal& row) { row.LastFreeSpinAt = keep; });
-    if (keep == *taken) {
-        hold.reset();
-        base::Log("[LuckySpinService] the clock was put right: the daily free spin is kept as taken");
-        return;
-    }
-    // Taken on a day still to come: kept as taken today, so that the next one comes at the coming midnight.
-    hold = DailySpinHold{
-        .taken = *taken, .heldAs = keep, .endsAt = base::WaitNowMs() + (startOfToday + kDayMs - base::UnixNowMs())};
+    if (!last || *last < startOfToday + kDayMs) return;
+    // Taken on a day still to come: kept as taken today, so that the next one comes at the coming midnight. The day it
+    // was really taken on keeps its record, so the clock put right gives no second spin that day.
+    SnapshotStore::MutateLuckySpin([&](UserLuckySpinLocal& row) { row.LastFreeSpinAt = startOfToday; });
     base::Log("[LuckySpinService] the clock went back: the daily free spin waits for the coming midnight");
 }
 
@@ -115,11 +99,12 @@ std::optional<std::int64_t> KeepAdsSpinWait(std::int64_t nowMs) {
     const std::optional<std::int64_t> last = ReadSpinTimes().LastAdsSpinAt;
     if (!last) return std::nullopt;
     const std::int64_t cooldownMs = AdsCooldownMs();
-    const std::int64_t endMs = base::WaitEndSeenAt(*last + cooldownMs, cooldownMs, nowMs);
+    const std::int64_t endMs = base::SavedWaitEndSeenAt(*last + cooldownMs, cooldownMs, nowMs);
     if (endMs == *last + cooldownMs) return last;
     // Kept as the spin's time, so that the wheel shows this end from now on and the next spin is judged by it.
     SnapshotStore::MutateLuckySpin([&](UserLuckySpinLocal& row) { row.LastAdsSpinAt = endMs - cooldownMs; });
-    base::Log("[LuckySpinService] the clock went back: the ad spin waits {}ms from now", cooldownMs);
+    base::Log("[LuckySpinService] the clock went back: the ad spin waits {}ms from now",
+              std::max<std::int64_t>(endMs - nowMs, 0));
     return endMs - cooldownMs;
 }
 

@@ -29,9 +29,11 @@ Result TrySpinByNectar();
 // ahead becomes now, in the store too. None when no ad spin was made.
 std::optional<std::int64_t> KeepAdsSpinWait(std::int64_t nowMs);
 // The daily free spin waits at most for the coming UTC midnight: one that the clock's going back left taken on a day
-// still to come is kept, in the store, as taken at the start of today. While the game runs, the clock put right before
-// that midnight has really come keeps it as taken when it was again, so that the round trip gives no second spin.
+// still to come is kept, in the store, as taken at the start of today.
 void KeepDailySpinWait(std::int64_t nowMs);
+// Whether the day that starts at `startOfTodayMs` (UTC) has its free spin: none taken since its start, and none given
+// on it, whatever day the clock showed in between (store/user/daily_given_store.h).
+bool IsDailySpinAvailable(std::int64_t startOfTodayMs);
 
 // The wheel's slots as the offline game has them, in slot order.
 std::vector<SpinConfig> GetWheelConfig();

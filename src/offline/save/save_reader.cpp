@@ -111,7 +111,7 @@ LuckyWheelInfoResponse LuckyWheel() {
     const UserLuckySpinLocal row = ReadSingleton<UserLuckySpinLocal>().value_or(UserLuckySpinLocal());
     const SystemConfigAsset& system = SystemConfig();
     LuckyWheelInfoResponse wheel;
-    wheel.freeSpin = !row.LastFreeSpinAt || *row.LastFreeSpinAt < base::ToUnixMs(base::DateOf(base::UtcNow()));
+    wheel.freeSpin = LuckySpinService::IsDailySpinAvailable(base::ToUnixMs(base::DateOf(base::UtcNow())));
     wheel.spinCost = {system.LuckySpinBuyCurrency, system.LuckySpinBuyCost};
     if (row.LastAdsSpinAt) wheel.nextTimeSpinByAds = *row.LastAdsSpinAt + system.LuckySpinAdsCooldownSeconds * 1000LL;
     wheel.spinConfig = LuckySpinService::GetWheelConfig();

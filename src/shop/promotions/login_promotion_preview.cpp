@@ -3,7 +3,6 @@
 #include <stdexcept>
 
 #include "backend/session/shop_promotion_runtime.h"
-#include "engine/time/clock.h"
 #include "shop/logic/login_promotion_popup_rules.h"
 #include "shop/promotions/login_promotion_popup_param.h"
 #include "ui/popups/popup_manager.h"
@@ -19,9 +18,9 @@ std::string Show(LoginPromotionLook look) {
         LoginPromotionPreview::DecisionFor(look, nowMs, LoginPromotionPreview::OverridesFrom(config.get(), nowMs));
     if (!decision.ShowsPopup()) throw std::invalid_argument("not a login pop-up look");
     // The preview's own clock runs on from the moment it opened.
-    const double openedAt = engine::RealTime();
+    const double openedAt = ShopPromotionRuntime::RealtimeSec();
     auto clock = [nowMs, openedAt]() -> std::optional<std::int64_t> {
-        return nowMs + static_cast<std::int64_t>((engine::RealTime() - openedAt) * 1000);
+        return nowMs + static_cast<std::int64_t>((ShopPromotionRuntime::RealtimeSec() - openedAt) * 1000);
     };
     popups->HidePopup(BrekConstant::Popup::PopupLoginPromotion);
     if (!popups->ShowPopup(BrekConstant::Popup::PopupLoginPromotion,

@@ -59,6 +59,8 @@ void ShopConfigRefreshRunner::OnDestroy() {
     if (_isInstance && TheInstance().Get() == this) TheInstance() = nullptr;
 }
 
+// The watchdog and the background tick run with the frames; the re-asks are the refresh policy's, whose times are
+// the shop's own clock.
 void ShopConfigRefreshRunner::Update() {
     const double now = engine::RealTime();
     if (_watchedAttemptId && now >= _watchdogDeadlineSec) {
@@ -66,7 +68,7 @@ void ShopConfigRefreshRunner::Update() {
         base::LogWarning("{}attempt {}: no answer within {}s, counted as failed.", Tag, attempt, WatchdogSeconds);
         OnAttemptFailed(attempt);
     }
-    if (_reAskAtSec && now >= *_reAskAtSec) {
+    if (_reAskAtSec && ShopPromotionRuntime::RealtimeSec() >= *_reAskAtSec) {
         _reAskAtSec.reset();
         ReAskPending();
     }
@@ -85,7 +87,7 @@ void ShopConfigRefreshRunner::Ask(const ShopRefreshRequest& request) {
     if (IsIdle()) return;
     const auto& config = ShopPromotionRuntime::Config();
     const ShopRefreshContext context{platform::Device().isNetworkReachable, APIUtils::IsLoggedIn(),
-                                     GuestOnlineGate::IsGuestAccount(), engine::RealTime(),
+                                     GuestOnlineGate::IsGuestAccount(), ShopPromotionRuntime::RealtimeSec(),
                                      config ? std::optional(config->ttlSeconds) : std::nullopt};
     const ShopRefreshAction action = ShopPromotionRuntime::Policy().Decide(request, context);
     switch (action.Kind) {

@@ -228,6 +228,18 @@ void Migration_023_ShopConfigCache(SqlConnection& connection) {
             saved_at_ms INTEGER NOT NULL DEFAULT 0);)sql");
 }
 
+void Migration_024_DailyGivenAndWaitLook(SqlConnection& connection) {
+    connection.ExecuteScript(R"sql(
+        CREATE TABLE IF NOT EXISTS user_daily_given_local (
+            given_code TEXT NOT NULL,
+            day TEXT NOT NULL,
+            count INTEGER NOT NULL DEFAULT 0,
+            PRIMARY KEY (given_code, day));
+        CREATE TABLE IF NOT EXISTS user_wait_look_local (
+            id INTEGER PRIMARY KEY CHECK (id = 1),
+            last_look_at INTEGER NOT NULL DEFAULT 0);)sql");
+}
+
 constexpr Migration kMigrations[] = {
     {1, "Initial per-user schema: 14 data tables + event_queue + applied_iap_tx + snapshot_meta",
      Migration_001_PerUserInitial},
@@ -252,6 +264,8 @@ constexpr Migration kMigrations[] = {
     {22, "Add user_daily_checkin_pending (decided-but-unclaimed daily check-in, local-only)",
      Migration_022_DailyCheckinPending},
     {23, "Add shop_config_cache (last saved shop config, local-only)", Migration_023_ShopConfigCache},
+    {24, "Add user_daily_given_local and user_wait_look_local (days given, the waits' last look; local-only)",
+     Migration_024_DailyGivenAndWaitLook},
 };
 
 }  // namespace

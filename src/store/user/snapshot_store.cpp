@@ -6,6 +6,7 @@
 
 #include "base/global.h"
 #include "base/log.h"
+#include "base/wait_clock.h"
 #include "platform/disk_flush.h"
 #include "store/schema/schema_bootstrap.h"
 #include "store/user/save_copies.h"
@@ -66,6 +67,17 @@ bool TryMoveFile(const fs::path& from, const fs::path& to) {
     return !error;
 }
 
+// The save's last look at its waits, which this launch judges them by; none in a save that never recorded one.
+void LoadWaitLook() {
+    std::optional<std::int64_t> lastLook;
+    try {
+        if (const auto row = ReadSingleton<UserWaitLookLocal>()) lastLook = row->LastLookAt;
+    } catch (const std::exception& error) {
+        base::LogWarning("[SnapshotStore] the waits' last look could not be read: {}", error.what());
+    }
+    base::SetLastWaitLook(lastLook);
+}
+
 }  // namespace
 
 bool IsOpen() {
@@ -91,6 +103,7 @@ void OpenForUser(const std::string& dbName, bool wasMade) {
         SaveCopies::FinishCopies();
         SetAppliedRewardGroupsHydrated(false);
         State() = {SaveCopies::OpenOrRecover(dbName, wasMade), dbName};
+        LoadWaitLook();
     } else if (dbName != OpenDbName()) {
         throw std::logic_error(
             fmt::format("SnapshotStore already open as '{}'. Call Close() before opening '{}'.", OpenDbName(), dbName));
@@ -98,11 +111,23 @@ void OpenForUser(const std::string& dbName, bool wasMade) {
 }
 
 void Close() {
+    if (IsOpen()) KeepWaitLook();
+    base::SetLastWaitLook(std::nullopt);
     WaitForTheClosing();
     std::unique_ptr<SqlConnection> closing = std::move(State().connection);
     State() = {};
     if (closing)
         base::Global<Closing>().thread = std::thread([closing = std::move(closing)]() mutable { closing.reset(); });
+}
+
+void KeepWaitLook() {
+    if (!IsOpen()) return;
+    try {
+        InsertOrReplaceRow(RequireOpen(), UserWaitLookLocal{.LastLookAt = base::WaitNowMs()});
+    } catch (const std::exception& error) {
+        // The look before it holds: a wait over since may count again after the clock goes back, and no more.
+        base::LogWarning("[SnapshotStore] the waits' last look could not be kept: {}", error.what());
+    }
 }
 
 void WipeUser(const std::string& dbName) {

@@ -33,8 +33,12 @@ SqlConnection& RequireOpen();
 // Opens and migrates. Does nothing when this database is already open, and throws when another is. A save that the
 // device's records say was made is lost when it is missing: it comes back from its copy (store/user/save_copies.h).
 void OpenForUser(const std::string& dbName, bool wasMade = false);
-// At once; the file is finished on a thread, and the next opening, wiping or renaming waits for it.
+// At once; the file is finished on a thread, and the next opening, wiping or renaming waits for it. The waits' last
+// look is kept first.
 void Close();
+// The wait clock's time now kept as the save's last look at its waits: a wait over by now stays over at the next
+// launch, however far the clock is set back before it (base/wait_clock.h). As the game is paused, closed or signs out.
+void KeepWaitLook();
 // Both close the database first when it is the open one, and leave it closed.
 void WipeUser(const std::string& dbName);
 // False when the save could not be moved: it is then whole under its old name.

@@ -277,6 +277,30 @@ struct UserLevelCompensatedLocal {
     FIELDS(LevelId, CreditedAt, CreditedMissionsCsv);
 };
 
+// How much of a thing that the game gives once a calendar day (a mini-game's free plays, the wheel's free spin) was
+// given on a day. A day's record stays whatever day the clock shows in between, so that a visit to another day neither
+// gives that day's again nor wipes it.
+struct UserDailyGivenLocal {
+    static constexpr const char* kTable = "user_daily_given_local";
+
+    std::string GivenCode;  // the game's code, or "LUCKY_SPIN_FREE"
+    std::string Day;        // "yyyy-MM-dd" of the thing's own day (the player's, or UTC)
+    int Count = 0;
+
+    FIELDS(GivenCode, Day, Count);
+};
+
+// The wait clock's time when the game last looked at this save's waits (as it was paused or closed): a wait over by
+// then stays over, whatever the clock shows at the next launch (base/wait_clock.h).
+struct UserWaitLookLocal {
+    static constexpr const char* kTable = "user_wait_look_local";
+
+    int Id = 1;
+    std::int64_t LastLookAt = 0;
+
+    FIELDS(Id, LastLookAt);
+};
+
 // The daily reward that has been decided but not yet paid.
 struct UserDailyCheckinPendingLocal {
     static constexpr const char* kTable = "user_daily_checkin_pending";

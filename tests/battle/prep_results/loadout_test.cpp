@@ -407,6 +407,17 @@ TEST_F(LoadoutTest, OnAPhoneThePowerUpCardsShowTheirPicturesWholeAndFillTheList)
     }
 }
 
+// The "!" on a spend that can be afforded stands clear of its button's words in every language and shape, a caption
+// that takes two lines ("Повысить уровень") too.
+TEST_F(LoadoutTest, TheBadgeOnASpendStandsClearOfItsCaption) {
+    Given("level=10 flower=1000 genes=1000");
+    OpenLoadout(10);
+    support::ExpectBadgesClearOfTheirCaptions(*this, {"OwnedTowers/Pane/Info/Buttons/LevelUp"});
+    Tap("TabPowerUps");
+    Wait(0.5f);
+    support::ExpectBadgesClearOfTheirCaptions(*this, {"OwnedPowerUps/Pane/Info/Buttons/Skills"});
+}
+
 // The tablet's narrower loadout keeps the tabs' words and a long Level up at about their size: the tabs span the list,
 // and a caption takes two lines rather than shrink.
 TEST_F(LoadoutTest, OnATabletTheTabsAndTheButtonsReadAtTheirSizeAndTheCardsFillTheList) {

@@ -152,6 +152,27 @@ TEST_F(Labels, KeepANumberOnTheLineOfTheWordBeforeIt) {
     EXPECT_EQ(list.lineCount, 2);
 }
 
+// In a box too narrow for a word and its number together, even at the smallest size, the number goes to the next line
+// whole and the word stays whole: neither is cut between two of its letters.
+TEST_F(Labels, PartANumberFromItsWordRatherThanCutEitherWhenNoLineHoldsBoth) {
+    const std::tuple<std::string, std::string> cases[] = {
+        {"Пауза", "-10%"}, {"Rewards", "x2"}, {"Награда", "х2"}, {"ฟรี", "+15%"}, {"Wave", "3/10"}, {"Ends", "04:05"},
+    };
+    for (const auto& [word, number] : cases) {
+        Label* label = Write(word + " " + number);
+        label->minSize = label->size;
+        label->GetNode()->SetSize(
+            {std::max(Write(word)->PreferredSize().x, Write(number)->PreferredSize().x) + 1, 400});
+        const TextLayout& layout = label->Layout();
+        ASSERT_EQ(layout.lineCount, 2) << word;
+        for (const PlacedGlyph& placed : layout.glyphs) {
+            const bool inNumber = placed.glyph.shape.source > word.size();
+            EXPECT_EQ(placed.pen.y, inNumber ? layout.glyphs.back().pen.y : layout.glyphs.front().pen.y)
+                << word << " " << number << " at byte " << placed.glyph.shape.source;
+        }
+    }
+}
+
 TEST_F(Labels, FollowTheLanguageUntilTheyAreGivenAText) {
     std::string pattern = "Hello <color=red>{0}";
     SetTranslator([&](std::string_view) { return pattern; });

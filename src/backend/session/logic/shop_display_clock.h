@@ -1,7 +1,8 @@
 // The shop's "now", by which offers end and countdowns run. It follows the back end's clock: anchored on a time the
-// back end sent during this login it runs on the monotonic clock, so changing the device's clock moves nothing; from a
-// saved configuration alone it estimates by the device's clock, never shows a time before the save nor one before the
-// time it last showed, and goes on from that time on the monotonic clock while the device's clock is behind.
+// back end sent during this login it runs on the monotonic clock that it is given (the game gives it the wait clock,
+// which goes on while the device sleeps), so changing the device's clock moves nothing; from a saved configuration
+// alone it estimates by the device's clock, never shows a time before the save nor one before the time it last showed,
+// and goes on from that time on the monotonic clock while the device's clock is behind.
 #pragma once
 
 #include <cstdint>

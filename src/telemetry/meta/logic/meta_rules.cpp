@@ -8,6 +8,7 @@
 
 #include "base/global.h"
 #include "base/strings.h"
+#include "base/wait_clock.h"
 
 namespace game {
 
@@ -277,8 +278,13 @@ void MetaSdkReadyGate::SafeInvoke(const Callback& callback) const {
     }
 }
 
+StopwatchMonotonicClock::StopwatchMonotonicClock() {
+    _startMs = base::WaitNowMs();
+}
+
 double StopwatchMonotonicClock::NowSeconds() {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - _start).count();
+    _last = std::max(_last, static_cast<double>(base::WaitNowMs() - _startMs) / 1000.0);
+    return _last;
 }
 
 void ManualMonotonicClock::Advance(double seconds) {

@@ -3,7 +3,6 @@
 // gate behind which the service starts. Plain data and pure functions, besides the few holders named so.
 #pragma once
 
-#include <chrono>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -205,12 +204,16 @@ public:
     virtual double NowSeconds() = 0;
 };
 
+// Seconds by the wait clock since it was made, which go on while the device sleeps; for when the platform's clock
+// fails.
 class StopwatchMonotonicClock final : public IMonotonicClock {
 public:
+    StopwatchMonotonicClock();
     double NowSeconds() override;
 
 private:
-    std::chrono::steady_clock::time_point _start = std::chrono::steady_clock::now();
+    std::int64_t _startMs = 0;
+    double _last = 0;  // what it said last: it never says less
 };
 
 class ManualMonotonicClock final : public IMonotonicClock {

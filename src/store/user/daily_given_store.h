@@ -1,0 +1,17 @@
+// The record of what the game gives once a calendar day (a mini-game's free plays, the wheel's free spin), day by day:
+// once given on a day, not again on that day, whatever day the device's clock showed in between. The latest days are
+// kept, so a visit to an earlier day never pushes out the record of today.
+#pragma once
+
+#include <string_view>
+
+namespace game::DailyGivenStore {
+
+inline constexpr int kDaysKept = 8;
+
+// How many were given on `day` ("yyyy-MM-dd"); 0 while no save is open.
+int CountOn(std::string_view givenCode, std::string_view day);
+// One more given on `day`, inside the caller's transaction, so that it stands or falls with what was given.
+void AddOneInTx(std::string_view givenCode, std::string_view day);
+
+}  // namespace game::DailyGivenStore
