@@ -184,8 +184,7 @@ TestBackend& TestBackend::Current() {
 
 // Before the first frame: a device's clock that the play sets before then is set away from the back end's too.
 TestBackend::TestBackend(play::Driver& driver)
-    : _driver(driver), _server(std::make_unique<Server>()),
-      _startedAt(driver.now - base::Milliseconds(driver.bootMs)) {
+    : _driver(driver), _server(std::make_unique<Server>()), _startedAt(driver.now - base::Milliseconds(driver.bootMs)) {
     setenv("no_proxy", kLoopback, 1);
     driver.options.settings.host = fmt::format("http://{}:{}", kLoopback, _server->port);
     driver.options.settings.publicKey = PublicKeyText();

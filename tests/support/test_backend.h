@@ -13,10 +13,10 @@
 //
 // It keeps its own clock, as a real one does: it starts from the game's calendar as it is attached, before the first
 // frame, and moves on with the time that passes (frames, `clock`), never with the device's clock being set
-// (`setclock`, before the first frame too); `backendclock` sets it on or back by itself. In a reply's json, the text "$nextMonday" becomes the week's end by that clock (Unix
-// milliseconds of the coming Monday at midnight UTC), as a leaderboard's reset time, "$in.SECONDS" that long from now
-// as ISO text, as an energy time, and "$request.NAME" becomes that member of the request's JSON body, as an id that the
-// back end echoes.
+// (`setclock`, before the first frame too); `backendclock` sets it on or back by itself. In a reply's json, the text
+// "$nextMonday" becomes the week's end by that clock (Unix milliseconds of the coming Monday at midnight UTC), as a
+// leaderboard's reset time, "$in.SECONDS" that long from now as ISO text, as an energy time, and "$request.NAME"
+// becomes that member of the request's JSON body, as an id that the back end echoes.
 #pragma once
 
 #include <filesystem>
