@@ -10,6 +10,7 @@
 #include "offline/missions/mission_service.h"
 #include "platform/device.h"
 #include "store/user/snapshot_store.h"
+#include "support/counted_action.h"
 #include "support/full_disk.h"
 #include "support/game_test.h"
 #include "ui/popups/disk_trouble_notice.h"
@@ -45,7 +46,7 @@ const Refused kRefused[] = {
     {"Claim", "level=2 nectar=0", "tap BtnMission\nuntil Mission1/Claim\nwait 1", "tap Mission1/Claim",
      "until Summary/Ok\ntap Summary/Ok",
      [] { return fmt::format("nectar {}, {}", Balances().Nectar, SnapshotStore::FindMission(1, "DAILY")->Status); },
-     [] { MissionService::IncrementCounter(MissionCatalog::ActionCode::LEVEL_COMPLETION, 1); }},
+     [] { support::CountAction(MissionCatalog::ActionCode::LEVEL_COMPLETION); }},
     {"Language", "level=2", "tap BtnSettings\nuntil Settings", "tap Language\ntap Thai\ntap LanguagePanel/Confirm",
      "expect Settings/Language \"ภาษา\"", [] { return SnapshotStore::ReadSingleton<UserInfoLocal>()->LanguageCode; }},
     {"StopBrewing", "level=19 amber=5", "tap BtnAlchemist\nuntil Pot0/Brew\ntap Pot0/Brew\nuntil Pot0/Stop",

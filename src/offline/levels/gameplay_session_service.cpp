@@ -173,7 +173,7 @@ bool IsWinSaved(std::int64_t gameplayHistoryId, int levelId, const std::vector<i
 
 std::optional<LevelSlotReward> CommitWin(const LevelWinCommitPlan& plan) {
     std::optional<LevelSlotReward> slots;
-    SnapshotStore::WriteBatchInTx([&] {
+    SnapshotStore::WriteBatchInTx([&](const SaveTransaction& win) {
         SnapshotStore::MutateLevelCompletedInTx(plan.LevelId,
                                                 [&](auto& row) { row.MissionsPassed = plan.MissionsPassedCsv; });
         LevelRewards::CreditRewardToStoreInTx(
@@ -182,11 +182,11 @@ std::optional<LevelSlotReward> CommitWin(const LevelWinCommitPlan& plan) {
         AutoGrantPowerupsForLevel(plan.LevelId);
         if (plan.AdvancesCurrentLevel()) {
             SnapshotStore::MutateLevelProgression([&](auto& row) { row.CurrentLevel = plan.NewCurrentLevel; });
-            MissionService::UnblockByLevel(plan.NewCurrentLevel);
+            MissionService::UnblockByLevel(win, plan.NewCurrentLevel);
         }
         // The missions that the win counts towards are saved with it, so that no moment leaves one without the
         // other.
-        MissionService::IncrementCounter(kLevelCompletion, 1);
+        MissionService::IncrementCounter(win, kLevelCompletion, 1);
         slots = LevelSlotRewardService::GrantInTx(plan.NewCurrentLevel);
     });
     return slots;
@@ -206,10 +206,10 @@ std::optional<EndGameResponse> EndGameLocal(const EndGameRequest& request) {
     // The end of the battle is saved together with its win, so that no moment keeps the rents ended and the win lost.
     // A win that cannot be committed still ends them. The player's state is the applier's, and a failure leaves it as
     // it was.
-    SnapshotStore::RunInTransaction([&] {
+    SnapshotStore::RunInTransaction([&](const SaveTransaction& battleEnd) {
         const bool usedBoost = AnyDeployedTowerWasBoosted(request.towers);
         ResetRentAndBoost();
-        if (usedBoost) MissionService::IncrementCounter(kBoostedTowerAction, 1);
+        if (usedBoost) MissionService::IncrementCounter(battleEnd, kBoostedTowerAction, 1);
         if (isWin) plan = PlanWin(request.levelId, *request.passedMissions);
         if (plan && !Commit(*plan, response.levelSlotReward)) plan.reset();
     });
