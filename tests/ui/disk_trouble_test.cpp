@@ -155,11 +155,12 @@ TEST_P(DayOnAFullDiskTest, IsToldAndTheNextDayPaysItsStep) {
     disk.FillSaves();
     std::optional<support::FullDrafts> preferences;
     if (GetParam().preferencesToo) preferences.emplace();
+    Play("clock +86400\nrestart");  // the new run's listeners start with it, before it signs in
     std::vector<std::string> errors;
     base::OnLogLine().Subscribe(this, [&](base::LogLevel level, std::string_view line) {
         if (level == base::LogLevel::Error) errors.emplace_back(line);
     });
-    Play("clock +86400\nrestart\nuntil MainMenu 60\nuntil PopupMessage 10");
+    Play("until MainMenu 60\nuntil PopupMessage 10");
     Expect("PopupMessage/Title", Tr("NOT_SAVED_TITLE"));
     Expect("PopupMessage/Message", Tr("DISK_FULL_TEXT"));
     Play("tap PopupMessage/Confirm\ngone PopupMessage\nwait 2\ngone DailyRewards 0");
