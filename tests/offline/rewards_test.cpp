@@ -109,6 +109,27 @@ TEST_F(RewardsTest, TheLadderClimbsSevenDaysAndPaysWhatWasNeverShown) {
     EXPECT_BALANCES(80, 2200, 100, 3, 30);
 }
 
+// The day from which the ladder counts its gap: a day whose check-in the disk refused stands in for the last check-in
+// only between it and today.
+TEST(LadderCountsFrom, TakesARefusedDayOnlyBetweenTheLastCheckInAndToday) {
+    const struct {
+        const char* last;
+        const char* refused;
+        const char* today;
+        const char* from;
+    } days[] = {
+        {"2026-06-10", "", "2026-06-12", "2026-06-10"},            // none refused: a missed day
+        {"2026-06-10", "2026-06-11", "2026-06-12", "2026-06-11"},  // refused yesterday
+        {"", "2026-06-11", "2026-06-12", "2026-06-11"},            // the first check-in refused
+        {"2026-06-11", "2026-06-11", "2026-06-12", "2026-06-11"},  // refused, then taken the same day
+        {"2026-06-11", "2026-06-10", "2026-06-12", "2026-06-11"},  // an older refusal
+        {"2026-06-10", "2026-06-12", "2026-06-12", "2026-06-10"},  // refused earlier today
+        {"2026-06-10", "2026-06-13", "2026-06-12", "2026-06-10"},  // seen with the clock ahead
+    };
+    for (const auto& [last, refused, today, from] : days)
+        EXPECT_EQ(DailyCheckinService::LadderCountsFrom(last, refused, today), from) << last << " " << refused;
+}
+
 // A day's reward paid without a popup at the sign-in brings only itself into the top bar: an earlier one that waits for
 // its popup stays held until that popup shows it.
 TEST_F(RewardsTest, ADayPaidSilentlyLeavesTheRewardThatWaitsForItsPopupHeld) {

@@ -33,10 +33,10 @@ confirmation must each flush the queue and its folder.
 
 With --each-write the rounds give way to scenes (a garden brought back from its last good copy, its save damaged or
 deleted; a won level; a brew, a pot opened, a power-up's uses bought and its skill learned, a mini-game's prize; a
-sign-out), each killed at each of its calls in turn that change or flush a file of the data folder: its writes,
-flushes, renames and unlinks, counted first on a run that is not killed, every kill from the same save. The relaunch
-must sign in with no notice left, and find the save intact and holding what the scene ends in: for a scene that pays,
-all of it, with the missions that it counts, or none of it.
+won level's rewards doubled after an ad; the next day's reward; a sign-out), each killed at each of its calls in turn
+that change or flush a file of the data folder: its writes, flushes, renames and unlinks, counted first on a run that
+is not killed, every kill from the same save. The relaunch must sign in with no notice left, and find the save intact
+and holding what the scene ends in: for a scene that pays, all of it, with the missions that it counts, or none of it.
 
     tools/crash/kill_test.py --play build/release/verdimere-play --rounds 200 --seed 1
     tools/crash/kill_test.py --play build/release/verdimere-play --each-write [SCENE...] [--every N] [--keep-going]
@@ -245,6 +245,8 @@ PROJECTION = {
     "alchemy pots": "SELECT pot_id, status, skipped_by, reward_name IS NOT NULL FROM user_alchemy_pot_local ORDER BY 1",
     # The revision tells the state push that the save has changed: a change kept without it would never be sent.
     "revision": "SELECT local_rev FROM snapshot_meta",
+    "daily reward": "SELECT last_claim_date, current_ladder_index FROM user_daily_reward_local",
+    "daily reward waiting": "SELECT pending_date, reward_day, currency, amount FROM user_daily_checkin_pending",
 }
 
 
@@ -771,10 +773,27 @@ wait 1
 """),
     "mini-game": ("", ACTIONS["mini-game"]),
     "sign-out": ("", SIGN_OUT),
+    # The next day's reward: decided as the game signs in, paid as its board shows it, and taken.
+    "daily-reward": ("", TO_MENU.replace("until MainMenu 60", "until DailyRewards/Preview 60")
+                     + f"include {STEPS / 'take_daily_reward.steps'}\nwait 1\n"),
+    # A won level's rewards doubled after an ad, once the win is saved, and once the first victory's hint has gone by
+    # itself, 10 s after the panel came, which is kept as seen in a step of its own.
+    "doubled-reward": ("", ACTIONS["battle"].replace("wait 2\ntap Victory/Next", """wait 2
+# milestone
+wait 9
+# milestone
+tap Double
+until Doubled/Ok 20
+wait 1.5
+tap Doubled/Ok
+wait 1
+tap Victory/Next""")),
 }
+# Scenes that begin on the day after the first launch, for the day's reward that falls due.
+A_DAY_LATER = {"daily-reward"}
 # The scenes that are actions, judged as the rounds judge them, and what each finds before it.
 ACTION_SCENES = {"level-won": "battle", "brew": "alchemist", "pot-opened": None, "power-up-uses": None,
-                 "power-up-skill": None, "mini-game": "mini-game"}
+                 "power-up-skill": None, "mini-game": "mini-game", "doubled-reward": "battle"}
 
 
 def signed_in(folder: Path) -> bool:
@@ -799,6 +818,8 @@ def scene_ends(game: Game, base: Path, scene: str, now: datetime.datetime):
         return allowed, main, calls
     if scene == "sign-out":
         allowed = {"the garden as it was": holdings(base)}
+    elif scene == "daily-reward":
+        allowed = {}  # whatever the kill, the relaunch on that day pays the day once: as the whole scene leaves it
     else:
         (kept,) = last_good_copies(base)
         save = base / "users" / kept.name.removesuffix(COPY)
@@ -814,6 +835,10 @@ def scene_ends(game: Game, base: Path, scene: str, now: datetime.datetime):
     if scene == "sign-out" and signed_in(copy):
         raise Broken("the sign-out left the player signed in, and so would prove nothing")
     game.relaunch(copy, now, scene)
+    if scene == "daily-reward":
+        allowed = {"the day paid once": holdings(copy)}
+        if allowed["the day paid once"] == holdings(base):
+            raise Broken("the day's reward changed nothing, and so would prove nothing")
     if holdings(copy) not in allowed.values():
         raise Broken(f"{scene}, played to its end, leaves another garden than {next(iter(allowed))}")
     return allowed, main, calls
@@ -970,8 +995,9 @@ def each_write(game: Game, scenes: list[str], every: int, keep_going: bool):
     report = []
     for number, scene in enumerate(scenes):
         started = time.monotonic()
-        # Each scene ten minutes after the last, all on the day that the first launch began.
-        now = START + datetime.timedelta(minutes=10 * (number + 1))
+        # Each scene ten minutes after the last, all on the day that the first launch began, or the next for the day's
+        # reward.
+        now = START + datetime.timedelta(minutes=10 * (number + 1), days=1 if scene in A_DAY_LATER else 0)
         try:
             calls, ends = play_each_call(game, saves[FIRST_LAUNCH[scene]], scene, now, every, failed)
         except Broken as broken:
