@@ -1,5 +1,6 @@
 // The lessons point at what a player must press, and stay on it; in the loadout nothing else takes a tap meanwhile.
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -270,7 +271,8 @@ const LoadoutLesson kLoadoutLessons[] = {
     {4, "", {{"TUTORIAL_V2_L4_INTRO", ""}}},
     {5, "", {{"TUTORIAL_V2_L5_INTRO", ""}}},
     {6, "", {{"TUTORIAL_V2_L6_UNLOCK_POWERUP", ""}, {"TUTORIAL_V2_L6_INTRO", ""}}},
-    {7, "flower=100",
+    {7,
+     "flower=100",
      {{"TUTORIAL_V2_L7_POWERUP_SKILL_TREE", "lesson:tap"},
       {"TUTORIAL_V2_L7_POWERUP_UPGRADE_BUTTON", "lesson:tap"},
       {"TUTORIAL_V2_L7_POWERUP_BACK_BUTTON", "lesson:tap"},
@@ -303,17 +305,19 @@ TEST_P(SkipOverTheLoadoutTest, CoversNothingThatALessonShowsOrAsksFor) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    LessonsAndShapes, SkipOverTheLoadoutTest,
-    testing::Combine(testing::ValuesIn(kLoadoutLessons),
-                     testing::Values("1920x1080", "1600x900", "1024x768", "1440x1080", "2560x1080")),
-    [](const auto& info) {
-        return fmt::format("Level{}At{}", std::get<0>(info.param).level, std::get<1>(info.param));
-    });
+INSTANTIATE_TEST_SUITE_P(LessonsAndShapes, SkipOverTheLoadoutTest,
+                         testing::Combine(testing::ValuesIn(kLoadoutLessons),
+                                          testing::Values("1920x1080", "1600x900", "1024x768", "1440x1080",
+                                                          "2560x1080")),
+                         [](const auto& info) {
+                             return fmt::format("Level{}At{}", std::get<0>(info.param).level, std::get<1>(info.param));
+                         });
 
 class LessonMarksTest : public LessonMarks, public testing::WithParamInterface<const char*> {};
 
-TEST_P(LessonMarksTest, TheAlchemistsGuideLeavesHerTitleInView) {
+// At each of her lessons, the hurry's popup too when it shows, the guide's words and portrait leave every control of
+// the alchemist's screen, her title and the balances.
+TEST_P(LessonMarksTest, TheAlchemistsGuideCoversNothingOfHerScreen) {
     Play(fmt::format("size {}\ngiven level=19 flower=100 amber=10 away=0", GetParam()));
     Until("MainMenu");
     Gone("PopupLoading");
@@ -325,13 +329,35 @@ TEST_P(LessonMarksTest, TheAlchemistsGuideLeavesHerTitleInView) {
     Wait(1);
     Tap("TutorialMenu/ButtonPassthrough");
     Until("Alchemy");
-    Until("text:TUTORIAL_MENU_ALCHEMIST_BREW");
-    Wait(1);
-    const base::Rect portrait = RectOf("TutorialMenu/DescGuide/Guide");
-    const base::Rect words = RectOf("TutorialMenu/DescGuide");
-    for (const char* mark : {"Alchemy/Title", "Alchemy/Balances", "TutorialMenu/Skip"}) {
-        EXPECT_FALSE(portrait.Overlaps(RectOf(mark))) << mark;
-        EXPECT_FALSE(words.Overlaps(RectOf(mark))) << mark;
+    const base::Rect screen{{0, 0}, engine::Screen::CanvasSize()};
+    for (const auto& [words, press, done] :
+         {std::tuple{"TUTORIAL_MENU_ALCHEMIST_BREW", "Pot0/Brew", "Pot0/Skip"},
+          std::tuple{"TUTORIAL_MENU_ALCHEMIST_SPEED_UP", "Pot0/Skip", "Pot0/Collect"},
+          std::tuple{"TUTORIAL_MENU_ALCHEMIST_COLLECT", "", ""}}) {
+        Until(fmt::format("text:{}", words));
+        Wait(1);
+        const Node* guide = engine::FindNode("TutorialMenu/DescGuide");
+        const std::vector<base::Rect> marks = {RectOf("TutorialMenu/DescGuide"),
+                                               RectOf("TutorialMenu/DescGuide/Guide")};
+        std::vector<std::string> covered;
+        for (const char* named : {"Alchemy/Title", "Alchemy/Balances", "TutorialMenu/Skip"}) {
+            for (const base::Rect& mark : marks) {
+                if (mark.Overlaps(RectOf(named))) covered.emplace_back(named);
+            }
+        }
+        for (engine::Node* control : play::ShownControls()) {
+            const base::Rect rect = engine::ScreenRect(*control);
+            if (control->IsInside(guide) || rect.Size().x >= screen.Size().x / 2) continue;  // a blocker, not a control
+            if (control->Path().find("TutorialMenu/") != std::string::npos) continue;        // the lesson's own
+            for (const base::Rect& mark : marks) {
+                if (mark.Overlaps(rect)) covered.push_back(control->Path());
+            }
+        }
+        EXPECT_TRUE(covered.empty()) << words << " covers " << fmt::format("{}", fmt::join(covered, ", "));
+        if (*press) {
+            Tap(press);
+            Until(done);
+        }
     }
 }
 
