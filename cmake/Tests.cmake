@@ -90,8 +90,9 @@ add_test(NAME crash.kill COMMAND python3 ${PROJECT_SOURCE_DIR}/tools/crash/kill_
 set_tests_properties(crash.kill PROPERTIES TIMEOUT 600)
 
 # The game killed at one of its writes, flushes, renames and unlinks after another while it brings a garden back from
-# its last good copy, wins a level and signs out: every twelfth and each end of a rollback journal; ./check --long
-# kills it at every one.
+# its last good copy, wins a level, brews, opens a pot, buys a power-up's uses and learns its skill, is paid a
+# mini-game's prize, doubles a win's rewards, takes the next day's reward and signs out: every twelfth and each end of
+# a rollback journal; ./check --long kills it at every one.
 add_test(NAME crash.kill_each_write COMMAND python3 ${PROJECT_SOURCE_DIR}/tools/crash/kill_test.py
          --play $<TARGET_FILE:verdimere-play> --each-write --every 12)
 set_tests_properties(crash.kill_each_write PROPERTIES TIMEOUT 600)

@@ -20,6 +20,10 @@ void AllOrNothing(const std::function<void()>& work) {
     SnapshotStore::RunInTransaction(work);
 }
 
+void AllOrNothing(const std::function<void(const SaveTransaction&)>& work) {
+    SnapshotStore::RunInTransaction(work);
+}
+
 void OfferEvent(std::string_view eventType, const base::JsonObject& payload) {
     if (IsActive()) OfflineEventQueue::Enqueue(eventType, base::JsonText(payload));
 }

@@ -11,6 +11,7 @@
 namespace game {
 
 class BrekUserData;
+class SaveTransaction;
 
 namespace OfflineAuthority {
 
@@ -24,6 +25,8 @@ std::shared_ptr<BrekUserData> UserInMemory();
 // The work writes only the store, so when it throws nothing in memory needs putting back: the error goes on to the
 // caller, and the player's state stays as it was.
 void AllOrNothing(const std::function<void()>& work);
+// The same, for work that counts missions: they are counted in this transaction, with what they count.
+void AllOrNothing(const std::function<void(const SaveTransaction&)>& work);
 
 // Hands an event to the queue, which keeps only the kinds that the back end asks for.
 void OfferEvent(std::string_view eventType, const base::JsonObject& payload);

@@ -197,7 +197,10 @@ void ItemShop::ContinuePurchase() {
                 if (!silent) base::LogError("Purchase failed: {}", code);
                 if (code == BrekIAPManager::PendingRetryCode) return Message("NOTICE", Tr("IAP_PURCHASE_PENDING"));
                 if (code == BrekIAPManager::PurchaseRefusedCode) return Message("ERROR", Tr("IAP_PURCHASE_REFUSED"));
-                if (code == "UserCancelled" || code == "OFFLINE" || code == "DUPLICATE_TRANSACTION" || silent) return;
+                // A full disk is told of by its own notice, as every refused save is.
+                if (code == "UserCancelled" || code == "OFFLINE" || code == "DUPLICATE_TRANSACTION" ||
+                    code == "StorageFull" || silent)
+                    return;
                 OnPurchaseFailed(code);
             },
             [self, record](IapPurchaseOutcome outcome) {

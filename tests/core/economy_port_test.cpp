@@ -28,6 +28,7 @@
 #include "progression/tower_spending.h"
 #include "rewards/missions/noti_controller.h"
 #include "store/user/snapshot_store.h"
+#include "support/counted_action.h"
 #include "support/test_backend.h"
 
 namespace game {
@@ -214,7 +215,7 @@ TEST_P(EconomyPortTest, AMissionsClaimPaysOnceAndCollectsIt) {
             "energy": 20, "towerSlots": 5}})");
         expected[1] = 4100;
     } else {
-        MissionService::IncrementCounter("LEVEL_COMPLETION", 1);
+        support::CountAction("LEVEL_COMPLETION");
         const auto entries = MissionService::GetActive(MissionType::DAILY);
         const auto done = std::ranges::find(entries, "COMPLETED"s, &MissionListEntry::Status);
         ASSERT_NE(done, entries.end());
@@ -534,7 +535,7 @@ TEST_P(EconomyPortTest, TheMenusBadgesLightAlike) {
         support::TestBackend::Current().AnswerJson("/brek/home/user-data", R"({"alchemyCollectable": false,
             "missionClaimable": true, "freeSpin": true, "unblockAlchemy": false, "miniGames": []})");
     } else {
-        MissionService::IncrementCounter("LEVEL_COMPLETION", 1);
+        support::CountAction("LEVEL_COMPLETION");
     }
     std::optional<bool> heard;
     const base::Tracked listener;

@@ -1,4 +1,7 @@
-// Fails each write of each paid action and claim in turn. What is left must be all of the action or none of it.
+// Fails each write of each paid action and claim in turn. What is left must be all of the action or none of it. And
+// kills each action that counts missions as they are first written: it is saved with them, or not at all.
+#include <boost/json/serialize.hpp>
+
 #include "base/log.h"
 #include "base/random.h"
 #include "base/wait_clock.h"
@@ -8,6 +11,7 @@
 #include "offline/alchemy/alchemy_pot_seeder.h"
 #include "offline/alchemy/alchemy_service.h"
 #include "offline/currency/currency_service.h"
+#include "offline/levels/gameplay_session_service.h"
 #include "offline/minigames/mini_game_service.h"
 #include "offline/missions/mission_service.h"
 #include "offline/powerups/powerup_service.h"
@@ -110,9 +114,11 @@ protected:
         GetParam().act();
     }
 
-    static std::string State() {
+    static std::string State() { return StateWith(!GetParam().standsWithoutMissions); }
+
+    static std::string StateWith(bool missions) {
         base::JsonObject state = SnapshotStore::CaptureFullState();
-        if (GetParam().standsWithoutMissions) state.erase("missions");
+        if (!missions) state.erase("missions");
         state["waiting reward"] = base::ToJson(SnapshotStore::ReadPendingCheckin());
         state["purchases"] = base::ToJson(SnapshotStore::ReadAppliedIapTxIds());
         state["gifts"] = base::ToJson(SnapshotStore::ReadAppliedRewardGroups());
@@ -139,6 +145,60 @@ TEST_P(AllOrNothingTest, WhicheverWriteFails) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Actions, AllOrNothingTest, testing::ValuesIn(kCases), testing::PrintToStringParamName());
+
+// The actions that count missions, and a won level.
+std::vector<Case> CountingCases() {
+    std::vector<Case> cases;
+    for (const std::string_view name : {"TowerLevel", "TowerSkill", "TowerSlot", "Energy", "PowerupUses",
+                                        "PowerupSkill", "OpenPot", "StartPot", "MiniGame"}) {
+        cases.push_back(*std::ranges::find(kCases, name, &Case::name));
+    }
+    cases.push_back({"Win", [] {
+                         GameplaySessionService::EndGameLocal(
+                             {.gameplayHistoryId = 1, .levelId = 20, .passedMissions = std::vector{1, 2}});
+                     }});
+    return cases;
+}
+
+// A kill loses whatever the save had not committed when it came. Killed as its missions are first written, an action
+// must have been saved with them, whole, or not at all: never paid for and kept without what it counts.
+class KilledAtItsMissionsTest : public AllOrNothingTest {
+protected:
+    // Gives up the whole transaction open at the first write of a mission, as a kill there would.
+    static void KillAtTheMissions(bool armed) {
+        for (const char* write : {"INSERT", "UPDATE"}) {
+            SnapshotStore::RequireOpen().ExecuteScript(
+                armed ? fmt::format("CREATE TEMP TRIGGER killed_at_{0} BEFORE {0} ON user_mission_local BEGIN "
+                                    "SELECT RAISE(ROLLBACK, 'killed as the missions are written'); END;",
+                                    write)
+                      : fmt::format("DROP TRIGGER temp.killed_at_{};", write));
+        }
+    }
+};
+
+TEST_P(KilledAtItsMissionsTest, KeepsTheActionWithWhatItCountsOrNeither) {
+    const auto missions = [] { return boost::json::serialize(SnapshotStore::CaptureFullState().at("missions")); };
+    StartOver();
+    const std::string none = StateWith(true);
+    const std::string missionsBefore = missions();
+    Act();
+    ASSERT_NE(missions(), missionsBefore) << "the action counts no mission";
+    const std::string all = StateWith(true);
+
+    StartOver();
+    KillAtTheMissions(true);
+    try {
+        Act();
+    } catch (const StoreError&) {
+    }
+    KillAtTheMissions(false);
+    const std::string left = StateWith(true);
+    EXPECT_NE(left, all) << "the kill never came";
+    EXPECT_EQ(left, none) << "the action was kept without what it counts";
+}
+
+INSTANTIATE_TEST_SUITE_P(Actions, KilledAtItsMissionsTest, testing::ValuesIn(CountingCases()),
+                         testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace game

@@ -1,3 +1,5 @@
+#include <fmt/ranges.h>
+
 #include <functional>
 
 #include "base/json.h"
@@ -166,16 +168,43 @@ TEST_F(LevelServicesTest, EachWayALevelsRewardIsPaidKeepsEachCurrencyApart) {
     }
 }
 
-TEST_F(LevelServicesTest, TheExtraRewardIsPaidOnceABattle) {
+// The doubling pays once, and only for a battle whose win the save holds: not for one that the store refused, nor
+// for missions of a level that the save does not hold as won.
+TEST_F(LevelServicesTest, TheExtraRewardIsPaidOnceForABattleWhoseWinIsSaved) {
     using namespace GameplaySessionService;
     using enum ExtraRewardResultCode;
-    Given({.level = 11});
-    const int energy = User().Energy();
-    EXPECT_EQ(ExtraRewardLocal(0, 10, {3}).Code, INVALID_PAYLOAD);
-    EXPECT_EQ(ExtraRewardLocal(7, 10, {}).Code, INVALID_PAYLOAD);
-    EXPECT_EQ(ExtraRewardLocal(7, 10, {3}).Code, OK);
-    EXPECT_EQ(ExtraRewardLocal(7, 10, {3}).Code, ALREADY_CLAIMED);
-    EXPECT_EQ(Property().Energy, energy + 1);  // past the cap
+    Given({.level = 10, .away = 0});
+    base::SetConsoleLogEnabled(false);
+    auto& store = SnapshotStore::RequireOpen();
+    store.Execute(
+        "CREATE TEMP TRIGGER full BEFORE INSERT ON user_level_completed_local BEGIN SELECT RAISE(ABORT, 'disk full'); "
+        "END");
+    const std::vector won{1, 2, 3};
+    EXPECT_FALSE(EndGameLocal({.gameplayHistoryId = 6, .levelId = 10, .passedMissions = won})->winSaved);
+    EXPECT_EQ(ExtraRewardLocal(6, 10, {2, 3}).Code, WIN_NOT_SAVED) << "the last battle, whose win was refused";
+    store.Execute("DROP TRIGGER full");
+    EXPECT_TRUE(EndGameLocal({.gameplayHistoryId = 7, .levelId = 10, .passedMissions = won})->winSaved);
+
+    const struct {
+        std::int64_t battle;
+        int level;
+        std::vector<int> missions;
+        ExtraRewardResultCode code;
+    } claims[] = {
+        {0, 10, {3}, INVALID_PAYLOAD},
+        {7, 10, {}, INVALID_PAYLOAD},
+        {6, 10, {2, 3}, WIN_NOT_SAVED},  // the refused battle, once another's win is saved
+        {8, 10, {2, 3}, WIN_NOT_SAVED},  // a battle that never ended
+        {7, 12, {2, 3}, WIN_NOT_SAVED},  // missions of a level not won
+        {7, 10, {2, 3}, OK},
+        {7, 10, {2, 3}, ALREADY_CLAIMED},
+    };
+    for (const auto& [battle, level, missions, code] : claims) {
+        SCOPED_TRACE(fmt::format("battle {} level {} missions {}", battle, level, fmt::join(missions, ",")));
+        const Balances before = Stored();
+        EXPECT_EQ(ExtraRewardLocal(battle, level, missions).Code, code);
+        EXPECT_EQ(Stored() != before, code == OK);
+    }
 }
 
 }  // namespace

@@ -27,6 +27,7 @@
 #include "offline_test.h"
 #include "store/user/offline_event_queue.h"
 #include "support/clock_moves.h"
+#include "support/counted_action.h"
 
 namespace game {
 namespace {
@@ -110,6 +111,27 @@ TEST_F(RewardsTest, TheLadderClimbsSevenDaysAndPaysWhatWasNeverShown) {
     EXPECT_BALANCES(80, 2200, 100, 3, 30);
 }
 
+// The day from which the ladder counts its gap: a day whose check-in the disk refused stands in for the last check-in
+// only between it and today.
+TEST(LadderCountsFrom, TakesARefusedDayOnlyBetweenTheLastCheckInAndToday) {
+    const struct {
+        const char* last;
+        const char* refused;
+        const char* today;
+        const char* from;
+    } days[] = {
+        {"2026-06-10", "", "2026-06-12", "2026-06-10"},            // none refused: a missed day
+        {"2026-06-10", "2026-06-11", "2026-06-12", "2026-06-11"},  // refused yesterday
+        {"", "2026-06-11", "2026-06-12", "2026-06-11"},            // the first check-in refused
+        {"2026-06-11", "2026-06-11", "2026-06-12", "2026-06-11"},  // refused, then taken the same day
+        {"2026-06-11", "2026-06-10", "2026-06-12", "2026-06-11"},  // an older refusal
+        {"2026-06-10", "2026-06-12", "2026-06-12", "2026-06-10"},  // refused earlier today
+        {"2026-06-10", "2026-06-13", "2026-06-12", "2026-06-10"},  // seen with the clock ahead
+    };
+    for (const auto& [last, refused, today, from] : days)
+        EXPECT_EQ(DailyCheckinService::LadderCountsFrom(last, refused, today), from) << last << " " << refused;
+}
+
 // A day's reward paid without a popup at the sign-in brings only itself into the top bar: an earlier one that waits for
 // its popup stays held until that popup shows it.
 TEST_F(RewardsTest, ADayPaidSilentlyLeavesTheRewardThatWaitsForItsPopupHeld) {
@@ -133,10 +155,10 @@ TEST_F(RewardsTest, DailyMissionsFollowWhatIsUnlockedAndLapseAtMidnight) {
     EXPECT_EQ(DailyMissionIds(), (std::vector{1, 5, 6, 7, 8}));
     for (const char* action :
          {"LEVEL_COMPLETION", "UPGRADE_TOWER", "END_LEVEL_WITH_USE_BOOSTED_TOWER", "START_ALCHEMY"}) {
-        MissionService::IncrementCounter(action, 1);
+        support::CountAction(action);
     }
     EXPECT_EQ(Mission(8) + ", " + Mission(231), "3 ACTION, none");
-    MissionService::IncrementCounterByDelta("ENERGY_USAGE", 99);
+    support::CountAction("ENERGY_USAGE", 99);
     EXPECT_EQ(Mission(7) + ", " + Mission(8), "10 COMPLETED, 4 COMPLETED");
 
     SnapshotStore::MutateLevelProgression([](auto& row) { row.CurrentLevel = 19; });
@@ -155,8 +177,8 @@ TEST_F(RewardsTest, NoUpgradeIsAskedOfAPlayerWhoHasMadeThemAll) {
 TEST_F(RewardsTest, AClaimPaysEachCompletedMissionOnce) {
     using enum MissionClaimReason;
     Given({.away = 0});
-    MissionService::IncrementCounter("LEVEL_COMPLETION", 1);
-    MissionService::IncrementCounter("ENERGY_USAGE", 10);
+    support::CountAction("LEVEL_COMPLETION");
+    support::CountAction("ENERGY_USAGE", 10);
     const auto claim = [](std::vector<int> ids) {
         return MissionService::ClaimReward(ids, MissionEnumType::DAILY).Reason;
     };
@@ -164,9 +186,37 @@ TEST_F(RewardsTest, AClaimPaysEachCompletedMissionOnce) {
     EXPECT_EQ(claim({1, 101}), MISSION_TYPE_MISMATCH);
     EXPECT_EQ(claim({1, 109}), MISSION_NOT_FOUND);
     EXPECT_EQ(claim({7, 1, 7}), OK);
-    MissionService::IncrementCounter("LEVEL_COMPLETION", 1);
+    support::CountAction("LEVEL_COMPLETION");
     EXPECT_EQ(claim({1}), MISSION_NOT_COMPLETED);
     EXPECT_STORED(50, 1100, 50, 0, 25);
+}
+
+// No count can be asked for without the token of an open transaction of the save, nor a token made but by one.
+template <class Code>
+concept CountsWithoutATransaction = requires(Code code) { MissionService::IncrementCounter(code, 1); };
+static_assert(!CountsWithoutATransaction<std::string_view>);
+static_assert(!std::is_default_constructible_v<SaveTransaction>);
+static_assert(!std::is_constructible_v<SaveTransaction, std::uint64_t>);
+
+// A token kept past its transaction is refused by every way of counting, alone or inside a later transaction, and
+// counts nothing; inside its own transaction it counts.
+TEST_F(RewardsTest, ACountOutsideTheTransactionOfItsActionIsRefused) {
+    Given({.away = 0});
+    std::optional<SaveTransaction> ended;
+    SnapshotStore::RunInTransaction([&](const SaveTransaction& action) { ended = action; });
+    const std::function<void(const SaveTransaction&)> counts[] = {
+        [](const auto& action) { MissionService::IncrementCounter(action, "LEVEL_COMPLETION", 1); },
+        [](const auto& action) { MissionService::IncrementCounterByDelta(action, "LEVEL_COMPLETION", 1); },
+        [](const auto& action) { MissionService::SafeIncrement(action, "Test", "LEVEL_COMPLETION", 1); },
+        [](const auto& action) { MissionService::UnblockByLevel(action, 11); },
+    };
+    for (const auto& count : counts) {
+        EXPECT_THROW(count(*ended), std::logic_error);
+        SnapshotStore::RunInTransaction([&] { EXPECT_THROW(count(*ended), std::logic_error); });
+    }
+    EXPECT_EQ(Mission(1) + ", " + Mission(102), "0 ACTION, none");
+    for (const auto& count : counts) SnapshotStore::RunInTransaction(count);
+    EXPECT_EQ(Mission(1) + ", " + Mission(102), "1 COMPLETED, 1 COMPLETED");
 }
 
 TEST_F(RewardsTest, WinningLevel25AddsASlotOnce) {

@@ -38,6 +38,14 @@ protected:
         backend.Load("leaderboard_online");
         return backend;
     }
+
+    // To the back end's weekly turn, the coming Monday at midnight UTC, by the device's clock.
+    double SecondsToMonday() const {
+        using namespace std::chrono;
+        const sys_days today = floor<days>(now);
+        const days untilMonday = Monday - weekday(today);
+        return duration<double>(today + (untilMonday == days(0) ? days(7) : untilMonday) - now).count();
+    }
 };
 
 TEST_F(LeaderboardTest, RewardIsTakenBackWhenThePushFailsAndThenPaysOnce) {
@@ -340,10 +348,67 @@ TEST_P(LeaderboardClockBackTest, OnlineTheBoardIsAskedForAgainAfterAWeek) {
     EXPECT_EQ(asked(), before + 2) << "and asked for again at its end";
 }
 
+// The device's clock a few seconds ahead of the back end's at the real turn of the week: the board is asked for at the
+// turn as the device sees it, and the back end, not there yet, gives the week that is ending. Once the back end should
+// be there, the board is asked for once more and has the new week: the open board counts to the next turn, the map's
+// board holds the week again, and neither asks any more. The open board where the device keeps the scores and where
+// the back end does, and the map's.
+struct AheadAtTheTurn {
+    const char* name;
+    bool online;
+    bool map;
+    double askedAgainWithin;  // seconds after the first ask
+};
+
+const AheadAtTheTurn kAheadAtTheTurn[] = {
+    {"OpenBoardOffline", false, false, 6}, {"OpenBoardOnline", true, false, 6}, {"MapsBoard", false, true, 31}};
+
+class LeaderboardAheadAtTheTurnTest : public LeaderboardTest, public testing::WithParamInterface<AheadAtTheTurn> {};
+
+INSTANTIATE_TEST_SUITE_P(Boards, LeaderboardAheadAtTheTurnTest, testing::ValuesIn(kAheadAtTheTurn),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+TEST_P(LeaderboardAheadAtTheTurnTest, HasTheNewWeekOnceTheBackEndIsThere) {
+    const AheadAtTheTurn& row = GetParam();
+    support::TestBackend& backend = StartBoard(row.online);
+    const std::string path = row.map ? kInfoMap : BoardPath(row.online);
+    const auto asked = [&] { return backend.Received(path).size(); };
+    const auto heldWeek = [&] {
+        return row.map ? LeaderboardService::HasCache() : TextOf("Phone/Reset") != "0D:0H:0M";
+    };
+    backend.SetClock(-3);
+    if (row.map) {
+        LeaderboardService::OnSelectLevelViewEnter();
+        Until(&LeaderboardService::HasCache);
+    } else {
+        Open();
+    }
+    const std::size_t before = asked();
+    AdvanceClock(SecondsToMonday() - 2);
+    Wait(3);
+    EXPECT_EQ(asked(), before + 1) << "at the turn";
+    EXPECT_FALSE(heldWeek()) << "the back end gave the week that is ending";
+    Wait(row.askedAgainWithin);
+    EXPECT_EQ(asked(), before + 2) << "once the back end is there";
+    EXPECT_TRUE(heldWeek());
+    Wait(80);
+    EXPECT_EQ(asked(), before + 2);
+}
+
+// The device's clock set five days on before the game first starts: the back end keeps its own time from before then,
+// so its week has not turned yet, and the board it gives is of the week that the device sees over.
+TEST_F(LeaderboardTest, TheBackEndsClockIsNotSetWithTheDevicesBeforeTheFirstFrame) {
+    support::TestBackend::Attach(*this, "leaderboard");
+    SetClock(5 * 24 * 60 * 60);
+    StartOffline("level=12 flower=0 energy=10");
+    Open();
+    Expect("Phone/Reset", "0D:0H:0M");
+}
+
 // The world map's board through the clock's moves, against a back end that keeps its own time: set a week and a day
 // back the turn is held to a week, and put right it is past, so the board is asked for again; set past the back end's
-// turn, the board is asked for once there and its answer, of the same week, is over too: it asks no more, whatever the
-// clock does, until the map is entered again.
+// turn, the board is asked for once there and its answer, of the same week, is over too: it asks no more while the
+// clock stays past it; put right, the week is the player's again and the board is asked for once.
 TEST_F(LeaderboardTest, TheMapsBoardIsAskedForOnceWhenTheClockPassesItsTurn) {
     support::TestBackend& backend = SignIn();
     LeaderboardService::OnSelectLevelViewEnter();
@@ -356,16 +421,13 @@ TEST_F(LeaderboardTest, TheMapsBoardIsAskedForOnceWhenTheClockPassesItsTurn) {
         bool cached;
     };
     for (const auto& [set, asks, cached] : {Row{-8 * kDay, 0, true}, Row{8 * kDay, 1, true}, Row{5 * kDay, 1, false},
-                                            Row{0, 0, false}, Row{365 * kDay, 0, false}, Row{-370 * kDay, 0, false}}) {
+                                            Row{0, 0, false}, Row{365 * kDay, 0, false}, Row{-370 * kDay, 1, true}}) {
         SCOPED_TRACE(set);
         SetClock(static_cast<double>(set));
         Wait(80);
         EXPECT_EQ(backend.Received(kInfoMap).size(), asked += asks);
         EXPECT_EQ(LeaderboardService::HasCache(), cached);
     }
-    LeaderboardService::OnSelectLevelViewEnter();
-    Until(&LeaderboardService::HasCache);
-    EXPECT_EQ(backend.Received(kInfoMap).size(), asked + 1);
 }
 
 // The map's board answered with weeks already over: an answer that moves the turn is asked for once more, 30 s on; one

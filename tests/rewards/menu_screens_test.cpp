@@ -18,6 +18,7 @@
 #include "rewards/missions/noti_controller.h"
 #include "rewards_test.h"
 #include "store/user/snapshot_store.h"
+#include "support/counted_action.h"
 
 namespace game {
 namespace {
@@ -220,7 +221,7 @@ TEST_F(RewardsTest, AnAlchemistAnswerOfNullDrawsThePotsAlreadyKnown) {
 TEST_F(RewardsTest, WonLevelLightsTheBadgeAndItsMissionPaysOnceAndGoesLast) {
     StartOffline("level=2 nectar=0");
     EXPECT_FALSE(Shows("BtnMission/Badge"));
-    MissionService::IncrementCounter(MissionCatalog::ActionCode::LEVEL_COMPLETION, 1);
+    support::CountAction(MissionCatalog::ActionCode::LEVEL_COMPLETION);
     BrekNotiController::Instance()->GetUserData();
     // "Claim all" is lit while a mission waits for its claim, and only then.
     const auto claimAllLit = [] { return engine::FindNode("ClaimAllDaily")->Get<engine::Button>()->IsInteractable(); };

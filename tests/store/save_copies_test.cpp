@@ -683,8 +683,8 @@ TEST_F(SaveCopiesTest, ALinkedDataFolderKeepsItsCopyAndALinkAtTheCopysNameIsNone
 }
 
 // Each step that keeps the garden through a power cut is on the disk before the game goes on: a new last good copy's
-// name, a damaged save's name set aside and the copy brought back in its place, a save moved to the account it was
-// linked to.
+// name, the notice of a damaged save before its name is set aside and the copy brought back in its place, a save moved
+// to the account it was linked to.
 TEST_F(SaveCopiesTest, ACopyASaveSetAsideOrBroughtBackAndAMovedSaveAreOnTheDiskBeforeTheGameGoesOn) {
     using Flushes = std::vector<fs::path>;
     struct Recording {
@@ -708,9 +708,9 @@ TEST_F(SaveCopiesTest, ACopyASaveSetAsideOrBroughtBackAndAMovedSaveAreOnTheDiskB
     const std::string mark = SaveCopies::NewGardenMarkPath(kSave).string();
     const std::string notice = SaveCopies::NoticePath(kSave).string();
     EXPECT_EQ(platform::TakeDiskFlushes(),
-              (Flushes{folder, notice + ".new", folder, mark + ".new", folder, File().string() + ".new", folder}))
-        << "the damaged save's name set aside, the notice that tells of it, the mark that it awaits the back end's "
-           "copy, then the copy's bytes and its name in the save's place";
+              (Flushes{notice + ".new", folder, mark + ".new", folder, folder, File().string() + ".new", folder}))
+        << "the notice that tells of the damaged save, the mark that it awaits the back end's copy, then the damaged "
+           "save's name set aside, the copy's bytes and its name in the save's place";
     ASSERT_TRUE(SaveCopies::TakeRecovery());
 
     ASSERT_TRUE(RenameUser(kSave, "google_save.db"));

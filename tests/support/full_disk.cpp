@@ -16,11 +16,13 @@ namespace {
 struct File {
     sqlite3_file base;
     bool isJournal;
+    bool isSave;         // of a player's, or its journal
     sqlite3_file* real;  // allocated just after this
 };
 
 // Read by whichever thread writes through the disk: the one that closes a save, the copies' own.
 std::atomic<bool> isFull = false;
+std::atomic<bool> areSavesFull = false;
 std::atomic<bool> areSavesReadOnly = false;
 std::atomic<bool> isInPlace = false;
 std::atomic<bool> isJournalWaiting = false;  // written since it was last synced
@@ -39,7 +41,7 @@ int Close(sqlite3_file* file) {
 }
 
 int Write(sqlite3_file* file, const void* bytes, int amount, sqlite3_int64 offset) {
-    if (isFull) return SQLITE_FULL;
+    if (isFull || (areSavesFull && reinterpret_cast<File*>(file)->isSave)) return SQLITE_FULL;
     if (reinterpret_cast<File*>(file)->isJournal) isJournalWaiting = true;
     return Real(file)->pMethods->xWrite(Real(file), bytes, amount, offset);
 }
@@ -66,6 +68,7 @@ int Open(sqlite3_vfs* self, sqlite3_filename name, sqlite3_file* file, int flags
     ours->real = reinterpret_cast<sqlite3_file*>(ours + 1);
     ours->base.pMethods = nullptr;
     ours->isJournal = (flags & SQLITE_OPEN_WAL) != 0;
+    ours->isSave = name && std::string_view(name).find("/users/") != std::string_view::npos;
     if (areSavesReadOnly && name && std::string_view(name).find("/users/") != std::string_view::npos)
         flags = (flags & ~(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) | SQLITE_OPEN_READONLY;
     const int result = underneath->xOpen(underneath, name, ours->real, flags, outFlags);
@@ -123,6 +126,7 @@ FullDisk::~FullDisk() {
     sqlite3_vfs_register(underneath, 1);
     isInPlace = false;
     isFull = false;
+    areSavesFull = false;
     areSavesReadOnly = false;
 }
 
@@ -134,8 +138,13 @@ void FullDisk::Fill() {
     isFull = true;
 }
 
+void FullDisk::FillSaves() {
+    areSavesFull = true;
+}
+
 void FullDisk::Free() {
     isFull = false;
+    areSavesFull = false;
 }
 
 void FullDisk::MakeSavesReadOnly() {

@@ -18,6 +18,8 @@ public:
     FullDisk& operator=(const FullDisk&) = delete;
 
     void Fill();
+    // Only the players' saves take no more bytes: the device's own records, smaller and written before, still do.
+    void FillSaves();
     void Free();
     // The players' saves opened afterwards can only be read, as those of a folder that the player may not write.
     void MakeSavesReadOnly();

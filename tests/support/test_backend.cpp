@@ -182,7 +182,9 @@ TestBackend& TestBackend::Current() {
     return platform::Use<TestBackend>();
 }
 
-TestBackend::TestBackend(play::Driver& driver) : _driver(driver), _server(std::make_unique<Server>()) {
+// Before the first frame: a device's clock that the play sets before then is set away from the back end's too.
+TestBackend::TestBackend(play::Driver& driver)
+    : _driver(driver), _server(std::make_unique<Server>()), _startedAt(driver.now - base::Milliseconds(driver.bootMs)) {
     setenv("no_proxy", kLoopback, 1);
     driver.options.settings.host = fmt::format("http://{}:{}", kLoopback, _server->port);
     driver.options.settings.publicKey = PublicKeyText();
@@ -235,16 +237,14 @@ std::string TestBackend::Decrypt(const std::string& stoken) const {
 }
 
 base::DateTime TestBackend::Now() const {
-    const base::Milliseconds passed(_driver.bootMs);
-    return _startedAt.value_or(_driver.now - passed) + passed;
+    return _startedAt + base::Milliseconds(_driver.bootMs);
 }
 
 void TestBackend::SetClock(double seconds) {
-    _startedAt = Now() - base::Milliseconds(_driver.bootMs) + base::Milliseconds(std::llround(seconds * 1000));
+    _startedAt += base::Milliseconds(std::llround(seconds * 1000));
 }
 
 void TestBackend::WaitForReplies() {
-    if (!_startedAt) _startedAt = _driver.now - base::Milliseconds(_driver.bootMs);
     _server->Release(engine::kFrameSeconds, Now());
     auto* http = dynamic_cast<platform::CurlHttp*>(platform::TryUse<platform::HttpPort>());
     const auto isHeld = [this](const platform::HttpRequest* request) {

@@ -11,18 +11,17 @@
 //     {"use": ["guest"], "settings": {"offlineMode": false},
 //      "replies": {"/brek/keep-alive": [{"json": {"success": true}}, {"status": 401, "delay": 2}, {"drop": true}]}}
 //
-// It keeps its own clock, as a real one does: it starts from the game's calendar at the first frame and moves on with
-// the time that passes (frames, `clock`), never with the device's clock being set (`setclock`); `backendclock` sets it
-// on or back by itself. In a reply's json, the text "$nextMonday" becomes the week's end by that clock (Unix
-// milliseconds of the coming Monday at midnight UTC), as a leaderboard's reset time, "$in.SECONDS" that long from now
-// as ISO text, as an energy time, and "$request.NAME" becomes that member of the request's JSON body, as an id that the
-// back end echoes.
+// It keeps its own clock, as a real one does: it starts from the game's calendar as it is attached, before the first
+// frame, and moves on with the time that passes (frames, `clock`), never with the device's clock being set
+// (`setclock`, before the first frame too); `backendclock` sets it on or back by itself. In a reply's json, the text
+// "$nextMonday" becomes the week's end by that clock (Unix milliseconds of the coming Monday at midnight UTC), as a
+// leaderboard's reset time, "$in.SECONDS" that long from now as ISO text, as an energy time, and "$request.NAME"
+// becomes that member of the request's JSON body, as an id that the back end echoes.
 #pragma once
 
 #include <filesystem>
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -87,7 +86,7 @@ private:
 
     play::Driver& _driver;
     std::unique_ptr<Server> _server;
-    std::optional<base::DateTime> _startedAt;  // its clock less the time passed: the boot clock's 0 by its calendar
+    base::DateTime _startedAt;  // its clock less the time passed: the boot clock's 0 by its calendar
 };
 
 }  // namespace support

@@ -13,6 +13,7 @@
 #include "menus/main_menu/menu_tutorial_handoff.h"
 #include "offline/logic/mission_catalog.h"
 #include "offline/missions/mission_service.h"
+#include "support/counted_action.h"
 #include "support/game_test.h"
 
 namespace game {
@@ -68,7 +69,7 @@ TEST_F(MenuChainsTest, ADamagedLessonIsLeftOutAndTheOthersStillRun) {
     EXPECT_FALSE(TutorialMenu::Instance()->IsTutorialActive());
     EXPECT_FALSE(Shows("TutorialMenu/DescGuide"));
     EXPECT_LT(BrekDataManager::Instance()->GetGameCache().GetTutorialIndex(TutorialProgressType::MAIN_MENU), 2);
-    MissionService::IncrementCounter(MissionCatalog::ActionCode::LEVEL_COMPLETION, 1);
+    support::CountAction(MissionCatalog::ActionCode::LEVEL_COMPLETION);
     MenuTutorialHandoff::RequestAfterMenuTutorialEnded();
     ShowsGuide("You have finished a daily mission! Tap Missions to see it.");
     EXPECT_TRUE(TutorialMenu::Instance()->IsTutorialActive());
@@ -81,7 +82,7 @@ TEST_F(MenuChainsTest, TheFirstClaimableDailyMissionLeadsToItsQuickClaimOnce) {
     Wait(2);
     EXPECT_FALSE(TutorialMenu::Instance()->IsTutorialActive());  // nothing to claim yet
 
-    MissionService::IncrementCounter(MissionCatalog::ActionCode::LEVEL_COMPLETION, 1);
+    support::CountAction(MissionCatalog::ActionCode::LEVEL_COMPLETION);
     MenuTutorialHandoff::RequestAfterMenuTutorialEnded();
     ShowsGuide("You have finished a daily mission! Tap Missions to see it.");
     Wait(1);
@@ -122,7 +123,7 @@ TEST_F(MenuChainsTest, TheFirstClaimableDailyMissionLeadsToItsQuickClaimOnce) {
     EXPECT_FALSE(Shows("TutorialMenu/Skip"));  // nothing is left to skip
     EXPECT_TRUE(IsDone());
 
-    MissionService::IncrementCounter(MissionCatalog::ActionCode::UPGRADE_TOWER, 1);
+    support::CountAction(MissionCatalog::ActionCode::UPGRADE_TOWER);
     EXPECT_FALSE(TutorialMenu::Instance()->CheckAvailableTutorial(3, false, false));
 }
 
@@ -136,7 +137,7 @@ TEST_P(QuickClaimWordsTest, LeaveEveryMissionInView) {
     Play(fmt::format("language {}\nsize {}\ngiven away=0 level=3", language, size));
     Until("MainMenu");
     Gone("PopupLoading");
-    MissionService::IncrementCounter(MissionCatalog::ActionCode::LEVEL_COMPLETION, 1);
+    support::CountAction(MissionCatalog::ActionCode::LEVEL_COMPLETION);
     MenuTutorialHandoff::RequestAfterMenuTutorialEnded();
     Until("text:TUTORIAL_MENU_MISSIONS_OPEN", 10);
     Wait(1);
@@ -168,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(LanguagesAndShapes, QuickClaimWordsTest,
 // finger would point at the covered Missions and nothing could be tapped but Skip.
 TEST_F(MenuChainsTest, TheMissionsLessonWaitsUntilTheCollectionHasClosed) {
     StartOnTheMenu(3);
-    MissionService::IncrementCounter(MissionCatalog::ActionCode::LEVEL_COMPLETION, 1);
+    support::CountAction(MissionCatalog::ActionCode::LEVEL_COMPLETION);
     BrekUtils::SetGalleryDue(true);
     MenuTutorialHandoff::RequestAfterMenuTutorialEnded();
     Wait(2);
@@ -190,7 +191,7 @@ TEST_F(MenuChainsTest, TheMissionsLessonWaitsUntilTheCollectionHasClosed) {
 // Skipped at its first step, the lesson is done for good, even with a mission still to claim.
 TEST_F(MenuChainsTest, ASkippedLessonNeverComesBack) {
     StartOnTheMenu(3);
-    MissionService::IncrementCounter(MissionCatalog::ActionCode::LEVEL_COMPLETION, 1);
+    support::CountAction(MissionCatalog::ActionCode::LEVEL_COMPLETION);
     MenuTutorialHandoff::RequestAfterMenuTutorialEnded();
     ShowsGuide("You have finished a daily mission! Tap Missions to see it.");
     Tap("TutorialMenu/Skip");

@@ -10,6 +10,7 @@
 #include "offline/missions/mission_service.h"
 #include "platform/device.h"
 #include "store/user/snapshot_store.h"
+#include "support/counted_action.h"
 #include "support/full_disk.h"
 #include "support/game_test.h"
 #include "ui/popups/disk_trouble_notice.h"
@@ -25,7 +26,6 @@ struct Refused {
     const char* done;  // after a tap with room on the disk
     std::string (*saved)();
     void (*prepare)() = [] {};
-    const char* refusal = "database or disk is full";  // the failure reported, by the step that gave up
 };
 
 void PrintTo(const Refused& action, std::ostream* out) {
@@ -46,12 +46,12 @@ const Refused kRefused[] = {
     {"Claim", "level=2 nectar=0", "tap BtnMission\nuntil Mission1/Claim\nwait 1", "tap Mission1/Claim",
      "until Summary/Ok\ntap Summary/Ok",
      [] { return fmt::format("nectar {}, {}", Balances().Nectar, SnapshotStore::FindMission(1, "DAILY")->Status); },
-     [] { MissionService::IncrementCounter(MissionCatalog::ActionCode::LEVEL_COMPLETION, 1); }},
+     [] { support::CountAction(MissionCatalog::ActionCode::LEVEL_COMPLETION); }},
     {"Language", "level=2", "tap BtnSettings\nuntil Settings", "tap Language\ntap Thai\ntap LanguagePanel/Confirm",
      "expect Settings/Language \"ภาษา\"", [] { return SnapshotStore::ReadSingleton<UserInfoLocal>()->LanguageCode; }},
     {"StopBrewing", "level=19 amber=5", "tap BtnAlchemist\nuntil Pot0/Brew\ntap Pot0/Brew\nuntil Pot0/Stop",
      "tap Pot0/Stop\nuntil AskStop/Yes\ntap AskStop/Yes", "until Pot0/Brew",
-     [] { return AlchemyService::ReadPot(1)->Status; }, [] {}, "OfflineEconomy/PotAction: database or disk is full"},
+     [] { return AlchemyService::ReadPot(1)->Status; }},
 };
 
 class DiskTroubleTest : public support::GameTest, public testing::WithParamInterface<Refused> {
@@ -66,8 +66,7 @@ TEST_P(DiskTroubleTest, IsToldKeepsNothingAndLetsTheSameButtonTryAgain) {
     Play(action.open);
     const std::string before = action.saved();
 
-    disk.Fill();
-    Allow(action.refusal);
+    disk.Fill();  // no fault of the game's: nothing is reported as a failure
     Play(fmt::format("{}\nuntil PopupMessage", action.tap));
     Expect("PopupMessage/Title", Tr("NOT_SAVED_TITLE"));  // in the language that the game shows now
     Play("tap PopupMessage/Confirm\ngone PopupMessage");
@@ -112,10 +111,41 @@ drag TowerBox/Caterpillar cell:1,2)");
     };
     const std::string before = saved();
 
-    disk.Fill();
-    Allow("OfflineEconomy/EndBattle");  // and nothing else
+    disk.Fill();  // no fault of the game's: nothing is reported as a failure
     Play("tap Speed\nuntil Victory/Next 300\nuntil PopupMessage\ntap PopupMessage/Confirm\ngone PopupMessage");
     EXPECT_EQ(saved(), before);
+}
+
+class DayOnAFullDiskTest : public support::GameTest {
+protected:
+    support::FullDisk disk;
+};
+
+int LadderDay() {
+    const auto ladder = SnapshotStore::ReadSingleton<UserDailyRewardLocal>();
+    return ladder ? ladder->CurrentLadderIndex + 1 : 0;
+}
+
+// The day's reward is decided as the game signs in: a full disk refuses it, and the player is told on the menu. The
+// next day pays the refused day's step of the ladder, as the player did come, and not day 1's 200 nectar.
+TEST_F(DayOnAFullDiskTest, IsToldAndTheNextDayPaysItsStep) {
+    Play("given level=2 away=1\nuntil MainMenu\ninclude steps/take_daily_reward.steps\nwait 1");
+    const int taken = LadderDay();
+    ASSERT_GE(taken, 2) << "the day after day 1 is none of day 1's";
+    ASSERT_LT(taken, 7);
+
+    disk.FillSaves();
+    Play("clock +86400\nrestart\nuntil MainMenu 60\nuntil PopupMessage 10");
+    Expect("PopupMessage/Title", Tr("NOT_SAVED_TITLE"));
+    Expect("PopupMessage/Message", Tr("DISK_FULL_TEXT"));
+    Play("tap PopupMessage/Confirm\ngone PopupMessage\nwait 2\ngone DailyRewards 0");
+    EXPECT_EQ(LadderDay(), taken);
+
+    disk.Free();
+    const char* const paid[] = {"x200", "x10", "x400", "x50", "x600", "x3", "x30"};  // the ladder, from day 1
+    Play(fmt::format("clock +86400\nrestart\nuntil DailyRewards/Preview 60\nexpect DailyRewards/Preview \"{}\"",
+                     paid[taken]));
+    EXPECT_EQ(LadderDay(), taken + 1);
 }
 
 using PreferencesOnAFullDiskTest = support::GameTest;
@@ -128,8 +158,7 @@ TEST_F(PreferencesOnAFullDiskTest, AreToldAndLeaveTheFileAsItWas) {
     const auto before = base::ReadFile(file);
     const float vibration = BrekUtils::GetFloatSave(BrekConstant::KEY_SAVE_VIBRATE);
 
-    std::optional<support::FullDrafts> disk(std::in_place);
-    Allow("No space left");
+    std::optional<support::FullDrafts> disk(std::in_place);  // told, and no fault of the game's
     Play("tap Vibration/Switch\nuntil PopupMessage");
     Expect("PopupMessage/Title", Tr("NOT_SAVED_TITLE"));
     Expect("PopupMessage/Message", Tr("DISK_FULL_TEXT"));

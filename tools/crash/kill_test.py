@@ -32,9 +32,11 @@ back end hears of it, or once the back end has credited it and before the store 
 confirmation must each flush the queue and its folder.
 
 With --each-write the rounds give way to scenes (a garden brought back from its last good copy, its save damaged or
-deleted; a won level; a sign-out), each killed at each of its calls in turn that change or flush a file of the data
-folder: its writes, flushes, renames and unlinks, counted first on a run that is not killed, every kill from the same
-save. The relaunch must sign in with no notice left, and find the save intact and holding what the scene ends in.
+deleted; a won level; a brew, a pot opened, a power-up's uses bought and its skill learned, a mini-game's prize; a
+won level's rewards doubled after an ad; the next day's reward; a sign-out), each killed at each of its calls in turn
+that change or flush a file of the data folder: its writes, flushes, renames and unlinks, counted first on a run that
+is not killed, every kill from the same save. The relaunch must sign in with no notice left, and find the save intact
+and holding what the scene ends in: for a scene that pays, all of it, with the missions that it counts, or none of it.
 
     tools/crash/kill_test.py --play build/release/verdimere-play --rounds 200 --seed 1
     tools/crash/kill_test.py --play build/release/verdimere-play --each-write [SCENE...] [--every N] [--keep-going]
@@ -79,6 +81,9 @@ FIRST_LAUNCH = collections.defaultdict(lambda: GIVEN + TO_MENU, {
     + TO_MENU,
     "mini-game": GIVEN.replace("level=2", "level=31") + TO_MENU,
     "mini-game-mission": GIVEN.replace("level=2", "level=16") + TO_MENU,
+    # The alchemist opens at level 19; amber starts a brew.
+    **{scene: GIVEN.replace("level=2", "level=19 amber=5") + TO_MENU for scene in (
+        "brew", "pot-opened", "power-up-uses", "power-up-skill")},
     "referral-claim": "backend referral_owed\n" + GIVEN + TO_MENU + """until TutorialMenu/ButtonPassthrough 10
 tap TutorialMenu/ButtonPassthrough
 until Referral/InvitePanel 20
@@ -236,8 +241,12 @@ PROJECTION = {
     "missions": "SELECT mission_id, kind, progress, status FROM user_mission_local ORDER BY 1, 2",
     "store payments credited": "SELECT tx_id FROM applied_iap_tx ORDER BY 1",
     "mini-game plays": "SELECT game_code, free_plays_consumed_today FROM user_mini_game_local ORDER BY 1",
+    # A brew's reward is rolled as it starts: that one is rolled counts, not what.
+    "alchemy pots": "SELECT pot_id, status, skipped_by, reward_name IS NOT NULL FROM user_alchemy_pot_local ORDER BY 1",
     # The revision tells the state push that the save has changed: a change kept without it would never be sent.
     "revision": "SELECT local_rev FROM snapshot_meta",
+    "daily reward": "SELECT last_claim_date, current_ladder_index FROM user_daily_reward_local",
+    "daily reward waiting": "SELECT pending_date, reward_day, currency, amount FROM user_daily_checkin_pending",
 }
 
 
@@ -472,6 +481,10 @@ PREPARE = {
     "mini-game-mission": "INSERT OR REPLACE INTO user_mission_local (mission_id, kind, progress, status) VALUES "
                          "(1001, 'ACHIEVEMENT', '1', 'COMPLETED'); UPDATE user_tower_local SET status = 'RENTED' "
                          "WHERE tower_code = 'TOWER_MATABELE_ANT_NURSE'",
+    # The alchemist's lesson already done, so that its mark, which the first brew writes after it, stays out of the
+    # brew's scene.
+    "alchemist": "INSERT OR IGNORE INTO user_tutorial_completed_track VALUES ('MENU_L19_ALCHEMIST_GUIDE_ALCHEMIZE', 0, "
+                 "'AUTO_SKIP')",
     # Every back end grants the welcome gift afresh: the save has never been paid it.
     "referral-claim": "DELETE FROM applied_reward_group WHERE reward_source = 'REFERRAL_JOIN'",
 }
@@ -724,6 +737,15 @@ until Login/Guest 60
 wait 1
 """
 RESTORE = f"until {NOTICE} 60\ntap {NOTICE}\n" + TO_MENU
+ALCHEMIST = TO_MENU + "tap BtnAlchemist\nuntil Alchemy\nwait 1\n"
+MEDICINE = TO_MENU + """tap BtnGallery
+until Gallery
+wait 1.5
+tap PowerUpsTab
+wait 1
+tap POWERUP_MEDICINE
+wait 0.5
+"""
 SCENES = {
     # The garden brought back from its last good copy as the player signs in: the save cut in half by a failing disk
     # (and set aside), or gone.
@@ -731,8 +753,47 @@ SCENES = {
     "restore-deleted": ("damage-save delete\n", RESTORE),
     # A won level: its energy, its reward, the daily mission that it counts towards, and the copy that it asks for.
     "level-won": ("", ACTIONS["battle"]),
+    # The actions that pay and count missions: each is kept with what it counts, or not at all.
+    "brew": ("", ALCHEMIST + "tap Pot0/Brew\nuntil Pot0/Skip\nwait 1\n"),
+    "pot-opened": ("", ALCHEMIST + "tap Pot3/Unlock\nuntil AskUnlock/Yes\ntap AskUnlock/Yes\nuntil Pot3/Brew\nwait 1\n"),
+    "power-up-uses": ("", MEDICINE + """tap BuyUses
+until PopupBuyPowerUpUsage
+wait 0.5
+tap PopupBuyPowerUpUsage/Panel/Body/Buy
+until PopupMessage
+tap "OK"
+gone PopupMessage
+wait 1
+"""),
+    "power-up-skill": ("", MEDICINE + """tap PowerUps/Pane/Info/Buttons/Skills
+until PopupPowerUpSkillTree
+wait 0.5
+tap Offer/Learn
+wait 1
+"""),
+    "mini-game": ("", ACTIONS["mini-game"]),
     "sign-out": ("", SIGN_OUT),
+    # The next day's reward: decided as the game signs in, paid as its board shows it, and taken.
+    "daily-reward": ("", TO_MENU.replace("until MainMenu 60", "until DailyRewards/Preview 60")
+                     + f"include {STEPS / 'take_daily_reward.steps'}\nwait 1\n"),
+    # A won level's rewards doubled after an ad, once the win is saved, and once the first victory's hint has gone by
+    # itself, 10 s after the panel came, which is kept as seen in a step of its own.
+    "doubled-reward": ("", ACTIONS["battle"].replace("wait 2\ntap Victory/Next", """wait 2
+# milestone
+wait 9
+# milestone
+tap Double
+until Doubled/Ok 20
+wait 1.5
+tap Doubled/Ok
+wait 1
+tap Victory/Next""")),
 }
+# Scenes that begin on the day after the first launch, for the day's reward that falls due.
+A_DAY_LATER = {"daily-reward"}
+# The scenes that are actions, judged as the rounds judge them, and what each finds before it.
+ACTION_SCENES = {"level-won": "battle", "brew": "alchemist", "pot-opened": None, "power-up-uses": None,
+                 "power-up-skill": None, "mini-game": "mini-game", "doubled-reward": "battle"}
 
 
 def signed_in(folder: Path) -> bool:
@@ -750,11 +811,15 @@ def scene_ends(game: Game, base: Path, scene: str, now: datetime.datetime):
     calls. The whole scene plays on a copy and must do what it is for."""
     script = SCENES[scene][1]
     count = lambda copy: game.count_calls(copy, script, now)  # noqa: E731
-    if scene == "level-won":
+    if scene in ACTION_SCENES:
         allowed, _, (main, calls) = allowed_saves(game, base, scene, script, now, count)
+        if allowed["all of it"]["missions"] == allowed["none of it"]["missions"]:
+            raise Broken(f"{scene} counts no mission, and so would prove nothing")
         return allowed, main, calls
     if scene == "sign-out":
         allowed = {"the garden as it was": holdings(base)}
+    elif scene == "daily-reward":
+        allowed = {}  # whatever the kill, the relaunch on that day pays the day once: as the whole scene leaves it
     else:
         (kept,) = last_good_copies(base)
         save = base / "users" / kept.name.removesuffix(COPY)
@@ -770,6 +835,10 @@ def scene_ends(game: Game, base: Path, scene: str, now: datetime.datetime):
     if scene == "sign-out" and signed_in(copy):
         raise Broken("the sign-out left the player signed in, and so would prove nothing")
     game.relaunch(copy, now, scene)
+    if scene == "daily-reward":
+        allowed = {"the day paid once": holdings(copy)}
+        if allowed["the day paid once"] == holdings(base):
+            raise Broken("the day's reward changed nothing, and so would prove nothing")
     if holdings(copy) not in allowed.values():
         raise Broken(f"{scene}, played to its end, leaves another garden than {next(iter(allowed))}")
     return allowed, main, calls
@@ -797,8 +866,8 @@ def play_each_call(game: Game, given: Path, scene: str, now: datetime.datetime, 
         _, done = game.run(base, damage, now, "damage")
         if done.returncode != 0:
             raise Broken(f"the save could not be damaged:\n{done.stderr[-3000:]}")
-    if scene == "level-won":
-        prepare(base, "battle")
+    if ACTION_SCENES.get(scene):
+        prepare(base, ACTION_SCENES[scene])
     allowed, main, calls = scene_ends(game, base, scene, now)
     if not calls:
         raise Broken(f"{scene} made no call to the data folder, and so would prove nothing")
@@ -912,20 +981,25 @@ def main():
 
 
 def each_write(game: Game, scenes: list[str], every: int, keep_going: bool):
-    given = game.work / "given"
-    given.mkdir()
-    (given / "remote_config.json").write_text(json.dumps(REMOTE_VALUES))
-    _, done = game.run(given, FIRST_LAUNCH[""], START, "given")
-    if done.returncode != 0:
-        sys.exit("kill_test: the first launch failed:\n" + done.stderr[-3000:])
+    saves = {}
+    for scene in scenes:
+        if FIRST_LAUNCH[scene] in saves:
+            continue
+        saves[FIRST_LAUNCH[scene]] = given = game.work / f"given{len(saves)}"
+        given.mkdir()
+        (given / "remote_config.json").write_text(json.dumps(REMOTE_VALUES))
+        _, done = game.run(given, FIRST_LAUNCH[scene], START, "given")
+        if done.returncode != 0:
+            sys.exit("kill_test: the first launch failed:\n" + done.stderr[-3000:])
     failed = [] if keep_going else None
     report = []
     for number, scene in enumerate(scenes):
         started = time.monotonic()
-        # Each scene ten minutes after the last, all on the day that the first launch began.
-        now = START + datetime.timedelta(minutes=10 * (number + 1))
+        # Each scene ten minutes after the last, all on the day that the first launch began, or the next for the day's
+        # reward.
+        now = START + datetime.timedelta(minutes=10 * (number + 1), days=1 if scene in A_DAY_LATER else 0)
         try:
-            calls, ends = play_each_call(game, given, scene, now, every, failed)
+            calls, ends = play_each_call(game, saves[FIRST_LAUNCH[scene]], scene, now, every, failed)
         except Broken as broken:
             sys.exit(f"kill_test: {broken}")
         report.append(f"  {scene}: {calls} calls, {sum(ends.values())} of them chosen, in "

@@ -106,7 +106,7 @@ void GivenSave::Write() const {
     SignInGuest();
     const bool gateWasOn = BrekOfflineModeGate::IsEnabled();
     BrekOfflineModeGate::SetIsEnabled(true);  // missions advance only in the offline game
-    SnapshotStore::RunInTransaction([this] {
+    SnapshotStore::RunInTransaction([this](const SaveTransaction& given) {
         SeedNewAccount();
         WinLevelsBefore(level);
         SnapshotStore::MutateProperty([this](UserPropertyLocal& row) {
@@ -124,7 +124,7 @@ void GivenSave::Write() const {
         if (away) SetLastCheckin(*away);
         // As the day's battles won count them, so that a daily mission waits for its claim.
         if (claimable && *claimable > 0)
-            MissionService::IncrementCounter(MissionCatalog::ActionCode::LEVEL_COMPLETION, *claimable);
+            MissionService::IncrementCounter(given, MissionCatalog::ActionCode::LEVEL_COMPLETION, *claimable);
     });
     SnapshotStore::Close();
     BrekOfflineModeGate::SetIsEnabled(gateWasOn);

@@ -1,5 +1,7 @@
 #include "engine/preferences/preferences.h"
 
+#include <cerrno>
+
 #include "base/file_writer.h"
 #include "base/files.h"
 #include "base/global.h"
@@ -75,7 +77,12 @@ bool RaiseFailures() {
     const std::vector<base::FileWriter::Failure> failures = Writer().TakeFailures();
     for (const base::FileWriter::Failure& failure : failures) {
         if (failure.file == TheStore().file) TheStore().changed = true;  // to be written by the next save
-        base::ReportFailure("Preferences", failure.what);
+        // A full disk is the device's state, which the player is told of, and no fault of the game's.
+        if (failure.why == std::errc::no_space_on_device || failure.why.value() == EDQUOT) {
+            base::LogWarning("[Preferences] not saved, the disk being full: {}", failure.what);
+        } else {
+            base::ReportFailure("Preferences", failure.what);
+        }
         OnSaveFailed().Raise(failure.why);
     }
     return failures.empty();

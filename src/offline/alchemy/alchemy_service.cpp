@@ -41,7 +41,7 @@ void EmptyPot(int potId) {
 }
 
 CurrencyResult PayFor(std::string_view action, int potId, CurrencyType currency, int price,
-                      const std::function<void()>& deliver) {
+                      const std::function<void(const SaveTransaction&)>& deliver) {
     const CurrencyResult payment = Purchase(currency, price, deliver);
     if (!payment.IsOk()) {
         base::Log("[AlchemyService] {} REJECTED — {} (pot={} need={} {} bal={})", action, base::EnumName(payment.Code),
@@ -71,10 +71,12 @@ void GrantReward(const UserAlchemyPotLocal& pot) {
 
 AlchemyResultCode TryUnblockPot(int potId) {
     if (const auto refusal = Refuse(ReadPot(potId), PotRowStatus::Blocked)) return *refusal;
-    const CurrencyResult payment =
-        PayFor("UnblockPot", potId, CurrencyType::FLOWER, UnblockCostFlower(), [&] { EmptyPot(potId); });
+    const auto open = [&](const SaveTransaction& transaction) {
+        EmptyPot(potId);
+        MissionService::SafeIncrement(transaction, kLogTag, MissionCatalog::ActionCode::UNBLOCKED_ALCHEMIC_SLOT, 1);
+    };
+    const CurrencyResult payment = PayFor("UnblockPot", potId, CurrencyType::FLOWER, UnblockCostFlower(), open);
     if (!payment.IsOk()) return AlchemyResultCode::INSUFFICIENT_FLOWER;
-    MissionService::SafeIncrement(kLogTag, MissionCatalog::ActionCode::UNBLOCKED_ALCHEMIC_SLOT, 1);
     base::Log("[AlchemyService] UnblockPot SUCCESS pot={} paid={} FLOWER bal={}", potId, UnblockCostFlower(),
               payment.NewBalance);
     return Succeed(potId, ActionUnblock);
@@ -83,16 +85,17 @@ AlchemyResultCode TryUnblockPot(int potId) {
 AlchemyResultCode TryStartAlchemizing(int potId) {
     if (const auto refusal = Refuse(ReadPot(potId), PotRowStatus::Unblocked)) return *refusal;
     Reward reward;
-    const CurrencyResult payment = PayFor("StartAlchemizing", potId, CurrencyType::AMBER, StartCostAmber(), [&] {
+    const auto brew = [&](const SaveTransaction& transaction) {
         reward = RollReward();
         Save({.PotId = potId,
               .StartAlchemizingTime = base::WaitNowMs(),
               .Status = PotRowStatus::Alchemizing,
               .RewardName = reward.name,
               .RewardAmount = reward.amount});
-    });
+        MissionService::SafeIncrement(transaction, kLogTag, MissionCatalog::ActionCode::START_ALCHEMY, 1);
+    };
+    const CurrencyResult payment = PayFor("StartAlchemizing", potId, CurrencyType::AMBER, StartCostAmber(), brew);
     if (!payment.IsOk()) return AlchemyResultCode::INSUFFICIENT_AMBER;
-    MissionService::SafeIncrement(kLogTag, MissionCatalog::ActionCode::START_ALCHEMY, 1);
     base::Log("[AlchemyService] StartAlchemizing SUCCESS pot={} reward={}x{} paid={} AMBER bal={}", potId, reward.name,
               reward.amount, StartCostAmber(), payment.NewBalance);
     return Succeed(potId, ActionStart);
@@ -105,7 +108,7 @@ AlchemyResultCode TrySkipAlchemizing(int potId) {
     if (IsDone(*pot)) return AlchemyResultCode::INVALID_STATE;
     pot->SkippedBy = kSkippedForFlower;
     const CurrencyResult payment =
-        PayFor("SkipAlchemizing", potId, CurrencyType::FLOWER, SkipCostFlower(), [&] { Save(*pot); });
+        PayFor("SkipAlchemizing", potId, CurrencyType::FLOWER, SkipCostFlower(), [&](const auto&) { Save(*pot); });
     if (!payment.IsOk()) return AlchemyResultCode::INSUFFICIENT_FLOWER;
     base::Log("[AlchemyService] SkipAlchemizing SUCCESS pot={} paid={} FLOWER (flat) bal={}", potId, SkipCostFlower(),
               payment.NewBalance);

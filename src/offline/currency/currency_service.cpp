@@ -88,9 +88,9 @@ int WithinEnergyCap(CurrencyType type, int amount, int current, bool respectEner
     return std::min(amount, base::ClampToInt(std::int64_t{SystemConfig().MaxEnergyCap} - current));
 }
 
-void SpendEnergy(const Currency& energy, int amount) {
+void SpendEnergy(const SaveTransaction& spending, const Currency& energy, int amount) {
     ApplyDelta(energy, -amount);
-    MissionService::IncrementCounterByDelta(MissionCatalog::ActionCode::ENERGY_USAGE, amount);
+    MissionService::IncrementCounterByDelta(spending, MissionCatalog::ActionCode::ENERGY_USAGE, amount);
     EnergyService::OnEnergyConsumed();
 }
 
@@ -121,7 +121,8 @@ CurrencyResult Deduct(CurrencyType type, int amount) {
     const int current = GetCurrent(type);
     if (current < amount) return CurrencyResult::Insufficient(type, current);
     if (type == CurrencyType::ENERGY && OfflineAuthority::IsActive()) {
-        SnapshotStore::RunInTransaction([&] { SpendEnergy(*Find(type), amount); });
+        SnapshotStore::RunInTransaction(
+            [&](const SaveTransaction& spending) { SpendEnergy(spending, *Find(type), amount); });
     } else {
         ApplyDelta(*Find(type), -amount);
     }

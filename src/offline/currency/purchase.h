@@ -8,15 +8,21 @@
 
 namespace game {
 
-// Takes the price and, when the player could pay, writes what it buys, all in one transaction of the store. Nothing
-// in memory is written: the player's state takes the balances and what was bought from the action's reply.
-inline CurrencyResult Purchase(BrekConstant::CurrencyType currency, int price, const std::function<void()>& deliver) {
+// Takes the price and, when the player could pay, writes what it buys, all in one transaction of the store, which
+// the delivery is handed for the missions that the purchase counts. Nothing in memory is written: the player's state
+// takes the balances and what was bought from the action's reply.
+inline CurrencyResult Purchase(BrekConstant::CurrencyType currency, int price,
+                               const std::function<void(const SaveTransaction&)>& deliver) {
     CurrencyResult payment;
-    SnapshotStore::RunInTransaction([&] {
+    SnapshotStore::RunInTransaction([&](const SaveTransaction& transaction) {
         payment = CurrencyService::Deduct(currency, price);
-        if (payment.IsOk()) deliver();
+        if (payment.IsOk()) deliver(transaction);
     });
     return payment;
+}
+
+inline CurrencyResult Purchase(BrekConstant::CurrencyType currency, int price, const std::function<void()>& deliver) {
+    return Purchase(currency, price, [&](const SaveTransaction&) { deliver(); });
 }
 
 }  // namespace game

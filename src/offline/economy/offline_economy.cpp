@@ -43,6 +43,7 @@
 #include "platform/device.h"
 #include "store/logic/language_code_map.h"
 #include "store/logic/tolerate.h"
+#include "store/sql/sql_connection.h"
 #include "store/user/endgame_history_store.h"
 #include "store/user/free_spin_ticket_store.h"
 #include "store/user/snapshot_store.h"
@@ -147,10 +148,20 @@ template <class Reply, class Serve>
 void Answer(std::string_view action, const EconomyAnswer<Reply>& answer, Serve serve) {
     std::optional<Reply> reply;
     std::string why;
+    std::optional<std::string> full;  // the disk's refusal, which the player is told of: no fault of the game's
     const bool ran = base::Guarded(fmt::format("OfflineEconomy/{}", action), [&] {
-        const CurrencyService::ActionBalances balances;
-        reply = serve(why);
+        try {
+            const CurrencyService::ActionBalances balances;
+            reply = serve(why);
+        } catch (const StoreError& error) {
+            if (error.trouble != DiskTrouble::Full) throw;
+            full = error.what();
+        }
     });
+    if (full) {
+        base::LogWarning("[OfflineEconomy] {} was not saved, the disk being full: {}", action, *full);
+        return answer.Refuse("the local store failed");
+    }
     if (ran && reply) return answer.Done(*reply);
     if (ran) base::LogWarning("[OfflineEconomy] {} refused: {}", action, why);
     answer.Refuse(ran ? why : "the local store failed");

@@ -28,6 +28,7 @@ constexpr int kUsesOfAWonPowerup = 10;
 
 struct ExtraRewardLedger {
     std::int64_t claimedExtraForGameplayHistoryId = 0;
+    std::int64_t savedWinForGameplayHistoryId = 0;  // the last battle whose win the store committed
 };
 
 // ---- Every battle ----
@@ -156,11 +157,23 @@ std::optional<LevelWinCommitPlan> PlanWin(int levelId, const std::vector<int>& p
     return plan;
 }
 
+// The doubling pays a second share of a win that the save holds: the store committed this battle's win, and keeps each
+// one-time mission that it would pay again as passed on this level.
+bool IsWinSaved(std::int64_t gameplayHistoryId, int levelId, const std::vector<int>& missionIds) {
+    if (base::Global<ExtraRewardLedger>().savedWinForGameplayHistoryId != gameplayHistoryId) return false;
+    const auto rows = ReadRewardRows(levelId);
+    const std::set<int> saved = ReadMissionsPassed(levelId);
+    return rows && std::ranges::all_of(*rows, [&](const MissionRewardRow& row) {
+               return !row.IsOneTimeReward || std::ranges::count(missionIds, row.MissionId) == 0 ||
+                      saved.contains(row.MissionId);
+           });
+}
+
 }  // namespace
 
 std::optional<LevelSlotReward> CommitWin(const LevelWinCommitPlan& plan) {
     std::optional<LevelSlotReward> slots;
-    SnapshotStore::WriteBatchInTx([&] {
+    SnapshotStore::WriteBatchInTx([&](const SaveTransaction& win) {
         SnapshotStore::MutateLevelCompletedInTx(plan.LevelId,
                                                 [&](auto& row) { row.MissionsPassed = plan.MissionsPassedCsv; });
         LevelRewards::CreditRewardToStoreInTx(
@@ -169,11 +182,11 @@ std::optional<LevelSlotReward> CommitWin(const LevelWinCommitPlan& plan) {
         AutoGrantPowerupsForLevel(plan.LevelId);
         if (plan.AdvancesCurrentLevel()) {
             SnapshotStore::MutateLevelProgression([&](auto& row) { row.CurrentLevel = plan.NewCurrentLevel; });
-            MissionService::UnblockByLevel(plan.NewCurrentLevel);
+            MissionService::UnblockByLevel(win, plan.NewCurrentLevel);
         }
         // The missions that the win counts towards are saved with it, so that no moment leaves one without the
         // other.
-        MissionService::IncrementCounter(kLevelCompletion, 1);
+        MissionService::IncrementCounter(win, kLevelCompletion, 1);
         slots = LevelSlotRewardService::GrantInTx(plan.NewCurrentLevel);
     });
     return slots;
@@ -193,14 +206,15 @@ std::optional<EndGameResponse> EndGameLocal(const EndGameRequest& request) {
     // The end of the battle is saved together with its win, so that no moment keeps the rents ended and the win lost.
     // A win that cannot be committed still ends them. The player's state is the applier's, and a failure leaves it as
     // it was.
-    SnapshotStore::RunInTransaction([&] {
+    SnapshotStore::RunInTransaction([&](const SaveTransaction& battleEnd) {
         const bool usedBoost = AnyDeployedTowerWasBoosted(request.towers);
         ResetRentAndBoost();
-        if (usedBoost) MissionService::IncrementCounter(kBoostedTowerAction, 1);
+        if (usedBoost) MissionService::IncrementCounter(battleEnd, kBoostedTowerAction, 1);
         if (isWin) plan = PlanWin(request.levelId, *request.passedMissions);
         if (plan && !Commit(*plan, response.levelSlotReward)) plan.reset();
     });
     response.winSaved = !isWin || plan.has_value();
+    if (isWin && plan) base::Global<ExtraRewardLedger>().savedWinForGameplayHistoryId = request.gameplayHistoryId;
     // A won level is what a damaged save would cost the player most: its last good copy is made anew.
     if (plan) SnapshotStore::KeepGoodCopy();
     // The level reached comes with the map of levels, which the result asks for after a win.
@@ -213,6 +227,7 @@ ExtraRewardResult ExtraRewardLocal(std::int64_t gameplayHistoryId, int levelId, 
     if (gameplayHistoryId == 0 || missionIds.empty()) return {ExtraRewardResultCode::INVALID_PAYLOAD};
     std::int64_t& claimed = base::Global<ExtraRewardLedger>().claimedExtraForGameplayHistoryId;
     if (claimed == gameplayHistoryId) return {ExtraRewardResultCode::ALREADY_CLAIMED};
+    if (!IsWinSaved(gameplayHistoryId, levelId, missionIds)) return {ExtraRewardResultCode::WIN_NOT_SAVED};
 
     const auto totals = LevelCompletionBackfillPlanner::SumRewards(missionIds, LevelRewards::RewardsForLevel(levelId));
     const int factor = std::max(1, SystemConfig().RewardMultiplier - 1);  // the win itself paid the first share

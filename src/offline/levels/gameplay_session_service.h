@@ -19,7 +19,8 @@ std::optional<EndGameResponse> EndGameLocal(const EndGameRequest& request);
 // towards. Answers the tower slots and pots that it earned; throws when the store refuses it, which keeps none of it.
 std::optional<LevelSlotReward> CommitWin(const LevelWinCommitPlan& plan);
 
-NAMED_ENUM(ExtraRewardResultCode, OK, ALREADY_CLAIMED, INVALID_PAYLOAD);
+// WIN_NOT_SAVED: the store does not hold the battle's win, which a full disk may have refused.
+NAMED_ENUM(ExtraRewardResultCode, OK, ALREADY_CLAIMED, INVALID_PAYLOAD, WIN_NOT_SAVED);
 
 struct ExtraRewardResult {
     ExtraRewardResultCode Code = ExtraRewardResultCode::OK;
@@ -28,7 +29,8 @@ struct ExtraRewardResult {
     bool IsOk() const { return Code == ExtraRewardResultCode::OK; }
 };
 
-// Pays the missions again after an ad, once a battle, into the store; the property is the balances after it.
+// Pays the missions again after an ad, once a battle whose win the store holds, into the store; the property is the
+// balances after it.
 ExtraRewardResult ExtraRewardLocal(std::int64_t gameplayHistoryId, int levelId, const std::vector<int>& missionIds);
 
 }  // namespace game::GameplaySessionService

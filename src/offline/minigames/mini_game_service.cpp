@@ -121,11 +121,11 @@ struct LastPaidPlay {
     int reward = 0;
 };
 
-void AdvanceMissions(const MiniGameCatalog::Entry& game, int reward) {
-    MissionService::IncrementCounter(MissionCatalog::ActionCode::MINI_GAME_COMPLETION, 1);
-    MissionService::IncrementCounter(MissionCatalog::ActionCode::FINISH_MINI_GAME, 1);
-    if (reward >= game.OneTimeThreshold) MissionService::IncrementCounter(game.OneTimeActionCode, 1);
-    if (reward > 0) MissionService::IncrementCounterByDelta(game.SumActionCode, reward);
+void AdvanceMissions(const SaveTransaction& play, const MiniGameCatalog::Entry& game, int reward) {
+    MissionService::IncrementCounter(play, MissionCatalog::ActionCode::MINI_GAME_COMPLETION, 1);
+    MissionService::IncrementCounter(play, MissionCatalog::ActionCode::FINISH_MINI_GAME, 1);
+    if (reward >= game.OneTimeThreshold) MissionService::IncrementCounter(play, game.OneTimeActionCode, 1);
+    if (reward > 0) MissionService::IncrementCounterByDelta(play, game.SumActionCode, reward);
 }
 
 }  // namespace
@@ -159,13 +159,13 @@ RecordResult RecordPlay(std::string_view gameCode, int score, std::string_view t
 
     const int reward = MiniGameCatalog::ComputeReward(*game, score);
     const MiniGamePlayOutcome outcome = MiniGamePlayResolver::Resolve(isFreePlay, reward);
-    OfflineAuthority::AllOrNothing([&] {
+    OfflineAuthority::AllOrNothing([&](const SaveTransaction& play) {
         if (outcome.ConsumeFreeTicket) {
             SnapshotStore::MutateMiniGame(std::string(game->GameCode), UseFreePlay);
             DailyGivenStore::AddOneInTx(game->GameCode, Today());
         }
         if (outcome.Credit) CreditReward(*game, outcome.CreditAmount);
-        AdvanceMissions(*game, reward);
+        AdvanceMissions(play, *game, reward);
     });
     base::Global<LastPaidPlay>() = {std::string(game->GameCode), outcome.Credit ? outcome.CreditAmount : 0};
     const int remaining = RemainingFreePlays(gameCode);

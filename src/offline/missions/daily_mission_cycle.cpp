@@ -6,6 +6,7 @@
 #include "offline/missions/mission_rows.h"
 #include "offline/missions/mission_service.h"
 #include "offline/rewards/come_back_reward_service.h"
+#include "offline/rewards/daily_checkin_service.h"
 #include "offline/rewards/daily_reward_service.h"
 #include "store/logic/tower_catalog.h"
 
@@ -68,7 +69,7 @@ bool IsDayChangePending() {
 bool RefreshDailyTaskOnMainMenu() {
     if (!IsDayChangePending()) return false;
     const std::string today = DailyRewardService::TodayUtc();
-    const std::string lastDate = LastCheckinDate();
+    const std::string lastDate = DailyCheckinService::DayTheLadderCountsFrom(LastCheckinDate(), today);
     const int gap = lastDate.empty() ? 1 : DaysBetween(lastDate, today);
     SnapshotStore::RunInTransaction([&] {
         ApplyDailyVisibilityAtCheckin();

@@ -58,7 +58,9 @@ void AdvanceRows(const MissionCatalog::Rows& missions, int amount) {
         DailyMissionActionTracker::Emit(id, DailyMissionActionPayloadBuilder::ActionComplete);
 }
 
-void Advance(std::string_view operation, std::string_view amountName, std::string_view actionCode, int amount) {
+void Advance(const SaveTransaction& action, std::string_view operation, std::string_view amountName,
+             std::string_view actionCode, int amount) {
+    action.RequireOpen();
     if (actionCode.empty())
         return base::LogWarning("[MissionService] {} called with empty actionCode — ignored", operation);
     if (amount < 1) {
@@ -78,23 +80,26 @@ void Advance(std::string_view operation, std::string_view amountName, std::strin
 
 }  // namespace
 
-void IncrementCounter(std::string_view actionCode, int amount) {
-    Advance("IncrementCounter", "amount", actionCode, amount);
+void IncrementCounter(const SaveTransaction& action, std::string_view actionCode, int amount) {
+    Advance(action, "IncrementCounter", "amount", actionCode, amount);
 }
 
-void IncrementCounterByDelta(std::string_view actionCode, int delta) {
-    Advance("IncrementCounterByDelta", "delta", actionCode, delta);
+void IncrementCounterByDelta(const SaveTransaction& action, std::string_view actionCode, int delta) {
+    Advance(action, "IncrementCounterByDelta", "delta", actionCode, delta);
 }
 
-void SafeIncrement(std::string_view caller, std::string_view actionCode, int amount) {
+// The missions' writes are a level of the action's transaction of their own, so that a failed one is undone alone. A
+// disk that gives the whole transaction up fails the action all the same, at its next write.
+void SafeIncrement(const SaveTransaction& action, std::string_view caller, std::string_view actionCode, int amount) {
+    action.RequireOpen();
     TolerateDescribed(fmt::format("[{}] MissionService.IncrementCounter({},{}) failed — ", caller, actionCode, amount),
-                      [&] { IncrementCounter(actionCode, amount); });
+                      [&] { IncrementCounter(action, actionCode, amount); });
 }
 
-void UnblockByLevel(int newCurrentLevel) {
+void UnblockByLevel(const SaveTransaction& action, int newCurrentLevel) {
     const int levelWon = newCurrentLevel - 1;
     if (std::ranges::count(ReachesLevelWhitelist, levelWon) == 0) return;
-    IncrementCounter(MissionCatalog::ActionCode::ReachesLevel(levelWon), 1);
+    IncrementCounter(action, MissionCatalog::ActionCode::ReachesLevel(levelWon), 1);
 }
 
 void RecomputeFinishAll(bool keepCompleted) {

@@ -2,6 +2,9 @@
 // from ACTION to COMPLETED at its target, and to COLLECTED when its reward is claimed. A daily mission has a row only
 // on the days on which it is offered; an achievement gets its row when it first advances.
 // Online, or while the store is closed, nothing here changes anything.
+//
+// What the player did is counted inside the transaction that saves it, whose token the counter asks for: a kill can
+// then keep both or neither, never the action without its missions.
 #pragma once
 
 #include <string>
@@ -12,6 +15,8 @@
 #include "offline/logic/mission_catalog.h"
 
 namespace game {
+
+class SaveTransaction;
 
 using MissionEnumType = MissionType;
 
@@ -54,11 +59,14 @@ namespace MissionService {
 
 // ---- Progress (mission_progress.cpp) ----
 
-void IncrementCounter(std::string_view actionCode, int amount);
-void IncrementCounterByDelta(std::string_view actionCode, int delta);  // the same, for amounts that are sums
-// For an action that stands even when its missions cannot be written: the failure is logged in the caller's name.
-void SafeIncrement(std::string_view caller, std::string_view actionCode, int amount);
-void UnblockByLevel(int newCurrentLevel);
+// Each throws std::logic_error, and counts nothing, when the action's transaction has ended.
+void IncrementCounter(const SaveTransaction& action, std::string_view actionCode, int amount);
+// The same, for amounts that are sums.
+void IncrementCounterByDelta(const SaveTransaction& action, std::string_view actionCode, int delta);
+// For an action that stands even when its missions cannot be written: the failure is logged in the caller's name, and
+// the action's transaction goes on without them.
+void SafeIncrement(const SaveTransaction& action, std::string_view caller, std::string_view actionCode, int amount);
+void UnblockByLevel(const SaveTransaction& action, int newCurrentLevel);
 // "Finish All Missions" follows the other daily missions. With `keepCompleted`, a new one does not undo it.
 void RecomputeFinishAll(bool keepCompleted);
 

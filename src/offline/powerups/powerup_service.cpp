@@ -63,10 +63,10 @@ void Learn(UserPowerupLocal& row, std::string_view stat, int levelId) {
         ++row.CurrentSkilltreeLevel;
 }
 
-void FireSkillThresholdCounters(int preTotal, int postTotal) {
+void FireSkillThresholdCounters(const SaveTransaction& learning, int preTotal, int postTotal) {
     for (const int milestone : kSkillMilestones) {
         if (preTotal >= milestone || postTotal < milestone) continue;
-        MissionService::SafeIncrement(kLogTag, MissionCatalog::ActionCode::PowerupTotalSkill(milestone), 1);
+        MissionService::SafeIncrement(learning, kLogTag, MissionCatalog::ActionCode::PowerupTotalSkill(milestone), 1);
     }
 }
 
@@ -100,8 +100,10 @@ PowerupResultCode BuyLevel(UserPowerupLocal row, const std::string& stat, int le
     const CurrencyType currency = ParseCurrencyOrDefault(price.Currency);
     const int preTotal = TotalSkillCount(row);
     Learn(row, stat, levelId);
-    const CurrencyResult payment = Purchase(
-        currency, price.Price, [&] { SnapshotStore::MutatePowerup(code, [&](auto& stored) { stored = row; }); });
+    const CurrencyResult payment = Purchase(currency, price.Price, [&](const SaveTransaction& learning) {
+        SnapshotStore::MutatePowerup(code, [&](auto& stored) { stored = row; });
+        FireSkillThresholdCounters(learning, preTotal, TotalSkillCount(row));
+    });
     if (!payment.IsOk()) {
         base::Log("[PowerupService] UpgradeSkillTree REJECTED — {} (code={} stat={} levelId={} need={} {} bal={})",
                   base::EnumName(payment.Code), code, stat, levelId, price.Price, base::EnumName(currency),
@@ -113,7 +115,6 @@ PowerupResultCode BuyLevel(UserPowerupLocal row, const std::string& stat, int le
     EnqueueEvent(
         "POWERUP_UPGRADED",
         {{"code", code}, {"stat", stat}, {"levelId", levelId}, {"paid", price.Price}, {"currency", price.Currency}});
-    FireSkillThresholdCounters(preTotal, TotalSkillCount(row));
     base::Log(
         "[PowerupService] UpgradeSkillTree SUCCESS code={} stat={} levelId={} paid={} {} (preTotal={} postTotal={} "
         "curLevel={})",
@@ -163,10 +164,13 @@ PowerupResultCode TryBuyItem(const std::string& code, int quantity) {
     const int unit = ComputeBuyItemUnitCostNectar(support);
     const std::int64_t total = std::int64_t{unit} * quantity;
 
+    const auto deliver = [&](const SaveTransaction& buying) {
+        AddUsesToStore(code, quantity);
+        MissionService::SafeIncrement(buying, kLogTag, MissionCatalog::ActionCode::BUY_POWERUP, quantity);
+    };
     const int balance = CurrencyService::GetCurrent(CurrencyType::NECTAR);
     const CurrencyResult payment = total > balance ? CurrencyResult::Insufficient(CurrencyType::NECTAR, balance)
-                                                   : Purchase(CurrencyType::NECTAR, static_cast<int>(total),
-                                                              [&] { AddUsesToStore(code, quantity); });
+                                                   : Purchase(CurrencyType::NECTAR, static_cast<int>(total), deliver);
     if (!payment.IsOk()) {
         base::Log("[PowerupService] BuyItem REJECTED — {} (code={} need={} bal={} discountPct={})",
                   base::EnumName(payment.Code), code, total, payment.NewBalance, discount);
@@ -177,7 +181,6 @@ PowerupResultCode TryBuyItem(const std::string& code, int quantity) {
                                        {"paidTotal", total},
                                        {"currency", "NECTAR"},
                                        {"discountPct", discount}});
-    MissionService::SafeIncrement(kLogTag, MissionCatalog::ActionCode::BUY_POWERUP, quantity);
     base::Log("[PowerupService] BuyItem SUCCESS code={} qty={} paid={} NECTAR (unit={}, discount={}%) newBalance={}",
               code, quantity, total, unit, discount, payment.NewBalance);
     return PowerupResultCode::SUCCESS;

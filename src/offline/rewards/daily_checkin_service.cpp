@@ -1,5 +1,6 @@
 #include "offline/rewards/daily_checkin_service.h"
 
+#include "engine/preferences/preferences.h"
 #include "offline/authority.h"
 #include "offline/currency/currency_service.h"
 #include "offline/missions/mission_service.h"
@@ -9,6 +10,31 @@
 
 namespace game {
 namespace DailyCheckinService {
+namespace {
+
+// A day whose check-in the disk refused, kept where a full save cannot keep it: beside the save's name in the
+// preferences, which are a file of their own.
+std::string RefusedDayKey() {
+    return "DAILY_CHECKIN_REFUSED_DAY." + SnapshotStore::OpenDbName();
+}
+
+void NoteRefusedDay(const std::string& today) {
+    engine::Preferences::SetString(RefusedDayKey(), today);
+    engine::Preferences::Save();
+}
+
+bool RunDayGate(const std::string& today) {
+    try {
+        const bool ran = MissionService::RefreshDailyTaskOnMainMenu();
+        if (ran && engine::Preferences::HasKey(RefusedDayKey())) engine::Preferences::DeleteKey(RefusedDayKey());
+        return ran;
+    } catch (const StoreError& error) {
+        if (error.trouble) NoteRefusedDay(today);
+        throw;
+    }
+}
+
+}  // namespace
 
 std::string OwedReward::ToString() const {
     return fmt::format("OwedReward(day={}, {} x{}, welcomeBack={})", RewardDay, Currency, Amount, OwesWelcomeBack);
@@ -24,7 +50,7 @@ RunResult Run(PendingCheckinTrigger trigger) {
     if (!OfflineAuthority::IsActive()) return {};
     const std::string today = DailyRewardService::TodayUtc();
     std::optional<UserProperty> settled = SettleStalePendingCheckin(today, trigger);
-    RunResult result = {.DayGateRanCheckin = MissionService::RefreshDailyTaskOnMainMenu()};
+    RunResult result = {.DayGateRanCheckin = RunDayGate(today)};
     MissionService::EnsureDailyTaskRowsExist();
 
     const auto owed = SnapshotStore::ReadPendingCheckin().value_or(UserDailyCheckinPendingLocal());
@@ -35,6 +61,17 @@ RunResult Run(PendingCheckinTrigger trigger) {
                        owed.Amount};
     }
     return result;
+}
+
+// Dates as "yyyy-MM-dd", which sort as they fall. Only a refused day after the last check-in and before today stands in
+// for it: one on the day of a check-in is that day's, and one after today was seen with the clock ahead.
+std::string LadderCountsFrom(const std::string& lastCheckinDate, const std::string& refusedDay,
+                             const std::string& today) {
+    return !refusedDay.empty() && refusedDay > lastCheckinDate && refusedDay < today ? refusedDay : lastCheckinDate;
+}
+
+std::string DayTheLadderCountsFrom(const std::string& lastCheckinDate, const std::string& today) {
+    return LadderCountsFrom(lastCheckinDate, engine::Preferences::GetString(RefusedDayKey()), today);
 }
 
 std::optional<UserProperty> SettleStalePendingCheckin(const std::string& todayUtcDate, PendingCheckinTrigger trigger) {

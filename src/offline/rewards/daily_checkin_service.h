@@ -34,6 +34,13 @@ struct RunResult {
 };
 
 RunResult Run(PendingCheckinTrigger trigger);
+
+// The day from which the ladder counts its gap: the last check-in, or a later day whose check-in the disk refused, on
+// which the player came all the same. So a refused day breaks no streak, and the next day pays its step.
+std::string DayTheLadderCountsFrom(const std::string& lastCheckinDate, const std::string& today);
+// The rule of it, with the day refused (empty for none).
+std::string LadderCountsFrom(const std::string& lastCheckinDate, const std::string& refusedDay,
+                             const std::string& today);
 // The balances after it paid an older day's reward, as the player was shown them with that reward added (a reward that
 // waits for its popup stays out); none when none was paid.
 std::optional<UserProperty> SettleStalePendingCheckin(const std::string& todayUtcDate, PendingCheckinTrigger trigger);

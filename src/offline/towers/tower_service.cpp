@@ -75,10 +75,11 @@ bool BoostWithItem(const UserTowerLocal& boosted) {
 
 SlotPurchaseResultCode BuyTowerSlot(int slots) {
     if (slots >= MaxTowerSlots()) return SlotPurchaseResultCode::IS_FULL_SLOTS;
-    const CurrencyResult payment = Purchase(CurrencyType::FLOWER, SystemConfig().TowerSlotBuyPriceFlower, [] {
+    const auto deliver = [](const SaveTransaction& buying) {
         SnapshotStore::MutateProperty([](auto& row) { ++row.TowerSlots; });
-        MissionService::IncrementCounter(UNBLOCKED_TOWER_SLOT, 1);
-    });
+        MissionService::IncrementCounter(buying, UNBLOCKED_TOWER_SLOT, 1);
+    };
+    const CurrencyResult payment = Purchase(CurrencyType::FLOWER, SystemConfig().TowerSlotBuyPriceFlower, deliver);
     if (!payment.IsOk()) return SlotPurchaseResultCode::INSUFFICIENT_FLOWER;
     return SlotPurchaseResultCode::OK;
 }
@@ -104,14 +105,14 @@ TowerUpgradeResult TryUpgradeLevel(const std::string& towerCode) {
     if (level >= TowerCatalog::GetMaxLevel(towerCode) || cost < 0) return {LEVEL_CAP_REACHED, level};
 
     const int newLevel = ++row->CurrentLevel;
-    const CurrencyResult payment = Purchase(CurrencyType::GENES, cost, [&] {
+    const CurrencyResult payment = Purchase(CurrencyType::GENES, cost, [&](const SaveTransaction& levelling) {
         Save(*row);
         OfflineAuthority::OfferEvent(
             "TOWER_LEVEL_UP",
             {{"towerCode", towerCode}, {"fromLevel", level}, {"toLevel", newLevel}, {"geneCost", cost}});
-        MissionService::IncrementCounter(UPGRADE_TOWER, 1);
+        MissionService::IncrementCounter(levelling, UPGRADE_TOWER, 1);
         if (std::ranges::count(kLevelMilestones, newLevel) > 0)
-            MissionService::IncrementCounter(TowerReachesLevel(newLevel), 1);
+            MissionService::IncrementCounter(levelling, TowerReachesLevel(newLevel), 1);
     });
     if (!payment.IsOk()) return {INSUFFICIENT_GENES, level};
     return Upgraded(*row);
@@ -136,7 +137,7 @@ TowerUpgradeResult TryUpgradeSkillTree(const std::string& towerCode, TowerStatsT
     if (cost < 0) return {SKILL_TREE_CAP_REACHED};
 
     ++*stat;
-    const CurrencyResult payment = Purchase(CurrencyType::FLOWER, cost, [&] {
+    const CurrencyResult payment = Purchase(CurrencyType::FLOWER, cost, [&](const SaveTransaction& learning) {
         Save(*row);
         OfflineAuthority::OfferEvent("TOWER_SKILL_TREE_UP", {{"towerCode", towerCode},
                                                              {"statsType", base::EnumName(statsType)},
@@ -145,7 +146,7 @@ TowerUpgradeResult TryUpgradeSkillTree(const std::string& towerCode, TowerStatsT
                                                              {"flowerCost", cost}});
         const int total = row->CurrentAttack + row->CurrentDefense + row->CurrentSupport;
         if (std::ranges::count(kSkillMilestones, total) > 0)
-            MissionService::IncrementCounter(TowerTotalSkill(total), 1);
+            MissionService::IncrementCounter(learning, TowerTotalSkill(total), 1);
     });
     if (!payment.IsOk()) return {INSUFFICIENT_FLOWER};
     return Upgraded(*row);

@@ -307,12 +307,22 @@ void DesktopStore::Pay(const std::string& productId) {
         orders.push_back(order);
         SaveOrders(orders);  // on the disk before anyone hears of it, so that a crash now loses nothing that was paid
     } catch (const std::exception& error) {
-        // An order that cannot be kept is not taken: nothing is paid, and the game is told why.
-        base::LogError("[Store] the order of {} cannot be kept, and is not taken: {}", productId, error.what());
-        return NextFrame([self = shared_from_this(), productId, why = std::string(error.what())] {
-            if (self->_callbacks.purchaseFailed)
-                self->_callbacks.purchaseFailed(
-                    {nullptr, productId, StorePurchaseFailureReason::PurchasingUnavailable, why});
+        // An order that cannot be kept is not taken: nothing is paid, and the game is told why. A disk that refused it
+        // is told of as every refused save is.
+        const auto* system = dynamic_cast<const std::system_error*>(&error);
+        const std::error_code disk = system ? system->code() : std::error_code();
+        const bool full = disk == std::errc::no_space_on_device || disk.value() == EDQUOT;
+        if (full) {
+            base::LogWarning("[Store] the order of {} cannot be kept, the disk being full, and is not taken: {}",
+                             productId, error.what());
+        } else {
+            base::LogError("[Store] the order of {} cannot be kept, and is not taken: {}", productId, error.what());
+        }
+        return NextFrame([self = shared_from_this(), productId, why = std::string(error.what()), disk, full] {
+            if (disk) OnDurableWriteRefused().Raise(disk);
+            const auto reason =
+                full ? StorePurchaseFailureReason::StorageFull : StorePurchaseFailureReason::PurchasingUnavailable;
+            if (self->_callbacks.purchaseFailed) self->_callbacks.purchaseFailed({nullptr, productId, reason, why});
         });
     }
     base::Log("[Store] the order {} of {} is paid, and kept until it is confirmed", order->transactionId, productId);

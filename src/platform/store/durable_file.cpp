@@ -9,6 +9,7 @@
 #include <string>
 #include <system_error>
 
+#include "base/global.h"
 #include "platform/disk_flush.h"
 
 namespace platform {
@@ -137,6 +138,18 @@ std::filesystem::path MoveAside(const std::filesystem::path& path) {
         return aside;
     }
     Fail("no name is left beside", path, EEXIST);
+}
+
+namespace {
+
+struct RefusedWriteListeners {
+    base::Event<std::error_code> event;
+};
+
+}  // namespace
+
+base::Event<std::error_code>& OnDurableWriteRefused() {
+    return base::Global<RefusedWriteListeners>().event;
 }
 
 }  // namespace platform

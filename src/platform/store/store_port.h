@@ -20,7 +20,7 @@ NAMED_ENUM(StoreProductType, Consumable, NonConsumable, Subscription);
 // The reasons a purchase fails with; their names travel on as the failure's code.
 NAMED_ENUM(StorePurchaseFailureReason, PurchasingUnavailable, ExistingPurchasePending, ProductUnavailable,
            SignatureInvalid, UserCancelled, PaymentDeclined, DuplicateTransaction, ValidationFailure, StoreNotConnected,
-           PurchaseMissing, Unknown);
+           PurchaseMissing, StorageFull, Unknown);
 
 struct StoreProductDefinition {
     std::string id;

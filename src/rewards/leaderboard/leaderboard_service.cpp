@@ -13,6 +13,7 @@
 #include "platform/device.h"
 #include "rewards/leaderboard/leaderboard_notice_service.h"
 #include "rewards/leaderboard/request_in_flight.h"
+#include "rewards/logic/leaderboard_turn.h"
 #include "store/logic/tolerate.h"
 #include "ui/popups/popup_manager.h"
 
@@ -97,17 +98,36 @@ void TryDropCacheAndPopup() {
     Tolerate("[LeaderboardService] could not forget the waiting scores: ", DropCacheAndPopup);
 }
 
+// An answer whose week the device's clock has passed already: the back end had not reached its turn. It is asked again
+// 30 s on when that answer moved the turn, otherwise once the back end's clock should have reached it (a few seconds
+// on where the device's clock is a little ahead, hardly again where it was set days on), so that a clock ahead of the
+// back end's does not ask it over and over for the week it has just given; and at once when the device's clock is
+// put back before that turn, whose week is then the player's again.
+void AwaitTheBackEndsTurn(std::int64_t turn, bool turnMoved) {
+    Host& host = TheHost();
+    const float askAfter =
+        turnMoved ? EXPIRED_REFETCH_BACKOFF_SEC
+                  : LeaderboardTurn::SecondsToAskAgain(turn, base::UnixNowMs(), EXPIRED_REFETCH_BACKOFF_SEC);
+    host.retryTick = engine::DelayedCall(&host, askAfter, &TryFetchInfoMap);
+    host.expiry = engine::RepeatingCall(
+        &host, 1, 1,
+        [turn] {
+            if (base::UnixNowMs() >= turn) return;
+            TheHost().expiry.Stop();
+            TheHost().retryTick.Stop();
+            TryFetchInfoMap();
+        },
+        engine::Clock::Real);
+}
+
 // The turn is the calendar's, which may be set on past it, or back and right again, at any moment: it is looked for
-// every second of real time, never waited for as the time left at the fetch. An answer whose week the device's clock
-// has passed already is dropped; the back end is asked again only when that answer moved the turn, so that a clock
-// ahead of the back end's does not ask it over and over for the week it has just given.
+// every second of real time, never waited for as the time left at the fetch.
 void AwaitExpiry(bool turnMoved) {
     Host& host = TheHost();
     host.expiry.Stop();
     if (!HasCache()) {
         TryInvalidateCache();
-        if (turnMoved) host.retryTick = engine::DelayedCall(&host, EXPIRED_REFETCH_BACKOFF_SEC, &TryFetchInfoMap);
-        return;
+        return AwaitTheBackEndsTurn(*host.turn, turnMoved);
     }
     host.expiry = engine::RepeatingCall(
         &host, 1, 1,

@@ -11,6 +11,7 @@
 #include "rewards/leaderboard/leaderboard_cells.h"
 #include "rewards/leaderboard/leaderboard_service.h"
 #include "rewards/logic/leaderboard_reset_time_formatter.h"
+#include "rewards/logic/leaderboard_turn.h"
 #include "rewards/reward_screens.h"
 #include "telemetry/analytics_manager.h"
 #include "ui/popups/popup_manager.h"
@@ -127,6 +128,7 @@ void BrekPopupLeaderboard::Setup() {
     _current.noReward->SetActive(false);
     _ticker.Stop();
     _ticker = Repeat(1, 1, [this] { ShowTimeLeft(); }, engine::Clock::Real);
+    AwaitTheBackEndsTurn();
     ShowTimeLeft();
     LogEvent(Analytic::LEADERBOARD);
 }
@@ -139,6 +141,7 @@ void BrekPopupLeaderboard::ShowTimeLeft() {
     _current.time->SetText(LeaderboardResetTimeFormatter::Format(leftMs));
     if (LeaderboardResetTimeFormatter::IsElapsed(leftMs)) return AskAtTheTurn();
     _askedAtTurn.reset();
+    _askAgain.Stop();
 }
 
 void BrekPopupLeaderboard::OnClickedChangeWeek(int week) {
@@ -177,12 +180,27 @@ Node* BrekPopupLeaderboard::GetCellView(engine::RecyclingList& list, int index) 
 
 // Once for each turn: not while the board is asked for or a retry waits, nor once ten attempts in a row have failed.
 // A device's clock ahead of the back end's sees the turn that the back end gives passed already: that turn is asked
-// for no more, until the board is opened again or an answer moves the turn.
+// for once more when the back end's clock should have reached it (AwaitTheBackEndsTurn), or when an answer moves it.
 void BrekPopupLeaderboard::AskAtTheTurn() {
-    if (_refreshing || _nextRefresh || _refreshGivenUp) return;
+    if (!MayAsk()) return;
     const std::int64_t turn = TurnSeen();
     if (std::exchange(_askedAtTurn, turn) == turn) return;
     FireRefresh();
+}
+
+bool BrekPopupLeaderboard::MayAsk() const {
+    return !_refreshing && !_nextRefresh && !_refreshGivenUp;
+}
+
+// A board whose week is over as it came: the back end had not reached its turn yet. The count-down stands at
+// "0D:0H:0M" until the back end should have, a few seconds on where the device's clock is a little ahead at the turn.
+void BrekPopupLeaderboard::AwaitTheBackEndsTurn() {
+    _askAgain.Stop();
+    const std::int64_t now = base::UnixNowMs();
+    if (const std::int64_t turn = TurnSeen(); turn <= now)
+        _askAgain = After(LeaderboardTurn::SecondsToAskAgain(turn, now, REFRESH_RETRY_INTERVAL_SEC), [this] {
+            if (MayAsk()) FireRefresh();
+        });
 }
 
 void BrekPopupLeaderboard::FireRefresh() {

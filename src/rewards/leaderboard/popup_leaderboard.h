@@ -62,6 +62,8 @@ private:
     void ShowTimeLeft();
 
     void AskAtTheTurn();
+    bool MayAsk() const;
+    void AwaitTheBackEndsTurn();
     void FireRefresh();
     void RetryRefresh();
     void OnRefreshFailed();
@@ -80,6 +82,7 @@ private:
     LeaderboardData _shown;
     engine::Job _ticker;
     engine::Job _nextRefresh;  // a retry
+    engine::Job _askAgain;     // at the back end's turn, where it gave a week that the device's clock had passed
     engine::Job _noRewardTimer;
     int _refreshRetryAttempts = 0;
     std::optional<std::int64_t> _askedAtTurn;  // the turn, as the device sees it, that the board was last asked for at

@@ -74,6 +74,8 @@ std::unique_ptr<SqlConnection> OpenOrMake(const std::filesystem::path& file, voi
     return OpenMade(file, migrate);
 }
 
+}  // namespace
+
 // Free with each of its journals: a journal left without its save went aside alone.
 std::filesystem::path FreeAsideName(const std::filesystem::path& file, std::string_view why) {
     for (int number = 1;; ++number) {
@@ -85,8 +87,6 @@ std::filesystem::path FreeAsideName(const std::filesystem::path& file, std::stri
             return name;
     }
 }
-
-}  // namespace
 
 }  // namespace game::SchemaBootstrap
 

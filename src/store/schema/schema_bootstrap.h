@@ -59,6 +59,8 @@ void ApplyPragmas(SqlConnection& connection);
 // A damaged database goes aside with its journal, as "NAME.damaged-N" (N the first number free), so that no earlier
 // one is written over: the name it took. Throws StoreError with the disk's trouble when the disk refuses.
 std::filesystem::path SetAside(const std::filesystem::path& file, std::string_view why = "damaged");
+// The name that SetAside would give it now.
+std::filesystem::path FreeAsideName(const std::filesystem::path& file, std::string_view why = "damaged");
 // The same, off the main thread: it tells nothing, and throws the folder's own filesystem_error.
 std::filesystem::path MoveAside(const std::filesystem::path& file, std::string_view why);
 // Whose layout an open database has, by the steps that made it (`registry` is the list of its kind): this game's, up

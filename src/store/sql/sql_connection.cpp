@@ -162,6 +162,7 @@ void SqlConnection::ExecuteScript(const std::string& sql) {
         _database->exec(sql);
     } catch (const SQLite::Exception& error) {
         _lastFailure = error.what();
+        _lastTrouble = TroubleOf(error.getExtendedErrorCode());
         Fail(_database->getFilename(), error);
     }
 }
@@ -232,6 +233,7 @@ SqlResult SqlConnection::Run(const std::string& sql, const SqlValues& parameters
         return result;
     } catch (const SQLite::Exception& error) {
         _lastFailure = error.what();
+        _lastTrouble = TroubleOf(error.getExtendedErrorCode());
         Fail(_database->getFilename(), error);
     }
 }
@@ -297,7 +299,8 @@ void SqlConnection::PutOnDisk() {
 void SqlConnection::RequireLiveTransaction() const {
     if (_transactionDepth > 0 && sqlite3_get_autocommit(_database->getHandle()) != 0) {
         throw StoreError(fmt::format("the transaction was given up after an earlier failure: {} ('{}')", _lastFailure,
-                                     _database->getFilename()));
+                                     _database->getFilename()),
+                         _lastTrouble);
     }
 }
 

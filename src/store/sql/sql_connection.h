@@ -137,7 +137,8 @@ private:
     std::unordered_map<std::string, std::unique_ptr<sqlite3_stmt, Finalize>> _statements;
     int _transactionDepth = 0;
     bool _putOnDiskAtCommit = false;
-    std::string _lastFailure;  // of the last statement that failed
+    std::string _lastFailure;                 // of the last statement that failed
+    std::optional<DiskTrouble> _lastTrouble;  // when the disk refused it
 };
 
 }  // namespace game

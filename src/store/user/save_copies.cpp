@@ -221,7 +221,16 @@ void MarkUnweighed(const std::string& dbName, const Recovery& recovery) {
     }
 }
 
-// The damaged save has gone aside: its copy takes its place, durably, or a new garden begins. What held no garden at
+// The damaged save goes aside under the name that its notice gives, once that is on the disk.
+void SetAsideTold(const std::string& dbName, Recovery& recovery) {
+    if (recovery.setAsideAs.empty()) return;
+    const fs::path aside = SchemaBootstrap::SetAside(SchemaBootstrap::UserDbPath(dbName));
+    if (aside == recovery.setAsideAs) return;
+    recovery.setAsideAs = aside;
+    Tell(dbName, recovery);
+}
+
+// The damaged save goes aside: its copy takes its place, durably, or a new garden begins. What held no garden at
 // the copy's name goes aside under a name of its own, kept as it is, so that the new garden has copies of its own.
 std::unique_ptr<SqlConnection> BringBack(const std::string& dbName, fs::path setAsideAs, Copy found) {
     const fs::path file = SchemaBootstrap::UserDbPath(dbName);
@@ -235,6 +244,7 @@ std::unique_ptr<SqlConnection> BringBack(const std::string& dbName, fs::path set
     if (found == Copy::Good) {
         DateBroughtBackCopy(copy, recovery);
         MarkUnweighed(dbName, recovery);
+        SetAsideTold(dbName, recovery);
         try {
             platform::ReplaceFileDurablyWithCopyOf(file, copy);  // a step at a time: a garden may outgrow any one read
         } catch (const fs::filesystem_error& error) {
@@ -245,6 +255,7 @@ std::unique_ptr<SqlConnection> BringBack(const std::string& dbName, fs::path set
     } else {
         base::LogWarning("[SaveCopies] the save {} has no good copy: a new garden begins", dbName);
         MarkUnweighed(dbName, recovery);
+        SetAsideTold(dbName, recovery);
     }
     auto connection = SchemaBootstrap::OpenUserDb(dbName);
     base::Global<State>().recovery = std::move(recovery);
@@ -454,9 +465,11 @@ std::unique_ptr<SqlConnection> OpenOrRecover(const std::string& dbName, bool was
         damaged = AnyCompanion(file);  // a journal without its save would be read into the copy
     }
     const Copy found = LookAtCopy(CopyPath(dbName));
-    const fs::path setAsideAs = damaged ? SchemaBootstrap::SetAside(file) : fs::path();
-    base::LogError("[SaveCopies] the save {} was {}", dbName,
-                   setAsideAs.empty() ? "missing" : "damaged, and was set aside as " + setAsideAs.filename().string());
+    // Told before it goes aside: a launch ended between the two, or a disk that refuses the notice, leaves the damaged
+    // save in its place, to be told of as damaged again.
+    const fs::path setAsideAs = damaged ? SchemaBootstrap::FreeAsideName(file) : fs::path();
+    base::LogError("[SaveCopies] the save {} is {}", dbName,
+                   setAsideAs.empty() ? "missing" : "damaged, and goes aside as " + setAsideAs.filename().string());
     return BringBack(dbName, setAsideAs, found);
 } catch (const fs::filesystem_error& error) {  // a folder that refuses even a look at what it holds
     FailOnDisk(error);

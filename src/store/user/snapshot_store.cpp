@@ -30,6 +30,17 @@ OpenStore& State() {
     return base::Global<OpenStore>();
 }
 
+// The outermost transaction open, by its serial; 0 while none is.
+struct OpenTransaction {
+    std::uint64_t serial = 0;
+};
+
+// Serials are never given twice in a run, so a token outlives its transaction and every later one.
+std::uint64_t NextTransactionSerial() {
+    static std::uint64_t last = 0;
+    return ++last;
+}
+
 // Closing a save folds its journal into the file, which waits on the disk: a logout would stall its frame. So the last
 // save closed finishes on a thread of its own, and whatever touches the saves' files next waits for it first.
 struct Closing {
@@ -187,7 +198,23 @@ void SetAppliedRewardGroupsHydrated(bool hydrated) {
 }
 
 void RunInTransaction(const std::function<void()>& work) {
-    RequireOpen().RunInTransaction(work);
+    RunInTransaction([&](const SaveTransaction&) { work(); });
+}
+
+void RunInTransaction(const std::function<void(const SaveTransaction&)>& work) {
+    SqlConnection& connection = RequireOpen();
+    std::uint64_t& open = base::Global<OpenTransaction>().serial;
+    const bool outermost = open == 0;
+    connection.RunInTransaction([&] {
+        if (outermost) open = NextTransactionSerial();
+        try {
+            work(SaveTransaction(open));
+        } catch (...) {
+            if (outermost) open = 0;
+            throw;
+        }
+        if (outermost) open = 0;
+    });
 }
 
 void WriteInTx(const std::function<void()>& work) {
@@ -199,6 +226,13 @@ void WriteInTx(const std::function<void()>& work) {
 
 void WriteBatchInTx(const std::function<void()>& work) {
     WriteInTx(work);
+}
+
+void WriteBatchInTx(const std::function<void(const SaveTransaction&)>& work) {
+    RunInTransaction([&](const SaveTransaction& transaction) {
+        work(transaction);
+        BumpLocalRev();
+    });
 }
 
 // In a transaction, so that no change can be stored without the revision that gets it pushed.
@@ -225,3 +259,12 @@ void UpdateSnapshotMeta(const RowMutation<SnapshotMetaLocal>& mutation) {
 }
 
 }  // namespace game::SnapshotStore
+
+namespace game {
+
+void SaveTransaction::RequireOpen() const {
+    if (_serial == 0 || _serial != base::Global<SnapshotStore::OpenTransaction>().serial)
+        throw std::logic_error("the save's transaction that this belongs with has ended");
+}
+
+}  // namespace game

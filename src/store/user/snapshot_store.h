@@ -22,6 +22,32 @@ namespace game {
 template <class Row>
 using RowMutation = std::function<void(Row&)>;
 
+class SaveTransaction;
+
+namespace SnapshotStore {
+
+// Makes several writes stand or fall together, without a revision of its own. The work is handed the transaction's
+// token, which whatever belongs with the action asks for.
+void RunInTransaction(const std::function<void(const SaveTransaction&)>& work);
+
+}  // namespace SnapshotStore
+
+// The proof that the save's transaction is open, which only the store's transactions give to their work. What must be
+// saved with the action that it follows (the missions that the action counts) asks for it, so that it cannot be written
+// in a transaction of its own, where a kill between the two would keep the action and lose it. A copy kept past its
+// transaction is refused.
+class SaveTransaction {
+public:
+    // Throws std::logic_error unless the transaction that gave this is still open.
+    void RequireOpen() const;
+
+private:
+    explicit SaveTransaction(std::uint64_t serial) : _serial(serial) {}
+    friend void SnapshotStore::RunInTransaction(const std::function<void(const SaveTransaction&)>& work);
+
+    std::uint64_t _serial;
+};
+
 namespace SnapshotStore {
 
 // Opening and closing. One database is open at a time.
@@ -52,6 +78,7 @@ bool KeepGoodCopy();
 // One transaction and one revision, whatever the work writes.
 void WriteInTx(const std::function<void()>& work);
 void WriteBatchInTx(const std::function<void()>& work);
+void WriteBatchInTx(const std::function<void(const SaveTransaction&)>& work);
 // Raises the revision only when the work answers that it changed something, and passes that answer on.
 bool WriteRaw(const std::function<bool()>& work);
 // Makes several writes stand or fall together, without a revision of its own.
@@ -79,8 +106,12 @@ void UpsertSingletonInTx(const RowMutation<Row>& mutation) {
 
 template <class Row>
 void UpsertSingleton(const RowMutation<Row>& mutation) {
-    const auto transaction = std::is_same_v<Row, SnapshotMetaLocal> ? RunInTransaction : WriteInTx;
-    transaction([&] { UpsertSingletonInTx(mutation); });
+    const std::function<void()> work = [&] { UpsertSingletonInTx(mutation); };
+    if constexpr (std::is_same_v<Row, SnapshotMetaLocal>) {
+        RunInTransaction(work);
+    } else {
+        WriteInTx(work);
+    }
 }
 
 // Tables of one row.

@@ -7,6 +7,7 @@
 #include "engine/scene/register.h"
 #include "engine/time/clock.h"
 #include "engine/time/timer.h"
+#include "platform/store/durable_file.h"
 #include "ui/popups/popup_manager.h"
 
 namespace game {
@@ -37,6 +38,7 @@ void DiskTroubleNotice::OnCreate() {
     if (!Register()) return;
     OnDiskTrouble().Subscribe(this, &DiskTroubleNotice::Hear);
     engine::Preferences::OnSaveFailed().Subscribe(this, [this](std::error_code why) { Hear(TroubleOf(why)); });
+    platform::OnDurableWriteRefused().Subscribe(this, [this](std::error_code why) { Hear(TroubleOf(why)); });
 }
 
 // The store is in the middle of giving its work up: the notice waits for the next frame.
@@ -48,7 +50,17 @@ void DiskTroubleNotice::Hear(DiskTrouble trouble) {
 void DiskTroubleNotice::Tell() {
     const DiskTrouble trouble = std::exchange(_heard, std::nullopt).value_or(DiskTrouble::Failing);
     _lastToldAt = engine::RealTime();
-    BrekPopupManager::Instance()->ShowMessage(Tr("NOT_SAVED_TITLE"), Tr(TextOf(trouble)));
+    BrekPopupManager* popups = BrekPopupManager::Instance();
+    popups->ShowMessage(Tr("NOT_SAVED_TITLE"), Tr(TextOf(trouble)));
+    _shownOn = popups->GetPopup(BrekPopupManager::Id::PopupMessage, false);
+    _unseen = _shownOn ? std::optional(trouble) : std::nullopt;
+    if (_shownOn) _shownOn->onHide.Subscribe(this, [this] { _unseen.reset(); });
+}
+
+void DiskTroubleNotice::Update() {
+    if (!_unseen || _shownOn || _heard) return;
+    _heard = std::exchange(_unseen, std::nullopt);
+    Tell();
 }
 
 }  // namespace game

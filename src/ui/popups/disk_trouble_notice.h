@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/singleton.h"
+#include "engine/widgets/popup.h"
 #include "store/sql/sql_connection.h"
 
 namespace game {
@@ -20,12 +21,17 @@ public:
     static std::string_view TextOf(DiskTrouble trouble);
 
     void OnCreate() override;
+    // A notice that went with its scene before the player saw it out (a save refused as the game signs in, say) is
+    // told again in the next.
+    void Update() override;
 
 private:
     void Hear(DiskTrouble trouble);
     void Tell();
 
-    std::optional<DiskTrouble> _heard;  // since the last notice
+    std::optional<DiskTrouble> _heard;   // since the last notice
+    std::optional<DiskTrouble> _unseen;  // told, and not yet tapped away
+    Ref<engine::Popup> _shownOn;
     double _lastToldAt = -kQuietSeconds;
 };
 

@@ -19,6 +19,7 @@
 #include "engine/time/clock.h"
 #include "engine/widgets/hit_test.h"
 #include "engine/widgets/selectable.h"
+#include "engine/widgets/toggle.h"
 #include "menus/popups/popup_unlock_minigame.h"
 #include "offline/save/save_loading.h"
 #include "platform/device.h"
@@ -243,11 +244,12 @@ TEST_F(ResultTest, AFailedCommitKeepsNothingAndStillShowsAWayOut) {
     Until("MainMenu");
 }
 
+// A full disk is no fault of the game's: nothing is reported as a failure. The win that it refused shows none of its
+// missions as done and offers no doubling, and nothing of it is paid once the disk has room again.
 TEST_F(ResultTest, AWinOnAFullDiskIsToldKeepsNothingAndCanBeWonAgain) {
     support::FullDisk disk;
     Fight(5, "nectar=0");
     disk.Fill();
-    Allow("OfflineEconomy/EndBattle");  // and no other failure: the battle plays on to its end
     Win();
     Until("PopupMessage");
     Expect("PopupMessage", "Not saved");
@@ -256,7 +258,18 @@ TEST_F(ResultTest, AWinOnAFullDiskIsToldKeepsNothingAndCanBeWonAgain) {
     Pass("Victory");
     EXPECT_EQ(SnapshotStore::ReadCurrentLevel(), 5);
     EXPECT_EQ(SnapshotStore::ReadSingleton<UserPropertyLocal>()->Nectar, 0);
-    Allow("OfflineEconomy/QueueBattleHistory");  // it stays to be sent with the next battle's
+    const Node& victory = *engine::Popup::Topmost()->GetNode();
+    for (const char* row : {"Mission1", "Mission2", "Mission3", "Mission4"}) {
+        const Node* done = victory.Find(std::string(row) + "/Done");
+        EXPECT_TRUE(done && !done->Get<engine::Toggle>()->IsOn()) << row << " shown as won";
+    }
+    disk.Free();
+    if (Shows("Double")) {
+        ADD_FAILURE() << "a doubling is offered for a win that was not saved";
+        Tap("Double");
+        Wait(8);  // past the ad
+    }
+    EXPECT_EQ(SnapshotStore::ReadSingleton<UserPropertyLocal>()->Nectar, 0);
     Tap("Home");
     Until("MainMenu");
 

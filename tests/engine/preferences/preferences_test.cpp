@@ -56,9 +56,8 @@ TEST_F(PreferencesTest, ASaveThatFailsSaysSoAndLosesNothing) {
 }
 
 // The new file is written on a full disk. The save is written on another thread; the failure is raised on this one, as
-// a frame begins.
+// a frame begins. A full disk is no fault of the game's, and is reported as none.
 TEST_F(PreferencesTest, OnAFullDiskTheFileStaysAsItWasAndTheReasonIsTold) {
-    Allow("No space left");
     Preferences::Open(file);
     Preferences::SetInt("level", 3);
     ASSERT_TRUE(Preferences::SaveAndWait());
@@ -91,7 +90,6 @@ TEST_F(PreferencesTest, OnAFullDiskTheFileStaysAsItWasAndTheReasonIsTold) {
 // A pause or the end of the run that finds the last save failed, its failure not yet told, tries it again: the disk
 // may have room by now, and nothing saves after the end of the run.
 TEST_F(PreferencesTest, WaitingForASaveThatFailedTriesItAgain) {
-    Allow("No space left");
     Preferences::Open(file);
     std::optional<support::FullDrafts> disk(std::in_place);
     Preferences::SetInt("level", 4);

@@ -40,6 +40,14 @@ std::vector<LevelReward> DoubledRewardOffer::Granted() const {
     return rewards;
 }
 
+std::vector<int> DoubledRewardOffer::Withdraw() {
+    _isShowAdsReward = true;
+    _listRewardsX2.clear();
+    _listRewardsX2Tracking.clear();
+    GetNode()->SetActive(false);
+    return std::exchange(_listIdX2, {});
+}
+
 void DoubledRewardOffer::Add(const MissionDetail& paidMission) {
     if (std::ranges::count(_listIdX2, paidMission.missionId) > 0) return;
     _listIdX2.push_back(paidMission.missionId);

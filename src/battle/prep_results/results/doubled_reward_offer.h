@@ -13,6 +13,8 @@ public:
 
     void Add(const MissionDetail& paidMission);
     std::vector<LevelReward> Granted() const;  // this win's rewards, twice over once the ad has paid
+    // The win was not saved: there is nothing to double, and the offer goes. Answers the missions that it held.
+    std::vector<int> Withdraw();
 
     void Start() override;
 

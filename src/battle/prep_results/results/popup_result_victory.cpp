@@ -65,6 +65,7 @@ void PopupResultVictory::SendWinData(std::shared_ptr<LevelDetail> levelDetail, A
     try {
         if (!levelDetail || !battle) throw std::logic_error("there is no level to report");
         base::Log("SendWinData - _currentPlayLevel: {} - gamePlayHistoryId: {}", _currentPlayLevel, historyId);
+        _levelDetail = levelDetail;
         const auto request = BuildRequest(levelDetail->levelId, SetMissionDataAndCheckPassMissions(*levelDetail));
         base::Log("Send win data: {}", base::ToJsonText(request));
         Send(request, callback);
@@ -106,6 +107,7 @@ void PopupResultVictory::Send(const EndGameRequest& request, const Action& callb
             // won.
             EconomyApplier::ApplyBattleEnd(reply);
             base::LogError("[PopupResultVictory][Offline] the win could not be saved — abort.");
+            ShowWinNotSaved();
             return callback();
         }
         ApplySlotReward(reply.levelSlotReward);
@@ -135,6 +137,8 @@ void PopupResultVictory::Send(const EndGameRequest& request, const Action& callb
                 break;
         }
         EconomyApplier::ApplyBattleEndUnanswered();
+        // Without an answer the back end may hold the win, and judges a doubling itself.
+        if (refusal.kind != EconomyRefusal::Kind::TimedOut) ShowWinNotSaved();
         callback();
         if (refusal.kind == EconomyRefusal::Kind::TimedOut) RecoverFromTimeOut();
     };
@@ -147,6 +151,16 @@ void PopupResultVictory::ApplySlotReward(const std::optional<LevelSlotReward>& r
     // The loadout and the alchemist play their own unlock animations from these.
     BrekUtils::SetIntValue(BrekConstant::KEY_SAVE_TOWER_SLOT_REWARD_TO_PLAY_ANIM, reward->towerSlotAmount);
     BrekUtils::SetIntValue(BrekConstant::KEY_SAVE_ALCHEMIST_SLOT_REWARD_TO_PLAY_ANIM, reward->alchemySlotAmount);
+}
+
+// The rows show the missions as they were before this battle, and nothing is offered twice that was not paid once.
+void PopupResultVictory::ShowWinNotSaved() {
+    if (!_levelDetail) return;
+    const std::vector<int> firstWins = _btnX2Reward->Withdraw();
+    for (std::size_t row = 0; MissionDetail & mission : _levelDetail->missions) {
+        if (std::ranges::count(firstWins, mission.missionId) > 0) mission.taskToComplete = true;
+        if (row < _missionReward.size()) _missionReward[row++]->SetData(mission, false);
+    }
 }
 
 std::vector<LevelReward> PopupResultVictory::GetItemShare() const {

@@ -32,6 +32,7 @@ private:
     std::vector<int> SetMissionDataAndCheckPassMissions(LevelDetail& level);
     void Send(const EndGameRequest& request, const Action& callback);
     void ApplySlotReward(const std::optional<LevelSlotReward>& reward);
+    void ShowWinNotSaved();
 
     void OnTapToContinue() override;
     bool StartMiniGameUnlock();
@@ -46,6 +47,7 @@ private:
     Ref<FirstVictoryHint> _tutorialLevel1;
     Ref<engine::Button> _victoryContinueButton;
 
+    std::shared_ptr<LevelDetail> _levelDetail;        // as this battle found it, its first wins marked
     std::optional<LevelSlotReward> _levelSlotReward;  // won, and still to be shown
     bool _isShowUnlockMiniGame = false;
 };
