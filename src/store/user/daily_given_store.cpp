@@ -51,7 +51,8 @@ void AddOneInTx(std::string_view givenCode, std::string_view day) {
 
 void KeepWhatTheRowsGaveInTx() {
     const auto spin = SnapshotStore::ReadSingleton<UserLuckySpinLocal>();
-    if (spin && spin->LastFreeSpinAt) AtLeastInTx(kDailySpin, base::DateText(base::FromUnixMs(*spin->LastFreeSpinAt)), 1);
+    if (spin && spin->LastFreeSpinAt)
+        AtLeastInTx(kDailySpin, base::DateText(base::FromUnixMs(*spin->LastFreeSpinAt)), 1);
     // A count that runs to a midnight within a day is today's, as the mini-games count it (by the wait clock, on the
     // player's own day).
     const std::int64_t now = base::WaitNowMs();
