@@ -53,13 +53,14 @@ void KeepWhatTheRowsGaveInTx() {
     const auto spin = SnapshotStore::ReadSingleton<UserLuckySpinLocal>();
     if (spin && spin->LastFreeSpinAt)
         AtLeastInTx(kDailySpin, base::DateText(base::FromUnixMs(*spin->LastFreeSpinAt)), 1);
-    // A count that runs to a midnight within a day is today's, as the mini-games count it (by the wait clock, on the
-    // player's own day).
+    // A count that runs to a midnight within a day is of today, the player's own day, by the wait clock as the
+    // mini-games count it: a calendar set while the game runs moves it to no other day.
     const std::int64_t now = base::WaitNowMs();
+    const std::string today = base::DateText(base::FromUnixMs(now) + base::LocalTimeZone().offset);
     for (const UserMiniGameLocal& game : SnapshotStore::ReadAll<UserMiniGameLocal>()) {
         const bool countsToday = game.DailyResetAt && now < *game.DailyResetAt && *game.DailyResetAt - now <= kDayMs;
         if (countsToday && game.FreePlaysConsumedToday > 0)
-            AtLeastInTx(game.GameCode, base::DateText(base::LocalNow()), game.FreePlaysConsumedToday);
+            AtLeastInTx(game.GameCode, today, game.FreePlaysConsumedToday);
     }
 }
 
