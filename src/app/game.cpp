@@ -115,8 +115,8 @@ Game::Game(const LaunchOptions& options) try : _dataFolderLock(MakeDataFolder(op
     AppMetaRebuild::RefuseANewerLayout();  // it would be read with the wrong layout, and written so
     _log = std::make_unique<LogFile>(platform::Device().dataFolder / "game.log");
     LoadTheDevicesId();
+    KeepTheWaitsLookAtEachLeave();  // first: the preferences' save waits on its thread, and a kill may come meanwhile
     OpenPreferences();
-    KeepTheWaitsLookAtEachLeave();
     ProvideDesktopPorts();
 } catch (...) {
     base::ResetGlobals();

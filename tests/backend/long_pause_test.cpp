@@ -1,11 +1,14 @@
-// A pause as long as an hour starts the game again from its logo, and a shorter one never does. The pause is as long
-// as the time that really passed while the game was away: the calendar clock set on or back, a new time zone or the
-// start of summer time while it was minimised lengthen or shorten it not at all.
+// A pause as long as an hour (half an hour online) starts the game again from its logo, and a shorter one never does.
+// The pause is as long as the time that really passed while the game was away: the calendar clock set on or back, a
+// new time zone or the start of summer time while it was minimised lengthen or shorten it not at all.
 #include <gtest/gtest.h>
 
 #include <functional>
 
+#include "backend/session/relogin_manager.h"
 #include "base/calendar.h"
+#include "core/player/offline_mode_gate.h"
+#include "engine/scene/frame.h"
 #include "support/clock_moves.h"
 #include "support/game_test.h"
 #include "ui/messages.h"
@@ -15,7 +18,13 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr double kReloadSeconds = 3600;  // offline-authoritative, as shipped
+// The device the authority, as shipped, and the back end.
+struct Mode {
+    const char* name;
+    bool deviceIsAuthority;
+    double reloadSeconds;
+};
+constexpr Mode kModes[] = {{"offline-authoritative", true, 3600}, {"online", false, 1800}};
 
 // Something the device does while the game is minimised, and how it is put right again while the game runs.
 struct AwayMove {
@@ -42,6 +51,18 @@ std::vector<AwayMove> AwayMoves() {
 
 class LongPauseTest : public support::GameTest {
 protected:
+    void Launch(const Mode& mode) {
+        options.settings.offlineMode = mode.deviceIsAuthority;
+        StartOnStage();
+        BrekOfflineModeGate::SetIsEnabled(mode.deviceIsAuthority);
+        reloads = 0;
+        Signals::ReloadGame.Stream().Subscribe(this, [this] { ++reloads; });
+        Wait(1);
+    }
+    void Close() {
+        Signals::ReloadGame.Stream().Unsubscribe(this);
+        Quit();
+    }
     // Minimised while `move` happens and `seconds` really pass; back, a second for the game to answer, and put right.
     void Away(double seconds, const AwayMove& move) {
         Minimise();
@@ -54,21 +75,40 @@ protected:
     int reloads = 0;
 };
 
-// Each move lengthens the pause one way and shortens it the other: made while a minute short of the hour passes, it
-// must not start the game again, and made while the full hour passes, it must.
+// Each move lengthens the pause one way and shortens it the other: made while a minute short of the limit passes, it
+// must not start the game again, and made while the full limit passes, it must, once.
 TEST_F(LongPauseTest, CountsTheTimeThatReallyPassedWhateverTheClockOrTheZoneDid) {
-    for (const AwayMove& move : AwayMoves()) {
-        SCOPED_TRACE(move.name);
-        StartOnStage();
-        reloads = 0;
-        Signals::ReloadGame.Stream().Subscribe(this, [this] { ++reloads; });
+    for (const Mode& mode : kModes) {
+        for (const AwayMove& move : AwayMoves()) {
+            SCOPED_TRACE(std::string(mode.name) + ", " + move.name);
+            Launch(mode);
+            Away(mode.reloadSeconds - 60, move);
+            EXPECT_EQ(reloads, 0) << "a pause a minute short of the limit started the game again";
+            Away(mode.reloadSeconds, move);
+            EXPECT_EQ(reloads, 1) << "a pause as long as the limit did not start the game again, or did twice";
+            Close();
+        }
+    }
+}
+
+// The focus that comes back long after a short pause was over is no return from a long pause: the game does not say
+// that it is starting again (the main menu would leave its own return undone), and does not.
+TEST_F(LongPauseTest, AFocusBackLongAfterAShortPauseIsNoReturnFromALongOne) {
+    const AwayMove still{"nothing", [](play::Driver&) {}, [](play::Driver&) {}};
+    for (const Mode& mode : kModes) {
+        SCOPED_TRACE(mode.name);
+        Launch(mode);
+        Away(60, still);
+        AdvanceClock(mode.reloadSeconds + 60);  // the game left open, or played on
         Wait(1);
-        Away(kReloadSeconds - 60, move);
-        EXPECT_EQ(reloads, 0) << "a pause a minute short of the hour started the game again";
-        Away(kReloadSeconds, move);
-        EXPECT_EQ(reloads, 1) << "an hour's pause did not start the game again";
-        Signals::ReloadGame.Stream().Unsubscribe(this);
-        Quit();
+        engine::SetApplicationFocused(false);
+        engine::SetApplicationFocused(true);
+        EXPECT_FALSE(BrekReloginManager::Instance()->WillReloadOnResume());
+        Wait(1);
+        EXPECT_EQ(reloads, 0);
+        Away(mode.reloadSeconds, still);
+        EXPECT_EQ(reloads, 1) << "the next long pause no longer starts the game again";
+        Close();
     }
 }
 

@@ -33,7 +33,7 @@ struct Case {
     const char* name;
     void (*act)();
     void (*prepare)() = [] {};
-    bool standsWithoutMissions = false;  // its missions are advanced afterwards, and their failure is only logged
+    bool standsWithoutMissions = false;  // a failure to count its missions is only logged, and the action stands
 };
 
 void PrintTo(const Case& action, std::ostream* out) {
@@ -114,11 +114,28 @@ protected:
         GetParam().act();
     }
 
-    static std::string State() { return StateWith(!GetParam().standsWithoutMissions); }
+    // An action that stands without its missions counts them whole or not at all: a count cut short would leave the
+    // list, and "Finish All Missions", showing what no action did.
+    std::string State() const {
+        base::JsonObject state = Held();
+        const bool whole = state["missions"] == _missionsBefore || state["missions"] == _missionsAfter;
+        if (GetParam().standsWithoutMissions && whole) state["missions"] = "counted whole, or not at all";
+        return base::JsonText(state);
+    }
 
-    static std::string StateWith(bool missions) {
+    // What the missions are before the whole action and after it.
+    void KnowTheMissionsCounted() {
+        StartOver();
+        _missionsBefore = SnapshotStore::CaptureFullState().at("missions");
+        Act();
+        _missionsAfter = SnapshotStore::CaptureFullState().at("missions");
+        ASSERT_NE(_missionsAfter, _missionsBefore) << "the action counts no mission";
+    }
+
+    static std::string FullState() { return base::JsonText(Held()); }
+
+    static base::JsonObject Held() {
         base::JsonObject state = SnapshotStore::CaptureFullState();
-        if (!missions) state.erase("missions");
         state["waiting reward"] = base::ToJson(SnapshotStore::ReadPendingCheckin());
         state["purchases"] = base::ToJson(SnapshotStore::ReadAppliedIapTxIds());
         state["gifts"] = base::ToJson(SnapshotStore::ReadAppliedRewardGroups());
@@ -127,20 +144,22 @@ protected:
         state["towers in memory"] = base::ToJson(memory.GetTowerData()->NormalTowers());
         state["rent towers in memory"] = base::ToJson(memory.GetTowerData()->RentTowers());
         state["power-ups in memory"] = base::ToJson(memory.GetPowerUpData()->Info);
-        return base::JsonText(state);
+        return state;
     }
 
 private:
     std::filesystem::path _pristine;
+    boost::json::value _missionsBefore, _missionsAfter;
 };
 
 TEST_P(AllOrNothingTest, WhicheverWriteFails) {
+    if (GetParam().standsWithoutMissions) KnowTheMissionsCounted();
     const int undone = FailEachWriteInTurn({[this] { StartOver(); },
                                             [this] {
                                                 Act();
                                                 return true;
                                             },
-                                            State});
+                                            [this] { return State(); }});
     EXPECT_GT(undone, 1);
 }
 
@@ -179,11 +198,11 @@ protected:
 TEST_P(KilledAtItsMissionsTest, KeepsTheActionWithWhatItCountsOrNeither) {
     const auto missions = [] { return boost::json::serialize(SnapshotStore::CaptureFullState().at("missions")); };
     StartOver();
-    const std::string none = StateWith(true);
+    const std::string none = FullState();
     const std::string missionsBefore = missions();
     Act();
     ASSERT_NE(missions(), missionsBefore) << "the action counts no mission";
-    const std::string all = StateWith(true);
+    const std::string all = FullState();
 
     StartOver();
     KillAtTheMissions(true);
@@ -192,7 +211,7 @@ TEST_P(KilledAtItsMissionsTest, KeepsTheActionWithWhatItCountsOrNeither) {
     } catch (const StoreError&) {
     }
     KillAtTheMissions(false);
-    const std::string left = StateWith(true);
+    const std::string left = FullState();
     EXPECT_NE(left, all) << "the kill never came";
     EXPECT_EQ(left, none) << "the action was kept without what it counts";
 }

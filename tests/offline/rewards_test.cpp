@@ -1,4 +1,6 @@
+#include <functional>
 #include <stdexcept>
+#include <tuple>
 #include <utility>
 
 #include "base/wait_clock.h"
@@ -340,6 +342,51 @@ TEST_P(RoundTripTest, TheRoundTripWhileClosedGivesNothingOnceADay) {
     Pass(24h);
     ASSERT_EQ(stingfall(), 3) << "the next day";
     support::ExpectTheRoundTripToGiveNothing(*this, move, relaunch, stingfall);
+}
+
+// A save that knows of the day's free play and free spin by its rows alone, with no record of the days given: one that
+// the last build left, and one whose rows came with the back end's snapshot (which carries no such record), as they do
+// when another device played the day. On two days in turn, one used and one taken, each way: the round trip gives
+// neither again.
+TEST_P(RoundTripTest, ADayGivenByTheSavesRowsAloneIsGivenOnceToo) {
+    using enum LuckySpinService::LuckySpinResultCode;
+    const support::ClockMove& move = GetParam();
+    Given({.level = 60});
+    now = base::DateOf(now) + std::chrono::hours(12);
+    const auto relaunch = [this] {  // and on to the menu, which looks at the wheel's badge
+        StartOnStage();
+        Load(AppMetaStore::ResolveActiveDbName());
+        Economy().MenuBadges({.done = [](const UserData&) {}});
+    };
+    const auto forgetTheRecord = [] { SnapshotStore::RequireOpen().Execute("DELETE FROM user_daily_given_local;"); };
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"a save of the last build",
+         [&] {
+             forgetTheRecord();
+             Quit();
+             relaunch();
+         }},
+        {"the back end's snapshot",
+         [&] {
+             const boost::json::object snapshot = SnapshotStore::CaptureFullState();
+             forgetTheRecord();
+             SnapshotStore::OverwriteFromServer(7, snapshot);
+         }},
+    };
+    for (const auto& [way, bring] : ways) {
+        SCOPED_TRACE(way);
+        PlayFree("MINI_STINGFALL", 1);
+        ASSERT_EQ(LuckySpinService::TrySpinFree().code, SUCCESS);
+        bring();
+        support::ExpectTheRoundTripToGiveNothing(*this, move, relaunch, [] {
+            const int left = MiniGameService::RemainingFreePlays("MINI_STINGFALL");
+            const bool offered = SaveReader::LuckyWheel().freeSpin;
+            const bool granted = LuckySpinService::TrySpinFree().code == SUCCESS;
+            return std::tuple{left, offered, granted};
+        });
+        EXPECT_EQ(MiniGameService::RemainingFreePlays("MINI_STINGFALL"), 2);
+        Pass(24h);
+    }
 }
 
 // An ad on a result pays that play's reward once more: only the play recorded last, of that game, and only once.

@@ -11,6 +11,7 @@
 #include "engine/scene/signals.h"
 #include "engine/widgets/scroll_view.h"
 #include "menus/main_menu/menu_tutorial_handoff.h"
+#include "offline/alchemy/alchemy_service.h"
 #include "offline/logic/mission_catalog.h"
 #include "offline/missions/mission_service.h"
 #include "support/counted_action.h"
@@ -236,6 +237,24 @@ TEST_F(MenuChainsTest, ASkippedPotLessonLeavesThePotsAsTheyWere) {
     EXPECT_FALSE(brew->Get<engine::Canvas>());
     EXPECT_TRUE(pots->Get<engine::ScrollView>()->IsEnabled());
     EXPECT_FALSE(Shows("TutorialMenu/DescGuide"));
+    EXPECT_TRUE(TutorialTrack::Has(TutorialTrackKeys::MenuL19AlchemistGuideAlchemize));
+}
+
+// The game killed after a brew was saved and before its lesson was marked done: when the alchemist next opens, the
+// brew under way marks the lesson, which is not taught again, and the next one follows as it would have.
+TEST_F(MenuChainsTest, ABrewSavedWithoutItsLessonMarkIsNotTaughtAgain) {
+    StartOnTheMenu(19, "amber=10 flower=100");
+    Until("PopupUnlockMinigame", 10);
+    Tap("TutorialMenu/Skip");
+    Gone("PopupUnlockMinigame");
+    // What the brew's own transaction saves, without the screen that marks the lesson after it.
+    ASSERT_EQ(AlchemyService::TryStartAlchemizing(1), AlchemyService::AlchemyResultCode::SUCCESS);
+    ASSERT_FALSE(TutorialTrack::Has(TutorialTrackKeys::MenuL19AlchemistGuideAlchemize));
+    Restart();
+    Until("MainMenu");
+    Gone("PopupLoading");
+    Tap("BtnAlchemist");
+    ShowsGuide("Can't wait? Tap here to finish the brew now with flower.");
     EXPECT_TRUE(TutorialTrack::Has(TutorialTrackKeys::MenuL19AlchemistGuideAlchemize));
 }
 

@@ -1,13 +1,21 @@
 // The lessons point at what a player must press, and stay on it; in the loadout nothing else takes a tap meanwhile.
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include "core/tutorials/battle/tutorial_v2_manager.h"
 #include "core/tutorials/menu/tutorial_menu.h"
 #include "engine/render/canvas.h"
+#include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
+#include "engine/widgets/hit_test.h"
+#include "engine/widgets/popup.h"
 #include "play/target.h"
 #include "support/game_test.h"
 
@@ -212,30 +220,104 @@ TEST_F(MenuLessonFingerTest, TheThirdGamesWordsStandOnItsCard) {
 namespace game {
 namespace {
 
-// On every shape of screen the lessons' own marks cover nothing that the player reads meanwhile: over the loadout,
-// Skip leaves the balances (the energy most of all, which Play spends); at the alchemist's, the guide's portrait
-// leaves her title ribbon and the balances.
-class LessonMarksTest : public MenuLessonFingerTest, public testing::WithParamInterface<const char*> {};
+// On every shape of screen the lessons' own marks cover nothing that the player reads or presses meanwhile: over the
+// loadout, Skip leaves the lesson's words, what it points at, the cards, the buttons and the balances (the energy most
+// of all, which Play spends); at the alchemist's, the guide's words leave her title ribbon and the balances.
+class LessonMarks : public MenuLessonFingerTest {
+protected:
+    // What Skip stands on: every shown text and control but its own and the screen-wide blockers, and over a popup
+    // only the popup's and the lesson's, the rest being dimmed and out of play.
+    static void ExpectSkipCoversNothing(std::string_view step) {
+        const Node* skip = engine::FindNode("TutorialOverlay/Content/Skip");
+        ASSERT_TRUE(skip && engine::IsShown(*skip)) << step;
+        const base::Rect seat = engine::ScreenRect(*skip);
+        const engine::Popup* popup = engine::Popup::Topmost();
+        const Node* overlay = engine::FindNode("TutorialOverlay");
+        const base::Rect screen{{0, 0}, engine::Screen::CanvasSize()};
+        const auto inPlay = [&](const Node& node) {
+            if (node.IsInside(skip) || skip->IsInside(&node)) return false;
+            return !popup || node.IsInside(popup->GetNode()) || node.IsInside(overlay);
+        };
+        for (const engine::VisibleText& shown : engine::VisibleTexts()) {
+            if (inPlay(*shown.node)) EXPECT_FALSE(seat.Overlaps(shown.rect)) << step << ": " << shown.node->Path();
+        }
+        for (engine::Node* node : play::ShownControls()) {
+            const base::Rect rect = engine::ScreenRect(*node);
+            if (!inPlay(*node) || rect.Size().x >= screen.Size().x / 2) continue;  // a blocker or a page, not a control
+            EXPECT_FALSE(seat.Overlaps(rect)) << step << ": " << node->Path();
+        }
+        for (const char* mark :
+             {"TutorialOverlay/Content/Box", "TutorialOverlay/Content/Highlight", "TutorialOverlay/Content/Finger"}) {
+            for (const play::Spot& spot : play::FindSpots(mark)) {
+                EXPECT_FALSE(seat.Overlaps(engine::ScreenRect(*spot.node))) << step << ": " << mark;
+            }
+        }
+    }
+};
 
-TEST_P(LessonMarksTest, SkipLeavesTheLoadoutsBalancesInView) {
-    Play(fmt::format("size {}\ngiven level=3 away=0", GetParam()));
+// Each loadout lesson, step by step: the words that show, and what goes on to the next.
+struct LoadoutLesson {
+    int level;
+    const char* given;
+    std::vector<std::pair<const char*, const char*>> steps;  // the step's text, then the tap that ends it
+
+    friend void PrintTo(const LoadoutLesson& lesson, std::ostream* out) { *out << "level " << lesson.level; }
+};
+
+const LoadoutLesson kLoadoutLessons[] = {
+    {1, "", {{"TUTORIAL_V2_L1_SELECT_TOWER", "lesson:tap"}, {"TUTORIAL_V2_L1_PLAY_BUTTON", ""}}},
+    {2, "genes=100 flower=100", {{"TUTORIAL_V2_L2_UPGRADE_BUTTON", "lesson:tap"}, {"TUTORIAL_V2_L2_PLAY_BUTTON", ""}}},
+    {3, "", {{"TUTORIAL_V2_L3_BOOST_BUTTON", "lesson:tap"}, {"TUTORIAL_V2_L3_PLAY_BUTTON", ""}}},
+    {4, "", {{"TUTORIAL_V2_L4_INTRO", ""}}},
+    {5, "", {{"TUTORIAL_V2_L5_INTRO", ""}}},
+    {6, "", {{"TUTORIAL_V2_L6_UNLOCK_POWERUP", ""}, {"TUTORIAL_V2_L6_INTRO", ""}}},
+    {7,
+     "flower=100",
+     {{"TUTORIAL_V2_L7_POWERUP_SKILL_TREE", "lesson:tap"},
+      {"TUTORIAL_V2_L7_POWERUP_UPGRADE_BUTTON", "lesson:tap"},
+      {"TUTORIAL_V2_L7_POWERUP_BACK_BUTTON", "lesson:tap"},
+      {"TUTORIAL_V2_L7_PLAY_BUTTON", ""}}},
+    {11, "", {{"TUTORIAL_V2_L11_INTRO", ""}}},
+    {13, "", {{"TUTORIAL_V2_L13_INTRO", "TutorialOverlay/TapToNext"}, {"TUTORIAL_V2_L13_OPEN_POWERUP_TAB", ""}}},
+    {27, "", {{"TUTORIAL_V2_L27_INTRO", "TutorialOverlay/TapToNext"}, {"TUTORIAL_V2_L27_BLOCK_TOWER_BOX", ""}}},
+    {30, "", {{"TUTORIAL_V2_L30_INTRO", "TutorialOverlay/TapToNext"}, {"TUTORIAL_V2_L30_SELECT_SECOND_TOWER", ""}}},
+};
+
+class SkipOverTheLoadoutTest : public LessonMarks,
+                               public testing::WithParamInterface<std::tuple<LoadoutLesson, const char*>> {};
+
+TEST_P(SkipOverTheLoadoutTest, CoversNothingThatALessonShowsOrAsksFor) {
+    const auto& [lesson, size] = GetParam();
+    Play(fmt::format("size {}\ngiven level={} away=0 {}", size, lesson.level, lesson.given));
     Until("MainMenu");
     Gone("PopupLoading");
+    if (!play::FindSpots("TutorialMenu/Skip").empty()) Tap("TutorialMenu/Skip");  // a menu lesson due meanwhile
     Tap("BtnPlay");
-    Until("LevelNormal_3");
+    Until(fmt::format("LevelNormal_{}", lesson.level));
     Wait(1);
-    Tap("LevelNormal_3");
+    Tap(fmt::format("LevelNormal_{}", lesson.level));
     Play("include steps/level_detail_to_loadout.steps");
-    Until("text:TUTORIAL_V2_L3_BOOST_BUTTON");
-    Wait(1.5f);
-    const base::Rect skip = RectOf("TutorialOverlay/Content/Skip");
-    for (const char* balance : {"Flower", "Nectar", "Genes", "Amber", "Energy"}) {
-        EXPECT_FALSE(skip.Overlaps(RectOf(fmt::format("TopUI/Balances/{}", balance)))) << balance;
+    for (const auto& [words, next] : lesson.steps) {
+        Until(fmt::format("text:{}", words), 10);
+        Wait(1.5f);
+        ExpectSkipCoversNothing(words);
+        if (*next) Tap(next);
     }
-    EXPECT_FALSE(skip.Overlaps(RectOf("TutorialOverlay/Content/Box")));
 }
 
-TEST_P(LessonMarksTest, TheAlchemistsGuideLeavesHerTitleInView) {
+INSTANTIATE_TEST_SUITE_P(LessonsAndShapes, SkipOverTheLoadoutTest,
+                         testing::Combine(testing::ValuesIn(kLoadoutLessons),
+                                          testing::Values("1920x1080", "1600x900", "1024x768", "1440x1080",
+                                                          "2560x1080")),
+                         [](const auto& info) {
+                             return fmt::format("Level{}At{}", std::get<0>(info.param).level, std::get<1>(info.param));
+                         });
+
+class LessonMarksTest : public LessonMarks, public testing::WithParamInterface<const char*> {};
+
+// At each of her lessons, the hurry's popup too when it shows, the guide's words and portrait leave every control of
+// the alchemist's screen, her title and the balances.
+TEST_P(LessonMarksTest, TheAlchemistsGuideCoversNothingOfHerScreen) {
     Play(fmt::format("size {}\ngiven level=19 flower=100 amber=10 away=0", GetParam()));
     Until("MainMenu");
     Gone("PopupLoading");
@@ -247,13 +329,35 @@ TEST_P(LessonMarksTest, TheAlchemistsGuideLeavesHerTitleInView) {
     Wait(1);
     Tap("TutorialMenu/ButtonPassthrough");
     Until("Alchemy");
-    Until("text:TUTORIAL_MENU_ALCHEMIST_BREW");
-    Wait(1);
-    const base::Rect portrait = RectOf("TutorialMenu/DescGuide/Guide");
-    const base::Rect words = RectOf("TutorialMenu/DescGuide");
-    for (const char* mark : {"Alchemy/Title", "Alchemy/Balances", "TutorialMenu/Skip"}) {
-        EXPECT_FALSE(portrait.Overlaps(RectOf(mark))) << mark;
-        EXPECT_FALSE(words.Overlaps(RectOf(mark))) << mark;
+    const base::Rect screen{{0, 0}, engine::Screen::CanvasSize()};
+    for (const auto& [words, press, done] :
+         {std::tuple{"TUTORIAL_MENU_ALCHEMIST_BREW", "Pot0/Brew", "Pot0/Skip"},
+          std::tuple{"TUTORIAL_MENU_ALCHEMIST_SPEED_UP", "Pot0/Skip", "Pot0/Collect"},
+          std::tuple{"TUTORIAL_MENU_ALCHEMIST_COLLECT", "", ""}}) {
+        Until(fmt::format("text:{}", words));
+        Wait(1);
+        const Node* guide = engine::FindNode("TutorialMenu/DescGuide");
+        const std::vector<base::Rect> marks = {RectOf("TutorialMenu/DescGuide"),
+                                               RectOf("TutorialMenu/DescGuide/Guide")};
+        std::vector<std::string> covered;
+        for (const char* named : {"Alchemy/Title", "Alchemy/Balances", "TutorialMenu/Skip"}) {
+            for (const base::Rect& mark : marks) {
+                if (mark.Overlaps(RectOf(named))) covered.emplace_back(named);
+            }
+        }
+        for (engine::Node* control : play::ShownControls()) {
+            const base::Rect rect = engine::ScreenRect(*control);
+            if (control->IsInside(guide) || rect.Size().x >= screen.Size().x / 2) continue;  // a blocker, not a control
+            if (control->Path().find("TutorialMenu/") != std::string::npos) continue;        // the lesson's own
+            for (const base::Rect& mark : marks) {
+                if (mark.Overlaps(rect)) covered.push_back(control->Path());
+            }
+        }
+        EXPECT_TRUE(covered.empty()) << words << " covers " << fmt::format("{}", fmt::join(covered, ", "));
+        if (*press) {
+            Tap(press);
+            Until(done);
+        }
     }
 }
 

@@ -105,13 +105,20 @@ std::vector<Spot> FindSpots(std::string_view target) {
     return FindNodes(target);
 }
 
+std::vector<Node*> ShownControls() {
+    std::vector<Node*> controls;
+    VisitShown(engine::RootNodes(), [&](Node& node) {
+        if (node.Get<engine::PointerListener>()) controls.push_back(&node);
+    });
+    return controls;
+}
+
 std::vector<Spot> ReachableControls() {
     std::vector<Spot> spots;
-    VisitShown(engine::RootNodes(), [&](Node& node) {
-        if (!node.Get<engine::PointerListener>()) return;
-        const Spot spot{&node, engine::ScreenRect(node).Center()};
+    for (Node* node : ShownControls()) {
+        const Spot spot{node, engine::ScreenRect(*node).Center()};
         if (!spot.IsCovered()) spots.push_back(spot);
-    });
+    }
     return spots;
 }
 

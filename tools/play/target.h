@@ -28,6 +28,8 @@ struct Spot {
 // Everything on screen that the target names, in tree or drawing order.
 std::vector<Spot> FindSpots(std::string_view target);
 
+// The shown nodes that take a finger, covered or not, in tree order.
+std::vector<engine::Node*> ShownControls();
 // The shown nodes that take a finger, each at its centre, where a finger can reach it.
 std::vector<Spot> ReachableControls();
 

@@ -4,6 +4,7 @@
 #include "base/calendar.h"
 #include "offline/towers/tower_type_healer.h"
 #include "store/logic/language_code_map.h"
+#include "store/user/daily_given_store.h"
 #include "store/user/snapshot_store.h"
 
 namespace game::SnapshotStore {
@@ -141,6 +142,7 @@ void OverwriteFromServer(std::int64_t currentVersion, const base::JsonObject& sn
     RunInTransaction([&] {
         for (const Section& section : kSections) ReplaceSection(section, snapshot);
         serverHasTracks = ReplaceTutorialTrackFromJson(snapshot);
+        DailyGivenStore::KeepWhatTheRowsGaveInTx();  // the snapshot carries no record of days given
         UpdateSnapshotMeta([&](SnapshotMetaLocal& meta) {
             meta.CurrentVersion = currentVersion;
             meta.LastUpdatedAt = base::UnixNowMs();

@@ -108,6 +108,10 @@ void BrekReloginManager::OnApplicationPause(bool paused) {
         _pauseWaitMs = base::WaitNowMs();
     } else if (WillReloadOnResume()) {
         ReloadAfterLongPause();
+    } else {
+        // This pause is over and restarts nothing: a later return of the focus is no return from it, however long
+        // the game has been played since.
+        _pauseWaitMs.reset();
     }
 }
 

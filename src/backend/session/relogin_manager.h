@@ -29,8 +29,8 @@ private:
     bool _isStarted = false;
     bool _isConnected = false;
     int _disconnectCheckCount = 0;
-    // When the game was last paused, in Unix milliseconds by the wait clock: a pause is as long as the time that really
-    // passed, whatever the calendar clock, its zone or summer time did meanwhile.
+    // When the game was paused, in Unix milliseconds by the wait clock: a pause is as long as the time that really
+    // passed, whatever the calendar clock, its zone or summer time did meanwhile. None once the return from it is over.
     std::optional<std::int64_t> _pauseWaitMs;
 };
 

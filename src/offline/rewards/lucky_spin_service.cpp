@@ -19,7 +19,6 @@ using LuckySpinCatalog::Entry;
 using SpinTime = std::optional<std::int64_t> UserLuckySpinLocal::*;
 
 constexpr std::int64_t kDayMs = 86'400'000;
-constexpr std::string_view kDailySpinGiven = "LUCKY_SPIN_FREE";  // the daily free spin in the record of days given
 
 CurrencyType ParseCurrency(std::string_view name) {
     return CurrencyService::ParseCurrency(name, CurrencyType::NECTAR);
@@ -33,7 +32,7 @@ UserLuckySpinLocal ReadSpinTimes() {
 void Grant(const Entry& prize, std::string_view spinType, SpinTime lastSpin, std::int64_t now,
            std::optional<std::string> givenOn = std::nullopt) {
     SnapshotStore::WriteBatchInTx([&] {
-        if (givenOn) DailyGivenStore::AddOneInTx(kDailySpinGiven, *givenOn);
+        if (givenOn) DailyGivenStore::AddOneInTx(DailyGivenStore::kDailySpin, *givenOn);
         SnapshotStore::MutatePropertyInTx([&](UserPropertyLocal& row) {
             if (!AddToStoredBalance(row, prize.CurrencyType, prize.RewardAmount))
                 base::LogWarning("[LuckySpinService] {}: unsupported reward currency {}", spinType, prize.CurrencyType);
@@ -82,7 +81,7 @@ Result TrySpinFree() {
 
 bool IsDailySpinAvailable(std::int64_t startOfTodayMs) {
     return FreeSpinSourceResolver::IsDailyAvailable(ReadSpinTimes().LastFreeSpinAt, startOfTodayMs) &&
-           DailyGivenStore::CountOn(kDailySpinGiven, base::DateText(base::FromUnixMs(startOfTodayMs))) == 0;
+           DailyGivenStore::CountOn(DailyGivenStore::kDailySpin, base::DateText(base::FromUnixMs(startOfTodayMs))) == 0;
 }
 
 void KeepDailySpinWait(std::int64_t nowMs) {

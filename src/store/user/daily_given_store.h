@@ -8,10 +8,18 @@
 namespace game::DailyGivenStore {
 
 inline constexpr int kDaysKept = 8;
+inline constexpr std::string_view kDailySpin = "LUCKY_SPIN_FREE";  // the wheel's daily free spin, by its UTC day
 
 // How many were given on `day` ("yyyy-MM-dd"); 0 while no save is open.
 int CountOn(std::string_view givenCode, std::string_view day);
 // One more given on `day`, inside the caller's transaction, so that it stands or falls with what was given.
 void AddOneInTx(std::string_view givenCode, std::string_view day);
+
+// What the save's own rows say was given, taken into the record where it holds less: the day of the last daily free
+// spin, and each mini-game's free plays counted today. A save from before the record, or one whose rows the back end's
+// snapshot replaced (it carries no record), so gives nothing twice. As the save opens, and inside the transaction that
+// takes the back end's snapshot.
+void KeepWhatTheRowsGave();
+void KeepWhatTheRowsGaveInTx();
 
 }  // namespace game::DailyGivenStore

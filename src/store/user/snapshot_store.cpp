@@ -9,6 +9,7 @@
 #include "base/wait_clock.h"
 #include "platform/disk_flush.h"
 #include "store/schema/schema_bootstrap.h"
+#include "store/user/daily_given_store.h"
 #include "store/user/save_copies.h"
 
 namespace game::SnapshotStore {
@@ -115,6 +116,7 @@ void OpenForUser(const std::string& dbName, bool wasMade) {
         SetAppliedRewardGroupsHydrated(false);
         State() = {SaveCopies::OpenOrRecover(dbName, wasMade), dbName};
         LoadWaitLook();
+        DailyGivenStore::KeepWhatTheRowsGave();
     } else if (dbName != OpenDbName()) {
         throw std::logic_error(
             fmt::format("SnapshotStore already open as '{}'. Call Close() before opening '{}'.", OpenDbName(), dbName));

@@ -1,3 +1,7 @@
+#include <utility>
+
+#include <fmt/format.h>
+
 #include "backend/records/player_records.h"
 #include "battle/core/game_play_manager.h"
 #include "battle/prep_results/level_detail/popup_level_detail.h"
@@ -416,6 +420,26 @@ TEST_F(LoadoutTest, TheBadgeOnASpendStandsClearOfItsCaption) {
     Tap("TabPowerUps");
     Wait(0.5f);
     support::ExpectBadgesClearOfTheirCaptions(*this, {"OwnedPowerUps/Pane/Info/Buttons/Skills"});
+}
+
+// Level up's "!" and the tutorials' unlock mark on Skills beside it stand apart when both show, and the mark stays on
+// its own button, in a window of each usual shape.
+TEST_F(LoadoutTest, LevelUpsBadgeAndTheUnlockMarkOnSkillsStandApart) {
+    Given("level=10 flower=1000 genes=1000");
+    OpenLoadout(10);
+    engine::Node* lockMark = engine::FindNode("OwnedTowers/Pane/Info/Buttons/Skills")->Find("JustUnlocked");
+    ASSERT_TRUE(lockMark);
+    lockMark->SetActive(true);
+    for (const auto [width, height] : {std::pair{1920, 1080}, {1024, 768}, {2560, 1080}}) {
+        engine::Screen::SetPixelSize(width, height);
+        Frames(2);
+        const engine::Node* badge = engine::FindNode("OwnedTowers/Pane/Info/Buttons/LevelUp/Afford");
+        ASSERT_TRUE(badge && badge->IsActive());
+        const base::Rect levelUp = engine::FindNode("OwnedTowers/Pane/Info/Buttons/LevelUp")->WorldRect();
+        const base::Rect lock = lockMark->WorldRect();
+        EXPECT_FALSE(badge->WorldRect().Overlaps(lock)) << width << "x" << height;
+        EXPECT_FALSE(lock.Overlaps(levelUp)) << width << "x" << height;
+    }
 }
 
 // The tablet's narrower loadout keeps the tabs' words and a long Level up at about their size: the tabs span the list,

@@ -42,13 +42,20 @@ constexpr float kGlowPulseScale = 1.12f;
 constexpr float kGlowPulseSeconds = 0.6f;
 // The battle's display sits over the world, so the spotlight's dim cannot reach it: it is darkened by as much.
 constexpr float kSpotHudBrightness = 0.42f;
+// Where the skip button stands: a corner of the screen, which is also its pivot, and its offset from there.
+struct SkipSeat {
+    Vec2 corner;
+    Vec2 offset;
+};
 // Over the loadout the skip button stands at the right, under the power-up slots and over the soil above the pests
-// lined up there, clear of the balances, whose energy the player reads before Play. Over a popup that a lesson opens
-// there it goes up to the corner where the content puts it, above the popup's close button, on balances that the
-// popup dims. In the battle it stands on the fence, left of the power-ups and clear of the lanes, of the pests' way in
-// and of the finger that points at a power-up.
-constexpr Vec2 kSkipOverLoadout{-16, -306};
-constexpr Vec2 kSkipInBattle{-560, -14};
+// lined up there, clear of the balances, whose energy the player reads before Play; the lesson's words keep clear of
+// it. Over a popup that a lesson opens there it goes to the top left, beside Back and over the level's ribbon, which
+// the popup dims: the popup's close button, which a lesson may point at, reaches the top right corner on a wide
+// screen. In the battle it stands on the fence, left of the power-ups and clear of the lanes, of the pests' way in and
+// of the finger that points at a power-up.
+constexpr SkipSeat kSkipOverLoadout{{1, 1}, {-16, -306}};
+constexpr SkipSeat kSkipOverPopup{{0, 1}, {146, -8}};
+constexpr SkipSeat kSkipInBattle{{1, 1}, {-560, -14}};
 
 void SetActive(const Ref<Node>& node, bool active) {
     if (node) node->SetActive(active);
@@ -243,7 +250,10 @@ void TutorialOverlay::ClearAim() {
 }
 
 void TutorialOverlay::FollowAim() {
-    if (!_aim) return PlaceGuard(std::nullopt);
+    if (!_aim) {
+        PlaceGuard(std::nullopt);
+        return KeepWordsClear();
+    }
     std::optional<Vec2> ring;
     std::optional<Vec2> control;  // where the finger presses it
     if (_aim->target) {
@@ -308,11 +318,13 @@ std::vector<base::Rect> TutorialOverlay::AimedAtOnScreen() const {
     return aimedAt;
 }
 
-// Each frame from where the step put them, so that they come back there once what they cleared has moved away.
+// Each frame from where the step put them, so that they come back there once what they cleared has moved away. They
+// keep clear of Skip as of what the lesson points at.
 void TutorialOverlay::KeepWordsClear() {
     if (!box || !box->IsActiveSelf() || !_wordsHome) return;
     box->SetAnchoredPosition(*_wordsHome);
-    const std::vector<base::Rect> aimedAt = AimedAtOnScreen();
+    std::vector<base::Rect> aimedAt = AimedAtOnScreen();
+    if (btnSkip && btnSkip->GetNode()->IsActive()) aimedAt.push_back(engine::ScreenRect(*btnSkip->GetNode()));
     if (aimedAt.empty()) return;
     const base::Rect screen{{0, 0}, engine::Screen::CanvasSize()};
     const Vec2 move = WordsPlacement::ClearOf(engine::ScreenRect(*box), aimedAt, screen);
@@ -499,8 +511,10 @@ void TutorialOverlay::PlaceSkipButton(bool inBattle) {
 void TutorialOverlay::SeatSkipButton(bool overPopup) {
     if (!btnSkip) return;
     Node* skip = btnSkip->GetNode();
-    if (!_skipOverPopup) _skipOverPopup = skip->AnchoredPosition();
-    skip->SetAnchoredPosition(_skipInBattle ? kSkipInBattle : overPopup ? *_skipOverPopup : kSkipOverLoadout);
+    const SkipSeat& seat = _skipInBattle ? kSkipInBattle : overPopup ? kSkipOverPopup : kSkipOverLoadout;
+    skip->SetAnchors(seat.corner, seat.corner);
+    skip->SetPivot(seat.corner);
+    skip->SetAnchoredPosition(seat.offset);
 }
 
 // ---- Input gate ----

@@ -145,7 +145,7 @@ private:
         bool guarded = false;  // the screen around the control takes no taps
     };
     void PlaceGuard(std::optional<base::Rect> around);  // none: the guard goes
-    void KeepWordsClear();                              // of what is aimed at, from where the step put them
+    void KeepWordsClear();                              // of what is aimed at and of Skip, from where the step put them
     std::vector<base::Rect> AimedAtOnScreen() const;    // the control, and the tile of the place
     std::optional<Aim> _aim;
     base::SubscriptionId _tapAnywhere{};
@@ -179,7 +179,6 @@ private:
     std::vector<Ref<Node>> _spotVfx;
     std::vector<DimmedDrawable> _spotHud;
     void SeatSkipButton(bool overPopup);
-    std::optional<Vec2> _skipOverPopup;  // where the content put it
     bool _skipInBattle = false;
     std::optional<Vec2> _boxSize;    // as the content drew it, before a step made it narrower
     std::optional<Vec2> _wordsHome;  // the box's anchored position as the step put it
