@@ -103,6 +103,19 @@ protected:
             "iap": true}])");
     }
 
+    // Where the back end keeps the books: the shop open on its flower page, whose first pack is bought through the
+    // store's card.
+    void OpenTheShopOnlineWithItsCard() {
+        options.settings.offlineMode = false;
+        backend.AnswerJson("/brek/shopping/items", R"([{"itemId": 1, "itemName": "Flower", "propertyCode": "flower",
+            "shopCategory": "FLOWER", "iapProductId": "flower.pack.120", "priceInFlower": 0, "quantity": 120,
+            "iap": true}])");
+        StartOnStage();
+        BrekPopupManager::Instance()->ShowPopup(BrekConstant::Popup::PopupShop);
+        Until("PopupShop/PageFlower/Item1");
+        Gone("PopupLoading");
+    }
+
     void Buy(const std::string& product = kPack) {
         Iap().BuyProduct(
             PurchaseIntent::ForBase(2, product),
@@ -303,14 +316,7 @@ TEST_F(IapManagerTest, OnlineAnOrderStaysWithTheStoreUntilTheBackEndHasCreditedI
 // Through the shop's card, each way that a paid purchase can fail where the back end keeps the books tells the player
 // in words what became of it: never a bare code, never an empty message.
 TEST_F(IapManagerTest, OnlineEachFailureOfAPaidPurchaseSaysWhatBecameOfIt) {
-    options.settings.offlineMode = false;
-    backend.AnswerJson("/brek/shopping/items", R"([{"itemId": 1, "itemName": "Flower", "propertyCode": "flower",
-        "shopCategory": "FLOWER", "iapProductId": "flower.pack.120", "priceInFlower": 0, "quantity": 120,
-        "iap": true}])");
-    StartOnStage();
-    BrekPopupManager::Instance()->ShowPopup(BrekConstant::Popup::PopupShop);
-    Until("PopupShop/PageFlower/Item1");
-    Gone("PopupLoading");
+    OpenTheShopOnlineWithItsCard();
     auto unreadable = std::make_shared<platform::StoreOrder>(*FakeStore::Order("GPA.BAD", "flower.pack.120"));
     unreadable->receipt = "{}";
     struct Case {
@@ -358,14 +364,7 @@ TEST_F(IapManagerTest, OnlineEachFailureOfAPaidPurchaseSaysWhatBecameOfIt) {
 // A payment that a full disk kept the store from writing down is the device's state: the disk's own notice tells the
 // player, and the shop neither shows a failure of its own nor logs one.
 TEST_F(IapManagerTest, APaymentAFullDiskRefusedIsNoFailureOfTheShops) {
-    options.settings.offlineMode = false;
-    backend.AnswerJson("/brek/shopping/items", R"([{"itemId": 1, "itemName": "Flower", "propertyCode": "flower",
-        "shopCategory": "FLOWER", "iapProductId": "flower.pack.120", "priceInFlower": 0, "quantity": 120,
-        "iap": true}])");
-    StartOnStage();
-    BrekPopupManager::Instance()->ShowPopup(BrekConstant::Popup::PopupShop);
-    Until("PopupShop/PageFlower/Item1");
-    Gone("PopupLoading");
+    OpenTheShopOnlineWithItsCard();
     std::vector<std::string> errors;
     base::OnLogLine().Subscribe(this, [&](base::LogLevel level, std::string_view line) {
         if (level == base::LogLevel::Error) errors.emplace_back(line);
