@@ -6,6 +6,7 @@
 #include "offline/missions/mission_service.h"
 #include "offline/rewards/daily_reward_service.h"
 #include "store/logic/tolerate.h"
+#include "store/sql/sql_connection.h"
 #include "store/user/snapshot_store.h"
 
 namespace game {
@@ -93,7 +94,14 @@ std::optional<UserProperty> DailyCheckinBootstrap::RunAtLogin() {
     try {
         return DailyCheckinService::Run(PendingCheckinTrigger::Login).Settled;
     } catch (const std::exception& error) {
-        base::LogError("[DailyCheckin] settling the check-in at login failed: {}", DescribeError(error));
+        // A full disk is the device's state, which the player is told of, and no fault of the game's.
+        const auto* refused = dynamic_cast<const StoreError*>(&error);
+        if (refused && refused->trouble == DiskTrouble::Full) {
+            base::LogWarning("[DailyCheckin] the check-in at login was not saved, the disk being full: {}",
+                             error.what());
+        } else {
+            base::LogError("[DailyCheckin] settling the check-in at login failed: {}", DescribeError(error));
+        }
         return std::nullopt;
     }
 }
