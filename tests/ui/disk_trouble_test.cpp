@@ -117,9 +117,15 @@ drag TowerBox/Caterpillar cell:1,2)");
     };
     const std::string before = saved();
 
-    disk.Fill();  // no fault of the game's: nothing is reported as a failure
+    disk.Fill();  // no fault of the game's: nothing is reported as a failure, nor logged as one
+    std::vector<std::string> errors;
+    base::OnLogLine().Subscribe(this, [&](base::LogLevel level, std::string_view line) {
+        if (level == base::LogLevel::Error) errors.emplace_back(line);
+    });
     Play("tap Speed\nuntil Victory/Next 300\nuntil PopupMessage\ntap PopupMessage/Confirm\ngone PopupMessage");
+    base::OnLogLine().Unsubscribe(this);
     EXPECT_EQ(saved(), before);
+    EXPECT_EQ(errors, std::vector<std::string>{});
 }
 
 // What the disk refuses on the day: the save only, or the preferences too, until the player has made room before the

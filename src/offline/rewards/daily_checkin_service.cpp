@@ -94,9 +94,7 @@ std::optional<UserProperty> DailyCheckinBootstrap::RunAtLogin() {
     try {
         return DailyCheckinService::Run(PendingCheckinTrigger::Login).Settled;
     } catch (const std::exception& error) {
-        // A full disk is the device's state, which the player is told of, and no fault of the game's.
-        const auto* refused = dynamic_cast<const StoreError*>(&error);
-        if (refused && refused->trouble == DiskTrouble::Full) {
+        if (IsRefusedByAFullDisk(error)) {
             base::LogWarning("[DailyCheckin] the check-in at login was not saved, the disk being full: {}",
                              error.what());
         } else {
