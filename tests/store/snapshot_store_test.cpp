@@ -208,6 +208,29 @@ TEST_F(SnapshotStoreTest, ATicketIsSpentTogetherWithItsPrize) {
     EXPECT_EQ(base::EnumName(TrySpendTicketForReward("GENES", 50).code), "STORE_CLOSED");
 }
 
+// A full disk is the device's state, which the player is told of: the ticket stays with its prize unpaid, and nothing
+// is logged as the game's fault.
+TEST_F(SnapshotStoreTest, ATicketThatAFullDiskRefusesIsKeptAndLoggedAsNoFault) {
+    using FreeSpinTicketStore::TrySpendTicketForReward;
+    MutateProperty([](auto& row) { row.FreeSpin = 1; });
+    Close();
+    support::FullDisk disk;
+    OpenForUser("save.db");
+    disk.FillSaves();
+    std::vector<std::string> errors;
+    const base::Tracked listening;
+    base::OnLogLine().Subscribe(&listening, [&](base::LogLevel level, std::string_view line) {
+        if (level == base::LogLevel::Error) errors.emplace_back(line);
+    });
+    EXPECT_EQ(base::EnumName(TrySpendTicketForReward("GENES", 50).code), "WRITE_FAILED");
+    base::OnLogLine().Unsubscribe(&listening);
+    EXPECT_EQ(errors, std::vector<std::string>{});
+    disk.Free();
+    EXPECT_EQ(Property().FreeSpin, 1);
+    EXPECT_EQ(Property().Genes, 0);
+    Close();
+}
+
 TEST_F(SnapshotStoreTest, TheQueueKeepsItsFiveKindsAndGivesUpAfterTwentySends) {
     OfflineEventQueue::Enqueue("TOWER_LEVEL_UP", "{}");
     const std::string oldest = OfflineEventQueue::Enqueue(OfflineEventTypes::AlchemyAction, "");

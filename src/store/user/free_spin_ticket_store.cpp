@@ -3,6 +3,7 @@
 #include "base/strings.h"
 #include "store/logic/stored_balances.h"
 #include "store/logic/tolerate.h"
+#include "store/sql/sql_connection.h"
 #include "store/user/snapshot_store.h"
 
 namespace game::FreeSpinTicketStore {
@@ -38,8 +39,12 @@ SpendResult TrySpendTicketForReward(std::string_view currencyCode, int amount) {
     } catch (const NoTicketInTxException&) {
         return {FreeSpinTicketResultCode::NO_TICKET, ReadCount()};
     } catch (const std::exception& error) {
-        base::LogError("[FreeSpinTicketStore] SPEND FAILED — rolled back, nothing consumed or credited: {}",
-                       error.what());
+        if (IsRefusedByAFullDisk(error)) {
+            base::LogWarning("[FreeSpinTicketStore] the ticket was not spent, the disk being full: {}", error.what());
+        } else {
+            base::LogError("[FreeSpinTicketStore] SPEND FAILED — rolled back, nothing consumed or credited: {}",
+                           error.what());
+        }
         return {FreeSpinTicketResultCode::WRITE_FAILED, ReadCount()};
     }
 }
