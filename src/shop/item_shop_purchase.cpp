@@ -194,7 +194,11 @@ void ItemShop::ContinuePurchase() {
                 if (code == "UserCancelled") LogPurchase(PurchaseStatus::CANCEL, record->PackageName);
                 ShopView::IsLockedClick() = false;
                 const bool silent = ShopPurchaseGatePolicy::IsSilentStop(code);
-                if (!silent) base::LogError("Purchase failed: {}", code);
+                // A full disk is the device's state, and no fault of the game's.
+                if (code == "StorageFull")
+                    base::LogWarning("Purchase failed: {}", code);
+                else if (!silent)
+                    base::LogError("Purchase failed: {}", code);
                 if (code == BrekIAPManager::PendingRetryCode) return Message("NOTICE", Tr("IAP_PURCHASE_PENDING"));
                 if (code == BrekIAPManager::PurchaseRefusedCode) return Message("ERROR", Tr("IAP_PURCHASE_REFUSED"));
                 // A full disk is told of by its own notice, as every refused save is.

@@ -1,10 +1,8 @@
 // What a durable write flushes to the disk before it returns: the new bytes, and the folder that holds their name.
 // Without either, a power cut just after can take the write back, or leave no file at all.
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 #include <cerrno>
-#include <csignal>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -16,6 +14,7 @@
 #include "platform/store/durable_file.h"
 #include "platform/token_cipher.h"
 #include "play/temporary_folder.h"
+#include "support/full_files.h"
 
 namespace platform {
 namespace {
@@ -84,28 +83,6 @@ TEST_F(DurableWrites, ACopyOfAFileThatCannotBeReadNamesItAndLeavesTheFileAsItWas
     }
 }
 
-// While one lives, no file of this process grows past `bytes`: a write beyond them fails as on a disk that is full,
-// part of it taken and the rest refused ("File too large").
-class FullFiles {
-public:
-    explicit FullFiles(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &_was);
-        _signal = std::signal(SIGXFSZ, SIG_IGN);  // the write answers the error instead
-        const rlimit full{bytes, _was.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &full);
-    }
-    ~FullFiles() {
-        setrlimit(RLIMIT_FSIZE, &_was);
-        std::signal(SIGXFSZ, _signal);
-    }
-    FullFiles(const FullFiles&) = delete;
-    FullFiles& operator=(const FullFiles&) = delete;
-
-private:
-    rlimit _was{};
-    void (*_signal)(int) = nullptr;
-};
-
 // A write that the disk refuses part of the way is told with the disk's own words, naming the draft, and the file
 // keeps its old bytes with no draft beside it: a replace, a replace by a copy (whose source read well, so it is not
 // the one blamed) and a copy set aside alike. Nothing is flushed as if it were whole.
@@ -127,7 +104,7 @@ TEST_F(DurableWrites, AWriteTheDiskRefusesIsToldAndLeavesTheFileAsItWas) {
         ReplaceFileDurably(file, "[1]");
         TakeDiskFlushes();
         try {
-            const FullFiles full(4096);
+            const support::FullFiles full(4096);
             make();
             ADD_FAILURE() << "written as if whole";
         } catch (const fs::filesystem_error& error) {

@@ -6,8 +6,12 @@
 
 #include <filesystem>
 
+#include "base/event.h"
 #include "base/files.h"
+#include "base/log.h"
 #include "platform/disk_flush.h"
+#include "platform/store/durable_file.h"
+#include "support/full_files.h"
 #include "support/game_test.h"
 
 namespace game {
@@ -246,6 +250,40 @@ TEST_F(DesktopStoreTest, APaymentThatCannotBeKeptIsRefusedAndNothingIsDelivered)
     ASSERT_EQ(failed.size(), 1u);
     EXPECT_EQ(failed.front().productId, kPack);
     EXPECT_EQ(failed.front().reason, platform::StorePurchaseFailureReason::PurchasingUnavailable);
+}
+
+// A payment that a full disk will not let the store write down is refused as the disk's doing, for the game to tell the
+// player so, and is no failure of the game's; the orders kept before it stay on the disk, delivered again at the next
+// start.
+TEST_F(DesktopStoreTest, APaymentThatAFullDiskRefusesIsToldAsTheDisksAndKeepsTheOrdersBefore) {
+    const std::filesystem::path file = platform::DesktopStore::OrdersFile();
+    store->Pay(kPack);
+    Frames(2);
+    ASSERT_EQ(pending.size(), 1u);
+    const std::string kept = pending[0]->transactionId;
+    const std::string before = *base::ReadFile(file);
+    std::vector<std::error_code> told;
+    platform::OnDurableWriteRefused().Subscribe(this, [&](std::error_code why) { told.push_back(why); });
+    std::vector<std::string> errors;
+    base::OnLogLine().Subscribe(this, [&](base::LogLevel level, std::string_view line) {
+        if (level == base::LogLevel::Error) errors.emplace_back(line);
+    });
+
+    pending.clear();
+    {
+        const support::FullFiles full(before.size() + 16);  // room for the orders kept, and not for one more
+        store->Pay(kPack);
+    }
+    Frames(2);
+    platform::OnDurableWriteRefused().Unsubscribe(this);
+    base::OnLogLine().Unsubscribe(this);
+    EXPECT_TRUE(pending.empty());
+    ASSERT_EQ(failed.size(), 1u);
+    EXPECT_EQ(failed.front().reason, platform::StorePurchaseFailureReason::StorageFull);
+    EXPECT_EQ(told, std::vector{std::make_error_code(std::errc::file_too_large)});
+    EXPECT_EQ(errors, std::vector<std::string>{});
+    EXPECT_EQ(base::ReadFile(file), before);
+    EXPECT_EQ(IdsOf(Redelivered()), std::vector{kept});
 }
 
 }  // namespace

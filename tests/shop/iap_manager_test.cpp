@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "backend/client/api_utils.h"
+#include "base/event.h"
 #include "base/json.h"
+#include "base/log.h"
 #include "core/player/data_manager.h"
 #include "core/player/offline_mode_gate.h"
 #include "offline/shop/iap_service.h"
@@ -99,6 +101,19 @@ protected:
         backend.AnswerJson("/brek/shopping/items", R"([{"itemId": 2, "itemName": "Flower", "propertyCode": "flower",
             "shopCategory": "FLOWER", "iapProductId": "flower.pack.400", "priceInFlower": 0, "quantity": 400,
             "iap": true}])");
+    }
+
+    // Where the back end keeps the books: the shop open on its flower page, whose first pack is bought through the
+    // store's card.
+    void OpenTheShopOnlineWithItsCard() {
+        options.settings.offlineMode = false;
+        backend.AnswerJson("/brek/shopping/items", R"([{"itemId": 1, "itemName": "Flower", "propertyCode": "flower",
+            "shopCategory": "FLOWER", "iapProductId": "flower.pack.120", "priceInFlower": 0, "quantity": 120,
+            "iap": true}])");
+        StartOnStage();
+        BrekPopupManager::Instance()->ShowPopup(BrekConstant::Popup::PopupShop);
+        Until("PopupShop/PageFlower/Item1");
+        Gone("PopupLoading");
     }
 
     void Buy(const std::string& product = kPack) {
@@ -301,14 +316,7 @@ TEST_F(IapManagerTest, OnlineAnOrderStaysWithTheStoreUntilTheBackEndHasCreditedI
 // Through the shop's card, each way that a paid purchase can fail where the back end keeps the books tells the player
 // in words what became of it: never a bare code, never an empty message.
 TEST_F(IapManagerTest, OnlineEachFailureOfAPaidPurchaseSaysWhatBecameOfIt) {
-    options.settings.offlineMode = false;
-    backend.AnswerJson("/brek/shopping/items", R"([{"itemId": 1, "itemName": "Flower", "propertyCode": "flower",
-        "shopCategory": "FLOWER", "iapProductId": "flower.pack.120", "priceInFlower": 0, "quantity": 120,
-        "iap": true}])");
-    StartOnStage();
-    BrekPopupManager::Instance()->ShowPopup(BrekConstant::Popup::PopupShop);
-    Until("PopupShop/PageFlower/Item1");
-    Gone("PopupLoading");
+    OpenTheShopOnlineWithItsCard();
     auto unreadable = std::make_shared<platform::StoreOrder>(*FakeStore::Order("GPA.BAD", "flower.pack.120"));
     unreadable->receipt = "{}";
     struct Case {
@@ -351,6 +359,27 @@ TEST_F(IapManagerTest, OnlineEachFailureOfAPaidPurchaseSaysWhatBecameOfIt) {
         Tap("PopupMessage/Confirm");
         Gone("PopupMessage");
     }
+}
+
+// A payment that a full disk kept the store from writing down is the device's state: the disk's own notice tells the
+// player, and the shop neither shows a failure of its own nor logs one.
+TEST_F(IapManagerTest, APaymentAFullDiskRefusedIsNoFailureOfTheShops) {
+    OpenTheShopOnlineWithItsCard();
+    std::vector<std::string> errors;
+    base::OnLogLine().Subscribe(this, [&](base::LogLevel level, std::string_view line) {
+        if (level == base::LogLevel::Error) errors.emplace_back(line);
+    });
+    Tap("PageFlower/Item1");
+    Until([&] { return !store->purchased.empty(); });
+    store->callbacks.purchaseFailed(
+        {nullptr, "flower.pack.120", platform::StorePurchaseFailureReason::StorageFull, "No space left on device"});
+    Wait(1);
+    base::OnLogLine().Unsubscribe(this);
+    Gone("PopupMessage", 0);
+    EXPECT_EQ(errors, std::vector<std::string>{});
+    const std::size_t purchases = store->purchased.size();
+    Tap("PageFlower/Item1");
+    Until([&] { return store->purchased.size() > purchases; });
 }
 
 // An order delivered again with no tap waiting (its answer was a 500, or the game stopped before it was sent) is sent

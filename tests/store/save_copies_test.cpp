@@ -17,6 +17,7 @@
 #include "store/sql/sql_connection.h"
 #include "store/user/save_copies.h"
 #include "store_test.h"
+#include "support/full_files.h"
 
 namespace game {
 namespace {
@@ -388,6 +389,36 @@ TEST_F(SaveCopiesTest, ADamagedOrLostSaveComesBackFromItsLastGoodCopyAndIsSetAsi
         }
         EXPECT_FALSE(SaveCopies::TakeRecovery()) << "told once";
         WipeUser(kSave);
+    }
+}
+
+// A damaged save that went aside before its copy could take its place is told of as damaged at the next opening, and
+// not as missing: the disk refused the copy's bytes (as a launch ended there leaves it), at the first save damaged
+// and at one damaged again after an earlier damage was told.
+TEST_F(SaveCopiesTest, ADamagedSaveWhoseCopyTheDiskRefusedIsToldAsDamagedWhenItComesBack) {
+    for (int damage = 1; damage <= 2; ++damage) {
+        SCOPED_TRACE(damage);
+        PlayAndCopy();
+        DamageTheSave();
+        try {
+            const support::FullFiles full(4096);  // the notice is written, and the copy's bytes are not
+            OpenForUser(kSave);
+            ADD_FAILURE() << "brought back on a full disk";
+        } catch (const StoreError& error) {
+            EXPECT_EQ(error.trouble, DiskTrouble::Full) << error.what();
+        }
+        ASSERT_FALSE(IsOpen());
+        ASSERT_FALSE(fs::exists(File())) << "gone aside before the copy was refused";
+
+        OpenForUser(kSave);
+        EXPECT_EQ(Flower(), 777);
+        const std::optional<SaveCopies::Recovery> recovery = SaveCopies::TakeNoticeDue(kSave);
+        ASSERT_TRUE(recovery);
+        EXPECT_EQ(recovery->setAsideAs.filename(), fmt::format("{}.damaged-{}", kSave, damage))
+            << "told as damaged, and not as missing";
+        EXPECT_EQ(base::ReadFile(recovery->setAsideAs), "damaged");
+        SaveCopies::NoticeRead(kSave);
+        CloseForGood();
     }
 }
 

@@ -1,6 +1,12 @@
 // The disk fills up under the game: the player is told, nothing is kept of what was refused, and the same button does
 // it, once, when there is room again.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/event.h"
 #include "base/files.h"
+#include "base/log.h"
 #include "core/constants.h"
 #include "core/player/data_manager.h"
 #include "core/saved_values.h"
@@ -111,12 +117,29 @@ drag TowerBox/Caterpillar cell:1,2)");
     };
     const std::string before = saved();
 
-    disk.Fill();  // no fault of the game's: nothing is reported as a failure
+    disk.Fill();  // no fault of the game's: nothing is reported as a failure, nor logged as one
+    std::vector<std::string> errors;
+    base::OnLogLine().Subscribe(this, [&](base::LogLevel level, std::string_view line) {
+        if (level == base::LogLevel::Error) errors.emplace_back(line);
+    });
     Play("tap Speed\nuntil Victory/Next 300\nuntil PopupMessage\ntap PopupMessage/Confirm\ngone PopupMessage");
+    base::OnLogLine().Unsubscribe(this);
     EXPECT_EQ(saved(), before);
+    EXPECT_EQ(errors, std::vector<std::string>{});
 }
 
-class DayOnAFullDiskTest : public support::GameTest {
+// What the disk refuses on the day: the save only, or the preferences too, until the player has made room before the
+// game closes.
+struct FullOnTheDay {
+    const char* name;
+    bool preferencesToo;
+};
+
+void PrintTo(const FullOnTheDay& day, std::ostream* out) {
+    *out << day.name;
+}
+
+class DayOnAFullDiskTest : public support::GameTest, public testing::WithParamInterface<FullOnTheDay> {
 protected:
     support::FullDisk disk;
 };
@@ -126,27 +149,43 @@ int LadderDay() {
     return ladder ? ladder->CurrentLadderIndex + 1 : 0;
 }
 
-// The day's reward is decided as the game signs in: a full disk refuses it, and the player is told on the menu. The
-// next day pays the refused day's step of the ladder, as the player did come, and not day 1's 200 nectar.
-TEST_F(DayOnAFullDiskTest, IsToldAndTheNextDayPaysItsStep) {
+// The day's reward is decided as the game signs in: a full disk refuses it, and the player is told on the menu, with
+// nothing logged as the game's fault. The next day pays the refused day's step of the ladder, as the player did come,
+// and not day 1's 200 nectar.
+TEST_P(DayOnAFullDiskTest, IsToldAndTheNextDayPaysItsStep) {
     Play("given level=2 away=1\nuntil MainMenu\ninclude steps/take_daily_reward.steps\nwait 1");
     const int taken = LadderDay();
     ASSERT_GE(taken, 2) << "the day after day 1 is none of day 1's";
     ASSERT_LT(taken, 7);
 
     disk.FillSaves();
-    Play("clock +86400\nrestart\nuntil MainMenu 60\nuntil PopupMessage 10");
+    std::optional<support::FullDrafts> preferences;
+    if (GetParam().preferencesToo) preferences.emplace();
+    Play("clock +86400\nrestart");  // the new run's listeners start with it, before it signs in
+    std::vector<std::string> errors;
+    base::OnLogLine().Subscribe(this, [&](base::LogLevel level, std::string_view line) {
+        if (level == base::LogLevel::Error) errors.emplace_back(line);
+    });
+    Play("until MainMenu 60\nuntil PopupMessage 10");
     Expect("PopupMessage/Title", Tr("NOT_SAVED_TITLE"));
     Expect("PopupMessage/Message", Tr("DISK_FULL_TEXT"));
     Play("tap PopupMessage/Confirm\ngone PopupMessage\nwait 2\ngone DailyRewards 0");
+    base::OnLogLine().Unsubscribe(this);
     EXPECT_EQ(LadderDay(), taken);
+    EXPECT_EQ(errors, std::vector<std::string>{});
+    if (preferences) EXPECT_TRUE(preferences->Met());
 
+    preferences.reset();
     disk.Free();
     const char* const paid[] = {"x200", "x10", "x400", "x50", "x600", "x3", "x30"};  // the ladder, from day 1
     Play(fmt::format("clock +86400\nrestart\nuntil DailyRewards/Preview 60\nexpect DailyRewards/Preview \"{}\"",
                      paid[taken]));
     EXPECT_EQ(LadderDay(), taken + 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(, DayOnAFullDiskTest,
+                         testing::Values(FullOnTheDay{"the save", false},
+                                         FullOnTheDay{"the preferences too, until the game closes", true}));
 
 using PreferencesOnAFullDiskTest = support::GameTest;
 

@@ -1,7 +1,6 @@
 #include "engine/preferences/preferences.h"
 
-#include <cerrno>
-
+#include "base/disk_full.h"
 #include "base/file_writer.h"
 #include "base/files.h"
 #include "base/global.h"
@@ -78,7 +77,7 @@ bool RaiseFailures() {
     for (const base::FileWriter::Failure& failure : failures) {
         if (failure.file == TheStore().file) TheStore().changed = true;  // to be written by the next save
         // A full disk is the device's state, which the player is told of, and no fault of the game's.
-        if (failure.why == std::errc::no_space_on_device || failure.why.value() == EDQUOT) {
+        if (base::IsDiskFull(failure.why)) {
             base::LogWarning("[Preferences] not saved, the disk being full: {}", failure.what);
         } else {
             base::ReportFailure("Preferences", failure.what);

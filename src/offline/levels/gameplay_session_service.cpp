@@ -15,6 +15,7 @@
 #include "offline/rewards/level_slot_reward_service.h"
 #include "store/logic/int_csv.h"
 #include "store/logic/tower_catalog.h"
+#include "store/sql/sql_connection.h"
 #include "store/user/snapshot_store.h"
 
 namespace game::GameplaySessionService {
@@ -135,10 +136,15 @@ bool Commit(const LevelWinCommitPlan& plan, std::optional<LevelSlotReward>& slot
         slots = CommitWin(plan);
         return true;
     } catch (const std::exception& error) {
-        base::LogError(
-            "[QVT-5973][EndGameLocal] commit FAILED level={} — the whole transaction rolled back, no partial state "
-            "kept and the level was NOT consumed. {}",
-            plan.LevelId, error.what());
+        if (IsRefusedByAFullDisk(error)) {
+            base::LogWarning("[EndGameLocal] the win of level={} was not saved, the disk being full: {}", plan.LevelId,
+                             error.what());
+        } else {
+            base::LogError(
+                "[QVT-5973][EndGameLocal] commit FAILED level={} — the whole transaction rolled back, no partial state "
+                "kept and the level was NOT consumed. {}",
+                plan.LevelId, error.what());
+        }
         return false;
     }
 }

@@ -6,6 +6,7 @@
 #include "offline/missions/mission_service.h"
 #include "offline/rewards/daily_reward_service.h"
 #include "store/logic/tolerate.h"
+#include "store/sql/sql_connection.h"
 #include "store/user/snapshot_store.h"
 
 namespace game {
@@ -93,7 +94,12 @@ std::optional<UserProperty> DailyCheckinBootstrap::RunAtLogin() {
     try {
         return DailyCheckinService::Run(PendingCheckinTrigger::Login).Settled;
     } catch (const std::exception& error) {
-        base::LogError("[DailyCheckin] settling the check-in at login failed: {}", DescribeError(error));
+        if (IsRefusedByAFullDisk(error)) {
+            base::LogWarning("[DailyCheckin] the check-in at login was not saved, the disk being full: {}",
+                             error.what());
+        } else {
+            base::LogError("[DailyCheckin] settling the check-in at login failed: {}", DescribeError(error));
+        }
         return std::nullopt;
     }
 }

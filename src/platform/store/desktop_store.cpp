@@ -12,6 +12,7 @@
 #include <set>
 
 #include "base/calendar.h"
+#include "base/disk_full.h"
 #include "base/files.h"
 #include "base/json.h"
 #include "base/log.h"
@@ -311,7 +312,7 @@ void DesktopStore::Pay(const std::string& productId) {
         // is told of as every refused save is.
         const auto* system = dynamic_cast<const std::system_error*>(&error);
         const std::error_code disk = system ? system->code() : std::error_code();
-        const bool full = disk == std::errc::no_space_on_device || disk.value() == EDQUOT;
+        const bool full = base::IsDiskFull(disk);
         if (full) {
             base::LogWarning("[Store] the order of {} cannot be kept, the disk being full, and is not taken: {}",
                              productId, error.what());

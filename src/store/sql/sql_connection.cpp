@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include "base/disk_full.h"
 #include "base/global.h"
 #include "base/strings.h"
 #include "store/logic/clamped_math.h"
@@ -71,7 +72,7 @@ base::Event<DiskTrouble>& OnDiskTrouble() {
 
 void FailOnDisk(const std::filesystem::filesystem_error& error) {
     const std::error_code why = error.code();
-    const DiskTrouble trouble = why == std::errc::no_space_on_device ? DiskTrouble::Full
+    const DiskTrouble trouble = base::IsDiskFull(why) ? DiskTrouble::Full
                                 : why == std::errc::read_only_file_system || why == std::errc::permission_denied
                                     ? DiskTrouble::ReadOnly
                                     : DiskTrouble::Failing;

@@ -35,6 +35,13 @@ public:
     std::optional<DiskTrouble> trouble;  // when it was the disk, and not the data, that refused it
 };
 
+// Whether an error is the store's, refused by a disk that takes no more: the device's state, which the player is told
+// of and can mend by making room, so it is logged as a warning and never as a fault of the game's.
+inline bool IsRefusedByAFullDisk(const std::exception& error) {
+    const auto* refused = dynamic_cast<const StoreError*>(&error);
+    return refused && refused->trouble == DiskTrouble::Full;
+}
+
 // Raised as a statement fails for the disk's sake, before its StoreError goes on to whoever catches it. The player
 // is told there, whatever the caller does with the error.
 base::Event<DiskTrouble>& OnDiskTrouble();

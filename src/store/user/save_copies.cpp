@@ -221,9 +221,26 @@ void MarkUnweighed(const std::string& dbName, const Recovery& recovery) {
     }
 }
 
+// A save that went aside as damaged before its copy took its place (the launch ended there, or the disk refused the
+// copy) is damaged still, not missing: its notice, due until the player has tapped it, names where it went.
+fs::path AsideToldOf(const std::string& dbName) {
+    const std::optional<std::string> kept = engine::ReadOwnFile(NoticePath(dbName));
+    if (!kept) return {};
+    Notice notice;
+    try {
+        notice = base::FromJsonText<Notice>(*kept);
+    } catch (const std::exception&) {
+        return {};  // dropped with a word in the log when it is taken
+    }
+    if (notice.setAsideAs.empty()) return {};
+    const fs::path aside = SchemaBootstrap::UserDbPath(dbName).parent_path() / fs::path(notice.setAsideAs).filename();
+    std::error_code unknown;
+    return fs::exists(fs::symlink_status(aside, unknown)) ? aside : fs::path();
+}
+
 // The damaged save goes aside under the name that its notice gives, once that is on the disk.
-void SetAsideTold(const std::string& dbName, Recovery& recovery) {
-    if (recovery.setAsideAs.empty()) return;
+void SetAsideTold(const std::string& dbName, Recovery& recovery, bool goesAside) {
+    if (!goesAside || recovery.setAsideAs.empty()) return;
     const fs::path aside = SchemaBootstrap::SetAside(SchemaBootstrap::UserDbPath(dbName));
     if (aside == recovery.setAsideAs) return;
     recovery.setAsideAs = aside;
@@ -232,7 +249,7 @@ void SetAsideTold(const std::string& dbName, Recovery& recovery) {
 
 // The damaged save goes aside: its copy takes its place, durably, or a new garden begins. What held no garden at
 // the copy's name goes aside under a name of its own, kept as it is, so that the new garden has copies of its own.
-std::unique_ptr<SqlConnection> BringBack(const std::string& dbName, fs::path setAsideAs, Copy found) {
+std::unique_ptr<SqlConnection> BringBack(const std::string& dbName, fs::path setAsideAs, bool goesAside, Copy found) {
     const fs::path file = SchemaBootstrap::UserDbPath(dbName);
     const fs::path copy = CopyPath(dbName);
     Recovery recovery{.setAsideAs = std::move(setAsideAs)};
@@ -244,7 +261,7 @@ std::unique_ptr<SqlConnection> BringBack(const std::string& dbName, fs::path set
     if (found == Copy::Good) {
         DateBroughtBackCopy(copy, recovery);
         MarkUnweighed(dbName, recovery);
-        SetAsideTold(dbName, recovery);
+        SetAsideTold(dbName, recovery, goesAside);
         try {
             platform::ReplaceFileDurablyWithCopyOf(file, copy);  // a step at a time: a garden may outgrow any one read
         } catch (const fs::filesystem_error& error) {
@@ -255,7 +272,7 @@ std::unique_ptr<SqlConnection> BringBack(const std::string& dbName, fs::path set
     } else {
         base::LogWarning("[SaveCopies] the save {} has no good copy: a new garden begins", dbName);
         MarkUnweighed(dbName, recovery);
-        SetAsideTold(dbName, recovery);
+        SetAsideTold(dbName, recovery, goesAside);
     }
     auto connection = SchemaBootstrap::OpenUserDb(dbName);
     base::Global<State>().recovery = std::move(recovery);
@@ -467,10 +484,12 @@ std::unique_ptr<SqlConnection> OpenOrRecover(const std::string& dbName, bool was
     const Copy found = LookAtCopy(CopyPath(dbName));
     // Told before it goes aside: a launch ended between the two, or a disk that refuses the notice, leaves the damaged
     // save in its place, to be told of as damaged again.
-    const fs::path setAsideAs = damaged ? SchemaBootstrap::FreeAsideName(file) : fs::path();
+    const fs::path setAsideAs = damaged ? SchemaBootstrap::FreeAsideName(file) : AsideToldOf(dbName);
     base::LogError("[SaveCopies] the save {} is {}", dbName,
-                   setAsideAs.empty() ? "missing" : "damaged, and goes aside as " + setAsideAs.filename().string());
-    return BringBack(dbName, setAsideAs, found);
+                   setAsideAs.empty() ? "missing"
+                   : damaged          ? "damaged, and goes aside as " + setAsideAs.filename().string()
+                                      : "damaged, and went aside as " + setAsideAs.filename().string());
+    return BringBack(dbName, setAsideAs, damaged, found);
 } catch (const fs::filesystem_error& error) {  // a folder that refuses even a look at what it holds
     FailOnDisk(error);
 }

@@ -1,7 +1,6 @@
 #include "ui/popups/disk_trouble_notice.h"
 
-#include <cerrno>
-
+#include "base/disk_full.h"
 #include "core/text/texts.h"
 #include "engine/preferences/preferences.h"
 #include "engine/scene/register.h"
@@ -14,7 +13,7 @@ namespace game {
 namespace {
 
 DiskTrouble TroubleOf(std::error_code why) {
-    if (why == std::errc::no_space_on_device || why.value() == EDQUOT) return DiskTrouble::Full;
+    if (base::IsDiskFull(why)) return DiskTrouble::Full;
     if (why == std::errc::read_only_file_system || why == std::errc::permission_denied ||
         why == std::errc::operation_not_permitted)
         return DiskTrouble::ReadOnly;

@@ -106,7 +106,8 @@ void PopupResultVictory::Send(const EndGameRequest& request, const Action& callb
             // The battle's end was saved without its win: its hires and boosts are gone, and the level is still to be
             // won.
             EconomyApplier::ApplyBattleEnd(reply);
-            base::LogError("[PopupResultVictory][Offline] the win could not be saved — abort.");
+            // Why is logged where the save refused it, a full disk as no fault of the game's.
+            base::LogWarning("[PopupResultVictory][Offline] the win could not be saved — abort.");
             ShowWinNotSaved();
             return callback();
         }
@@ -133,7 +134,8 @@ void PopupResultVictory::Send(const EndGameRequest& request, const Action& callb
                     request.levelId, _currentPlayLevel, request.gameplayHistoryId, refusal.why);
                 break;
             case EconomyRefusal::Kind::Refused:
-                base::LogError("[PopupResultVictory][Offline] EndGameLocal returned null — abort.");
+                // Why is logged where the save refused it, a full disk as no fault of the game's.
+                base::LogWarning("[PopupResultVictory][Offline] EndGameLocal returned null — abort.");
                 break;
         }
         EconomyApplier::ApplyBattleEndUnanswered();
