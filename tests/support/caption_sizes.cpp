@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
 #include <utility>
 
 #include <fmt/format.h>
@@ -12,6 +13,7 @@
 #include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/label.h"
+#include "engine/widgets/button.h"
 
 namespace support {
 
@@ -30,25 +32,52 @@ void ExpectEveryLanguageAtItsSize(play::Driver& game, const std::vector<std::str
     }
 }
 
+namespace {
+
+// The words as the screen draws them: their size in canvas units, however the screen scales the panel.
+float DrawnSize(const engine::Node& caption, engine::Label& label) {
+    const float local = caption.LocalRect().Size().y;
+    return local > 0 ? label.Layout().size * caption.WorldRect().Size().y / local : 0;
+}
+
+void ExpectBadgeClear(std::string_view shape, game::Language language, const std::string& button) {
+    const engine::Node* badge = engine::FindNode(button + "/Afford");
+    const engine::Node* caption = engine::FindNode(button + "/Caption");
+    ASSERT_TRUE(badge && caption) << button;
+    ASSERT_TRUE(badge->IsActive()) << button;
+    engine::Label* label = caption->Get<engine::Label>();
+    const std::string where =
+        fmt::format("{} {}: {} \"{}\"", shape, base::EnumName(language), button, label->ShownText());
+    const engine::Rect mark = badge->WorldRect();
+    EXPECT_FALSE(mark.Overlaps(caption->WorldTransform().Apply(label->TextBounds()))) << where;
+    EXPECT_GE(DrawnSize(*caption, *label), kLeastTextSize) << where;
+    const engine::Node* own = caption->Parent();
+    for (const engine::Node* beside : own->Parent()->Children()) {
+        if (beside == own || !beside->IsActive() || !beside->Get<engine::Button>()) continue;
+        EXPECT_FALSE(mark.Overlaps(beside->WorldRect())) << where << " on " << beside->Name();
+    }
+}
+
+}  // namespace
+
 void ExpectBadgesClearOfTheirCaptions(play::Driver& game, const std::vector<std::string>& buttons) {
-    for (const auto [width, height] : {std::pair{1920, 1080}, {1024, 768}, {2560, 1080}}) {
-        engine::Screen::SetPixelSize(width, height);
-        for (const game::Language language : base::EnumValues<game::Language>()) {
-            game::SetTextLanguage(language);
-            game.Frames(2);
-            for (const std::string& button : buttons) {
-                const engine::Node* badge = engine::FindNode(button + "/Afford");
-                const engine::Node* caption = engine::FindNode(button + "/Caption");
-                ASSERT_TRUE(badge && caption) << button;
-                ASSERT_TRUE(badge->IsActive()) << button;
-                engine::Label* label = caption->Get<engine::Label>();
-                const engine::Rect words = caption->WorldTransform().Apply(label->TextBounds());
-                EXPECT_FALSE(badge->WorldRect().Overlaps(words)) << fmt::format(
-                    "{}x{} {}: {} \"{}\"", width, height, base::EnumName(language), button, label->ShownText());
+    const auto window = engine::Screen::PixelSize();
+    const game::Language shown = game::TextLanguage();
+    [&] {
+        for (const auto [width, height] :
+             {std::pair{1920, 1080}, {1600, 900}, {1024, 768}, {1440, 1080}, {2560, 1080}}) {
+            engine::Screen::SetPixelSize(width, height);
+            for (const game::Language language : base::EnumValues<game::Language>()) {
+                game::SetTextLanguage(language);
+                game.Frames(2);
+                for (const std::string& button : buttons) {
+                    ExpectBadgeClear(fmt::format("{}x{}", width, height), language, button);
+                }
             }
         }
-    }
-    game::SetTextLanguage(game::Language::English);
+    }();
+    engine::Screen::SetPixelSize(static_cast<int>(window.x), static_cast<int>(window.y));
+    game::SetTextLanguage(shown);
     game.Frames(2);
 }
 

@@ -12,8 +12,12 @@ namespace support {
 // The label of each node found by those paths, in each language in turn, at no less than `share` of its size.
 void ExpectEveryLanguageAtItsSize(play::Driver& game, const std::vector<std::string>& paths, float share);
 
+// The smallest words that the screens may draw, in canvas units.
+inline constexpr float kLeastTextSize = 26;
+
 // The "!" of each button found by those paths (its child "Afford", which must show) stands clear of the words of its
-// "Caption", in each language in turn, in a window of each of the usual shapes.
+// "Caption" and of the buttons beside it, and the caption reads at no less than the least size, in each language in
+// turn, in a window of each of the usual shapes; then the window and the language are as they were.
 void ExpectBadgesClearOfTheirCaptions(play::Driver& game, const std::vector<std::string>& buttons);
 
 }  // namespace support

@@ -353,6 +353,29 @@ TEST_P(LessonMarksTest, TheAlchemistsGuideCoversNothingOfHerScreen) {
                 if (mark.Overlaps(rect)) covered.push_back(control->Path());
             }
         }
+        // The pots look alike: her words' tail points at the one that the finger is on, not at its neighbour. A
+        // tail at a side points along the row, one below the box at the pot under it.
+        const Node* pots = engine::FindNode("Alchemy/Body/Pots/Viewport/Content");
+        ASSERT_TRUE(pots);
+        std::vector<const Node*> tails;
+        for (const Node* tail : guide->Children()) {
+            if (tail->Name().starts_with("Tail") && tail->IsActive()) tails.push_back(tail);
+        }
+        ASSERT_EQ(tails.size(), 1u) << words;
+        const std::string side = tails.front()->Name();
+        const base::Rect tail = tails.front()->WorldRect();
+        const Node* pointedAt = nullptr;
+        for (const Node* pot : pots->Children()) {
+            const base::Rect column = pot->WorldRect();
+            const bool ahead = side == "TailLeft" ? column.max.x <= tail.min.x
+                               : side == "TailRight"
+                                   ? column.min.x >= tail.max.x
+                                   : column.min.x <= tail.Center().x && tail.Center().x < column.max.x;
+            if (!ahead || !pot->IsActive()) continue;
+            const float by = std::abs(column.Center().x - tail.Center().x);
+            if (!pointedAt || by < std::abs(pointedAt->WorldRect().Center().x - tail.Center().x)) pointedAt = pot;
+        }
+        EXPECT_EQ(pointedAt ? pointedAt->Name() : "nothing", "Pot0") << words << ": " << side;
         EXPECT_TRUE(covered.empty()) << words << " covers " << fmt::format("{}", fmt::join(covered, ", "));
         if (*press) {
             Tap(press);

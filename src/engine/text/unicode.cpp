@@ -93,12 +93,17 @@ char32_t CodePointBefore(std::string_view text, std::size_t& offset) {
 }
 
 // The last character before `offset` that is not a space, or 0 at the start of the text.
-char32_t LastBefore(std::string_view text, std::size_t offset) {
+char32_t LastBefore(std::string_view text, std::size_t& offset) {
     while (offset > 0) {
         const char32_t codePoint = CodePointBefore(text, offset);
         if (!IsSpace(codePoint)) return codePoint;
     }
     return 0;
+}
+
+// A colon joins a word to the number it introduces ("Uses: 3").
+bool IsColon(char32_t codePoint) {
+    return codePoint == U':';
 }
 
 bool StartsNumber(std::string_view text, std::size_t offset) {
@@ -109,13 +114,15 @@ bool StartsNumber(std::string_view text, std::size_t offset) {
 
 }  // namespace
 
-// A number, with its sign and its "%", never begins a line after a word: "-10" or "+15%" alone at the start of a
-// line reads as a sum of its own. The line breaks before the word instead.
+// A number, with its sign and its "%", never begins a line after a word, or after a word's colon: "-10" or "+15%"
+// alone at the start of a line reads as a sum of its own. The line breaks before the word instead.
 bool SplitsNumberFromItsWord(std::string_view text, std::size_t offset) {
     if (offset == 0 || offset >= text.size()) return false;
-    const char32_t before = LastBefore(text, offset);
+    std::size_t back = offset;
+    char32_t before = LastBefore(text, back);
     std::size_t at = offset;
-    if (IsNumberSuffix(NextCodePoint(text, at))) return IsDigit(before);  // "15 %"
+    if (IsNumberSuffix(NextCodePoint(text, at))) return IsDigit(before);    // "15 %"
+    if (IsColon(before) && back > 0) before = CodePointBefore(text, back);  // "Урон: 10"
     return IsWordCharacter(before) && StartsNumber(text, offset);
 }
 

@@ -83,6 +83,12 @@ engine::Button* AlchemistPotChild::GetActiveButton() const {
     return _btnDeletePot.Get();
 }
 
+float AlchemistPotChild::TopOfJar() const {
+    float top = _jar->WorldBounds().max.y;
+    if (_btnDeletePot->GetNode()->IsActive()) top = std::max(top, _btnDeletePot->GetNode()->WorldRect().max.y);
+    return top;
+}
+
 void AlchemistPotChild::Update() {
     if (_status != ALCHEMIZING) return;
     ShowTime(MsLeft() / 1000);

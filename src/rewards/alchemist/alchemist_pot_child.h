@@ -27,6 +27,8 @@ public:
     bool IsBrewDone(std::int64_t nowUnixMs) const;
     engine::Button* GetActiveButton() const;
     engine::Image* ImageReward() const { return _imaReceive.Get(); }
+    // The top edge, in world units, of what stands on the pot's table: its jar, and its Stop button while that shows.
+    float TopOfJar() const;
 
     void UpdateImaJar(BrekConstant::AlchemistAnimation animation, float speed);
     void SetJarOpacity(float opacity) { _jar->color = base::kWhite.WithAlpha(opacity); }

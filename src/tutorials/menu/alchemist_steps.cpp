@@ -12,6 +12,10 @@
 namespace game {
 namespace {
 
+// How far past the pot's column, as a share of its width, her words may begin: their tail at the side reaches out
+// over the gap, and her portrait, beyond their corner, keeps clear of the title ribbon.
+constexpr float kWordsPastThePot = 0.35f;
+
 AlchemistView* FindAlchemistView() {
     return engine::FindComponent<AlchemistView>();
 }
@@ -73,6 +77,12 @@ void FTMenuAlchemizeItem::Show(TutorialMenu& tutorial, AlchemistView& view) {
     SetUpExactClick(tutorial, *button);
     tutorial.ShowDesc(Desc, UseSifu);
     tutorial.FlipDescPanel(FlipPanelDesc);
+    // The pots look alike: her words' tail faces the top of the one she speaks of, not the finger below it, which a
+    // tail from above would reach across, or onto, the next pot's lid; and no pot stands between them, to seem the
+    // one meant.
+    const base::Rect column = pot->GetNode()->WorldRect();
+    tutorial.BringDescLeftTo(column.max.x + kWordsPastThePot * column.Size().x);
+    tutorial.AimDescTailAt({column.Center().x, pot->TopOfJar()});
     tutorial.ShowPointer(button->GetNode());
     if (Node* pointer = tutorial.PointerTransform()) _pointerLift = LiftAbove(*pointer, PointerSortingOrder);
     if (UseHighlight) tutorial.ShowHighlight(button->GetNode());

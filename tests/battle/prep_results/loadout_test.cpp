@@ -416,7 +416,9 @@ TEST_F(LoadoutTest, OnAPhoneThePowerUpCardsShowTheirPicturesWholeAndFillTheList)
 TEST_F(LoadoutTest, TheBadgeOnASpendStandsClearOfItsCaption) {
     Given("level=10 flower=1000 genes=1000");
     OpenLoadout(10);
+    const Vec2 window = engine::Screen::PixelSize();
     support::ExpectBadgesClearOfTheirCaptions(*this, {"OwnedTowers/Pane/Info/Buttons/LevelUp"});
+    EXPECT_EQ(engine::Screen::PixelSize(), window);  // the test goes on in the window it was given
     Tap("TabPowerUps");
     Wait(0.5f);
     support::ExpectBadgesClearOfTheirCaptions(*this, {"OwnedPowerUps/Pane/Info/Buttons/Skills"});

@@ -115,8 +115,8 @@ TEST_F(Labels, BreakChineseAnywhereRatherThanAtASpaceBesideANumber) {
     }
 }
 
-// A number, with its sign and its per cent, never begins a line after a word: in a box a little too narrow for the
-// whole text, the line breaks before the word, or the text is set smaller, and the number stays with its word.
+// A number, with its sign and its per cent, never begins a line after a word or its colon: in a box a little too narrow
+// for the whole text, the line breaks before the word, or the text is set smaller, and the number stays with its word.
 TEST_F(Labels, KeepANumberOnTheLineOfTheWordBeforeIt) {
     const std::tuple<std::string, std::string> cases[] = {
         {"Пауза между действиями ", "-10%."},
@@ -130,6 +130,9 @@ TEST_F(Labels, KeepANumberOnTheLineOfTheWordBeforeIt) {
         {"行動間隔 ", "-10%。"},
         {"攻擊", "+15%。"},
         {"獎勵 ", "x2"},
+        {"Зарядов осталось: ", "10"},
+        {"Stock left: ", "12"},
+        {"ใช้ได้อีก: ", "10"},
     };
     for (const auto& [words, number] : cases) {
         const std::string text = words + number;

@@ -363,6 +363,7 @@ void TutorialMenu::SeatSkip(const Ref<Node>& seat) {
 
 void TutorialMenu::ShowDesc(std::string_view desc, bool useSifu) {
     if (desc.empty() || !HasText(desc) || Tr(desc).empty()) return;
+    _tailAim.reset();
     const Ref<Node>& panel = useSifu ? pnlDescSifu : pnlDesc;
     engine::Label* label = useSifu ? txtTextSifu.Get() : txtText.Get();
     SetActive(useSifu ? pnlDesc : pnlDescSifu, false);
@@ -391,6 +392,7 @@ void TutorialMenu::TypeDesc(engine::Label& label, std::string_view key) {
 }
 
 void TutorialMenu::HideDesc() {
+    _tailAim.reset();
     SetActive(pnlDesc, false);
     SetActive(pnlDescSifu, false);
 }
@@ -443,6 +445,14 @@ bool TutorialMenu::SeatDescWithin(const base::Rect& room, std::string_view desc)
     return true;
 }
 
+void TutorialMenu::BringDescLeftTo(float x) {
+    for (const Ref<Node>& panel : {pnlDesc, pnlDescSifu}) {
+        if (!panel || !panel->IsActive()) continue;
+        const float over = panel->WorldRect().min.x - x;
+        if (over > 0) panel->SetPosition(panel->Position() - Vec2{over, 0});
+    }
+}
+
 // The shown text box, this wide, with its bottom left corner there.
 void TutorialMenu::SeatDescCorner(Vec2 corner, float width) {
     for (const Ref<Node>& panel : {pnlDesc, pnlDescSifu}) {
@@ -455,12 +465,13 @@ void TutorialMenu::SeatDescCorner(Vec2 corner, float width) {
 
 void TutorialMenu::AimDescTail() {
     if (!_pointerAim || !pnlPointer || !pnlPointer->IsActive()) return;
+    const Vec2 aim = _tailAim.value_or(*_pointerAim);
     for (const Ref<Node>& panel : {pnlDesc, pnlDescSifu}) {
         if (!panel || !panel->IsActive()) continue;
         if (auto* box = panel->Get<engine::Image>()) {
-            box->picture = _pointerAim->x > panel->WorldRect().Center().x ? SprDescFlip : SprDesc;
+            box->picture = aim.x > panel->WorldRect().Center().x ? SprDescFlip : SprDesc;
         }
-        if (auto* tail = panel->Get<TextBoxTailView>()) tail->Aim(*_pointerAim);
+        if (auto* tail = panel->Get<TextBoxTailView>()) tail->Aim(aim);
     }
 }
 

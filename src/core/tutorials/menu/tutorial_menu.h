@@ -83,6 +83,11 @@ public:
     void FlipDescPanel(bool flip);
     // While the finger points at something, the text box's tail is on the side of the box that faces it.
     void AimDescTail();
+    // Until the words go, their tail faces this place (world units) rather than the finger: the top of what the
+    // lesson speaks of, where the finger presses a button below it among look-alikes.
+    void AimDescTailAt(Vec2 worldPoint) { _tailAim = worldPoint; }
+    // The shown text box moved left, if it stands further right, until its left edge is at `x` (world units).
+    void BringDescLeftTo(float x);
     // The text box shown, narrowed to `width`, just above the target with its tail over the target's left part: for a
     // target at a side of the screen, whose middle the box must leave clear.
     void SeatDescAbove(const Node& target, float width);
@@ -183,6 +188,7 @@ private:
     Action buttonPassthroughAction;
     Ref<Node> buttonPassthroughFollow;
     std::optional<Vec2> _pointerAim;  // where the finger is going or stands, while it shows
+    std::optional<Vec2> _tailAim;     // where the words' tail faces instead, while they show
     Ref<Node> _pointerTarget;         // the control it stands on, followed once it has arrived
     bool _pointerGliding = false;
     bool _tapsAnywhere = false;         // the blocker's words end at any tap, and nothing is pointed at
