@@ -389,6 +389,45 @@ TEST_P(RoundTripTest, ADayGivenByTheSavesRowsAloneIsGivenOnceToo) {
     }
 }
 
+// A day's free plays used in one zone, and the save opened just past midnight in a zone further east while the old
+// zone's count still runs: summer time begun at 02:00 after a play at 01:30, or a flight five hours east after one at
+// noon. The plays were the day before's, in either zone: once the old count ends, the new day has all three.
+struct ZoneMove {
+    const char* name;
+    std::chrono::hours from, to;
+    std::chrono::minutes playedAt;  // on the first day, in the zone it was played in
+};
+
+class FreePlaysZoneTest : public RewardsTest, public testing::WithParamInterface<ZoneMove> {
+protected:
+    FreePlaysZoneTest() {
+        BeforeEachStart([this] { base::SetLocalTimeZone(zone); });
+    }
+    base::TimeZone zone;
+};
+
+INSTANTIATE_TEST_SUITE_P(Moves, FreePlaysZoneTest,
+                         testing::Values(ZoneMove{"SummerTimeBegun", 1h, 2h, 90min},
+                                         ZoneMove{"FlightFiveHoursEast", 0h, 5h, 12h * 60}),
+                         [](const auto& move) { return std::string(move.param.name); });
+
+TEST_P(FreePlaysZoneTest, ThePlaysOfTheDayBeforeAreNotTakenForTheNewDays) {
+    const ZoneMove& move = GetParam();
+    zone = {"Player/Home", move.from};
+    now = base::DateOf(now) + move.playedAt - move.from;
+    Given({.level = 60});
+    ASSERT_EQ(MiniGameService::RecordPlay("MINI_STINGFALL", 1, "FREE").ErrorMessage, "SUCCESS");
+    const base::DateTime nextMidnight = base::DateOf(now + move.from) + std::chrono::days(1);
+
+    Quit();
+    zone = {"Player/Away", move.to};
+    SetClock(std::chrono::duration<double>(nextMidnight + 30min - move.to - now).count());  // 00:30 there
+    StartOnStage();
+    Load(AppMetaStore::ResolveActiveDbName());
+    Pass(move.to - move.from);  // the old zone's midnight has passed too
+    EXPECT_EQ(MiniGameService::RemainingFreePlays("MINI_STINGFALL"), 3);
+}
+
 // An ad on a result pays that play's reward once more: only the play recorded last, of that game, and only once.
 TEST_F(RewardsTest, AnAdDoublesTheLastPlaysRewardOnce) {
     Given({.level = 16, .nectar = 0});

@@ -54,11 +54,16 @@ void KeepWhatTheRowsGaveInTx() {
     if (spin && spin->LastFreeSpinAt)
         AtLeastInTx(kDailySpin, base::DateText(base::FromUnixMs(*spin->LastFreeSpinAt)), 1);
     // A count that runs to a midnight within a day is of today, the player's own day, by the wait clock as the
-    // mini-games count it: a calendar set while the game runs moves it to no other day.
+    // mini-games count it: a calendar set while the game runs moves it to no other day. It is of the day whose end is
+    // the midnight nearest its own: one begun before summer time began, or before a flight east, runs on a while past
+    // the midnight as the zone now has it, and its plays were the day before's.
     const std::int64_t now = base::WaitNowMs();
-    const std::string today = base::DateText(base::FromUnixMs(now) + base::LocalTimeZone().offset);
+    const auto offset = base::LocalTimeZone().offset;
+    const auto dayOf = [offset](std::int64_t ms) { return base::DateText(base::FromUnixMs(ms) + offset); };
+    const std::string today = dayOf(now);
     for (const UserMiniGameLocal& game : SnapshotStore::ReadAll<UserMiniGameLocal>()) {
-        const bool countsToday = game.DailyResetAt && now < *game.DailyResetAt && *game.DailyResetAt - now <= kDayMs;
+        const bool countsToday = game.DailyResetAt && now < *game.DailyResetAt && *game.DailyResetAt - now <= kDayMs &&
+                                 dayOf(*game.DailyResetAt - kDayMs / 2) == today;
         if (countsToday && game.FreePlaysConsumedToday > 0)
             AtLeastInTx(game.GameCode, today, game.FreePlaysConsumedToday);
     }
