@@ -25,6 +25,7 @@
 #include "offline/save/save_loading.h"
 #include "offline/save/save_reader.h"
 #include "offline_test.h"
+#include "store/user/daily_given_store.h"
 #include "store/user/offline_event_queue.h"
 #include "support/clock_moves.h"
 #include "support/counted_action.h"
@@ -254,12 +255,12 @@ TEST_F(RewardsTest, FreePlaysComeBackAtThePlayersOwnMidnight) {
 }
 
 // Each game's day of free plays through every move of the clock. On Thursday at 02:00 Stingfall has a play used (2
-// left), Hoopgrub all three (0), and Cyclopuff's day, Wednesday's, is over (3). While the game runs a move of the
-// calendar changes a count only where it shows a day whose plays were given: Wednesday's three of Cyclopuff are not
-// given again a day back. A run played then counts in the same day. Between launches a day begun on a day still to
-// come counts as today's until the coming midnight: with the clock set ahead a day, a run there, and the clock put
-// right, Stingfall has 2, not 3. Put right after going back, today's plays given stay given. A day later every game
-// has its 3, but where the run was played with the clock showing Friday: that was one of Friday's.
+// left), Hoopgrub all three (0), and Cyclopuff's day, Wednesday's, is over (3). While the game runs the day is the wait
+// clock's, which no setting of the calendar moves: every move shows Thursday's, and a run played then is one of
+// Thursday's. Between launches the clock shows its own day, with that day's plays: a day back, Wednesday's three of
+// Cyclopuff are not given again; a day on, or a year either way, all three. Put right, Thursday's plays given stay
+// given, and a run made on the day shown is that day's alone. A day later every game has its 3, but where the run was
+// played with the clock showing Friday: that was one of Friday's.
 class FreePlaysClockTest : public RewardsTest, public testing::WithParamInterface<support::ClockMove> {
 protected:
     static std::array<int, 3> Left() {
@@ -294,20 +295,18 @@ TEST_P(FreePlaysClockTest, ADaysPlaysAreGivenOnceAndComeBackWithinADay) {
     ASSERT_EQ(Left(), before);
 
     MoveClock(move.byMs);
-    const bool endedEarly = move.betweenLaunches && move.byMs > support::kHourMs;  // the clock ahead while closed
-    const bool onWednesday = move.byMs == -support::kDayMs;
-    EXPECT_EQ(Left(), (endedEarly    ? std::array{3, 3, 3}
-                       : onWednesday ? std::array{2, 0, 0}
-                                     : before))
+    const bool anotherDay = move.betweenLaunches && move.byMs != -support::kHourMs && move.byMs != support::kHourMs;
+    const bool onWednesday = anotherDay && move.byMs == -support::kDayMs;
+    EXPECT_EQ(Left(), (!anotherDay   ? before
+                       : onWednesday ? std::array{3, 3, 0}
+                                     : std::array{3, 3, 3}))
         << "as the clock shows it";
     PlayFree("MINI_STINGFALL", 1);
 
     MoveClock(-move.byMs);
-    const bool countedOnTheDayShown =
-        move.betweenLaunches && move.byMs != -support::kHourMs && move.byMs != support::kHourMs;
-    EXPECT_EQ(Left(), (countedOnTheDayShown ? std::array{2, 0, 3} : std::array{1, 0, 3})) << "put right";
+    EXPECT_EQ(Left(), (anotherDay ? before : std::array{1, 0, 3})) << "put right";
     Pass(24h);
-    const bool playedOnFriday = move.byMs == support::kDayMs;
+    const bool playedOnFriday = anotherDay && move.byMs == support::kDayMs;
     EXPECT_EQ(Left(), (playedOnFriday ? std::array{2, 3, 3} : std::array{3, 3, 3})) << "a day later";
 }
 
@@ -389,43 +388,109 @@ TEST_P(RoundTripTest, ADayGivenByTheSavesRowsAloneIsGivenOnceToo) {
     }
 }
 
-// A day's free plays used in one zone, and the save opened just past midnight in a zone further east while the old
-// zone's count still runs: summer time begun at 02:00 after a play at 01:30, or a flight five hours east after one at
-// noon. The plays were the day before's, in either zone: once the old count ends, the new day has all three.
-struct ZoneMove {
-    const char* name;
-    std::chrono::hours from, to;
-    std::chrono::minutes playedAt;  // on the first day, in the zone it was played in
-};
+// A day before the latest days kept counts its plays all the same: with eight later days of plays, the clock set a year
+// back gives that day its three and no more, and put right, today has its own three.
+TEST_F(RewardsTest, ADayEarlierThanTheDaysKeptGivesItsPlaysOnce) {
+    Given({.level = 60});
+    const auto play = [] { return MiniGameService::RecordPlay("MINI_STINGFALL", 1, "FREE").ErrorMessage; };
+    for (int day = 0; day < DailyGivenStore::kDaysKept; ++day) {
+        ASSERT_EQ(play(), "SUCCESS");
+        Pass(24h);
+    }
+    RelaunchWithClockSet(-std::chrono::days(365));
+    for (int i = 0; i < 3; ++i) ASSERT_EQ(play(), "SUCCESS");
+    EXPECT_EQ(play(), "Source Reached Play Limit");
+    RelaunchWithClockSet(std::chrono::days(365));
+    EXPECT_EQ(MiniGameService::RemainingFreePlays("MINI_STINGFALL"), 3);
+}
 
-class FreePlaysZoneTest : public RewardsTest, public testing::WithParamInterface<ZoneMove> {
+// The device's time zone, set at each launch as the device's setting is.
+class ZonedTest : public RewardsTest {
 protected:
-    FreePlaysZoneTest() {
+    ZonedTest() {
         BeforeEachStart([this] { base::SetLocalTimeZone(zone); });
     }
-    base::TimeZone zone;
+
+    // Closed, and opened at `at` (UTC) in `there`.
+    void OpenIn(base::TimeZone there, base::DateTime at) {
+        Quit();
+        zone = std::move(there);
+        SetClock(base::SecondsBetween(now, at));
+        StartOnStage();
+        Load(AppMetaStore::ResolveActiveDbName());
+    }
+
+    // Stingfall's free plays left by the card, and by the game's row in the save as the back end reads it (a count runs
+    // until its reset time).
+    std::pair<int, int> Left() const {
+        const auto row = SnapshotStore::FindMiniGame("MINI_STINGFALL");
+        const bool running = row && row->DailyResetAt && base::ToUnixMs(now) < *row->DailyResetAt;
+        return {MiniGameService::RemainingFreePlays("MINI_STINGFALL"), 3 - (running ? row->FreePlaysConsumedToday : 0)};
+    }
+
+    base::TimeZone zone{"Player/Home"};
 };
 
-INSTANTIATE_TEST_SUITE_P(Moves, FreePlaysZoneTest,
-                         testing::Values(ZoneMove{"SummerTimeBegun", 1h, 2h, 90min},
-                                         ZoneMove{"FlightFiveHoursEast", 0h, 5h, 12h * 60}),
-                         [](const auto& move) { return std::string(move.param.name); });
+// One free run in one zone on 31 December, and the save opened in a zone further east, where it is already the next
+// day while the old zone's day still runs: summer time begun at 02:00 after a run at 01:30, a flight five hours east
+// after one at noon, and flights of 13 to 17 hours east an hour after a run at 20:00 UTC. The run was the day before's:
+// the new day has all three, before and after the old zone's midnight, and a run there is its first. So with the save's
+// record of days given, and with a save of the build before it, which knows of the run by its rows alone.
+struct ZoneMove {
+    const char* name;
+    std::chrono::minutes from, to;  // the zones, east of UTC
+    std::chrono::minutes playedAt;  // UTC, on 31 December
+    std::chrono::minutes openedAfter;
+};
+
+constexpr ZoneMove kZoneMoves[] = {
+    {"SummerTimeBegun", 60min, 120min, 30min, 22h},  // opened at 00:30 there
+    {"FlightFiveHoursEast", 0min, 5h, 12h, 7h + 30min},
+    {"UtcToKiritimati", 0min, 14h, 20h, 1h},
+    {"LosAngelesToTokyo", -8h, 9h, 20h, 1h},
+    {"NewYorkToSydney", -5h, 11h, 20h, 1h},
+    {"LondonToAuckland", 0min, 13h, 20h, 1h},
+};
+
+class FreePlaysZoneTest : public ZonedTest, public testing::WithParamInterface<std::tuple<ZoneMove, bool>> {};
+
+INSTANTIATE_TEST_SUITE_P(Moves, FreePlaysZoneTest, testing::Combine(testing::ValuesIn(kZoneMoves), testing::Bool()),
+                         [](const auto& row) {
+                             return std::string(std::get<0>(row.param).name) +
+                                    (std::get<1>(row.param) ? "ByItsRowsAlone" : "WithItsRecord");
+                         });
 
 TEST_P(FreePlaysZoneTest, ThePlaysOfTheDayBeforeAreNotTakenForTheNewDays) {
-    const ZoneMove& move = GetParam();
-    zone = {"Player/Home", move.from};
-    now = base::DateOf(now) + move.playedAt - move.from;
+    const auto& [move, rowsAlone] = GetParam();
+    zone.offset = move.from;
+    now = *base::ParseTime("2026-12-31") + move.playedAt;
     Given({.level = 60});
     ASSERT_EQ(MiniGameService::RecordPlay("MINI_STINGFALL", 1, "FREE").ErrorMessage, "SUCCESS");
-    const base::DateTime nextMidnight = base::DateOf(now + move.from) + std::chrono::days(1);
+    if (rowsAlone) SnapshotStore::RequireOpen().Execute("DELETE FROM user_daily_given_local;");
+    const base::DateTime oldMidnight = base::DateOf(now + move.from) + std::chrono::days(1) - move.from;
 
-    Quit();
-    zone = {"Player/Away", move.to};
-    SetClock(std::chrono::duration<double>(nextMidnight + 30min - move.to - now).count());  // 00:30 there
-    StartOnStage();
-    Load(AppMetaStore::ResolveActiveDbName());
-    Pass(move.to - move.from);  // the old zone's midnight has passed too
-    EXPECT_EQ(MiniGameService::RemainingFreePlays("MINI_STINGFALL"), 3);
+    OpenIn({"Player/Away", move.to}, now + move.openedAfter);
+    ASSERT_EQ(base::DateText(now + move.to), "2027-01-01");
+    EXPECT_EQ(Left(), std::pair(3, 3)) << "opened there";
+    Pass(std::chrono::duration_cast<std::chrono::seconds>(oldMidnight - now) + 1min);
+    ASSERT_EQ(base::DateText(now + move.to), "2027-01-01");
+    EXPECT_EQ(Left(), std::pair(3, 3)) << "once the old zone's day is over";
+    ASSERT_EQ(MiniGameService::RecordPlay("MINI_STINGFALL", 1, "FREE").ErrorMessage, "SUCCESS");
+    EXPECT_EQ(Left(), std::pair(2, 2)) << "after a run there";
+}
+
+// One run at 18:40 UTC on 31 December at home in UTC, the save opened in Kiritimati (1 January there, with no run yet),
+// then at home again at 00:30 UTC on 1 January, with no run made that day: each new day has its three.
+TEST_F(ZonedTest, ATripEastAndBackLeavesEachNewDayItsPlays) {
+    now = *base::ParseTime("2026-12-31T18:40:00Z");
+    Given({.level = 60});
+    ASSERT_EQ(MiniGameService::RecordPlay("MINI_STINGFALL", 1, "FREE").ErrorMessage, "SUCCESS");
+    ASSERT_EQ(Left(), std::pair(2, 2));
+    const base::TimeZone home = zone;
+    OpenIn({"Pacific/Kiritimati", 14h}, *base::ParseTime("2026-12-31T19:40:00Z"));
+    EXPECT_EQ(Left(), std::pair(3, 3)) << "in Kiritimati";
+    OpenIn(home, *base::ParseTime("2027-01-01T00:30:00Z"));
+    EXPECT_EQ(Left(), std::pair(3, 3)) << "at home on 1 January";
 }
 
 // An ad on a result pays that play's reward once more: only the play recorded last, of that game, and only once.

@@ -144,6 +144,8 @@ bool RemoveMission(int missionId, std::string_view kind);
 std::map<int, std::string> GetAllLevelCompleted();  // level id to missions passed
 void MutateLevelCompleted(int levelId, const RowMutation<UserLevelCompletedLocal>& mutation);
 void MutateLevelCompletedInTx(int levelId, const RowMutation<UserLevelCompletedLocal>& mutation);
+// A mini-game's free-play row says what the record of days given says of the player's day, and is written from it by
+// that record alone (store/user/daily_given_store.h): no free play is decided by the row.
 std::optional<UserMiniGameLocal> FindMiniGame(const std::string& gameCode);
 void MutateMiniGame(const std::string& gameCode, const RowMutation<UserMiniGameLocal>& mutation);
 void MutateLeaderboardCollected(int leaderboardId, const RowMutation<UserLeaderboardCollectedLocal>& mutation);
