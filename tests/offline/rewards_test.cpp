@@ -198,6 +198,8 @@ concept CountsWithoutATransaction = requires(Code code) { MissionService::Increm
 static_assert(!CountsWithoutATransaction<std::string_view>);
 static_assert(!std::is_default_constructible_v<SaveTransaction>);
 static_assert(!std::is_constructible_v<SaveTransaction, std::uint64_t>);
+// A mini-game's free-play row is written from the record of days given alone: nothing else has its key.
+static_assert(!std::is_default_constructible_v<FreePlaysRowKey>);
 
 // A token kept past its transaction is refused by every way of counting, alone or inside a later transaction, and
 // counts nothing; inside its own transaction it counts.

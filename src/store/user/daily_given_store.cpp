@@ -8,7 +8,13 @@
 #include "store/logic/tolerate.h"
 #include "store/user/snapshot_store.h"
 
-namespace game::DailyGivenStore {
+namespace game {
+
+struct FreePlaysRowWriter {
+    static FreePlaysRowKey Key() { return {}; }
+};
+
+namespace DailyGivenStore {
 namespace {
 
 constexpr std::int64_t kDayMs = 86'400'000;
@@ -59,7 +65,7 @@ void WriteRowFromRecordInTx(const std::string& code, const PlayersDay& day) {
     const bool running = row && row->DailyResetAt && day.nowMs < *row->DailyResetAt;
     const int counted = running ? row->FreePlaysConsumedToday : 0;
     if (counted == given && (given == 0 || row->DailyResetAt == day.endMs)) return;
-    SnapshotStore::MutateMiniGame(code, [&](UserMiniGameLocal& kept) {
+    SnapshotStore::MutateMiniGame(FreePlaysRowWriter::Key(), code, [&](UserMiniGameLocal& kept) {
         kept.FreePlaysConsumedToday = given;
         kept.DailyResetAt = given > 0 ? std::optional(day.endMs) : std::nullopt;
     });
@@ -134,4 +140,5 @@ void KeepWhatTheRowsGave() {
              [] { SnapshotStore::RunInTransaction(KeepWhatTheRowsGaveInTx); });
 }
 
-}  // namespace game::DailyGivenStore
+}  // namespace DailyGivenStore
+}  // namespace game
