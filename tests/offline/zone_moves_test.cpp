@@ -94,11 +94,22 @@ TEST_P(ZoneMovesTest, ADaysFreePlaysComeOnceThatDayAndNoneIsLost) {
     EXPECT_EQ(Left(), 3) << "after it";
 }
 
-// There and back again: once home, the plays of the day before the trip are over at home's midnight, and no play
-// made that day is taken for it.
-TEST_P(ZoneMovesTest, ATripThereAndBackTakesNoPlayOfTheDayAfter) {
+// There and back again, by the rows that fly: once home, the plays of the day before the trip are over at home's
+// midnight, and no play made that day is taken for it.
+using ZoneTripTest = ZoneMovesTest;
+
+std::vector<ZoneMove> Flights() {
+    std::vector<ZoneMove> flights;
+    for (const ZoneMove& move : support::ZoneMoves())
+        if (std::string_view(move.from) != move.to) flights.push_back(move);
+    return flights;
+}
+
+INSTANTIATE_TEST_SUITE_P(Flights, ZoneTripTest, testing::ValuesIn(Flights()),
+                         [](const auto& move) { return support::TestNameOf(move.param); });
+
+TEST_P(ZoneTripTest, ATripThereAndBackTakesNoPlayOfTheDayAfter) {
     const ZoneMove& move = GetParam();
-    if (std::string_view(move.from) == move.to) GTEST_SKIP() << "a change of summer time has no way back";
     PlayFree();
     const base::DateTime dayEnds = MidnightAfter(now, move.Offset(false));
     MakeTheMove();
