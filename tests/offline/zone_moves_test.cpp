@@ -1,5 +1,5 @@
 // A day's free things through every move of the device's zone: a flight east or west, and summer time beginning or
-// ending, with the game running or closed. The free plays are the player's day's, by the zone the day began in; the
+// ending, with the game running or closed. The free plays are the player's date's, as the device's zone shows it; the
 // wheel's free spin and the daily reward are the UTC day's, which no zone moves.
 #include "offline/minigames/mini_game_service.h"
 #include "offline/rewards/daily_checkin_service.h"
@@ -35,6 +35,12 @@ protected:
 
     void MakeTheMove() {
         GetParam().Make(*this, [this] { Relaunch(); });
+        _offset = GetParam().Offset(true);
+    }
+
+    void GoBack() {
+        GetParam().Back(*this, [this] { Relaunch(); });
+        _offset = GetParam().Offset(false);
     }
 
     void Relaunch() {
@@ -47,55 +53,60 @@ protected:
         AdvanceClock(std::chrono::duration<double>(at - now).count());
     }
 
-    static int Left() { return MiniGameService::RemainingFreePlays("MINI_STINGFALL"); }
+    // The player's date, as the device's zone shows it now.
+    base::Date Today() const { return base::DateOf(now + _offset); }
+    base::DateTime NextMidnight() const { return MidnightAfter(now, _offset); }
 
-    static void PlayFree() {
+    // A free run of Stingfall, kept by the date it was made on.
+    void PlayFree() {
         ASSERT_EQ(MiniGameService::RecordPlay("MINI_STINGFALL", 1, "FREE").ErrorMessage, "SUCCESS");
+        _playedOn.push_back(Today());
     }
+
+    // Each date gives three, less the runs made on it, in whatever zone each was made.
+    void ExpectTheDaysPlays(const char* when) {
+        const auto used = std::ranges::count(_playedOn, Today());
+        EXPECT_EQ(MiniGameService::RemainingFreePlays("MINI_STINGFALL"), 3 - used)
+            << when << ", on " << base::DateText(base::DateTime(Today()));
+    }
+
+private:
+    std::chrono::hours _offset = GetParam().Offset(false);
+    std::vector<base::Date> _playedOn;
 };
 
 INSTANTIATE_TEST_SUITE_P(Moves, ZoneMovesTest, testing::ValuesIn(support::ZoneMoves()),
                          [](const auto& move) { return support::TestNameOf(move.param); });
 
-// A free play of the day before the move still counts after it, as long as the day it was made on lasts: to that
-// zone's midnight. Once that day is over and the new zone shows a later date, all three are back, none taken for the
-// day before's. A play made in the new zone is one of the new day's, which ends at the new zone's midnight. Where a
-// flight west shows a date no later than the play's, the play may count for that date too, but nothing is lost.
-TEST_P(ZoneMovesTest, ADaysFreePlaysComeOnceThatDayAndNoneIsLost) {
+// A day's free plays are the player's date's, whatever zone the device is in: a run made before the move counts for
+// the date it was made on, and for no other, before its zone's midnight and after it; a date the move reaches has its
+// own three, less the runs made on it; and a run made after the move counts for the date the new zone shows.
+TEST_P(ZoneMovesTest, ADaysFreePlaysComeOnceADate) {
     const ZoneMove& move = GetParam();
-    const bool sameZone = std::string_view(move.from) == move.to;
     PlayFree();
-    ASSERT_EQ(Left(), 2);
-    const base::Date playedOn = base::DateOf(now + move.Offset(false));
-    const base::DateTime dayEnds = MidnightAfter(now, move.Offset(sameZone));
-    const base::DateTime laterDate =
-        std::max(dayEnds, base::DateTime(playedOn + std::chrono::days(1) - move.Offset(true)));
-    const auto seenThere = [&](const char* when) {
-        if (base::DateOf(now + move.Offset(true)) >= playedOn) {
-            EXPECT_EQ(Left(), 2) << when;
-        } else {
-            EXPECT_GE(Left(), 2) << when;
-        }
-    };
+    ExpectTheDaysPlays("after the run");
+    const base::DateTime oldMidnight = MidnightAfter(now, move.Offset(std::string_view(move.from) == move.to));
 
     MakeTheMove();
-    seenThere("the play made before the move");
-    RunTo(dayEnds - 1min);
-    seenThere("a minute before the day it was made on ends");
-    RunTo(laterDate + 1min);
-    EXPECT_EQ(Left(), 3) << "once that day is over and a later date shows";
+    ExpectTheDaysPlays("after the move");
+    RunTo(oldMidnight - 1min);
+    ExpectTheDaysPlays("a minute before the midnight of the zone the run was made in");
+    RunTo(oldMidnight + 1min);
+    ExpectTheDaysPlays("a minute after it");
+    RunTo(NextMidnight() + 1min);
+    ExpectTheDaysPlays("a minute into the new zone's next date");
 
     PlayFree();
-    EXPECT_EQ(Left(), 2) << "a play in the new zone";
-    const base::DateTime newDayEnds = MidnightAfter(now, move.Offset(true));
-    RunTo(newDayEnds - 1min);
-    EXPECT_EQ(Left(), 2) << "a minute before the new zone's midnight";
-    RunTo(newDayEnds + 1min);
-    EXPECT_EQ(Left(), 3) << "after it";
+    ExpectTheDaysPlays("a run in the new zone");
+    const base::DateTime midnight = NextMidnight();
+    RunTo(midnight - 1min);
+    ExpectTheDaysPlays("a minute before the new zone's midnight");
+    RunTo(midnight + 1min);
+    ExpectTheDaysPlays("after it");
 }
 
-// There and back again, by the rows that fly: once home, the plays of the day before the trip are over at home's
-// midnight, and no play made that day is taken for it.
+// There and back again, by the rows that fly: at home the run made before the trip counts for its date still, and
+// once home's next date comes, all three are back.
 using ZoneTripTest = ZoneMovesTest;
 
 std::vector<ZoneMove> Flights() {
@@ -109,15 +120,13 @@ INSTANTIATE_TEST_SUITE_P(Flights, ZoneTripTest, testing::ValuesIn(Flights()),
                          [](const auto& move) { return support::TestNameOf(move.param); });
 
 TEST_P(ZoneTripTest, ATripThereAndBackTakesNoPlayOfTheDayAfter) {
-    const ZoneMove& move = GetParam();
     PlayFree();
-    const base::DateTime dayEnds = MidnightAfter(now, move.Offset(false));
     MakeTheMove();
-    EXPECT_EQ(Left(), 2) << "there";
-    move.Back(*this, [this] { Relaunch(); });
-    EXPECT_EQ(Left(), now < dayEnds ? 2 : 3) << "home again";
-    if (now < dayEnds + 30min) RunTo(dayEnds + 30min);
-    EXPECT_EQ(Left(), 3) << "in the next day at home";
+    ExpectTheDaysPlays("there");
+    GoBack();
+    ExpectTheDaysPlays("home again");
+    RunTo(NextMidnight() + 30min);
+    ExpectTheDaysPlays("half an hour into home's next date");
 }
 
 // The wheel's daily free spin and the daily reward, both taken before the move: neither comes again on the same UTC
