@@ -422,12 +422,13 @@ protected:
         Load(AppMetaStore::ResolveActiveDbName());
     }
 
-    // Stingfall's free plays left by the card, and by the game's row in the save as the back end reads it (a count runs
-    // until its reset time).
+    // Stingfall's free plays left by the card, and by the game's row in the save as the card leaves it for the back end
+    // (a count runs until its reset time).
     std::pair<int, int> Left() const {
+        const int card = MiniGameService::RemainingFreePlays("MINI_STINGFALL");
         const auto row = SnapshotStore::FindMiniGame("MINI_STINGFALL");
         const bool running = row && row->DailyResetAt && base::ToUnixMs(now) < *row->DailyResetAt;
-        return {MiniGameService::RemainingFreePlays("MINI_STINGFALL"), 3 - (running ? row->FreePlaysConsumedToday : 0)};
+        return {card, 3 - (running ? row->FreePlaysConsumedToday : 0)};
     }
 
     base::TimeZone zone{"Player/Home"};
@@ -435,9 +436,10 @@ protected:
 
 // One free run in one zone on 31 December, and the save opened in a zone further east, where it is already the next
 // day while the old zone's day still runs: summer time begun at 02:00 after a run at 01:30, a flight five hours east
-// after one at noon, and flights of 13 to 17 hours east an hour after a run at 20:00 UTC. The run was the day before's:
-// the new day has all three, before and after the old zone's midnight, and a run there is its first. So with the save's
-// record of days given, and with a save of the build before it, which knows of the run by its rows alone.
+// after one at noon, and flights of 13 to 17 hours east an hour after a run at 20:00 UTC. The run's count runs to the
+// old zone's midnight, as it was when the run was made: until then it shows 2, and from then on the new day has all
+// three, and three runs there take them all. So with the save's record of days given, and with a save of the build
+// before it, which knows of the run by its rows alone.
 struct ZoneMove {
     const char* name;
     std::chrono::minutes from, to;  // the zones, east of UTC
@@ -462,7 +464,7 @@ INSTANTIATE_TEST_SUITE_P(Moves, FreePlaysZoneTest, testing::Combine(testing::Val
                                     (std::get<1>(row.param) ? "ByItsRowsAlone" : "WithItsRecord");
                          });
 
-TEST_P(FreePlaysZoneTest, ThePlaysOfTheDayBeforeAreNotTakenForTheNewDays) {
+TEST_P(FreePlaysZoneTest, ThePlaysOfTheDayBeforeCountUntilItsMidnightAndNoLonger) {
     const auto& [move, rowsAlone] = GetParam();
     zone.offset = move.from;
     now = *base::ParseTime("2026-12-31") + move.playedAt;
@@ -473,26 +475,68 @@ TEST_P(FreePlaysZoneTest, ThePlaysOfTheDayBeforeAreNotTakenForTheNewDays) {
 
     OpenIn({"Player/Away", move.to}, now + move.openedAfter);
     ASSERT_EQ(base::DateText(now + move.to), "2027-01-01");
-    EXPECT_EQ(Left(), std::pair(3, 3)) << "opened there";
-    Pass(std::chrono::duration_cast<std::chrono::seconds>(oldMidnight - now) + 1min);
+    EXPECT_EQ(Left(), std::pair(2, 2)) << "opened there, before the old zone's midnight";
+    Pass(std::chrono::duration_cast<std::chrono::seconds>(oldMidnight - now) - 1min);
+    EXPECT_EQ(Left(), std::pair(2, 2)) << "a minute before it";
+    Pass(2min);
     ASSERT_EQ(base::DateText(now + move.to), "2027-01-01");
     EXPECT_EQ(Left(), std::pair(3, 3)) << "once the old zone's day is over";
-    ASSERT_EQ(MiniGameService::RecordPlay("MINI_STINGFALL", 1, "FREE").ErrorMessage, "SUCCESS");
-    EXPECT_EQ(Left(), std::pair(2, 2)) << "after a run there";
+    for (int i = 0; i < 3; ++i)
+        ASSERT_EQ(MiniGameService::RecordPlay("MINI_STINGFALL", 1, "FREE").ErrorMessage, "SUCCESS");
+    EXPECT_EQ(Left(), std::pair(0, 0)) << "after three runs there";
+    EXPECT_EQ(MiniGameService::RecordPlay("MINI_STINGFALL", 1, "FREE").ErrorMessage, "Source Reached Play Limit");
 }
 
-// One run at 18:40 UTC on 31 December at home in UTC, the save opened in Kiritimati (1 January there, with no run yet),
-// then at home again at 00:30 UTC on 1 January, with no run made that day: each new day has its three.
+// One run at 18:40 UTC on 31 December at home in UTC, the save opened in Kiritimati at 19:00 UTC (1 January there: the
+// run's count runs to midnight at home), then at home again at 00:30 UTC on 1 January, with no run made that day: the
+// new day has its three.
 TEST_F(ZonedTest, ATripEastAndBackLeavesEachNewDayItsPlays) {
     now = *base::ParseTime("2026-12-31T18:40:00Z");
     Given({.level = 60});
     ASSERT_EQ(MiniGameService::RecordPlay("MINI_STINGFALL", 1, "FREE").ErrorMessage, "SUCCESS");
     ASSERT_EQ(Left(), std::pair(2, 2));
     const base::TimeZone home = zone;
-    OpenIn({"Pacific/Kiritimati", 14h}, *base::ParseTime("2026-12-31T19:40:00Z"));
-    EXPECT_EQ(Left(), std::pair(3, 3)) << "in Kiritimati";
+    OpenIn({"Pacific/Kiritimati", 14h}, *base::ParseTime("2026-12-31T19:00:00Z"));
+    EXPECT_EQ(Left(), std::pair(2, 2)) << "in Kiritimati";
     OpenIn(home, *base::ParseTime("2027-01-01T00:30:00Z"));
     EXPECT_EQ(Left(), std::pair(3, 3)) << "at home on 1 January";
+}
+
+// Tokyo to Los Angeles, the run's count over on the way: 1 June is Los Angeles' date still, and the run made on it in
+// Tokyo is one of its three; the next date there has all three.
+TEST_F(ZonedTest, AFlightWestBackIntoADateAlreadyPlayedGivesItsPlaysOnce) {
+    zone = {"Asia/Tokyo", 9h};
+    now = *base::ParseTime("2026-06-01T02:00:00Z");  // 11:00 in Tokyo
+    Given({.level = 60});
+    ASSERT_EQ(MiniGameService::RecordPlay("MINI_STINGFALL", 1, "FREE").ErrorMessage, "SUCCESS");
+    OpenIn({"America/Los_Angeles", -7h}, *base::ParseTime("2026-06-01T16:00:00Z"));  // 09:00 on 1 June there
+    EXPECT_EQ(Left(), std::pair(2, 2)) << "on the date played in Tokyo";
+    for (int i = 0; i < 2; ++i)
+        ASSERT_EQ(MiniGameService::RecordPlay("MINI_STINGFALL", 1, "FREE").ErrorMessage, "SUCCESS");
+    EXPECT_EQ(MiniGameService::RecordPlay("MINI_STINGFALL", 1, "FREE").ErrorMessage, "Source Reached Play Limit");
+    Pass(15h);  // 00:00 on 2 June there
+    EXPECT_EQ(Left(), std::pair(3, 3)) << "the next date";
+}
+
+// A clock ahead between launches, a run on its date, and the clock put right: the run counts on the date it was made
+// on, neither today nor twice. Where that count runs and today's date has runs too (a flight west, back into 1 June),
+// the larger is used and a run is charged to it: each date gives its three, once.
+TEST_F(ZonedTest, ARunOnADateStillToComeCountsOnThatDateAlone) {
+    now = *base::ParseTime("2026-06-01T12:00:00Z");
+    Given({.level = 60});
+    OpenIn(zone, *base::ParseTime("2026-06-02T12:00:00Z"));  // the clock a day ahead
+    ASSERT_EQ(MiniGameService::RecordPlay("MINI_STINGFALL", 1, "FREE").ErrorMessage, "SUCCESS");
+    OpenIn(zone, *base::ParseTime("2026-06-01T12:00:00Z"));  // and put right
+    EXPECT_EQ(Left().first, 3) << "today";
+    for (int i = 0; i < 2; ++i)
+        ASSERT_EQ(MiniGameService::RecordPlay("MINI_STINGFALL", 1, "FREE").ErrorMessage, "SUCCESS");
+    OpenIn({"Player/West", -10h}, *base::ParseTime("2026-06-02T01:00:00Z"));  // 15:00 on 1 June there
+    EXPECT_EQ(Left().first, 1) << "1 June's two runs, as 2 June's count runs";
+    ASSERT_EQ(MiniGameService::RecordPlay("MINI_STINGFALL", 1, "FREE").ErrorMessage, "SUCCESS");
+    EXPECT_EQ(Left(), std::pair(0, 0)) << "once given";
+    EXPECT_EQ(MiniGameService::RecordPlay("MINI_STINGFALL", 1, "FREE").ErrorMessage, "Source Reached Play Limit");
+    Pass(9h + 1min);
+    EXPECT_EQ(Left(), std::pair(2, 2)) << "2 June there, with the run made on it ahead";
 }
 
 // An ad on a result pays that play's reward once more: only the play recorded last, of that game, and only once.

@@ -1,6 +1,7 @@
 // A day's free things through every move of the device's zone: a flight east or west, and summer time beginning or
-// ending, with the game running or closed. The free plays are the player's date's, as the device's zone shows it; the
-// wheel's free spin and the daily reward are the UTC day's, which no zone moves.
+// ending, with the game running or closed. A day's free plays count from its first to the local midnight after it, as
+// the zone had it then, and where no count runs, today's date's plays count, as the device's zone shows it; the wheel's
+// free spin and the daily reward are the UTC day's, which no zone moves.
 #include "offline/minigames/mini_game_service.h"
 #include "offline/rewards/daily_checkin_service.h"
 #include "offline/rewards/lucky_spin_service.h"
@@ -13,11 +14,6 @@ namespace {
 
 using namespace std::chrono_literals;
 using support::ZoneMove;
-
-// The midnight after `at` for a player whose clock is `offset` ahead of UTC.
-base::DateTime MidnightAfter(base::DateTime at, std::chrono::hours offset) {
-    return base::DateOf(at + offset) + std::chrono::days(1) - offset;
-}
 
 base::DateTime UtcMidnightAfter(base::DateTime at) {
     return base::DateOf(at) + std::chrono::days(1);
@@ -55,37 +51,67 @@ protected:
 
     // The player's date, as the device's zone shows it now.
     base::Date Today() const { return base::DateOf(now + _offset); }
-    base::DateTime NextMidnight() const { return MidnightAfter(now, _offset); }
-
-    // A free run of Stingfall, kept by the date it was made on.
-    void PlayFree() {
-        ASSERT_EQ(MiniGameService::RecordPlay("MINI_STINGFALL", 1, "FREE").ErrorMessage, "SUCCESS");
-        _playedOn.push_back(Today());
+    // The midnight after now, by the offset at that midnight: a row's summer-time change, made at its move, moves it.
+    base::DateTime NextMidnight() const {
+        const base::DateTime midnight = base::DateOf(now + _offset) + std::chrono::days(1);
+        const bool changesBefore =
+            std::string_view(GetParam().from) == GetParam().to && midnight - _offset > GetParam().At();
+        return midnight - (changesBefore ? GetParam().Offset(true) : _offset);
     }
 
-    // Each date gives three, less the runs made on it, in whatever zone each was made.
+    // A free run of Stingfall, charged as a player reads the card: to the count that runs (from the first run of a day
+    // to the midnight after it), else to today's date's, whose count then runs to the coming midnight.
+    void PlayFree() {
+        ASSERT_EQ(MiniGameService::RecordPlay("MINI_STINGFALL", 1, "FREE").ErrorMessage, "SUCCESS");
+        if (Count* running = Running()) {
+            ++running->runs;
+        } else if (Count* today = OfToday()) {
+            ++today->runs;
+            today->end = NextMidnight();
+        } else {
+            _counts.push_back({Today(), NextMidnight(), 1});
+        }
+    }
+
+    // Three, less the runs of the count that runs, or where none does, of today's date.
     void ExpectTheDaysPlays(const char* when) {
-        const auto used = std::ranges::count(_playedOn, Today());
-        EXPECT_EQ(MiniGameService::RemainingFreePlays("MINI_STINGFALL"), 3 - used)
+        const Count* count = Running() ? Running() : OfToday();
+        EXPECT_EQ(MiniGameService::RemainingFreePlays("MINI_STINGFALL"), 3 - (count ? count->runs : 0))
             << when << ", on " << base::DateText(base::DateTime(Today()));
     }
 
 private:
+    struct Count {
+        base::Date date;
+        base::DateTime end;
+        int runs = 0;
+    };
+
+    Count* Running() {
+        for (Count& count : _counts)
+            if (now < count.end && count.end - now <= std::chrono::hours(25)) return &count;
+        return nullptr;
+    }
+    Count* OfToday() {
+        for (Count& count : _counts)
+            if (count.date == Today()) return &count;
+        return nullptr;
+    }
+
     std::chrono::hours _offset = GetParam().Offset(false);
-    std::vector<base::Date> _playedOn;
+    std::vector<Count> _counts;
 };
 
 INSTANTIATE_TEST_SUITE_P(Moves, ZoneMovesTest, testing::ValuesIn(support::ZoneMoves()),
                          [](const auto& move) { return support::TestNameOf(move.param); });
 
-// A day's free plays are the player's date's, whatever zone the device is in: a run made before the move counts for
-// the date it was made on, and for no other, before its zone's midnight and after it; a date the move reaches has its
-// own three, less the runs made on it; and a run made after the move counts for the date the new zone shows.
-TEST_P(ZoneMovesTest, ADaysFreePlaysComeOnceADate) {
-    const ZoneMove& move = GetParam();
+// A day's free plays, whatever zone the device moves to: a run made before the move counts until the midnight after it
+// in the zone it was made in, and no longer; a date the move reaches has its own three, less the runs made on it; and
+// the runs the card offers after the move take what the new date has, and no more.
+TEST_P(ZoneMovesTest, ADaysFreePlaysCountToItsMidnightAndComeOnceADate) {
     PlayFree();
     ExpectTheDaysPlays("after the run");
-    const base::DateTime oldMidnight = MidnightAfter(now, move.Offset(std::string_view(move.from) == move.to));
+    const base::DateTime oldMidnight = NextMidnight();
 
     MakeTheMove();
     ExpectTheDaysPlays("after the move");
@@ -96,8 +122,9 @@ TEST_P(ZoneMovesTest, ADaysFreePlaysComeOnceADate) {
     RunTo(NextMidnight() + 1min);
     ExpectTheDaysPlays("a minute into the new zone's next date");
 
-    PlayFree();
-    ExpectTheDaysPlays("a run in the new zone");
+    for (int left = MiniGameService::RemainingFreePlays("MINI_STINGFALL"); left > 0; --left) PlayFree();
+    ExpectTheDaysPlays("the date's runs in the new zone");
+    EXPECT_EQ(MiniGameService::RecordPlay("MINI_STINGFALL", 1, "FREE").ErrorMessage, "Source Reached Play Limit");
     const base::DateTime midnight = NextMidnight();
     RunTo(midnight - 1min);
     ExpectTheDaysPlays("a minute before the new zone's midnight");

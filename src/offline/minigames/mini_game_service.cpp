@@ -124,7 +124,7 @@ int MaxPlaysPer24Hour() {
 // in between, and wherever the save was opened, a day's free plays are given once. The record is kept by the catalog's
 // spelling, or each way of writing a code would have free plays of its own.
 int RemainingFreePlays(std::string_view gameCode) {
-    const int used = DailyGivenStore::FreePlaysGivenToday(base::ToUpper(gameCode));
+    const int used = DailyGivenStore::FreePlaysUsed(base::ToUpper(gameCode));
     return std::max(base::ClampToInt(std::int64_t{MaxPlaysPer24Hour()} - used), 0);
 }
 

@@ -6,6 +6,7 @@
 #include "base/calendar.h"
 #include "base/wait_clock.h"
 #include "store/logic/tolerate.h"
+#include "store/sql/row_mapping.h"
 #include "store/user/snapshot_store.h"
 
 namespace game {
@@ -32,18 +33,23 @@ void KeepLatestDays(SqlConnection& connection, const std::string& code, const st
         {code, givenOn, code, kDaysKept});
 }
 
-void AtLeastInTx(std::string_view givenCode, const std::string& day, int count) {
+// A day's end already kept stays: the first free play of the day fixed it.
+void AtLeastInTx(std::string_view givenCode, const std::string& day, int count,
+                 std::optional<std::int64_t> endsAt = std::nullopt) {
     SqlConnection& connection = SnapshotStore::RequireOpen();
     const std::string code(givenCode);
     const int changed = connection.Execute(
-        "INSERT INTO user_daily_given_local (given_code, day, count) VALUES (?, ?, ?) "
-        "ON CONFLICT (given_code, day) DO UPDATE SET count = excluded.count WHERE excluded.count > count;",
-        {code, day, count});
+        "INSERT INTO user_daily_given_local (given_code, day, count, ends_at) VALUES (?, ?, ?, ?) "
+        "ON CONFLICT (given_code, day) DO UPDATE SET count = max(count, excluded.count), "
+        "ends_at = coalesce(ends_at, excluded.ends_at) "
+        "WHERE excluded.count > count OR (ends_at IS NULL AND excluded.ends_at IS NOT NULL);",
+        {code, day, count, endsAt});
     if (changed > 0) KeepLatestDays(connection, code, day);
 }
 
-std::int64_t ZoneOffsetMs() {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(base::LocalTimeZone().offset).count();
+std::int64_t ZoneOffsetMsAt(std::int64_t ms) {
+    const auto offset = base::LocalTimeZoneAt(base::FromUnixMs(ms)).offset;
+    return std::chrono::duration_cast<std::chrono::milliseconds>(offset).count();
 }
 
 // The day whose end is `endMs`: the date whose midnight it is in a zone of the earth, the zone nearer the device's own
@@ -57,17 +63,74 @@ std::string DayEndingAt(std::int64_t endMs, std::int64_t zoneOffsetMs) {
     return base::DateText(base::FromUnixMs(endMs + east - kDayMs));
 }
 
-// The only writer of a mini-game's row: the free plays given on the player's day, counting to its end, or no count
-// where none were given. A row that already says so is left as it is.
-void WriteRowFromRecordInTx(const std::string& code, const PlayersDay& day) {
-    const int given = CountOn(code, day.date);
+// A count runs from its day's first free play to the local midnight after it: never more than a day from now, or a
+// day and an hour where summer time ends on it. One that ends further ahead was begun by a clock ahead of this one.
+constexpr std::int64_t kLongestDayMs = kDayMs + kHourMs;
+
+// What the record decides of a mini-game's free plays now: the count that runs (its day's row, whose end is after now
+// and within a day), else today's date's; and the row that a free play now is charged to.
+struct Decision {
+    int used = 0;
+    std::optional<UserDailyGivenLocal> running;
+    std::optional<UserDailyGivenLocal> today;
+    UserDailyGivenLocal charged;  // a free play now, with its count as it is
+    PlayersDay day;
+
+    // The row in the save says this: the plays used, counting to where the running count ends, or where today's
+    // would (the coming midnight), or no count at all.
+    std::optional<std::int64_t> RowEnd() const {
+        if (running) return running->EndsAt;
+        return used > 0 ? std::optional(day.endMs) : std::nullopt;
+    }
+};
+
+Decision Decide(const std::string& code) {
+    Decision decision{.day = PlayersDayNow()};
+    const std::int64_t now = decision.day.nowMs;
+    for (UserDailyGivenLocal& given : SelectRows<UserDailyGivenLocal>(
+             SnapshotStore::RequireOpen(), "SELECT * FROM user_daily_given_local WHERE given_code = ?;", {code})) {
+        const bool runs = given.EndsAt && now < *given.EndsAt && *given.EndsAt - now <= kLongestDayMs;
+        // Two at once only where one was begun with the clock ahead: the one that ends first runs, the other after it.
+        if (runs && (!decision.running || *given.EndsAt < *decision.running->EndsAt)) decision.running = given;
+        if (given.Day == decision.day.date) decision.today = std::move(given);
+    }
+    if (decision.running && decision.today && decision.running->Day == decision.today->Day) decision.today.reset();
+    // Where a count runs and today's date gave plays too (one of them begun by a clock that was ahead), the larger is
+    // used, and a play is charged to the row it was taken from: neither date gives a play twice, and each keeps the
+    // plays it did not give for when it decides alone.
+    const int running = decision.running ? decision.running->Count : 0;
+    const int today = decision.today ? decision.today->Count : 0;
+    decision.used = std::max(running, today);
+    if (decision.running && running < today)
+        decision.charged = *decision.today;
+    else if (decision.running)
+        decision.charged = *decision.running;
+    else if (decision.today)
+        decision.charged = *decision.today;
+    else
+        decision.charged = {.GivenCode = code, .Day = decision.day.date};
+    // Today's count, where none runs, runs from this play to the coming midnight.
+    if (!decision.running) decision.charged.EndsAt = decision.day.endMs;
+    return decision;
+}
+
+void KeepDayInTx(const UserDailyGivenLocal& given) {
+    SqlConnection& connection = SnapshotStore::RequireOpen();
+    connection.Execute(
+        "INSERT INTO user_daily_given_local (given_code, day, count, ends_at) VALUES (?, ?, ?, ?) "
+        "ON CONFLICT (given_code, day) DO UPDATE SET count = excluded.count, ends_at = excluded.ends_at;",
+        {given.GivenCode, given.Day, given.Count, given.EndsAt});
+    KeepLatestDays(connection, given.GivenCode, given.Day);
+}
+
+// The only writer of a mini-game's row, from the decision. A row that already says so is left as it is.
+void WriteRowFromDecisionInTx(const std::string& code, const Decision& decision) {
     const auto row = SnapshotStore::FindMiniGame(code);
-    const bool running = row && row->DailyResetAt && day.nowMs < *row->DailyResetAt;
-    const int counted = running ? row->FreePlaysConsumedToday : 0;
-    if (counted == given && (given == 0 || row->DailyResetAt == day.endMs)) return;
+    const auto end = decision.RowEnd();
+    if (row ? row->FreePlaysConsumedToday == decision.used && row->DailyResetAt == end : decision.used == 0) return;
     SnapshotStore::MutateMiniGame(FreePlaysRowWriter::Key(), code, [&](UserMiniGameLocal& kept) {
-        kept.FreePlaysConsumedToday = given;
-        kept.DailyResetAt = given > 0 ? std::optional(day.endMs) : std::nullopt;
+        kept.FreePlaysConsumedToday = decision.used;
+        kept.DailyResetAt = end;
     });
 }
 
@@ -93,45 +156,61 @@ void AddOneInTx(std::string_view givenCode, std::string_view day) {
 
 PlayersDay PlayersDayNow() {
     const std::int64_t now = base::WaitNowMs();
-    const std::int64_t offset = ZoneOffsetMs();
+    const std::int64_t offset = ZoneOffsetMsAt(now);
     const base::DateTime local = base::FromUnixMs(now + offset);
-    const base::DateTime tomorrow = base::DateOf(local) + std::chrono::days(1);
-    return {.date = base::DateText(local), .endMs = base::ToUnixMs(tomorrow) - offset, .nowMs = now};
+    const std::int64_t tomorrow = base::ToUnixMs(base::DateOf(local) + std::chrono::days(1));
+    // The midnight by the zone's offset at that midnight, which summer time beginning or ending that night moves.
+    const std::int64_t midnight = tomorrow - ZoneOffsetMsAt(tomorrow - offset);
+    return {.date = base::DateText(local), .endMs = midnight, .nowMs = now};
 }
 
-int FreePlaysGivenToday(std::string_view gameCode) {
+int FreePlaysUsed(std::string_view gameCode) {
     if (!SnapshotStore::IsOpen()) return 0;
     const std::string code(gameCode);
-    const PlayersDay day = PlayersDayNow();
-    Tolerate("[DailyGivenStore] the free plays' row could not be written from the record: ",
-             [&] { SnapshotStore::RunInTransaction([&] { WriteRowFromRecordInTx(code, day); }); });
-    return CountOn(code, day.date);
+    int used = 0;
+    Tolerate("[DailyGivenStore] the free plays could not be read from the record: ", [&] {
+        SnapshotStore::RunInTransaction([&] {
+            const Decision decision = Decide(code);
+            used = decision.used;
+            WriteRowFromDecisionInTx(code, decision);
+        });
+    });
+    return used;
 }
 
 void GiveFreePlayInTx(std::string_view gameCode) {
     const std::string code(gameCode);
-    const PlayersDay day = PlayersDayNow();
-    AddOneInTx(code, day.date);
-    WriteRowFromRecordInTx(code, day);
+    UserDailyGivenLocal charged = Decide(code).charged;
+    ++charged.Count;
+    KeepDayInTx(charged);
+    WriteRowFromDecisionInTx(code, Decide(code));
 }
 
 void KeepWhatTheRowsGaveInTx() {
     const auto spin = SnapshotStore::ReadSingleton<UserLuckySpinLocal>();
     if (spin && spin->LastFreeSpinAt)
         AtLeastInTx(kDailySpin, base::DateText(base::FromUnixMs(*spin->LastFreeSpinAt)), 1);
-    // A mini-game's count still running is of the day whose end it runs to, in whichever zone it was played in: one
-    // begun before summer time began, or before a flight east, is the day before's, and gives the new day nothing.
-    const PlayersDay day = PlayersDayNow();
-    const std::int64_t zoneOffset = ZoneOffsetMs();
+    // A mini-game's count still running is of the day whose end it runs to, in whichever zone it was played in, and it
+    // runs there to that end: one begun before summer time began, or before a flight east, is the day before's, and
+    // gives the new day nothing once it ends. A day the record kept without its end (a build before it) takes it here.
+    const std::int64_t now = base::WaitNowMs();
+    const std::int64_t zoneOffset = ZoneOffsetMsAt(now);
+    // A count the record already ends there is that day's (the row was written from it).
+    const std::vector<UserDailyGivenLocal> record = SnapshotStore::ReadAll<UserDailyGivenLocal>();
+    const auto dayOf = [&](const UserMiniGameLocal& game) {
+        for (const UserDailyGivenLocal& given : record)
+            if (given.GivenCode == game.GameCode && given.EndsAt == game.DailyResetAt) return given.Day;
+        return DayEndingAt(*game.DailyResetAt, zoneOffset);
+    };
     std::set<std::string> codes;
     for (const UserMiniGameLocal& game : SnapshotStore::ReadAll<UserMiniGameLocal>()) {
         codes.insert(game.GameCode);
-        if (game.DailyResetAt && day.nowMs < *game.DailyResetAt && game.FreePlaysConsumedToday > 0)
-            AtLeastInTx(game.GameCode, DayEndingAt(*game.DailyResetAt, zoneOffset), game.FreePlaysConsumedToday);
+        if (game.DailyResetAt && now < *game.DailyResetAt && game.FreePlaysConsumedToday > 0)
+            AtLeastInTx(game.GameCode, dayOf(game), game.FreePlaysConsumedToday, game.DailyResetAt);
     }
-    for (const UserDailyGivenLocal& given : SnapshotStore::ReadAll<UserDailyGivenLocal>())
+    for (const UserDailyGivenLocal& given : record)
         if (given.GivenCode != kDailySpin) codes.insert(given.GivenCode);
-    for (const std::string& code : codes) WriteRowFromRecordInTx(code, day);
+    for (const std::string& code : codes) WriteRowFromDecisionInTx(code, Decide(code));
 }
 
 void KeepWhatTheRowsGave() {
