@@ -346,9 +346,9 @@ TEST_P(RoundTripTest, TheRoundTripWhileClosedGivesNothingOnceADay) {
 }
 
 // A save that knows of the day's free play and free spin by its rows alone, with no record of the days given: one that
-// the last build left, and one whose rows came with the back end's snapshot (which carries no such record), as they do
-// when another device played the day. On two days in turn, one used and one taken, each way: the round trip gives
-// neither again.
+// a build before the record left, and one whose rows came with the back end's snapshot (which carries no such record),
+// as they do when another device played the day; and one whose record kept the days given without their ends. On two
+// days in turn, one used and one taken, each way: the round trip gives neither again.
 TEST_P(RoundTripTest, ADayGivenByTheSavesRowsAloneIsGivenOnceToo) {
     using enum LuckySpinService::LuckySpinResultCode;
     const support::ClockMove& move = GetParam();
@@ -361,9 +361,15 @@ TEST_P(RoundTripTest, ADayGivenByTheSavesRowsAloneIsGivenOnceToo) {
     };
     const auto forgetTheRecord = [] { SnapshotStore::RequireOpen().Execute("DELETE FROM user_daily_given_local;"); };
     const std::pair<const char*, std::function<void()>> ways[] = {
-        {"a save of the last build",
+        {"a save of a build before the record",
          [&] {
              forgetTheRecord();
+             Quit();
+             relaunch();
+         }},
+        {"a save of a build whose record kept no day's end",
+         [&] {
+             SnapshotStore::RequireOpen().Execute("UPDATE user_daily_given_local SET ends_at = NULL;");
              Quit();
              relaunch();
          }},
@@ -438,8 +444,8 @@ protected:
 // day while the old zone's day still runs: summer time begun at 02:00 after a run at 01:30, a flight five hours east
 // after one at noon, and flights of 13 to 17 hours east an hour after a run at 20:00 UTC. The run's count runs to the
 // old zone's midnight, as it was when the run was made: until then it shows 2, and from then on the new day has all
-// three, and three runs there take them all. So with the save's record of days given, and with a save of the build
-// before it, which knows of the run by its rows alone.
+// three, and three runs there take them all. So with the save's record of days given, with a save of a build before
+// it, which knows of the run by its rows alone, and with one whose record has no days' ends.
 struct ZoneMove {
     const char* name;
     std::chrono::minutes from, to;  // the zones, east of UTC
@@ -456,21 +462,30 @@ constexpr ZoneMove kZoneMoves[] = {
     {"LondonToAuckland", 0min, 13h, 20h, 1h},
 };
 
-class FreePlaysZoneTest : public ZonedTest, public testing::WithParamInterface<std::tuple<ZoneMove, bool>> {};
+// How the save knows of the run: its record of days given; its rows alone (a build before the record); its record
+// without the days' ends (a build before them).
+enum class SaveOf { Record, RowsAlone, RecordWithNoEnds };
+constexpr const char* kSaveOfNames[] = {"WithItsRecord", "ByItsRowsAlone", "WithARecordOfNoEnds"};
 
-INSTANTIATE_TEST_SUITE_P(Moves, FreePlaysZoneTest, testing::Combine(testing::ValuesIn(kZoneMoves), testing::Bool()),
+class FreePlaysZoneTest : public ZonedTest, public testing::WithParamInterface<std::tuple<ZoneMove, SaveOf>> {};
+
+INSTANTIATE_TEST_SUITE_P(Moves, FreePlaysZoneTest,
+                         testing::Combine(testing::ValuesIn(kZoneMoves),
+                                          testing::Values(SaveOf::Record, SaveOf::RowsAlone, SaveOf::RecordWithNoEnds)),
                          [](const auto& row) {
                              return std::string(std::get<0>(row.param).name) +
-                                    (std::get<1>(row.param) ? "ByItsRowsAlone" : "WithItsRecord");
+                                    kSaveOfNames[static_cast<int>(std::get<1>(row.param))];
                          });
 
 TEST_P(FreePlaysZoneTest, ThePlaysOfTheDayBeforeCountUntilItsMidnightAndNoLonger) {
-    const auto& [move, rowsAlone] = GetParam();
+    const auto& [move, saveOf] = GetParam();
     zone.offset = move.from;
     now = *base::ParseTime("2026-12-31") + move.playedAt;
     Given({.level = 60});
     ASSERT_EQ(MiniGameService::RecordPlay("MINI_STINGFALL", 1, "FREE").ErrorMessage, "SUCCESS");
-    if (rowsAlone) SnapshotStore::RequireOpen().Execute("DELETE FROM user_daily_given_local;");
+    if (saveOf == SaveOf::RowsAlone) SnapshotStore::RequireOpen().Execute("DELETE FROM user_daily_given_local;");
+    if (saveOf == SaveOf::RecordWithNoEnds)
+        SnapshotStore::RequireOpen().Execute("UPDATE user_daily_given_local SET ends_at = NULL;");
     const base::DateTime oldMidnight = base::DateOf(now + move.from) + std::chrono::days(1) - move.from;
 
     OpenIn({"Player/Away", move.to}, now + move.openedAfter);
