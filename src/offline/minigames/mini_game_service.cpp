@@ -120,9 +120,9 @@ int MaxPlaysPer24Hour() {
     return SystemConfig().MiniGameMaxPlaysPer24Hour;
 }
 
-// The plays used are those given on the player's day, by the record of days given alone: whatever day the clock showed
-// in between, and wherever the save was opened, a day's free plays are given once. The record is kept by the catalog's
-// spelling, or each way of writing a code would have free plays of its own.
+// The plays used are those of the count that runs, or where none does, of today's date, by the record of days given
+// alone: whatever day the clock showed in between, and wherever the save was opened, a day's free plays are given once.
+// The record is kept by the catalog's spelling, or each way of writing a code would have free plays of its own.
 int RemainingFreePlays(std::string_view gameCode) {
     const int used = DailyGivenStore::FreePlaysUsed(base::ToUpper(gameCode));
     return std::max(base::ClampToInt(std::int64_t{MaxPlaysPer24Hour()} - used), 0);

@@ -193,7 +193,7 @@ void KeepWhatTheRowsGaveInTx() {
     // A mini-game's count still running is of the day whose end it runs to, in whichever zone it was played in, and it
     // runs there to that end: one begun before summer time began, or before a flight east, is the day before's, and
     // gives the new day nothing once it ends. A day the record kept without its end (a build before it) takes it here.
-    const std::int64_t now = base::WaitNowMs();
+    const std::int64_t now = PlayersDayNow().nowMs;
     const std::int64_t zoneOffset = ZoneOffsetMsAt(now);
     // A count the record already ends there is that day's (the row was written from it).
     const std::vector<UserDailyGivenLocal> record = SnapshotStore::ReadAll<UserDailyGivenLocal>();
