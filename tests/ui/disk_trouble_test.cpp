@@ -131,31 +131,72 @@ drag TowerBox/Caterpillar cell:1,2)");
     EXPECT_EQ(errors, std::vector<std::string>{});
 }
 
-// A brew on a disk that fills up: refused whole, over the player's quota (which the database reports as an I/O
-// error), or kept and its event for the back end refused after it. The player is told what became of the brew, and
+// An action on a disk that fills up: refused whole, over the player's quota (which the database reports as an I/O
+// error), or kept and its event for the back end refused after it. The player is told what became of the action, and
 // the log has a warning, never an error.
 struct Filled {
     const char* name;
+    const char* ready;  // up to the button, with room on the disk
+    const char* tap;
     void (*fill)(support::FullDisk&);
     const char* title;
     const char* text;
-    bool brewing;  // the brew is kept
+    bool kept;
 };
 
 void PrintTo(const Filled& filled, std::ostream* out) {
     *out << filled.name;
 }
 
-class ABrewOnAFullDiskTest : public support::GameTest, public testing::WithParamInterface<Filled> {
+constexpr const char* kBrew = "tap Pot0/Brew";
+constexpr const char* kBrewed = "tap Pot0/Brew\nuntil Pot0/Skip\ntap Pot0/Skip\nuntil Pot0/Collect\nwait 1.5";
+constexpr const char* kCollect = "tap Pot0/Collect";
+constexpr const char* kShop =
+    "tap Alchemy/Back\nuntil BtnShop\nwait 1\ntap BtnShop\nuntil PopupShop\nwait 1\ntap TabGenes\nuntil "
+    "PopupShop/PageGenes\nwait 0.5\ntap PageGenes/Item14\nuntil PopupShopConfirm/Buy";
+constexpr const char* kBuy = "tap PopupShopConfirm/Buy";
+
+// What the actions change.
+std::string Saved() {
+    return fmt::format("pot {}, genes {}, flower {}", AlchemyService::ReadPot(1)->Status, Balances().Genes,
+                       Balances().Flower);
+}
+
+void Fill(support::FullDisk& disk) {
+    disk.Fill();
+}
+void FillOverQuota(support::FullDisk& disk) {
+    disk.FillOverQuota();
+}
+void FillAfterIt(support::FullDisk& disk) {
+    disk.FillAfterTheNextCommit();
+}
+
+const Filled kFilled[] = {
+    {"a brew refused", "", kBrew, Fill, "NOT_SAVED_TITLE", "DISK_FULL_TEXT", false},
+    {"a brew over the quota", "", kBrew, FillOverQuota, "NOT_SAVED_TITLE", "DISK_FULL_TEXT", false},
+    {"a brew kept, its event refused", "", kBrew, FillAfterIt, "DISK_FULL_TITLE", "DISK_FULL_KEPT_TEXT", true},
+    {"a collect refused", kBrewed, kCollect, Fill, "NOT_SAVED_TITLE", "DISK_FULL_TEXT", false},
+    {"a collect over the quota", kBrewed, kCollect, FillOverQuota, "NOT_SAVED_TITLE", "DISK_FULL_TEXT", false},
+    {"a collect kept, its event refused", kBrewed, kCollect, FillAfterIt, "DISK_FULL_TITLE", "DISK_FULL_KEPT_TEXT",
+     true},
+    {"a purchase refused", kShop, kBuy, Fill, "NOT_SAVED_TITLE", "DISK_FULL_TEXT", false},
+    {"a purchase over the quota", kShop, kBuy, FillOverQuota, "NOT_SAVED_TITLE", "DISK_FULL_TEXT", false},
+    {"a purchase kept, its event refused", kShop, kBuy, FillAfterIt, "DISK_FULL_TITLE", "DISK_FULL_KEPT_TEXT", true},
+};
+
+class AnActionOnAFullDiskTest : public support::GameTest, public testing::WithParamInterface<Filled> {
 protected:
     support::FullDisk disk;
 };
 
-TEST_P(ABrewOnAFullDiskTest, IsToldAsWhatBecameOfIt) {
+TEST_P(AnActionOnAFullDiskTest, IsToldAsWhatBecameOfIt) {
     const Filled& filled = GetParam();
     Play(
-        "given away=0 level=19 amber=5\nuntil MainMenu\ngone PopupLoading\nwait 1\ntap BtnAlchemist\nuntil "
+        "given away=0 level=19 amber=5 flower=1000\nuntil MainMenu\ngone PopupLoading\nwait 1\ntap BtnAlchemist\nuntil "
         "Pot0/Brew\nwait 1");
+    Play(filled.ready);
+    const std::string before = Saved();
     std::vector<std::string> errors;
     std::vector<std::string> warnings;
     base::OnLogLine().Subscribe(this, [&](base::LogLevel level, std::string_view line) {
@@ -164,26 +205,18 @@ TEST_P(ABrewOnAFullDiskTest, IsToldAsWhatBecameOfIt) {
         if (ofTheDisk && level == base::LogLevel::Warning) warnings.emplace_back(line);
     });
     filled.fill(disk);
-    Play("tap Pot0/Brew\nuntil PopupMessage");
+    Play(fmt::format("{}\nuntil PopupMessage", filled.tap));
     base::OnLogLine().Unsubscribe(this);
     Expect("PopupMessage/Title", Tr(filled.title));
     Expect("PopupMessage/Message", Tr(filled.text));
-    EXPECT_EQ(AlchemyService::ReadPot(1)->Status == PotRowStatus::Alchemizing, filled.brewing);
+    EXPECT_EQ(Saved() != before, filled.kept) << Saved();
     EXPECT_EQ(errors, std::vector<std::string>{});
     EXPECT_TRUE(std::ranges::any_of(warnings, [](const std::string& line) { return base::Contains(line, "full"); }))
         << base::Join(warnings, "\n");
     disk.Free();
-    Play("tap PopupMessage/Confirm\ngone PopupMessage");
 }
 
-INSTANTIATE_TEST_SUITE_P(, ABrewOnAFullDiskTest,
-                         testing::Values(Filled{"refused", [](support::FullDisk& disk) { disk.Fill(); },
-                                                "NOT_SAVED_TITLE", "DISK_FULL_TEXT", false},
-                                         Filled{"over the quota", [](support::FullDisk& disk) { disk.FillOverQuota(); },
-                                                "NOT_SAVED_TITLE", "DISK_FULL_TEXT", false},
-                                         Filled{"kept, and its event refused",
-                                                [](support::FullDisk& disk) { disk.FillAfterTheNextCommit(); },
-                                                "DISK_FULL_TITLE", "DISK_FULL_KEPT_TEXT", true}));
+INSTANTIATE_TEST_SUITE_P(, AnActionOnAFullDiskTest, testing::ValuesIn(kFilled));
 
 // What the disk refuses on the day: the save only, or the preferences too, until the player has made room before the
 // game closes.
