@@ -1,4 +1,5 @@
 // The shop's screen on the bare managers: its tabs, the cards of the configuration, and the busy flag.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "backend/session/shop_promotion_runtime.h"
@@ -214,6 +215,46 @@ TEST_F(OnlineShopTest, APurchaseWithFlowerIsShownMadeOnlyWhenTheReplyShowsIt) {
     Until("PopupShopConfirm/Ok");
     EXPECT_EQ(balances(), std::pair(270, 4045));
     EXPECT_EQ(backend.Received("/brek/shopping/purchase-v4").size(), 5u);
+}
+
+// The shop's settings at the back end's `time` (after the sign-in's), with the 800 pack's offer for an event that
+// ends at `offerEnds`.
+std::string PacksAnswer(std::string_view time, std::string_view event, std::string_view offerEnds) {
+    return fmt::format(R"({{"serverTime": "{0}", "ttlSeconds": 300, "events": [{{"eventCode": "{1}", "endAt": "{2}"}}],
+        "basePacks": [
+        {{"itemId": 1, "iapProductId": "flower.pack.100", "shopCategory": "FLOWER", "quantity": 100, "priceInUsd": 0.99}},
+        {{"itemId": 3, "iapProductId": "flower.pack.800", "shopCategory": "FLOWER", "quantity": 800, "priceInUsd": 4.99,
+          "offer": {{"itemId": 103, "iapProductId": "flower.offer.800", "discountPercent": 40, "priceInUsd": 2.99,
+                     "eventCode": "{1}"}}}},
+        {{"itemId": 34, "iapProductId": "noads.morerewards", "shopCategory": "REMOVE_ADS", "quantity": 1,
+          "priceInUsd": 0.99}}]}})",
+                       time, event, offerEnds);
+}
+
+// The device asleep longer than the shop's settings keep: the shop opened on waking asks for them, and they bring an
+// offer that ends three seconds later, after which the back end has the next one. The end's ask is held until ten
+// seconds after the answer before, and then made: the sleep before adds nothing to that wait, and the next offer shows.
+TEST_F(OnlineShopTest, ARefreshHeldForItsSpacingAfterASleepIsAskedWhenTheSpacingEnds) {
+    support::TestBackend& backend = SignInAsGuest("shop_plain");
+    backend.Answer("/brek/shopping/items/v2",
+                   {{.body = PacksAnswer("2026-12-29T10:10:00Z", "FLASH", "2026-12-29T10:10:03Z")},
+                    {.body = PacksAnswer("2026-12-29T10:10:10Z", "WEEKEND", "2026-12-29T12:00:00Z")}});
+    Play(R"(until DailyRewards/Preview
+wait 1
+tap DailyRewards/Preview
+wait 1
+tap DailyRewards/Close
+gone DailyRewards)");
+    Minimise();
+    AdvanceClock(400);
+    Restore();
+    Tap("BtnShop");
+    Until("Item3/Discount");
+    Wait(5);
+    EXPECT_FALSE(Shows("Item3/Discount")) << "the offer that ended is shown";
+    Wait(7);
+    EXPECT_EQ(backend.Received("/brek/shopping/items/v2").size(), 2u) << "the offer's end was not asked about";
+    EXPECT_TRUE(Shows("Item3/Discount")) << "the next offer is not shown";
 }
 
 }  // namespace

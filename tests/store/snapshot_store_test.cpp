@@ -1,4 +1,5 @@
 #include "base/json.h"
+#include "base/wait_clock.h"
 #include "offline/failing_write.h"
 #include "store/device/app_meta_store.h"
 #include "store/schema/schema_bootstrap.h"
@@ -228,6 +229,33 @@ TEST_F(SnapshotStoreTest, ATicketThatAFullDiskRefusesIsKeptAndLoggedAsNoFault) {
     disk.Free();
     EXPECT_EQ(Property().FreeSpin, 1);
     EXPECT_EQ(Property().Genes, 0);
+    Close();
+}
+
+// A wait that the save keeps, a brew's two hours begun, the clock set a day on while the game runs, the game closed,
+// and the clock put right before it opens again: the brew still has its two hours to go, less the minute that really
+// passed. The save's last look at its waits is the time that passed, not the clock as it was set.
+TEST_F(SnapshotStoreTest, AClockSetOnWhileTheGameRunsEndsNoWaitOnceItIsPutRight) {
+    constexpr std::int64_t kBrewMs = 2 * 3'600'000;
+    constexpr std::int64_t kDayMs = 86'400'000;
+    std::int64_t bootMs = 0;
+    base::SetBootClock([&bootMs] { return bootMs; });
+    const auto launch = [] {
+        base::StartWaitClock();
+        OpenForUser("save.db");
+    };
+    Close();
+    launch();
+    const std::int64_t brewEnds = base::WaitNowMs() + kBrewMs;
+    now += kDayMs;  // the calendar set a day on; the boot clock stands still
+    now += 60'000;  // and a minute passes
+    bootMs += 60'000;
+    Close();
+    now -= kDayMs;
+    launch();
+    const std::int64_t seenNow = base::WaitNowMs();
+    EXPECT_FALSE(base::SavedWaitWasOver(brewEnds, kBrewMs, seenNow)) << "the brew is ready at once";
+    EXPECT_EQ(base::SavedWaitEndSeenAt(brewEnds, kBrewMs, seenNow) - seenNow, kBrewMs - 60'000);
     Close();
 }
 
