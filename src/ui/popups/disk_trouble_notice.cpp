@@ -45,7 +45,6 @@ void DiskTroubleNotice::OnCreate() {
     platform::OnDurableWriteRefused().Subscribe(this, [this](std::error_code why) { Hear(TroubleOf(why)); });
 }
 
-// The store is in the middle of giving its work up: the notice waits for the next frame.
 // The store is in the middle of giving its work up: the notice waits for the next frame. Of several writes refused
 // meanwhile, one that is no write aside after a kept action is the action's own, and is told.
 void DiskTroubleNotice::Hear(DiskTrouble trouble, bool afterAKeptChange) {

@@ -1,7 +1,7 @@
 // Tells the player when the disk would not keep the game's save or its preferences: it is full, read-only or failing.
 // Whatever was being saved was given up whole, so nothing that was kept before is lost, and the player may try again
-// once the disk is mended. A write refused just after a change was kept (the player's action, then its event for the
-// back end or a lesson's mark) is told as what it is: the action is saved, and the disk takes no more.
+// once the disk is mended. A write aside that follows an action already kept (its event for the back end, a lesson's
+// mark: SqlConnection::RunAside) is told as what it is: the action is saved, and the disk takes no more.
 #pragma once
 
 #include <optional>
