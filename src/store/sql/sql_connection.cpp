@@ -277,13 +277,11 @@ sqlite3_stmt* SqlConnection::Prepared(const std::string& sql) {
 void SqlConnection::RunAside(const std::function<void()>& work) {
     if (_transactionDepth > 0 || _aside) return work();
     _aside = true;
-    try {
-        work();
-    } catch (...) {
-        _aside = false;
-        throw;
-    }
-    _aside = false;
+    const struct Unset {
+        bool& aside;
+        ~Unset() { aside = false; }
+    } unset{_aside};
+    work();
 }
 
 void SqlConnection::Finalize::operator()(sqlite3_stmt* statement) const {
