@@ -1,7 +1,11 @@
 #include "support/caption_sizes.h"
 
 #include <gtest/gtest.h>
+#include <unicode/brkiter.h>
+#include <unicode/utext.h>
 
+#include <algorithm>
+#include <memory>
 #include <string_view>
 #include <utility>
 
@@ -34,10 +38,42 @@ void ExpectEveryLanguageAtItsSize(play::Driver& game, const std::vector<std::str
 
 namespace {
 
+// Chinese and Japanese lines may begin between any two of these.
+bool BreaksAnywhere(char32_t codePoint) {
+    return (codePoint >= 0x2E80 && codePoint <= 0x9FFF) || (codePoint >= 0xF900 && codePoint <= 0xFAFF) ||
+           (codePoint >= 0xFF00 && codePoint <= 0xFFEF) || (codePoint >= 0x20000 && codePoint <= 0x3FFFF);
+}
+
+// Where the words of a text begin and end, as the dictionary of its script reads them (Thai too).
+std::vector<std::size_t> WordBoundaries(const std::string& text) {
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::BreakIterator> words(icu::BreakIterator::createWordInstance(icu::Locale::getRoot(), status));
+    icu::LocalUTextPointer source(utext_openUTF8(nullptr, text.data(), static_cast<int64_t>(text.size()), &status));
+    words->setText(source.getAlias(), status);
+    EXPECT_TRUE(U_SUCCESS(status)) << u_errorName(status);
+    std::vector<std::size_t> offsets;
+    if (U_FAILURE(status)) return offsets;
+    for (int offset = words->first(); offset != icu::BreakIterator::DONE; offset = words->next()) {
+        offsets.push_back(static_cast<std::size_t>(offset));
+    }
+    return offsets;
+}
+
 // The words as the screen draws them: their size in canvas units, however the screen scales the panel.
 float DrawnSize(const engine::Node& caption, engine::Label& label) {
     const float local = caption.LocalRect().Size().y;
     return local > 0 ? label.Layout().size * caption.WorldRect().Size().y / local : 0;
+}
+
+// Every word on a row of buttons is whole, and every caption reads at no less than the least size.
+void ExpectRowReadable(const engine::Node& node, const std::string& where) {
+    if (!node.IsActive()) return;
+    if (engine::Label* label = node.Get<engine::Label>()) {
+        const std::string at = fmt::format("{}: {} \"{}\"", where, node.Path(), label->ShownText());
+        ExpectWordsWhole(*label, at);
+        if (node.Name() == "Caption") EXPECT_GE(DrawnSize(node, *label), kLeastTextSize) << at;
+    }
+    for (const engine::Node* child : node.Children()) ExpectRowReadable(*child, where);
 }
 
 void ExpectBadgeClear(std::string_view shape, game::Language language, const std::string& button) {
@@ -50,8 +86,8 @@ void ExpectBadgeClear(std::string_view shape, game::Language language, const std
         fmt::format("{} {}: {} \"{}\"", shape, base::EnumName(language), button, label->ShownText());
     const engine::Rect mark = badge->WorldRect();
     EXPECT_FALSE(mark.Overlaps(caption->WorldTransform().Apply(label->TextBounds()))) << where;
-    EXPECT_GE(DrawnSize(*caption, *label), kLeastTextSize) << where;
     const engine::Node* own = caption->Parent();
+    ExpectRowReadable(*own->Parent(), fmt::format("{} {}", shape, base::EnumName(language)));
     for (const engine::Node* beside : own->Parent()->Children()) {
         if (beside == own || !beside->IsActive() || !beside->Get<engine::Button>()) continue;
         EXPECT_FALSE(mark.Overlaps(beside->WorldRect())) << where << " on " << beside->Name();
@@ -60,12 +96,27 @@ void ExpectBadgeClear(std::string_view shape, game::Language language, const std
 
 }  // namespace
 
+void ExpectWordsWhole(engine::Label& label, std::string_view where) {
+    const engine::TextLayout& layout = label.Layout();
+    const std::vector<std::size_t> boundaries = WordBoundaries(label.ShownText());
+    for (std::size_t i = 1; i < layout.glyphs.size(); ++i) {
+        const engine::PlacedGlyph& first = layout.glyphs[i];
+        const engine::PlacedGlyph& last = layout.glyphs[i - 1];
+        if (first.pen.y == last.pen.y || BreaksAnywhere(first.glyph.codePoint) ||
+            BreaksAnywhere(last.glyph.codePoint)) {
+            continue;
+        }
+        EXPECT_TRUE(std::ranges::binary_search(boundaries, first.glyph.shape.source))
+            << where << ": \"" << label.ShownText() << "\" cut at byte " << first.glyph.shape.source;
+    }
+}
+
 void ExpectBadgesClearOfTheirCaptions(play::Driver& game, const std::vector<std::string>& buttons) {
     const auto window = engine::Screen::PixelSize();
     const game::Language shown = game::TextLanguage();
     [&] {
         for (const auto [width, height] :
-             {std::pair{1920, 1080}, {1600, 900}, {1024, 768}, {1440, 1080}, {2560, 1080}}) {
+             {std::pair{1920, 1080}, {1600, 900}, {1024, 768}, {1440, 1080}, {2560, 1080}, {2100, 900}}) {
             engine::Screen::SetPixelSize(width, height);
             for (const game::Language language : base::EnumValues<game::Language>()) {
                 game::SetTextLanguage(language);

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "engine/text/label.h"
 #include "play/driver.h"
 
 namespace support {
@@ -15,9 +17,13 @@ void ExpectEveryLanguageAtItsSize(play::Driver& game, const std::vector<std::str
 // The smallest words that the screens may draw, in canvas units.
 inline constexpr float kLeastTextSize = 26;
 
+// No line of the label begins between two letters of one word, as the dictionary of its script reads its words.
+void ExpectWordsWhole(engine::Label& label, std::string_view where);
+
 // The "!" of each button found by those paths (its child "Afford", which must show) stands clear of the words of its
-// "Caption" and of the buttons beside it, and the caption reads at no less than the least size, in each language in
-// turn, in a window of each of the usual shapes; then the window and the language are as they were.
+// "Caption" and of the buttons beside it, and on those buttons and the buttons beside them every caption reads at no
+// less than the least size and every word is whole, in each language in turn, in a window of each of the usual shapes;
+// then the window and the language are as they were.
 void ExpectBadgesClearOfTheirCaptions(play::Driver& game, const std::vector<std::string>& buttons);
 
 }  // namespace support

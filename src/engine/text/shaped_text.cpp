@@ -16,6 +16,7 @@ constexpr float kBaselineFromTop = 0.94f;
 // Lets a text fit the very box that was measured for it, despite rounding.
 constexpr float kTolerance = 0.05f;
 constexpr int kFitSteps = 7;
+constexpr float kSmallestSize = 1;  // below it, a word too long for its box is cut after all
 // Thai writes a phrase without spaces and puts one between phrases. A line breaks at the last space rather than
 // inside the phrase after it, unless that leaves the line less than this full.
 constexpr float kFullEnoughAtASpace = 0.5f;
@@ -83,13 +84,13 @@ bool ShapedText::LacksGlyphs() const {
 
 // A word too long for the width is measured as the text will be placed: smaller, rather than split.
 Vec2 ShapedText::Measure(const TextStyle& style, float maxWidth) const {
-    const float size = style.shrink ? FitSize(style, {maxWidth, 0}) : style.size;
+    const float size = FitSize(style, {maxWidth, 0});
     return Extent(BreakLines(style, size, maxWidth), style, size);
 }
 
 TextLayout ShapedText::Place(const TextStyle& style, Vec2 box) const {
     TextLayout layout;
-    layout.size = style.shrink ? FitSize(style, box) : style.size;
+    layout.size = FitSize(style, box);
     const auto lines = BreakLines(style, layout.size, box.x);
     layout.extent = Extent(lines, style, layout.size);
     layout.lineCount = static_cast<int>(lines.size());
@@ -130,7 +131,7 @@ ShapedText::Line ShapedText::NextLine(std::size_t begin, const TextStyle& style,
             break;
         }
         if (line.end > begin && !glyph.rides && IsBlank(_glyphs[line.end - 1].codePoint) &&
-            SplitsNumberFromItsWord(_text, glyph.shape.source)) {
+            PartsANumberFromItsWords(_text, glyph.shape.source)) {
             atLastNeed = line;
         }
         if (glyph.mayStartLine && line.end > begin) {
@@ -146,11 +147,13 @@ ShapedText::Line ShapedText::NextLine(std::size_t begin, const TextStyle& style,
         }
         if (pen > maxEms && line.end > begin && !glyph.rides) {
             if (atLastSpace && atLastSpace->width >= kFullEnoughAtASpace * maxEms) return *atLastSpace;
-            line.splitsWord = true;
             if (atLastBreak) return *atLastBreak;
             // A word with its number that no line can hold parts from the number rather than inside the word. It
             // counts as a split, so that a text that may shrink is set smaller first.
-            if (!atLastNeed) return line;
+            if (!atLastNeed) {
+                line.splitsWord = line.cutsWord = true;
+                return line;
+            }
             Line partedFromItsNumber = *atLastNeed;
             partedFromItsNumber.splitsWord = true;
             return partedFromItsNumber;
@@ -205,17 +208,41 @@ bool ShapedText::Fits(const TextStyle& style, float size, Vec2 box) const {
     return extent.x <= Limit(box.x) && extent.y <= Limit(box.y) && std::ranges::none_of(lines, &Line::splitsWord);
 }
 
+// No word is ever cut between two of its letters: a text too large for its box at its least size keeps that size
+// unless a word would be cut, and then takes the largest size at which every word is whole. A text that does not
+// shrink keeps its size on the same terms.
 float ShapedText::FitSize(const TextStyle& style, Vec2 box) const {
+    if (!style.shrink) return WholeWordsSize(style, style.size, box.x);
     if (Fits(style, style.size, box)) {
         return style.size;
     }
     float fitting = std::min(style.minSize, style.size);
+    if (!Fits(style, fitting, box)) return WholeWordsSize(style, fitting, box.x);
     float tooLarge = style.size;
     for (int step = 0; step < kFitSteps; ++step) {
         const float middle = (fitting + tooLarge) / 2;
         (Fits(style, middle, box) ? fitting : tooLarge) = middle;
     }
     return fitting;
+}
+
+bool ShapedText::KeepsWordsWhole(const TextStyle& style, float size, float maxWidth) const {
+    return std::ranges::none_of(BreakLines(style, size, maxWidth), &Line::cutsWord);
+}
+
+float ShapedText::WholeWordsSize(const TextStyle& style, float size, float maxWidth) const {
+    if (KeepsWordsWhole(style, size, maxWidth)) return size;
+    float whole = size;
+    float tooLarge = size;
+    do {
+        tooLarge = whole;
+        whole /= 2;
+    } while (whole > kSmallestSize && !KeepsWordsWhole(style, whole, maxWidth));
+    for (int step = 0; step < kFitSteps; ++step) {
+        const float middle = (whole + tooLarge) / 2;
+        (KeepsWordsWhole(style, middle, maxWidth) ? whole : tooLarge) = middle;
+    }
+    return whole;
 }
 
 }  // namespace engine

@@ -15,7 +15,9 @@ namespace engine {
 struct TextStyle {
     float size = 40;
     float minSize = 14;
-    bool shrink = true;  // down to `minSize`, until the text fits its box with no word split
+    // Down to `minSize`, until the text fits its box with no word split. Below it, or without shrinking, a text is set
+    // smaller only where a word would be cut between its letters: no word ever is.
+    bool shrink = true;
     bool wrap = true;
     Alignment align = Alignment::Center;
     float lineSpacing = 1;    // a factor
@@ -64,8 +66,9 @@ private:
     struct Line {
         std::size_t begin = 0;
         std::size_t end = 0;
-        float width = 0;  // ems
-        bool splitsWord = false;
+        float width = 0;          // ems
+        bool splitsWord = false;  // cut inside a word, or a number parted from its words
+        bool cutsWord = false;    // between two letters
     };
 
     static float Advance(const Glyph& glyph, const TextStyle& style);
@@ -75,6 +78,8 @@ private:
     Vec2 Extent(const std::vector<Line>& lines, const TextStyle& style, float size) const;
     bool Fits(const TextStyle& style, float size, Vec2 box) const;
     float FitSize(const TextStyle& style, Vec2 box) const;
+    bool KeepsWordsWhole(const TextStyle& style, float size, float maxWidth) const;
+    float WholeWordsSize(const TextStyle& style, float size, float maxWidth) const;
 
     std::string _text;
     std::vector<Glyph> _glyphs;

@@ -112,16 +112,39 @@ bool StartsNumber(std::string_view text, std::size_t offset) {
     return IsDigit(first);
 }
 
+// A short word after a number is its unit or its counter ("18 s.", "5 мин", "3 dtk", "10 giây", "5 วิ", "18 秒"), and
+// never begins a line of its own: "s." alone reads as nothing. Short enough for every language's abbreviations, and a
+// word that long is as well kept with its number anyway.
+constexpr int kLongestUnit = 4;  // letters, its accents and marks riding on them
+
+bool StartsUnit(std::string_view text, std::size_t offset) {
+    int letters = 0;
+    std::size_t after = offset;
+    for (std::size_t at = offset; at < text.size();) {
+        const char32_t codePoint = NextCodePoint(text, at);
+        if (!IsWordCharacter(codePoint)) break;
+        if (!IsCombiningMark(codePoint) && ++letters > kLongestUnit) return false;
+        after = at;
+    }
+    if (letters == 0) return false;
+    if (after < text.size() && text[after] == '.') ++after;  // "seg."
+    return after == text.size() || !IsDigit(NextCodePoint(text, after));
+}
+
 }  // namespace
 
 // A number, with its sign and its "%", never begins a line after a word, or after a word's colon: "-10" or "+15%"
-// alone at the start of a line reads as a sum of its own. The line breaks before the word instead.
-bool SplitsNumberFromItsWord(std::string_view text, std::size_t offset) {
+// alone at the start of a line reads as a sum of its own. The line breaks before the word instead. Nor does a unit
+// begin a line after its number.
+bool PartsANumberFromItsWords(std::string_view text, std::size_t offset) {
     if (offset == 0 || offset >= text.size()) return false;
     std::size_t back = offset;
     char32_t before = LastBefore(text, back);
     std::size_t at = offset;
-    if (IsNumberSuffix(NextCodePoint(text, at))) return IsDigit(before);    // "15 %"
+    if (IsNumberSuffix(NextCodePoint(text, at))) return IsDigit(before);  // "15 %"
+    std::size_t justBefore = offset;
+    const bool afterASpace = IsSpace(CodePointBefore(text, justBefore));
+    if (IsDigit(before) && afterASpace) return StartsUnit(text, offset);    // "18 s."
     if (IsColon(before) && back > 0) before = CodePointBefore(text, back);  // "Урон: 10"
     return IsWordCharacter(before) && StartsNumber(text, offset);
 }
@@ -150,7 +173,7 @@ std::vector<std::size_t> CharacterBoundaries(std::string_view text) {
 
 std::vector<std::size_t> LineBreakOpportunities(std::string_view text) {
     auto breaks = Boundaries(*base::Global<Segmenters>().lines, text);
-    std::erase_if(breaks, [&](std::size_t offset) { return SplitsNumberFromItsWord(text, offset); });
+    std::erase_if(breaks, [&](std::size_t offset) { return PartsANumberFromItsWords(text, offset); });
     return breaks;
 }
 

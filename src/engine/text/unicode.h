@@ -19,11 +19,11 @@ std::string FirstCharacters(std::string_view text, int count);
 // Byte offsets, ascending, from 0 up to and including the text's size.
 std::vector<std::size_t> CharacterBoundaries(std::string_view text);
 // Byte offsets at which a new line may begin, ascending, ending with the text's size. None parts a number from the
-// word before it.
+// word before it, or from the short word after it that is its unit ("18 s.").
 std::vector<std::size_t> LineBreakOpportunities(std::string_view text);
-// Whether a line that began at `offset` would part a number from the word before it: the breaks that
-// LineBreakOpportunities holds back, where a line may still begin when no line can hold the two together.
-bool SplitsNumberFromItsWord(std::string_view text, std::size_t offset);
+// Whether a line that began at `offset` would part a number from the word before it or from its unit: the breaks
+// that LineBreakOpportunities holds back, where a line may still begin when no line can hold them together.
+bool PartsANumberFromItsWords(std::string_view text, std::size_t offset);
 
 // Reads the code point at `offset` and moves past it. Damaged bytes read as U+FFFD.
 char32_t NextCodePoint(std::string_view text, std::size_t& offset);

@@ -133,6 +133,17 @@ TEST_F(Labels, KeepANumberOnTheLineOfTheWordBeforeIt) {
         {"Зарядов осталось: ", "10"},
         {"Stock left: ", "12"},
         {"ใช้ได้อีก: ", "10"},
+        // A unit after its number: a short word, with its full stop, in each language's own abbreviation.
+        {"Dá 1 de pólen a cada 18 ", "s."},
+        {"Makes 1 pollen every 18 ", "s."},
+        {"Пыльца: 1 шт. раз в 18 ", "с."},
+        {"Раз в 10-19 ", "мин"},
+        {"Tiap 10-19 ", "dtk."},
+        {"Hồi 4 máu mỗi 10 ", "giây."},
+        {"Tuwing 10-19 ", "s,"},
+        {"ลดป้องกัน 3 นาน 5 ", "วิ"},
+        {"每 18 ", "秒"},
+        {"Cura 4 por 5 ", "seg."},
     };
     for (const auto& [words, number] : cases) {
         const std::string text = words + number;
@@ -150,16 +161,19 @@ TEST_F(Labels, KeepANumberOnTheLineOfTheWordBeforeIt) {
         EXPECT_EQ(lineOf(words.size()), lineOf(text.size() - 1)) << text;
     }
 
-    // Where no word comes before it, a number begins its line as any word does.
-    const TextLayout& list = Write("Пауза\n-10%", {400, 400})->Layout();
-    EXPECT_EQ(list.lineCount, 2);
+    // Where no word comes before it, a number begins its line as any word does; a long word after a number, or a
+    // short one after a word, begins a line as any word does.
+    const std::tuple<std::string, std::string> free[] = {
+        {"Пауза\n", "-10%"}, {"Makes 1 pollen every 18 ", "seconds."}, {"Cura 4 vezes a ", "cada"}};
+    for (const auto& [words, rest] : free) EXPECT_EQ(SecondLineOf(words, rest), words.size()) << words;
 }
 
 // In a box too narrow for a word and its number together, even at the smallest size, the number goes to the next line
 // whole and the word stays whole: neither is cut between two of its letters.
 TEST_F(Labels, PartANumberFromItsWordRatherThanCutEitherWhenNoLineHoldsBoth) {
     const std::tuple<std::string, std::string> cases[] = {
-        {"Пауза", "-10%"}, {"Rewards", "x2"}, {"Награда", "х2"}, {"ฟรี", "+15%"}, {"Wave", "3/10"}, {"Ends", "04:05"},
+        {"Пауза", "-10%"}, {"Rewards", "x2"}, {"Награда", "х2"}, {"ฟรี", "+15%"}, {"Wave", "3/10"},
+        {"Ends", "04:05"}, {"18", "s."},      {"10", "мин"},     {"5", "วิ"},     {"10", "giây."},
     };
     for (const auto& [word, number] : cases) {
         Label* label = Write(word + " " + number);
@@ -173,6 +187,33 @@ TEST_F(Labels, PartANumberFromItsWordRatherThanCutEitherWhenNoLineHoldsBoth) {
             EXPECT_EQ(placed.pen.y, inNumber ? layout.glyphs.back().pen.y : layout.glyphs.front().pen.y)
                 << word << " " << number << " at byte " << placed.glyph.shape.source;
         }
+    }
+}
+
+// A word wider than its box even at the least size is set smaller still rather than cut between two of its letters,
+// in every language, whether or not its label may shrink; a text that fits keeps its size.
+TEST_F(Labels, NeverCutAWordBetweenItsLettersButSetItSmallerThanTheLeastSize) {
+    const std::tuple<std::string, bool> cases[] = {
+        {"Habilidades", true}, {"Habilidades", false}, {"Strengthen", true}, {"Ведьмохимик", true},
+        {"Kemampuan", true},   {"Kasanayan", false},   {"Nghiêng", true},    {"สวัสดี", true},
+    };
+    for (const auto& [word, shrinks] : cases) {
+        Label* label = Write(word);
+        label->size = 27;
+        label->minSize = 26;
+        label->shrink = shrinks;
+        Label* atTheLeastSize = Write(word);
+        atTheLeastSize->size = 26;
+        const float width = atTheLeastSize->PreferredSize().x * 0.8f;
+        label->GetNode()->SetSize({width, 400});
+        const TextLayout& layout = label->Layout();
+        EXPECT_EQ(layout.lineCount, 1) << word;
+        EXPECT_LT(layout.size, 26 * 0.85f) << word;
+        EXPECT_GT(layout.size, 26 * 0.7f) << word << ": no smaller than it must";
+        EXPECT_LE(label->TextBounds().Size().x, width + 0.5f) << word;
+
+        label->GetNode()->SetSize({width * 2, 400});
+        EXPECT_EQ(label->Layout().size, 27) << word;
     }
 }
 
