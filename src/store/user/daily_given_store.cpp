@@ -123,11 +123,14 @@ void KeepDayInTx(const UserDailyGivenLocal& given) {
     KeepLatestDays(connection, given.GivenCode, given.Day);
 }
 
-// The only writer of a mini-game's row, from the decision. A row that already says so is left as it is.
+// The only writer of a mini-game's row, from the decision. A row that already says so, as the row is read (a count
+// runs until its reset time), is left as it is.
 void WriteRowFromDecisionInTx(const std::string& code, const Decision& decision) {
     const auto row = SnapshotStore::FindMiniGame(code);
     const auto end = decision.RowEnd();
-    if (row ? row->FreePlaysConsumedToday == decision.used && row->DailyResetAt == end : decision.used == 0) return;
+    const bool rowRuns = row && row->DailyResetAt && decision.day.nowMs < *row->DailyResetAt;
+    const int rowSays = rowRuns ? row->FreePlaysConsumedToday : 0;
+    if (rowSays == decision.used && (decision.used == 0 || row->DailyResetAt == end)) return;
     SnapshotStore::MutateMiniGame(FreePlaysRowWriter::Key(), code, [&](UserMiniGameLocal& kept) {
         kept.FreePlaysConsumedToday = decision.used;
         kept.DailyResetAt = end;
