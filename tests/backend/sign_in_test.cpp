@@ -724,6 +724,22 @@ TEST_F(SignIn, AGuestWhoseSaveIsLostWithItsCopyGetsTheBackEndsGardenBack) {
     EXPECT_EQ(Flower(), 900);
 }
 
+// Told as the device's clock showed it when the copy was made: a winter's copy brought back in summer keeps its hour.
+TEST_F(SignIn, TheGardenBroughtBackIsToldAtTheHourItsClockShowedThen) {
+    SetZone("Europe/London");
+    now = *base::ParseTime("2026-06-10T12:00:00Z");
+    TestBackend& backend = TestBackend::Attach(*this, "guest");
+    PlayAsGuest();
+    const std::filesystem::path save = SchemaBootstrap::UsersDirPath() / AppMetaStore::ResolveActiveDbName();
+    Quit();
+    std::filesystem::remove(save);
+    std::filesystem::remove(save.string() + ".last-good");
+    backend.AnswerJson(
+        kLogin, LoginAnswer("token", "USER0001", SnapshotBy("tablet", R"(, "updatedAt": "2026-01-10T08:30:00Z")")));
+    Until("PopupMessage");
+    Expect("PopupMessage", Tr("SAVE_MISSING_BROUGHT_BACK", "10.01.2026 08:30"));
+}
+
 // A new garden that began with no copy left anywhere on the device goes to the back end only once a sign-in has seen
 // the back end's copy: it is played then when it has progress, and none of the new garden is ever sent over it.
 void SignIn::ANewGardenWaitsForTheBackEndsCopy(TestBackend& backend, const std::string& when) {
