@@ -4,12 +4,27 @@
 #pragma once
 
 #include <cerrno>
+#include <exception>
 #include <system_error>
 
 namespace base {
 
 inline bool IsDiskFull(std::error_code why) {
     return why == std::errc::no_space_on_device || why == std::errc::file_too_large || why.value() == EDQUOT;
+}
+
+// Mixed into an error that a disk may have given (the store's), which knows whether the disk was full.
+class MayBeRefusedByAFullDisk {
+public:
+    virtual ~MayBeRefusedByAFullDisk() = default;
+    virtual bool IsByAFullDisk() const = 0;
+};
+
+// Whether an error is one that a disk which takes no more bytes gave: the device's state, which the player is told of
+// and can mend by making room, so it is logged as a warning and never as a fault of the game's.
+inline bool IsRefusedByAFullDisk(const std::exception& error) {
+    const auto* refused = dynamic_cast<const MayBeRefusedByAFullDisk*>(&error);
+    return refused && refused->IsByAFullDisk();
 }
 
 }  // namespace base

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <exception>
 #include <vector>
 
+#include "base/disk_full.h"
 #include "base/event.h"
 #include "base/global.h"
 #include "base/log_secrets.h"
@@ -85,9 +87,26 @@ void WriteLine(LogLevel level, std::string_view text, bool isFailure) {
     listeners.inLine = false;
 }
 
+// Whether the error being handled just now, if any, was given by a full disk: the device's state, which the player is
+// told of, so that whatever reports it while handling it writes a warning, and never an error or a failure.
+bool IsHandlingAFullDisk() {
+    const std::exception_ptr handled = std::current_exception();
+    if (!handled) return false;
+    try {
+        std::rethrow_exception(handled);
+    } catch (const std::exception& error) {
+        return IsRefusedByAFullDisk(error);
+    } catch (...) {
+        return false;
+    }
+}
+
 }  // namespace
 
 void WriteLog(LogLevel level, std::string_view line) {
+    if (level == LogLevel::Error && IsHandlingAFullDisk()) {
+        return WriteLine(LogLevel::Warning, fmt::format("{} (the disk is full)", line), false);
+    }
     WriteLine(level, line, false);
 }
 
@@ -129,6 +148,9 @@ void detail::WriteFormatted(LogLevel level, fmt::string_view format, fmt::format
 }
 
 void ReportFailure(std::string_view place, std::string_view what) {
+    if (IsHandlingAFullDisk()) {
+        return WriteLine(LogLevel::Warning, fmt::format("[{}] not saved, the disk being full: {}", place, what), false);
+    }
     WriteLine(LogLevel::Error, fmt::format("[Failure] {}: {}", place, what), true);
     Listeners& listeners = Global<Listeners>();
     if (std::exchange(listeners.inFailure, true)) return;

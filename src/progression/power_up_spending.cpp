@@ -23,7 +23,7 @@ EconomyAnswer<Reply> Answering(std::string_view screen, CurrencyType lacking, Sp
                 },
             .refused =
                 [screen = std::string(screen), lacking, answer](const EconomyRefusal& refusal) {
-                    base::LogError("[{}] refused: {}", screen, refusal.why);
+                    LogRefusal(refusal, "[{}] refused: {}", screen, refusal.why);
                     if (refusal.why == fmt::format("INSUFFICIENT_{}", base::EnumName(lacking)))
                         BrekPopupManager::Instance()->ShowPopUpOfferBuyResource(lacking);
                     answer(false);

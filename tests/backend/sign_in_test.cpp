@@ -660,6 +660,26 @@ TEST_F(SignIn, ALostDevicesIdKeepsTheGuestThatTheDeviceKnows) {
     EXPECT_EQ(SavesIn(SchemaBootstrap::UsersDirPath()), 1);
 }
 
+// The back end's copy, its events and the sign-in's own writes on a full save: the player is told of the disk, and
+// none of it is logged as an error of the game's.
+TEST_F(SignIn, AnOnlineSignInOnAFullDiskIsToldAndLogsNoFault) {
+    support::FullDisk disk;
+    TestBackend& backend = SignInWithGoogle();
+    backend.AnswerJson(kLogin, LoginAnswer("token", "USER0001", SnapshotBy("another device")));
+    disk.FillSaves();
+    Play("restart");  // the new run's listeners start with it, before it signs in
+    std::vector<std::string> errors;
+    base::OnLogLine().Subscribe(this, [&](base::LogLevel level, std::string_view line) {
+        const bool ofTheDisk = base::Contains(line, "disk") || base::Contains(line, ".db");
+        if (ofTheDisk && level == base::LogLevel::Error) errors.emplace_back(line);
+    });
+    Until("PopupMessage", 60);
+    base::OnLogLine().Unsubscribe(this);
+    Expect("PopupMessage/Message", Tr("DISK_FULL_TEXT"));
+    EXPECT_EQ(errors, std::vector<std::string>{});
+    disk.Free();
+}
+
 TEST_F(SignIn, ASaveThatCannotBeWrittenIsLeftAsItIsAndThePlayerIsToldWhy) {
     PlayAsGuest();
     const std::filesystem::path save = SchemaBootstrap::UsersDirPath() / AppMetaStore::ResolveActiveDbName();

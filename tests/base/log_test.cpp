@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "base/disk_full.h"
 #include "base/event.h"
 #include "base/ref.h"
 
@@ -44,6 +49,59 @@ TEST(Log, EveryLineStaysOneLineOfText) {
     for (std::size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(heard[i], cases[i].second);
     EXPECT_EQ(heard[6], R"(formatted\nas well)");
     EXPECT_EQ(heard[7], R"([Failure] Place: a failure\ntoo)");
+}
+
+// An error of the store's kind, given by a disk that was full or by one that failed.
+class RefusedWrite : public std::runtime_error, public MayBeRefusedByAFullDisk {
+public:
+    explicit RefusedWrite(bool full) : std::runtime_error("refused"), _full(full) {}
+    bool IsByAFullDisk() const override { return _full; }
+
+private:
+    bool _full;
+};
+
+struct Reported {
+    LogLevel level;
+    std::string line;
+    bool operator==(const Reported&) const = default;
+};
+
+// Each way of reporting what went wrong, as whoever handles the error calls it.
+const std::pair<const char*, void (*)()> kReports[] = {
+    {"ReportFailure", [] { ReportFailure("Store/Spend", "refused"); }},
+    {"LogError", [] { LogError("[Store] the spend was refused"); }},
+    {"Guarded", [] { Guarded("Store/Spend", [] { throw; }); }},
+};
+
+// A full disk is the device's state, which the player is told of: wherever it is handled and reported, it is a
+// warning and no failure. A failing disk, or an error outside any handler, stays the error it was.
+TEST(Log, AFullDiskIsAWarningWhereverItIsReported) {
+    const Tracked listener;
+    for (const auto& [name, report] : kReports) {
+        for (const bool full : {true, false}) {
+            std::vector<Reported> lines;
+            int failures = 0;
+            OnLogLine().Subscribe(
+                &listener, [&](LogLevel level, std::string_view line) { lines.push_back({level, std::string(line)}); });
+            OnFailure().Subscribe(&listener, [&](std::string_view, std::string_view) { ++failures; });
+            try {
+                throw RefusedWrite(full);
+            } catch (const std::exception&) {
+                report();
+            }
+            OnLogLine().Unsubscribe(&listener);
+            OnFailure().Unsubscribe(&listener);
+            ASSERT_EQ(lines.size(), 1u) << name;
+            EXPECT_EQ(lines[0].level, full ? LogLevel::Warning : LogLevel::Error) << name << ": " << lines[0].line;
+            EXPECT_EQ(failures, full || std::string_view(name) == "LogError" ? 0 : 1) << name;
+        }
+    }
+    std::vector<LogLevel> outside;
+    OnLogLine().Subscribe(&listener, [&](LogLevel level, std::string_view) { outside.push_back(level); });
+    LogError("[Store] no error is being handled");
+    OnLogLine().Unsubscribe(&listener);
+    EXPECT_EQ(outside, std::vector<LogLevel>{LogLevel::Error});
 }
 
 }  // namespace

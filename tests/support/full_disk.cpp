@@ -22,6 +22,8 @@ struct File {
 
 // Read by whichever thread writes through the disk: the one that closes a save, the copies' own.
 std::atomic<bool> isFull = false;
+std::atomic<bool> isOverQuota = false;         // the system says EDQUOT, which the database tells as an I/O error
+std::atomic<bool> isFullAfterACommit = false;  // full as soon as the next commit is written
 std::atomic<bool> areSavesFull = false;
 std::atomic<bool> areSavesReadOnly = false;
 std::atomic<bool> isInPlace = false;
@@ -40,10 +42,37 @@ int Close(sqlite3_file* file) {
     return result;
 }
 
+// A frame of the write-ahead journal is written as its header, then its page; a header that gives the database's size
+// ends a commit.
+constexpr int kFrameHeaderBytes = 24;
+
+bool EndsACommit(const File& file, const void* bytes, int amount) {
+    if (!file.isJournal || amount != kFrameHeaderBytes) return false;
+    const auto* header = static_cast<const unsigned char*>(bytes);
+    return (header[4] | header[5] | header[6] | header[7]) != 0;
+}
+
 int Write(sqlite3_file* file, const void* bytes, int amount, sqlite3_int64 offset) {
+    static std::atomic<bool> fillAfterThisWrite = false;
+    if (isOverQuota) {
+        errno = EDQUOT;
+        return SQLITE_IOERR_WRITE;
+    }
     if (isFull || (areSavesFull && reinterpret_cast<File*>(file)->isSave)) return SQLITE_FULL;
     if (reinterpret_cast<File*>(file)->isJournal) isJournalWaiting = true;
-    return Real(file)->pMethods->xWrite(Real(file), bytes, amount, offset);
+    const bool fill = fillAfterThisWrite.exchange(false);
+    if (isFullAfterACommit && EndsACommit(*reinterpret_cast<File*>(file), bytes, amount)) {
+        isFullAfterACommit = false;
+        fillAfterThisWrite = true;  // the commit's page, which follows
+    }
+    const int written = Real(file)->pMethods->xWrite(Real(file), bytes, amount, offset);
+    if (fill) isFull = true;
+    return written;
+}
+
+int LastError(sqlite3_vfs* self, int size, char* text) {
+    (void)self;
+    return isOverQuota ? EDQUOT : underneath->xGetLastError(underneath, size, text);
 }
 
 int Sync(sqlite3_file* file, int flags) {
@@ -105,6 +134,7 @@ void Describe() {
     vfs.zName = "full-disk";
     vfs.szOsFile = static_cast<int>(sizeof(File)) + underneath->szOsFile;
     vfs.xOpen = Open;
+    vfs.xGetLastError = LastError;
     vfs.pAppData = nullptr;
 }
 
@@ -128,6 +158,8 @@ FullDisk::~FullDisk() {
     isFull = false;
     areSavesFull = false;
     areSavesReadOnly = false;
+    isOverQuota = false;
+    isFullAfterACommit = false;
 }
 
 bool FullDisk::IsJournalWaiting() const {
@@ -142,9 +174,19 @@ void FullDisk::FillSaves() {
     areSavesFull = true;
 }
 
+void FullDisk::FillOverQuota() {
+    isOverQuota = true;
+}
+
+void FullDisk::FillAfterTheNextCommit() {
+    isFullAfterACommit = true;
+}
+
 void FullDisk::Free() {
     isFull = false;
     areSavesFull = false;
+    isOverQuota = false;
+    isFullAfterACommit = false;
 }
 
 void FullDisk::MakeSavesReadOnly() {
@@ -155,13 +197,16 @@ namespace {
 
 std::atomic<bool> wasDraftRefused = false;
 
+std::atomic<int> draftError = ENOSPC;
+
 }  // namespace
 
-FullDrafts::FullDrafts() {
+FullDrafts::FullDrafts(int error) {
     wasDraftRefused = false;
+    draftError = error;
     base::SetDraftFault([](const std::filesystem::path&) {
         wasDraftRefused = true;
-        return ENOSPC;
+        return draftError.load();
     });
 }
 

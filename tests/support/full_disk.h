@@ -8,6 +8,8 @@
 //     disk.Free();
 #pragma once
 
+#include <cerrno>
+
 namespace support {
 
 class FullDisk {
@@ -20,6 +22,12 @@ public:
     void Fill();
     // Only the players' saves take no more bytes: the device's own records, smaller and written before, still do.
     void FillSaves();
+    // Every database takes no more bytes for the player's quota: the system answers EDQUOT, which the database itself
+    // reports as an I/O error.
+    void FillOverQuota();
+    // Full as soon as the next commit of any database is written: what the player does is kept, and the writes that
+    // follow it are refused.
+    void FillAfterTheNextCommit();
     void Free();
     // The players' saves opened afterwards can only be read, as those of a folder that the player may not write.
     void MakeSavesReadOnly();
@@ -28,11 +36,11 @@ public:
     bool IsJournalWaiting() const;
 };
 
-// The drafts of the plain files (the preferences, the reminders) meet a full disk while one lives: each write of one
-// fails with "No space left on device".
+// The drafts of the plain files (the preferences, the reminders, the store's orders) meet a full disk while one lives:
+// each write of one fails with "No space left on device", or the error given (EDQUOT: over the player's quota).
 class FullDrafts {
 public:
-    FullDrafts();
+    explicit FullDrafts(int error = ENOSPC);
     ~FullDrafts();
     FullDrafts(const FullDrafts&) = delete;
     FullDrafts& operator=(const FullDrafts&) = delete;

@@ -1,5 +1,7 @@
 // The disk fills up under the game: the player is told, nothing is kept of what was refused, and the same button does
 // it, once, when there is room again.
+#include <algorithm>
+#include <cerrno>
 #include <optional>
 #include <string>
 #include <vector>
@@ -7,6 +9,7 @@
 #include "base/event.h"
 #include "base/files.h"
 #include "base/log.h"
+#include "base/strings.h"
 #include "core/constants.h"
 #include "core/player/data_manager.h"
 #include "core/saved_values.h"
@@ -128,6 +131,93 @@ drag TowerBox/Caterpillar cell:1,2)");
     EXPECT_EQ(errors, std::vector<std::string>{});
 }
 
+// An action on a disk that fills up: refused whole, over the player's quota (which the database reports as an I/O
+// error), or kept and its event for the back end refused after it. The player is told what became of the action, and
+// the log has a warning, never an error.
+struct Filled {
+    const char* name;
+    const char* ready;  // up to the button, with room on the disk
+    const char* tap;
+    void (*fill)(support::FullDisk&);
+    const char* title;
+    const char* text;
+    bool kept;
+};
+
+void PrintTo(const Filled& filled, std::ostream* out) {
+    *out << filled.name;
+}
+
+constexpr const char* kBrew = "tap Pot0/Brew";
+constexpr const char* kBrewed = "tap Pot0/Brew\nuntil Pot0/Skip\ntap Pot0/Skip\nuntil Pot0/Collect\nwait 1.5";
+constexpr const char* kCollect = "tap Pot0/Collect";
+constexpr const char* kShop =
+    "tap Alchemy/Back\nuntil BtnShop\nwait 1\ntap BtnShop\nuntil PopupShop\nwait 1\ntap TabGenes\nuntil "
+    "PopupShop/PageGenes\nwait 0.5\ntap PageGenes/Item14\nuntil PopupShopConfirm/Buy";
+constexpr const char* kBuy = "tap PopupShopConfirm/Buy";
+
+// What the actions change.
+std::string Saved() {
+    return fmt::format("pot {}, genes {}, flower {}", AlchemyService::ReadPot(1)->Status, Balances().Genes,
+                       Balances().Flower);
+}
+
+void Fill(support::FullDisk& disk) {
+    disk.Fill();
+}
+void FillOverQuota(support::FullDisk& disk) {
+    disk.FillOverQuota();
+}
+void FillAfterIt(support::FullDisk& disk) {
+    disk.FillAfterTheNextCommit();
+}
+
+const Filled kFilled[] = {
+    {"a brew refused", "", kBrew, Fill, "NOT_SAVED_TITLE", "DISK_FULL_TEXT", false},
+    {"a brew over the quota", "", kBrew, FillOverQuota, "NOT_SAVED_TITLE", "DISK_FULL_TEXT", false},
+    {"a brew kept, its event refused", "", kBrew, FillAfterIt, "DISK_FULL_TITLE", "DISK_FULL_KEPT_TEXT", true},
+    {"a collect refused", kBrewed, kCollect, Fill, "NOT_SAVED_TITLE", "DISK_FULL_TEXT", false},
+    {"a collect over the quota", kBrewed, kCollect, FillOverQuota, "NOT_SAVED_TITLE", "DISK_FULL_TEXT", false},
+    {"a collect kept, its event refused", kBrewed, kCollect, FillAfterIt, "DISK_FULL_TITLE", "DISK_FULL_KEPT_TEXT",
+     true},
+    {"a purchase refused", kShop, kBuy, Fill, "NOT_SAVED_TITLE", "DISK_FULL_TEXT", false},
+    {"a purchase over the quota", kShop, kBuy, FillOverQuota, "NOT_SAVED_TITLE", "DISK_FULL_TEXT", false},
+    {"a purchase kept, its event refused", kShop, kBuy, FillAfterIt, "DISK_FULL_TITLE", "DISK_FULL_KEPT_TEXT", true},
+};
+
+class AnActionOnAFullDiskTest : public support::GameTest, public testing::WithParamInterface<Filled> {
+protected:
+    support::FullDisk disk;
+};
+
+TEST_P(AnActionOnAFullDiskTest, IsToldAsWhatBecameOfIt) {
+    const Filled& filled = GetParam();
+    Play(
+        "given away=0 level=19 amber=5 flower=1000\nuntil MainMenu\ngone PopupLoading\nwait 1\ntap BtnAlchemist\nuntil "
+        "Pot0/Brew\nwait 1");
+    Play(filled.ready);
+    const std::string before = Saved();
+    std::vector<std::string> errors;
+    std::vector<std::string> warnings;
+    base::OnLogLine().Subscribe(this, [&](base::LogLevel level, std::string_view line) {
+        const bool ofTheDisk = base::Contains(line, "disk") || base::Contains(line, ".db");
+        if (ofTheDisk && level == base::LogLevel::Error) errors.emplace_back(line);
+        if (ofTheDisk && level == base::LogLevel::Warning) warnings.emplace_back(line);
+    });
+    filled.fill(disk);
+    Play(fmt::format("{}\nuntil PopupMessage", filled.tap));
+    base::OnLogLine().Unsubscribe(this);
+    Expect("PopupMessage/Title", Tr(filled.title));
+    Expect("PopupMessage/Message", Tr(filled.text));
+    EXPECT_EQ(Saved() != before, filled.kept) << Saved();
+    EXPECT_EQ(errors, std::vector<std::string>{});
+    EXPECT_TRUE(std::ranges::any_of(warnings, [](const std::string& line) { return base::Contains(line, "full"); }))
+        << base::Join(warnings, "\n");
+    disk.Free();
+}
+
+INSTANTIATE_TEST_SUITE_P(, AnActionOnAFullDiskTest, testing::ValuesIn(kFilled));
+
 // What the disk refuses on the day: the save only, or the preferences too, until the player has made room before the
 // game closes.
 struct FullOnTheDay {
@@ -187,17 +277,18 @@ INSTANTIATE_TEST_SUITE_P(, DayOnAFullDiskTest,
                          testing::Values(FullOnTheDay{"the save", false},
                                          FullOnTheDay{"the preferences too, until the game closes", true}));
 
-using PreferencesOnAFullDiskTest = support::GameTest;
+// The system's reason for a full disk: no space left, or the player's quota used up.
+class PreferencesOnAFullDiskTest : public support::GameTest, public testing::WithParamInterface<int> {};
 
 // The preferences are written beside their file and then put in its place: that write meets a full disk.
-TEST_F(PreferencesOnAFullDiskTest, AreToldAndLeaveTheFileAsItWas) {
+TEST_P(PreferencesOnAFullDiskTest, AreToldAndLeaveTheFileAsItWas) {
     Play("given level=2 away=0\nuntil MainMenu\ngone PopupLoading\nwait 1\ntap BtnSettings\nuntil Settings\nwait 1");
     const std::filesystem::path file = platform::Device().dataFolder / "preferences.json";
     ASSERT_TRUE(engine::Preferences::SaveAndWait());
     const auto before = base::ReadFile(file);
     const float vibration = BrekUtils::GetFloatSave(BrekConstant::KEY_SAVE_VIBRATE);
 
-    std::optional<support::FullDrafts> disk(std::in_place);  // told, and no fault of the game's
+    std::optional<support::FullDrafts> disk(std::in_place, GetParam());  // told, and no fault of the game's
     Play("tap Vibration/Switch\nuntil PopupMessage");
     Expect("PopupMessage/Title", Tr("NOT_SAVED_TITLE"));
     Expect("PopupMessage/Message", Tr("DISK_FULL_TEXT"));
@@ -209,6 +300,11 @@ TEST_F(PreferencesOnAFullDiskTest, AreToldAndLeaveTheFileAsItWas) {
     engine::Preferences::Open(file);
     EXPECT_NE(BrekUtils::GetFloatSave(BrekConstant::KEY_SAVE_VIBRATE), vibration);
 }
+
+INSTANTIATE_TEST_SUITE_P(, PreferencesOnAFullDiskTest, testing::Values(ENOSPC, EDQUOT),
+                         [](const testing::TestParamInfo<int>& why) {
+                             return std::string(why.param == EDQUOT ? "OverTheQuota" : "NoSpaceLeft");
+                         });
 
 }  // namespace
 }  // namespace game

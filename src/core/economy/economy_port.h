@@ -29,6 +29,7 @@
 #include "backend/records/reward_records.h"
 #include "backend/records/shop_records.h"
 #include "backend/records/tower_records.h"
+#include "base/log.h"
 #include "core/economy/day_check_in.h"
 #include "core/player/alchemist_pot_data.h"
 #include "core/player/held_rewards.h"
@@ -50,8 +51,16 @@ struct EconomyRefusal {
     enum class Kind { Refused, TimedOut, Error };
     Kind kind = Kind::Refused;
     std::string why;
-    int status = 0;  // an Error's HTTP status; 0 when the back end sent no error record
+    int status = 0;         // an Error's HTTP status; 0 when the back end sent no error record
+    bool diskFull = false;  // a Refusal of the device's store, whose disk was full: the player has been told
 };
+
+// Logs a refusal as an error, or as a warning when a full disk refused it: the device's state, and no fault.
+template <class... Args>
+void LogRefusal(const EconomyRefusal& refusal, fmt::format_string<Args...> format, Args&&... args) {
+    base::WriteLog(refusal.diskFull ? base::LogLevel::Warning : base::LogLevel::Error,
+                   fmt::vformat(format, fmt::make_format_args(args...)));
+}
 
 // A store order that the back end has accepted, paid out. Fresh is false when the ledger of applied payments holds its
 // payment already: a second delivery of one payment pays nothing, and shows no reward again.
@@ -144,6 +153,9 @@ struct EconomyAnswer {
         if (refused) refused({kind, std::move(why)});
     }
     void TimedOut() const { Refuse("timed out", EconomyRefusal::Kind::TimedOut); }
+    void RefusedByAFullDisk(std::string why) const {
+        if (refused) refused({.why = std::move(why), .diskFull = true});
+    }
     void Error(const ErrorResponse& error) const {
         if (refused) refused({EconomyRefusal::Kind::Error, RefusalText(error), error.status});
     }

@@ -133,8 +133,13 @@ bool TutorialTrack::Has(std::string_view code) {
     return Store()->Has(code);
 }
 
+// A lesson's mark follows the action it teaches, which the save has kept.
 bool TutorialTrack::Add(std::string_view code, std::string_view reason) {
-    return Store()->Add(code, reason);
+    SqlConnection* save = SnapshotStore::Connection();
+    if (!save) return Store()->Add(code, reason);
+    bool added = false;
+    save->RunAside([&] { added = Store()->Add(code, reason); });
+    return added;
 }
 
 int TutorialTrack::Apply(const std::vector<TutorialTrackWrite>* writes) {

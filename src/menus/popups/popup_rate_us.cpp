@@ -80,7 +80,7 @@ private:
         const auto refused = [popup](const EconomyRefusal& refusal) {
             if (popup) popup->_isSubmitting = false;
             if (refusal.kind == EconomyRefusal::Kind::Refused) {
-                return base::LogError("[PopupRateUs] the reward is refused: {}", refusal.why);
+                return LogRefusal(refusal, "[PopupRateUs] the reward is refused: {}", refusal.why);
             }
             if (refusal.kind == EconomyRefusal::Kind::Error) base::LogError("{}", refusal.why);
             Menus::ShowMessage(Tr("NOTIFICATION"), Tr("SERVER_NO_RESPONSE"));

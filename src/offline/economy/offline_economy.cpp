@@ -160,7 +160,7 @@ void Answer(std::string_view action, const EconomyAnswer<Reply>& answer, Serve s
     });
     if (full) {
         base::LogWarning("[OfflineEconomy] {} was not saved, the disk being full: {}", action, *full);
-        return answer.Refuse("the local store failed");
+        return answer.RefusedByAFullDisk("the local store failed: the disk is full");
     }
     if (ran && reply) return answer.Done(*reply);
     if (ran) base::LogWarning("[OfflineEconomy] {} refused: {}", action, why);

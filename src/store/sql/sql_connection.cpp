@@ -5,6 +5,8 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <system_error>
+
 #include "base/disk_full.h"
 #include "base/global.h"
 #include "base/strings.h"
@@ -25,33 +27,48 @@ SqlValue ValueOfCell(sqlite3_stmt* statement, int column) {
     }
 }
 
-std::optional<DiskTrouble> TroubleOf(int code) {
+// The database tells the disk's refusals apart only so far: it reports a write over the player's quota, or past the
+// largest file the system lets grow, as an I/O error, and the system's own reason says that the disk was full.
+struct Trouble {
+    std::optional<DiskTrouble> kind;
+    std::string reason;  // the system's, when it gave one
+};
+
+Trouble TroubleOf(int code, int systemError) {
+    // The system's error is kept by the database only as these two fail, and is an earlier one's at any other.
+    const std::error_code why(systemError, std::generic_category());
+    const std::string reason = systemError == 0 ? std::string() : why.message();
     switch (code & 0xff) {
-        case SQLITE_FULL: return DiskTrouble::Full;
+        case SQLITE_FULL: return {DiskTrouble::Full, {}};
         case SQLITE_READONLY:
-        case SQLITE_PERM:
-        case SQLITE_CANTOPEN: return DiskTrouble::ReadOnly;
-        case SQLITE_IOERR: return DiskTrouble::Failing;
-        default: return std::nullopt;
+        case SQLITE_PERM: return {DiskTrouble::ReadOnly, {}};
+        case SQLITE_CANTOPEN: return {DiskTrouble::ReadOnly, reason};
+        case SQLITE_IOERR: return {base::IsDiskFull(why) ? DiskTrouble::Full : DiskTrouble::Failing, reason};
+        default: return {};
     }
 }
 
+Trouble TroubleOf(sqlite3* database, const SQLite::Exception& error) {
+    return TroubleOf(error.getExtendedErrorCode(), database ? sqlite3_system_errno(database) : 0);
+}
+
 struct DiskTroubleListeners {
-    base::Event<DiskTrouble> event;
+    base::Event<DiskRefusal> event;
 };
 
-[[noreturn]] void Fail(const std::string& file, const SQLite::Exception& error) {
+[[noreturn]] void Fail(const std::string& file, const SQLite::Exception& error, const Trouble& trouble,
+                       bool aside = false) {
     const int code = error.getErrorCode();
     if (error.getExtendedErrorCode() == SQLITE_CANTOPEN_SYMLINK) {
         throw StoreError(fmt::format("'{}' is a link, not a file, and is not opened", file));
     }
-    const std::optional<DiskTrouble> trouble = TroubleOf(error.getExtendedErrorCode());
-    if (trouble) OnDiskTrouble().Raise(*trouble);
+    if (trouble.kind) OnDiskTrouble().Raise({*trouble.kind, aside});
     if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB) {
         throw StoreError(
             fmt::format("The saved data in '{}' is damaged and was left as it is: {}", file, error.what()));
     }
-    throw StoreError(fmt::format("{} ('{}')", error.what(), file), trouble);
+    const std::string reason = trouble.kind && !trouble.reason.empty() ? ": " + trouble.reason : std::string();
+    throw StoreError(fmt::format("{}{} ('{}')", error.what(), reason, file), trouble.kind);
 }
 
 // The database refuses a name with a link anywhere in it: its folders are named as they really lie, so that a data
@@ -66,7 +83,7 @@ std::filesystem::path WithoutLinkedFolders(const std::filesystem::path& file) {
 
 }  // namespace
 
-base::Event<DiskTrouble>& OnDiskTrouble() {
+base::Event<DiskRefusal>& OnDiskTrouble() {
     return base::Global<DiskTroubleListeners>().event;
 }
 
@@ -76,7 +93,7 @@ void FailOnDisk(const std::filesystem::filesystem_error& error) {
                                 : why == std::errc::read_only_file_system || why == std::errc::permission_denied
                                     ? DiskTrouble::ReadOnly
                                     : DiskTrouble::Failing;
-    OnDiskTrouble().Raise(trouble);
+    OnDiskTrouble().Raise({trouble});
     throw StoreError(error.what(), trouble);
 }
 
@@ -146,7 +163,7 @@ SqlConnection::SqlConnection(const std::filesystem::path& file, Access access) {
     try {
         _database = access == Access::ReadOnly ? OpenDatabaseFileToRead(file) : OpenDatabaseFile(file);
     } catch (const SQLite::Exception& error) {
-        Fail(file.string(), error);
+        Fail(file.string(), error, TroubleOf(error.getExtendedErrorCode(), 0));
     }
 }
 
@@ -162,9 +179,7 @@ void SqlConnection::ExecuteScript(const std::string& sql) {
     try {
         _database->exec(sql);
     } catch (const SQLite::Exception& error) {
-        _lastFailure = error.what();
-        _lastTrouble = TroubleOf(error.getExtendedErrorCode());
-        Fail(_database->getFilename(), error);
+        Failed(error);
     }
 }
 
@@ -233,10 +248,15 @@ SqlResult SqlConnection::Run(const std::string& sql, const SqlValues& parameters
         }
         return result;
     } catch (const SQLite::Exception& error) {
-        _lastFailure = error.what();
-        _lastTrouble = TroubleOf(error.getExtendedErrorCode());
-        Fail(_database->getFilename(), error);
+        Failed(error);
     }
+}
+
+void SqlConnection::Failed(const SQLite::Exception& error) {
+    const Trouble trouble = TroubleOf(_database->getHandle(), error);
+    _lastFailure = error.what();
+    _lastTrouble = trouble.kind;
+    Fail(_database->getFilename(), error, trouble, _aside);
 }
 
 sqlite3_stmt* SqlConnection::Prepared(const std::string& sql) {
@@ -252,6 +272,16 @@ sqlite3_stmt* SqlConnection::Prepared(const std::string& sql) {
     std::unique_ptr<sqlite3_stmt, Finalize> statement(compiled);
     if (_statements.size() >= kMostKept) _statements.clear();
     return _statements.emplace(sql, std::move(statement)).first->second.get();
+}
+
+void SqlConnection::RunAside(const std::function<void()>& work) {
+    if (_transactionDepth > 0 || _aside) return work();
+    _aside = true;
+    const struct Unset {
+        bool& aside;
+        ~Unset() { aside = false; }
+    } unset{_aside};
+    work();
 }
 
 void SqlConnection::Finalize::operator()(sqlite3_stmt* statement) const {
@@ -288,10 +318,16 @@ void SqlConnection::PutOnDisk() {
     sqlite3_file_control(_database->getHandle(), "main", SQLITE_FCNTL_JOURNAL_POINTER, &journal);
     if (!journal || !journal->pMethods) return;  // no journal open: nothing waits in one
     if (const int synced = journal->pMethods->xSync(journal, SQLITE_SYNC_NORMAL); synced != SQLITE_OK) {
-        OnDiskTrouble().Raise(DiskTrouble::Failing);
-        throw StoreError(fmt::format("the journal of '{}' could not be put on the disk (error {})",
-                                     _database->getFilename(), synced),
-                         DiskTrouble::Failing);
+        int systemError = 0;
+        if (journal->pMethods->xFileControl(journal, SQLITE_FCNTL_LAST_ERRNO, &systemError) != SQLITE_OK)
+            systemError = 0;
+        const Trouble trouble = TroubleOf(synced, systemError);
+        const DiskTrouble kind = trouble.kind.value_or(DiskTrouble::Failing);
+        OnDiskTrouble().Raise({kind, _aside});
+        throw StoreError(
+            fmt::format("the journal of '{}' could not be put on the disk (error {}{}{})", _database->getFilename(),
+                        synced, trouble.reason.empty() ? "" : ": ", trouble.reason),
+            kind);
     }
 }
 

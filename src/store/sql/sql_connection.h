@@ -13,11 +13,13 @@
 #include <variant>
 #include <vector>
 
+#include "base/disk_full.h"
 #include "base/event.h"
 
 namespace SQLite {
 class Database;
-}
+class Exception;
+}  // namespace SQLite
 
 struct sqlite3_stmt;
 
@@ -27,24 +29,29 @@ namespace game {
 enum class DiskTrouble { Full, ReadOnly, Failing };
 
 // The database refused a statement, or its file could not be opened or read.
-class StoreError : public std::runtime_error {
+class StoreError : public std::runtime_error, public base::MayBeRefusedByAFullDisk {
 public:
     explicit StoreError(const std::string& what, std::optional<DiskTrouble> trouble = std::nullopt)
         : std::runtime_error(what), trouble(trouble) {}
 
+    bool IsByAFullDisk() const override { return trouble == DiskTrouble::Full; }
+
     std::optional<DiskTrouble> trouble;  // when it was the disk, and not the data, that refused it
 };
 
-// Whether an error is the store's, refused by a disk that takes no more: the device's state, which the player is told
-// of and can mend by making room, so it is logged as a warning and never as a fault of the game's.
-inline bool IsRefusedByAFullDisk(const std::exception& error) {
-    const auto* refused = dynamic_cast<const StoreError*>(&error);
-    return refused && refused->trouble == DiskTrouble::Full;
-}
+// Whether an error is the store's, refused by a disk that takes no more (base/disk_full.h).
+using base::IsRefusedByAFullDisk;
+
+// What the disk refused, as the player is told of it.
+struct DiskRefusal {
+    DiskTrouble trouble;
+    // A write that follows an action already kept (its event for the back end, a lesson's mark), and not the action.
+    bool aside = false;
+};
 
 // Raised as a statement fails for the disk's sake, before its StoreError goes on to whoever catches it. The player
 // is told there, whatever the caller does with the error.
-base::Event<DiskTrouble>& OnDiskTrouble();
+base::Event<DiskRefusal>& OnDiskTrouble();
 
 // The folder's refusal of a file's making or moving, raised and thrown as the database's own would be.
 [[noreturn]] void FailOnDisk(const std::filesystem::filesystem_error& error);
@@ -121,6 +128,11 @@ public:
     // An exception undoes every level that it passes through.
     void RunInTransaction(const std::function<void()>& work);
 
+    // Work that follows an action the player's save has kept, in a transaction of its own: its event for the back end,
+    // a lesson's mark. A disk that refuses it is told as one that takes no more, and not as one that lost the action.
+    // Inside a transaction it belongs with that transaction's action, and is the action's.
+    void RunAside(const std::function<void()>& work);
+
     // What has been committed is on the disk when this returns, or, inside a transaction, when the transaction's
     // outermost level commits: for a commit that something outside is told of. A commit alone may be lost to a power
     // cut, though never to a kill.
@@ -130,6 +142,7 @@ public:
 
 private:
     SqlResult Run(const std::string& sql, const SqlValues& parameters);
+    [[noreturn]] void Failed(const SQLite::Exception& error);
     sqlite3_stmt* Prepared(const std::string& sql);
     void RequireLiveTransaction() const;
     void RollBack(bool outermost) noexcept;
@@ -146,6 +159,7 @@ private:
     bool _putOnDiskAtCommit = false;
     std::string _lastFailure;                 // of the last statement that failed
     std::optional<DiskTrouble> _lastTrouble;  // when the disk refused it
+    bool _aside = false;                      // within RunAside
 };
 
 }  // namespace game

@@ -45,11 +45,15 @@ std::string EnqueueWithId(const std::string& eventId, std::string_view eventType
         return eventId;
     }
     const std::int64_t now = base::UnixNowMs();
-    Connection().Execute(
-        "INSERT OR IGNORE INTO event_queue (event_id, event_type, event_payload, client_timestamp, enqueued_at, "
-        "send_attempts, last_send_attempt_at, tx_id, correlation_match_id) VALUES (?, ?, ?, ?, ?, 0, NULL, ?, ?);",
-        {eventId, eventType, payload, details.clientTimestamp.value_or(now), now, SqlValue::TextOrNull(details.txId),
-         SqlValue::TextOrNull(details.correlationMatchId)});
+    // An event queued after its action's commit follows what the save has kept.
+    SqlConnection& connection = Connection();
+    connection.RunAside([&] {
+        connection.Execute(
+            "INSERT OR IGNORE INTO event_queue (event_id, event_type, event_payload, client_timestamp, enqueued_at, "
+            "send_attempts, last_send_attempt_at, tx_id, correlation_match_id) VALUES (?, ?, ?, ?, ?, 0, NULL, ?, ?);",
+            {eventId, eventType, payload, details.clientTimestamp.value_or(now), now,
+             SqlValue::TextOrNull(details.txId), SqlValue::TextOrNull(details.correlationMatchId)});
+    });
     return eventId;
 }
 

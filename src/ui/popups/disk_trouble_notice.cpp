@@ -24,35 +24,43 @@ DiskTrouble TroubleOf(std::error_code why) {
 
 REGISTER_COMPONENT(DiskTroubleNotice);
 
-std::string_view DiskTroubleNotice::TextOf(DiskTrouble trouble) {
+std::string_view DiskTroubleNotice::TitleOf(DiskTrouble trouble, bool afterAKeptChange) {
+    if (!afterAKeptChange) return "NOT_SAVED_TITLE";
+    return trouble == DiskTrouble::Full ? "DISK_FULL_TITLE" : "DISK_TROUBLE_TITLE";
+}
+
+std::string_view DiskTroubleNotice::TextOf(DiskTrouble trouble, bool afterAKeptChange) {
     switch (trouble) {
-        case DiskTrouble::Full: return "DISK_FULL_TEXT";
-        case DiskTrouble::ReadOnly: return "DISK_READ_ONLY_TEXT";
+        case DiskTrouble::Full: return afterAKeptChange ? "DISK_FULL_KEPT_TEXT" : "DISK_FULL_TEXT";
+        case DiskTrouble::ReadOnly: return afterAKeptChange ? "DISK_READ_ONLY_KEPT_TEXT" : "DISK_READ_ONLY_TEXT";
         case DiskTrouble::Failing: break;
     }
-    return "DISK_FAILING_TEXT";
+    return afterAKeptChange ? "DISK_FAILING_KEPT_TEXT" : "DISK_FAILING_TEXT";
 }
 
 void DiskTroubleNotice::OnCreate() {
     if (!Register()) return;
-    OnDiskTrouble().Subscribe(this, &DiskTroubleNotice::Hear);
+    OnDiskTrouble().Subscribe(this, [this](const DiskRefusal& refusal) { Hear(refusal.trouble, refusal.aside); });
     engine::Preferences::OnSaveFailed().Subscribe(this, [this](std::error_code why) { Hear(TroubleOf(why)); });
     platform::OnDurableWriteRefused().Subscribe(this, [this](std::error_code why) { Hear(TroubleOf(why)); });
 }
 
-// The store is in the middle of giving its work up: the notice waits for the next frame.
-void DiskTroubleNotice::Hear(DiskTrouble trouble) {
+// The store is in the middle of giving its work up: the notice waits for the next frame. Of several writes refused
+// meanwhile, one that is no write aside after a kept action is the action's own, and is told.
+void DiskTroubleNotice::Hear(DiskTrouble trouble, bool afterAKeptChange) {
     if (engine::RealTime() - _lastToldAt < kQuietSeconds) return;
-    if (!std::exchange(_heard, trouble)) engine::DelayedCall(this, 0, [this] { Tell(); });
+    afterAKeptChange = afterAKeptChange && (!_heard || _heard->afterAKeptChange);
+    if (!std::exchange(_heard, Refusal{trouble, afterAKeptChange})) engine::DelayedCall(this, 0, [this] { Tell(); });
 }
 
 void DiskTroubleNotice::Tell() {
-    const DiskTrouble trouble = std::exchange(_heard, std::nullopt).value_or(DiskTrouble::Failing);
+    const Refusal refusal = std::exchange(_heard, std::nullopt).value_or(Refusal{DiskTrouble::Failing, false});
     _lastToldAt = engine::RealTime();
     BrekPopupManager* popups = BrekPopupManager::Instance();
-    popups->ShowMessage(Tr("NOT_SAVED_TITLE"), Tr(TextOf(trouble)));
+    popups->ShowMessage(Tr(TitleOf(refusal.trouble, refusal.afterAKeptChange)),
+                        Tr(TextOf(refusal.trouble, refusal.afterAKeptChange)));
     _shownOn = popups->GetPopup(BrekPopupManager::Id::PopupMessage, false);
-    _unseen = _shownOn ? std::optional(trouble) : std::nullopt;
+    _unseen = _shownOn ? std::optional(refusal) : std::nullopt;
     if (_shownOn) _shownOn->onHide.Subscribe(this, [this] { _unseen.reset(); });
 }
 

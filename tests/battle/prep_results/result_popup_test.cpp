@@ -2,8 +2,11 @@
 #include <fmt/format.h>
 
 #include <chrono>
+#include <string>
 #include <thread>
+#include <vector>
 
+#include "base/log.h"
 #include "battle/hud/toast_gameplay_view.h"
 #include "battle/prep_results/results/popup_share.h"
 #include "core/player/data_manager.h"
@@ -160,6 +163,29 @@ TEST_F(ResultTest, ADoubledRewardThatIsRefusedIsToldAndTheOfferStaysSpent) {
     Tap("PopupMessage/Confirm");
     Gone("PopupMessage");
     EXPECT_FALSE(engine::Popup::Topmost()->GetNode()->Find("Double")->Get<engine::Button>()->IsInteractable());
+}
+
+// The ad was watched, and the disk is full by then: the player is told of the disk, nothing is paid, and the refusal
+// is logged as the device's state, not as an error.
+TEST_F(ResultTest, ADoubledRewardThatAFullDiskRefusesIsLoggedAsNoFault) {
+    support::FullDisk disk;
+    Fight(8, "nectar=0");
+    Win();
+    Pass("Victory");
+    const int nectar = User().Nectar();
+    std::vector<std::string> errors;
+    base::OnLogLine().Subscribe(this, [&](base::LogLevel level, std::string_view line) {
+        const bool ofTheDisk = line.find("disk") != line.npos || line.find(".db") != line.npos;
+        if (ofTheDisk && level == base::LogLevel::Error) errors.emplace_back(line);
+    });
+    disk.Fill();
+    Tap("Double");
+    Until("PopupMessage/Message", 15);
+    base::OnLogLine().Unsubscribe(this);
+    Expect("PopupMessage/Message", Tr("DISK_FULL_TEXT"));
+    EXPECT_EQ(User().Nectar(), nectar);
+    EXPECT_EQ(errors, std::vector<std::string>{});
+    disk.Free();
 }
 
 TEST_F(ResultTest, TheMedicineIsRevealedOnceEvenWhenItsUsesAreSpent) {

@@ -88,8 +88,8 @@ void DoubledRewardOffer::SendAPIX2Reward() {
              },
          .refused =
              [offer = Ref(this)](const EconomyRefusal& refusal) {
-                 base::LogError("[PopupResultVictory] the doubled reward was refused or never answered: {}",
-                                refusal.why);
+                 LogRefusal(refusal, "[PopupResultVictory] the doubled reward was refused or never answered: {}",
+                            refusal.why);
                  if (offer) ShowRefused(refusal);
              }});
 }
