@@ -224,6 +224,10 @@ std::optional<Counts> ReadHeader(Reader& in) {
     if (!in.ok || counts.types < 1 || counts.types > 256 || counts.changes < 0 || counts.leaps < 0 ||
         counts.letters < 0 || counts.utc < 0 || counts.standard < 0)
         return std::nullopt;
+    // A listing longer than the bytes left is no zone's: its counts are never taken on trust.
+    const std::int64_t left = static_cast<std::int64_t>(in.data.size() - in.at);
+    for (const std::int64_t count : {counts.changes, counts.leaps, counts.letters, counts.utc, counts.standard})
+        if (count > left) return std::nullopt;
     return counts;
 }
 
@@ -272,8 +276,12 @@ std::optional<base::ZoneRules> FindZone(std::string_view name) {
 std::optional<base::ZoneRules> FindZone(std::string_view name, const std::filesystem::path& database) {
     if (!IsZoneName(name)) return std::nullopt;
     std::error_code error;
-    const std::filesystem::path file = database / name;
-    if (!std::filesystem::is_regular_file(file, error)) return std::nullopt;
+    // A zone may be a link to another of the database, never to a file outside it ("localtime" is the machine's own).
+    const std::filesystem::path root = std::filesystem::canonical(database, error);
+    if (error) return std::nullopt;
+    const std::filesystem::path file = std::filesystem::canonical(root / name, error);
+    if (error || !std::filesystem::is_regular_file(file, error)) return std::nullopt;
+    if (std::ranges::mismatch(root, file).in1 != root.end()) return std::nullopt;
     std::ifstream in(file, std::ios::binary);
     std::string data;
     constexpr std::size_t kMostBytes = 1 << 20;

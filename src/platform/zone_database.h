@@ -11,7 +11,8 @@
 namespace platform {
 
 // The zone of that name ("Europe/London", "UTC"), or none when the database has no such zone. A name is a path inside
-// the database and no other: one that climbs out of it, or names a file that is not a zone's, is none.
+// the database and no other: one that climbs out of it, or leads out of it by a link, or names a file that is not a
+// zone's, is none.
 std::optional<base::ZoneRules> FindZone(std::string_view name);
 std::optional<base::ZoneRules> FindZone(std::string_view name, const std::filesystem::path& database);
 

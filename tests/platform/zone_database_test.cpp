@@ -103,9 +103,15 @@ protected:
     play::TemporaryFolder folder;
 };
 
+// The rule's days by week of the month, by day of the year not counting 29 February (J) and counting it (from 0), its
+// times before the day's start and past its end, and summer time all year round.
 TEST_F(ZoneFileTest, ARuleAloneGivesSummerTimeEachYearNorthAndSouth) {
     WriteRuleOnly("South", "AEST-10AEDT,M10.1.0,M4.1.0/3", 10 * 3600);
     WriteRuleOnly("North", "<+0330>-3:30<+0430>,J80/0,J264/0", 3 * 3600 + 1800);
+    WriteRuleOnly("FromZero", "<+03>-3<+04>,79/0,263/0", 3 * 3600);
+    WriteRuleOnly("Early", "<-02>2<-01>,M3.5.0/-1,M10.5.0/0", -2 * 3600);
+    WriteRuleOnly("Late", "EET-2EEST,M3.4.4/50,M10.4.4/50", 2 * 3600);
+    WriteRuleOnly("Always", "EST5EDT,0/0,J365/25", -5 * 3600);
     WriteRuleOnly("Plain", "<-03>3", -3 * 3600);
     const struct {
         const char* zone;
@@ -116,7 +122,16 @@ TEST_F(ZoneFileTest, ARuleAloneGivesSummerTimeEachYearNorthAndSouth) {
         {"South", "2026-10-03T15:59:59Z", 10h},        {"South", "2026-10-03T16:00:00Z", 11h},
         {"South", "2026-12-31T23:00:00Z", 11h},        {"North", "2026-03-20T20:29:59Z", 3h + 30min},
         {"North", "2026-03-20T20:30:00Z", 4h + 30min}, {"North", "2026-09-20T19:29:59Z", 4h + 30min},
-        {"North", "2026-09-20T19:30:00Z", 3h + 30min}, {"Plain", "2026-06-10T12:00:00Z", -3h},
+        {"North", "2026-09-20T19:30:00Z", 3h + 30min}, {"North", "2028-03-20T20:29:59Z", 3h + 30min},
+        {"North", "2028-03-20T20:30:00Z", 4h + 30min}, {"FromZero", "2026-03-20T20:59:59Z", 3h},
+        {"FromZero", "2026-03-20T21:00:00Z", 4h},      {"FromZero", "2028-03-19T20:59:59Z", 3h},
+        {"FromZero", "2028-03-19T21:00:00Z", 4h},      {"FromZero", "2026-09-20T20:00:00Z", 3h},
+        {"Early", "2026-03-29T00:59:59Z", -2h},        {"Early", "2026-03-29T01:00:00Z", -1h},
+        {"Early", "2026-10-25T00:59:59Z", -1h},        {"Early", "2026-10-25T01:00:00Z", -2h},
+        {"Late", "2026-03-27T23:59:59Z", 2h},          {"Late", "2026-03-28T00:00:00Z", 3h},
+        {"Late", "2026-10-23T22:59:59Z", 3h},          {"Late", "2026-10-23T23:00:00Z", 2h},
+        {"Always", "2026-01-01T04:59:59Z", -4h},       {"Always", "2026-07-01T12:00:00Z", -4h},
+        {"Always", "2027-01-01T04:30:00Z", -4h},       {"Plain", "2026-06-10T12:00:00Z", -3h},
     };
     for (const auto& [name, at, offset] : cases) {
         const auto zone = FindZone(name, folder.Path());
@@ -134,7 +149,28 @@ TEST_F(ZoneFileTest, AFileThatIsNoZonesIsNoZone) {
     Write("Half", whole.substr(0, whole.size() / 2));
     Write("Header", whole.substr(0, 44));
     Write("Text", "not a zone at all, but long enough to hold a zone file's header and more besides");
-    for (const char* name : {"Half", "Header", "Text"}) EXPECT_FALSE(FindZone(name, folder.Path())) << name;
+    // A header that claims more changes than any file could hold, which is never taken on trust.
+    Write("Boastful", std::string("TZif") + std::string(28, '\0') + "\x7f\xff\xff\xff" + std::string(3, '\0') + "\x01" +
+                          std::string(3, '\0') + "\x04" + std::string(64, '\0'));
+    for (const char* name : {"Half", "Header", "Text", "Boastful"}) EXPECT_FALSE(FindZone(name, folder.Path())) << name;
+}
+
+// A zone may be a link to another zone of the database, but a link or a folder that leads out of it is no zone, even
+// to a zone's file: the database reads nothing but its own.
+TEST_F(ZoneFileTest, ALinkOutOfTheDatabaseIsNoZone) {
+    play::TemporaryFolder outside;
+    WriteRuleOnly("Real", "<+05>-5", 5 * 3600);
+    std::filesystem::copy_file(folder.Path() / "Real", outside.Path() / "Real");
+    std::filesystem::create_directory(folder.Path() / "Area");
+    std::filesystem::create_symlink("../Real", folder.Path() / "Area" / "Alias");
+    std::filesystem::create_symlink(outside.Path() / "Real", folder.Path() / "Away");
+    std::filesystem::create_directory_symlink(outside.Path(), folder.Path() / "Abroad");
+    for (const char* name : {"Real", "Area/Alias"}) {
+        const auto zone = FindZone(name, folder.Path());
+        ASSERT_TRUE(zone) << name;
+        EXPECT_EQ(OffsetOf(*zone, "2026-06-10T12:00:00Z"), 5h) << name;
+    }
+    for (const char* name : {"Away", "Abroad/Real"}) EXPECT_FALSE(FindZone(name, folder.Path())) << name;
 }
 
 }  // namespace
