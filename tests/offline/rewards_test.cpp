@@ -554,6 +554,22 @@ TEST_F(ZonedTest, ARunOnADateStillToComeCountsOnThatDateAlone) {
     EXPECT_EQ(Left(), std::pair(2, 2)) << "2 June there, with the run made on it ahead";
 }
 
+// The day's three runs made with the clock a day ahead, and the clock put right: that count is of a day still to come
+// through the whole of today, its last hour too, and today keeps its own three until its midnight.
+TEST_F(ZonedTest, ADayStillToComeTakesNothingFromTodaysLastHour) {
+    now = *base::ParseTime("2026-06-01T12:00:00Z");
+    Given({.level = 60});
+    OpenIn(zone, *base::ParseTime("2026-06-02T12:00:00Z"));  // the clock a day ahead
+    for (int i = 0; i < 3; ++i)
+        ASSERT_EQ(MiniGameService::RecordPlay("MINI_STINGFALL", 1, "FREE").ErrorMessage, "SUCCESS");
+    OpenIn(zone, *base::ParseTime("2026-06-01T23:30:00Z"));  // put right, in today's last hour
+    EXPECT_EQ(Left(), std::pair(3, 3)) << "today's last hour";
+    ASSERT_EQ(MiniGameService::RecordPlay("MINI_STINGFALL", 1, "FREE").ErrorMessage, "SUCCESS");
+    EXPECT_EQ(Left(), std::pair(2, 2)) << "a run of today's";
+    Pass(31min);
+    EXPECT_EQ(Left(), std::pair(0, 0)) << "2 June, its runs made ahead";
+}
+
 // An ad on a result pays that play's reward once more: only the play recorded last, of that game, and only once.
 TEST_F(RewardsTest, AnAdDoublesTheLastPlaysRewardOnce) {
     Given({.level = 16, .nectar = 0});
