@@ -535,7 +535,7 @@ TEST_F(ZonedTest, AFlightWestBackIntoADateAlreadyPlayedGivesItsPlaysOnce) {
 
 // A clock ahead between launches, a run on its date, and the clock put right: the run counts on the date it was made
 // on, neither today nor twice. Where that count runs and today's date has runs too (a flight west, back into 1 June),
-// the larger is used and a run is charged to it: each date gives its three, once.
+// the larger is used and a run is charged to it: each date gives its three, once, the save opened again or not.
 TEST_F(ZonedTest, ARunOnADateStillToComeCountsOnThatDateAlone) {
     now = *base::ParseTime("2026-06-01T12:00:00Z");
     Given({.level = 60});
@@ -550,6 +550,8 @@ TEST_F(ZonedTest, ARunOnADateStillToComeCountsOnThatDateAlone) {
     ASSERT_EQ(MiniGameService::RecordPlay("MINI_STINGFALL", 1, "FREE").ErrorMessage, "SUCCESS");
     EXPECT_EQ(Left(), std::pair(0, 0)) << "once given";
     EXPECT_EQ(MiniGameService::RecordPlay("MINI_STINGFALL", 1, "FREE").ErrorMessage, "Source Reached Play Limit");
+    OpenIn(zone, now);
+    EXPECT_EQ(Left(), std::pair(0, 0)) << "opened again";
     Pass(9h + 1min);
     EXPECT_EQ(Left(), std::pair(2, 2)) << "2 June there, with the run made on it ahead";
 }

@@ -83,10 +83,11 @@ struct Decision {
     UserDailyGivenLocal charged;  // a free play now, with its count as it is
     PlayersDay day;
 
-    // The row in the save says this: the plays used, counting to where the running count ends, or where today's
-    // would (the coming midnight), or no count at all.
+    // The row in the save says this: the plays used, counting to where the running count ends where they are its, or
+    // else to where today's would (the coming midnight), or no count at all. So the row, taken into the record as the
+    // save opens, charges its plays to the date that gave them alone.
     std::optional<std::int64_t> RowEnd() const {
-        if (running) return running->EndsAt;
+        if (running && running->Count >= used) return running->EndsAt;
         return used > 0 ? std::optional(day.endMs) : std::nullopt;
     }
 };
