@@ -2,6 +2,7 @@
 // it, once, when there is room again.
 #include <algorithm>
 #include <cerrno>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -204,9 +205,16 @@ TEST_P(AnActionOnAFullDiskTest, IsToldAsWhatBecameOfIt) {
         if (ofTheDisk && level == base::LogLevel::Error) errors.emplace_back(line);
         if (ofTheDisk && level == base::LogLevel::Warning) warnings.emplace_back(line);
     });
+    // Each write that the disk refused: the action's own, or one that follows the kept action (a lesson's mark comes
+    // the frame after its event, and after the notice too).
+    std::vector<bool> aside;
+    OnDiskTrouble().Subscribe(this, [&](const DiskRefusal& refusal) { aside.push_back(refusal.aside); });
     filled.fill(disk);
-    Play(fmt::format("{}\nuntil PopupMessage", filled.tap));
+    Play(fmt::format("{}\nuntil PopupMessage\nwait 1", filled.tap));
     base::OnLogLine().Unsubscribe(this);
+    OnDiskTrouble().Unsubscribe(this);
+    ASSERT_FALSE(aside.empty());
+    EXPECT_EQ(std::ranges::all_of(aside, std::identity()), filled.kept) << aside.size() << " refused";
     Expect("PopupMessage/Title", Tr(filled.title));
     Expect("PopupMessage/Message", Tr(filled.text));
     EXPECT_EQ(Saved() != before, filled.kept) << Saved();
