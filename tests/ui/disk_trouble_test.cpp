@@ -4,7 +4,9 @@
 #include <cerrno>
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/event.h"
@@ -12,6 +14,7 @@
 #include "base/log.h"
 #include "base/strings.h"
 #include "core/constants.h"
+#include "core/economy/economy_port.h"
 #include "core/player/data_manager.h"
 #include "core/saved_values.h"
 #include "core/text/texts.h"
@@ -225,6 +228,36 @@ TEST_P(AnActionOnAFullDiskTest, IsToldAsWhatBecameOfIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, AnActionOnAFullDiskTest, testing::ValuesIn(kFilled));
+
+using AFullDisksRefusalTest = support::GameTest;
+
+// Whoever answers a spend that a full disk refused reports it as it likes, once the store has given the spend up: what
+// it reports is the disk's, a warning, and no failure. A real failure that it meets meanwhile stays one.
+TEST_F(AFullDisksRefusalTest, IsNoFaultToWhoeverAnswersIt) {
+    support::FullDisk disk;
+    Play("given away=0 level=2 energy=50\nuntil MainMenu\ngone PopupLoading\nwait 1");
+    std::vector<std::pair<base::LogLevel, std::string>> lines;
+    base::OnLogLine().Subscribe(this, [&](base::LogLevel level, std::string_view line) {
+        if (base::Contains(line, "Answering")) lines.emplace_back(level, line);
+    });
+    disk.Fill();
+    Allow("a picture that is missing");
+    bool refused = false;
+    Economy().PayBattleEnergy(5, {.refused = [&](const EconomyRefusal& refusal) {
+                                  refused = true;
+                                  base::LogError("[Answering] the energy was refused: {}", refusal.why);
+                                  base::ReportFailure("Answering", "the energy was refused");
+                                  base::Guarded("Answering",
+                                                [] { throw std::runtime_error("a picture that is missing"); });
+                              }});
+    base::OnLogLine().Unsubscribe(this);
+    disk.Free();
+    ASSERT_TRUE(refused);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0].first, base::LogLevel::Warning) << lines[0].second;
+    EXPECT_EQ(lines[1].first, base::LogLevel::Warning) << lines[1].second;
+    EXPECT_EQ(lines[2].first, base::LogLevel::Error) << lines[2].second;  // a failure, allowed above
+}
 
 // What the disk refuses on the day: the save only, or the preferences too, until the player has made room before the
 // game closes.
