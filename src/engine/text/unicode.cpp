@@ -118,6 +118,11 @@ bool StartsNumber(std::string_view text, std::size_t offset) {
 constexpr int kLongestUnit = 4;  // letters, its accents and marks riding on them
 
 bool StartsUnit(std::string_view text, std::size_t offset) {
+    std::size_t first = offset;
+    // Chinese and Japanese break after any character, so the unit is the first alone, whatever follows it ("5 秒內").
+    if (u_getIntPropertyValue(static_cast<UChar32>(NextCodePoint(text, first)), UCHAR_LINE_BREAK) == U_LB_IDEOGRAPHIC) {
+        return true;
+    }
     int letters = 0;
     std::size_t after = offset;
     for (std::size_t at = offset; at < text.size();) {

@@ -113,6 +113,17 @@ TEST_F(Labels, BreakChineseAnywhereRatherThanAtASpaceBesideANumber) {
         EXPECT_GT(secondLine, filling.rfind(' ') + 1) << filling;  // not broken off at a space
         EXPECT_LT(secondLine, std::string::npos) << filling;
     }
+
+    // A line may break after a unit, but not before it: "秒" does not begin a line with its number ending the last.
+    const std::string stun = "暈眩害蟲，5 ";
+    const TextLayout& layout = Write(stun + "秒內傷害減半。", {Write(stun)->PreferredSize().x, 400})->Layout();
+    const auto lineOf = [&](std::size_t byte) {
+        return std::ranges::find(layout.glyphs, byte,
+                                 [](const PlacedGlyph& placed) { return placed.glyph.shape.source; })
+            ->pen.y;
+    };
+    EXPECT_GT(layout.lineCount, 1);
+    EXPECT_EQ(lineOf(stun.find('5')), lineOf(stun.size()));
 }
 
 // A number, with its sign and its per cent, never begins a line after a word or its colon: in a box a little too narrow
