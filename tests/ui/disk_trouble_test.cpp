@@ -229,6 +229,24 @@ TEST_P(AnActionOnAFullDiskTest, IsToldAsWhatBecameOfIt) {
 
 INSTANTIATE_TEST_SUITE_P(, AnActionOnAFullDiskTest, testing::ValuesIn(kFilled));
 
+// Told that the brew was saved and the disk is full, the player stops it at once: the stop is refused, and told so.
+TEST_F(AnActionOnAFullDiskTest, RefusedSoonAfterOneKeptIsToldAsNotSaved) {
+    Play(
+        "given away=0 level=19 amber=5 flower=1000\nuntil MainMenu\ngone PopupLoading\nwait 1\ntap BtnAlchemist\nuntil "
+        "Pot0/Brew\nwait 1");
+    disk.FillAfterTheNextCommit();
+    Play("tap Pot0/Brew\nuntil PopupMessage\nwait 1");
+    Expect("PopupMessage/Title", Tr("DISK_FULL_TITLE"));
+    const std::string brewing = Saved();
+    Play(
+        "tap PopupMessage/Confirm\ngone PopupMessage\ntap Pot0/Stop\nuntil AskStop/Yes\ntap AskStop/Yes\nuntil "
+        "PopupMessage");
+    Expect("PopupMessage/Title", Tr("NOT_SAVED_TITLE"));
+    Expect("PopupMessage/Message", Tr("DISK_FULL_TEXT"));
+    EXPECT_EQ(Saved(), brewing);
+    disk.Free();
+}
+
 using AFullDisksRefusalTest = support::GameTest;
 
 // Whoever answers a spend that a full disk refused reports it as it likes, once the store has given the spend up: what
