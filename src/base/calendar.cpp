@@ -16,7 +16,7 @@ using namespace std::chrono;
 
 struct Overrides {
     std::function<DateTime()> now;
-    std::optional<TimeZone> zone;
+    std::optional<ZoneRules> zone;
 };
 
 std::string SystemZoneId() {
@@ -88,9 +88,13 @@ std::int64_t UnixNowMs() {
 }
 
 TimeZone LocalTimeZone() {
-    if (const auto& zone = Global<Overrides>().zone) return *zone;
-    const std::time_t now = UnixNowMs() / 1000;
-    const std::tm* local = std::localtime(&now);
+    return LocalTimeZoneAt(UtcNow());
+}
+
+TimeZone LocalTimeZoneAt(DateTime at) {
+    if (const auto& zone = Global<Overrides>().zone) return {zone->id, zone->offsetAt(at)};
+    const std::time_t time = floor<seconds>(at).time_since_epoch().count();
+    const std::tm* local = std::localtime(&time);
     return {SystemZoneId(), seconds(local ? local->tm_gmtoff : 0)};
 }
 
@@ -99,6 +103,10 @@ void SetCalendarClock(std::function<DateTime()> now) {
 }
 
 void SetLocalTimeZone(TimeZone zone) {
+    Global<Overrides>().zone = ZoneRules{zone.id, [offset = zone.offset](DateTime) { return offset; }};
+}
+
+void SetLocalZoneRules(ZoneRules zone) {
     Global<Overrides>().zone = std::move(zone);
 }
 

@@ -19,14 +19,23 @@ struct TimeZone {
     std::chrono::seconds offset{};
 };
 
+// A zone as a device's setting names it: its id, and its offset from UTC at any instant by its own rules, so that a
+// summer-time change moves it.
+struct ZoneRules {
+    std::string id;
+    std::function<std::chrono::seconds(DateTime at)> offsetAt;
+};
+
 DateTime UtcNow();
 DateTime LocalNow();  // what the wall clock shows
 std::int64_t UnixNowMs();
-TimeZone LocalTimeZone();
+TimeZone LocalTimeZone();               // as it stands now
+TimeZone LocalTimeZoneAt(DateTime at);  // as it stands at that instant: a summer-time change between moves the offset
 
 // Tests replace the system's clock and zone for the rest of the run.
 void SetCalendarClock(std::function<DateTime()> now);
-void SetLocalTimeZone(TimeZone zone);
+void SetLocalTimeZone(TimeZone zone);  // one offset at every instant
+void SetLocalZoneRules(ZoneRules zone);
 
 inline std::int64_t ToUnixMs(DateTime time) {
     return time.time_since_epoch().count();

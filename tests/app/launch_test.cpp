@@ -408,6 +408,29 @@ TEST_F(LaunchTest, AScriptFailsAtTheLineThatCannotBeDone) {
     EXPECT_THAT([&] { Play("wait 1"); }, ThrowsMessage<play::StepFailed>(HasSubstr("ouch")));
 }
 
+// The device's zone, as the script's `zone` step sets it: in force from then on, at once in a game that runs and at
+// each launch after, its offset moved by summer time as the calendar passes the change. A name that is no zone fails
+// and leaves the zone as it was.
+TEST_F(LaunchTest, TheDevicesZoneHoldsAtEachLaunchAndFollowsItsOwnRules) {
+    using namespace std::chrono_literals;
+    const auto offset = [] { return base::LocalTimeZone().offset; };
+    now = *base::ParseTime("2026-03-29T00:59:59Z");  // a second before London's clocks go on
+    Play("zone Europe/London");
+    StartOnStage();
+    EXPECT_EQ(offset(), 0s);
+    AdvanceClock(1);
+    EXPECT_EQ(offset(), 1h);
+    Play("zone Asia/Tokyo");
+    EXPECT_EQ(offset(), 9h) << "at once, while the game runs";
+    EXPECT_EQ(base::LocalTimeZone().id, "Asia/Tokyo");
+    Quit();
+    StartOnStage();
+    EXPECT_EQ(offset(), 9h) << "at the next launch";
+    EXPECT_THAT([&] { Play("zone Asia/Nowhere"); }, ThrowsMessage<play::StepFailed>(HasSubstr("no zone")));
+    EXPECT_THAT([&] { Play("zone ../../etc/passwd"); }, ThrowsMessage<play::StepFailed>(HasSubstr("no zone")));
+    EXPECT_EQ(offset(), 9h) << "as it was";
+}
+
 // The random player fails on a caught exception, with the actions that led to it, and on a screen from which no way
 // leads back to the main menu: here a bare stage.
 TEST_F(LaunchTest, TheRandomPlayerFailsOnAFailureAndWhereNoWayLeadsHome) {

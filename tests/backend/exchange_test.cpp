@@ -31,7 +31,8 @@ protected:
         MutateMission(1, "DAILY", [](auto& row) { row.Progress = "1"; });
         MutateMission(101, "ACHIEVEMENT", [](auto& row) { row.Status = "COLLECTED"; });
         MutateLevelCompleted(1, [](auto& row) { row.MissionsPassed = "2,3"; });
-        MutateMiniGame("MINI_HOOPGRUB", [](auto& row) { row.DailyResetAt = 99; });
+        RequireOpen().Execute(
+            "INSERT INTO user_mini_game_local (game_code, daily_reset_at) VALUES ('MINI_HOOPGRUB', 99);");
         MutateLeaderboardCollected(8, [](auto& row) { row.CollectedAt = 1'700'000'000'123; });
         RecordSlotRewardGranted(1);
         RecordTutorialTrack("A", "DONE");

@@ -36,6 +36,8 @@ protected:
 
     // `when` as the player's language writes the back end's time.
     void ANewGardenWaitsForTheBackEndsCopy(TestBackend& backend, const std::string& when);
+    // `written` is when the back end's copy was, `when` that as the notice tells it.
+    void AGuestWhoseSaveIsLostGetsTheBackEndsGardenBack(const std::string& written, const std::string& when);
     // `written` is when the back end's copy was, `when` that as the notice tells it; none when the device's is newer.
     void ARecoveredGardenWaitsForTheBackEndsCopy(const std::string& written, std::optional<std::string> when);
     void AnAnswerWithoutASessionLeavesTheGardenUnsent(TestBackend& backend);
@@ -727,7 +729,7 @@ TEST_F(SignIn, AGuestTakesOnlyTheRewardsOfASnapshot) {
 
 // Unless the guest's save was lost with its copy: the back end's garden comes back then, in its language, told from
 // when.
-TEST_F(SignIn, AGuestWhoseSaveIsLostWithItsCopyGetsTheBackEndsGardenBack) {
+void SignIn::AGuestWhoseSaveIsLostGetsTheBackEndsGardenBack(const std::string& written, const std::string& when) {
     TestBackend& backend = TestBackend::Attach(*this, "guest");
     PlayAsGuest();
     SetFlower(777);
@@ -735,13 +737,24 @@ TEST_F(SignIn, AGuestWhoseSaveIsLostWithItsCopyGetsTheBackEndsGardenBack) {
     Quit();
     std::filesystem::remove(save);
     std::filesystem::remove(save.string() + ".last-good");
-    backend.AnswerJson(
-        kLogin, LoginAnswer("token", "USER0001", SnapshotBy("tablet", R"(, "updatedAt": "2026-06-10T08:30:00Z")")));
+    backend.AnswerJson(kLogin,
+                       LoginAnswer("token", "USER0001", SnapshotBy("tablet", R"(, "updatedAt": ")" + written + "\"")));
     Until("PopupMessage");
-    Expect("PopupMessage", Tr("SAVE_MISSING_BROUGHT_BACK", "10.06.2026 08:30"));
+    Expect("PopupMessage", Tr("SAVE_MISSING_BROUGHT_BACK", when));
     Tap("PopupMessage/Panel/Body/Buttons/Confirm");
     UntilMainMenu();
     EXPECT_EQ(Flower(), 900);
+}
+
+TEST_F(SignIn, AGuestWhoseSaveIsLostWithItsCopyGetsTheBackEndsGardenBack) {
+    AGuestWhoseSaveIsLostGetsTheBackEndsGardenBack("2026-06-10T08:30:00Z", "10.06.2026 08:30");
+}
+
+// Told as the device's clock showed it when the copy was made: a winter's copy brought back in summer keeps its hour.
+TEST_F(SignIn, TheGardenBroughtBackIsToldAtTheHourItsClockShowedThen) {
+    SetZone("Europe/London");
+    now = *base::ParseTime("2026-06-10T12:00:00Z");
+    AGuestWhoseSaveIsLostGetsTheBackEndsGardenBack("2026-01-10T08:30:00Z", "10.01.2026 08:30");
 }
 
 // A new garden that began with no copy left anywhere on the device goes to the back end only once a sign-in has seen

@@ -25,6 +25,7 @@
 #include "offline/save/save_loading.h"
 #include "offline/save/save_reader.h"
 #include "offline_test.h"
+#include "store/user/daily_given_store.h"
 #include "store/user/offline_event_queue.h"
 #include "support/clock_moves.h"
 #include "support/counted_action.h"
@@ -197,6 +198,8 @@ concept CountsWithoutATransaction = requires(Code code) { MissionService::Increm
 static_assert(!CountsWithoutATransaction<std::string_view>);
 static_assert(!std::is_default_constructible_v<SaveTransaction>);
 static_assert(!std::is_constructible_v<SaveTransaction, std::uint64_t>);
+// A mini-game's free-play row is written from the record of days given alone: nothing else has its key.
+static_assert(!std::is_default_constructible_v<FreePlaysRowKey>);
 
 // A token kept past its transaction is refused by every way of counting, alone or inside a later transaction, and
 // counts nothing; inside its own transaction it counts.
@@ -254,12 +257,12 @@ TEST_F(RewardsTest, FreePlaysComeBackAtThePlayersOwnMidnight) {
 }
 
 // Each game's day of free plays through every move of the clock. On Thursday at 02:00 Stingfall has a play used (2
-// left), Hoopgrub all three (0), and Cyclopuff's day, Wednesday's, is over (3). While the game runs a move of the
-// calendar changes a count only where it shows a day whose plays were given: Wednesday's three of Cyclopuff are not
-// given again a day back. A run played then counts in the same day. Between launches a day begun on a day still to
-// come counts as today's until the coming midnight: with the clock set ahead a day, a run there, and the clock put
-// right, Stingfall has 2, not 3. Put right after going back, today's plays given stay given. A day later every game
-// has its 3, but where the run was played with the clock showing Friday: that was one of Friday's.
+// left), Hoopgrub all three (0), and Cyclopuff's day, Wednesday's, is over (3). While the game runs the day is the wait
+// clock's, which no setting of the calendar moves: every move shows Thursday's, and a run played then is one of
+// Thursday's. Between launches the clock shows its own day, with that day's plays: a day back, Wednesday's three of
+// Cyclopuff are not given again; a day on, or a year either way, all three. Put right, Thursday's plays given stay
+// given, and a run made on the day shown is that day's alone. A day later every game has its 3, but where the run was
+// played with the clock showing Friday: that was one of Friday's.
 class FreePlaysClockTest : public RewardsTest, public testing::WithParamInterface<support::ClockMove> {
 protected:
     static std::array<int, 3> Left() {
@@ -294,20 +297,18 @@ TEST_P(FreePlaysClockTest, ADaysPlaysAreGivenOnceAndComeBackWithinADay) {
     ASSERT_EQ(Left(), before);
 
     MoveClock(move.byMs);
-    const bool endedEarly = move.betweenLaunches && move.byMs > support::kHourMs;  // the clock ahead while closed
-    const bool onWednesday = move.byMs == -support::kDayMs;
-    EXPECT_EQ(Left(), (endedEarly    ? std::array{3, 3, 3}
-                       : onWednesday ? std::array{2, 0, 0}
-                                     : before))
+    const bool anotherDay = move.betweenLaunches && move.byMs != -support::kHourMs && move.byMs != support::kHourMs;
+    const bool onWednesday = anotherDay && move.byMs == -support::kDayMs;
+    EXPECT_EQ(Left(), (!anotherDay   ? before
+                       : onWednesday ? std::array{3, 3, 0}
+                                     : std::array{3, 3, 3}))
         << "as the clock shows it";
     PlayFree("MINI_STINGFALL", 1);
 
     MoveClock(-move.byMs);
-    const bool countedOnTheDayShown =
-        move.betweenLaunches && move.byMs != -support::kHourMs && move.byMs != support::kHourMs;
-    EXPECT_EQ(Left(), (countedOnTheDayShown ? std::array{2, 0, 3} : std::array{1, 0, 3})) << "put right";
+    EXPECT_EQ(Left(), (anotherDay ? before : std::array{1, 0, 3})) << "put right";
     Pass(24h);
-    const bool playedOnFriday = move.byMs == support::kDayMs;
+    const bool playedOnFriday = anotherDay && move.byMs == support::kDayMs;
     EXPECT_EQ(Left(), (playedOnFriday ? std::array{2, 3, 3} : std::array{3, 3, 3})) << "a day later";
 }
 
@@ -345,9 +346,9 @@ TEST_P(RoundTripTest, TheRoundTripWhileClosedGivesNothingOnceADay) {
 }
 
 // A save that knows of the day's free play and free spin by its rows alone, with no record of the days given: one that
-// the last build left, and one whose rows came with the back end's snapshot (which carries no such record), as they do
-// when another device played the day. On two days in turn, one used and one taken, each way: the round trip gives
-// neither again.
+// a build before the record left, and one whose rows came with the back end's snapshot (which carries no such record),
+// as they do when another device played the day; and one whose record kept the days given without their ends. On two
+// days in turn, one used and one taken, each way: the round trip gives neither again.
 TEST_P(RoundTripTest, ADayGivenByTheSavesRowsAloneIsGivenOnceToo) {
     using enum LuckySpinService::LuckySpinResultCode;
     const support::ClockMove& move = GetParam();
@@ -360,9 +361,15 @@ TEST_P(RoundTripTest, ADayGivenByTheSavesRowsAloneIsGivenOnceToo) {
     };
     const auto forgetTheRecord = [] { SnapshotStore::RequireOpen().Execute("DELETE FROM user_daily_given_local;"); };
     const std::pair<const char*, std::function<void()>> ways[] = {
-        {"a save of the last build",
+        {"a save of a build before the record",
          [&] {
              forgetTheRecord();
+             Quit();
+             relaunch();
+         }},
+        {"a save of a build whose record kept no day's end",
+         [&] {
+             SnapshotStore::RequireOpen().Execute("UPDATE user_daily_given_local SET ends_at = NULL;");
              Quit();
              relaunch();
          }},
@@ -389,43 +396,162 @@ TEST_P(RoundTripTest, ADayGivenByTheSavesRowsAloneIsGivenOnceToo) {
     }
 }
 
-// A day's free plays used in one zone, and the save opened just past midnight in a zone further east while the old
-// zone's count still runs: summer time begun at 02:00 after a play at 01:30, or a flight five hours east after one at
-// noon. The plays were the day before's, in either zone: once the old count ends, the new day has all three.
-struct ZoneMove {
-    const char* name;
-    std::chrono::hours from, to;
-    std::chrono::minutes playedAt;  // on the first day, in the zone it was played in
-};
+// A day before the latest days kept counts its plays all the same: with eight later days of plays, the clock set a year
+// back gives that day its three and no more, and put right, today has its own three.
+TEST_F(RewardsTest, ADayEarlierThanTheDaysKeptGivesItsPlaysOnce) {
+    Given({.level = 60});
+    const auto play = [] { return MiniGameService::RecordPlay("MINI_STINGFALL", 1, "FREE").ErrorMessage; };
+    for (int day = 0; day < DailyGivenStore::kDaysKept; ++day) {
+        ASSERT_EQ(play(), "SUCCESS");
+        Pass(24h);
+    }
+    RelaunchWithClockSet(-std::chrono::days(365));
+    for (int i = 0; i < 3; ++i) ASSERT_EQ(play(), "SUCCESS");
+    EXPECT_EQ(play(), "Source Reached Play Limit");
+    RelaunchWithClockSet(std::chrono::days(365));
+    EXPECT_EQ(MiniGameService::RemainingFreePlays("MINI_STINGFALL"), 3);
+}
 
-class FreePlaysZoneTest : public RewardsTest, public testing::WithParamInterface<ZoneMove> {
+// The device's time zone, set at each launch as the device's setting is.
+class ZonedTest : public RewardsTest {
 protected:
-    FreePlaysZoneTest() {
+    ZonedTest() {
         BeforeEachStart([this] { base::SetLocalTimeZone(zone); });
     }
-    base::TimeZone zone;
+
+    // Closed, and opened at `at` (UTC) in `there`.
+    void OpenIn(base::TimeZone there, base::DateTime at) {
+        Quit();
+        zone = std::move(there);
+        SetClock(base::SecondsBetween(now, at));
+        StartOnStage();
+        Load(AppMetaStore::ResolveActiveDbName());
+    }
+
+    // Stingfall's free plays left by the card, and by the game's row in the save as the card leaves it for the back end
+    // (a count runs until its reset time).
+    std::pair<int, int> Left() const {
+        const int card = MiniGameService::RemainingFreePlays("MINI_STINGFALL");
+        const auto row = SnapshotStore::FindMiniGame("MINI_STINGFALL");
+        const bool running = row && row->DailyResetAt && base::ToUnixMs(now) < *row->DailyResetAt;
+        return {card, 3 - (running ? row->FreePlaysConsumedToday : 0)};
+    }
+
+    base::TimeZone zone{"Player/Home"};
 };
 
-INSTANTIATE_TEST_SUITE_P(Moves, FreePlaysZoneTest,
-                         testing::Values(ZoneMove{"SummerTimeBegun", 1h, 2h, 90min},
-                                         ZoneMove{"FlightFiveHoursEast", 0h, 5h, 12h * 60}),
-                         [](const auto& move) { return std::string(move.param.name); });
+// One free run in one zone on 31 December, and the save opened in a zone further east, where it is already the next
+// day while the old zone's day still runs: summer time begun at 02:00 after a run at 01:30, a flight five hours east
+// after one at noon, and flights of 13 to 17 hours east an hour after a run at 20:00 UTC. The run's count runs to the
+// old zone's midnight, as it was when the run was made: until then it shows 2, and from then on the new day has all
+// three, and three runs there take them all. So with the save's record of days given, with a save of a build before
+// it, which knows of the run by its rows alone, and with one whose record has no days' ends.
+struct ZoneMove {
+    const char* name;
+    std::chrono::minutes from, to;  // the zones, east of UTC
+    std::chrono::minutes playedAt;  // UTC, on 31 December
+    std::chrono::minutes openedAfter;
+};
 
-TEST_P(FreePlaysZoneTest, ThePlaysOfTheDayBeforeAreNotTakenForTheNewDays) {
-    const ZoneMove& move = GetParam();
-    zone = {"Player/Home", move.from};
-    now = base::DateOf(now) + move.playedAt - move.from;
+constexpr ZoneMove kZoneMoves[] = {
+    {"SummerTimeBegun", 60min, 120min, 30min, 22h},  // opened at 00:30 there
+    {"FlightFiveHoursEast", 0min, 5h, 12h, 7h + 30min},
+    {"UtcToKiritimati", 0min, 14h, 20h, 1h},
+    {"LosAngelesToTokyo", -8h, 9h, 20h, 1h},
+    {"NewYorkToSydney", -5h, 11h, 20h, 1h},
+    {"LondonToAuckland", 0min, 13h, 20h, 1h},
+};
+
+// How the save knows of the run: its record of days given; its rows alone (a build before the record); its record
+// without the days' ends (a build before them).
+enum class SaveOf { Record, RowsAlone, RecordWithNoEnds };
+constexpr const char* kSaveOfNames[] = {"WithItsRecord", "ByItsRowsAlone", "WithARecordOfNoEnds"};
+
+class FreePlaysZoneTest : public ZonedTest, public testing::WithParamInterface<std::tuple<ZoneMove, SaveOf>> {};
+
+INSTANTIATE_TEST_SUITE_P(Moves, FreePlaysZoneTest,
+                         testing::Combine(testing::ValuesIn(kZoneMoves),
+                                          testing::Values(SaveOf::Record, SaveOf::RowsAlone, SaveOf::RecordWithNoEnds)),
+                         [](const auto& row) {
+                             return std::string(std::get<0>(row.param).name) +
+                                    kSaveOfNames[static_cast<int>(std::get<1>(row.param))];
+                         });
+
+TEST_P(FreePlaysZoneTest, ThePlaysOfTheDayBeforeCountUntilItsMidnightAndNoLonger) {
+    const auto& [move, saveOf] = GetParam();
+    zone.offset = move.from;
+    now = *base::ParseTime("2026-12-31") + move.playedAt;
     Given({.level = 60});
     ASSERT_EQ(MiniGameService::RecordPlay("MINI_STINGFALL", 1, "FREE").ErrorMessage, "SUCCESS");
-    const base::DateTime nextMidnight = base::DateOf(now + move.from) + std::chrono::days(1);
+    if (saveOf == SaveOf::RowsAlone) SnapshotStore::RequireOpen().Execute("DELETE FROM user_daily_given_local;");
+    if (saveOf == SaveOf::RecordWithNoEnds)
+        SnapshotStore::RequireOpen().Execute("UPDATE user_daily_given_local SET ends_at = NULL;");
+    const base::DateTime oldMidnight = base::DateOf(now + move.from) + std::chrono::days(1) - move.from;
 
-    Quit();
-    zone = {"Player/Away", move.to};
-    SetClock(std::chrono::duration<double>(nextMidnight + 30min - move.to - now).count());  // 00:30 there
-    StartOnStage();
-    Load(AppMetaStore::ResolveActiveDbName());
-    Pass(move.to - move.from);  // the old zone's midnight has passed too
-    EXPECT_EQ(MiniGameService::RemainingFreePlays("MINI_STINGFALL"), 3);
+    OpenIn({"Player/Away", move.to}, now + move.openedAfter);
+    ASSERT_EQ(base::DateText(now + move.to), "2027-01-01");
+    EXPECT_EQ(Left(), std::pair(2, 2)) << "opened there, before the old zone's midnight";
+    Pass(std::chrono::duration_cast<std::chrono::seconds>(oldMidnight - now) - 1min);
+    EXPECT_EQ(Left(), std::pair(2, 2)) << "a minute before it";
+    Pass(2min);
+    ASSERT_EQ(base::DateText(now + move.to), "2027-01-01");
+    EXPECT_EQ(Left(), std::pair(3, 3)) << "once the old zone's day is over";
+    for (int i = 0; i < 3; ++i)
+        ASSERT_EQ(MiniGameService::RecordPlay("MINI_STINGFALL", 1, "FREE").ErrorMessage, "SUCCESS");
+    EXPECT_EQ(Left(), std::pair(0, 0)) << "after three runs there";
+    EXPECT_EQ(MiniGameService::RecordPlay("MINI_STINGFALL", 1, "FREE").ErrorMessage, "Source Reached Play Limit");
+}
+
+// One run at 18:40 UTC on 31 December at home in UTC, the save opened in Kiritimati at 19:00 UTC (1 January there: the
+// run's count runs to midnight at home), then at home again at 00:30 UTC on 1 January, with no run made that day: the
+// new day has its three.
+TEST_F(ZonedTest, ATripEastAndBackLeavesEachNewDayItsPlays) {
+    now = *base::ParseTime("2026-12-31T18:40:00Z");
+    Given({.level = 60});
+    ASSERT_EQ(MiniGameService::RecordPlay("MINI_STINGFALL", 1, "FREE").ErrorMessage, "SUCCESS");
+    ASSERT_EQ(Left(), std::pair(2, 2));
+    const base::TimeZone home = zone;
+    OpenIn({"Pacific/Kiritimati", 14h}, *base::ParseTime("2026-12-31T19:00:00Z"));
+    EXPECT_EQ(Left(), std::pair(2, 2)) << "in Kiritimati";
+    OpenIn(home, *base::ParseTime("2027-01-01T00:30:00Z"));
+    EXPECT_EQ(Left(), std::pair(3, 3)) << "at home on 1 January";
+}
+
+// Tokyo to Los Angeles, the run's count over on the way: 1 June is Los Angeles' date still, and the run made on it in
+// Tokyo is one of its three; the next date there has all three.
+TEST_F(ZonedTest, AFlightWestBackIntoADateAlreadyPlayedGivesItsPlaysOnce) {
+    zone = {"Asia/Tokyo", 9h};
+    now = *base::ParseTime("2026-06-01T02:00:00Z");  // 11:00 in Tokyo
+    Given({.level = 60});
+    ASSERT_EQ(MiniGameService::RecordPlay("MINI_STINGFALL", 1, "FREE").ErrorMessage, "SUCCESS");
+    OpenIn({"America/Los_Angeles", -7h}, *base::ParseTime("2026-06-01T16:00:00Z"));  // 09:00 on 1 June there
+    EXPECT_EQ(Left(), std::pair(2, 2)) << "on the date played in Tokyo";
+    for (int i = 0; i < 2; ++i)
+        ASSERT_EQ(MiniGameService::RecordPlay("MINI_STINGFALL", 1, "FREE").ErrorMessage, "SUCCESS");
+    EXPECT_EQ(MiniGameService::RecordPlay("MINI_STINGFALL", 1, "FREE").ErrorMessage, "Source Reached Play Limit");
+    Pass(15h);  // 00:00 on 2 June there
+    EXPECT_EQ(Left(), std::pair(3, 3)) << "the next date";
+}
+
+// A clock ahead between launches, a run on its date, and the clock put right: the run counts on the date it was made
+// on, neither today nor twice. Where that count runs and today's date has runs too (a flight west, back into 1 June),
+// the larger is used and a run is charged to it: each date gives its three, once.
+TEST_F(ZonedTest, ARunOnADateStillToComeCountsOnThatDateAlone) {
+    now = *base::ParseTime("2026-06-01T12:00:00Z");
+    Given({.level = 60});
+    OpenIn(zone, *base::ParseTime("2026-06-02T12:00:00Z"));  // the clock a day ahead
+    ASSERT_EQ(MiniGameService::RecordPlay("MINI_STINGFALL", 1, "FREE").ErrorMessage, "SUCCESS");
+    OpenIn(zone, *base::ParseTime("2026-06-01T12:00:00Z"));  // and put right
+    EXPECT_EQ(Left().first, 3) << "today";
+    for (int i = 0; i < 2; ++i)
+        ASSERT_EQ(MiniGameService::RecordPlay("MINI_STINGFALL", 1, "FREE").ErrorMessage, "SUCCESS");
+    OpenIn({"Player/West", -10h}, *base::ParseTime("2026-06-02T01:00:00Z"));  // 15:00 on 1 June there
+    EXPECT_EQ(Left().first, 1) << "1 June's two runs, as 2 June's count runs";
+    ASSERT_EQ(MiniGameService::RecordPlay("MINI_STINGFALL", 1, "FREE").ErrorMessage, "SUCCESS");
+    EXPECT_EQ(Left(), std::pair(0, 0)) << "once given";
+    EXPECT_EQ(MiniGameService::RecordPlay("MINI_STINGFALL", 1, "FREE").ErrorMessage, "Source Reached Play Limit");
+    Pass(9h + 1min);
+    EXPECT_EQ(Left(), std::pair(2, 2)) << "2 June there, with the run made on it ahead";
 }
 
 // An ad on a result pays that play's reward once more: only the play recorded last, of that game, and only once.

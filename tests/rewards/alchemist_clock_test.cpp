@@ -1,6 +1,6 @@
-// The alchemist's pots through every move of the device's clock, in each of their states: empty, brewing and ready,
-// where the device keeps the pots and where the back end does. What is judged is what the player sees on the pot (its
-// count-down and its buttons) and what collecting it gives.
+// The alchemist's pots through every move of the device's clock and of its zone, in each of their states: empty,
+// brewing and ready, where the device keeps the pots and where the back end does. What is judged is what the player
+// sees on the pot (its count-down and its buttons) and what collecting it gives.
 #include <cstdio>
 
 #include "base/calendar.h"
@@ -31,18 +31,22 @@ std::int64_t SecondsIn(const std::string& countDown) {
 
 enum class PotState { Empty, Brewing, Ready };
 
+// A clock move, set and put right; or, in its place, a zone move and the way home an hour later.
 struct PotCase {
     PotState state;
     ClockMove move;
+    std::optional<support::ZoneMove> zone;
 };
 
 std::string NameOf(const testing::TestParamInfo<PotCase>& info) {
     constexpr const char* kStates[] = {"Empty", "Brewing", "Ready"};
-    return std::string(kStates[static_cast<int>(info.param.state)]) + "_" + support::TestNameOf(info.param.move);
+    const auto& [state, move, zone] = info.param;
+    return std::string(kStates[static_cast<int>(state)]) + "_" +
+           (zone ? support::TestNameOf(*zone) : support::TestNameOf(move));
 }
 
 void PrintTo(const PotCase& pot, std::ostream* out) {
-    *out << static_cast<int>(pot.state) << ", " << pot.move.Name();
+    *out << static_cast<int>(pot.state) << ", " << (pot.zone ? pot.zone->Name() : pot.move.Name());
 }
 
 std::vector<PotCase> AllCases() {
@@ -53,11 +57,25 @@ std::vector<PotCase> AllCases() {
     return cases;
 }
 
+// A brew begun an hour before the zone moves (or summer time changes), seen after the move and on the way home.
+std::vector<PotCase> ZoneCases() {
+    std::vector<PotCase> cases;
+    for (const PotState state : {PotState::Empty, PotState::Brewing, PotState::Ready}) {
+        for (const support::ZoneMove& zone : support::ZoneMoves())
+            cases.push_back({state, {support::kHourMs, zone.betweenLaunches}, zone});
+    }
+    return cases;
+}
+
 // Where the device keeps the pots.
 class AlchemistClockTest : public RewardsTest, public testing::WithParamInterface<PotCase> {
 protected:
     void SetUp() override {
         RewardsTest::SetUp();
+        if (const auto& zone = GetParam().zone) {
+            SetZone(zone->from);
+            now = zone->At() - std::chrono::hours(1);
+        }
         StartOffline("level=19 amber=3 flower=20");
         OpenAlchemist();
     }
@@ -67,11 +85,10 @@ protected:
         Wait(0.5);
     }
 
-    // The clock set by `byMs`: as the game runs, or while it is closed, the alchemist then opened again.
-    // The clock set by `byMs` as the row does it; after a relaunch, what a day's or a year's turn brings first is
-    // taken, and the alchemist opened again.
+    // The clock set by `byMs` as the row does it (a zone row: moved there for a positive `byMs`, home for a negative
+    // one); after a relaunch, what a day's or a year's turn brings first is taken, and the alchemist opened again.
     void Move(std::int64_t byMs) {
-        GetParam().move.Set(*this, byMs, [this] {
+        const auto relaunch = [this] {
             Play("until MainMenu\nwait 1\ngone PopupLoading");
             Wait(3);
             if (Shows("WelcomeBack/Claim"))
@@ -79,7 +96,12 @@ protected:
             if (Shows("DailyRewards/Preview"))
                 Play("tap DailyRewards/Preview\nwait 1\ntap DailyRewards/Close\ngone DailyRewards");
             OpenAlchemist();
-        });
+        };
+        if (const auto& zone = GetParam().zone) {
+            byMs > 0 ? zone->Make(*this, relaunch) : zone->Back(*this, relaunch);
+        } else {
+            GetParam().move.Set(*this, byMs, relaunch);
+        }
         if (!GetParam().move.betweenLaunches) Wait(1.5);
     }
 
@@ -174,6 +196,7 @@ TEST_P(AlchemistClockTest, APotKeepsItsTimeWhateverTheClockSays) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryMove, AlchemistClockTest, testing::ValuesIn(AllCases()), NameOf);
+INSTANTIATE_TEST_SUITE_P(EveryZoneMove, AlchemistClockTest, testing::ValuesIn(ZoneCases()), NameOf);
 
 // A brew that ends with another screen up is marked over in the save all the same, in the frames after its end (the
 // device asleep through it, or the game running on, its clock set back a day meanwhile), so that a game killed then

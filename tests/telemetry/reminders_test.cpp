@@ -135,6 +135,22 @@ TEST_F(RemindersTest, ADueReminderShowsItsNoticeOnceEvenAcrossARestart) {
     EXPECT_FALSE(Shows("PopupMessage"));
 }
 
+// Planned before summer time begins, tomorrow's reminder shows at 07:00 on the device's clock all the same, an hour
+// sooner by UTC, as the device's own would.
+TEST_F(RemindersTest, AReminderPlannedBeforeSummerTimeShowsAtSevenOnTheClock) {
+    now = *base::ParseTime("2026-03-28T10:00:00Z");
+    BeforeEachStart([this] { SetZone("Europe/London"); });  // in place of the fixture's zone
+    SignInAndSwitch(true);
+    const std::string title = Scheduled().front().title;
+    EXPECT_EQ(base::IsoText(base::FromUnixMs(Scheduled().front().fireLocalMs)), "2026-03-29T07:00:00.000Z");
+    AdvanceClock(std::chrono::duration<double>(*base::ParseTime("2026-03-29T05:58:00Z") - now).count());
+    Wait(3);
+    EXPECT_FALSE(Shows("PopupMessage")) << "06:58 on the clock";
+    AdvanceClock(120);
+    Until("PopupMessage");
+    Expect("PopupMessage/Title", title);
+}
+
 TEST(ReminderPlanTest, FallsInsideTheUtcDayThatItAnnounces) {
     // 22:00 at UTC-5 is already the next UTC day: the daily reminder fires at 07:00 two local days on.
     const base::DateTime now = *base::ParseTime("2026-06-11T03:00:00Z");

@@ -19,6 +19,7 @@
 #include "engine/render/repeatable_frames.h"
 #include "engine/render/screen.h"
 #include "engine/scene/frame.h"
+#include "platform/zone_database.h"
 #include "play/target.h"
 #include "store/user/save_copies.h"
 
@@ -67,7 +68,7 @@ void Driver::Start(std::string_view firstScene) {
     base::SeedRandom(seed);
     base::SetCalendarClock([this] { return now; });
     base::SetBootClock([this] { return bootMs; });
-    base::SetLocalTimeZone({.id = "UTC"});
+    _zone ? base::SetLocalZoneRules(*_zone) : base::SetLocalTimeZone({.id = "UTC"});
     engine::Screen::SetPixelSize(options.width, options.height);
 
     _game = std::make_unique<game::Game>(options);
@@ -119,6 +120,13 @@ void Driver::AdvanceClock(double seconds) {
 
 void Driver::SetClock(double seconds) {
     now += base::Milliseconds(std::llround(seconds * 1000));
+}
+
+void Driver::SetZone(std::string_view name) {
+    auto zone = platform::FindZone(name);
+    if (!zone) throw StepFailed(fmt::format("\"{}\" is no zone of the zone database", name));
+    _zone = std::move(zone);
+    if (IsRunning()) base::SetLocalZoneRules(*_zone);
 }
 
 void Driver::Finish() {

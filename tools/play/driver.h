@@ -80,6 +80,9 @@ public:
     void Restore();
     void AdvanceClock(double seconds);  // time passes: the calendar and the boot clock both move on
     void SetClock(double seconds);      // the device's calendar clock is set on (or back); the boot clock stands still
+    // The device's time zone, a zone of the system's database ("Asia/Tokyo"), from now on and at each launch: its
+    // offset follows the zone's own rules at the calendar's time. UTC until set. Throws for a name it does not know.
+    void SetZone(std::string_view name);
     void Allow(std::string failureText) { _failures.Allow(std::move(failureText)); }
     // Quits, and fails unless every allowed failure has happened.
     void Finish();
@@ -128,6 +131,7 @@ private:
     std::vector<base::Action> _beforeEachStart;
     std::string _firstScene;
     std::optional<engine::Vec2> _keptFinger;
+    std::optional<base::ZoneRules> _zone;
     double _spareMilliseconds = 0;
     std::unique_ptr<game::Game> _game;
 };

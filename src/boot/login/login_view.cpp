@@ -57,7 +57,9 @@ std::string RecoveryText(const SaveCopies::Recovery& recovery) {
         return Tr(missing ? "SAVE_MISSING_COPY_NO_GARDEN" : "SAVE_DAMAGED_COPY_NO_GARDEN", aside);
     }
     if (!recovery.copyTakenAt) return Tr(missing ? "SAVE_MISSING_NEW_GARDEN" : "SAVE_NEW_GARDEN");
-    const base::DateTime local = base::FromUnixMs(*recovery.copyTakenAt) + base::LocalTimeZone().offset;
+    // As the device's clock showed it then: a change of summer time since moves nothing.
+    const base::DateTime taken = base::FromUnixMs(*recovery.copyTakenAt);
+    const base::DateTime local = taken + base::LocalTimeZoneAt(taken).offset;
     const std::string when = base::FormatTime(local, Tr("SAVE_COPY_TIME"));
     return Tr(missing ? "SAVE_MISSING_BROUGHT_BACK" : "SAVE_DAMAGED_BROUGHT_BACK", when);
 }

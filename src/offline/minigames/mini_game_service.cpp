@@ -1,89 +1,18 @@
 #include "offline/minigames/mini_game_service.h"
 
-#include "base/calendar.h"
 #include "base/global.h"
 #include "base/log.h"
 #include "base/strings.h"
-#include "base/wait_clock.h"
 #include "core/config/system_config.h"
 #include "offline/authority.h"
 #include "offline/currency/currency_service.h"
 #include "offline/logic/mini_game_catalog.h"
 #include "offline/missions/mission_service.h"
-#include "store/logic/tolerate.h"
 #include "store/user/daily_given_store.h"
 #include "store/user/snapshot_store.h"
 
 namespace game::MiniGameService {
 namespace {
-
-constexpr std::int64_t kDayMs = 86'400'000;
-
-std::int64_t MidnightAfter(std::int64_t ms) {
-    const auto offset = base::LocalTimeZone().offset;
-    const base::DateTime tomorrow = base::DateOf(base::FromUnixMs(ms) + offset) + std::chrono::days(1);
-    return base::ToUnixMs(tomorrow - offset);
-}
-
-// The player's own calendar day, as the record of the days' free plays has it.
-std::string Today() {
-    return base::DateText(base::LocalNow());
-}
-
-// Where the day's count ends, seen now, or none when no count runs. The count runs to the midnight after its first free
-// play, by the wait clock, so that setting the calendar while the game runs moves it neither way, and one over at the
-// last look stays over. One that would run more than a day from now was begun on a day still to come (the clock went
-// back since, or was ahead then): it is kept as today's count, to the coming midnight, so that its plays are neither
-// given again nor held for longer than a day.
-std::optional<std::int64_t> CountEndSeenAt(const UserMiniGameLocal& row, std::int64_t now) {
-    if (!row.DailyResetAt || now >= *row.DailyResetAt) return std::nullopt;
-    if (*row.DailyResetAt - now <= kDayMs) return *row.DailyResetAt;
-    // Within a day of now, a count seen over before is one of the day the clock shows, whose plays the record of days
-    // given holds; the count held to the coming midnight is this launch's own.
-    if (base::SavedWaitWasOver(*row.DailyResetAt, kDayMs, now)) return std::nullopt;
-    return MidnightAfter(now);
-}
-
-void UseFreePlay(UserMiniGameLocal& row) {
-    const std::int64_t now = base::WaitNowMs();
-    const auto end = CountEndSeenAt(row, now);
-    row = end ? UserMiniGameLocal{row.GameCode, row.FreePlaysConsumedToday, *end}
-              : UserMiniGameLocal{row.GameCode, 0, MidnightAfter(now)};
-    ++row.FreePlaysConsumedToday;
-}
-
-// A disk that refuses it keeps the count as seen all the same, and it is kept at the next look.
-void Keep(const std::string& gameCode, std::optional<std::int64_t> end, std::string_view why) {
-    Tolerate("[MiniGameService] could not keep the day's count: ", [&] {
-        SnapshotStore::MutateMiniGame(gameCode, [&](UserMiniGameLocal& row) {
-            if (!end) row.FreePlaysConsumedToday = 0;
-            row.DailyResetAt = end;
-        });
-    });
-    base::Log("[MiniGameService] {} {}", gameCode, why);
-}
-
-// The game's count as it runs now, its end kept where the clock went back; none when no count runs. A count that ended
-// while the game ran ended as the time really passed, and is forgotten, so that no clock set back later brings it back.
-std::optional<UserMiniGameLocal> RunningCount(const std::string& gameCode) {
-    std::optional<UserMiniGameLocal> row =
-        SnapshotStore::IsOpen() ? SnapshotStore::FindMiniGame(gameCode) : std::nullopt;
-    if (!row || !row->DailyResetAt) return std::nullopt;
-    const std::int64_t now = base::WaitNowMs();
-    const auto end = CountEndSeenAt(*row, now);
-    if (!end) {
-        if (*row->DailyResetAt > base::WaitClockStartMs())
-            Keep(gameCode, std::nullopt, "the day's free plays are back");
-        return std::nullopt;
-    }
-    if (*end != row->DailyResetAt) {
-        Keep(gameCode, end,
-             fmt::format("the clock went back: the day's {} free plays count until the coming midnight",
-                         row->FreePlaysConsumedToday));
-        row->DailyResetAt = end;
-    }
-    return row;
-}
 
 // None when the play may be recorded.
 std::optional<MiniGameResultCode> Refuse(const MiniGameCatalog::Entry& game, bool isFreePlay) {
@@ -160,10 +89,7 @@ RecordResult RecordPlay(std::string_view gameCode, int score, std::string_view t
     const int reward = MiniGameCatalog::ComputeReward(*game, score);
     const MiniGamePlayOutcome outcome = MiniGamePlayResolver::Resolve(isFreePlay, reward);
     OfflineAuthority::AllOrNothing([&](const SaveTransaction& play) {
-        if (outcome.ConsumeFreeTicket) {
-            SnapshotStore::MutateMiniGame(std::string(game->GameCode), UseFreePlay);
-            DailyGivenStore::AddOneInTx(game->GameCode, Today());
-        }
+        if (outcome.ConsumeFreeTicket) DailyGivenStore::GiveFreePlayInTx(game->GameCode);
         if (outcome.Credit) CreditReward(*game, outcome.CreditAmount);
         AdvanceMissions(play, *game, reward);
     });
@@ -194,13 +120,11 @@ int MaxPlaysPer24Hour() {
     return SystemConfig().MiniGameMaxPlaysPer24Hour;
 }
 
-// The row is found by the catalog's spelling, or each way of writing a code would have free plays of its own. The plays
-// used are the running count's, or those given on today's date if more: a day's free plays are given once, whatever
-// day the clock showed in between.
+// The plays used are those of the count that runs, or where none does, of today's date, by the record of days given
+// alone: whatever day the clock showed in between, and wherever the save was opened, a day's free plays are given once.
+// The record is kept by the catalog's spelling, or each way of writing a code would have free plays of its own.
 int RemainingFreePlays(std::string_view gameCode) {
-    const std::string code = base::ToUpper(gameCode);
-    const auto row = RunningCount(code);
-    const int used = std::max(row ? row->FreePlaysConsumedToday : 0, DailyGivenStore::CountOn(code, Today()));
+    const int used = DailyGivenStore::FreePlaysUsed(base::ToUpper(gameCode));
     return std::max(base::ClampToInt(std::int64_t{MaxPlaysPer24Hour()} - used), 0);
 }
 
@@ -218,7 +142,7 @@ int GetCurrentLevel() {
 }
 
 std::int64_t NextLocalMidnightMs() {
-    return MidnightAfter(base::WaitNowMs());
+    return DailyGivenStore::PlayersDayNow().endMs;
 }
 
 std::vector<MiniGame> GetAllRemainingPlaysLocal() {

@@ -240,6 +240,10 @@ void Migration_024_DailyGivenAndWaitLook(SqlConnection& connection) {
             last_look_at INTEGER NOT NULL DEFAULT 0);)sql");
 }
 
+void Migration_025_DailyGivenEndsAt(SqlConnection& connection) {
+    SchemaMigrations::AddColumnIfMissing(connection, "user_daily_given_local", "ends_at", "INTEGER");
+}
+
 constexpr Migration kMigrations[] = {
     {1, "Initial per-user schema: 14 data tables + event_queue + applied_iap_tx + snapshot_meta",
      Migration_001_PerUserInitial},
@@ -266,6 +270,8 @@ constexpr Migration kMigrations[] = {
     {23, "Add shop_config_cache (last saved shop config, local-only)", Migration_023_ShopConfigCache},
     {24, "Add user_daily_given_local and user_wait_look_local (days given, the waits' last look; local-only)",
      Migration_024_DailyGivenAndWaitLook},
+    {25, "Add user_daily_given_local.ends_at (where a day's count of free plays ends; local-only)",
+     Migration_025_DailyGivenEndsAt},
 };
 
 }  // namespace

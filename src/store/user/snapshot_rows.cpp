@@ -132,7 +132,8 @@ std::optional<UserMiniGameLocal> FindMiniGame(const std::string& gameCode) {
     return FindRow<UserMiniGameLocal>(RequireOpen(), gameCode);
 }
 
-void MutateMiniGame(const std::string& gameCode, const RowMutation<UserMiniGameLocal>& mutation) {
+void MutateMiniGame(const FreePlaysRowKey&, const std::string& gameCode,
+                    const RowMutation<UserMiniGameLocal>& mutation) {
     MutateKeyed({.GameCode = gameCode}, mutation);
 }
 

@@ -286,8 +286,11 @@ struct UserDailyGivenLocal {
     std::string GivenCode;  // the game's code, or "LUCKY_SPIN_FREE"
     std::string Day;        // "yyyy-MM-dd" of the thing's own day (the player's, or UTC)
     int Count = 0;
+    // A mini-game's day: where its count ends (Unix ms by the wait clock), the local midnight after the day's first
+    // free play in the zone then. None for the free spin, and for a day kept by a build before it.
+    std::optional<std::int64_t> EndsAt;
 
-    FIELDS(GivenCode, Day, Count);
+    FIELDS(GivenCode, Day, Count, EndsAt);
 };
 
 // The wait clock's time when the game last looked at this save's waits (as it was paused or closed): a wait over by
