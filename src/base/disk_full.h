@@ -27,4 +27,23 @@ inline bool IsRefusedByAFullDisk(const std::exception& error) {
     return refused && refused->IsByAFullDisk();
 }
 
+// While one lives, a refusal that a full disk gave is being answered away from the error itself (the store gave its
+// work up, and its caller is told once it has): whatever is reported meanwhile is the disk's, as within a catch of its
+// error. An error caught and handled within it is judged by itself.
+class AnsweringAFullDisk {
+public:
+    AnsweringAFullDisk() { ++Depth(); }
+    ~AnsweringAFullDisk() { --Depth(); }
+    AnsweringAFullDisk(const AnsweringAFullDisk&) = delete;
+    AnsweringAFullDisk& operator=(const AnsweringAFullDisk&) = delete;
+
+    static bool IsAnswering() { return Depth() > 0; }
+
+private:
+    static int& Depth() {
+        thread_local int depth = 0;  // of the thread that answers
+        return depth;
+    }
+};
+
 }  // namespace base

@@ -87,11 +87,12 @@ void WriteLine(LogLevel level, std::string_view text, bool isFailure) {
     listeners.inLine = false;
 }
 
-// Whether the error being handled just now, if any, was given by a full disk: the device's state, which the player is
-// told of, so that whatever reports it while handling it writes a warning, and never an error or a failure.
+// Whether the error being handled just now, if any, was given by a full disk, or else a full disk's refusal is being
+// answered: the device's state, which the player is told of, so that whatever reports it while handling it writes a
+// warning, and never an error or a failure.
 bool IsHandlingAFullDisk() {
     const std::exception_ptr handled = std::current_exception();
-    if (!handled) return false;
+    if (!handled) return AnsweringAFullDisk::IsAnswering();
     try {
         std::rethrow_exception(handled);
     } catch (const std::exception& error) {

@@ -1,7 +1,7 @@
 // The log, and the report of things that should never happen. A log line, even an error, is part of normal play;
 // a failure (a caught exception, a missing picture) is a defect, and fails any test that does not expect it. An error
-// or a failure written while an error of a full disk is being handled is the device's state and no defect: it is
-// written as a warning (base/disk_full.h).
+// or a failure written while an error of a full disk is being handled, or its refusal answered, is the device's state
+// and no defect: it is written as a warning (base/disk_full.h).
 #pragma once
 
 #include <fmt/format.h>

@@ -2,8 +2,11 @@
 // it, once, when there is room again.
 #include <algorithm>
 #include <cerrno>
+#include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/event.h"
@@ -11,6 +14,7 @@
 #include "base/log.h"
 #include "base/strings.h"
 #include "core/constants.h"
+#include "core/economy/economy_port.h"
 #include "core/player/data_manager.h"
 #include "core/saved_values.h"
 #include "core/text/texts.h"
@@ -204,9 +208,16 @@ TEST_P(AnActionOnAFullDiskTest, IsToldAsWhatBecameOfIt) {
         if (ofTheDisk && level == base::LogLevel::Error) errors.emplace_back(line);
         if (ofTheDisk && level == base::LogLevel::Warning) warnings.emplace_back(line);
     });
+    // Each write that the disk refused: the action's own, or one that follows the kept action (a lesson's mark comes
+    // the frame after its event, and after the notice too).
+    std::vector<bool> aside;
+    OnDiskTrouble().Subscribe(this, [&](const DiskRefusal& refusal) { aside.push_back(refusal.aside); });
     filled.fill(disk);
-    Play(fmt::format("{}\nuntil PopupMessage", filled.tap));
+    Play(fmt::format("{}\nuntil PopupMessage\nwait 1", filled.tap));
     base::OnLogLine().Unsubscribe(this);
+    OnDiskTrouble().Unsubscribe(this);
+    ASSERT_FALSE(aside.empty());
+    EXPECT_EQ(std::ranges::all_of(aside, std::identity()), filled.kept) << aside.size() << " refused";
     Expect("PopupMessage/Title", Tr(filled.title));
     Expect("PopupMessage/Message", Tr(filled.text));
     EXPECT_EQ(Saved() != before, filled.kept) << Saved();
@@ -217,6 +228,54 @@ TEST_P(AnActionOnAFullDiskTest, IsToldAsWhatBecameOfIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, AnActionOnAFullDiskTest, testing::ValuesIn(kFilled));
+
+// Told that the brew was saved and the disk is full, the player stops it at once: the stop is refused, and told so.
+TEST_F(AnActionOnAFullDiskTest, RefusedSoonAfterOneKeptIsToldAsNotSaved) {
+    Play(
+        "given away=0 level=19 amber=5 flower=1000\nuntil MainMenu\ngone PopupLoading\nwait 1\ntap BtnAlchemist\nuntil "
+        "Pot0/Brew\nwait 1");
+    disk.FillAfterTheNextCommit();
+    Play("tap Pot0/Brew\nuntil PopupMessage\nwait 1");
+    Expect("PopupMessage/Title", Tr("DISK_FULL_TITLE"));
+    const std::string brewing = Saved();
+    Play(
+        "tap PopupMessage/Confirm\ngone PopupMessage\ntap Pot0/Stop\nuntil AskStop/Yes\ntap AskStop/Yes\nuntil "
+        "PopupMessage");
+    Expect("PopupMessage/Title", Tr("NOT_SAVED_TITLE"));
+    Expect("PopupMessage/Message", Tr("DISK_FULL_TEXT"));
+    EXPECT_EQ(Saved(), brewing);
+    disk.Free();
+}
+
+using AFullDisksRefusalTest = support::GameTest;
+
+// Whoever answers a spend that a full disk refused reports it as it likes, once the store has given the spend up: what
+// it reports is the disk's, a warning, and no failure. A real failure that it meets meanwhile stays one.
+TEST_F(AFullDisksRefusalTest, IsNoFaultToWhoeverAnswersIt) {
+    support::FullDisk disk;
+    Play("given away=0 level=2 energy=50\nuntil MainMenu\ngone PopupLoading\nwait 1");
+    std::vector<std::pair<base::LogLevel, std::string>> lines;
+    base::OnLogLine().Subscribe(this, [&](base::LogLevel level, std::string_view line) {
+        if (base::Contains(line, "Answering")) lines.emplace_back(level, line);
+    });
+    disk.Fill();
+    Allow("a picture that is missing");
+    bool refused = false;
+    Economy().PayBattleEnergy(5, {.refused = [&](const EconomyRefusal& refusal) {
+                                  refused = true;
+                                  base::LogError("[Answering] the energy was refused: {}", refusal.why);
+                                  base::ReportFailure("Answering", "the energy was refused");
+                                  base::Guarded("Answering",
+                                                [] { throw std::runtime_error("a picture that is missing"); });
+                              }});
+    base::OnLogLine().Unsubscribe(this);
+    disk.Free();
+    ASSERT_TRUE(refused);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0].first, base::LogLevel::Warning) << lines[0].second;
+    EXPECT_EQ(lines[1].first, base::LogLevel::Warning) << lines[1].second;
+    EXPECT_EQ(lines[2].first, base::LogLevel::Error) << lines[2].second;  // a failure, allowed above
+}
 
 // What the disk refuses on the day: the save only, or the preferences too, until the player has made room before the
 // game closes.

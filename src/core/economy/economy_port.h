@@ -29,6 +29,7 @@
 #include "backend/records/reward_records.h"
 #include "backend/records/shop_records.h"
 #include "backend/records/tower_records.h"
+#include "base/disk_full.h"
 #include "base/log.h"
 #include "core/economy/day_check_in.h"
 #include "core/player/alchemist_pot_data.h"
@@ -153,8 +154,11 @@ struct EconomyAnswer {
         if (refused) refused({kind, std::move(why)});
     }
     void TimedOut() const { Refuse("timed out", EconomyRefusal::Kind::TimedOut); }
+    // What its handler reports of it is the disk's (base::AnsweringAFullDisk).
     void RefusedByAFullDisk(std::string why) const {
-        if (refused) refused({.why = std::move(why), .diskFull = true});
+        if (!refused) return;
+        const base::AnsweringAFullDisk answering;
+        refused({.why = std::move(why), .diskFull = true});
     }
     void Error(const ErrorResponse& error) const {
         if (refused) refused({EconomyRefusal::Kind::Error, RefusalText(error), error.status});

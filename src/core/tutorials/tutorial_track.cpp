@@ -1,5 +1,6 @@
 #include "core/tutorials/tutorial_track.h"
 
+#include <functional>
 #include <mutex>
 
 #include "base/calendar.h"
@@ -133,20 +134,30 @@ bool TutorialTrack::Has(std::string_view code) {
     return Store()->Has(code);
 }
 
+namespace {
+
 // A lesson's mark follows the action it teaches, which the save has kept.
-bool TutorialTrack::Add(std::string_view code, std::string_view reason) {
+void AsideOfTheAction(const std::function<void()>& mark) {
     SqlConnection* save = SnapshotStore::Connection();
-    if (!save) return Store()->Add(code, reason);
+    if (save) return save->RunAside(mark);
+    mark();
+}
+
+}  // namespace
+
+bool TutorialTrack::Add(std::string_view code, std::string_view reason) {
     bool added = false;
-    save->RunAside([&] { added = Store()->Add(code, reason); });
+    AsideOfTheAction([&] { added = Store()->Add(code, reason); });
     return added;
 }
 
 int TutorialTrack::Apply(const std::vector<TutorialTrackWrite>* writes) {
     if (!writes) return 0;
-    const auto store = Store();
     int added = 0;
-    for (const TutorialTrackWrite& write : *writes) added += store->Add(write.Code, write.Reason) ? 1 : 0;
+    AsideOfTheAction([&] {
+        const auto store = Store();
+        for (const TutorialTrackWrite& write : *writes) added += store->Add(write.Code, write.Reason) ? 1 : 0;
+    });
     return added;
 }
 

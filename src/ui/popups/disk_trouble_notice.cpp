@@ -46,9 +46,11 @@ void DiskTroubleNotice::OnCreate() {
 }
 
 // The store is in the middle of giving its work up: the notice waits for the next frame. Of several writes refused
-// meanwhile, one that is no write aside after a kept action is the action's own, and is told.
+// meanwhile, one that is no write aside after a kept action is the action's own, and is told. The player who was last
+// told that what they did was saved is told of an action refused after it, however soon.
 void DiskTroubleNotice::Hear(DiskTrouble trouble, bool afterAKeptChange) {
-    if (engine::RealTime() - _lastToldAt < kQuietSeconds) return;
+    const bool toldOfTheSame = afterAKeptChange || !_lastToldAfterAKeptChange;
+    if (toldOfTheSame && engine::RealTime() - _lastToldAt < kQuietSeconds) return;
     afterAKeptChange = afterAKeptChange && (!_heard || _heard->afterAKeptChange);
     if (!std::exchange(_heard, Refusal{trouble, afterAKeptChange})) engine::DelayedCall(this, 0, [this] { Tell(); });
 }
@@ -56,6 +58,7 @@ void DiskTroubleNotice::Hear(DiskTrouble trouble, bool afterAKeptChange) {
 void DiskTroubleNotice::Tell() {
     const Refusal refusal = std::exchange(_heard, std::nullopt).value_or(Refusal{DiskTrouble::Failing, false});
     _lastToldAt = engine::RealTime();
+    _lastToldAfterAKeptChange = refusal.afterAKeptChange;
     BrekPopupManager* popups = BrekPopupManager::Instance();
     popups->ShowMessage(Tr(TitleOf(refusal.trouble, refusal.afterAKeptChange)),
                         Tr(TextOf(refusal.trouble, refusal.afterAKeptChange)));

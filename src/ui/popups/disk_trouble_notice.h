@@ -15,7 +15,8 @@ namespace game {
 
 class DiskTroubleNotice : public RunLongManager<DiskTroubleNotice> {
 public:
-    // A battle writes every few seconds; while the disk stays as it is, the player is told once in this long.
+    // A battle writes every few seconds; while the disk stays as it is, the player is told once in this long, but for
+    // an action refused once they were told that what they had done was saved.
     static constexpr double kQuietSeconds = 30;  // real time
 
     // The keys of the title and the text that tell the player of it: of the action refused, or of a write refused
@@ -41,6 +42,7 @@ private:
     std::optional<Refusal> _unseen;  // told, and not yet tapped away
     Ref<engine::Popup> _shownOn;
     double _lastToldAt = -kQuietSeconds;
+    bool _lastToldAfterAKeptChange = false;
 };
 
 }  // namespace game
