@@ -535,7 +535,7 @@ TEST_F(ZonedTest, AFlightWestBackIntoADateAlreadyPlayedGivesItsPlaysOnce) {
 
 // A clock ahead between launches, a run on its date, and the clock put right: the run counts on the date it was made
 // on, neither today nor twice. Where that count runs and today's date has runs too (a flight west, back into 1 June),
-// the larger is used and a run is charged to it: each date gives its three, once.
+// the larger is used and a run is charged to it: each date gives its three, once, the save opened again or not.
 TEST_F(ZonedTest, ARunOnADateStillToComeCountsOnThatDateAlone) {
     now = *base::ParseTime("2026-06-01T12:00:00Z");
     Given({.level = 60});
@@ -550,8 +550,26 @@ TEST_F(ZonedTest, ARunOnADateStillToComeCountsOnThatDateAlone) {
     ASSERT_EQ(MiniGameService::RecordPlay("MINI_STINGFALL", 1, "FREE").ErrorMessage, "SUCCESS");
     EXPECT_EQ(Left(), std::pair(0, 0)) << "once given";
     EXPECT_EQ(MiniGameService::RecordPlay("MINI_STINGFALL", 1, "FREE").ErrorMessage, "Source Reached Play Limit");
+    OpenIn(zone, now);
+    EXPECT_EQ(Left(), std::pair(0, 0)) << "opened again";
     Pass(9h + 1min);
     EXPECT_EQ(Left(), std::pair(2, 2)) << "2 June there, with the run made on it ahead";
+}
+
+// The day's three runs made with the clock a day ahead, and the clock put right: that count is of a day still to come
+// through the whole of today, its last hour too, and today keeps its own three until its midnight.
+TEST_F(ZonedTest, ADayStillToComeTakesNothingFromTodaysLastHour) {
+    now = *base::ParseTime("2026-06-01T12:00:00Z");
+    Given({.level = 60});
+    OpenIn(zone, *base::ParseTime("2026-06-02T12:00:00Z"));  // the clock a day ahead
+    for (int i = 0; i < 3; ++i)
+        ASSERT_EQ(MiniGameService::RecordPlay("MINI_STINGFALL", 1, "FREE").ErrorMessage, "SUCCESS");
+    OpenIn(zone, *base::ParseTime("2026-06-01T23:30:00Z"));  // put right, in today's last hour
+    EXPECT_EQ(Left(), std::pair(3, 3)) << "today's last hour";
+    ASSERT_EQ(MiniGameService::RecordPlay("MINI_STINGFALL", 1, "FREE").ErrorMessage, "SUCCESS");
+    EXPECT_EQ(Left(), std::pair(2, 2)) << "a run of today's";
+    Pass(31min);
+    EXPECT_EQ(Left(), std::pair(0, 0)) << "2 June, its runs made ahead";
 }
 
 // An ad on a result pays that play's reward once more: only the play recorded last, of that game, and only once.

@@ -64,8 +64,15 @@ std::string DayEndingAt(std::int64_t endMs, std::int64_t zoneOffsetMs) {
 }
 
 // A count runs from its day's first free play to the local midnight after it: never more than a day from now, or a
-// day and an hour where summer time ends on it. One that ends further ahead was begun by a clock ahead of this one.
+// day and an hour where summer time ends on it. One that ends further ahead was begun by a clock ahead of this one, and
+// so is one of a date still to come that ends more than a day ahead: that date has not begun yet, not even in today's
+// last hour, where its end is less than a day and an hour away.
 constexpr std::int64_t kLongestDayMs = kDayMs + kHourMs;
+
+bool Runs(const UserDailyGivenLocal& given, const PlayersDay& day) {
+    if (!given.EndsAt || day.nowMs >= *given.EndsAt) return false;
+    return *given.EndsAt - day.nowMs <= (given.Day > day.date ? kDayMs : kLongestDayMs);
+}
 
 // What the record decides of a mini-game's free plays now: the count that runs (its day's row, whose end is after now
 // and within a day), else today's date's; and the row that a free play now is charged to.
@@ -76,20 +83,20 @@ struct Decision {
     UserDailyGivenLocal charged;  // a free play now, with its count as it is
     PlayersDay day;
 
-    // The row in the save says this: the plays used, counting to where the running count ends, or where today's
-    // would (the coming midnight), or no count at all.
+    // The row in the save says this: the plays used, counting to where the running count ends where they are its, or
+    // else to where today's would (the coming midnight), or no count at all. So the row, taken into the record as the
+    // save opens, charges its plays to the date that gave them alone.
     std::optional<std::int64_t> RowEnd() const {
-        if (running) return running->EndsAt;
+        if (running && running->Count >= used) return running->EndsAt;
         return used > 0 ? std::optional(day.endMs) : std::nullopt;
     }
 };
 
 Decision Decide(const std::string& code) {
     Decision decision{.day = PlayersDayNow()};
-    const std::int64_t now = decision.day.nowMs;
     for (UserDailyGivenLocal& given : SelectRows<UserDailyGivenLocal>(
              SnapshotStore::RequireOpen(), "SELECT * FROM user_daily_given_local WHERE given_code = ?;", {code})) {
-        const bool runs = given.EndsAt && now < *given.EndsAt && *given.EndsAt - now <= kLongestDayMs;
+        const bool runs = Runs(given, decision.day);
         // Two at once only where one was begun with the clock ahead: the one that ends first runs, the other after it.
         if (runs && (!decision.running || *given.EndsAt < *decision.running->EndsAt)) decision.running = given;
         if (given.Day == decision.day.date) decision.today = std::move(given);
