@@ -35,6 +35,27 @@
 namespace game {
 namespace {
 
+// A spend cannot be asked without saying what its refusal does: with an answer that may leave it out, with it left
+// out, or given as null or as a function that may be empty, it does not compile. So can the screens' spends not.
+template <class Answer>
+concept PaysEnergyWith = requires(Answer answer) { Economy().PayBattleEnergy(1, answer); };
+static_assert(PaysEnergyWith<SpendAnswer<UserProperty>>);
+static_assert(!PaysEnergyWith<EconomyAnswer<UserProperty>>);
+template <class Refused>
+concept UsesAPowerUpWith =
+    requires(Refused refused) { Economy().ChangePowerUpStock({}, {.done = [](int) {}, .refused = refused}); };
+static_assert(UsesAPowerUpWith<decltype(support::kNotRefused)>);
+static_assert(!UsesAPowerUpWith<std::nullptr_t>);
+static_assert(!UsesAPowerUpWith<std::function<void(const EconomyRefusal&)>>);
+static_assert(!UsesAPowerUpWith<void (*)(const EconomyRefusal&)>);
+template <class Answer>
+concept LeavesItsRefusalOut = requires { Answer{.done = [](const UserProperty&) {}}; };
+static_assert(!LeavesItsRefusalOut<SpendAnswer<UserProperty>>);
+static_assert(LeavesItsRefusalOut<EconomyAnswer<UserProperty>>);
+static_assert(!std::is_constructible_v<SpendOutcome, std::nullptr_t>);
+static_assert(!std::is_constructible_v<SpendOutcome, std::function<void(bool)>>);
+static_assert(!std::is_default_constructible_v<SpendOutcome>);
+
 TEST_P(EconomyPortTest, ALevelUpLeavesTheSamePlayerState) {
     SignIn();
     ASSERT_EQ(State(), (PlayerState{2, 2, {300, 4000, 120, 5, 20}}));

@@ -19,6 +19,7 @@
 #include "offline/powerups/powerup_service.h"
 #include "offline/save/save_loading.h"
 #include "store/user/snapshot_store.h"
+#include "support/full_disk.h"
 #include "support/test_backend.h"
 
 namespace game {
@@ -319,6 +320,65 @@ TEST_F(PowerUpTest, OnlineAUseIsReportedAndCountsEvenIfTheReportFails) {
     EXPECT_EQ(reports[0].Json(), base::ParseJson(R"({"type": "USED", "powerupCode": "POWERUP_FREEZE", "amount": 1})"));
     EXPECT_EQ(Stock(), kStock - 1);
 }
+
+// ---- On a full disk ----
+
+// Each kind, dropped where it would be used: on a pest, or on a tower that it would heal or unleash.
+struct Use {
+    const char* code;
+    bool onTower = false;
+};
+
+void PrintTo(const Use& use, std::ostream* out) {
+    *out << use.code;
+}
+
+class UseOnAFullDiskTest : public PowerUpTest, public testing::WithParamInterface<Use> {
+protected:
+    support::FullDisk disk;  // before the game opens its files
+};
+
+// A use that the disk refused does nothing: the player is told that it was not saved, no pest is hurt or held and no
+// tower healed or unleashed, the card keeps its count and does not recharge, and the stock is the same after a
+// relaunch.
+TEST_P(UseOnAFullDiskTest, DoesNothingAndCostsNothing) {
+    const Use& use = GetParam();
+    StartWith(use.code);
+    const EnemyRef pest = use.onTower ? EnemyRef() : Dummy(5, 2);
+    const TowerRef tower = use.onTower ? Deploy("TOWER_CATERPILLAR", 2, 2) : TowerRef();
+    if (tower) tower->Data()->hp = 1;
+    Wait(1);
+    const size_t effects = pest ? pest->Effects()->Actives().size() : 0;  // its own, as it walks
+
+    disk.Fill();
+    DropOn(use.onTower ? 2 : 4, 2);
+    Until("PopupMessage");
+    Expect("PopupMessage/Title", Tr("NOT_SAVED_TITLE"));
+    Play("tap PopupMessage/Confirm\ngone PopupMessage\nwait 1");
+    if (pest) EXPECT_EQ(pest->Effects()->Actives().size(), effects);
+    if (tower) {
+        EXPECT_FALSE(tower->IsUltimate());
+        EXPECT_FALSE(tower->Effects()->HasActiveEffect(EffectType::HealAndImmortal));
+    }
+    Wait(7);
+    if (pest) EXPECT_EQ(Wounds(pest), 0);
+    if (tower) EXPECT_EQ(tower->Data()->hp, 1);
+    EXPECT_EQ(TextOf(Config().powerUpName), std::to_string(kStock));
+    EXPECT_FALSE(Item().IsRecharging());
+    EXPECT_TRUE(Battle().GamePlayTopUI()->Hold().IsSettled(HeldItem::PowerUp));
+
+    disk.Free();
+    Quit();
+    SignIn();
+    EXPECT_EQ(Stock(), kStock);
+}
+
+INSTANTIATE_TEST_SUITE_P(PowerUps, UseOnAFullDiskTest,
+                         testing::Values(Use{"POWERUP_POPPING_SEED"}, Use{"POWERUP_SOUND_WAVE"},
+                                         Use{"POWERUP_LEMON_GRASS"}, Use{"POWERUP_FREEZE"},
+                                         Use{"POWERUP_ELECTRICAL_SWARM"}, Use{"POWERUP_WIND"},
+                                         Use{"POWERUP_LINKING_CHAIN"}, Use{"POWERUP_MEDICINE", true},
+                                         Use{"POWERUP_HEAL", true}));
 
 TEST_F(PowerUpTest, TheTreesPromiseTheDiscountsThatTheShopGives) {
     StartOnStage();
