@@ -326,7 +326,9 @@ TEST_F(PowerUpTest, OnlineAUseIsReportedAndCountsEvenIfTheReportFails) {
 // Each kind, dropped where it would be used: on a pest, or on a tower that it would heal or unleash.
 struct Use {
     const char* code;
-    bool onTower = false;
+    bool onTower = false;  // at 2,2; a pest is at 5,2
+    int dropX = 4;
+    const char* defense = "0";  // a node that guards the towers around once it has been used
 };
 
 void PrintTo(const Use& use, std::ostream* out) {
@@ -343,7 +345,7 @@ protected:
 // relaunch.
 TEST_P(UseOnAFullDiskTest, DoesNothingAndCostsNothing) {
     const Use& use = GetParam();
-    StartWith(use.code);
+    StartWith(use.code, {.defense = use.defense});
     const EnemyRef pest = use.onTower ? EnemyRef() : Dummy(5, 2);
     const TowerRef tower = use.onTower ? Deploy("TOWER_CATERPILLAR", 2, 2) : TowerRef();
     if (tower) tower->Data()->hp = 1;
@@ -351,7 +353,7 @@ TEST_P(UseOnAFullDiskTest, DoesNothingAndCostsNothing) {
     const size_t effects = pest ? pest->Effects()->Actives().size() : 0;  // its own, as it walks
 
     disk.Fill();
-    DropOn(use.onTower ? 2 : 4, 2);
+    DropOn(use.dropX, 2);
     Until("PopupMessage");
     Expect("PopupMessage/Title", Tr("NOT_SAVED_TITLE"));
     Play("tap PopupMessage/Confirm\ngone PopupMessage\nwait 1");
@@ -359,6 +361,7 @@ TEST_P(UseOnAFullDiskTest, DoesNothingAndCostsNothing) {
     if (tower) {
         EXPECT_FALSE(tower->IsUltimate());
         EXPECT_FALSE(tower->Effects()->HasActiveEffect(EffectType::HealAndImmortal));
+        EXPECT_FALSE(tower->Effects()->HasActiveEffect(EffectType::IncreaseDefense));
     }
     Wait(7);
     if (pest) EXPECT_EQ(Wounds(pest), 0);
@@ -377,8 +380,8 @@ INSTANTIATE_TEST_SUITE_P(PowerUps, UseOnAFullDiskTest,
                          testing::Values(Use{"POWERUP_POPPING_SEED"}, Use{"POWERUP_SOUND_WAVE"},
                                          Use{"POWERUP_LEMON_GRASS"}, Use{"POWERUP_FREEZE"},
                                          Use{"POWERUP_ELECTRICAL_SWARM"}, Use{"POWERUP_WIND"},
-                                         Use{"POWERUP_LINKING_CHAIN"}, Use{"POWERUP_MEDICINE", true},
-                                         Use{"POWERUP_HEAL", true}));
+                                         Use{"POWERUP_LINKING_CHAIN", false, 5},
+                                         Use{"POWERUP_MEDICINE", true, 2, "0,3"}, Use{"POWERUP_HEAL", true, 2, "0,3"}));
 
 TEST_F(PowerUpTest, TheTreesPromiseTheDiscountsThatTheShopGives) {
     StartOnStage();
