@@ -7,10 +7,13 @@
 #include "battle/hud/game_play_top_view.h"
 #include "battle/hud/power_ups/top_ui_power_up_item.h"
 #include "core/player/data_manager.h"
+#include "core/player/feature_flags.h"
 #include "core/player/offline_mode_gate.h"
 #include "core/player/power_up_data.h"
 #include "core/player/power_up_skill_tree_data.h"
 #include "core/text/localization_manager.h"
+#include "core/units/ad_reward_data.h"
+#include "core/units/asset.h"
 #include "core/units/power_up_skill_tree_level.h"
 #include "engine/input/input_feed.h"
 #include "engine/render/camera.h"
@@ -382,6 +385,37 @@ INSTANTIATE_TEST_SUITE_P(PowerUps, UseOnAFullDiskTest,
                                          Use{"POWERUP_ELECTRICAL_SWARM"}, Use{"POWERUP_WIND"},
                                          Use{"POWERUP_LINKING_CHAIN", false, 5},
                                          Use{"POWERUP_MEDICINE", true, 2, "0,3"}, Use{"POWERUP_HEAL", true, 2, "0,3"}));
+
+class GiftOnAFullDiskTest : public PowerUpTest {
+protected:
+    support::FullDisk disk;
+};
+
+// The firefly's gift of uses, which the disk refused to keep, gives none in the battle either: the card's count and the
+// stock stay as they were.
+TEST_F(GiftOnAFullDiskTest, GivesNoUses) {
+    StartWith("POWERUP_FREEZE");
+    BrekDataManager::Instance()->SetFeatureFlags(
+        std::make_shared<FeatureFlags>(FeatureFlags{.enableAdmodAdsPlugin = true}));
+    LoadAsset<BrekAdsFlyingGoblinData>("AdsFlyingGoblinData")->appearRatePowerUps = 100;
+    for (int cell = 0; cell < 8; ++cell) Deploy("TOWER_PILL_BUG", cell % 4, 3 + cell / 4);
+    Until([this] { return Shows("Firefly"); }, 40);
+    Wait(2);
+    TapAt(Battle().GamePlayTopUI()->GetNode()->Parent()->Find("Firefly")->Position());
+    Until("Gift", 10);
+
+    disk.Fill();
+    Tap("TapToClose");
+    Until("PopupMessage");
+    Expect("PopupMessage/Title", Tr("NOT_SAVED_TITLE"));
+    EXPECT_EQ(TextOf(Config().powerUpName), std::to_string(kStock));
+    EXPECT_EQ(Item().Data()->numberOfUse, kStock);
+
+    disk.Free();
+    Quit();
+    SignIn();
+    EXPECT_EQ(Stock(), kStock);
+}
 
 TEST_F(PowerUpTest, TheTreesPromiseTheDiscountsThatTheShopGives) {
     StartOnStage();
