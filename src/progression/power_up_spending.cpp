@@ -14,8 +14,8 @@ using BrekConstant::CurrencyType;
 
 // Answers true once the reply is in the player's state. Short of the currency, the player is offered more of it.
 template <class Reply>
-EconomyAnswer<Reply> Answering(std::string_view screen, CurrencyType lacking, SpendAnswer answer,
-                               std::function<void(const Reply&)> apply) {
+SpendAnswer<Reply> Answering(std::string_view screen, CurrencyType lacking, SpendOutcome answer,
+                             std::function<void(const Reply&)> apply) {
     return {.done =
                 [apply, answer](const Reply& reply) {
                     apply(reply);
@@ -32,7 +32,7 @@ EconomyAnswer<Reply> Answering(std::string_view screen, CurrencyType lacking, Sp
 
 }  // namespace
 
-void BuyPowerUpUses(const std::string& code, int amount, SpendAnswer answer) {
+void BuyPowerUpUses(const std::string& code, int amount, SpendOutcome answer) {
     const BuyPowerUpRequest request{code, amount};
     Economy().BuyPowerUpUses(
         request, Answering<BuyPowerUpResponse>(
@@ -40,7 +40,7 @@ void BuyPowerUpUses(const std::string& code, int amount, SpendAnswer answer) {
                      [request](const BuyPowerUpResponse& reply) { EconomyApplier::Apply(request, reply); }));
 }
 
-void BuyPowerUpSkill(const std::string& code, SkillBranch branch, int level, SpendAnswer answer) {
+void BuyPowerUpSkill(const std::string& code, SkillBranch branch, int level, SpendOutcome answer) {
     const UpgradePowerUpSkillTreeRequest wish{code, std::string(base::EnumName(branch)), level};
     Economy().BuyPowerUpSkill(wish,
                               Answering<UpgradePowerUpResponse>(

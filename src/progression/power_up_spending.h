@@ -7,7 +7,7 @@
 
 namespace game {
 
-void BuyPowerUpUses(const std::string& code, int amount, SpendAnswer answer);
-void BuyPowerUpSkill(const std::string& code, SkillBranch branch, int level, SpendAnswer answer);
+void BuyPowerUpUses(const std::string& code, int amount, SpendOutcome answer);
+void BuyPowerUpSkill(const std::string& code, SkillBranch branch, int level, SpendOutcome answer);
 
 }  // namespace game

@@ -29,8 +29,8 @@ std::optional<SkillTreeInfo> SkillsOf(std::string_view towerCode) {
 
 // Answers true once the reply is in the player's state; a refusal is logged under the screen's name.
 template <class Reply>
-EconomyAnswer<Reply> Answering(std::string screen, std::string_view action, SpendAnswer answer,
-                               std::function<void(const Reply&)> apply) {
+SpendAnswer<Reply> Answering(std::string screen, std::string_view action, SpendOutcome answer,
+                             std::function<void(const Reply&)> apply) {
     return {.done =
                 [apply, answer](const Reply& reply) {
                     apply(reply);
@@ -75,14 +75,14 @@ bool CanAffordPredatorSkill() {
     return Player().GetUserData()->Flower() >= prices->GetCostUpgradePredatorPlant();
 }
 
-void LevelUpTower(std::shared_ptr<BrekTower> tower, SpendAnswer answer, std::string_view screen) {
+void LevelUpTower(std::shared_ptr<BrekTower> tower, SpendOutcome answer, std::string_view screen) {
     Economy().LevelUpTower({tower->towerCode},
                            Answering<UpgradeTowerResponse>(
                                std::string(screen), "level-up", std::move(answer),
                                [tower](const UpgradeTowerResponse& reply) { EconomyApplier::Apply(*tower, reply); }));
 }
 
-void BoostTower(const std::string& towerCode, SpendAnswer answer, std::string_view screen) {
+void BoostTower(const std::string& towerCode, SpendOutcome answer, std::string_view screen) {
     using enum BrekConstant::BoostCurrency;
     const BoostTowerRequest request{towerCode, Player().GetUserData()->TowerBooster() > 0 ? ITEM : CURRENCY};
     Economy().BoostTower(
@@ -90,7 +90,7 @@ void BoostTower(const std::string& towerCode, SpendAnswer answer, std::string_vi
                                                [](const BoostTowerResponse& reply) { EconomyApplier::Apply(reply); }));
 }
 
-void TrainTower(std::shared_ptr<BrekTower> tower, SkillBranch branch, SpendAnswer answer) {
+void TrainTower(std::shared_ptr<BrekTower> tower, SkillBranch branch, SpendOutcome answer) {
     const TowerUpgradeRequest request{tower->towerCode, std::string(base::EnumName(branch))};
     Economy().TrainTower(
         request, Answering<TowerUpgradeResponse>("BrekPopupTowerSkillTree", "skill-tree step", std::move(answer),

@@ -18,6 +18,7 @@
 #include "progression/tower_spending.h"
 #include "store/logic/language_code_map.h"
 #include "store/user/snapshot_store.h"
+#include "support/not_refused.h"
 
 namespace game {
 namespace {
@@ -31,11 +32,11 @@ std::string BalancesJson(const std::array<int, 5>& balances, int slots = 5, int 
 
 class EconomyPortActionsTest : public EconomyPortTest {
 public:
-    // What `ask` answers with the answer that it is handed, once it has come.
+    // What `ask` answers with the answer that it is handed, once it has come. A refusal fails the test.
     template <class Reply, class Ask>
     std::optional<Reply> AskOf(Ask ask) {
         std::optional<Reply> reply;
-        ask(EconomyAnswer<Reply>{.done = [&](const Reply& answer) { reply = answer; }});
+        ask(SpendAnswer<Reply>{.done = [&](const Reply& answer) { reply = answer; }, .refused = support::kNotRefused});
         Until([&] { return reply.has_value(); });
         return reply;
     }

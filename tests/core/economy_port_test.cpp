@@ -29,10 +29,32 @@
 #include "rewards/missions/noti_controller.h"
 #include "store/user/snapshot_store.h"
 #include "support/counted_action.h"
+#include "support/not_refused.h"
 #include "support/test_backend.h"
 
 namespace game {
 namespace {
+
+// A spend cannot be asked without saying what its refusal does: with an answer that may leave it out, with it left
+// out, or given as null or as a function that may be empty, it does not compile. So can the screens' spends not.
+template <class Answer>
+concept PaysEnergyWith = requires(Answer answer) { Economy().PayBattleEnergy(1, answer); };
+static_assert(PaysEnergyWith<SpendAnswer<UserProperty>>);
+static_assert(!PaysEnergyWith<EconomyAnswer<UserProperty>>);
+template <class Refused>
+concept UsesAPowerUpWith =
+    requires(Refused refused) { Economy().ChangePowerUpStock({}, {.done = [](int) {}, .refused = refused}); };
+static_assert(UsesAPowerUpWith<decltype(support::kNotRefused)>);
+static_assert(!UsesAPowerUpWith<std::nullptr_t>);
+static_assert(!UsesAPowerUpWith<std::function<void(const EconomyRefusal&)>>);
+static_assert(!UsesAPowerUpWith<void (*)(const EconomyRefusal&)>);
+template <class Answer>
+concept LeavesItsRefusalOut = requires { Answer{.done = [](const UserProperty&) {}}; };
+static_assert(!LeavesItsRefusalOut<SpendAnswer<UserProperty>>);
+static_assert(LeavesItsRefusalOut<EconomyAnswer<UserProperty>>);
+static_assert(!std::is_constructible_v<SpendOutcome, std::nullptr_t>);
+static_assert(!std::is_constructible_v<SpendOutcome, std::function<void(bool)>>);
+static_assert(!std::is_default_constructible_v<SpendOutcome>);
 
 TEST_P(EconomyPortTest, ALevelUpLeavesTheSamePlayerState) {
     SignIn();
@@ -55,10 +77,12 @@ TEST_P(EconomyPortTest, AShopPurchaseWithFlowerLeavesTheSamePlayerState) {
             {"flower": 0, "nectar": 4000, "genes": 1770, "amber": 5, "energy": 20, "towerSlots": 5}})");
     }
     std::optional<PurchaseItemResponse> answer;
-    Economy().BuyShopItem({14}, {.done = [&](const PurchaseItemResponse& reply) {
-                              EconomyApplier::ApplyShopPurchase("", reply);
-                              answer = reply;
-                          }});  // 1,650 genes for 300 flower
+    Economy().BuyShopItem({14}, {.done =
+                                     [&](const PurchaseItemResponse& reply) {
+                                         EconomyApplier::ApplyShopPurchase("", reply);
+                                         answer = reply;
+                                     },
+                                 .refused = support::kNotRefused});  // 1,650 genes for 300 flower
     Until([&] { return answer.has_value(); });
     EXPECT_EQ(State(), (PlayerState{2, 2, {0, 4000, 1770, 5, 20}}));
 }
@@ -83,9 +107,10 @@ TEST_P(EconomyPortTest, ATowerBoughtInTheShopLeavesTheSamePlayerState) {
     ASSERT_FALSE(towers.GetRentTowerDataByCode(kHired)->IsOwned());
 
     std::optional<bool> owned;
-    Economy().BuyShopItem({31}, {.done = [&](const PurchaseItemResponse& reply) {
-                              owned = EconomyApplier::ApplyShopPurchase(kHired, reply);
-                          }});  // the hired tower, for 100 flower
+    Economy().BuyShopItem(
+        {31},
+        {.done = [&](const PurchaseItemResponse& reply) { owned = EconomyApplier::ApplyShopPurchase(kHired, reply); },
+         .refused = support::kNotRefused});  // the hired tower, for 100 flower
     Until([&] { return owned.has_value(); });
     EXPECT_TRUE(*owned);
     EXPECT_EQ(State(), (PlayerState{2, 2, {200, 4000, 120, 5, 20}}));
@@ -127,17 +152,21 @@ TEST_P(EconomyPortTest, APowerUpsRungAndUsesLeaveTheSamePlayerState) {
 
     const UpgradePowerUpSkillTreeRequest rung{kMedicine, "DEFENSE", 1};
     bool learnt = false;
-    Economy().BuyPowerUpSkill(rung, {.done = [&](const UpgradePowerUpResponse& reply) {
-                                  EconomyApplier::Apply(rung, reply);
-                                  learnt = true;
-                              }});
+    Economy().BuyPowerUpSkill(rung, {.done =
+                                         [&](const UpgradePowerUpResponse& reply) {
+                                             EconomyApplier::Apply(rung, reply);
+                                             learnt = true;
+                                         },
+                                     .refused = support::kNotRefused});
     Until([&] { return learnt; });
     const BuyPowerUpRequest uses{kMedicine, 2};
     bool bought = false;
-    Economy().BuyPowerUpUses(uses, {.done = [&](const BuyPowerUpResponse& reply) {
-                                 EconomyApplier::Apply(uses, reply);
-                                 bought = true;
-                             }});
+    Economy().BuyPowerUpUses(uses, {.done =
+                                        [&](const BuyPowerUpResponse& reply) {
+                                            EconomyApplier::Apply(uses, reply);
+                                            bought = true;
+                                        },
+                                    .refused = support::kNotRefused});
     Until([&] { return bought; });
 
     EXPECT_EQ(State(), (PlayerState{2, 2, {290, 3600, 120, 5, 20}}));
@@ -157,9 +186,12 @@ TEST_P(EconomyPortTest, AMiniGamesRunLeavesTheSamePlayerState) {
             "reward": {"nectar": 300}, "miniGames": [{"source": "MINI_STINGFALL", "availablePlayTimes": 2}]})");
     }
     std::optional<int> paid;
-    Economy().EndMiniGame({"MINI_STINGFALL", 75, "FREE"}, {.done = [&](const MiniGameResponse& reply) {
-                              paid = EconomyApplier::ApplyMiniGameResult(BrekMiniGame::MINI_STINGFALL, reply);
-                          }});
+    Economy().EndMiniGame({"MINI_STINGFALL", 75, "FREE"}, {.done =
+                                                               [&](const MiniGameResponse& reply) {
+                                                                   paid = EconomyApplier::ApplyMiniGameResult(
+                                                                       BrekMiniGame::MINI_STINGFALL, reply);
+                                                               },
+                                                           .refused = support::kNotRefused});
     Until([&] { return paid.has_value(); });
     const std::vector<MiniGame>& plays = BrekDataManager::Instance()->GetMiniGameData();
     const auto stingfall = std::ranges::find(plays, "MINI_STINGFALL"s, &MiniGame::source);
@@ -255,10 +287,12 @@ TEST_P(EconomyPortTest, AMissionsClaimPaysOnceAndCollectsIt) {
 TEST_P(EconomyPortTest, ABattlesEnergyLeavesTheSamePlayerState) {
     SignIn();
     std::optional<UserProperty> answer;
-    Economy().PayBattleEnergy(6, {.done = [&](const UserProperty& balances) {
-                                  EconomyApplier::Apply(balances);
-                                  answer = balances;
-                              }});
+    Economy().PayBattleEnergy(6, {.done =
+                                      [&](const UserProperty& balances) {
+                                          EconomyApplier::Apply(balances);
+                                          answer = balances;
+                                      },
+                                  .refused = support::kNotRefused});
     Until([&] { return answer.has_value(); });
     EXPECT_EQ(State(), (PlayerState{2, 2, {300, 4000, 120, 5, 14}}));
     if (GetParam() == "offline"sv) EXPECT_EQ(SnapshotStore::ReadSingleton<UserPropertyLocal>()->Energy, 14);
@@ -605,10 +639,12 @@ TEST_P(EconomyPortTest, ACollectedPotLeavesTheSamePlayerState) {
 
     bool collected = false;
     Economy().PotAction(AlchemistViewActionList::COLLECT_REWARD, brewed,
-                        {.done = [&](const RootDataPotResponse& reply) {
-                            EconomyApplier::Apply(AlchemistViewActionList::COLLECT_REWARD, brewed, reply);
-                            collected = true;
-                        }});
+                        {.done =
+                             [&](const RootDataPotResponse& reply) {
+                                 EconomyApplier::Apply(AlchemistViewActionList::COLLECT_REWARD, brewed, reply);
+                                 collected = true;
+                             },
+                         .refused = support::kNotRefused});
     Until([&] { return collected; });
     const Pot& emptied = player.GetAlchemistPotData()->pots.at(0);
     EXPECT_EQ(std::tuple(emptied.id, emptied.statusEnum, emptied.rewardAmount),
@@ -705,10 +741,12 @@ TEST_P(EconomyPortTest, TheWheelAndItsFreeSpinLeaveTheSamePlayerState) {
         std::tuple(true, "NECTAR"s, 400, 10u));
 
     std::optional<int> slot;
-    Economy().SpinWheel(WheelSpin::Free, {.done = [&](const LuckyWheelRewardResponse& reply) {
-                            EconomyApplier::Apply(WheelSpin::Free, reply);
-                            slot = reply.slot;
-                        }});
+    Economy().SpinWheel(WheelSpin::Free, {.done =
+                                              [&](const LuckyWheelRewardResponse& reply) {
+                                                  EconomyApplier::Apply(WheelSpin::Free, reply);
+                                                  slot = reply.slot;
+                                              },
+                                          .refused = support::kNotRefused});
     Until([&] { return slot.has_value(); });
     EXPECT_GE(*slot, 1);
     EXPECT_FALSE(user.GetLuckWheelData()->freeSpin);
@@ -787,10 +825,13 @@ TEST_P(EconomyPortTest, ASlotBoughtBeforeAWinThatOpensAnotherIsKept) {
     Until([&] { return read; });
     ASSERT_EQ(counted(), std::tuple(5, 5));
     bool bought = false;
-    Economy().PurchaseSlot(SlotPurchaseOption::BUY, {.done = [&](const UserProperty& balances) {
-                               EconomyApplier::ApplySlot(SlotPurchaseOption::BUY, balances);
-                               bought = true;
-                           }});
+    Economy().PurchaseSlot(SlotPurchaseOption::BUY, {.done =
+                                                         [&](const UserProperty& balances) {
+                                                             EconomyApplier::ApplySlot(SlotPurchaseOption::BUY,
+                                                                                       balances);
+                                                             bought = true;
+                                                         },
+                                                     .refused = support::kNotRefused});
     Until([&] { return bought; });
     ASSERT_EQ(counted(), std::tuple(6, 6));
 
@@ -823,10 +864,12 @@ TEST_P(EconomyPortTest, ABattlesEndLetsItsHireAndBoostGoAlike) {
     hired->status = TowerStatus::kRented;
     towers.UpdateRentTowerData({hired});  // for an ad, which the back end confirms in either form
     bool boosted = false;
-    Economy().BoostTower({kCaterpillar}, {.done = [&](const BoostTowerResponse& reply) {
-                             EconomyApplier::Apply(reply);
-                             boosted = true;
-                         }});
+    Economy().BoostTower({kCaterpillar}, {.done =
+                                              [&](const BoostTowerResponse& reply) {
+                                                  EconomyApplier::Apply(reply);
+                                                  boosted = true;
+                                              },
+                                          .refused = support::kNotRefused});
     Until([&] { return boosted; });
     ASSERT_TRUE(towers.GetTowerDataByCode(kCaterpillar)->IsBoosted());
 
@@ -873,17 +916,19 @@ TEST_F(OfflineFormTest, AnAnswerThatIsNotAppliedLeavesThePlayersStateAsItWas) {
     const std::string before = memory();
     int answered = 0;
     const auto count = [&answered](const auto&) { ++answered; };
-    Economy().BuyShopItem({31}, {.done = count});
-    Economy().BuyPowerUpSkill({"POWERUP_MEDICINE", "DEFENSE", 1}, {.done = count});
-    Economy().BuyPowerUpUses({"POWERUP_MEDICINE", 2}, {.done = count});
-    Economy().ChangePowerUpStock({.type = "USED", .powerupCode = "POWERUP_MEDICINE", .amount = 1}, {.done = count});
+    Economy().BuyShopItem({31}, {.done = count, .refused = support::kNotRefused});
+    Economy().BuyPowerUpSkill({"POWERUP_MEDICINE", "DEFENSE", 1}, {.done = count, .refused = support::kNotRefused});
+    Economy().BuyPowerUpUses({"POWERUP_MEDICINE", 2}, {.done = count, .refused = support::kNotRefused});
+    Economy().ChangePowerUpStock({.type = "USED", .powerupCode = "POWERUP_MEDICINE", .amount = 1},
+                                 {.done = count, .refused = support::kNotRefused});
     Economy().AlchemistPots({.done = count});
-    Economy().PotAction(AlchemistViewActionList::COLLECT_REWARD, {.id = 1}, {.done = count});
+    Economy().PotAction(AlchemistViewActionList::COLLECT_REWARD, {.id = 1},
+                        {.done = count, .refused = support::kNotRefused});
     Economy().HeldTowers({.done = count});
     Economy().LuckyWheel({.done = count});
-    Economy().SpinWheel(WheelSpin::Free, {.done = count});
+    Economy().SpinWheel(WheelSpin::Free, {.done = count, .refused = support::kNotRefused});
     Economy().MenuBadges({.done = count});
-    Economy().PayBattleEnergy(1, {.done = count});
+    Economy().PayBattleEnergy(1, {.done = count, .refused = support::kNotRefused});
     Economy().EndBattle({.gameplayHistoryId = 1, .levelId = 6, .passedMissions = std::vector{1}}, {.done = count});
     Economy().DoubleBattleReward({1, {1}}, {.done = count});
     ASSERT_EQ(answered, 13);
@@ -903,10 +948,12 @@ TEST_F(OnlineReplyTest, ACountBelowZeroIsNotWrittenAndTheRestIs) {
     SignInAsGuest("online").AnswerJson("/brek/shopping/purchase-v4", R"({"status": "SUCCESS", "userProperty":
         {"flower": -1, "nectar": 4000, "genes": 1770, "amber": 5, "energy": 20, "towerSlots": -1}})");
     bool bought = false;
-    Economy().BuyShopItem({14}, {.done = [&](const PurchaseItemResponse& reply) {
-                              EconomyApplier::ApplyShopPurchase("", reply);
-                              bought = true;
-                          }});
+    Economy().BuyShopItem({14}, {.done =
+                                     [&](const PurchaseItemResponse& reply) {
+                                         EconomyApplier::ApplyShopPurchase("", reply);
+                                         bought = true;
+                                     },
+                                 .refused = support::kNotRefused});
     Until([&] { return bought; });
     const BrekUserData& user = *BrekDataManager::Instance()->GetUserData();
     EXPECT_EQ(std::tuple(user.Flower(), user.Genes(), user.TowerSlots()), std::tuple(300, 1770, 5));

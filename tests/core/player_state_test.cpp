@@ -13,6 +13,7 @@
 #include "offline/save/save_loading.h"
 #include "store/user/snapshot_store.h"
 #include "support/game_test.h"
+#include "support/not_refused.h"
 #include "support/session_test.h"
 #include "support/test_backend.h"
 
@@ -46,7 +47,8 @@ TEST_F(PlayerStateTest, EnergyComesBackAcrossARestart) {
     StartOnStage();
     BrekDataManager& player = SignIn();
     Economy().PayBattleEnergy(player.GetUserData()->Energy() - 9,
-                              {.done = [](const UserProperty& balances) { EconomyApplier::Apply(balances); }});
+                              {.done = [](const UserProperty& balances) { EconomyApplier::Apply(balances); },
+                               .refused = support::kNotRefused});
     Wait(2);
     EXPECT_TRUE(BrekCoolDownManager::Instance()->CountDownText().starts_with("29:5"));
 
@@ -68,7 +70,8 @@ TEST_F(PlayerStateTest, EnergySpentWhileTheClockRanAheadComesBackOnceItIsPutRigh
     StartOnStage();
     BrekDataManager& player = SignIn();
     Economy().PayBattleEnergy(player.GetUserData()->Energy() - 2,
-                              {.done = [](const UserProperty& balances) { EconomyApplier::Apply(balances); }});
+                              {.done = [](const UserProperty& balances) { EconomyApplier::Apply(balances); },
+                               .refused = support::kNotRefused});
     Wait(2);
 
     Quit();

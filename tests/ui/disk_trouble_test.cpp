@@ -261,13 +261,15 @@ TEST_F(AFullDisksRefusalTest, IsNoFaultToWhoeverAnswersIt) {
     disk.Fill();
     Allow("a picture that is missing");
     bool refused = false;
-    Economy().PayBattleEnergy(5, {.refused = [&](const EconomyRefusal& refusal) {
-                                  refused = true;
-                                  base::LogError("[Answering] the energy was refused: {}", refusal.why);
-                                  base::ReportFailure("Answering", "the energy was refused");
-                                  base::Guarded("Answering",
-                                                [] { throw std::runtime_error("a picture that is missing"); });
-                              }});
+    Economy().PayBattleEnergy(5, {.done = [](const UserProperty&) { ADD_FAILURE() << "paid on a full disk"; },
+                                  .refused =
+                                      [&](const EconomyRefusal& refusal) {
+                                          refused = true;
+                                          base::LogError("[Answering] the energy was refused: {}", refusal.why);
+                                          base::ReportFailure("Answering", "the energy was refused");
+                                          base::Guarded("Answering",
+                                                        [] { throw std::runtime_error("a picture that is missing"); });
+                                      }});
     base::OnLogLine().Unsubscribe(this);
     disk.Free();
     ASSERT_TRUE(refused);

@@ -122,9 +122,10 @@ Team ChooseTeam(const BrekEnemyWaveList& level) {
 void BuyUpgrades(const Team& team, int level) {
     const int slotsWon = std::min(2, (level - 1) / kLevelsPerWonSlot);
     if (Player().GetUserData()->TowerSlots() < kFirstSlots + slotsWon + level / kLevelsPerBoughtSlot)
-        Economy().PurchaseSlot(SlotPurchaseOption::BUY, {.done = [](const UserProperty& balances) {
-                                   EconomyApplier::ApplySlot(SlotPurchaseOption::BUY, balances);
-                               }});
+        Economy().PurchaseSlot(
+            SlotPurchaseOption::BUY,
+            {.done = [](const UserProperty& balances) { EconomyApplier::ApplySlot(SlotPurchaseOption::BUY, balances); },
+             .refused = [](const EconomyRefusal&) {}});  // the bot plays on with the slots it has
 
     Team fighting = team;
     std::erase_if(fighting, [](const std::string& code) {

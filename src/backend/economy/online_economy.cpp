@@ -51,8 +51,8 @@ void AskWhetherLevelRose(const std::string& towerCode, int levelBefore, EconomyA
 }
 
 // A request whose reply must have a body: the back end's reply as it came, and a refusal without one.
-template <class Reply, class Request>
-void PostForReply(std::string_view path, const Request& request, EconomyAnswer<Reply> answer,
+template <class Reply, template <class> class Way, class Request>
+void PostForReply(std::string_view path, const Request& request, BasicEconomyAnswer<Reply, Way> answer,
                   std::string_view withoutBody = "the reply has no body") {
     APIUtils::PostAPI<std::optional<Reply>>(
         Owner::WholeRun(), request, Url(path),
@@ -89,7 +89,7 @@ class OnlineEconomy final : public EconomyPort {
             [answer] { answer.TimedOut(); }, [answer](const ErrorResponse& error) { answer.Error(error); });
     }
 
-    void LevelUpTower(const UpgradeTowerRequest& request, EconomyAnswer<UpgradeTowerResponse> answer) override {
+    void LevelUpTower(const UpgradeTowerRequest& request, SpendAnswer<UpgradeTowerResponse> answer) override {
         const Action askAgain = [code = request.towerCode, before = OwnedLevel(request.towerCode), answer] {
             AskWhetherLevelRose(code, before, answer);
         };
@@ -99,7 +99,7 @@ class OnlineEconomy final : public EconomyPort {
             [askAgain](const ErrorResponse&) { askAgain(); });
     }
 
-    void BoostTower(const BoostTowerRequest& request, EconomyAnswer<BoostTowerResponse> answer) override {
+    void BoostTower(const BoostTowerRequest& request, SpendAnswer<BoostTowerResponse> answer) override {
         APIUtils::PostAPI<BoostTowerResponse>(
             Owner::WholeRun(), request, Url(RequestString::TOWER_BOOST),
             [answer](const BoostTowerResponse& reply) {
@@ -109,7 +109,7 @@ class OnlineEconomy final : public EconomyPort {
             [answer] { answer.TimedOut(); }, [answer](const ErrorResponse& error) { answer.Error(error); });
     }
 
-    void TrainTower(const TowerUpgradeRequest& request, EconomyAnswer<TowerUpgradeResponse> answer) override {
+    void TrainTower(const TowerUpgradeRequest& request, SpendAnswer<TowerUpgradeResponse> answer) override {
         APIUtils::PostAPI<TowerUpgradeResponse>(
             Owner::WholeRun(), request, Url(RequestString::POST_TOWER_NORMAL_UPGRADE_SKILL_TREE),
             [answer](const TowerUpgradeResponse& reply) {
@@ -127,13 +127,13 @@ class OnlineEconomy final : public EconomyPort {
     }
 
     // The back end charged it with the battle's start; the device shows it at once.
-    void PayBattleEnergy(int energy, EconomyAnswer<UserProperty> answer) override {
+    void PayBattleEnergy(int energy, SpendAnswer<UserProperty> answer) override {
         UserProperty balances = BrekDataManager::Instance()->GetUserData()->GetProperty();
         balances.energy = std::max(balances.energy - energy, 0);
         answer.Done(balances);
     }
 
-    void ChangePowerUpStock(const Payload& change, EconomyAnswer<int> answer) override {
+    void ChangePowerUpStock(const Payload& change, SpendAnswer<int> answer) override {
         const auto record = BrekDataManager::Instance()->GetPowerUpData()->GetPowerUpInfoByCode(change.powerupCode);
         if (!record) return answer.Refuse("the player has no such power-up");
         const bool used = change.type == base::EnumName(BrekConstant::TransactionItem::USED);
@@ -253,7 +253,7 @@ class OnlineEconomy final : public EconomyPort {
     }
 
     // Sent without a time-out or error handler: a pot that the back end does not answer for stays as it was.
-    void PotAction(AlchemistViewActionList action, const Pot& pot, EconomyAnswer<RootDataPotResponse> answer) override {
+    void PotAction(AlchemistViewActionList action, const Pot& pot, SpendAnswer<RootDataPotResponse> answer) override {
         const std::string path = FormatText(RequestString::ALCHEMY_UPDATE, base::EnumName(action), pot.id);
         APIUtils::GetAPI<RootDataPotResponse>(Owner::WholeRun(), nullptr, Url(path),
                                               [answer](const RootDataPotResponse& reply) {
@@ -268,7 +268,7 @@ class OnlineEconomy final : public EconomyPort {
             [answer](const LuckyWheelInfoResponse& wheel) { answer.Done(wheel); }, [answer] { answer.TimedOut(); });
     }
 
-    void SpinWheel(WheelSpin spin, EconomyAnswer<LuckyWheelRewardResponse> answer) override {
+    void SpinWheel(WheelSpin spin, SpendAnswer<LuckyWheelRewardResponse> answer) override {
         constexpr const char* kPaths[] = {RequestString::SPIN_WHEEL_FREE, RequestString::SPIN_WHEEL_BY_CURRENCY,
                                           RequestString::SPIN_WHEEL_BY_ADS};
         APIUtils::PostAPI<LuckyWheelRewardResponse>(
@@ -281,7 +281,7 @@ class OnlineEconomy final : public EconomyPort {
         answer.Refuse("the back end's balances are shown as they come");
     }
 
-    void EndMiniGame(const MiniGameRequest& request, EconomyAnswer<MiniGameResponse> answer) override {
+    void EndMiniGame(const MiniGameRequest& request, SpendAnswer<MiniGameResponse> answer) override {
         APIUtils::PostAPI<MiniGameResponse>(
             Owner::WholeRun(), request, Url(RequestString::MINI_GAME_REWARD),
             [answer](const MiniGameResponse& reply) { answer.Done(reply); }, [answer] { answer.TimedOut(); },
@@ -386,7 +386,7 @@ class OnlineEconomy final : public EconomyPort {
             [answer] { answer.TimedOut(); });
     }
 
-    void PurchaseSlot(SlotPurchaseOption option, EconomyAnswer<UserProperty> answer) override {
+    void PurchaseSlot(SlotPurchaseOption option, SpendAnswer<UserProperty> answer) override {
         const std::string path = fmt::format("{}{}", RequestString::POST_PURCHASE_SLOT_TOWER, base::EnumName(option));
         PostForReply(path, nullptr, std::move(answer), "the reply holds no balances");
     }
@@ -410,7 +410,7 @@ class OnlineEconomy final : public EconomyPort {
         answer.Refuse("the back end keeps the count of energy");
     }
 
-    void BuyPowerUpUses(const BuyPowerUpRequest& request, EconomyAnswer<BuyPowerUpResponse> answer) override {
+    void BuyPowerUpUses(const BuyPowerUpRequest& request, SpendAnswer<BuyPowerUpResponse> answer) override {
         APIUtils::PostAPI<BuyPowerUpResponse>(
             Owner::WholeRun(), request, Url(RequestString::POST_BUY_POWER_UP),
             [answer](const BuyPowerUpResponse& reply) { answer.Done(reply); }, [answer] { answer.TimedOut(); },
@@ -418,14 +418,14 @@ class OnlineEconomy final : public EconomyPort {
     }
 
     void BuyPowerUpSkill(const UpgradePowerUpSkillTreeRequest& request,
-                         EconomyAnswer<UpgradePowerUpResponse> answer) override {
+                         SpendAnswer<UpgradePowerUpResponse> answer) override {
         APIUtils::PostAPI<UpgradePowerUpResponse>(
             Owner::WholeRun(), request, Url(RequestString::POST_UPGRADE_POWER_UP),
             [answer](const UpgradePowerUpResponse& reply) { answer.Done(reply); }, [answer] { answer.TimedOut(); },
             [answer](const ErrorResponse& error) { answer.Error(error); });
     }
 
-    void BuyShopItem(const PurchaseItemRequest& request, EconomyAnswer<PurchaseItemResponse> answer) override {
+    void BuyShopItem(const PurchaseItemRequest& request, SpendAnswer<PurchaseItemResponse> answer) override {
         APIUtils::PostAPI<PurchaseItemResponse>(
             Owner::WholeRun(), request, Url(RequestString::PURCHASE_ITEM),
             [answer, itemId = request.itemId](const PurchaseItemResponse& reply) {

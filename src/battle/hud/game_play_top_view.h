@@ -90,7 +90,7 @@ public:
     TopUIPowerUpItem* GetSelectedPowerUpItem() const;  // the loadout's or a dealt one
     bool IsPowerUpSelected(BrekPowerUp::Type type) const;
     void StartCoolDownForCurrentTower();
-    void StartCoolDownForCurrentPowerUp();
+    [[nodiscard]] bool StartCoolDownForCurrentPowerUp();  // false when the player's stock refused the use
     void StartCoolDownForCurrentDestroyTower();
     void OnDeSelectTower();
     void OnDeSelectPowerUp();

@@ -127,15 +127,22 @@ void GamePlayTopView::StartCoolDownForCurrentTower() {
     });
 }
 
-void GamePlayTopView::StartCoolDownForCurrentPowerUp() {
+// The use is taken from the stock first: one refused is no use at all, and leaves the card as it was.
+bool GamePlayTopView::StartCoolDownForCurrentPowerUp() {
     _hold.Drop();
+    const Ref<TopUIPowerUpItem> card = _cachePowerUpItem;
+    if (card && !card->TakeUse()) {
+        _cachePowerUpItem = nullptr;
+        return false;
+    }
     Battle().RecordPowerUpUsed();
-    if (const auto card = _cachePowerUpItem) {
+    if (card) {
         BrekAnalyticsManager::Instance()->AnalyticWithOneParam(Analytic::GAMEPLAY_POWER_UP_USE,
                                                                AnalyticParam::POWERUP_CODE, card->Data()->powerUpCode);
         card->StartCoolDownAnimation([this] { _cachePowerUpItem = nullptr; });
     }
     _cachePowerUpItem = nullptr;
+    return true;
 }
 
 void GamePlayTopView::StartCoolDownForCurrentDestroyTower() {

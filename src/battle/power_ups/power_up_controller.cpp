@@ -80,6 +80,7 @@ void BrekPowerUpController::OnDestroy() {
 void BrekPowerUpController::UsePowerUpItem() {
     GamePlayTopView* topBar = TopBar();
     if (!topBar) return;
+    _useTaken.reset();
     base::Guarded("BrekPowerUpController/UsePowerUpItem", [this] {
         // A quick tap lets go before the object has started.
         if (auto* skills = Get<BrekPowerUpSkillTree>()) skills->ApplySkillTree();
@@ -98,7 +99,7 @@ void BrekPowerUpController::ScanAndUseItem() {
     } else {
         for (engine::Collider* other : _hitColliders) UsePowerUpItem(other);
     }
-    OnUsage.Raise();
+    if (_useTaken.value_or(true)) OnUsage.Raise();
 }
 
 void BrekPowerUpController::Scan(float reach) {
@@ -147,8 +148,12 @@ void BrekPowerUpController::PlaySound() const {
     PlaySfxAt(_dataForReference.sfx, GetNode());
 }
 
-void BrekPowerUpController::StartRecharge() {
-    if (GamePlayTopView* topBar = TopBar()) topBar->StartCoolDownForCurrentPowerUp();
+bool BrekPowerUpController::TakeUse() {
+    if (!_useTaken) {
+        GamePlayTopView* topBar = TopBar();
+        _useTaken = !topBar || topBar->StartCoolDownForCurrentPowerUp();
+    }
+    return *_useTaken;
 }
 
 void BrekPowerUpController::ShowRefusal(std::string_view key) const {

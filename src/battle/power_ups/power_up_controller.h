@@ -2,6 +2,7 @@
 // what that does is up to its kind (kinds/). Whatever lasts longer than the drop is handed to the units or the pool.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -65,7 +66,9 @@ protected:
     void DoPowerUpEffect(const Node* target);
     void DoPowerUpVibrationEffect(const Node* target);
     void PlaySound() const;
-    static void StartRecharge();                   // takes the use, once a drop
+    // Takes the use from the player's stock and starts the card's recharge, once a drop; called again in the same drop
+    // it answers as it did. False when the stock refused the use: the kind then does nothing at all.
+    [[nodiscard]] bool TakeUse();
     void ShowRefusal(std::string_view key) const;  // at its button
 
 private:
@@ -77,6 +80,7 @@ private:
     BrekPowerUp _dataForReference;
     Ref<Node> _hitEffect;
     std::vector<engine::Collider*> _hitColliders;  // good for the frame of the drop
+    std::optional<bool> _useTaken;                 // of this drop, once asked
 };
 
 }  // namespace game

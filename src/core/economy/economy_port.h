@@ -2,7 +2,8 @@
 // fixed at start and only the port knows it. The online form (backend/economy/) sends the request and answers with the
 // back end's reply; the offline form (offline/economy/) runs the local service, which pays and writes the store, and
 // answers with the same reply record, read back from the store. Neither form writes the player's state: the caller
-// hands the reply to EconomyApplier (core/player/economy_applier.h), and so one writer changes it either way.
+// hands the reply to EconomyApplier (core/player/economy_applier.h), and so one writer changes it either way. A spend
+// of the player's things takes a SpendAnswer, which says what happens when it is refused.
 //
 //     Economy().LevelUpTower({tower->towerCode}, {
 //         .done = [tower](const UpgradeTowerResponse& reply) { EconomyApplier::Apply(*tower, reply); },
@@ -16,6 +17,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "backend/records/account_records.h"
 #include "backend/records/battle_records.h"
@@ -31,6 +33,7 @@
 #include "backend/records/tower_records.h"
 #include "base/disk_full.h"
 #include "base/log.h"
+#include "base/required.h"
 #include "core/economy/day_check_in.h"
 #include "core/player/alchemist_pot_data.h"
 #include "core/player/held_rewards.h"
@@ -141,11 +144,12 @@ struct EconomyRules {
 // shows them never shows nothing.
 std::string RefusalText(const ErrorResponse& error);
 
-// Exactly one of the two runs. After a refusal nothing has changed that the player's state shows.
-template <class Reply>
-struct EconomyAnswer {
-    std::function<void(const Reply& reply)> done;
-    std::function<void(const EconomyRefusal& refusal)> refused;
+// Exactly one of the two runs. After a refusal nothing has changed that the player's state shows. `Way` holds each
+// of them: a std::function, which a caller may leave out, or, for a spend, a base::Required, which it may not.
+template <class Reply, template <class> class Way>
+struct BasicEconomyAnswer {
+    Way<void(const Reply& reply)> done;
+    Way<void(const EconomyRefusal& refusal)> refused;
 
     void Done(const Reply& reply) const {
         if (done) done(reply);
@@ -163,7 +167,27 @@ struct EconomyAnswer {
     void Error(const ErrorResponse& error) const {
         if (refused) refused({EconomyRefusal::Kind::Error, RefusalText(error), error.status});
     }
+
+    // A spend's answer serves wherever an answer may leave its ways out; never the other way round.
+    template <template <class> class Loose>
+        requires(std::is_same_v<Way<void()>, base::Required<void()>> &&
+                 std::is_same_v<Loose<void()>, std::function<void()>>)
+    operator BasicEconomyAnswer<Reply, Loose>() const {  // NOLINT(google-explicit-constructor)
+        return {.done = done, .refused = refused};
+    }
 };
+
+template <class Reply>
+using EconomyAnswer = BasicEconomyAnswer<Reply, std::function>;
+
+// The answer of a spend of the player's things (energy, a currency, a power-up's use, a free play): it does not
+// compile without what happens when the spend is refused, a full disk's refusal among them. A refused spend has given
+// nothing, and its caller leaves the screen as it was: the battle does not start, the power-up is not used.
+//
+//     Economy().PayBattleEnergy(cost, {.done = [](const UserProperty& paid) { ... },
+//                                      .refused = [](const EconomyRefusal& no) { ... }});
+template <class Reply>
+using SpendAnswer = BasicEconomyAnswer<Reply, base::Required>;
 
 class EconomyPort {
 public:
@@ -176,14 +200,14 @@ public:
                             EconomyAnswer<BrekGamePlayDataConfig> answer) = 0;
     // The price table of levels and skills; online, no answer comes when the back end fails to send it.
     virtual void UpgradePrices(EconomyAnswer<BrekPriceUpgrade> answer) = 0;
-    virtual void LevelUpTower(const UpgradeTowerRequest& request, EconomyAnswer<UpgradeTowerResponse> answer) = 0;
+    virtual void LevelUpTower(const UpgradeTowerRequest& request, SpendAnswer<UpgradeTowerResponse> answer) = 0;
     // boostBy ITEM spends a booster, CURRENCY nectar; offline, a booster is spent whenever there is one.
-    virtual void BoostTower(const BoostTowerRequest& request, EconomyAnswer<BoostTowerResponse> answer) = 0;
-    virtual void TrainTower(const TowerUpgradeRequest& request, EconomyAnswer<TowerUpgradeResponse> answer) = 0;
+    virtual void BoostTower(const BoostTowerRequest& request, SpendAnswer<BoostTowerResponse> answer) = 0;
+    virtual void TrainTower(const TowerUpgradeRequest& request, SpendAnswer<TowerUpgradeResponse> answer) = 0;
     // Paid for by the rewarded ad that the caller has shown.
     virtual void RentTower(const std::string& towerCode, EconomyAnswer<SuccessResponse> answer) = 0;
     // The answer is the balances after.
-    virtual void PurchaseSlot(SlotPurchaseOption option, EconomyAnswer<UserProperty> answer) = 0;
+    virtual void PurchaseSlot(SlotPurchaseOption option, SpendAnswer<UserProperty> answer) = 0;
 
     // ---- Energy ----
     // Its count-down has ended: the balances with the energy that has come since.
@@ -195,12 +219,13 @@ public:
     // ---- A battle ----
     // Online the back end names the battle and charges its energy; offline the device names it by the clock.
     virtual void StartBattle(const StartGameRequest& request, EconomyAnswer<StartGameResponse> answer) = 0;
-    // The energy that a battle costs, as its loadout lets it start: the balances after. Online the back end charged
-    // it already, and the device only shows it.
-    virtual void PayBattleEnergy(int energy, EconomyAnswer<UserProperty> answer) = 0;
-    // A power-up used (type USED) or given (RECEIVED) in battle; the answer is the uses held after. Online the count
-    // changes at once, whatever the back end answers.
-    virtual void ChangePowerUpStock(const Payload& change, EconomyAnswer<int> answer) = 0;
+    // The energy that a battle costs, as its loadout lets it start: the balances after. Online the back end charges
+    // it with the battle's start, and the device only shows it. The answer comes before the call returns.
+    virtual void PayBattleEnergy(int energy, SpendAnswer<UserProperty> answer) = 0;
+    // A power-up used (type USED) or given (RECEIVED) in battle; the answer is the uses held after, and comes before
+    // the call returns, so that a use refused does nothing in the garden. Online the count changes at once, whatever
+    // the back end answers.
+    virtual void ChangePowerUpStock(const Payload& change, SpendAnswer<int> answer) = 0;
     // The pollen that an ad gave in battle. Offline the battle's history counts it, and the answer comes at once.
     virtual void ExtraPollen(const ExtraPollenRequest& request, EconomyAnswer<ExtraPollenResponse> answer) = 0;
     // The battle left half-way: online reported; offline its history is queued to be sent.
@@ -233,7 +258,7 @@ public:
     // The slot it stopped on, and the balances with its reward in them, which the wheel shows once it has turned. A
     // refusal for want of nectar says "INSUFFICIENT". Offline the reward waits in the store alone, and the reply
     // holds no balances: the wheel brings them in with StoredBalances once the player has closed the reward.
-    virtual void SpinWheel(WheelSpin spin, EconomyAnswer<LuckyWheelRewardResponse> answer) = 0;
+    virtual void SpinWheel(WheelSpin spin, SpendAnswer<LuckyWheelRewardResponse> answer) = 0;
     // The balances with what the device keeps in its store for a screen to show; online nothing is kept, and this
     // refuses without asking.
     virtual void StoredBalances(EconomyAnswer<UserProperty> answer) = 0;
@@ -260,22 +285,21 @@ public:
 
     // ---- The alchemist ----
     // The pot as it has become, and the balances after; a collected power-up's uses come with the pot's reward.
-    virtual void PotAction(AlchemistViewActionList action, const Pot& pot,
-                           EconomyAnswer<RootDataPotResponse> answer) = 0;
+    virtual void PotAction(AlchemistViewActionList action, const Pot& pot, SpendAnswer<RootDataPotResponse> answer) = 0;
     // A brew is over, or the clock has gone back: the pots after each brew that is over has been marked over for good,
     // and each that the clock would make longer than its length has started again from now. Online the back end times
     // the brews by its own clock and says which are ready, and this refuses without asking.
     virtual void SettleBrews(EconomyAnswer<BrekAlchemistPotData> answer) = 0;
 
     // ---- Power-ups ----
-    virtual void BuyPowerUpUses(const BuyPowerUpRequest& request, EconomyAnswer<BuyPowerUpResponse> answer) = 0;
+    virtual void BuyPowerUpUses(const BuyPowerUpRequest& request, SpendAnswer<BuyPowerUpResponse> answer) = 0;
     virtual void BuyPowerUpSkill(const UpgradePowerUpSkillTreeRequest& request,
-                                 EconomyAnswer<UpgradePowerUpResponse> answer) = 0;
+                                 SpendAnswer<UpgradePowerUpResponse> answer) = 0;
 
     // ---- The shop ----
     // An item bought with flower. (A store order goes to the back end from the store manager, which sends it under the
     // id of its transaction and confirms it at the store only once it has been credited.)
-    virtual void BuyShopItem(const PurchaseItemRequest& request, EconomyAnswer<PurchaseItemResponse> answer) = 0;
+    virtual void BuyShopItem(const PurchaseItemRequest& request, SpendAnswer<PurchaseItemResponse> answer) = 0;
     // The shop's items: the back end's list, or the built-in catalog where the device is the authority (at once).
     virtual void ShopItems(EconomyAnswer<std::vector<ShopDataResponse>> answer) = 0;
     // A store order that the back end has accepted (its answer's status SUCCESS), paid out exactly once, by its
@@ -286,7 +310,7 @@ public:
     virtual EconomyRules Rules() const = 0;
     // The one report of a mini-game run: what it earned, the free plays left and the game's missions after it. A play
     // the device's authority rejects still answers, with no reward, so that the plays and missions are refreshed.
-    virtual void EndMiniGame(const MiniGameRequest& request, EconomyAnswer<MiniGameResponse> answer) = 0;
+    virtual void EndMiniGame(const MiniGameRequest& request, SpendAnswer<MiniGameResponse> answer) = 0;
     // The free plays left today of every mini-game. Offline the device counts them, and they turn at the player's own
     // midnight; online they come with the sign-in and each run's answer, and this refuses without asking.
     virtual void MiniGamePlays(EconomyAnswer<std::vector<MiniGame>> answer) = 0;

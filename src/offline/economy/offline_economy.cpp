@@ -144,8 +144,8 @@ ReferralRewardsPaid ReadBackPaid(const std::vector<PendingRewardDto>& groups, Pe
 }
 
 // Runs the service; what it throws is a failure of the store, reported and refused.
-template <class Reply, class Serve>
-void Answer(std::string_view action, const EconomyAnswer<Reply>& answer, Serve serve) {
+template <class Reply, template <class> class Way, class Serve>
+void Answer(std::string_view action, const BasicEconomyAnswer<Reply, Way>& answer, Serve serve) {
     std::optional<Reply> reply;
     std::string why;
     std::optional<std::string> full;  // the disk's refusal, which the player is told of: no fault of the game's
@@ -176,7 +176,7 @@ class OfflineEconomy final : public EconomyPort {
         answer.Done(SaveReader::TowerSlots());
     }
 
-    void LevelUpTower(const UpgradeTowerRequest& request, EconomyAnswer<UpgradeTowerResponse> answer) override {
+    void LevelUpTower(const UpgradeTowerRequest& request, SpendAnswer<UpgradeTowerResponse> answer) override {
         Answer("LevelUpTower", answer, [&](std::string& why) -> std::optional<UpgradeTowerResponse> {
             const TowerUpgradeResult result = TowerService::TryUpgradeLevel(request.towerCode);
             if (!result.IsOk()) return why = result.ToString(), std::nullopt;
@@ -186,7 +186,7 @@ class OfflineEconomy final : public EconomyPort {
         });
     }
 
-    void BoostTower(const BoostTowerRequest& request, EconomyAnswer<BoostTowerResponse> answer) override {
+    void BoostTower(const BoostTowerRequest& request, SpendAnswer<BoostTowerResponse> answer) override {
         Answer("BoostTower", answer, [&](std::string& why) -> std::optional<BoostTowerResponse> {
             const TowerBoostResult result = TowerService::TryBoost(request.towerCode);
             if (!result.IsOk()) return why = result.ToString(), std::nullopt;
@@ -194,7 +194,7 @@ class OfflineEconomy final : public EconomyPort {
         });
     }
 
-    void TrainTower(const TowerUpgradeRequest& request, EconomyAnswer<TowerUpgradeResponse> answer) override {
+    void TrainTower(const TowerUpgradeRequest& request, SpendAnswer<TowerUpgradeResponse> answer) override {
         Answer("TrainTower", answer, [&](std::string& why) -> std::optional<TowerUpgradeResponse> {
             const auto branch = base::ParseEnum<TowerStatsType>(request.statsType);
             if (!branch) return why = "no such branch: " + request.statsType, std::nullopt;
@@ -215,7 +215,7 @@ class OfflineEconomy final : public EconomyPort {
     }
 
     // Too little energy is not the battle's to refuse: the loadout asked before it let the battle start.
-    void PayBattleEnergy(int energy, EconomyAnswer<UserProperty> answer) override {
+    void PayBattleEnergy(int energy, SpendAnswer<UserProperty> answer) override {
         Answer("PayBattleEnergy", answer, [&](std::string&) -> std::optional<UserProperty> {
             CurrencyService::Deduct(BrekConstant::CurrencyType::ENERGY, energy);
             return ReplyBalances();
@@ -223,7 +223,7 @@ class OfflineEconomy final : public EconomyPort {
     }
 
     // The uses that the store holds after the change.
-    void ChangePowerUpStock(const Payload& change, EconomyAnswer<int> answer) override {
+    void ChangePowerUpStock(const Payload& change, SpendAnswer<int> answer) override {
         Answer("ChangePowerUpStock", answer, [&](std::string& why) -> std::optional<int> {
             const bool used = change.type == base::EnumName(BrekConstant::TransactionItem::USED);
             const auto result =
@@ -351,7 +351,7 @@ class OfflineEconomy final : public EconomyPort {
 
     // The service writes the pot, and a booster or a power-up's uses that it pays, in the store: the reply is the pot
     // as the store holds it after, and the uses held of a collected power-up.
-    void PotAction(AlchemistViewActionList action, const Pot& pot, EconomyAnswer<RootDataPotResponse> answer) override {
+    void PotAction(AlchemistViewActionList action, const Pot& pot, SpendAnswer<RootDataPotResponse> answer) override {
         constexpr AlchemyService::AlchemyResultCode (*kActions[])(int) = {
             &AlchemyService::TryUnblockPot, &AlchemyService::TryStartAlchemizing, &AlchemyService::TryStopAlchemizing,
             &AlchemyService::TrySkipAlchemizing, &AlchemyService::TryCollectReward};
@@ -384,7 +384,7 @@ class OfflineEconomy final : public EconomyPort {
     // The service pays for the spin, notes it in the store and keeps the reward there until it is shown; the reply
     // brings the time of the next ad spin that the store then holds, and the applier takes the price from the player's
     // state as it does online.
-    void SpinWheel(WheelSpin spin, EconomyAnswer<LuckyWheelRewardResponse> answer) override {
+    void SpinWheel(WheelSpin spin, SpendAnswer<LuckyWheelRewardResponse> answer) override {
         constexpr LuckySpinService::Result (*kSpins[])() = {
             &LuckySpinService::TrySpinFree, &LuckySpinService::TrySpinByNectar, &LuckySpinService::TrySpinByAds};
         Answer("SpinWheel", answer, [&](std::string& why) -> std::optional<LuckyWheelRewardResponse> {
@@ -407,7 +407,7 @@ class OfflineEconomy final : public EconomyPort {
         });
     }
 
-    void EndMiniGame(const MiniGameRequest& request, EconomyAnswer<MiniGameResponse> answer) override {
+    void EndMiniGame(const MiniGameRequest& request, SpendAnswer<MiniGameResponse> answer) override {
         Answer("EndMiniGame", answer, [&](std::string&) -> std::optional<MiniGameResponse> {
             const MiniGameService::RecordResult result =
                 MiniGameService::RecordPlay(request.source, request.score, request.ticketType);
@@ -554,7 +554,7 @@ class OfflineEconomy final : public EconomyPort {
         EconomyIn(EconomyForm::Online).RentTower(towerCode, std::move(answer));
     }
 
-    void PurchaseSlot(SlotPurchaseOption option, EconomyAnswer<UserProperty> answer) override {
+    void PurchaseSlot(SlotPurchaseOption option, SpendAnswer<UserProperty> answer) override {
         Answer("PurchaseSlot", answer, [&](std::string& why) -> std::optional<UserProperty> {
             const SlotPurchaseResultCode result = TowerService::TryPurchaseSlot(option);
             if (result != SlotPurchaseResultCode::OK) return why = base::EnumName(result), std::nullopt;
@@ -574,7 +574,7 @@ class OfflineEconomy final : public EconomyPort {
     void CatchUpEnergy(EconomyAnswer<UserProperty> answer) override { RefillEnergy(std::move(answer)); }
 
     // The service writes the store; the reply is the uses that it holds after.
-    void BuyPowerUpUses(const BuyPowerUpRequest& request, EconomyAnswer<BuyPowerUpResponse> answer) override {
+    void BuyPowerUpUses(const BuyPowerUpRequest& request, SpendAnswer<BuyPowerUpResponse> answer) override {
         Answer("BuyPowerUpUses", answer, [&](std::string& why) -> std::optional<BuyPowerUpResponse> {
             const std::string result(base::EnumName(PowerupService::TryBuyItem(request.powerupCode, request.amount)));
             if (result != base::EnumName(PowerupService::PowerupResultCode::SUCCESS)) return why = result, std::nullopt;
@@ -584,7 +584,7 @@ class OfflineEconomy final : public EconomyPort {
     }
 
     void BuyPowerUpSkill(const UpgradePowerUpSkillTreeRequest& request,
-                         EconomyAnswer<UpgradePowerUpResponse> answer) override {
+                         SpendAnswer<UpgradePowerUpResponse> answer) override {
         Answer("BuyPowerUpSkill", answer, [&](std::string& why) -> std::optional<UpgradePowerUpResponse> {
             const std::string result(base::EnumName(PowerupService::TryUpgradeSkillTree(
                 request.powerupCode, request.upgradeType, request.levelSkilltreeId)));
@@ -605,7 +605,7 @@ class OfflineEconomy final : public EconomyPort {
     }
 
     // A store purchase is credited through its order (the store manager), never here.
-    void BuyShopItem(const PurchaseItemRequest& request, EconomyAnswer<PurchaseItemResponse> answer) override {
+    void BuyShopItem(const PurchaseItemRequest& request, SpendAnswer<PurchaseItemResponse> answer) override {
         Answer("BuyShopItem", answer, [&](std::string& why) -> std::optional<PurchaseItemResponse> {
             if (request.ext) return why = "a store purchase is credited through its order", std::nullopt;
             const std::string result(base::EnumName(ShopService::TryPurchase(request.itemId)));

@@ -26,7 +26,7 @@ void Report(SlotPurchaseOption option, PurchaseStatus status) {
     if (option == BUY) BrekAnalyticsManager::Instance()->LogPurchaseEvent(status, "PurchaseTowerSlot");
 }
 
-void PurchaseSlot(SlotPurchaseOption option, SpendAnswer answer) {
+void PurchaseSlot(SlotPurchaseOption option, SpendOutcome answer) {
     Economy().PurchaseSlot(
         option, {.done =
                      [option, answer](const UserProperty& balances) {

@@ -7,10 +7,13 @@
 #include "battle/hud/game_play_top_view.h"
 #include "battle/hud/power_ups/top_ui_power_up_item.h"
 #include "core/player/data_manager.h"
+#include "core/player/feature_flags.h"
 #include "core/player/offline_mode_gate.h"
 #include "core/player/power_up_data.h"
 #include "core/player/power_up_skill_tree_data.h"
 #include "core/text/localization_manager.h"
+#include "core/units/ad_reward_data.h"
+#include "core/units/asset.h"
 #include "core/units/power_up_skill_tree_level.h"
 #include "engine/input/input_feed.h"
 #include "engine/render/camera.h"
@@ -19,6 +22,7 @@
 #include "offline/powerups/powerup_service.h"
 #include "offline/save/save_loading.h"
 #include "store/user/snapshot_store.h"
+#include "support/full_disk.h"
 #include "support/test_backend.h"
 
 namespace game {
@@ -318,6 +322,99 @@ TEST_F(PowerUpTest, OnlineAUseIsReportedAndCountsEvenIfTheReportFails) {
     ASSERT_EQ(reports.size(), 1);
     EXPECT_EQ(reports[0].Json(), base::ParseJson(R"({"type": "USED", "powerupCode": "POWERUP_FREEZE", "amount": 1})"));
     EXPECT_EQ(Stock(), kStock - 1);
+}
+
+// ---- On a full disk ----
+
+// Each kind, dropped where it would be used: on a pest, or on a tower that it would heal or unleash.
+struct Use {
+    const char* code;
+    bool onTower = false;  // at 2,2; a pest is at 5,2
+    int dropX = 4;
+    const char* defense = "0";  // a node that guards the towers around once it has been used
+};
+
+void PrintTo(const Use& use, std::ostream* out) {
+    *out << use.code;
+}
+
+class UseOnAFullDiskTest : public PowerUpTest, public testing::WithParamInterface<Use> {
+protected:
+    support::FullDisk disk;  // before the game opens its files
+};
+
+// A use that the disk refused does nothing: the player is told that it was not saved, no pest is hurt or held and no
+// tower healed or unleashed, the card keeps its count and does not recharge, and the stock is the same after a
+// relaunch.
+TEST_P(UseOnAFullDiskTest, DoesNothingAndCostsNothing) {
+    const Use& use = GetParam();
+    StartWith(use.code, {.defense = use.defense});
+    const EnemyRef pest = use.onTower ? EnemyRef() : Dummy(5, 2);
+    const TowerRef tower = use.onTower ? Deploy("TOWER_CATERPILLAR", 2, 2) : TowerRef();
+    if (tower) tower->Data()->hp = 1;
+    Wait(1);
+    const size_t effects = pest ? pest->Effects()->Actives().size() : 0;  // its own, as it walks
+
+    disk.Fill();
+    DropOn(use.dropX, 2);
+    Until("PopupMessage");
+    Expect("PopupMessage/Title", Tr("NOT_SAVED_TITLE"));
+    Play("tap PopupMessage/Confirm\ngone PopupMessage\nwait 1");
+    if (pest) EXPECT_EQ(pest->Effects()->Actives().size(), effects);
+    if (tower) {
+        EXPECT_FALSE(tower->IsUltimate());
+        EXPECT_FALSE(tower->Effects()->HasActiveEffect(EffectType::HealAndImmortal));
+        EXPECT_FALSE(tower->Effects()->HasActiveEffect(EffectType::IncreaseDefense));
+    }
+    Wait(7);
+    if (pest) EXPECT_EQ(Wounds(pest), 0);
+    if (tower) EXPECT_EQ(tower->Data()->hp, 1);
+    EXPECT_EQ(TextOf(Config().powerUpName), std::to_string(kStock));
+    EXPECT_FALSE(Item().IsRecharging());
+    EXPECT_TRUE(Battle().GamePlayTopUI()->Hold().IsSettled(HeldItem::PowerUp));
+
+    disk.Free();
+    Quit();
+    SignIn();
+    EXPECT_EQ(Stock(), kStock);
+}
+
+INSTANTIATE_TEST_SUITE_P(PowerUps, UseOnAFullDiskTest,
+                         testing::Values(Use{"POWERUP_POPPING_SEED"}, Use{"POWERUP_SOUND_WAVE"},
+                                         Use{"POWERUP_LEMON_GRASS"}, Use{"POWERUP_FREEZE"},
+                                         Use{"POWERUP_ELECTRICAL_SWARM"}, Use{"POWERUP_WIND"},
+                                         Use{"POWERUP_LINKING_CHAIN", false, 5},
+                                         Use{"POWERUP_MEDICINE", true, 2, "0,3"}, Use{"POWERUP_HEAL", true, 2, "0,3"}));
+
+class GiftOnAFullDiskTest : public PowerUpTest {
+protected:
+    support::FullDisk disk;
+};
+
+// The firefly's gift of uses, which the disk refused to keep, gives none in the battle either: the card's count and the
+// stock stay as they were.
+TEST_F(GiftOnAFullDiskTest, GivesNoUses) {
+    StartWith("POWERUP_FREEZE");
+    BrekDataManager::Instance()->SetFeatureFlags(
+        std::make_shared<FeatureFlags>(FeatureFlags{.enableAdmodAdsPlugin = true}));
+    LoadAsset<BrekAdsFlyingGoblinData>("AdsFlyingGoblinData")->appearRatePowerUps = 100;
+    for (int cell = 0; cell < 8; ++cell) Deploy("TOWER_PILL_BUG", cell % 4, 3 + cell / 4);
+    Until([this] { return Shows("Firefly"); }, 40);
+    Wait(2);
+    TapAt(Battle().GamePlayTopUI()->GetNode()->Parent()->Find("Firefly")->Position());
+    Until("Gift", 10);
+
+    disk.Fill();
+    Tap("TapToClose");
+    Until("PopupMessage");
+    Expect("PopupMessage/Title", Tr("NOT_SAVED_TITLE"));
+    EXPECT_EQ(TextOf(Config().powerUpName), std::to_string(kStock));
+    EXPECT_EQ(Item().Data()->numberOfUse, kStock);
+
+    disk.Free();
+    Quit();
+    SignIn();
+    EXPECT_EQ(Stock(), kStock);
 }
 
 TEST_F(PowerUpTest, TheTreesPromiseTheDiscountsThatTheShopGives) {

@@ -8,6 +8,7 @@
 #include "battle/prep_results/loadout/loadout_play.h"
 #include "core/player/data_manager.h"
 #include "core/player/tower_data.h"
+#include "core/text/texts.h"
 #include "core/tutorials/logic/tutorial_track_ledger.h"
 #include "core/tutorials/tutorial_v2_cache.h"
 #include "core/units/enemy_wave_list.h"
@@ -18,7 +19,9 @@
 #include "engine/scene/signals.h"
 #include "offline/save/save_loading.h"
 #include "platform/device.h"
+#include "store/user/snapshot_store.h"
 #include "support/caption_sizes.h"
+#include "support/full_disk.h"
 #include "support/session_test.h"
 #include "support/test_backend.h"
 #include "ui/popups/popup_manager.h"
@@ -104,6 +107,59 @@ TEST_F(LoadoutTest, PlayNeedsATowerAndPaysTheEnergyOnce) {
     EXPECT_EQ(Units().GetSelectTowerCode(), Codes{kCaterpillar});
     EXPECT_FALSE(BrekGamePlayManager::Instance()->rewardAdsBegin);
 }
+
+// The two ways that Play commits: through the offer of an ad, which the player skips, or at once for a player without
+// ads.
+struct Commit {
+    const char* name;
+    bool removedAds;
+    const char* play;
+};
+
+void PrintTo(const Commit& commit, std::ostream* out) {
+    *out << commit.name;
+}
+
+class EnergyOnAFullDiskTest : public LoadoutTest, public testing::WithParamInterface<Commit> {
+protected:
+    support::FullDisk disk;  // before the game opens its files
+};
+
+// A battle whose energy the disk refused does not start: the player is told that it was not saved, the loadout stays
+// as it was, and the energy is what it was, after a relaunch too. With room again, the same Play pays it once.
+TEST_P(EnergyOnAFullDiskTest, StartsNoBattleAndLeavesTheLoadout) {
+    const Commit& commit = GetParam();
+    Given("level=2 energy=5");
+    OpenLoadout(1);
+    User().SetRemovedAds(commit.removedAds);
+    Pick(kCaterpillar);
+    const auto energy = [] {
+        return fmt::format("{} shown, {} saved", User().Energy(),
+                           SnapshotStore::ReadSingleton<UserPropertyLocal>().value().Energy);
+    };
+    ASSERT_EQ(energy(), "5 shown, 5 saved");
+
+    disk.Fill();
+    Play(fmt::format("{}\nuntil PopupMessage", commit.play));
+    Expect("PopupMessage/Title", Tr("NOT_SAVED_TITLE"));
+    Play("tap PopupMessage/Confirm\ngone PopupMessage\nwait 1\nuntil SelectTowerPowerUp/Play");
+    EXPECT_EQ(battlesStarted, 0);
+    EXPECT_EQ(energy(), "5 shown, 5 saved");
+    EXPECT_EQ(Units().GetSelectTowerCode(), Codes{kCaterpillar});
+
+    disk.Free();
+    Play(commit.play);
+    EXPECT_EQ(battlesStarted, 1);
+    EXPECT_EQ(energy(), "4 shown, 4 saved");
+    Play("restart\nuntil MainMenu\ngone PopupLoading");
+    EXPECT_EQ(User().Energy(), 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(, EnergyOnAFullDiskTest,
+                         testing::Values(Commit{"ThroughTheOfferOfAnAd", false,
+                                                "tap SelectTowerPowerUp/Play\nuntil SkipHint\ntap SkipHint"},
+                                         Commit{"AtOnceWithoutAds", true, "tap SelectTowerPowerUp/Play"}),
+                         testing::PrintToStringParamName());
 
 // Watch clicks as it is tapped, as every button does, and again as the offer closes after the ad.
 TEST_F(LoadoutTest, TheHeadStartsWatchClicksWhenTappedAndAgainAfterTheAd) {

@@ -56,13 +56,23 @@ std::string_view ClipCarrying(Kind kind) {
     return base::EnumName(static_cast<BrekConstant::AdsFlyingGoblin>(kind));
 }
 
-void SendAPIupdatePowerup(const std::string& code, int amount) {
+// Whether the player's stock took the uses: those that it refused (the disk full) are not given in the battle either.
+// The answer comes before the call returns.
+bool SendAPIupdatePowerup(const std::string& code, int amount) {
     const Payload received{std::string(base::EnumName(BrekConstant::TransactionItem::RECEIVED)), code, amount};
-    Economy().ChangePowerUpStock(received,
-                                 {.done = [code](int uses) { EconomyApplier::ApplyPowerUpStock(code, uses); }});
+    const auto refused = std::make_shared<bool>(false);
+    Economy().ChangePowerUpStock(received, {.done = [code](int uses) { EconomyApplier::ApplyPowerUpStock(code, uses); },
+                                            .refused =
+                                                [refused, code](const EconomyRefusal& refusal) {
+                                                    LogRefusal(refusal, "[AdsFlyingGoblin] {} was not given: {}", code,
+                                                               refusal.why);
+                                                    *refused = true;
+                                                }});
+    if (*refused) return false;
     Battle().UpdateAmountReceivedHistoryPowerUp(code, amount);
     Battle().EndgameHistory().AddGoblinGrant(code, "POWERUP", amount);
     Battle().EndgameHistory().AddPowerupReceived(code, amount);
+    return true;
 }
 
 void Grant(Kind kind, int amount) {
@@ -70,7 +80,8 @@ void Grant(Kind kind, int amount) {
         TopBar().UpdatePollenUI(amount);
         return Battle().EndgameHistory().AddGoblinGrant("POLLEN", "POLLEN", amount);
     }
-    if (const BrekPowerUp* powerUp = TopBar().GetDataPowerUp(kind)) SendAPIupdatePowerup(powerUp->powerUpCode, amount);
+    const BrekPowerUp* powerUp = TopBar().GetDataPowerUp(kind);
+    if (powerUp && !SendAPIupdatePowerup(powerUp->powerUpCode, amount)) return;
     BrekUnitConfigManager::Instance()->UpdatePowerUpNumberOfUse(kind, amount);
     TopBar().UpdatePowerUpNumberOfUse(kind, amount);
 }

@@ -198,6 +198,26 @@ bool TopUIPowerUpItem::IsFreeUse() const {
     return _type == Type::CORE_GAMEPLAY_4 || _infinityImageTutorial->IsActiveSelf();
 }
 
+// A dealt button goes with its one use and counts none; a level that has not been played to its lesson counts none.
+bool TopUIPowerUpItem::CountsTheUse() const {
+    const auto level = WaveListOf(LevelBeingPlayed());
+    if (!level || !level->isPlayedCoreGamePlayTutorial) return false;
+    if (level->coreGamePlay == BrekCoreGamePlay::CORE_GAMEPLAY_4 && _isDestroyUI) return false;
+    return !IsFreeUse() && _data->numberOfUse > 0;
+}
+
+bool TopUIPowerUpItem::TakeUse() {
+    if (!CountsTheUse()) return true;
+    if (!ReportUse()) {
+        ForceDeselectPowerUp();  // the finger has let go of the drop
+        return false;
+    }
+    base::LogProgressAtErrorLevel("Power up numberOfUse --");
+    --_data->numberOfUse;
+    ShowNumberOfUse();
+    return true;
+}
+
 void TopUIPowerUpItem::StartCoolDownAnimation(const Action& pollenAction) {
     OnDeSelectPowerUp();
     if (IsFreeUse()) Battle().EndgameHistory().IncrementPowerupUsedFree(_data->powerUpCode);
@@ -210,7 +230,7 @@ void TopUIPowerUpItem::StartCoolDownAnimation(const Action& pollenAction) {
     }
     if (pollenAction) pollenAction();
     Recharge();
-    if (level && level->isPlayedCoreGamePlayTutorial) ConsumeUse();
+    if (level && level->isPlayedCoreGamePlayTutorial) _avatar->GetNode()->SetLocalPosition(kAvatarSeat);
 }
 
 void TopUIPowerUpItem::Recharge() {
@@ -228,26 +248,27 @@ void TopUIPowerUpItem::ShowRecharging(bool recharging) {
     _coolDownImg->GetNode()->SetActive(recharging);
 }
 
-void TopUIPowerUpItem::ConsumeUse() {
-    _avatar->GetNode()->SetLocalPosition(kAvatarSeat);
-    if (IsFreeUse() || _data->numberOfUse <= 0) return;
-    base::LogProgressAtErrorLevel("Power up numberOfUse --");
-    --_data->numberOfUse;
-    SendAPIUpdatePowerUp();
-    ShowNumberOfUse();
-}
-
-// Online the stock drops at once, whatever the back end answers.
-void TopUIPowerUpItem::SendAPIUpdatePowerUp() const {
+// Online the stock drops at once, whatever the back end answers. Offline the save takes the use before the garden
+// sees it: a refusal (the disk full) is answered before the call returns.
+bool TopUIPowerUpItem::ReportUse() const {
     const std::string& code = _data->powerUpCode;
     const auto stock = BrekDataManager::Instance()->GetPowerUpData();
     const auto record = stock ? stock->GetPowerUpInfoByCode(code) : nullptr;
-    if (!record || record->quantity < 1) return;
+    if (!record || record->quantity < 1) return true;
 
     const Payload used{std::string(base::EnumName(BrekConstant::TransactionItem::USED)), code, 1};
-    Economy().ChangePowerUpStock(used, {.done = [code](int uses) { EconomyApplier::ApplyPowerUpStock(code, uses); }});
+    const auto refused = std::make_shared<bool>(false);
+    Economy().ChangePowerUpStock(
+        used, {.done = [code](int uses) { EconomyApplier::ApplyPowerUpStock(code, uses); },
+               .refused =
+                   [refused, code](const EconomyRefusal& refusal) {
+                       LogRefusal(refusal, "[TopUIPowerUpItem] the use of {} was not taken: {}", code, refusal.why);
+                       *refused = true;
+                   }});
+    if (*refused) return false;
     Battle().AddHistoryPowerUp({.powerupCode = code, .amountUsed = 1});
     Battle().EndgameHistory().IncrementPowerupUsed(code);
+    return true;
 }
 
 void TopUIPowerUpItem::OnRemindUsePowerUp() {

@@ -41,7 +41,10 @@ public:
     void ForceDeselectPowerUp();
 
     // ---- Using ----
-    void StartCoolDownAnimation(const Action& pollenAction);
+    // The use taken from the player's stock, before it does anything in the garden: false when the stock refused it
+    // (the disk full), and then the card keeps its count, is let go and does not recharge.
+    [[nodiscard]] bool TakeUse();
+    void StartCoolDownAnimation(const Action& pollenAction);  // once the use is taken
     void OnRemindUsePowerUp();
     void DoMoveAnimation(float time);  // a dealt button flies in
 
@@ -58,8 +61,8 @@ private:
     bool IsFreeUse() const;
     void Recharge();
     void ShowRecharging(bool recharging);
-    void ConsumeUse();
-    void SendAPIUpdatePowerUp() const;
+    bool CountsTheUse() const;
+    bool ReportUse() const;
     void ShowNumberOfUse();
 
     Type _type = Type::Normal;

@@ -83,9 +83,8 @@ class BrekPowerUpElectricSwarm : public BrekPowerUpController {
     void UsePowerUpItem(engine::Collider* /*other*/) override {}
 
     void ScanAndUseItem() override {
-        if (!IsOnGrid()) return;
+        if (!IsOnGrid() || !TakeUse()) return;
         DoPowerUpVibrationEffect(GetNode());
-        StartRecharge();
         PlaySound();
         OnUsage.Raise();
     }

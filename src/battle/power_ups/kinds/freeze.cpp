@@ -11,8 +11,8 @@ class BrekPowerUpFreeze : public BrekPowerUpController {
     void OverlapCollisions() override { Scan(kAreaReach); }
 
     void UsePowerUpItem(engine::Collider* other) override {
+        if (!TakeUse()) return;
         DoPowerUpEffect(GetNode());
-        StartRecharge();
         PlaySound();
         if (other) Freeze(PowerUpTarget(*other));
     }

@@ -19,11 +19,10 @@ class BrekPowerUpHeal : public BrekPowerUpController {
         const engine::Collider* nearest = NearestHit();
         if (!nearest) return ShowRefusal("USE_ONLY_TOWER");
         auto* tower = nearest->Get<BrekTowerController>();
-        if (!tower) return;
+        if (!tower || !TakeUse()) return;
 
         tower->PlusHpHealtBar(AmountFor(*tower->Data()));
         tower->TakeEffect(MakeEffect<HealAndImmortal>(DataForReference().GetCurrentDuration()));
-        StartRecharge();
         PlaySound();
         OnUsage.Raise();
     }

@@ -14,10 +14,9 @@ class BrekPowerUpLemonGrass : public BrekPowerUpController {
 
     void ScanAndUseItem() override {
         OverlapCollisions();
-        if (!IsOnGrid()) return;
+        if (!IsOnGrid() || !TakeUse()) return;
         DoPowerUpEffect(GetNode());
         PlaySound();
-        StartRecharge();
         for (engine::Collider* other : HitColliders()) UsePowerUpItem(other);
         OnUsage.Raise();
     }

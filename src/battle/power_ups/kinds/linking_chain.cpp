@@ -18,7 +18,7 @@ class BrekPowerUpLinkingChain : public BrekPowerUpController {
             if (IsTutorialPending(kMedicineTutorialLevel)) GetNode()->Destroy();
             return;
         }
-        StartRecharge();
+        if (!TakeUse()) return;
         const PowerUpTarget target(*other);
         if (target.IsNest()) return;
         if (!target.TakesEffects()) {

@@ -28,9 +28,9 @@ class BrekPowerUpUltimate : public BrekPowerUpController {
 
         auto* tower = other->Get<BrekTowerController>();
         if (tower && other->GetNode()->Tag() == "Tower" && !tower->IsUltimate()) {
+            if (!TakeUse()) return;
             DoPowerUpEffect(GetNode());
             PlaySound();
-            StartRecharge();
             tower->DoUltimate();
             OnUsage.Raise();
             ApplySkillTreeLogic(*other->GetNode());

@@ -12,8 +12,8 @@ class BrekPowerUpPoppingSeed : public BrekPowerUpController {
     void OverlapCollisions() override { Scan(kAreaReach); }
 
     void UsePowerUpItem(engine::Collider* other) override {
+        if (!TakeUse()) return;
         DoPowerUpVibrationEffect(GetNode());
-        StartRecharge();
         PlaySound();
         UsePoppingSeedItem(other);
     }

@@ -10,9 +10,9 @@ class BrekPowerUpSoundWave : public BrekPowerUpController {
     void OverlapCollisions() override { Scan(kAreaReach); }
 
     void UsePowerUpItem(engine::Collider* other) override {
+        if (!TakeUse()) return;
         DoPowerUpEffect(GetNode());
         PlaySound();
-        StartRecharge();
         if (other) UseSoundWaveItem(PowerUpTarget(*other));
     }
 

@@ -84,9 +84,8 @@ private:
     void OverlapCollisions() override {}
 
     void ScanAndUseItem() override {
-        if (!IsOnGrid()) return;
+        if (!IsOnGrid() || !TakeUse()) return;
         UsePowerUpItem(nullptr);
-        StartRecharge();
         PlaySound();
         OnUsage.Raise();
     }

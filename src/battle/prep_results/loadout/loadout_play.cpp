@@ -76,13 +76,30 @@ void LoadoutPlay::OnClickedPlay() {
     CallBackPlaygame();
 }
 
+// The energy is paid first: a battle that the disk would not pay for does not start, and the loadout stays.
 void LoadoutPlay::CallBackPlaygame() {
     if (std::exchange(_playCommitted, true)) return;
+    if (_energyPaid) return StartBattle();
+    Economy().PayBattleEnergy(EnergyCost(), {.done =
+                                                 [self = Ref(this)](const UserProperty& balances) {
+                                                     EconomyApplier::Apply(balances);
+                                                     if (!self) return;
+                                                     self->_energyPaid = true;
+                                                     self->StartBattle();
+                                                 },
+                                             .refused = base::Owned(this, [this](const EconomyRefusal& refusal) {
+                                                 LogRefusal(refusal, "[LoadoutPlay] the energy was not paid: {}",
+                                                            refusal.why);
+                                                 _playCommitted = false;
+                                                 ShowLoadoutAgain();
+                                             })});
+}
+
+void LoadoutPlay::StartBattle() {
     TutorialEventBus::Publish(TutorialEventType::PlayClicked);
     _playCommitted = base::Guarded("BrekPopupSelectTowerPowerUp/CallBackPlaygame", [this] {
         BrekAdsManager::Instance()->UpdateTimeToShowInterstitialAds(1);
         Get<LoadoutPowerUps>()->SaveListPowerUpSelected();
-        PayEnergy();
         Get<LoadoutTowers>()->ForgetRentedCodes();
         engine::SendSignal(LoadoutSignal::kCategory, LoadoutSignal::kStartBattle);
     });
@@ -118,13 +135,6 @@ void LoadoutPlay::OfferReward() {
     _objRewardBegin->CoreGameplay(LoadoutCoreMode());
     _objRewardBegin->CallBack = base::Owned(this, [this] { CallBackPlaygame(); });
     _objRewardBegin->GetNode()->SetActive(true);
-}
-
-void LoadoutPlay::PayEnergy() {
-    if (_energyPaid) return;
-    Economy().PayBattleEnergy(EnergyCost(),
-                              {.done = [](const UserProperty& balances) { EconomyApplier::Apply(balances); }});
-    _energyPaid = true;
 }
 
 void LoadoutPlay::ShowLoadoutAgain() {

@@ -1,4 +1,5 @@
-// The loadout's Play button: the checks, the offer of an ad, and the commit that pays the energy and starts the battle.
+// The loadout's Play button: the checks, the offer of an ad, and the commit that pays the energy and then starts the
+// battle. A payment refused (the disk full) starts nothing, and the loadout stays as it was.
 #pragma once
 
 #include "ui/motion/select_tower_polish_animator.h"
@@ -34,7 +35,7 @@ private:
     bool PassesChecks();
     void ReportChoice() const;
     void OfferReward();
-    void PayEnergy();
+    void StartBattle();  // once the energy is paid
     void ShowLoadoutAgain();
     bool IsPlayReadyForPulse() const;
     void PlayPressAnimation();
