@@ -69,11 +69,21 @@ protected:
             _windows.push_back({NextMidnight(), 1});
     }
 
-    // Three, less the runs of the window that counts.
+    // Three, less the runs of the window that counts; and the game's row, which the back end is sent, says that window
+    // with its end, or none.
     void ExpectTheDaysPlays(const char* when) {
         const Window* counting = Counting();
         EXPECT_EQ(MiniGameService::RemainingFreePlays("MINI_STINGFALL"), 3 - (counting ? counting->runs : 0))
             << when << ", on " << base::DateText(base::DateTime(Today()));
+        const auto row = SnapshotStore::FindMiniGame("MINI_STINGFALL");
+        const bool rowRuns = row && row->DailyResetAt && base::ToUnixMs(now) < *row->DailyResetAt;
+        if (counting)
+            EXPECT_EQ(
+                rowRuns ? std::pair(row->FreePlaysConsumedToday, *row->DailyResetAt) : std::pair(0, std::int64_t{0}),
+                std::pair(counting->runs, base::ToUnixMs(counting->end)))
+                << when << ": the game's row";
+        else
+            EXPECT_FALSE(rowRuns) << when << ": the game's row";
     }
 
 private:
