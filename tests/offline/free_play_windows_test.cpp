@@ -81,22 +81,23 @@ std::vector<Case> Cases() {
     ahead.steps.insert(ahead.steps.end(), {MoveClock(-9 * kDayMs), Left(1, 0), Until("2026-06-10T23:01:00Z"),
                                            Left(2, 3), Until("2026-06-11T23:01:00Z"), Left(2, 3)});
     cases.push_back(std::move(ahead));
-    // Trips west across the date line and home, the window of a run at noon over before the player is home.
+    // Trips west across the date line and home: the window of a run at noon over, the game opened there to the menu
+    // on the date played, and at home at 11:20 the next day, no play made on it.
     cases.push_back({"AucklandToHonoluluAndHome",
                      "Pacific/Auckland",
                      "2026-06-10T00:00:00Z",
-                     {RunFree(), Left(2), Until("2026-06-10T11:00:00Z"), FlyTo("Pacific/Honolulu"), Left(2),
+                     {RunFree(), Left(2), Until("2026-06-10T13:00:00Z"), FlyTo("Pacific/Honolulu"), Left(3),
                       Until("2026-06-10T23:20:00Z"), FlyTo("Pacific/Auckland"), Left(3)}});
     cases.push_back({"TokyoToHonoluluAndHome",
                      "Asia/Tokyo",
                      "2026-06-10T03:00:00Z",
-                     {RunFree(), Left(2), Until("2026-06-10T05:00:00Z"), FlyTo("Pacific/Honolulu"), Left(2),
-                      Until("2026-06-10T15:20:00Z"), FlyTo("Asia/Tokyo"), Left(3)}});
+                     {RunFree(), Left(2), Until("2026-06-10T16:00:00Z"), FlyTo("Pacific/Honolulu"), Left(3),
+                      Until("2026-06-11T02:20:00Z"), FlyTo("Asia/Tokyo"), Left(3)}});
     cases.push_back({"KiritimatiToGmtMinus12AndHome",
                      "Pacific/Kiritimati",
                      "2026-06-09T22:00:00Z",
-                     {RunFree(), Left(2), Until("2026-06-09T23:00:00Z"), FlyTo("Etc/GMT+12"), Left(2),
-                      Until("2026-06-10T10:20:00Z"), FlyTo("Pacific/Kiritimati"), Left(3)}});
+                     {RunFree(), Left(2), Until("2026-06-10T13:00:00Z"), FlyTo("Etc/GMT+12"), Left(3),
+                      Until("2026-06-10T21:20:00Z"), FlyTo("Pacific/Kiritimati"), Left(3)}});
     // Noon on 28 March, the day before summer time begins: a run with the clock a day on, on the 23-hour day, whose
     // window ends at its midnight (23:00 UTC); put right, it counts the same at noon and at a quarter past eleven, and
     // a run then is charged to it. While the game runs, both runs are the 28th's.
