@@ -14,6 +14,9 @@
 
 namespace game {
 
+// The builds before the windows of free plays, by the version of their saves.
+enum class BuildBefore { NoRecord = 23, RecordWithoutEnds = 24, RecordWithEnds = 25 };
+
 class OfflineTest : public support::GameTest {
 protected:
     using Balances = std::array<std::int64_t, 5>;  // flower, nectar, genes, amber, energy
@@ -36,6 +39,28 @@ protected:
         SnapshotStore::WipeUser("attempt.db");
         std::filesystem::copy_file(pristine, SchemaBootstrap::UserDbPath("attempt.db"));
         Load("attempt.db");
+    }
+
+    // The open save, made as a build before the windows of free plays would have left it; the next opening brings it
+    // forward. Each game's row says the window that counted last, as those builds kept it; the record of days given, by
+    // its form, holds nothing (a build before it), each window's plays on a day of their own without the window's end,
+    // or with it. The free spin's day is forgotten by the record too.
+    static void AsLeftBy(BuildBefore build) {
+        SqlConnection& save = SnapshotStore::RequireOpen();
+        const auto windows = SnapshotStore::ReadAll<UserFreePlayWindowLocal>();
+        save.ExecuteScript(
+            "DROP TABLE user_free_play_window_local; DELETE FROM user_daily_given_local;"
+            "ALTER TABLE user_daily_given_local ADD COLUMN ends_at INTEGER;");
+        for (const UserFreePlayWindowLocal& window : windows) {
+            const std::string day = base::DateText(base::FromUnixMs(window.EndsAt - 86'400'000));
+            save.Execute("INSERT INTO user_daily_given_local (given_code, day, count, ends_at) VALUES (?, ?, ?, ?);",
+                         {window.GameCode, day, window.Count,
+                          build == BuildBefore::RecordWithEnds ? SqlValue(window.EndsAt) : SqlValue()});
+        }
+        if (build == BuildBefore::NoRecord) save.Execute("DROP TABLE user_daily_given_local;");
+        if (build == BuildBefore::RecordWithoutEnds)
+            save.Execute("ALTER TABLE user_daily_given_local DROP COLUMN ends_at;");
+        save.Execute("DELETE FROM schema_migrations WHERE version > ?;", {static_cast<int>(build)});
     }
 
     static BrekUserData& User() { return *BrekDataManager::Instance()->GetUserData(); }

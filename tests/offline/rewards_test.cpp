@@ -25,7 +25,6 @@
 #include "offline/save/save_loading.h"
 #include "offline/save/save_reader.h"
 #include "offline_test.h"
-#include "store/user/daily_given_store.h"
 #include "store/user/offline_event_queue.h"
 #include "support/clock_moves.h"
 #include "support/counted_action.h"
@@ -256,13 +255,14 @@ TEST_F(RewardsTest, FreePlaysComeBackAtThePlayersOwnMidnight) {
     EXPECT_EQ(SnapshotStore::FindTower("TOWER_MATABELE_ANT_NURSE")->Status, "OWNING");
 }
 
-// Each game's day of free plays through every move of the clock. On Thursday at 02:00 Stingfall has a play used (2
-// left), Hoopgrub all three (0), and Cyclopuff's day, Wednesday's, is over (3). While the game runs the day is the wait
-// clock's, which no setting of the calendar moves: every move shows Thursday's, and a run played then is one of
-// Thursday's. Between launches the clock shows its own day, with that day's plays: a day back, Wednesday's three of
-// Cyclopuff are not given again; a day on, or a year either way, all three. Put right, Thursday's plays given stay
-// given, and a run made on the day shown is that day's alone. A day later every game has its 3, but where the run was
-// played with the clock showing Friday: that was one of Friday's.
+// Each game's window of free plays through every move of the clock. On Thursday at 02:00 Stingfall has a play used (2
+// left), Hoopgrub all three (0), and Cyclopuff's window, Wednesday's, has ended (3). While the game runs the wait clock
+// decides, which no setting of the calendar moves: every move shows Thursday's, and a run played then is charged to
+// Thursday's window. Between launches the clock is all there is: set back a day or a year, every window whose end lies
+// ahead counts again, the one that ends first, so Wednesday's three of Cyclopuff are not given again, and a run is
+// charged to Thursday's window; set on a day or a year, every window has ended, and a run opens one of its own. Put
+// right, Thursday's windows count again until their end; then a window opened with the clock ahead counts until its
+// own.
 class FreePlaysClockTest : public RewardsTest, public testing::WithParamInterface<support::ClockMove> {
 protected:
     static std::array<int, 3> Left() {
@@ -298,18 +298,17 @@ TEST_P(FreePlaysClockTest, ADaysPlaysAreGivenOnceAndComeBackWithinADay) {
 
     MoveClock(move.byMs);
     const bool anotherDay = move.betweenLaunches && move.byMs != -support::kHourMs && move.byMs != support::kHourMs;
-    const bool onWednesday = anotherDay && move.byMs == -support::kDayMs;
-    EXPECT_EQ(Left(), (!anotherDay   ? before
-                       : onWednesday ? std::array{3, 3, 0}
-                                     : std::array{3, 3, 3}))
+    const bool ahead = anotherDay && move.byMs > 0;
+    EXPECT_EQ(Left(), (!anotherDay ? before
+                       : ahead     ? std::array{3, 3, 3}
+                                   : std::array{2, 0, 0}))
         << "as the clock shows it";
     PlayFree("MINI_STINGFALL", 1);
 
     MoveClock(-move.byMs);
-    EXPECT_EQ(Left(), (anotherDay ? before : std::array{1, 0, 3})) << "put right";
+    EXPECT_EQ(Left(), (ahead ? before : std::array{1, 0, 3})) << "put right";
     Pass(24h);
-    const bool playedOnFriday = anotherDay && move.byMs == support::kDayMs;
-    EXPECT_EQ(Left(), (playedOnFriday ? std::array{2, 3, 3} : std::array{3, 3, 3})) << "a day later";
+    EXPECT_EQ(Left(), (ahead ? std::array{2, 3, 3} : std::array{3, 3, 3})) << "a day later";
 }
 
 // What a calendar day gives once, through the round trip of each move while the game is closed (closed, the clock set,
@@ -345,10 +344,11 @@ TEST_P(RoundTripTest, TheRoundTripWhileClosedGivesNothingOnceADay) {
     support::ExpectTheRoundTripToGiveNothing(*this, move, relaunch, stingfall);
 }
 
-// A save that knows of the day's free play and free spin by its rows alone, with no record of the days given: one that
-// a build before the record left, and one whose rows came with the back end's snapshot (which carries no such record),
-// as they do when another device played the day; and one whose record kept the days given without their ends. On two
-// days in turn, one used and one taken, each way: the round trip gives neither again.
+// A save that knows of the day's free play and free spin by its rows alone, with no record of the windows: one that a
+// build before the record left, one whose record kept the days given without the windows' ends, and one whose record
+// kept them; and one whose rows came with the back end's snapshot (which carries no such record), as they do when
+// another device played the day. On two days in turn, one used and one taken, each way: the round trip gives neither
+// again.
 TEST_P(RoundTripTest, ADayGivenByTheSavesRowsAloneIsGivenOnceToo) {
     using enum LuckySpinService::LuckySpinResultCode;
     const support::ClockMove& move = GetParam();
@@ -359,24 +359,22 @@ TEST_P(RoundTripTest, ADayGivenByTheSavesRowsAloneIsGivenOnceToo) {
         Load(AppMetaStore::ResolveActiveDbName());
         Economy().MenuBadges({.done = [](const UserData&) {}});
     };
-    const auto forgetTheRecord = [] { SnapshotStore::RequireOpen().Execute("DELETE FROM user_daily_given_local;"); };
+    const auto leftBy = [&](BuildBefore build) {
+        return [&, build] {
+            AsLeftBy(build);
+            Quit();
+            relaunch();
+        };
+    };
     const std::pair<const char*, std::function<void()>> ways[] = {
-        {"a save of a build before the record",
-         [&] {
-             forgetTheRecord();
-             Quit();
-             relaunch();
-         }},
-        {"a save of a build whose record kept no day's end",
-         [&] {
-             SnapshotStore::RequireOpen().Execute("UPDATE user_daily_given_local SET ends_at = NULL;");
-             Quit();
-             relaunch();
-         }},
+        {"a save of a build before the record", leftBy(BuildBefore::NoRecord)},
+        {"a save of a build whose record kept no window's end", leftBy(BuildBefore::RecordWithoutEnds)},
+        {"a save of a build whose record kept the windows' ends", leftBy(BuildBefore::RecordWithEnds)},
         {"the back end's snapshot",
          [&] {
              const boost::json::object snapshot = SnapshotStore::CaptureFullState();
-             forgetTheRecord();
+             SnapshotStore::RequireOpen().ExecuteScript(
+                 "DELETE FROM user_daily_given_local; DELETE FROM user_free_play_window_local;");
              SnapshotStore::OverwriteFromServer(7, snapshot);
          }},
     };
@@ -396,17 +394,18 @@ TEST_P(RoundTripTest, ADayGivenByTheSavesRowsAloneIsGivenOnceToo) {
     }
 }
 
-// A day before the latest days kept counts its plays all the same: with eight later days of plays, the clock set a year
-// back gives that day its three and no more, and put right, today has its own three.
-TEST_F(RewardsTest, ADayEarlierThanTheDaysKeptGivesItsPlaysOnce) {
+// Every window is kept: with a run on each of eight days, the clock set a year back finds the first day's window
+// counting, whose end lies a year ahead, with its two plays left and no more; put right, every window has ended and a
+// window opened now has its three.
+TEST_F(RewardsTest, AClockSetAYearBackFindsTheFirstWindowStillCounting) {
     Given({.level = 60});
     const auto play = [] { return MiniGameService::RecordPlay("MINI_STINGFALL", 1, "FREE").ErrorMessage; };
-    for (int day = 0; day < DailyGivenStore::kDaysKept; ++day) {
+    for (int day = 0; day < 8; ++day) {
         ASSERT_EQ(play(), "SUCCESS");
         Pass(24h);
     }
     RelaunchWithClockSet(-std::chrono::days(365));
-    for (int i = 0; i < 3; ++i) ASSERT_EQ(play(), "SUCCESS");
+    for (int i = 0; i < 2; ++i) ASSERT_EQ(play(), "SUCCESS");
     EXPECT_EQ(play(), "Source Reached Play Limit");
     RelaunchWithClockSet(std::chrono::days(365));
     EXPECT_EQ(MiniGameService::RemainingFreePlays("MINI_STINGFALL"), 3);
@@ -444,8 +443,8 @@ protected:
 // day while the old zone's day still runs: summer time begun at 02:00 after a run at 01:30, a flight five hours east
 // after one at noon, and flights of 13 to 17 hours east an hour after a run at 20:00 UTC. The run's count runs to the
 // old zone's midnight, as it was when the run was made: until then it shows 2, and from then on the new day has all
-// three, and three runs there take them all. So with the save's record of days given, with a save of a build before
-// it, which knows of the run by its rows alone, and with one whose record has no days' ends.
+// three, and three runs there take them all. So with the save's record of windows, with a save of a build before any
+// record, which knows of the run by its rows alone, and with one whose record kept no windows' ends.
 struct ZoneMove {
     const char* name;
     std::chrono::minutes from, to;  // the zones, east of UTC
@@ -462,8 +461,8 @@ constexpr ZoneMove kZoneMoves[] = {
     {"LondonToAuckland", 0min, 13h, 20h, 1h},
 };
 
-// How the save knows of the run: its record of days given; its rows alone (a build before the record); its record
-// without the days' ends (a build before them).
+// How the save knows of the run: its record of windows; its rows alone (a build before any record); a record of days
+// without the windows' ends (a build before them).
 enum class SaveOf { Record, RowsAlone, RecordWithNoEnds };
 constexpr const char* kSaveOfNames[] = {"WithItsRecord", "ByItsRowsAlone", "WithARecordOfNoEnds"};
 
@@ -483,9 +482,8 @@ TEST_P(FreePlaysZoneTest, ThePlaysOfTheDayBeforeCountUntilItsMidnightAndNoLonger
     now = *base::ParseTime("2026-12-31") + move.playedAt;
     Given({.level = 60});
     ASSERT_EQ(MiniGameService::RecordPlay("MINI_STINGFALL", 1, "FREE").ErrorMessage, "SUCCESS");
-    if (saveOf == SaveOf::RowsAlone) SnapshotStore::RequireOpen().Execute("DELETE FROM user_daily_given_local;");
-    if (saveOf == SaveOf::RecordWithNoEnds)
-        SnapshotStore::RequireOpen().Execute("UPDATE user_daily_given_local SET ends_at = NULL;");
+    if (saveOf == SaveOf::RowsAlone) AsLeftBy(BuildBefore::NoRecord);
+    if (saveOf == SaveOf::RecordWithNoEnds) AsLeftBy(BuildBefore::RecordWithoutEnds);
     const base::DateTime oldMidnight = base::DateOf(now + move.from) + std::chrono::days(1) - move.from;
 
     OpenIn({"Player/Away", move.to}, now + move.openedAfter);
@@ -517,59 +515,42 @@ TEST_F(ZonedTest, ATripEastAndBackLeavesEachNewDayItsPlays) {
     EXPECT_EQ(Left(), std::pair(3, 3)) << "at home on 1 January";
 }
 
-// Tokyo to Los Angeles, the run's count over on the way: 1 June is Los Angeles' date still, and the run made on it in
-// Tokyo is one of its three; the next date there has all three.
-TEST_F(ZonedTest, AFlightWestBackIntoADateAlreadyPlayedGivesItsPlaysOnce) {
+// Tokyo to Los Angeles, the run's window over on the way: 1 June is Los Angeles' date still, but no date decides a free
+// play, and the window that ended there counts no more: a new one opens on that date, with its three, and ends at the
+// midnight there.
+TEST_F(ZonedTest, AFlightWestAfterTheWindowEndedOpensANewOneOnTheSameDate) {
     zone = {"Asia/Tokyo", 9h};
     now = *base::ParseTime("2026-06-01T02:00:00Z");  // 11:00 in Tokyo
     Given({.level = 60});
     ASSERT_EQ(MiniGameService::RecordPlay("MINI_STINGFALL", 1, "FREE").ErrorMessage, "SUCCESS");
     OpenIn({"America/Los_Angeles", -7h}, *base::ParseTime("2026-06-01T16:00:00Z"));  // 09:00 on 1 June there
-    EXPECT_EQ(Left(), std::pair(2, 2)) << "on the date played in Tokyo";
-    for (int i = 0; i < 2; ++i)
+    EXPECT_EQ(Left(), std::pair(3, 3)) << "on the date played in Tokyo, its window over";
+    for (int i = 0; i < 3; ++i)
         ASSERT_EQ(MiniGameService::RecordPlay("MINI_STINGFALL", 1, "FREE").ErrorMessage, "SUCCESS");
     EXPECT_EQ(MiniGameService::RecordPlay("MINI_STINGFALL", 1, "FREE").ErrorMessage, "Source Reached Play Limit");
-    Pass(15h);  // 00:00 on 2 June there
+    Pass(15h - 1min);
+    EXPECT_EQ(Left(), std::pair(0, 0)) << "a minute before midnight there";
+    Pass(1min);
     EXPECT_EQ(Left(), std::pair(3, 3)) << "the next date";
 }
 
-// A clock ahead between launches, a run on its date, and the clock put right: the run counts on the date it was made
-// on, neither today nor twice. Where that count runs and today's date has runs too (a flight west, back into 1 June),
-// the larger is used and a run is charged to it: each date gives its three, once, the save opened again or not.
-TEST_F(ZonedTest, ARunOnADateStillToComeCountsOnThatDateAlone) {
+// A run with the clock a day ahead between launches, and the clock put right: the run's window, which ends at the
+// midnight after the day shown then, counts until its end like any window, the same at noon as at a quarter past eleven
+// at night, and a run then is charged to it; once it ends, a window opened then has its three.
+TEST_F(ZonedTest, ARunMadeWithTheClockAheadCountsUntilItsWindowEnds) {
     now = *base::ParseTime("2026-06-01T12:00:00Z");
     Given({.level = 60});
     OpenIn(zone, *base::ParseTime("2026-06-02T12:00:00Z"));  // the clock a day ahead
     ASSERT_EQ(MiniGameService::RecordPlay("MINI_STINGFALL", 1, "FREE").ErrorMessage, "SUCCESS");
     OpenIn(zone, *base::ParseTime("2026-06-01T12:00:00Z"));  // and put right
-    EXPECT_EQ(Left().first, 3) << "today";
-    for (int i = 0; i < 2; ++i)
-        ASSERT_EQ(MiniGameService::RecordPlay("MINI_STINGFALL", 1, "FREE").ErrorMessage, "SUCCESS");
-    OpenIn({"Player/West", -10h}, *base::ParseTime("2026-06-02T01:00:00Z"));  // 15:00 on 1 June there
-    EXPECT_EQ(Left().first, 1) << "1 June's two runs, as 2 June's count runs";
+    EXPECT_EQ(Left(), std::pair(2, 2)) << "at noon";
+    Pass(11h + 15min);
+    EXPECT_EQ(Left(), std::pair(2, 2)) << "at a quarter past eleven";
     ASSERT_EQ(MiniGameService::RecordPlay("MINI_STINGFALL", 1, "FREE").ErrorMessage, "SUCCESS");
-    EXPECT_EQ(Left(), std::pair(0, 0)) << "once given";
-    EXPECT_EQ(MiniGameService::RecordPlay("MINI_STINGFALL", 1, "FREE").ErrorMessage, "Source Reached Play Limit");
-    OpenIn(zone, now);
-    EXPECT_EQ(Left(), std::pair(0, 0)) << "opened again";
-    Pass(9h + 1min);
-    EXPECT_EQ(Left(), std::pair(2, 2)) << "2 June there, with the run made on it ahead";
-}
-
-// The day's three runs made with the clock a day ahead, and the clock put right: that count is of a day still to come
-// through the whole of today, its last hour too, and today keeps its own three until its midnight.
-TEST_F(ZonedTest, ADayStillToComeTakesNothingFromTodaysLastHour) {
-    now = *base::ParseTime("2026-06-01T12:00:00Z");
-    Given({.level = 60});
-    OpenIn(zone, *base::ParseTime("2026-06-02T12:00:00Z"));  // the clock a day ahead
-    for (int i = 0; i < 3; ++i)
-        ASSERT_EQ(MiniGameService::RecordPlay("MINI_STINGFALL", 1, "FREE").ErrorMessage, "SUCCESS");
-    OpenIn(zone, *base::ParseTime("2026-06-01T23:30:00Z"));  // put right, in today's last hour
-    EXPECT_EQ(Left(), std::pair(3, 3)) << "today's last hour";
-    ASSERT_EQ(MiniGameService::RecordPlay("MINI_STINGFALL", 1, "FREE").ErrorMessage, "SUCCESS");
-    EXPECT_EQ(Left(), std::pair(2, 2)) << "a run of today's";
-    Pass(31min);
-    EXPECT_EQ(Left(), std::pair(0, 0)) << "2 June, its runs made ahead";
+    OpenIn(zone, *base::ParseTime("2026-06-02T23:59:00Z"));
+    EXPECT_EQ(Left(), std::pair(1, 1)) << "a minute before the window's end, opened again";
+    Pass(1min);
+    EXPECT_EQ(Left(), std::pair(3, 3)) << "once it ends";
 }
 
 // An ad on a result pays that play's reward once more: only the play recorded last, of that game, and only once.

@@ -1,7 +1,7 @@
 // A day's free things through every move of the device's zone: a flight east or west, and summer time beginning or
-// ending, with the game running or closed. A day's free plays count from its first to the local midnight after it, as
-// the zone had it then, and where no count runs, today's date's plays count, as the device's zone shows it; the wheel's
-// free spin and the daily reward are the UTC day's, which no zone moves.
+// ending, with the game running or closed. A mini-game's free plays count by their window, from the free play that
+// opened it to the local midnight after that play, as the zone had it then, whatever the date where the device is now;
+// the wheel's free spin and the daily reward are the UTC day's, which no zone moves.
 #include "offline/minigames/mini_game_service.h"
 #include "offline/rewards/daily_checkin_service.h"
 #include "offline/rewards/lucky_spin_service.h"
@@ -59,55 +59,56 @@ protected:
         return midnight - (changesBefore ? GetParam().Offset(true) : _offset);
     }
 
-    // A free run of Stingfall, charged as a player reads the card: to the count that runs (from the first run of a day
-    // to the midnight after it), else to today's date's, whose count then runs to the coming midnight.
+    // A free run of Stingfall, charged as a player reads the card: to the window that counts, else to a new one that
+    // ends at the coming midnight.
     void PlayFree() {
         ASSERT_EQ(MiniGameService::RecordPlay("MINI_STINGFALL", 1, "FREE").ErrorMessage, "SUCCESS");
-        if (Count* running = Running()) {
-            ++running->runs;
-        } else if (Count* today = OfToday()) {
-            ++today->runs;
-            today->end = NextMidnight();
-        } else {
-            _counts.push_back({Today(), NextMidnight(), 1});
-        }
+        if (Window* counting = Counting())
+            ++counting->runs;
+        else
+            _windows.push_back({NextMidnight(), 1});
     }
 
-    // Three, less the runs of the count that runs, or where none does, of today's date.
+    // Three, less the runs of the window that counts; and the game's row, which the back end is sent, says that window
+    // with its end, or none.
     void ExpectTheDaysPlays(const char* when) {
-        const Count* count = Running() ? Running() : OfToday();
-        EXPECT_EQ(MiniGameService::RemainingFreePlays("MINI_STINGFALL"), 3 - (count ? count->runs : 0))
+        const Window* counting = Counting();
+        EXPECT_EQ(MiniGameService::RemainingFreePlays("MINI_STINGFALL"), 3 - (counting ? counting->runs : 0))
             << when << ", on " << base::DateText(base::DateTime(Today()));
+        const auto row = SnapshotStore::FindMiniGame("MINI_STINGFALL");
+        const bool rowRuns = row && row->DailyResetAt && base::ToUnixMs(now) < *row->DailyResetAt;
+        if (counting)
+            EXPECT_EQ(
+                rowRuns ? std::pair(row->FreePlaysConsumedToday, *row->DailyResetAt) : std::pair(0, std::int64_t{0}),
+                std::pair(counting->runs, base::ToUnixMs(counting->end)))
+                << when << ": the game's row";
+        else
+            EXPECT_FALSE(rowRuns) << when << ": the game's row";
     }
 
 private:
-    struct Count {
-        base::Date date;
+    struct Window {
         base::DateTime end;
         int runs = 0;
     };
 
-    Count* Running() {
-        for (Count& count : _counts)
-            if (now < count.end && count.end - now <= std::chrono::hours(25)) return &count;
-        return nullptr;
-    }
-    Count* OfToday() {
-        for (Count& count : _counts)
-            if (count.date == Today()) return &count;
+    // No clock goes back here: the one window whose end lies ahead.
+    Window* Counting() {
+        for (Window& window : _windows)
+            if (now < window.end) return &window;
         return nullptr;
     }
 
     std::chrono::hours _offset = GetParam().Offset(false);
-    std::vector<Count> _counts;
+    std::vector<Window> _windows;
 };
 
 INSTANTIATE_TEST_SUITE_P(Moves, ZoneMovesTest, testing::ValuesIn(support::ZoneMoves()),
                          [](const auto& move) { return support::TestNameOf(move.param); });
 
 // A day's free plays, whatever zone the device moves to: a run made before the move counts until the midnight after it
-// in the zone it was made in, and no longer; a date the move reaches has its own three, less the runs made on it; and
-// the runs the card offers after the move take what the new date has, and no more.
+// in the zone it was made in, and no longer; a run made after the move while that window counts is charged to it and
+// keeps its end; and once it ends, the runs the card offers open a window that ends at the new zone's midnight.
 TEST_P(ZoneMovesTest, ADaysFreePlaysCountToItsMidnightAndComeOnceADate) {
     PlayFree();
     ExpectTheDaysPlays("after the run");
@@ -115,6 +116,8 @@ TEST_P(ZoneMovesTest, ADaysFreePlaysCountToItsMidnightAndComeOnceADate) {
 
     MakeTheMove();
     ExpectTheDaysPlays("after the move");
+    PlayFree();
+    ExpectTheDaysPlays("a second run after the move, in the old zone's window");
     RunTo(oldMidnight - 1min);
     ExpectTheDaysPlays("a minute before the midnight of the zone the run was made in");
     RunTo(oldMidnight + 1min);

@@ -22,8 +22,8 @@ TEST_F(SchemaTest, ANewSaveIsJournalledAndAtVersion24) {
     SqlConnection& save = SnapshotStore::RequireOpen();
     EXPECT_EQ(save.Scalar("PRAGMA journal_mode;").AsText(), "wal");
     EXPECT_EQ(save.Scalar("PRAGMA synchronous;").AsInt(), 1);  // NORMAL, once it is made
-    EXPECT_EQ(save.Scalar("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table';").AsInt(), 29);
-    EXPECT_EQ(SnapshotStore::LoadSnapshotMeta().SchemaVersion, 25);
+    EXPECT_EQ(save.Scalar("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table';").AsInt(), 30);
+    EXPECT_EQ(SnapshotStore::LoadSnapshotMeta().SchemaVersion, 26);
     EXPECT_FALSE(SnapshotStore::IsDirty());
 }
 
@@ -81,7 +81,7 @@ TEST_F(SchemaTest, ASaveCutOffAsItWasMadeOpensWhole) {
     for (const std::string name : {"cut.db", "drafted.db"}) {
         SnapshotStore::OpenForUser(name);
         EXPECT_EQ(LayoutOf(SnapshotStore::RequireOpen()), whole);
-        EXPECT_EQ(SnapshotStore::LoadSnapshotMeta().SchemaVersion, 25);
+        EXPECT_EQ(SnapshotStore::LoadSnapshotMeta().SchemaVersion, 26);
         SnapshotStore::Close();
     }
     EXPECT_FALSE(std::filesystem::exists(SchemaBootstrap::UserDbPath("drafted.db.new")));

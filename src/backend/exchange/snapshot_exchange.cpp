@@ -5,6 +5,7 @@
 #include "offline/towers/tower_type_healer.h"
 #include "store/logic/language_code_map.h"
 #include "store/user/daily_given_store.h"
+#include "store/user/free_play_windows.h"
 #include "store/user/snapshot_store.h"
 
 namespace game::SnapshotStore {
@@ -142,7 +143,8 @@ void OverwriteFromServer(std::int64_t currentVersion, const base::JsonObject& sn
     RunInTransaction([&] {
         for (const Section& section : kSections) ReplaceSection(section, snapshot);
         serverHasTracks = ReplaceTutorialTrackFromJson(snapshot);
-        DailyGivenStore::KeepWhatTheRowsGaveInTx();  // the snapshot carries no record of days given
+        DailyGivenStore::KeepWhatTheRowsGaveInTx();   // the snapshot carries no record of days given
+        FreePlayWindows::TakeTheSnapshotsRowsInTx();  // nor of windows of free plays
         UpdateSnapshotMeta([&](SnapshotMetaLocal& meta) {
             meta.CurrentVersion = currentVersion;
             meta.LastUpdatedAt = base::UnixNowMs();

@@ -8,7 +8,7 @@
 #include "offline/currency/currency_service.h"
 #include "offline/logic/mini_game_catalog.h"
 #include "offline/missions/mission_service.h"
-#include "store/user/daily_given_store.h"
+#include "store/user/free_play_windows.h"
 #include "store/user/snapshot_store.h"
 
 namespace game::MiniGameService {
@@ -89,7 +89,7 @@ RecordResult RecordPlay(std::string_view gameCode, int score, std::string_view t
     const int reward = MiniGameCatalog::ComputeReward(*game, score);
     const MiniGamePlayOutcome outcome = MiniGamePlayResolver::Resolve(isFreePlay, reward);
     OfflineAuthority::AllOrNothing([&](const SaveTransaction& play) {
-        if (outcome.ConsumeFreeTicket) DailyGivenStore::GiveFreePlayInTx(game->GameCode);
+        if (outcome.ConsumeFreeTicket) FreePlayWindows::GiveInTx(game->GameCode);
         if (outcome.Credit) CreditReward(*game, outcome.CreditAmount);
         AdvanceMissions(play, *game, reward);
     });
@@ -120,11 +120,11 @@ int MaxPlaysPer24Hour() {
     return SystemConfig().MiniGameMaxPlaysPer24Hour;
 }
 
-// The plays used are those of the count that runs, or where none does, of today's date, by the record of days given
-// alone: whatever day the clock showed in between, and wherever the save was opened, a day's free plays are given once.
-// The record is kept by the catalog's spelling, or each way of writing a code would have free plays of its own.
+// The plays used are those of the window that counts now, by the record of windows alone
+// (store/user/free_play_windows.h). The record is kept by the catalog's spelling, or each way of writing a code would
+// have free plays of its own.
 int RemainingFreePlays(std::string_view gameCode) {
-    const int used = DailyGivenStore::FreePlaysUsed(base::ToUpper(gameCode));
+    const int used = FreePlayWindows::Used(base::ToUpper(gameCode));
     return std::max(base::ClampToInt(std::int64_t{MaxPlaysPer24Hour()} - used), 0);
 }
 
@@ -142,7 +142,7 @@ int GetCurrentLevel() {
 }
 
 std::int64_t NextLocalMidnightMs() {
-    return DailyGivenStore::PlayersDayNow().endMs;
+    return FreePlayWindows::OpeningNow().endMs;
 }
 
 std::vector<MiniGame> GetAllRemainingPlaysLocal() {

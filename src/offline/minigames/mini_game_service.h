@@ -43,7 +43,7 @@ int RemainingFreePlays(std::string_view gameCode);
 bool CanPlayFree(std::string_view gameCode);
 bool IsBlocked(std::string_view gameCode);
 int GetCurrentLevel();
-std::int64_t NextLocalMidnightMs();  // where the player's day ends (store/user/daily_given_store.h)
+std::int64_t NextLocalMidnightMs();  // where a window opened now ends (store/user/free_play_windows.h)
 
 std::vector<MiniGame> GetAllRemainingPlaysLocal();
 // Its three missions. As the back end has it, `requireCount` is the progress and `achivedCount` the target.

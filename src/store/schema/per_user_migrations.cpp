@@ -244,6 +244,28 @@ void Migration_025_DailyGivenEndsAt(SqlConnection& connection) {
     SchemaMigrations::AddColumnIfMissing(connection, "user_daily_given_local", "ends_at", "INTEGER");
 }
 
+// The mini-games' free plays by their windows alone: each window kept with its end, from the record of days where it
+// kept the ends, else from the game's own row, which a build before the windows kept as the running window. The record
+// of days keeps the wheel's free spin alone.
+void Migration_026_FreePlayWindows(SqlConnection& connection) {
+    connection.ExecuteScript(R"sql(
+        CREATE TABLE IF NOT EXISTS user_free_play_window_local (
+            game_code TEXT NOT NULL,
+            ends_at INTEGER NOT NULL,
+            count INTEGER NOT NULL DEFAULT 0,
+            PRIMARY KEY (game_code, ends_at)) WITHOUT ROWID;
+        INSERT INTO user_free_play_window_local (game_code, ends_at, count)
+            SELECT given_code, ends_at, max(count) FROM user_daily_given_local
+            WHERE given_code <> 'LUCKY_SPIN_FREE' AND ends_at IS NOT NULL AND count > 0
+            GROUP BY given_code, ends_at;
+        INSERT INTO user_free_play_window_local (game_code, ends_at, count)
+            SELECT game_code, daily_reset_at, free_plays_consumed_today FROM user_mini_game_local
+            WHERE daily_reset_at IS NOT NULL AND free_plays_consumed_today > 0
+            AND game_code NOT IN (SELECT game_code FROM user_free_play_window_local);
+        DELETE FROM user_daily_given_local WHERE given_code <> 'LUCKY_SPIN_FREE';
+        ALTER TABLE user_daily_given_local DROP COLUMN ends_at;)sql");
+}
+
 constexpr Migration kMigrations[] = {
     {1, "Initial per-user schema: 14 data tables + event_queue + applied_iap_tx + snapshot_meta",
      Migration_001_PerUserInitial},
@@ -272,6 +294,8 @@ constexpr Migration kMigrations[] = {
      Migration_024_DailyGivenAndWaitLook},
     {25, "Add user_daily_given_local.ends_at (where a day's count of free plays ends; local-only)",
      Migration_025_DailyGivenEndsAt},
+    {26, "Add user_free_play_window_local (the mini-games' windows of free plays; local-only)",
+     Migration_026_FreePlayWindows},
 };
 
 }  // namespace

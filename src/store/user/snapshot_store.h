@@ -48,7 +48,8 @@ private:
     std::uint64_t _serial;
 };
 
-// The key to a mini-game's free-play row, which only the record of days given makes (store/user/daily_given_store.cpp).
+// The key to a mini-game's free-play row, which only the record of free-play windows makes
+// (store/user/free_play_windows.cpp).
 class FreePlaysRowKey {
     FreePlaysRowKey() = default;
     friend struct FreePlaysRowWriter;
@@ -150,9 +151,9 @@ bool RemoveMission(int missionId, std::string_view kind);
 std::map<int, std::string> GetAllLevelCompleted();  // level id to missions passed
 void MutateLevelCompleted(int levelId, const RowMutation<UserLevelCompletedLocal>& mutation);
 void MutateLevelCompletedInTx(int levelId, const RowMutation<UserLevelCompletedLocal>& mutation);
-// A mini-game's free-play row says what the record of days given says of the player's day, and is written from it by
-// that record alone (store/user/daily_given_store.h), which alone holds the key its writes ask for: no free play is
-// decided by the row, and nothing else can write it.
+// A mini-game's free-play row says what the record of free-play windows says of the window that counts, and is written
+// from it by that record alone (store/user/free_play_windows.h), which alone holds the key its writes ask for: no free
+// play is decided by the row, and nothing else can write it.
 std::optional<UserMiniGameLocal> FindMiniGame(const std::string& gameCode);
 void MutateMiniGame(const FreePlaysRowKey& key, const std::string& gameCode,
                     const RowMutation<UserMiniGameLocal>& mutation);

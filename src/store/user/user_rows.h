@@ -277,20 +277,29 @@ struct UserLevelCompensatedLocal {
     FIELDS(LevelId, CreditedAt, CreditedMissionsCsv);
 };
 
-// How much of a thing that the game gives once a calendar day (a mini-game's free plays, the wheel's free spin) was
-// given on a day. A day's record stays whatever day the clock shows in between, so that a visit to another day neither
-// gives that day's again nor wipes it.
+// How many of the wheel's daily free spins were given on a UTC day. A day's record stays whatever day the clock shows
+// in between, so that a visit to another day neither gives that day's again nor wipes it.
 struct UserDailyGivenLocal {
     static constexpr const char* kTable = "user_daily_given_local";
 
-    std::string GivenCode;  // the game's code, or "LUCKY_SPIN_FREE"
-    std::string Day;        // "yyyy-MM-dd" of the thing's own day (the player's, or UTC)
+    std::string GivenCode;  // "LUCKY_SPIN_FREE"
+    std::string Day;        // "yyyy-MM-dd", UTC
     int Count = 0;
-    // A mini-game's day: where its count ends (Unix ms by the wait clock), the local midnight after the day's first
-    // free play in the zone then. None for the free spin, and for a day kept by a build before it.
-    std::optional<std::int64_t> EndsAt;
 
-    FIELDS(GivenCode, Day, Count, EndsAt);
+    FIELDS(GivenCode, Day, Count);
+};
+
+// A mini-game's window of free plays: opened by a free play made where no window counts, it ends at the local midnight
+// after that play, as the device's zone had it then. Every window is kept, so that a clock set back between launches
+// finds the one that counts then.
+struct UserFreePlayWindowLocal {
+    static constexpr const char* kTable = "user_free_play_window_local";
+
+    std::string GameCode;
+    std::int64_t EndsAt = 0;  // Unix ms, by the wait clock
+    int Count = 0;            // the free plays charged to it
+
+    FIELDS(GameCode, EndsAt, Count);
 };
 
 // The wait clock's time when the game last looked at this save's waits (as it was paused or closed): a wait over by

@@ -1,0 +1,40 @@
+// A mini-game's free plays, by their windows alone. A free play made where no window counts opens one, which ends at
+// the local midnight after that play (by the zone's offset at that midnight); each free play while it counts is
+// charged to it. A window counts until its end, however far ahead that end lies after the clock went back between
+// launches, and where several windows' ends lie ahead (the clock set ahead and back), the one that ends first counts.
+// No date decides: a window that has ended counts no more, whatever the date in the zone the device is in now. While
+// the game runs the wait clock decides, which no setting of the calendar moves. Every window is kept, so no window that
+// still counts is forgotten.
+//
+// The game's row in the save (`user_mini_game_local`, what the back end is sent) is written from the window that
+// counts, and from here alone (only this record holds the key its writes ask for). It is read into the record only
+// where the record lacks it: once, as a save of a build before the windows is brought forward (the migration does it),
+// and as the back end's snapshot is taken.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace game::FreePlayWindows {
+
+// Where a window opened now would end: the next local midnight after `nowMs` (the wait clock's time it was taken at),
+// by the zone's offset at that midnight.
+struct Opening {
+    std::int64_t nowMs = 0;
+    std::int64_t endMs = 0;
+};
+Opening OpeningNow();
+
+// The free plays charged to the window that counts now; 0 where none counts or no save is open. Where the game's row
+// says otherwise, it is written again from the window.
+int Used(std::string_view gameCode);
+// One free play more, charged to the window that counts, else to a new one that ends at the coming midnight, and the
+// game's row written from it, inside the play's transaction.
+void GiveInTx(std::string_view gameCode);
+
+// The windows that the back end's snapshot tells of in its mini-games' rows (another device's plays, or the back end's
+// own), taken into the record where it holds less; and each game's row then written from the record. Inside the
+// transaction that takes the snapshot.
+void TakeTheSnapshotsRowsInTx();
+
+}  // namespace game::FreePlayWindows
