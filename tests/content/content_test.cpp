@@ -11,8 +11,10 @@
 #include "engine/audio/sounds.h"
 #include "engine/render/particle_effect.h"
 #include "engine/rig/rig_data.h"
+#include "engine/scene/scenes.h"
 #include "engine/scene/templates.h"
 #include "engine/text/fonts.h"
+#include "support/caption_sizes.h"
 #include "support/game_test.h"
 #include "support/listing.h"
 
@@ -133,6 +135,29 @@ TEST_F(ContentTest, EveryTextIsThereOnceInEveryLanguageWithTheSamePlaceholdersAn
             }
             for (const std::string& simplified : base::Split(kSimplifiedOnly, ' '))
                 EXPECT_FALSE(base::Contains(cells.at(6), simplified)) << "zh: " << cells[6];
+        }
+    }
+}
+
+// Wherever a text puts a number, the word after it ("3 detik.", "nang 3 segundo.", "3 секунды", "持續3秒") keeps the
+// line of its number, at any width that holds them together, in every language.
+TEST_F(ContentTest, EveryTextKeepsEachNumberWithTheWordAfterIt) {
+    const std::string threes[] = {"3", "3", "3", "3", "3", "3"};
+    auto* label = engine::Node::Create("Label", engine::FindNode("Canvas"))->Add<engine::Label>();
+    label->size = label->minSize = 40;
+    for (const fs::path& file : FilesUnder(engine::ContentRoot() / "text", ".tsv")) {
+        const std::vector<std::string> lines = base::Split(*base::ReadFile(file), '\n');
+        for (const std::string& line : std::span(lines).subspan(1)) {
+            const std::vector<std::string> cells = base::Split(line, '\t');
+            for (const std::string& text : std::span(cells).subspan(1)) {
+                const std::string filled = FillPlaceholders(text, threes);
+                if (filled.find_first_of("0123456789") == std::string::npos) continue;
+                label->SetText(filled);
+                for (float width = 480; width <= 1280; width += 32) {
+                    label->GetNode()->SetSize({width, 2000});
+                    support::ExpectNumbersWithTheirWords(*label, fmt::format("{} at {}", cells.front(), width));
+                }
+            }
         }
     }
 }

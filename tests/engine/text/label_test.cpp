@@ -207,6 +207,23 @@ TEST_F(Labels, PartANumberFromItsWordRatherThanCutEitherWhenNoLineHoldsBoth) {
                 << word << " " << number << " at byte " << placed.glyph.shape.source;
         }
     }
+
+    // Where the word before a number, the number and the word after it take more than a line, the number goes on
+    // with the word after it.
+    for (const auto& [word, number] :
+         {std::pair<std::string, std::string>{"nang", "3 segundo."}, {"на", "3 секунды"}}) {
+        Label* label = Write(word + " " + number);
+        label->minSize = label->size;
+        label->GetNode()->SetSize(
+            {std::max(Write(word)->PreferredSize().x, Write(number)->PreferredSize().x) + 1, 400});
+        const TextLayout& layout = label->Layout();
+        ASSERT_EQ(layout.lineCount, 2) << word;
+        for (const PlacedGlyph& placed : layout.glyphs) {
+            EXPECT_EQ(placed.pen.y, placed.glyph.shape.source > word.size() ? layout.glyphs.back().pen.y
+                                                                            : layout.glyphs.front().pen.y)
+                << number << " at byte " << placed.glyph.shape.source;
+        }
+    }
 }
 
 // A word wider than its box even at the least size is set smaller still rather than cut between two of its letters,
