@@ -5,6 +5,7 @@
 
 #include "base/build_info.h"
 #include "base/files.h"
+#include "base/named_enum.h"
 #include "base/strings.h"
 #include "core/text/texts.h"
 #include "engine/assets/picture.h"
@@ -140,7 +141,8 @@ TEST_F(ContentTest, EveryTextIsThereOnceInEveryLanguageWithTheSamePlaceholdersAn
 }
 
 // Wherever a text puts a number, the word after it ("3 detik.", "nang 3 segundo.", "3 секунды", "持續3秒") keeps the
-// line of its number, at any width that holds them together, in every language.
+// line of its number, in every language, at widths from twelve times the letters' size on, which hold the longest
+// number with its word.
 TEST_F(ContentTest, EveryTextKeepsEachNumberWithTheWordAfterIt) {
     const std::string threes[] = {"3", "3", "3", "3", "3", "3"};
     auto* label = engine::Node::Create("Label", engine::FindNode("Canvas"))->Add<engine::Label>();
@@ -148,14 +150,15 @@ TEST_F(ContentTest, EveryTextKeepsEachNumberWithTheWordAfterIt) {
     for (const fs::path& file : FilesUnder(engine::ContentRoot() / "text", ".tsv")) {
         const std::vector<std::string> lines = base::Split(*base::ReadFile(file), '\n');
         for (const std::string& line : std::span(lines).subspan(1)) {
-            const std::vector<std::string> cells = base::Split(line, '\t');
-            for (const std::string& text : std::span(cells).subspan(1)) {
-                const std::string filled = FillPlaceholders(text, threes);
-                if (filled.find_first_of("0123456789") == std::string::npos) continue;
-                label->SetText(filled);
-                for (float width = 480; width <= 1280; width += 32) {
+            const std::string key = base::Split(line, '\t').front();
+            if (!HasText(key)) continue;
+            for (const Language language : base::EnumValues<Language>()) {
+                const std::string text = FillPlaceholders(TrIn(language, key), threes);
+                if (text.find_first_of("0123456789") == std::string::npos) continue;
+                label->SetText(text);
+                for (float width = 12 * label->size; width <= 32 * label->size; width += label->size) {
                     label->GetNode()->SetSize({width, 2000});
-                    support::ExpectNumbersWithTheirWords(*label, fmt::format("{} at {}", cells.front(), width));
+                    support::ExpectNumbersWithTheirWords(*label, fmt::format("{} at {}", key, width));
                 }
             }
         }
