@@ -188,11 +188,13 @@ TEST_F(Labels, KeepANumberOnTheLineOfTheWordBeforeIt) {
 }
 
 // In a box too narrow for a word and its number together, even at the smallest size, the number goes to the next line
-// whole and the word stays whole: neither is cut between two of its letters.
+// whole and the word stays whole: neither is cut between two of its letters. Where the word before a number, the
+// number and the word after it take more than a line, the number goes on with the word after it.
 TEST_F(Labels, PartANumberFromItsWordRatherThanCutEitherWhenNoLineHoldsBoth) {
     const std::tuple<std::string, std::string> cases[] = {
-        {"Пауза", "-10%"}, {"Rewards", "x2"}, {"Награда", "х2"}, {"ฟรี", "+15%"}, {"Wave", "3/10"},
-        {"Ends", "04:05"}, {"18", "s."},      {"10", "мин"},     {"5", "วิ"},     {"10", "giây."},
+        {"Пауза", "-10%"}, {"Rewards", "x2"}, {"Награда", "х2"},      {"ฟรี", "+15%"},
+        {"Wave", "3/10"},  {"Ends", "04:05"}, {"18", "s."},           {"10", "мин"},
+        {"5", "วิ"},        {"10", "giây."},   {"nang", "3 segundo."}, {"на", "3 секунды"},
     };
     for (const auto& [word, number] : cases) {
         Label* label = Write(word + " " + number);
@@ -205,23 +207,6 @@ TEST_F(Labels, PartANumberFromItsWordRatherThanCutEitherWhenNoLineHoldsBoth) {
             const bool inNumber = placed.glyph.shape.source > word.size();
             EXPECT_EQ(placed.pen.y, inNumber ? layout.glyphs.back().pen.y : layout.glyphs.front().pen.y)
                 << word << " " << number << " at byte " << placed.glyph.shape.source;
-        }
-    }
-
-    // Where the word before a number, the number and the word after it take more than a line, the number goes on
-    // with the word after it.
-    for (const auto& [word, number] :
-         {std::pair<std::string, std::string>{"nang", "3 segundo."}, {"на", "3 секунды"}}) {
-        Label* label = Write(word + " " + number);
-        label->minSize = label->size;
-        label->GetNode()->SetSize(
-            {std::max(Write(word)->PreferredSize().x, Write(number)->PreferredSize().x) + 1, 400});
-        const TextLayout& layout = label->Layout();
-        ASSERT_EQ(layout.lineCount, 2) << word;
-        for (const PlacedGlyph& placed : layout.glyphs) {
-            EXPECT_EQ(placed.pen.y, placed.glyph.shape.source > word.size() ? layout.glyphs.back().pen.y
-                                                                            : layout.glyphs.front().pen.y)
-                << number << " at byte " << placed.glyph.shape.source;
         }
     }
 }
