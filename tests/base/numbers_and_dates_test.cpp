@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
+
 #include "base/calendar.h"
 #include "base/math.h"
 #include "base/random.h"
@@ -96,6 +99,38 @@ TEST(Calendar, TheWaitClockCountsTheTimeThatPassesNotTheCalendarsJumps) {
     SetBootClock({});
     EXPECT_EQ(WaitNowMs(), calendar);  // no boot clock: the calendar's own
     SetCalendarClock({});
+}
+
+// With no zone set by a test, the zone is the device's own, and its offset is the one in force at the instant asked
+// for, not the one in force now: the night summer time begins or ends, midnight lies an hour from where it stood.
+TEST(Calendar, TheDevicesOwnZoneGivesTheOffsetInForceAtTheInstantAskedFor) {
+    using std::chrono::hours, std::chrono::minutes, std::chrono::seconds;
+    struct Case {
+        const char* zone;
+        const char* at;
+        seconds offset;
+    };
+    const Case cases[] = {
+        {"Europe/London", "2026-03-29T00:59:59Z", seconds(0)},  // the last second before the clocks go forward
+        {"Europe/London", "2026-03-29T01:00:00Z", hours(1)},
+        {"Europe/London", "2026-10-25T00:59:59Z", hours(1)},  // the last second before they go back
+        {"Europe/London", "2026-10-25T01:00:00Z", seconds(0)},
+        {"Australia/Sydney", "2026-01-15T12:00:00Z", hours(11)},  // summer in the south
+        {"Australia/Sydney", "2026-07-15T12:00:00Z", hours(10)},
+        {"Pacific/Chatham", "2026-01-15T12:00:00Z", hours(13) + minutes(45)},
+        {"Pacific/Chatham", "2026-07-15T12:00:00Z", hours(12) + minutes(45)},
+        {":America/New_York", "2026-03-08T06:59:59Z", hours(-5)},
+        {":America/New_York", "2026-03-08T07:00:00Z", hours(-4)},
+    };
+    for (const Case& each : cases) {
+        setenv("TZ", each.zone, 1);
+        tzset();
+        const TimeZone zone = LocalTimeZoneAt(ParseTime(each.at).value());
+        EXPECT_EQ(zone.offset, each.offset) << each.zone << " at " << each.at;
+        EXPECT_EQ(zone.id, std::string_view(each.zone).substr(each.zone[0] == ':')) << each.zone;
+    }
+    unsetenv("TZ");
+    tzset();
 }
 
 TEST(Calendar, ReadsTheWireFormats) {

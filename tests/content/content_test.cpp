@@ -5,14 +5,17 @@
 
 #include "base/build_info.h"
 #include "base/files.h"
+#include "base/named_enum.h"
 #include "base/strings.h"
 #include "core/text/texts.h"
 #include "engine/assets/picture.h"
 #include "engine/audio/sounds.h"
 #include "engine/render/particle_effect.h"
 #include "engine/rig/rig_data.h"
+#include "engine/scene/scenes.h"
 #include "engine/scene/templates.h"
 #include "engine/text/fonts.h"
+#include "support/caption_sizes.h"
 #include "support/game_test.h"
 #include "support/listing.h"
 
@@ -133,6 +136,31 @@ TEST_F(ContentTest, EveryTextIsThereOnceInEveryLanguageWithTheSamePlaceholdersAn
             }
             for (const std::string& simplified : base::Split(kSimplifiedOnly, ' '))
                 EXPECT_FALSE(base::Contains(cells.at(6), simplified)) << "zh: " << cells[6];
+        }
+    }
+}
+
+// Wherever a text puts a number, the word after it ("3 detik.", "nang 3 segundo.", "3 секунды", "持續3秒") keeps the
+// line of its number, in every language, at widths from twelve times the letters' size on, which hold the longest
+// number with its word.
+TEST_F(ContentTest, EveryTextKeepsEachNumberWithTheWordAfterIt) {
+    const std::string threes[] = {"3", "3", "3", "3", "3", "3"};
+    auto* label = engine::Node::Create("Label", engine::FindNode("Canvas"))->Add<engine::Label>();
+    label->size = label->minSize = 40;
+    for (const fs::path& file : FilesUnder(engine::ContentRoot() / "text", ".tsv")) {
+        const std::vector<std::string> lines = base::Split(*base::ReadFile(file), '\n');
+        for (const std::string& line : std::span(lines).subspan(1)) {
+            const std::string key = base::Split(line, '\t').front();
+            if (!HasText(key)) continue;
+            for (const Language language : base::EnumValues<Language>()) {
+                const std::string text = FillPlaceholders(TrIn(language, key), threes);
+                if (text.find_first_of("0123456789") == std::string::npos) continue;
+                label->SetText(text);
+                for (float width = 12 * label->size; width <= 32 * label->size; width += label->size) {
+                    label->GetNode()->SetSize({width, 2000});
+                    support::ExpectNumbersWithTheirWords(*label, fmt::format("{} at {}", key, width));
+                }
+            }
         }
     }
 }

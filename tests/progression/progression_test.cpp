@@ -193,6 +193,20 @@ TEST_F(GalleryCaptionsTest, APowerUpsAreaCountsItsSquaresAsTheLanguageDoes) {
     SetTextLanguage(Language::English);
 }
 
+// A power-up's skills keep each number with the word after it, whatever its length ("selama 3 detik.", "nang 3
+// segundo."), in every language and in windows of the usual shapes.
+TEST_F(GalleryCaptionsTest, APowerUpsSkillsKeepEachNumberWithItsWord) {
+    Play("given level=26 away=0\nuntil MainMenu\ngone PopupLoading");
+    Play("tap BtnGallery\nuntil Gallery\nwait 1.5\ntap PowerUpsTab\nwait 1\ntap POWERUP_MEDICINE\nwait 0.5");
+    Play("tap PowerUps/Pane/Info/Buttons/Skills\nuntil PopupPowerUpSkillTree\nwait 0.5");
+    for (const char* skill : {"DEFENSE_1", "DEFENSE_3", "DEFENSE_5", "ATTACK_2", "ATTACK_4", "ATTACK_6", "SUPPORT_2",
+                              "SUPPORT_4", "SUPPORT_6"}) {
+        support::ExpectNumbersWithTheirWordsIn(*this, "PopupPowerUpSkillTree(Clone)",
+                                               {{1200, 900}, {1600, 900}, {1920, 1080}},
+                                               [&] { Play(fmt::format("tap {}\nwait 0.2", skill)); });
+    }
+}
+
 class GalleryOnlineTest : public support::SessionTest {
 protected:
     void ShowCaterpillar() { Play("tap BtnGallery\nuntil Gallery\nwait 1.5\ntap TOWER_CATERPILLAR\nwait 0.5"); }

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 #include <unicode/brkiter.h>
+#include <unicode/uchar.h>
 #include <unicode/utext.h>
+#include <unicode/utf8.h>
 
 #include <algorithm>
 #include <memory>
@@ -109,6 +111,48 @@ void ExpectWordsWhole(engine::Label& label, std::string_view where) {
         EXPECT_TRUE(std::ranges::binary_search(boundaries, first.glyph.shape.source))
             << where << ": \"" << label.ShownText() << "\" cut at byte " << first.glyph.shape.source;
     }
+}
+
+void ExpectNumbersWithTheirWords(engine::Label& label, std::string_view where) {
+    const std::string& text = label.ShownText();
+    const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
+    const auto size = static_cast<int32_t>(text.size());
+    const engine::TextLayout& layout = label.Layout();
+    for (std::size_t i = 1; i < layout.glyphs.size(); ++i) {
+        if (layout.glyphs[i].pen.y == layout.glyphs[i - 1].pen.y) continue;
+        auto at = static_cast<int32_t>(layout.glyphs[i].glyph.shape.source);
+        const int32_t begins = at;
+        UChar32 first = 0;
+        U8_GET(bytes, 0, at, size, first);
+        if (!u_isalpha(first)) continue;
+        UChar32 last = U' ';
+        while (at > 0 && (last == U' ' || last == 0x00A0 || last == 0x202F || last == 0x3000))
+            U8_PREV(bytes, 0, at, last);
+        EXPECT_FALSE(u_isdigit(last)) << where << ": \"" << text << "\" begins a line at byte " << begins
+                                      << " with the word after a number";
+    }
+}
+
+void ExpectNumbersWithTheirWordsIn(play::Driver& game, const std::string& root,
+                                   const std::vector<std::pair<int, int>>& shapes, const std::function<void()>& show) {
+    const auto window = engine::Screen::PixelSize();
+    const game::Language shown = game::TextLanguage();
+    for (const auto [width, height] : shapes) {
+        engine::Screen::SetPixelSize(width, height);
+        for (const game::Language language : base::EnumValues<game::Language>()) {
+            game::SetTextLanguage(language);
+            game.Frames(2);
+            show();
+            const engine::Node* top = engine::FindNode(root);
+            ASSERT_TRUE(top) << root;
+            const std::string where = fmt::format("{}x{} {}", width, height, base::EnumName(language));
+            for (engine::Label* label : top->GetAllInChildren<engine::Label>())
+                ExpectNumbersWithTheirWords(*label, where);
+        }
+    }
+    engine::Screen::SetPixelSize(static_cast<int>(window.x), static_cast<int>(window.y));
+    game::SetTextLanguage(shown);
+    game.Frames(2);
 }
 
 void ExpectBadgesClearOfTheirCaptions(play::Driver& game, const std::vector<std::string>& buttons) {

@@ -122,7 +122,7 @@ ShapedText::Line ShapedText::NextLine(std::size_t begin, const TextStyle& style,
     Line line{begin, begin};
     std::optional<Line> atLastBreak;
     std::optional<Line> atLastSpace;
-    std::optional<Line> atLastNeed;
+    std::optional<Line> atFirstNeed;
     float pen = 0;
     for (; line.end < _glyphs.size(); ++line.end) {
         const Glyph& glyph = _glyphs[line.end];
@@ -130,9 +130,9 @@ ShapedText::Line ShapedText::NextLine(std::size_t begin, const TextStyle& style,
             ++line.end;
             break;
         }
-        if (line.end > begin && !glyph.rides && IsBlank(_glyphs[line.end - 1].codePoint) &&
+        if (!atFirstNeed && line.end > begin && !glyph.rides && IsBlank(_glyphs[line.end - 1].codePoint) &&
             PartsANumberFromItsWords(_text, glyph.shape.source)) {
-            atLastNeed = line;
+            atFirstNeed = line;
         }
         if (glyph.mayStartLine && line.end > begin) {
             atLastBreak = line;
@@ -148,13 +148,14 @@ ShapedText::Line ShapedText::NextLine(std::size_t begin, const TextStyle& style,
         if (pen > maxEms && line.end > begin && !glyph.rides) {
             if (atLastSpace && atLastSpace->width >= kFullEnoughAtASpace * maxEms) return *atLastSpace;
             if (atLastBreak) return *atLastBreak;
-            // A word with its number that no line can hold parts from the number rather than inside the word. It
-            // counts as a split, so that a text that may shrink is set smaller first.
-            if (!atLastNeed) {
+            // A word with its number that no line can hold parts from the number rather than inside the word: at
+            // the first place it may, so that a number goes on with the word after it ("nang" over "3 segundo.").
+            // It counts as a split, so that a text that may shrink is set smaller first.
+            if (!atFirstNeed) {
                 line.splitsWord = line.cutsWord = true;
                 return line;
             }
-            Line partedFromItsNumber = *atLastNeed;
+            Line partedFromItsNumber = *atFirstNeed;
             partedFromItsNumber.splitsWord = true;
             return partedFromItsNumber;
         }

@@ -112,26 +112,22 @@ bool StartsNumber(std::string_view text, std::size_t offset) {
     return IsDigit(first);
 }
 
-// A short word after a number is its unit or its counter ("18 s.", "5 мин", "3 dtk", "10 giây", "5 วิ", "18 秒"), and
-// never begins a line of its own: "s." alone reads as nothing. Short enough for every language's abbreviations, and a
-// word that long is as well kept with its number anyway.
-constexpr int kLongestUnit = 4;  // letters, its accents and marks riding on them
-
-bool StartsUnit(std::string_view text, std::size_t offset) {
+// The word after a number is what it counts or measures ("18 s.", "3 detik.", "3 segundo.", "5 минут", "10 giây",
+// "5 วินาที", "18 秒"), whatever its length, and never begins a line of its own: "segundo." alone reads as nothing.
+// A word that runs straight into digits is a number of its own ("x2").
+bool StartsWordOfANumber(std::string_view text, std::size_t offset) {
     std::size_t first = offset;
-    // Chinese and Japanese break after any character, so the unit is the first alone, whatever follows it ("5 秒內").
+    // Chinese and Japanese break after any character, so the word is the first alone, whatever follows it ("5 秒內").
     if (u_getIntPropertyValue(static_cast<UChar32>(NextCodePoint(text, first)), UCHAR_LINE_BREAK) == U_LB_IDEOGRAPHIC) {
         return true;
     }
-    int letters = 0;
     std::size_t after = offset;
-    for (std::size_t at = offset; at < text.size();) {
-        const char32_t codePoint = NextCodePoint(text, at);
-        if (!IsWordCharacter(codePoint)) break;
-        if (!IsCombiningMark(codePoint) && ++letters > kLongestUnit) return false;
-        after = at;
+    while (after < text.size()) {
+        std::size_t next = after;
+        if (!IsWordCharacter(NextCodePoint(text, next))) break;
+        after = next;
     }
-    if (letters == 0) return false;
+    if (after == offset) return false;
     if (after < text.size() && text[after] == '.') ++after;  // "seg."
     return after == text.size() || !IsDigit(NextCodePoint(text, after));
 }
@@ -139,17 +135,15 @@ bool StartsUnit(std::string_view text, std::size_t offset) {
 }  // namespace
 
 // A number, with its sign and its "%", never begins a line after a word, or after a word's colon: "-10" or "+15%"
-// alone at the start of a line reads as a sum of its own. The line breaks before the word instead. Nor does a unit
-// begin a line after its number.
+// alone at the start of a line reads as a sum of its own. The line breaks before the word instead. Nor does the word
+// after a number begin a line, with a space between them ("3 detik") or none ("3秒").
 bool PartsANumberFromItsWords(std::string_view text, std::size_t offset) {
     if (offset == 0 || offset >= text.size()) return false;
     std::size_t back = offset;
     char32_t before = LastBefore(text, back);
     std::size_t at = offset;
-    if (IsNumberSuffix(NextCodePoint(text, at))) return IsDigit(before);  // "15 %"
-    std::size_t justBefore = offset;
-    const bool afterASpace = IsSpace(CodePointBefore(text, justBefore));
-    if (IsDigit(before) && afterASpace) return StartsUnit(text, offset);    // "18 s."
+    if (IsNumberSuffix(NextCodePoint(text, at))) return IsDigit(before);    // "15 %"
+    if (IsDigit(before)) return StartsWordOfANumber(text, offset);          // "18 s.", "3秒"
     if (IsColon(before) && back > 0) before = CodePointBefore(text, back);  // "Урон: 10"
     return IsWordCharacter(before) && StartsNumber(text, offset);
 }

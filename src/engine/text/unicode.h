@@ -19,9 +19,9 @@ std::string FirstCharacters(std::string_view text, int count);
 // Byte offsets, ascending, from 0 up to and including the text's size.
 std::vector<std::size_t> CharacterBoundaries(std::string_view text);
 // Byte offsets at which a new line may begin, ascending, ending with the text's size. None parts a number from the
-// word before it, or from the short word after it that is its unit ("18 s.").
+// word before it, or from the word after it, whatever its length ("18 s.", "3 detik.").
 std::vector<std::size_t> LineBreakOpportunities(std::string_view text);
-// Whether a line that began at `offset` would part a number from the word before it or from its unit: the breaks
+// Whether a line that began at `offset` would part a number from the word before it or the word after it: the breaks
 // that LineBreakOpportunities holds back, where a line may still begin when no line can hold them together.
 bool PartsANumberFromItsWords(std::string_view text, std::size_t offset);
 

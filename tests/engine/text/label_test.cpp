@@ -144,8 +144,16 @@ TEST_F(Labels, KeepANumberOnTheLineOfTheWordBeforeIt) {
         {"Зарядов осталось: ", "10"},
         {"Stock left: ", "12"},
         {"ใช้ได้อีก: ", "10"},
-        // A unit after its number: a short word, with its full stop, in each language's own abbreviation.
+        // The word after a number, whatever its length: a unit in each language's own abbreviation or in full, with
+        // its full stop, or a count.
         {"Dá 1 de pólen a cada 18 ", "s."},
+        {"Makes 1 pollen every 18 ", "seconds."},
+        {"Menara di dekatnya mendapat 20% pertahanan selama 3 ", "detik."},
+        {"Dagdag na 20% depensa sa mga kalapit na tore nang 3 ", "segundo."},
+        {"Torres próximas ganham 20% de defesa por 3 ", "segundos."},
+        {"Башни рядом получают защиту на 3 ", "секунды."},
+        {"Hồi máu cho 4 ", "tháp."},
+        {"附近防禦塔的防禦提高20%，持續3", "秒。"},
         {"Makes 1 pollen every 18 ", "s."},
         {"Пыльца: 1 шт. раз в 18 ", "с."},
         {"Раз в 10-19 ", "мин"},
@@ -172,19 +180,21 @@ TEST_F(Labels, KeepANumberOnTheLineOfTheWordBeforeIt) {
         EXPECT_EQ(lineOf(words.size()), lineOf(text.size() - 1)) << text;
     }
 
-    // Where no word comes before it, a number begins its line as any word does; a long word after a number, or a
-    // short one after a word, begins a line as any word does.
+    // Where no word comes before it, a number begins its line as any word does; a word after a word, or a number
+    // written into a word ("x2"), begins a line as any word does.
     const std::tuple<std::string, std::string> free[] = {
-        {"Пауза\n", "-10%"}, {"Makes 1 pollen every 18 ", "seconds."}, {"Cura 4 vezes a ", "cada"}};
+        {"Пауза\n", "-10%"}, {"Cura 4 vezes a ", "cada"}, {"Rewards 3 ", "x2"}};
     for (const auto& [words, rest] : free) EXPECT_EQ(SecondLineOf(words, rest), words.size()) << words;
 }
 
 // In a box too narrow for a word and its number together, even at the smallest size, the number goes to the next line
-// whole and the word stays whole: neither is cut between two of its letters.
+// whole and the word stays whole: neither is cut between two of its letters. Where the word before a number, the
+// number and the word after it take more than a line, the number goes on with the word after it.
 TEST_F(Labels, PartANumberFromItsWordRatherThanCutEitherWhenNoLineHoldsBoth) {
     const std::tuple<std::string, std::string> cases[] = {
-        {"Пауза", "-10%"}, {"Rewards", "x2"}, {"Награда", "х2"}, {"ฟรี", "+15%"}, {"Wave", "3/10"},
-        {"Ends", "04:05"}, {"18", "s."},      {"10", "мин"},     {"5", "วิ"},     {"10", "giây."},
+        {"Пауза", "-10%"}, {"Rewards", "x2"}, {"Награда", "х2"},      {"ฟรี", "+15%"},
+        {"Wave", "3/10"},  {"Ends", "04:05"}, {"18", "s."},           {"10", "мин"},
+        {"5", "วิ"},        {"10", "giây."},   {"nang", "3 segundo."}, {"на", "3 секунды"},
     };
     for (const auto& [word, number] : cases) {
         Label* label = Write(word + " " + number);
