@@ -188,7 +188,7 @@ TEST_F(SqlConnectionTest, ACallRefusedOverTheQuotaIsADiskFullWhereverTheDatabase
 }
 
 // A real disk with no room left, whichever file the database was growing: the save's, its journal or its index of
-// the journal. Each refusal is a full disk's, and a new file on it is refused so too.
+// the journal. Each refusal is a full disk's, and so is a new file's first write.
 TEST_F(SqlConnectionTest, ARealDiskFilledUpIsToldAsFull) {
     support::SmallDisk disk;
     if (!disk.IsMade()) GTEST_SKIP() << support::SmallDisk::kNotMade;
@@ -209,7 +209,8 @@ TEST_F(SqlConnectionTest, ARealDiskFilledUpIsToldAsFull) {
               }),
               DiskTrouble::Full);
     EXPECT_EQ(refusalOf([&] { SqlConnection(disk.Path() / "new.db").ExecuteScript("CREATE TABLE pot (seed TEXT);"); }),
-              DiskTrouble::Full);
+              DiskTrouble::Full)
+        << "a new file, with no room for its first page";
     EXPECT_EQ(save.Scalar("SELECT count(*) FROM pot WHERE seed = 'bean'").AsInt(), 1);
 }
 
