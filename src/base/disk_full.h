@@ -21,10 +21,14 @@ public:
 };
 
 // Whether an error is one that a disk which takes no more bytes gave: the device's state, which the player is told of
-// and can mend by making room, so it is logged as a warning and never as a fault of the game's.
+// and can mend by making room, so it is logged as a warning and never as a fault of the game's. The system's own
+// errors (a file's making, writing or flushing refused) carry the reason the system gave.
 inline bool IsRefusedByAFullDisk(const std::exception& error) {
-    const auto* refused = dynamic_cast<const MayBeRefusedByAFullDisk*>(&error);
-    return refused && refused->IsByAFullDisk();
+    if (const auto* refused = dynamic_cast<const MayBeRefusedByAFullDisk*>(&error)) return refused->IsByAFullDisk();
+    const auto* system = dynamic_cast<const std::system_error*>(&error);
+    if (!system) return false;
+    const std::error_category& kind = system->code().category();
+    return (kind == std::generic_category() || kind == std::system_category()) && IsDiskFull(system->code());
 }
 
 // While one lives, a refusal that a full disk gave is being answered away from the error itself (the store gave its

@@ -6,8 +6,10 @@
 #include <openssl/rand.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <memory>
 #include <stdexcept>
+#include <system_error>
 #include <vector>
 
 #include "base/files.h"
@@ -46,10 +48,16 @@ std::string MakeKey(const std::filesystem::path& keyFile) {
     std::filesystem::create_directories(keyFile.parent_path());
     std::filesystem::remove(keyFile);
     const int file = open(keyFile.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
-    const bool written =
-        file >= 0 && write(file, key.data(), key.size()) == kKeyBytes && FlushToDisk(file, keyFile) == 0;
+    int why = file < 0 ? errno : 0;
+    if (why == 0) {
+        const ssize_t wrote = write(file, key.data(), key.size());
+        why = wrote == kKeyBytes ? FlushToDisk(file, keyFile) : wrote < 0 ? errno : ENOSPC;  // a short write: no room
+    }
     if (file >= 0) close(file);
-    if (!written) throw std::runtime_error("cannot write the token key " + keyFile.string());
+    // The system's reason goes with it: a disk that takes no more is the device's state, and no fault of the game's.
+    if (why != 0)
+        throw std::filesystem::filesystem_error("cannot write the token key", keyFile,
+                                                std::error_code(why, std::generic_category()));
     return key;
 }
 

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "base/disk_full.h"
@@ -74,27 +77,56 @@ const std::pair<const char*, void (*)()> kReports[] = {
     {"Guarded", [] { Guarded("Store/Spend", [] { throw; }); }},
 };
 
+// What a disk gives: the store's errors, which know whether it was full, and the system's own, by its reason.
+struct Refusal {
+    const char* name;
+    void (*refuse)();
+    bool full;
+};
+
+const Refusal kRefusals[] = {
+    {"the store's, of a full disk", [] { throw RefusedWrite(true); }, true},
+    {"the store's, of a failing disk", [] { throw RefusedWrite(false); }, false},
+    {"the system's, no space left",
+     [] {
+         throw std::filesystem::filesystem_error("cannot write", "orders.json",
+                                                 std::make_error_code(std::errc::no_space_on_device));
+     },
+     true},
+    {"the system's, over the quota",
+     [] { throw std::system_error(EDQUOT, std::system_category(), "cannot flush the token key"); }, true},
+    {"the system's, a file too large", [] { throw std::system_error(EFBIG, std::generic_category(), "cannot write"); },
+     true},
+    {"the system's, a failing disk",
+     [] {
+         throw std::filesystem::filesystem_error("cannot write", "orders.json",
+                                                 std::make_error_code(std::errc::io_error));
+     },
+     false},
+};
+
 // A full disk is the device's state, which the player is told of: wherever it is handled and reported, it is a
 // warning and no failure. A failing disk, or an error outside any handler, stays the error it was.
 TEST(Log, AFullDiskIsAWarningWhereverItIsReported) {
     const Tracked listener;
     for (const auto& [name, report] : kReports) {
-        for (const bool full : {true, false}) {
+        for (const auto& [given, refuse, full] : kRefusals) {
             std::vector<Reported> lines;
             int failures = 0;
             OnLogLine().Subscribe(
                 &listener, [&](LogLevel level, std::string_view line) { lines.push_back({level, std::string(line)}); });
             OnFailure().Subscribe(&listener, [&](std::string_view, std::string_view) { ++failures; });
             try {
-                throw RefusedWrite(full);
+                refuse();
             } catch (const std::exception&) {
                 report();
             }
             OnLogLine().Unsubscribe(&listener);
             OnFailure().Unsubscribe(&listener);
-            ASSERT_EQ(lines.size(), 1u) << name;
-            EXPECT_EQ(lines[0].level, full ? LogLevel::Warning : LogLevel::Error) << name << ": " << lines[0].line;
-            EXPECT_EQ(failures, full || std::string_view(name) == "LogError" ? 0 : 1) << name;
+            ASSERT_EQ(lines.size(), 1u) << name << ", " << given;
+            EXPECT_EQ(lines[0].level, full ? LogLevel::Warning : LogLevel::Error)
+                << name << ", " << given << ": " << lines[0].line;
+            EXPECT_EQ(failures, full || std::string_view(name) == "LogError" ? 0 : 1) << name << ", " << given;
         }
     }
     std::vector<LogLevel> outside;

@@ -440,14 +440,21 @@ TEST_F(IapManagerTest, OnlineOrdersGoOneAtATimeSoTheLastBalancesShow) {
 }
 
 // An order credited whose confirmation the store's disk refused is still the store's, and comes again at the next
-// start: it is the same order, settled already, so it is confirmed and neither sent nor shown a second time.
+// start: it is the same order, settled already, so it is confirmed and neither sent nor shown a second time. The full
+// disk is the device's state, and logged as no error.
 TEST_F(IapManagerTest, OnlineAnOrderWhoseConfirmationWasRefusedIsCreditedAndShownOnce) {
     StartOnlineWithPack();
     backend.Answer(kV4, {{.body = kCredited}});
     store->refuseConfirmations = true;
     store->unconfirmed = {FakeStore::Order("GPA.KEPT")};
+    std::vector<std::string> errors;
+    base::OnLogLine().Subscribe(this, [&](base::LogLevel level, std::string_view line) {
+        if (level == base::LogLevel::Error) errors.emplace_back(line);
+    });
     Iap().RunPendingRecovery();
     Until("PopupShopConfirm/Ok");
+    base::OnLogLine().Unsubscribe(this);
+    EXPECT_EQ(errors, std::vector<std::string>{});
     Expect("PopupShopConfirm/Amount", "x400");
     Tap("PopupShopConfirm/Ok");
     Gone("PopupShopConfirm");

@@ -3,11 +3,18 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 
+#include <fmt/format.h>
+
 #include <cstdlib>
+#include <functional>
+#include <optional>
 
 #include "base/files.h"
+#include "base/ref.h"
 #include "play/cut_short_write.h"
 #include "store_test.h"
+#include "support/full_disk.h"
+#include "support/small_disk.h"
 
 namespace game {
 namespace {
@@ -122,6 +129,89 @@ TEST_F(SqlConnectionTest, AStatementKeptAcrossAChangeOfLayoutReadsTheNewOne) {
         EXPECT_EQ(result.columns, columns) << change;
         EXPECT_EQ(result.rows, row.empty() ? std::vector<SqlValues>() : std::vector<SqlValues>{row}) << change;
     }
+}
+
+// Over the player's quota the system refuses a call to a file, and the database tells it only as an I/O error: each
+// is judged by that call's own error, whichever of the database's ways met it, and told as a full disk.
+TEST_F(SqlConnectionTest, ACallRefusedOverTheQuotaIsADiskFullWhereverTheDatabaseMetIt) {
+    using Step = std::function<void(SqlConnection & save)>;
+    const Step insert = [](SqlConnection& save) { save.Execute("INSERT INTO pot VALUES ('pea')"); };
+    const struct {
+        const char* name;
+        void (support::FullDisk::*fill)();
+        Step refused;
+        bool heldBack = false;  // another reader holds the journal's frames back from the file
+    } cases[] = {
+        {"a write", &support::FullDisk::FillOverQuota, insert},
+        {"a journal write", &support::FullDisk::FillJournalOverQuota, insert},
+        {"a commit's sync", &support::FullDisk::FillSyncsOverQuota,
+         [](SqlConnection& save) {
+             save.ExecuteScript("PRAGMA synchronous = FULL;");  // the journal is synced at each commit
+             save.RunInTransaction([&] { save.Execute("INSERT INTO pot VALUES ('oat')"); });
+         }},
+        {"a flush", &support::FullDisk::FillSyncsOverQuota, [](SqlConnection& save) { save.PutOnDisk(); }},
+        {"a flush held back", &support::FullDisk::FillSyncsOverQuota, [](SqlConnection& save) { save.PutOnDisk(); },
+         true},
+    };
+    for (const auto& [name, fill, refused, heldBack] : cases) {
+        support::FullDisk disk;
+        const std::filesystem::path file = folder.Path() / fmt::format("{}.db", name);
+        SqlConnection save(file);
+        save.ExecuteScript("PRAGMA journal_mode = WAL; CREATE TABLE pot (seed TEXT); INSERT INTO pot VALUES ('bean');");
+        save.PutOnDisk();
+        std::optional<SqlConnection> reader;
+        if (heldBack) {
+            reader.emplace(file);
+            reader->ExecuteScript("BEGIN;");
+            reader->Scalar("SELECT count(*) FROM pot");
+        }
+        save.Execute("INSERT INTO pot VALUES ('rye')");  // waits in the journal
+
+        std::vector<DiskTrouble> told;
+        const base::Tracked listener;
+        OnDiskTrouble().Subscribe(&listener, [&](const DiskRefusal& refusal) { told.push_back(refusal.trouble); });
+        (disk.*fill)();
+        try {
+            refused(save);
+            ADD_FAILURE() << name << " was not refused";
+        } catch (const StoreError& error) {
+            EXPECT_EQ(error.trouble, DiskTrouble::Full) << name << ": " << error.what();
+            EXPECT_TRUE(IsRefusedByAFullDisk(error)) << name;
+            EXPECT_THAT(error.what(), testing::HasSubstr("quota")) << name << ": the system's reason";
+        }
+        OnDiskTrouble().Unsubscribe(&listener);
+        EXPECT_EQ(told, std::vector<DiskTrouble>{DiskTrouble::Full}) << name;
+        disk.Free();
+        if (reader) reader->ExecuteScript("COMMIT;");
+        EXPECT_EQ(save.Scalar("SELECT count(*) FROM pot").AsInt(), 2) << name << ": what was kept before";
+    }
+}
+
+// A real disk with no room left, whichever file the database was growing: the save's, its journal or its index of
+// the journal. Each refusal is a full disk's, and so is a new file's first write.
+TEST_F(SqlConnectionTest, ARealDiskFilledUpIsToldAsFull) {
+    support::SmallDisk disk;
+    if (!disk.IsMade()) GTEST_SKIP() << support::SmallDisk::kNotMade;
+    SqlConnection save(disk.Path() / "save.db");
+    save.ExecuteScript("PRAGMA journal_mode = WAL; CREATE TABLE pot (seed TEXT); INSERT INTO pot VALUES ('bean');");
+    disk.Fill();
+    const auto refusalOf = [](const std::function<void()>& write) -> std::optional<DiskTrouble> {
+        try {
+            write();
+        } catch (const StoreError& error) {
+            return error.trouble.value_or(DiskTrouble::Failing);
+        }
+        return std::nullopt;
+    };
+    EXPECT_EQ(refusalOf([&] {
+                  for (int row = 0; row < 1000; ++row)
+                      save.Execute("INSERT INTO pot VALUES (?)", {std::string(1000, 'x')});
+              }),
+              DiskTrouble::Full);
+    EXPECT_EQ(refusalOf([&] { SqlConnection(disk.Path() / "new.db").ExecuteScript("CREATE TABLE pot (seed TEXT);"); }),
+              DiskTrouble::Full)
+        << "a new file, with no room for its first page";
+    EXPECT_EQ(save.Scalar("SELECT count(*) FROM pot WHERE seed = 'bean'").AsInt(), 1);
 }
 
 }  // namespace

@@ -22,7 +22,10 @@ struct File {
 
 // Read by whichever thread writes through the disk: the one that closes a save, the copies' own.
 std::atomic<bool> isFull = false;
-std::atomic<bool> isOverQuota = false;         // the system says EDQUOT, which the database tells as an I/O error
+// The system refuses for the player's quota (EDQUOT, which the database tells as an I/O error), not for the space.
+std::atomic<bool> isOverQuota = false;
+std::atomic<bool> isJournalFull = false;       // only the write-ahead journal's writes are refused
+std::atomic<bool> areSyncsOverQuota = false;   // the writes are taken, and their syncs refused for the quota
 std::atomic<bool> isFullAfterACommit = false;  // full as soon as the next commit is written
 std::atomic<bool> areSavesFull = false;
 std::atomic<bool> areSavesReadOnly = false;
@@ -52,13 +55,16 @@ bool EndsACommit(const File& file, const void* bytes, int amount) {
     return (header[4] | header[5] | header[6] | header[7]) != 0;
 }
 
+int Refused() {
+    if (!isOverQuota) return SQLITE_FULL;
+    errno = EDQUOT;
+    return SQLITE_IOERR_WRITE;
+}
+
 int Write(sqlite3_file* file, const void* bytes, int amount, sqlite3_int64 offset) {
     static std::atomic<bool> fillAfterThisWrite = false;
-    if (isOverQuota) {
-        errno = EDQUOT;
-        return SQLITE_IOERR_WRITE;
-    }
-    if (isFull || (areSavesFull && reinterpret_cast<File*>(file)->isSave)) return SQLITE_FULL;
+    const File& ours = *reinterpret_cast<File*>(file);
+    if (isFull || (areSavesFull && ours.isSave) || (isJournalFull && ours.isJournal)) return Refused();
     if (reinterpret_cast<File*>(file)->isJournal) isJournalWaiting = true;
     const bool fill = fillAfterThisWrite.exchange(false);
     if (isFullAfterACommit && EndsACommit(*reinterpret_cast<File*>(file), bytes, amount)) {
@@ -70,12 +76,18 @@ int Write(sqlite3_file* file, const void* bytes, int amount, sqlite3_int64 offse
     return written;
 }
 
+// The system's last error, asked of it after the refused call, is whatever the calls since have left: none here, as on
+// the ways where the database asks it late. Only the refused call's own error tells.
 int LastError(sqlite3_vfs* self, int size, char* text) {
     (void)self;
-    return isOverQuota ? EDQUOT : underneath->xGetLastError(underneath, size, text);
+    return isOverQuota || areSyncsOverQuota ? 0 : underneath->xGetLastError(underneath, size, text);
 }
 
 int Sync(sqlite3_file* file, int flags) {
+    if (areSyncsOverQuota) {
+        errno = EDQUOT;
+        return SQLITE_IOERR_FSYNC;
+    }
     const int result = Real(file)->pMethods->xSync(Real(file), flags);
     if (result == SQLITE_OK && reinterpret_cast<File*>(file)->isJournal) isJournalWaiting = false;
     return result;
@@ -159,6 +171,8 @@ FullDisk::~FullDisk() {
     areSavesFull = false;
     areSavesReadOnly = false;
     isOverQuota = false;
+    isJournalFull = false;
+    areSyncsOverQuota = false;
     isFullAfterACommit = false;
 }
 
@@ -174,8 +188,22 @@ void FullDisk::FillSaves() {
     areSavesFull = true;
 }
 
+void FullDisk::RefuseOverTheQuota() {
+    isOverQuota = true;
+}
+
 void FullDisk::FillOverQuota() {
     isOverQuota = true;
+    isFull = true;
+}
+
+void FullDisk::FillJournalOverQuota() {
+    isOverQuota = true;
+    isJournalFull = true;
+}
+
+void FullDisk::FillSyncsOverQuota() {
+    areSyncsOverQuota = true;
 }
 
 void FullDisk::FillAfterTheNextCommit() {
@@ -186,6 +214,8 @@ void FullDisk::Free() {
     isFull = false;
     areSavesFull = false;
     isOverQuota = false;
+    isJournalFull = false;
+    areSyncsOverQuota = false;
     isFullAfterACommit = false;
 }
 

@@ -22,9 +22,15 @@ public:
     void Fill();
     // Only the players' saves take no more bytes: the device's own records, smaller and written before, still do.
     void FillSaves();
-    // Every database takes no more bytes for the player's quota: the system answers EDQUOT, which the database itself
-    // reports as an I/O error.
+    // The fills that follow (and those in place) refuse for the player's quota rather than for the space: the system
+    // answers EDQUOT, which the database itself reports as an I/O error.
+    void RefuseOverTheQuota();
+    // Every database takes no more bytes for the player's quota.
     void FillOverQuota();
+    // Over the quota as the write-ahead journal grows: its writes are refused so, and the database file's are taken.
+    void FillJournalOverQuota();
+    // Over the quota as the system puts what was written on the disk: every write is taken, and its sync refused so.
+    void FillSyncsOverQuota();
     // Full as soon as the next commit of any database is written: what the player does is kept, and the writes that
     // follow it are refused.
     void FillAfterTheNextCommit();

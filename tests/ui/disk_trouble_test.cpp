@@ -175,11 +175,21 @@ void FillOverQuota(support::FullDisk& disk) {
 void FillAfterIt(support::FullDisk& disk) {
     disk.FillAfterTheNextCommit();
 }
+void FillOverQuotaAfterIt(support::FullDisk& disk) {
+    disk.RefuseOverTheQuota();
+    disk.FillAfterTheNextCommit();
+}
+void FillJournalOverQuota(support::FullDisk& disk) {
+    disk.FillJournalOverQuota();
+}
 
 const Filled kFilled[] = {
     {"a brew refused", "", kBrew, Fill, "NOT_SAVED_TITLE", "DISK_FULL_TEXT", false},
     {"a brew over the quota", "", kBrew, FillOverQuota, "NOT_SAVED_TITLE", "DISK_FULL_TEXT", false},
     {"a brew kept, its event refused", "", kBrew, FillAfterIt, "DISK_FULL_TITLE", "DISK_FULL_KEPT_TEXT", true},
+    {"a brew kept, its event over the quota", "", kBrew, FillOverQuotaAfterIt, "DISK_FULL_TITLE", "DISK_FULL_KEPT_TEXT",
+     true},
+    {"a brew, its journal over the quota", "", kBrew, FillJournalOverQuota, "NOT_SAVED_TITLE", "DISK_FULL_TEXT", false},
     {"a collect refused", kBrewed, kCollect, Fill, "NOT_SAVED_TITLE", "DISK_FULL_TEXT", false},
     {"a collect over the quota", kBrewed, kCollect, FillOverQuota, "NOT_SAVED_TITLE", "DISK_FULL_TEXT", false},
     {"a collect kept, its event refused", kBrewed, kCollect, FillAfterIt, "DISK_FULL_TITLE", "DISK_FULL_KEPT_TEXT",
@@ -222,8 +232,9 @@ TEST_P(AnActionOnAFullDiskTest, IsToldAsWhatBecameOfIt) {
     Expect("PopupMessage/Message", Tr(filled.text));
     EXPECT_EQ(Saved() != before, filled.kept) << Saved();
     EXPECT_EQ(errors, std::vector<std::string>{});
-    EXPECT_TRUE(std::ranges::any_of(warnings, [](const std::string& line) { return base::Contains(line, "full"); }))
-        << base::Join(warnings, "\n");
+    EXPECT_TRUE(std::ranges::any_of(warnings, [](const std::string& line) {
+        return base::Contains(line, "full") || base::Contains(line, "quota");  // the system's words for either
+    })) << base::Join(warnings, "\n");
     disk.Free();
 }
 
@@ -284,6 +295,7 @@ TEST_F(AFullDisksRefusalTest, IsNoFaultToWhoeverAnswersIt) {
 struct FullOnTheDay {
     const char* name;
     bool preferencesToo;
+    bool overTheQuota = false;  // refused for the player's quota, which the database tells as an I/O error
 };
 
 void PrintTo(const FullOnTheDay& day, std::ostream* out) {
@@ -309,9 +321,10 @@ TEST_P(DayOnAFullDiskTest, IsToldAndTheNextDayPaysItsStep) {
     ASSERT_GE(taken, 2) << "the day after day 1 is none of day 1's";
     ASSERT_LT(taken, 7);
 
+    if (GetParam().overTheQuota) disk.RefuseOverTheQuota();
     disk.FillSaves();
     std::optional<support::FullDrafts> preferences;
-    if (GetParam().preferencesToo) preferences.emplace();
+    if (GetParam().preferencesToo) preferences.emplace(GetParam().overTheQuota ? EDQUOT : ENOSPC);
     Play("clock +86400\nrestart");  // the new run's listeners start with it, before it signs in
     std::vector<std::string> errors;
     base::OnLogLine().Subscribe(this, [&](base::LogLevel level, std::string_view line) {
@@ -336,7 +349,9 @@ TEST_P(DayOnAFullDiskTest, IsToldAndTheNextDayPaysItsStep) {
 
 INSTANTIATE_TEST_SUITE_P(, DayOnAFullDiskTest,
                          testing::Values(FullOnTheDay{"the save", false},
-                                         FullOnTheDay{"the preferences too, until the game closes", true}));
+                                         FullOnTheDay{"the preferences too, until the game closes", true},
+                                         FullOnTheDay{"the save over the quota", false, true},
+                                         FullOnTheDay{"the save and the preferences over the quota", true, true}));
 
 // The system's reason for a full disk: no space left, or the player's quota used up.
 class PreferencesOnAFullDiskTest : public support::GameTest, public testing::WithParamInterface<int> {};

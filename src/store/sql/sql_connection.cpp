@@ -11,6 +11,7 @@
 #include "base/global.h"
 #include "base/strings.h"
 #include "store/logic/clamped_math.h"
+#include "store/sql/refused_calls.h"
 
 namespace game {
 namespace {
@@ -28,14 +29,13 @@ SqlValue ValueOfCell(sqlite3_stmt* statement, int column) {
 }
 
 // The database tells the disk's refusals apart only so far: it reports a write over the player's quota, or past the
-// largest file the system lets grow, as an I/O error, and the system's own reason says that the disk was full.
+// largest file the system lets grow, as an I/O error. The refused call's own error says that the disk was full.
 struct Trouble {
     std::optional<DiskTrouble> kind;
     std::string reason;  // the system's, when it gave one
 };
 
 Trouble TroubleOf(int code, int systemError) {
-    // The system's error is kept by the database only as these two fail, and is an earlier one's at any other.
     const std::error_code why(systemError, std::generic_category());
     const std::string reason = systemError == 0 ? std::string() : why.message();
     switch (code & 0xff) {
@@ -48,8 +48,9 @@ Trouble TroubleOf(int code, int systemError) {
     }
 }
 
-Trouble TroubleOf(sqlite3* database, const SQLite::Exception& error) {
-    return TroubleOf(error.getExtendedErrorCode(), database ? sqlite3_system_errno(database) : 0);
+// Judged by the error of the call that the disk refused, as the layer under the database kept it.
+Trouble TroubleOf(int code, const RefusedCalls& refused) {
+    return TroubleOf(code, refused.SystemErrorOf(code));
 }
 
 struct DiskTroubleListeners {
@@ -131,7 +132,8 @@ std::string Placeholders(size_t count) {
 std::unique_ptr<SQLite::Database> OpenDatabaseFile(const std::filesystem::path& file, bool makeIfMissing) {
     return std::make_unique<SQLite::Database>(
         WithoutLinkedFolders(file).string(),
-        SQLite::OPEN_READWRITE | (makeIfMissing ? SQLite::OPEN_CREATE : 0) | SQLITE_OPEN_NOFOLLOW);
+        SQLite::OPEN_READWRITE | (makeIfMissing ? SQLite::OPEN_CREATE : 0) | SQLITE_OPEN_NOFOLLOW, 0,
+        RefusedCallsLayer());
 }
 
 // A kill in the middle of a write in the rollback journal's mode leaves the journal beside the file, holding the pages
@@ -156,14 +158,15 @@ void RollBackAWriteCutShort(const std::filesystem::path& file) {
 std::unique_ptr<SQLite::Database> OpenDatabaseFileToRead(const std::filesystem::path& file) {
     RollBackAWriteCutShort(file);
     return std::make_unique<SQLite::Database>(WithoutLinkedFolders(file).string(),
-                                              SQLite::OPEN_READONLY | SQLITE_OPEN_NOFOLLOW);
+                                              SQLite::OPEN_READONLY | SQLITE_OPEN_NOFOLLOW, 0, RefusedCallsLayer());
 }
 
 SqlConnection::SqlConnection(const std::filesystem::path& file, Access access) {
+    const RefusedCalls refused;
     try {
         _database = access == Access::ReadOnly ? OpenDatabaseFileToRead(file) : OpenDatabaseFile(file);
     } catch (const SQLite::Exception& error) {
-        Fail(file.string(), error, TroubleOf(error.getExtendedErrorCode(), 0));
+        Fail(file.string(), error, TroubleOf(error.getExtendedErrorCode(), refused));
     }
 }
 
@@ -176,10 +179,11 @@ int SqlConnection::Execute(const std::string& sql, const SqlValues& parameters) 
 
 void SqlConnection::ExecuteScript(const std::string& sql) {
     RequireLiveTransaction();
+    const RefusedCalls refused;
     try {
         _database->exec(sql);
     } catch (const SQLite::Exception& error) {
-        Failed(error);
+        Failed(error, refused);
     }
 }
 
@@ -194,6 +198,7 @@ SqlValue SqlConnection::Scalar(const std::string& sql, const SqlValues& paramete
 
 SqlResult SqlConnection::Run(const std::string& sql, const SqlValues& parameters) {
     RequireLiveTransaction();
+    const RefusedCalls refused;
     sqlite3* database = _database->getHandle();
     const auto check = [&](int code) {
         if (code != SQLITE_OK) throw SQLite::Exception(database, code);
@@ -248,12 +253,12 @@ SqlResult SqlConnection::Run(const std::string& sql, const SqlValues& parameters
         }
         return result;
     } catch (const SQLite::Exception& error) {
-        Failed(error);
+        Failed(error, refused);
     }
 }
 
-void SqlConnection::Failed(const SQLite::Exception& error) {
-    const Trouble trouble = TroubleOf(_database->getHandle(), error);
+void SqlConnection::Failed(const SQLite::Exception& error, const RefusedCalls& refused) {
+    const Trouble trouble = TroubleOf(error.getExtendedErrorCode(), refused);
     _lastFailure = error.what();
     _lastTrouble = trouble.kind;
     Fail(_database->getFilename(), error, trouble, _aside);
@@ -317,11 +322,9 @@ void SqlConnection::PutOnDisk() {
     sqlite3_file* journal = nullptr;
     sqlite3_file_control(_database->getHandle(), "main", SQLITE_FCNTL_JOURNAL_POINTER, &journal);
     if (!journal || !journal->pMethods) return;  // no journal open: nothing waits in one
+    const RefusedCalls refused;
     if (const int synced = journal->pMethods->xSync(journal, SQLITE_SYNC_NORMAL); synced != SQLITE_OK) {
-        int systemError = 0;
-        if (journal->pMethods->xFileControl(journal, SQLITE_FCNTL_LAST_ERRNO, &systemError) != SQLITE_OK)
-            systemError = 0;
-        const Trouble trouble = TroubleOf(synced, systemError);
+        const Trouble trouble = TroubleOf(synced, refused);
         const DiskTrouble kind = trouble.kind.value_or(DiskTrouble::Failing);
         OnDiskTrouble().Raise({kind, _aside});
         throw StoreError(

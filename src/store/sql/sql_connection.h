@@ -25,6 +25,8 @@ struct sqlite3_stmt;
 
 namespace game {
 
+class RefusedCalls;
+
 // Why the disk would not keep what the game wrote.
 enum class DiskTrouble { Full, ReadOnly, Failing };
 
@@ -142,7 +144,7 @@ public:
 
 private:
     SqlResult Run(const std::string& sql, const SqlValues& parameters);
-    [[noreturn]] void Failed(const SQLite::Exception& error);
+    [[noreturn]] void Failed(const SQLite::Exception& error, const RefusedCalls& refused);
     sqlite3_stmt* Prepared(const std::string& sql);
     void RequireLiveTransaction() const;
     void RollBack(bool outermost) noexcept;

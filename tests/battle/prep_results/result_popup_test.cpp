@@ -165,9 +165,11 @@ TEST_F(ResultTest, ADoubledRewardThatIsRefusedIsToldAndTheOfferStaysSpent) {
     EXPECT_FALSE(engine::Popup::Topmost()->GetNode()->Find("Double")->Get<engine::Button>()->IsInteractable());
 }
 
-// The ad was watched, and the disk is full by then: the player is told of the disk, nothing is paid, and the refusal
-// is logged as the device's state, not as an error.
-TEST_F(ResultTest, ADoubledRewardThatAFullDiskRefusesIsLoggedAsNoFault) {
+// The ad was watched, and the disk is full by then, or over the player's quota: the player is told of the disk,
+// nothing is paid, and the refusal is logged as the device's state, not as an error.
+class DoubledOnAFullDiskTest : public ResultTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(DoubledOnAFullDiskTest, IsLoggedAsNoFault) {
     support::FullDisk disk;
     Fight(8, "nectar=0");
     Win();
@@ -178,6 +180,7 @@ TEST_F(ResultTest, ADoubledRewardThatAFullDiskRefusesIsLoggedAsNoFault) {
         const bool ofTheDisk = line.find("disk") != line.npos || line.find(".db") != line.npos;
         if (ofTheDisk && level == base::LogLevel::Error) errors.emplace_back(line);
     });
+    if (GetParam()) disk.RefuseOverTheQuota();
     disk.Fill();
     Tap("Double");
     Until("PopupMessage/Message", 15);
@@ -187,6 +190,10 @@ TEST_F(ResultTest, ADoubledRewardThatAFullDiskRefusesIsLoggedAsNoFault) {
     EXPECT_EQ(errors, std::vector<std::string>{});
     disk.Free();
 }
+
+INSTANTIATE_TEST_SUITE_P(, DoubledOnAFullDiskTest, testing::Bool(), [](const testing::TestParamInfo<bool>& quota) {
+    return std::string(quota.param ? "OverTheQuota" : "NoSpaceLeft");
+});
 
 TEST_F(ResultTest, TheMedicineIsRevealedOnceEvenWhenItsUsesAreSpent) {
     Fight(5);
