@@ -359,7 +359,9 @@ TEST_P(RoundTripTest, ADayGivenByTheSavesRowsAloneIsGivenOnceToo) {
         Load(AppMetaStore::ResolveActiveDbName());
         Economy().MenuBadges({.done = [](const UserData&) {}});
     };
-    const auto forgetTheRecord = [] { SnapshotStore::RequireOpen().Execute("DELETE FROM user_daily_given_local;"); };
+    const auto forgetTheRecord = [] {
+        SnapshotStore::RequireOpen().ExecuteScript("DELETE FROM user_daily_given_local;");
+    };
     const std::pair<const char*, std::function<void()>> ways[] = {
         {"a save of a build before the record",
          [&] {
@@ -369,7 +371,7 @@ TEST_P(RoundTripTest, ADayGivenByTheSavesRowsAloneIsGivenOnceToo) {
          }},
         {"a save of a build whose record kept no day's end",
          [&] {
-             SnapshotStore::RequireOpen().Execute("UPDATE user_daily_given_local SET ends_at = NULL;");
+             SnapshotStore::RequireOpen().ExecuteScript("UPDATE user_daily_given_local SET ends_at = NULL;");
              Quit();
              relaunch();
          }},
@@ -483,9 +485,9 @@ TEST_P(FreePlaysZoneTest, ThePlaysOfTheDayBeforeCountUntilItsMidnightAndNoLonger
     now = *base::ParseTime("2026-12-31") + move.playedAt;
     Given({.level = 60});
     ASSERT_EQ(MiniGameService::RecordPlay("MINI_STINGFALL", 1, "FREE").ErrorMessage, "SUCCESS");
-    if (saveOf == SaveOf::RowsAlone) SnapshotStore::RequireOpen().Execute("DELETE FROM user_daily_given_local;");
+    if (saveOf == SaveOf::RowsAlone) SnapshotStore::RequireOpen().ExecuteScript("DELETE FROM user_daily_given_local;");
     if (saveOf == SaveOf::RecordWithNoEnds)
-        SnapshotStore::RequireOpen().Execute("UPDATE user_daily_given_local SET ends_at = NULL;");
+        SnapshotStore::RequireOpen().ExecuteScript("UPDATE user_daily_given_local SET ends_at = NULL;");
     const base::DateTime oldMidnight = base::DateOf(now + move.from) + std::chrono::days(1) - move.from;
 
     OpenIn({"Player/Away", move.to}, now + move.openedAfter);
@@ -761,7 +763,7 @@ TEST_F(RewardsTest, TheFreeSpinGateCountsADayFromTheSpinWhateverTheClockWasSetTo
     for (const support::ClockMove& move : support::kClockMoves) {
         SCOPED_TRACE(move.Name());
         SnapshotStore::MutateLuckySpin([](UserLuckySpinLocal& row) { row.LastFreeSpinAt.reset(); });
-        SnapshotStore::RequireOpen().Execute("DELETE FROM user_daily_given_local;");  // the days of earlier rows
+        SnapshotStore::RequireOpen().ExecuteScript("DELETE FROM user_daily_given_local;");  // the days of earlier rows
         const auto set = [&](int sign) {
             const auto by = std::chrono::seconds(sign * move.byMs / 1000);
             move.betweenLaunches ? RelaunchWithClockSet(by) : SetClock(static_cast<double>(by.count()));

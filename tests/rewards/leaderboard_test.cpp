@@ -1,4 +1,8 @@
+#include <gmock/gmock.h>
+
+#include "base/written.h"
 #include "core/player/leaderboard_data.h"
+#include "core/text/texts.h"
 #include "offline/leaderboard/leaderboard_score_pending_store.h"
 #include "offline/missions/mission_service.h"
 #include "rewards/leaderboard/leaderboard_notice_service.h"
@@ -510,6 +514,47 @@ TEST_F(LeaderboardTest, AFailedFetchOnAFullDiskKeepsTheScoresAndTriesAgain) {
     Wait(5);
     EXPECT_EQ(backend.Received(kInfoMap).size(), 2);
 }
+
+// A player idle on the map while the board cannot be fetched, on a full disk: its retries write nothing where no score
+// waits, and where some do, the disk's refusals of forgetting them are told once, as the disk's, never as "not saved".
+class LeaderboardIdleOnAFullDiskTest : public LeaderboardTest, public testing::WithParamInterface<int> {
+protected:
+    support::FullDisk disk;  // before the game opens its files
+};
+
+TEST_P(LeaderboardIdleOnAFullDiskTest, IsToldOfTheRetriesAtMostOnceAndNeverAsNotSaved) {
+    const int waiting = GetParam();
+    support::TestBackend& backend = SignIn();
+    backend.Answer(kInfoMap, {{.status = 500}});
+    for (int score = 0; score < waiting; ++score)
+        LeaderboardScorePendingStore::Insert({.uuid = fmt::format("s{}", score), .levelId = 5, .missionIds = {2}});
+    std::vector<base::WriteKind> refused;
+    base::OnWriteRefused().Subscribe(this, [&](const base::WriteRefusal& no) { refused.push_back(no.kind); });
+    disk.Fill();
+    LeaderboardService::OnSelectLevelViewEnter();
+    Wait(1);
+    if (waiting > 0) {
+        Until("PopupMessage");
+        Expect("PopupMessage/Title", Tr("DISK_FULL_TITLE"));
+        Expect("PopupMessage/Message", Tr("DISK_FULL_KEPT_TEXT"));
+        Tap("PopupMessage/Confirm");
+        Gone("PopupMessage");
+    }
+    Wait(120);  // every retry
+    Gone("PopupMessage", 0);
+    base::OnWriteRefused().Unsubscribe(this);
+    const size_t fetches = backend.Received(kInfoMap).size();
+    EXPECT_GE(fetches, 4u);
+    EXPECT_EQ(refused.size(), waiting > 0 ? fetches : 0u);
+    EXPECT_THAT(refused, testing::Each(base::WriteKind::Aside));
+    EXPECT_EQ(LeaderboardScorePendingStore::LoadAll().size(), static_cast<size_t>(waiting));
+    disk.Free();
+}
+
+INSTANTIATE_TEST_SUITE_P(, LeaderboardIdleOnAFullDiskTest, testing::Values(0, 2),
+                         [](const testing::TestParamInfo<int>& waiting) {
+                             return waiting.param == 0 ? std::string("NothingWaits") : std::string("ScoresWait");
+                         });
 
 // On a full disk a win's score cannot be kept for sending: it scores nothing, and the victory is told as ever.
 TEST_F(LeaderboardTest, AWinWhoseScoreTheFullDiskCannotKeepScoresNothing) {

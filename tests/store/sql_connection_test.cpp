@@ -4,10 +4,13 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <functional>
+#include <optional>
 
 #include "base/files.h"
 #include "play/cut_short_write.h"
 #include "store_test.h"
+#include "support/full_disk.h"
 
 namespace game {
 namespace {
@@ -86,11 +89,12 @@ TEST_F(SqlConnectionTest, AStatementAskedAgainKeepsNothingOfItsLastRun) {
     // A query read in part, or whose transaction was undone, holds no read of the file: another connection can
     // fold the whole journal into it.
     EXPECT_EQ(save.Scalar("SELECT seed FROM pot ORDER BY id").AsText(), "bean");
-    EXPECT_THROW(save.RunInTransaction([&] {
-        save.Execute(insert, {4, "oat"});
-        save.Query("SELECT id FROM pot");
-        throw StoreError("undone");
-    }),
+    EXPECT_THROW(save.RunInTransaction(WriteKind::PlayersAction,
+                                       [&] {
+                                           save.Execute(insert, {4, "oat"});
+                                           save.Query("SELECT id FROM pot");
+                                           throw StoreError("undone");
+                                       }),
                  StoreError);
     SqlConnection other(folder.Path() / "kept.db");
     EXPECT_EQ(other.Query("PRAGMA wal_checkpoint(TRUNCATE)").rows.at(0).at(0), SqlValue(0));  // not busy
@@ -121,6 +125,93 @@ TEST_F(SqlConnectionTest, AStatementKeptAcrossAChangeOfLayoutReadsTheNewOne) {
         const SqlResult result = save.Query(all);
         EXPECT_EQ(result.columns, columns) << change;
         EXPECT_EQ(result.rows, row.empty() ? std::vector<SqlValues>() : std::vector<SqlValues>{row}) << change;
+    }
+}
+
+// What became of a write is told once, where it is known: by its outermost transaction, as the kind that one says it
+// is, whatever its statements were and however many the disk refused. A write aside inside the player's action is the
+// action's; one after a kept action is told as a write aside, and the action stays kept.
+TEST_F(SqlConnectionTest, AWriteIsToldOnceAsWhatItsOutermostTransactionSaysItIs) {
+    using Told = std::vector<base::WriteRefusal>;
+    constexpr auto kFull = base::DiskTrouble::Full;
+    const auto insert = [](SqlConnection& save, int id) { save.Execute("INSERT INTO pot VALUES (?)", {id}); };
+    const struct {
+        const char* name;
+        void (*fill)(support::FullDisk&);
+        std::function<void(SqlConnection&)> write;
+        Told told;
+        int kept;  // rows, of the two written
+        int keptTold;
+    } cases[] = {
+        {"the player's action, refused",
+         [](support::FullDisk& disk) { disk.Fill(); },
+         [&](SqlConnection& save) {
+             save.RunInTransaction(WriteKind::PlayersAction, [&] {
+                 insert(save, 1);
+                 insert(save, 2);
+             });
+         },
+         {{kFull, WriteKind::PlayersAction}},
+         0,
+         0},
+        {"a write aside inside the player's action, refused",
+         [](support::FullDisk& disk) { disk.Fill(); },
+         [&](SqlConnection& save) {
+             save.RunInTransaction(WriteKind::PlayersAction, [&] {
+                 insert(save, 1);
+                 save.RunInTransaction(WriteKind::Aside, [&] { insert(save, 2); });
+             });
+         },
+         {{kFull, WriteKind::PlayersAction}},
+         0,
+         0},
+        {"a write aside after a kept action, refused",
+         [](support::FullDisk& disk) { disk.FillAfterTheNextCommit(); },
+         [&](SqlConnection& save) {
+             save.RunInTransaction(WriteKind::PlayersAction, [&] { insert(save, 1); });
+             save.RunInTransaction(WriteKind::Aside, [&] { insert(save, 2); });
+         },
+         {{kFull, WriteKind::Aside}},
+         1,
+         1},
+        {"a paid order's crediting, refused",
+         [](support::FullDisk& disk) { disk.Fill(); },
+         [&](SqlConnection& save) { save.RunInTransaction(WriteKind::PaidOrder, [&] { insert(save, 1); }); },
+         {{kFull, WriteKind::PaidOrder}},
+         0,
+         0},
+        {"a read on a full disk",
+         [](support::FullDisk& disk) { disk.Fill(); },
+         [](SqlConnection& save) { save.RunInTransaction(WriteKind::PlayersAction, [&] { save.Query("SELECT 1"); }); },
+         {},
+         0,
+         0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        support::FullDisk disk;
+        const std::filesystem::path file = folder.Path() / "told.db";
+        std::filesystem::remove(file);
+        std::optional<SqlConnection> save(std::in_place, file);
+        save->ExecuteScript("PRAGMA journal_mode = WAL; CREATE TABLE pot (id INTEGER PRIMARY KEY);");
+        Told told;
+        int kept = 0;
+        const base::Tracked listener;
+        base::OnWriteRefused().Subscribe(&listener,
+                                         [&](const base::WriteRefusal& refusal) { told.push_back(refusal); });
+        base::OnWriteKept().Subscribe(&listener, [&] { ++kept; });
+        c.fill(disk);
+        try {
+            c.write(*save);
+        } catch (const StoreError&) {
+        }
+        base::OnWriteRefused().Unsubscribe(&listener);
+        base::OnWriteKept().Unsubscribe(&listener);
+        EXPECT_EQ(told, c.told);
+        EXPECT_EQ(kept, c.keptTold);
+        disk.Free();
+        save.reset();
+        EXPECT_EQ(SqlConnection(file).Scalar("SELECT count(*) FROM pot").AsInt(), c.kept);
     }
 }
 

@@ -211,11 +211,12 @@ TEST_P(AnActionOnAFullDiskTest, IsToldAsWhatBecameOfIt) {
     // Each write that the disk refused: the action's own, or one that follows the kept action (a lesson's mark comes
     // the frame after its event, and after the notice too).
     std::vector<bool> aside;
-    OnDiskTrouble().Subscribe(this, [&](const DiskRefusal& refusal) { aside.push_back(refusal.aside); });
+    base::OnWriteRefused().Subscribe(
+        this, [&](const base::WriteRefusal& refusal) { aside.push_back(refusal.kind == base::WriteKind::Aside); });
     filled.fill(disk);
     Play(fmt::format("{}\nuntil PopupMessage\nwait 1", filled.tap));
     base::OnLogLine().Unsubscribe(this);
-    OnDiskTrouble().Unsubscribe(this);
+    base::OnWriteRefused().Unsubscribe(this);
     ASSERT_FALSE(aside.empty());
     EXPECT_EQ(std::ranges::all_of(aside, std::identity()), filled.kept) << aside.size() << " refused";
     Expect("PopupMessage/Title", Tr(filled.title));
@@ -339,7 +340,8 @@ INSTANTIATE_TEST_SUITE_P(, DayOnAFullDiskTest,
 // The system's reason for a full disk: no space left, or the player's quota used up.
 class PreferencesOnAFullDiskTest : public support::GameTest, public testing::WithParamInterface<int> {};
 
-// The preferences are written beside their file and then put in its place: that write meets a full disk.
+// The preferences are written beside their file and then put in its place: that write meets a full disk, and the
+// change waits in memory for the next save.
 TEST_P(PreferencesOnAFullDiskTest, AreToldAndLeaveTheFileAsItWas) {
     Play("given level=2 away=0\nuntil MainMenu\ngone PopupLoading\nwait 1\ntap BtnSettings\nuntil Settings\nwait 1");
     const std::filesystem::path file = platform::Device().dataFolder / "preferences.json";
@@ -347,10 +349,11 @@ TEST_P(PreferencesOnAFullDiskTest, AreToldAndLeaveTheFileAsItWas) {
     const auto before = base::ReadFile(file);
     const float vibration = BrekUtils::GetFloatSave(BrekConstant::KEY_SAVE_VIBRATE);
 
-    std::optional<support::FullDrafts> disk(std::in_place, GetParam());  // told, and no fault of the game's
+    // Told, and no fault of the game's. The switch holds, in memory, for the next save: nothing of it is lost.
+    std::optional<support::FullDrafts> disk(std::in_place, GetParam());
     Play("tap Vibration/Switch\nuntil PopupMessage");
-    Expect("PopupMessage/Title", Tr("NOT_SAVED_TITLE"));
-    Expect("PopupMessage/Message", Tr("DISK_FULL_TEXT"));
+    Expect("PopupMessage/Title", Tr("DISK_FULL_TITLE"));
+    Expect("PopupMessage/Message", Tr("DISK_FULL_KEPT_TEXT"));
     EXPECT_EQ(base::ReadFile(file), before);
     disk.reset();
 
