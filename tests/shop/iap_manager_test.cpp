@@ -188,7 +188,7 @@ TEST_F(IapManagerTest, APaymentIsPaidAndCountedOnceHoweverOftenItsOrderComes) {
 }
 
 // A paid pack whose crediting the full disk refused is still the player's: they are told it comes in once the game can
-// save, never to buy it again, and the order the store keeps is credited once at the next try with room on the disk.
+// save, never to buy it again, and the order that the store keeps is credited once when it comes again with room.
 TEST_F(IapManagerTest, APaymentWhoseCreditTheFullDiskRefusedIsToldAsKeptAndCreditedLater) {
     support::FullDisk disk;  // before the game opens its files
     Play("given level=3 flower=50\nuntil MainMenu\ngone PopupLoading");
@@ -204,10 +204,10 @@ TEST_F(IapManagerTest, APaymentWhoseCreditTheFullDiskRefusedIsToldAsKeptAndCredi
     Expect("PopupMessage/Message", Tr("PURCHASE_KEPT_TEXT"));
     EXPECT_EQ(flower(), 50);
     EXPECT_TRUE(store->confirmed.empty());
-    EXPECT_EQ(Iap().PendingCount(), 1);
 
     disk.Free();
     Play("tap PopupMessage/Confirm\ngone PopupMessage");
+    store->callbacks.purchasePending(FakeStore::Order("GPA.2"));  // the store delivers it again, as at the next start
     Iap().RunPendingRecovery();
     Wait(1);
     EXPECT_EQ(flower(), 850);

@@ -1,5 +1,7 @@
 // The disk fills up under the game: the player is told, nothing is kept of what was refused, and the same button does
 // it, once, when there is room again.
+#include <gmock/gmock.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <functional>
@@ -9,19 +11,27 @@
 #include <utility>
 #include <vector>
 
+#include "base/calendar.h"
 #include "base/event.h"
 #include "base/files.h"
 #include "base/log.h"
+#include "base/random.h"
 #include "base/strings.h"
+#include "base/written.h"
 #include "core/constants.h"
 #include "core/economy/economy_port.h"
 #include "core/player/data_manager.h"
 #include "core/saved_values.h"
 #include "core/text/texts.h"
+#include "core/tutorials/tutorial_track.h"
 #include "engine/preferences/preferences.h"
 #include "offline/alchemy/alchemy_service.h"
+#include "offline/leaderboard/leaderboard_score_pending_store.h"
 #include "offline/missions/mission_service.h"
 #include "platform/device.h"
+#include "store/device/app_meta_store.h"
+#include "store/user/endgame_history_store.h"
+#include "store/user/offline_event_queue.h"
 #include "store/user/snapshot_store.h"
 #include "support/counted_action.h"
 #include "support/full_disk.h"
@@ -247,6 +257,68 @@ TEST_F(AnActionOnAFullDiskTest, RefusedSoonAfterOneKeptIsToldAsNotSaved) {
     EXPECT_EQ(Saved(), brewing);
     disk.Free();
 }
+
+// Writes that the player never asked for, or that follow an action already kept, on a full disk: told once as the
+// disk's, with nothing done lost, never as "not saved"; told again only once a write has gone through since.
+struct Aside {
+    const char* name;
+    void (*write)();
+};
+
+void PrintTo(const Aside& aside, std::ostream* out) {
+    *out << aside.name;
+}
+
+const Aside kAsides[] = {
+    {"the battle's history after a kept win",
+     [] {
+         EndgameHistoryStore::Upsert(base::NewGuid(), "{}");
+         Economy().QueueBattleHistory();
+     }},
+    {"a Meta event after a kept spin",
+     [] { AppMetaStore::EnqueueMetaEvent({.EventName = "spin", .CreatedAtMs = base::UnixNowMs()}); }},
+    {"a lesson's mark", [] { TutorialTrack::Add(base::NewGuid(), "test"); }},
+    {"an event for the back end", [] { OfflineEventQueue::Enqueue(OfflineEventTypes::PushAllowList.front(), "{}"); }},
+    {"the board's scores", [] { LeaderboardScorePendingStore::Insert({.uuid = base::NewGuid(), .levelId = 2}); }},
+};
+
+class AWriteAsideOnAFullDiskTest : public support::GameTest, public testing::WithParamInterface<Aside> {
+protected:
+    support::FullDisk disk;
+};
+
+TEST_P(AWriteAsideOnAFullDiskTest, IsToldOnceUntilAWriteGoesThrough) {
+    Play("given away=0 level=2\nuntil MainMenu\ngone PopupLoading\nwait 1");
+    std::vector<base::WriteKind> refused;
+    base::OnWriteRefused().Subscribe(this, [&](const base::WriteRefusal& no) { refused.push_back(no.kind); });
+    const auto tell = [&] {
+        try {
+            GetParam().write();
+        } catch (const StoreError&) {  // as its callers tolerate it
+        }
+        Play("wait 0.5");
+    };
+    disk.Fill();
+    tell();
+    Play("until PopupMessage");
+    Expect("PopupMessage/Title", Tr("DISK_FULL_TITLE"));
+    Expect("PopupMessage/Message", Tr("DISK_FULL_KEPT_TEXT"));
+    Play("tap PopupMessage/Confirm\ngone PopupMessage");
+    tell();
+    Play("gone PopupMessage 0");
+
+    disk.Free();
+    tell();  // goes through
+    disk.Fill();
+    tell();
+    Play("until PopupMessage\ntap PopupMessage/Confirm\ngone PopupMessage");
+    base::OnWriteRefused().Unsubscribe(this);
+    disk.Free();
+    EXPECT_FALSE(refused.empty());
+    EXPECT_THAT(refused, testing::Each(base::WriteKind::Aside));
+}
+
+INSTANTIATE_TEST_SUITE_P(, AWriteAsideOnAFullDiskTest, testing::ValuesIn(kAsides));
 
 using AFullDisksRefusalTest = support::GameTest;
 

@@ -264,8 +264,9 @@ SnapshotMetaLocal LoadSnapshotMeta() {
     return ReadSingleton<SnapshotMetaLocal>().value_or(SnapshotMetaLocal());
 }
 
+// The save's bookkeeping with the back end, which the player never asks for; within an action, it is the action's.
 void UpdateSnapshotMeta(const RowMutation<SnapshotMetaLocal>& mutation) {
-    UpsertSingleton(mutation);
+    RunInTransaction(WriteKind::Aside, [&] { UpsertSingletonInTx(mutation); });
 }
 
 }  // namespace game::SnapshotStore
