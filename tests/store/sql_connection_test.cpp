@@ -134,7 +134,11 @@ TEST_F(SqlConnectionTest, AStatementKeptAcrossAChangeOfLayoutReadsTheNewOne) {
 TEST_F(SqlConnectionTest, AWriteIsToldOnceAsWhatItsOutermostTransactionSaysItIs) {
     using Told = std::vector<base::WriteRefusal>;
     constexpr auto kFull = base::DiskTrouble::Full;
-    const auto insert = [](SqlConnection& save, int id) { save.Execute("INSERT INTO pot VALUES (?)", {id}); };
+    const auto insert = [](SqlConnection& save, int id) { save.Execute("INSERT INTO pot VALUES (?, NULL)", {id}); };
+    // Larger than the pages kept in memory: written to the journal, and refused there, before its transaction ends.
+    const auto insertLarge = [](SqlConnection& save, int id) {
+        save.Execute("INSERT INTO pot VALUES (?, zeroblob(1000000))", {id});
+    };
     const struct {
         const char* name;
         void (*fill)(support::FullDisk&);
@@ -159,7 +163,21 @@ TEST_F(SqlConnectionTest, AWriteIsToldOnceAsWhatItsOutermostTransactionSaysItIs)
          [&](SqlConnection& save) {
              save.RunInTransaction(WriteKind::PlayersAction, [&] {
                  insert(save, 1);
-                 save.RunInTransaction(WriteKind::Aside, [&] { insert(save, 2); });
+                 save.RunInTransaction(WriteKind::Aside, [&] { insertLarge(save, 2); });
+             });
+         },
+         {{kFull, WriteKind::PlayersAction}},
+         0,
+         0},
+        {"a write aside inside the player's action, refused and tolerated",
+         [](support::FullDisk& disk) { disk.Fill(); },
+         [&](SqlConnection& save) {
+             save.RunInTransaction(WriteKind::PlayersAction, [&] {
+                 insert(save, 1);
+                 try {
+                     save.RunInTransaction(WriteKind::Aside, [&] { insertLarge(save, 2); });
+                 } catch (const StoreError&) {
+                 }
              });
          },
          {{kFull, WriteKind::PlayersAction}},
@@ -193,7 +211,8 @@ TEST_F(SqlConnectionTest, AWriteIsToldOnceAsWhatItsOutermostTransactionSaysItIs)
         const std::filesystem::path file = folder.Path() / "told.db";
         std::filesystem::remove(file);
         std::optional<SqlConnection> save(std::in_place, file);
-        save->ExecuteScript("PRAGMA journal_mode = WAL; CREATE TABLE pot (id INTEGER PRIMARY KEY);");
+        save->ExecuteScript(
+            "PRAGMA journal_mode = WAL; PRAGMA cache_size = 8; CREATE TABLE pot (id INTEGER PRIMARY KEY, b BLOB);");
         Told told;
         int kept = 0;
         const base::Tracked listener;
