@@ -28,6 +28,7 @@ std::atomic<bool> areSavesFull = false;
 std::atomic<bool> areSavesReadOnly = false;
 std::atomic<bool> isInPlace = false;
 std::atomic<bool> isJournalWaiting = false;  // written since it was last synced
+std::atomic<int> writesLeft = -1;            // that the disk takes before it fills up, or -1
 sqlite3_vfs* underneath = nullptr;  // kept afterwards too, for the files that those opened through this still open
 sqlite3_vfs vfs;
 sqlite3_io_methods methods;
@@ -58,6 +59,7 @@ int Write(sqlite3_file* file, const void* bytes, int amount, sqlite3_int64 offse
         errno = EDQUOT;
         return SQLITE_IOERR_WRITE;
     }
+    if (writesLeft.load() >= 0 && writesLeft.fetch_sub(1) == 0) isFull = true;
     if (isFull || (areSavesFull && reinterpret_cast<File*>(file)->isSave)) return SQLITE_FULL;
     if (reinterpret_cast<File*>(file)->isJournal) isJournalWaiting = true;
     const bool fill = fillAfterThisWrite.exchange(false);
@@ -160,6 +162,7 @@ FullDisk::~FullDisk() {
     areSavesReadOnly = false;
     isOverQuota = false;
     isFullAfterACommit = false;
+    writesLeft = -1;
 }
 
 bool FullDisk::IsJournalWaiting() const {
@@ -182,7 +185,16 @@ void FullDisk::FillAfterTheNextCommit() {
     isFullAfterACommit = true;
 }
 
+void FullDisk::FillAtTheWrite(int number) {
+    writesLeft = number - 1;
+}
+
+bool FullDisk::IsFull() const {
+    return isFull;
+}
+
 void FullDisk::Free() {
+    writesLeft = -1;
     isFull = false;
     areSavesFull = false;
     isOverQuota = false;

@@ -240,6 +240,44 @@ TEST_P(AnActionOnAFullDiskTest, IsToldAsWhatBecameOfIt) {
 
 INSTANTIATE_TEST_SUITE_P(, AnActionOnAFullDiskTest, testing::ValuesIn(kFilled));
 
+// Each action, the disk filling up at each of its writes in turn: the words told are what the save has after a
+// relaunch. "Not saved", and nothing of the action is there; anything else, and all of it is.
+class EachWriteOnAFullDiskTest : public support::GameTest,
+                                 public testing::WithParamInterface<std::tuple<const Filled*, int>> {
+protected:
+    support::FullDisk disk;
+};
+
+const Filled* const kEachWrite[] = {&kFilled[0], &kFilled[3], &kFilled[6]};  // a brew, a collect, a purchase
+
+TEST_P(EachWriteOnAFullDiskTest, IsToldAsWhatTheRelaunchedSaveHas) {
+    const auto [filled, write] = GetParam();
+    Play(
+        "given away=0 level=19 amber=5 flower=1000\nuntil MainMenu\ngone PopupLoading\nwait 1\ntap BtnAlchemist\nuntil "
+        "Pot0/Brew\nwait 1");
+    Play(filled->ready);
+    const std::string before = Saved();
+    disk.FillAtTheWrite(write);
+    Play(fmt::format("{}\nwait 2", filled->tap));
+    if (!disk.IsFull()) GTEST_SKIP() << "the action wrote fewer times";
+    ASSERT_TRUE(Shows("PopupMessage")) << "refused, and not told";
+    const std::string told = TextOf("PopupMessage/Title");
+    const bool toldNotSaved = told == Tr("NOT_SAVED_TITLE");
+    disk.Free();
+    Play("restart\nuntil MainMenu 60\ngone PopupLoading\nwait 1");
+    EXPECT_EQ(Saved() == before, toldNotSaved) << told << ": " << Saved();
+}
+
+INSTANTIATE_TEST_SUITE_P(, EachWriteOnAFullDiskTest,
+                         testing::Combine(testing::ValuesIn(kEachWrite), testing::Range(1, 41)),
+                         [](const testing::TestParamInfo<std::tuple<const Filled*, int>>& info) {
+                             const Filled* filled = std::get<0>(info.param);
+                             const char* scene = filled == kEachWrite[0]   ? "Brew"
+                                                 : filled == kEachWrite[1] ? "Collect"
+                                                                           : "Purchase";
+                             return fmt::format("{}AtWrite{}", scene, std::get<1>(info.param));
+                         });
+
 // Told that the brew was saved and the disk is full, the player stops it at once: the stop is refused, and told so.
 TEST_F(AnActionOnAFullDiskTest, RefusedSoonAfterOneKeptIsToldAsNotSaved) {
     Play(
