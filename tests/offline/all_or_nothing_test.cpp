@@ -104,9 +104,9 @@ protected:
         OpenCopyOf(_pristine);
         // Loading seeds these, so they are emptied after it.
         if (GetParam().act == DefaultTowerSeeder::SeedIfEmpty)
-            SnapshotStore::RequireOpen().Execute("DELETE FROM user_tower_local");
+            SnapshotStore::RequireOpen().ExecuteScript("DELETE FROM user_tower_local");
         if (GetParam().act == AlchemyPotSeeder::SeedIfEmpty)
-            SnapshotStore::RequireOpen().Execute("DELETE FROM user_alchemy_pot_local");
+            SnapshotStore::RequireOpen().ExecuteScript("DELETE FROM user_alchemy_pot_local");
     }
 
     void Act() {

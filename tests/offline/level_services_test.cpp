@@ -35,7 +35,7 @@ TEST(MissionRequirements, GrowWithTheStage) {
 TEST_F(LevelServicesTest, TheRepairPaysAMissingLevelOnceAndResumesAfterAFailure) {
     Given({.level = 5});
     auto& store = SnapshotStore::RequireOpen();
-    const auto forget = [&] { store.Execute("DELETE FROM user_level_completed_local WHERE level_id IN (2, 4)"); };
+    const auto forget = [&] { store.ExecuteScript("DELETE FROM user_level_completed_local WHERE level_id IN (2, 4)"); };
     const int nectar = User().Nectar();
     forget();
     store.Execute(
@@ -154,7 +154,7 @@ TEST_F(LevelServicesTest, EachWayALevelsRewardIsPaidKeepsEachCurrencyApart) {
          true},
         {"the repair at start-up",
          [] {
-             SnapshotStore::RequireOpen().Execute("DELETE FROM user_level_completed_local WHERE level_id = 50");
+             SnapshotStore::RequireOpen().ExecuteScript("DELETE FROM user_level_completed_local WHERE level_id = 50");
              LevelCompletionRepairService::RunAtBoot();
          },
          false},

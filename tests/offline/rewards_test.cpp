@@ -742,7 +742,7 @@ TEST_F(RewardsTest, TheFreeSpinGateCountsADayFromTheSpinWhateverTheClockWasSetTo
     for (const support::ClockMove& move : support::kClockMoves) {
         SCOPED_TRACE(move.Name());
         SnapshotStore::MutateLuckySpin([](UserLuckySpinLocal& row) { row.LastFreeSpinAt.reset(); });
-        SnapshotStore::RequireOpen().Execute("DELETE FROM user_daily_given_local;");  // the days of earlier rows
+        SnapshotStore::RequireOpen().ExecuteScript("DELETE FROM user_daily_given_local;");  // the days of earlier rows
         const auto set = [&](int sign) {
             const auto by = std::chrono::seconds(sign * move.byMs / 1000);
             move.betweenLaunches ? RelaunchWithClockSet(by) : SetClock(static_cast<double>(by.count()));

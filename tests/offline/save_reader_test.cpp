@@ -55,7 +55,7 @@ TEST_F(SaveReaderTest, RowsComeOutAsTheRecordsWhileThePlayersStateStaysAsItWas) 
               std::tuple(false, now - 1000 + SystemConfig().LuckySpinAdsCooldownSeconds * 1000LL, 10u));
     EXPECT_EQ(memory(), before);
 
-    SnapshotStore::RequireOpen().Execute("DELETE FROM user_lucky_spin_local");
+    SnapshotStore::RequireOpen().ExecuteScript("DELETE FROM user_lucky_spin_local");
     wheel = SaveReader::LuckyWheel();
     EXPECT_EQ(std::tuple(wheel.freeSpin, wheel.nextTimeSpinByAds), std::tuple(true, std::int64_t{0}))
         << "a player who never spun";

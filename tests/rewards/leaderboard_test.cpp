@@ -1,4 +1,8 @@
+#include <gmock/gmock.h>
+
+#include "base/written.h"
 #include "core/player/leaderboard_data.h"
+#include "core/text/texts.h"
 #include "offline/leaderboard/leaderboard_score_pending_store.h"
 #include "offline/missions/mission_service.h"
 #include "rewards/leaderboard/leaderboard_notice_service.h"
@@ -509,6 +513,59 @@ TEST_F(LeaderboardTest, AFailedFetchOnAFullDiskKeepsTheScoresAndTriesAgain) {
     EXPECT_EQ(LeaderboardScorePendingStore::LoadAll().size(), 2u);
     Wait(5);
     EXPECT_EQ(backend.Received(kInfoMap).size(), 2);
+}
+
+// A player idle on the map while the board cannot be fetched, on a full disk: what its retries and the rest of the
+// game write aside is refused, and the player is told so once, as the disk's, never as "not saved".
+class LeaderboardIdleOnAFullDiskTest : public LeaderboardTest, public testing::WithParamInterface<int> {
+protected:
+    support::FullDisk disk;  // before the game opens its files
+};
+
+TEST_P(LeaderboardIdleOnAFullDiskTest, IsToldOfTheRetriesAtMostOnceAndNeverAsNotSaved) {
+    const int waiting = GetParam();
+    support::TestBackend& backend = SignIn();
+    backend.Answer(kInfoMap, {{.status = 500}});
+    for (int score = 0; score < waiting; ++score)
+        LeaderboardScorePendingStore::Insert({.uuid = fmt::format("s{}", score), .levelId = 5, .missionIds = {2}});
+    std::vector<base::WriteKind> refused;
+    base::OnWriteRefused().Subscribe(this, [&](const base::WriteRefusal& no) { refused.push_back(no.kind); });
+    disk.Fill();
+    LeaderboardService::OnSelectLevelViewEnter();
+    int told = 0;
+    for (int second = 0; second < 120; ++second) {  // every retry
+        Wait(1);
+        if (!Shows("PopupMessage")) continue;
+        ++told;
+        Expect("PopupMessage/Title", Tr("DISK_FULL_TITLE"));
+        Expect("PopupMessage/Message", Tr("DISK_FULL_KEPT_TEXT"));
+        Tap("PopupMessage/Confirm");
+        Gone("PopupMessage");
+    }
+    base::OnWriteRefused().Unsubscribe(this);
+    EXPECT_GE(backend.Received(kInfoMap).size(), 4u);
+    EXPECT_LE(told, 1);
+    EXPECT_THAT(refused, testing::Each(base::WriteKind::Aside));
+    EXPECT_EQ(LeaderboardScorePendingStore::LoadAll().size(), static_cast<size_t>(waiting));
+    disk.Free();
+}
+
+INSTANTIATE_TEST_SUITE_P(, LeaderboardIdleOnAFullDiskTest, testing::Values(0, 2),
+                         [](const testing::TestParamInfo<int>& waiting) {
+                             return waiting.param == 0 ? std::string("NothingWaits") : std::string("ScoresWait");
+                         });
+
+// Where no score waits, forgetting them writes nothing, and a full disk has nothing to refuse.
+TEST_F(LeaderboardTest, ForgettingNoWaitingScoreWritesNothing) {
+    support::FullDisk disk;
+    SignIn();
+    int refused = 0;
+    base::OnWriteRefused().Subscribe(this, [&](const base::WriteRefusal&) { ++refused; });
+    disk.Fill();
+    EXPECT_NO_THROW(LeaderboardScorePendingStore::ClearAll());
+    base::OnWriteRefused().Unsubscribe(this);
+    disk.Free();
+    EXPECT_EQ(refused, 0);
 }
 
 // On a full disk a win's score cannot be kept for sending: it scores nothing, and the victory is told as ever.

@@ -9,6 +9,7 @@
 #include "base/event.h"
 #include "base/files.h"
 #include "base/log.h"
+#include "base/written.h"
 #include "platform/disk_flush.h"
 #include "platform/store/durable_file.h"
 #include "support/full_files.h"
@@ -262,8 +263,8 @@ TEST_F(DesktopStoreTest, APaymentThatAFullDiskRefusesIsToldAsTheDisksAndKeepsThe
     ASSERT_EQ(pending.size(), 1u);
     const std::string kept = pending[0]->transactionId;
     const std::string before = *base::ReadFile(file);
-    std::vector<std::error_code> told;
-    platform::OnDurableWriteRefused().Subscribe(this, [&](std::error_code why) { told.push_back(why); });
+    std::vector<base::WriteRefusal> told;
+    base::OnWriteRefused().Subscribe(this, [&](const base::WriteRefusal& refusal) { told.push_back(refusal); });
     std::vector<std::string> errors;
     base::OnLogLine().Subscribe(this, [&](base::LogLevel level, std::string_view line) {
         if (level == base::LogLevel::Error) errors.emplace_back(line);
@@ -275,12 +276,12 @@ TEST_F(DesktopStoreTest, APaymentThatAFullDiskRefusesIsToldAsTheDisksAndKeepsThe
         store->Pay(kPack);
     }
     Frames(2);
-    platform::OnDurableWriteRefused().Unsubscribe(this);
+    base::OnWriteRefused().Unsubscribe(this);
     base::OnLogLine().Unsubscribe(this);
     EXPECT_TRUE(pending.empty());
     ASSERT_EQ(failed.size(), 1u);
     EXPECT_EQ(failed.front().reason, platform::StorePurchaseFailureReason::StorageFull);
-    EXPECT_EQ(told, std::vector{std::make_error_code(std::errc::file_too_large)});
+    EXPECT_EQ(told, (std::vector{base::WriteRefusal{base::DiskTrouble::Full, base::WriteKind::PlayersAction}}));
     EXPECT_EQ(errors, std::vector<std::string>{});
     EXPECT_EQ(base::ReadFile(file), before);
     EXPECT_EQ(IdsOf(Redelivered()), std::vector{kept});

@@ -8,11 +8,14 @@
 #include "base/log.h"
 #include "core/player/data_manager.h"
 #include "core/player/offline_mode_gate.h"
+#include "core/text/texts.h"
 #include "offline/shop/iap_service.h"
 #include "platform/ports.h"
 #include "platform/store/desktop_store.h"
 #include "shop/shop_view.h"
 #include "store/device/app_meta_store.h"
+#include "store/user/snapshot_store.h"
+#include "support/full_disk.h"
 #include "support/game_test.h"
 #include "support/test_backend.h"
 #include "ui/popups/popup_manager.h"
@@ -182,6 +185,33 @@ TEST_F(IapManagerTest, APaymentIsPaidAndCountedOnceHoweverOftenItsOrderComes) {
     EXPECT_EQ(AppMetaStore::CountMetaEvents(), events + 1);
     EXPECT_EQ(store->confirmed, (std::vector<std::string>{"GPA.1", "GPA.1"}));
     EXPECT_EQ(Iap().PendingCount(), 0);
+}
+
+// A paid pack whose crediting the full disk refused is still the player's: they are told it comes in once the game can
+// save, never to buy it again, and the order that the store keeps is credited once when it comes again with room.
+TEST_F(IapManagerTest, APaymentWhoseCreditTheFullDiskRefusedIsToldAsKeptAndCreditedLater) {
+    support::FullDisk disk;  // before the game opens its files
+    Play("given level=3 flower=50\nuntil MainMenu\ngone PopupLoading");
+    backend.Answer(kV5,
+                   {{.body = R"({"status": "SUCCESS", "paymentTransactionId": 78, "grantedItems": {"flower": 800}})"},
+                    {.body = R"({"status": "SUCCESS", "paymentTransactionId": 78, "grantedItems": {"flower": 800}})"}});
+    const auto flower = [] { return SnapshotStore::ReadSingleton<UserPropertyLocal>()->Flower; };
+    Buy();
+    disk.Fill();
+    store->callbacks.purchasePending(FakeStore::Order("GPA.2"));
+    Until("PopupMessage");
+    Expect("PopupMessage/Title", Tr("DISK_FULL_TITLE"));
+    Expect("PopupMessage/Message", Tr("PURCHASE_KEPT_TEXT"));
+    EXPECT_EQ(flower(), 50);
+    EXPECT_TRUE(store->confirmed.empty());
+
+    disk.Free();
+    Play("tap PopupMessage/Confirm\ngone PopupMessage");
+    store->callbacks.purchasePending(FakeStore::Order("GPA.2"));  // the store delivers it again, as at the next start
+    Iap().RunPendingRecovery();
+    Wait(1);
+    EXPECT_EQ(flower(), 850);
+    EXPECT_EQ(store->confirmed, std::vector<std::string>{"GPA.2"});
 }
 
 // Online the shop sells the back end's list: it declares the list's store products, and fills its cards once the store

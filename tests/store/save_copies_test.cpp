@@ -512,8 +512,8 @@ TEST_F(SaveCopiesTest, AWriteThatAKillCutShortIsPutBackBeforeTheSaveOrItsCopyIsL
          false},
     };
     std::vector<DiskTrouble> troubles;
-    OnDiskTrouble().Subscribe(base::Owner::WholeRun(),
-                              [&](const DiskRefusal& refused) { troubles.push_back(refused.trouble); });
+    base::OnWriteRefused().Subscribe(base::Owner::WholeRun(),
+                                     [&](const base::WriteRefusal& refused) { troubles.push_back(refused.trouble); });
     for (const auto& [journal, cut, flower, broughtBack] : cases) {
         SCOPED_TRACE(journal);
         PlayAndCopy();

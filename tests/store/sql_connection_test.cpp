@@ -93,11 +93,12 @@ TEST_F(SqlConnectionTest, AStatementAskedAgainKeepsNothingOfItsLastRun) {
     // A query read in part, or whose transaction was undone, holds no read of the file: another connection can
     // fold the whole journal into it.
     EXPECT_EQ(save.Scalar("SELECT seed FROM pot ORDER BY id").AsText(), "bean");
-    EXPECT_THROW(save.RunInTransaction([&] {
-        save.Execute(insert, {4, "oat"});
-        save.Query("SELECT id FROM pot");
-        throw StoreError("undone");
-    }),
+    EXPECT_THROW(save.RunInTransaction(WriteKind::PlayersAction,
+                                       [&] {
+                                           save.Execute(insert, {4, "oat"});
+                                           save.Query("SELECT id FROM pot");
+                                           throw StoreError("undone");
+                                       }),
                  StoreError);
     SqlConnection other(folder.Path() / "kept.db");
     EXPECT_EQ(other.Query("PRAGMA wal_checkpoint(TRUNCATE)").rows.at(0).at(0), SqlValue(0));  // not busy
@@ -135,7 +136,9 @@ TEST_F(SqlConnectionTest, AStatementKeptAcrossAChangeOfLayoutReadsTheNewOne) {
 // is judged by that call's own error, whichever of the database's ways met it, and told as a full disk.
 TEST_F(SqlConnectionTest, ACallRefusedOverTheQuotaIsADiskFullWhereverTheDatabaseMetIt) {
     using Step = std::function<void(SqlConnection & save)>;
-    const Step insert = [](SqlConnection& save) { save.Execute("INSERT INTO pot VALUES ('pea')"); };
+    const Step insert = [](SqlConnection& save) {
+        save.RunInTransaction(WriteKind::PlayersAction, [&] { save.Execute("INSERT INTO pot VALUES ('pea')"); });
+    };
     const struct {
         const char* name;
         void (support::FullDisk::*fill)();
@@ -147,7 +150,8 @@ TEST_F(SqlConnectionTest, ACallRefusedOverTheQuotaIsADiskFullWhereverTheDatabase
         {"a commit's sync", &support::FullDisk::FillSyncsOverQuota,
          [](SqlConnection& save) {
              save.ExecuteScript("PRAGMA synchronous = FULL;");  // the journal is synced at each commit
-             save.RunInTransaction([&] { save.Execute("INSERT INTO pot VALUES ('oat')"); });
+             save.RunInTransaction(WriteKind::PlayersAction,
+                                  [&] { save.Execute("INSERT INTO pot VALUES ('oat')"); });
          }},
         {"a flush", &support::FullDisk::FillSyncsOverQuota, [](SqlConnection& save) { save.PutOnDisk(); }},
         {"a flush held back", &support::FullDisk::FillSyncsOverQuota, [](SqlConnection& save) { save.PutOnDisk(); },
@@ -165,11 +169,13 @@ TEST_F(SqlConnectionTest, ACallRefusedOverTheQuotaIsADiskFullWhereverTheDatabase
             reader->ExecuteScript("BEGIN;");
             reader->Scalar("SELECT count(*) FROM pot");
         }
-        save.Execute("INSERT INTO pot VALUES ('rye')");  // waits in the journal
+        // waits in the journal
+        save.RunInTransaction(WriteKind::PlayersAction, [&] { save.Execute("INSERT INTO pot VALUES ('rye')"); });
 
         std::vector<DiskTrouble> told;
         const base::Tracked listener;
-        OnDiskTrouble().Subscribe(&listener, [&](const DiskRefusal& refusal) { told.push_back(refusal.trouble); });
+        base::OnWriteRefused().Subscribe(&listener,
+                                         [&](const base::WriteRefusal& refusal) { told.push_back(refusal.trouble); });
         (disk.*fill)();
         try {
             refused(save);
@@ -179,7 +185,7 @@ TEST_F(SqlConnectionTest, ACallRefusedOverTheQuotaIsADiskFullWhereverTheDatabase
             EXPECT_TRUE(IsRefusedByAFullDisk(error)) << name;
             EXPECT_THAT(error.what(), testing::HasSubstr("quota")) << name << ": the system's reason";
         }
-        OnDiskTrouble().Unsubscribe(&listener);
+        base::OnWriteRefused().Unsubscribe(&listener);
         EXPECT_EQ(told, std::vector<DiskTrouble>{DiskTrouble::Full}) << name;
         disk.Free();
         if (reader) reader->ExecuteScript("COMMIT;");
@@ -204,14 +210,123 @@ TEST_F(SqlConnectionTest, ARealDiskFilledUpIsToldAsFull) {
         return std::nullopt;
     };
     EXPECT_EQ(refusalOf([&] {
-                  for (int row = 0; row < 1000; ++row)
-                      save.Execute("INSERT INTO pot VALUES (?)", {std::string(1000, 'x')});
+                  for (int row = 0; row < 1000; ++row) {
+                      save.RunInTransaction(WriteKind::PlayersAction, [&] {
+                          save.Execute("INSERT INTO pot VALUES (?)", {std::string(1000, 'x')});
+                      });
+                  }
               }),
               DiskTrouble::Full);
     EXPECT_EQ(refusalOf([&] { SqlConnection(disk.Path() / "new.db").ExecuteScript("CREATE TABLE pot (seed TEXT);"); }),
               DiskTrouble::Full)
         << "a new file, with no room for its first page";
     EXPECT_EQ(save.Scalar("SELECT count(*) FROM pot WHERE seed = 'bean'").AsInt(), 1);
+}
+
+// What became of a write is told once, where it is known: by its outermost transaction, as the kind that one says it
+// is, whatever its statements were and however many the disk refused. A write aside inside the player's action is the
+// action's; one after a kept action is told as a write aside, and the action stays kept.
+TEST_F(SqlConnectionTest, AWriteIsToldOnceAsWhatItsOutermostTransactionSaysItIs) {
+    using Told = std::vector<base::WriteRefusal>;
+    constexpr auto kFull = base::DiskTrouble::Full;
+    const auto insert = [](SqlConnection& save, int id) { save.Execute("INSERT INTO pot VALUES (?, NULL)", {id}); };
+    // Larger than the pages kept in memory: written to the journal, and refused there, before its transaction ends.
+    const auto insertLarge = [](SqlConnection& save, int id) {
+        save.Execute("INSERT INTO pot VALUES (?, zeroblob(1000000))", {id});
+    };
+    const struct {
+        const char* name;
+        void (*fill)(support::FullDisk&);
+        std::function<void(SqlConnection&)> write;
+        Told told;
+        int kept;  // rows, of the two written
+        int keptTold;
+    } cases[] = {
+        {"the player's action, refused",
+         [](support::FullDisk& disk) { disk.Fill(); },
+         [&](SqlConnection& save) {
+             save.RunInTransaction(WriteKind::PlayersAction, [&] {
+                 insert(save, 1);
+                 insert(save, 2);
+             });
+         },
+         {{kFull, WriteKind::PlayersAction}},
+         0,
+         0},
+        {"a write aside inside the player's action, refused",
+         [](support::FullDisk& disk) { disk.Fill(); },
+         [&](SqlConnection& save) {
+             save.RunInTransaction(WriteKind::PlayersAction, [&] {
+                 insert(save, 1);
+                 save.RunInTransaction(WriteKind::Aside, [&] { insertLarge(save, 2); });
+             });
+         },
+         {{kFull, WriteKind::PlayersAction}},
+         0,
+         0},
+        {"a write aside inside the player's action, refused and tolerated",
+         [](support::FullDisk& disk) { disk.Fill(); },
+         [&](SqlConnection& save) {
+             save.RunInTransaction(WriteKind::PlayersAction, [&] {
+                 insert(save, 1);
+                 try {
+                     save.RunInTransaction(WriteKind::Aside, [&] { insertLarge(save, 2); });
+                 } catch (const StoreError&) {
+                 }
+             });
+         },
+         {{kFull, WriteKind::PlayersAction}},
+         0,
+         0},
+        {"a write aside after a kept action, refused",
+         [](support::FullDisk& disk) { disk.FillAfterTheNextCommit(); },
+         [&](SqlConnection& save) {
+             save.RunInTransaction(WriteKind::PlayersAction, [&] { insert(save, 1); });
+             save.RunInTransaction(WriteKind::Aside, [&] { insert(save, 2); });
+         },
+         {{kFull, WriteKind::Aside}},
+         1,
+         1},
+        {"a paid order's crediting, refused",
+         [](support::FullDisk& disk) { disk.Fill(); },
+         [&](SqlConnection& save) { save.RunInTransaction(WriteKind::PaidOrder, [&] { insert(save, 1); }); },
+         {{kFull, WriteKind::PaidOrder}},
+         0,
+         0},
+        {"a read on a full disk",
+         [](support::FullDisk& disk) { disk.Fill(); },
+         [](SqlConnection& save) { save.RunInTransaction(WriteKind::PlayersAction, [&] { save.Query("SELECT 1"); }); },
+         {},
+         0,
+         0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        support::FullDisk disk;
+        const std::filesystem::path file = folder.Path() / "told.db";
+        std::filesystem::remove(file);
+        std::optional<SqlConnection> save(std::in_place, file);
+        save->ExecuteScript(
+            "PRAGMA journal_mode = WAL; PRAGMA cache_size = 8; CREATE TABLE pot (id INTEGER PRIMARY KEY, b BLOB);");
+        Told told;
+        int kept = 0;
+        const base::Tracked listener;
+        base::OnWriteRefused().Subscribe(&listener,
+                                         [&](const base::WriteRefusal& refusal) { told.push_back(refusal); });
+        base::OnWriteKept().Subscribe(&listener, [&] { ++kept; });
+        c.fill(disk);
+        try {
+            c.write(*save);
+        } catch (const StoreError&) {
+        }
+        base::OnWriteRefused().Unsubscribe(&listener);
+        base::OnWriteKept().Unsubscribe(&listener);
+        EXPECT_EQ(told, c.told);
+        EXPECT_EQ(kept, c.keptTold);
+        disk.Free();
+        save.reset();
+        EXPECT_EQ(SqlConnection(file).Scalar("SELECT count(*) FROM pot").AsInt(), c.kept);
+    }
 }
 
 }  // namespace

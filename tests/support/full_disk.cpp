@@ -31,6 +31,7 @@ std::atomic<bool> areSavesFull = false;
 std::atomic<bool> areSavesReadOnly = false;
 std::atomic<bool> isInPlace = false;
 std::atomic<bool> isJournalWaiting = false;  // written since it was last synced
+std::atomic<int> writesLeft = -1;            // that the disk takes before it fills up, or -1
 sqlite3_vfs* underneath = nullptr;  // kept afterwards too, for the files that those opened through this still open
 sqlite3_vfs vfs;
 sqlite3_io_methods methods;
@@ -64,6 +65,7 @@ int Refused() {
 int Write(sqlite3_file* file, const void* bytes, int amount, sqlite3_int64 offset) {
     static std::atomic<bool> fillAfterThisWrite = false;
     const File& ours = *reinterpret_cast<File*>(file);
+    if (writesLeft.load() >= 0 && writesLeft.fetch_sub(1) == 0) isFull = true;
     if (isFull || (areSavesFull && ours.isSave) || (isJournalFull && ours.isJournal)) return Refused();
     if (reinterpret_cast<File*>(file)->isJournal) isJournalWaiting = true;
     const bool fill = fillAfterThisWrite.exchange(false);
@@ -174,6 +176,7 @@ FullDisk::~FullDisk() {
     isJournalFull = false;
     areSyncsOverQuota = false;
     isFullAfterACommit = false;
+    writesLeft = -1;
 }
 
 bool FullDisk::IsJournalWaiting() const {
@@ -210,7 +213,16 @@ void FullDisk::FillAfterTheNextCommit() {
     isFullAfterACommit = true;
 }
 
+void FullDisk::FillAtTheWrite(int number) {
+    writesLeft = number - 1;
+}
+
+bool FullDisk::IsFull() const {
+    return isFull;
+}
+
 void FullDisk::Free() {
+    writesLeft = -1;
     isFull = false;
     areSavesFull = false;
     isOverQuota = false;

@@ -34,6 +34,11 @@ public:
     // Full as soon as the next commit of any database is written: what the player does is kept, and the writes that
     // follow it are refused.
     void FillAfterTheNextCommit();
+    // Full from the write given on, counted from now (1: the next): what the game was writing then is refused at that
+    // write, whichever of a commit's it is.
+    void FillAtTheWrite(int number);
+    // Whether the disk takes no more bytes now.
+    bool IsFull() const;
     void Free();
     // The players' saves opened afterwards can only be read, as those of a folder that the player may not write.
     void MakeSavesReadOnly();

@@ -1,5 +1,7 @@
 // The disk fills up under the game: the player is told, nothing is kept of what was refused, and the same button does
 // it, once, when there is room again.
+#include <gmock/gmock.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <functional>
@@ -9,19 +11,27 @@
 #include <utility>
 #include <vector>
 
+#include "base/calendar.h"
 #include "base/event.h"
 #include "base/files.h"
 #include "base/log.h"
+#include "base/random.h"
 #include "base/strings.h"
+#include "base/written.h"
 #include "core/constants.h"
 #include "core/economy/economy_port.h"
 #include "core/player/data_manager.h"
 #include "core/saved_values.h"
 #include "core/text/texts.h"
+#include "core/tutorials/tutorial_track.h"
 #include "engine/preferences/preferences.h"
 #include "offline/alchemy/alchemy_service.h"
+#include "offline/leaderboard/leaderboard_score_pending_store.h"
 #include "offline/missions/mission_service.h"
 #include "platform/device.h"
+#include "store/device/app_meta_store.h"
+#include "store/user/endgame_history_store.h"
+#include "store/user/offline_event_queue.h"
 #include "store/user/snapshot_store.h"
 #include "support/counted_action.h"
 #include "support/full_disk.h"
@@ -221,11 +231,12 @@ TEST_P(AnActionOnAFullDiskTest, IsToldAsWhatBecameOfIt) {
     // Each write that the disk refused: the action's own, or one that follows the kept action (a lesson's mark comes
     // the frame after its event, and after the notice too).
     std::vector<bool> aside;
-    OnDiskTrouble().Subscribe(this, [&](const DiskRefusal& refusal) { aside.push_back(refusal.aside); });
+    base::OnWriteRefused().Subscribe(
+        this, [&](const base::WriteRefusal& refusal) { aside.push_back(refusal.kind == base::WriteKind::Aside); });
     filled.fill(disk);
     Play(fmt::format("{}\nuntil PopupMessage\nwait 1", filled.tap));
     base::OnLogLine().Unsubscribe(this);
-    OnDiskTrouble().Unsubscribe(this);
+    base::OnWriteRefused().Unsubscribe(this);
     ASSERT_FALSE(aside.empty());
     EXPECT_EQ(std::ranges::all_of(aside, std::identity()), filled.kept) << aside.size() << " refused";
     Expect("PopupMessage/Title", Tr(filled.title));
@@ -239,6 +250,44 @@ TEST_P(AnActionOnAFullDiskTest, IsToldAsWhatBecameOfIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, AnActionOnAFullDiskTest, testing::ValuesIn(kFilled));
+
+// Each action, the disk filling up at each of its writes in turn: the words told are what the save has after a
+// relaunch. "Not saved", and nothing of the action is there; anything else, and all of it is.
+class EachWriteOnAFullDiskTest : public support::GameTest,
+                                 public testing::WithParamInterface<std::tuple<const Filled*, int>> {
+protected:
+    support::FullDisk disk;
+};
+
+const Filled* const kEachWrite[] = {&kFilled[0], &kFilled[3], &kFilled[6]};  // a brew, a collect, a purchase
+
+TEST_P(EachWriteOnAFullDiskTest, IsToldAsWhatTheRelaunchedSaveHas) {
+    const auto [filled, write] = GetParam();
+    Play(
+        "given away=0 level=19 amber=5 flower=1000\nuntil MainMenu\ngone PopupLoading\nwait 1\ntap BtnAlchemist\nuntil "
+        "Pot0/Brew\nwait 1");
+    Play(filled->ready);
+    const std::string before = Saved();
+    disk.FillAtTheWrite(write);
+    Play(fmt::format("{}\nwait 2", filled->tap));
+    if (!disk.IsFull()) GTEST_SKIP() << "the action wrote fewer times";
+    ASSERT_TRUE(Shows("PopupMessage")) << "refused, and not told";
+    const std::string told = TextOf("PopupMessage/Title");
+    const bool toldNotSaved = told == Tr("NOT_SAVED_TITLE");
+    disk.Free();
+    Play("restart\nuntil MainMenu 60\ngone PopupLoading\nwait 1");
+    EXPECT_EQ(Saved() == before, toldNotSaved) << told << ": " << Saved();
+}
+
+INSTANTIATE_TEST_SUITE_P(, EachWriteOnAFullDiskTest,
+                         testing::Combine(testing::ValuesIn(kEachWrite), testing::Range(1, 41)),
+                         [](const testing::TestParamInfo<std::tuple<const Filled*, int>>& info) {
+                             const Filled* filled = std::get<0>(info.param);
+                             const char* scene = filled == kEachWrite[0]   ? "Brew"
+                                                 : filled == kEachWrite[1] ? "Collect"
+                                                                           : "Purchase";
+                             return fmt::format("{}AtWrite{}", scene, std::get<1>(info.param));
+                         });
 
 // Told that the brew was saved and the disk is full, the player stops it at once: the stop is refused, and told so.
 TEST_F(AnActionOnAFullDiskTest, RefusedSoonAfterOneKeptIsToldAsNotSaved) {
@@ -257,6 +306,68 @@ TEST_F(AnActionOnAFullDiskTest, RefusedSoonAfterOneKeptIsToldAsNotSaved) {
     EXPECT_EQ(Saved(), brewing);
     disk.Free();
 }
+
+// Writes that the player never asked for, or that follow an action already kept, on a full disk: told once as the
+// disk's, with nothing done lost, never as "not saved"; told again only once a write has gone through since.
+struct Aside {
+    const char* name;
+    void (*write)();
+};
+
+void PrintTo(const Aside& aside, std::ostream* out) {
+    *out << aside.name;
+}
+
+const Aside kAsides[] = {
+    {"the battle's history after a kept win",
+     [] {
+         EndgameHistoryStore::Upsert(base::NewGuid(), "{}");
+         Economy().QueueBattleHistory();
+     }},
+    {"a Meta event after a kept spin",
+     [] { AppMetaStore::EnqueueMetaEvent({.EventName = "spin", .CreatedAtMs = base::UnixNowMs()}); }},
+    {"a lesson's mark", [] { TutorialTrack::Add(base::NewGuid(), "test"); }},
+    {"an event for the back end", [] { OfflineEventQueue::Enqueue(OfflineEventTypes::PushAllowList.front(), "{}"); }},
+    {"the board's scores", [] { LeaderboardScorePendingStore::Insert({.uuid = base::NewGuid(), .levelId = 2}); }},
+};
+
+class AWriteAsideOnAFullDiskTest : public support::GameTest, public testing::WithParamInterface<Aside> {
+protected:
+    support::FullDisk disk;
+};
+
+TEST_P(AWriteAsideOnAFullDiskTest, IsToldOnceUntilAWriteGoesThrough) {
+    Play("given away=0 level=2\nuntil MainMenu\ngone PopupLoading\nwait 1");
+    std::vector<base::WriteKind> refused;
+    base::OnWriteRefused().Subscribe(this, [&](const base::WriteRefusal& no) { refused.push_back(no.kind); });
+    const auto tell = [&] {
+        try {
+            GetParam().write();
+        } catch (const StoreError&) {  // as its callers tolerate it
+        }
+        Play("wait 0.5");
+    };
+    disk.Fill();
+    tell();
+    Play("until PopupMessage");
+    Expect("PopupMessage/Title", Tr("DISK_FULL_TITLE"));
+    Expect("PopupMessage/Message", Tr("DISK_FULL_KEPT_TEXT"));
+    Play("tap PopupMessage/Confirm\ngone PopupMessage");
+    tell();
+    Play("gone PopupMessage 0");
+
+    disk.Free();
+    tell();  // goes through
+    disk.Fill();
+    tell();
+    Play("until PopupMessage\ntap PopupMessage/Confirm\ngone PopupMessage");
+    base::OnWriteRefused().Unsubscribe(this);
+    disk.Free();
+    EXPECT_FALSE(refused.empty());
+    EXPECT_THAT(refused, testing::Each(base::WriteKind::Aside));
+}
+
+INSTANTIATE_TEST_SUITE_P(, AWriteAsideOnAFullDiskTest, testing::ValuesIn(kAsides));
 
 using AFullDisksRefusalTest = support::GameTest;
 
@@ -356,7 +467,8 @@ INSTANTIATE_TEST_SUITE_P(, DayOnAFullDiskTest,
 // The system's reason for a full disk: no space left, or the player's quota used up.
 class PreferencesOnAFullDiskTest : public support::GameTest, public testing::WithParamInterface<int> {};
 
-// The preferences are written beside their file and then put in its place: that write meets a full disk.
+// The preferences are written beside their file and then put in its place: that write meets a full disk, and the
+// change waits in memory for the next save.
 TEST_P(PreferencesOnAFullDiskTest, AreToldAndLeaveTheFileAsItWas) {
     Play("given level=2 away=0\nuntil MainMenu\ngone PopupLoading\nwait 1\ntap BtnSettings\nuntil Settings\nwait 1");
     const std::filesystem::path file = platform::Device().dataFolder / "preferences.json";
@@ -364,10 +476,11 @@ TEST_P(PreferencesOnAFullDiskTest, AreToldAndLeaveTheFileAsItWas) {
     const auto before = base::ReadFile(file);
     const float vibration = BrekUtils::GetFloatSave(BrekConstant::KEY_SAVE_VIBRATE);
 
-    std::optional<support::FullDrafts> disk(std::in_place, GetParam());  // told, and no fault of the game's
+    // Told, and no fault of the game's. The switch holds, in memory, for the next save: nothing of it is lost.
+    std::optional<support::FullDrafts> disk(std::in_place, GetParam());
     Play("tap Vibration/Switch\nuntil PopupMessage");
-    Expect("PopupMessage/Title", Tr("NOT_SAVED_TITLE"));
-    Expect("PopupMessage/Message", Tr("DISK_FULL_TEXT"));
+    Expect("PopupMessage/Title", Tr("DISK_FULL_TITLE"));
+    Expect("PopupMessage/Message", Tr("DISK_FULL_KEPT_TEXT"));
     EXPECT_EQ(base::ReadFile(file), before);
     disk.reset();
 

@@ -139,7 +139,7 @@ namespace {
 // A lesson's mark follows the action it teaches, which the save has kept.
 void AsideOfTheAction(const std::function<void()>& mark) {
     SqlConnection* save = SnapshotStore::Connection();
-    if (save) return save->RunAside(mark);
+    if (save) return save->RunInTransaction(WriteKind::Aside, mark);
     mark();
 }
 

@@ -6,6 +6,7 @@
 #include "base/global.h"
 #include "base/json.h"
 #include "base/log.h"
+#include "base/written.h"
 #include "engine/files/own_file.h"
 #include "engine/scene/frame.h"
 
@@ -27,10 +28,6 @@ struct Store {
     Values values;
     std::filesystem::path file;
     bool changed = false;
-};
-
-struct SaveFailedListeners {
-    base::Event<std::error_code> event;
 };
 
 base::FileWriter& Writer() {
@@ -82,7 +79,8 @@ bool RaiseFailures() {
         } else {
             base::ReportFailure("Preferences", failure.what);
         }
-        OnSaveFailed().Raise(failure.why);
+        // The change stays in memory and goes with the next save: its refusal loses nothing done.
+        base::OnWriteRefused().Raise({base::TroubleOf(failure.why), base::WriteKind::Aside});
     }
     return failures.empty();
 }
@@ -156,10 +154,6 @@ bool SaveAndWait() {
     Save();
     Writer().Wait();
     return RaiseFailures();
-}
-
-base::Event<std::error_code>& OnSaveFailed() {
-    return base::Global<SaveFailedListeners>().event;
 }
 
 void Open(const std::filesystem::path& file) {

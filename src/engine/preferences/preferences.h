@@ -24,14 +24,12 @@ void DeleteAll();
 
 // Hands any changes to a thread that replaces the file in one step, so that no frame waits for the disk; saves that
 // come faster than the disk takes them make few writes, of the latest values. A failure is reported and raised on the
-// main thread, at the start of a frame, and the changes stay in memory for the next save.
+// main thread, at the start of a frame, as a write aside refused (base/written.h): the changes stay in memory for the
+// next save.
 void Save();
 // Saves and waits until the file holds what is in memory: true when it does. The game does this when it pauses or
 // quits; the file is also written whole when the run ends.
 bool SaveAndWait();
-
-// Raised as a save fails, with the system's reason: no space left, a read-only folder... The game tells the player.
-base::Event<std::error_code>& OnSaveFailed();
 
 // Reads the file and makes it the one to save to, once the saves handed over are written. A damaged file is set
 // aside as NAME.damaged and the preferences start empty. Until this is called they live in memory only.

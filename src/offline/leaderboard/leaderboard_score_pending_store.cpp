@@ -15,8 +15,10 @@ struct PendingRow {
     FIELDS(uuid, date, LevelId, MissionIdsCsv);
 };
 
+// The scores wait for the back end, which the player never asks for: a disk that refuses them loses nothing done.
 void Execute(const std::string& sql, const SqlValues& parameters = {}) {
-    if (SqlConnection* connection = SnapshotStore::Connection()) connection->Execute(sql, parameters);
+    SqlConnection* connection = SnapshotStore::Connection();
+    if (connection) connection->RunInTransaction(WriteKind::Aside, [&] { connection->Execute(sql, parameters); });
 }
 
 }  // namespace
@@ -47,12 +49,16 @@ void RemoveByUuid(const std::string& uuid) {
 void RemoveAccepted(const std::vector<std::string>& uuids) {
     SqlConnection* connection = SnapshotStore::Connection();
     if (!connection || uuids.empty()) return;
-    connection->RunInTransaction([&] {
+    connection->RunInTransaction(WriteKind::Aside, [&] {
         for (const std::string& uuid : uuids) RemoveByUuid(uuid);
     });
 }
 
+// Writes nothing where nothing waits, so that a retry on a full disk has nothing to be refused.
 void ClearAll() {
+    SqlConnection* connection = SnapshotStore::Connection();
+    if (!connection || connection->Scalar("SELECT EXISTS (SELECT 1 FROM leaderboard_score_pending);").AsInt() == 0)
+        return;
     Execute("DELETE FROM leaderboard_score_pending");
 }
 

@@ -17,6 +17,7 @@
 #include "base/json.h"
 #include "base/log.h"
 #include "base/random.h"
+#include "base/written.h"
 #include "engine/files/own_file.h"
 #include "engine/scene/register.h"
 #include "engine/scene/templates.h"
@@ -320,7 +321,8 @@ void DesktopStore::Pay(const std::string& productId) {
             base::LogError("[Store] the order of {} cannot be kept, and is not taken: {}", productId, error.what());
         }
         return NextFrame([self = shared_from_this(), productId, why = std::string(error.what()), disk, full] {
-            if (disk) OnDurableWriteRefused().Raise(disk);
+            // The purchase is not taken: the player's action, refused whole.
+            if (disk) base::OnWriteRefused().Raise({base::TroubleOf(disk), base::WriteKind::PlayersAction});
             const auto reason =
                 full ? StorePurchaseFailureReason::StorageFull : StorePurchaseFailureReason::PurchasingUnavailable;
             if (self->_callbacks.purchaseFailed) self->_callbacks.purchaseFailed({nullptr, productId, reason, why});

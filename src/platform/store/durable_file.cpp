@@ -9,7 +9,6 @@
 #include <string>
 #include <system_error>
 
-#include "base/global.h"
 #include "platform/disk_flush.h"
 
 namespace platform {
@@ -138,18 +137,6 @@ std::filesystem::path MoveAside(const std::filesystem::path& path) {
         return aside;
     }
     Fail("no name is left beside", path, EEXIST);
-}
-
-namespace {
-
-struct RefusedWriteListeners {
-    base::Event<std::error_code> event;
-};
-
-}  // namespace
-
-base::Event<std::error_code>& OnDurableWriteRefused() {
-    return base::Global<RefusedWriteListeners>().event;
 }
 
 }  // namespace platform

@@ -6,8 +6,6 @@
 #include <string_view>
 #include <system_error>
 
-#include "base/event.h"
-
 namespace platform {
 
 // Writes a draft beside the file, flushes it to the disk, renames it over the file and flushes the folder, so that the
@@ -24,9 +22,5 @@ void ReplaceFileDurablyWithCopyOf(const std::filesystem::path& path, const std::
 std::filesystem::path KeepAside(const std::filesystem::path& path, std::string_view bytes);
 // Moves the file itself (a link, a device, one too large to copy) to such a name; the name it took.
 std::filesystem::path MoveAside(const std::filesystem::path& path);
-
-// Raised on the main thread by a caller that gives up what it wrote because the disk refused it (the store's order of a
-// payment not taken), with the system's reason, so that the player is told of the disk as of any save it refused.
-base::Event<std::error_code>& OnDurableWriteRefused();
 
 }  // namespace platform

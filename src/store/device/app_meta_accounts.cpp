@@ -34,7 +34,11 @@ ActiveSessionRow ReadSession() {
 }  // namespace
 
 SqlConnection& Open() {
-    if (!IsOpen()) Connection() = AppMetaRebuild::OpenOrRebuild();
+    if (IsOpen()) return *Connection();
+    Connection() = AppMetaRebuild::OpenOrRebuild();
+    // The device's own records follow what the player did (the accounts signed in, the Meta events of a kept action)
+    // or were never asked for: a disk that refuses them loses nothing done.
+    Connection()->EveryWriteIs(WriteKind::Aside);
     return *Connection();
 }
 
@@ -116,7 +120,7 @@ void RemoveAccountByDbName(const std::string& dbName) {
 }
 
 void WipeAllAccounts() {
-    Open().RunInTransaction([] {
+    Open().RunInTransaction(WriteKind::Aside, [] {
         Open().Execute("DELETE FROM user_account;");
         SetActiveUser({});
     });

@@ -114,7 +114,7 @@ void SetFirebaseRemoteConfigFlag(const std::string& key, int value) {
 
 void UpsertFirebaseRemoteConfigFlags(const std::map<std::string, bool>& flags) {
     if (flags.empty()) return;
-    Open().RunInTransaction([&] {
+    Open().RunInTransaction(WriteKind::Aside, [&] {
         for (const auto& [key, isOn] : flags) SetFirebaseRemoteConfigFlag(key, isOn ? 1 : 0);
     });
 }

@@ -78,7 +78,7 @@ int PruneMetaEvents(std::int64_t nowMs) {
                       [&](const MetaOutboxRow& row) { return !MetaOutboxPolicy::IsExpired(row.CreatedAtMs, nowMs); });
         int deleted = 0;
         if (rows.empty()) return deleted;
-        Open().RunInTransaction([&] {
+        Open().RunInTransaction(WriteKind::Aside, [&] {
             for (const MetaOutboxRow& row : rows) deleted += DeleteOutboxRow(row.Seq);
         });
         return deleted;
@@ -106,7 +106,7 @@ void MarkMetaOneTimeSent(const std::string& key, std::int64_t atMs) {
 bool CompleteMetaEventSend(std::int64_t seq, const std::string& oneTimeKey, std::int64_t atMs) {
     return TolerateOr(false, "[AppMetaStore] CompleteMetaEventSend failed, the row is kept: ", [&] {
         bool deleted = false;
-        Open().RunInTransaction([&] {
+        Open().RunInTransaction(WriteKind::Aside, [&] {
             InsertMetaOneTimeSent(oneTimeKey, atMs);
             deleted = DeleteOutboxRow(seq) > 0;
         });
@@ -117,7 +117,7 @@ bool CompleteMetaEventSend(std::int64_t seq, const std::string& oneTimeKey, std:
 void RekeyMetaOneTimeAccount(const std::string& oldDbName, const std::string& newDbName) {
     if (base::IsBlank(oldDbName) || base::IsBlank(newDbName) || oldDbName == newDbName) return;
     Tolerate("[AppMetaStore] RekeyMetaOneTimeAccount failed, the keys stay on the old account: ", [&] {
-        Open().RunInTransaction([&] {
+        Open().RunInTransaction(WriteKind::Aside, [&] {
             Open().Execute(
                 "UPDATE OR IGNORE meta_one_time_sent SET one_time_key = event_name || ? || ?, account_key = ? "
                 "WHERE account_key = ?;",

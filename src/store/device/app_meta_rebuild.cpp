@@ -77,7 +77,7 @@ void GiveTheGuestItsSave(SqlConnection& connection) {
     if (saves.empty()) return;
     const std::string& deviceId = platform::Device().uniqueId;
     const std::string guest = deviceId.empty() ? NewCompactGuid() : deviceId;
-    connection.RunInTransaction([&] {
+    connection.RunInTransaction(WriteKind::Aside, [&] {
         InsertRow(connection, UserAccountRow{.ExternalId = guest,
                                              .UserType = "GUEST",
                                              .DbName = saves.front().dbName,

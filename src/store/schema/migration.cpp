@@ -14,7 +14,7 @@ int StoredVersion(SqlConnection& connection) {
 void ApplyOne(SqlConnection& connection, const Migration& migration, std::string_view label, std::int64_t now) {
     base::Log("[SchemaMigrations:{}] applying v{} — {}", label, migration.Version, migration.Description);
     try {
-        connection.RunInTransaction([&] {
+        connection.RunInTransaction(WriteKind::PlayersAction, [&] {
             migration.Apply(connection);
             connection.Execute(
                 "INSERT OR IGNORE INTO schema_migrations (version, applied_at, description) VALUES (?, ?, ?);",
@@ -32,9 +32,13 @@ void SyncSnapshotMetaSchemaVersion(SqlConnection& connection) {
         connection.Scalar("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name = 'snapshot_meta';");
     if (tables.AsInt() == 0) return;
     const int version = StoredVersion(connection);
-    connection.Execute("INSERT OR IGNORE INTO snapshot_meta (id, schema_version, last_updated_at) VALUES (1, ?, ?);",
-                       {version, base::UnixNowMs()});
-    connection.Execute("UPDATE snapshot_meta SET schema_version = ? WHERE id = 1;", {version});
+    // As the save opens, which is told as the player's: a save that cannot be opened is not played.
+    connection.RunInTransaction(WriteKind::PlayersAction, [&] {
+        connection.Execute(
+            "INSERT OR IGNORE INTO snapshot_meta (id, schema_version, last_updated_at) VALUES (1, ?, ?);",
+            {version, base::UnixNowMs()});
+        connection.Execute("UPDATE snapshot_meta SET schema_version = ? WHERE id = 1;", {version});
+    });
 }
 
 }  // namespace

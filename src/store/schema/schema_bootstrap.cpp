@@ -31,7 +31,7 @@ void RemoveWithCompanions(const std::filesystem::path& file) {
 std::unique_ptr<SqlConnection> Make(const std::filesystem::path& file, void (*migrate)(SqlConnection&)) {
     auto connection = std::make_unique<SqlConnection>(file);
     connection->ExecuteScript("PRAGMA synchronous = OFF; PRAGMA journal_mode = WAL; PRAGMA foreign_keys = OFF;");
-    connection->RunInTransaction([&] { migrate(*connection); });
+    connection->RunInTransaction(WriteKind::PlayersAction, [&] { migrate(*connection); });
     ApplyPragmas(*connection);
     return connection;
 }

@@ -8,7 +8,7 @@
 #include <system_error>
 
 #include "base/disk_full.h"
-#include "base/global.h"
+#include "base/log.h"
 #include "base/strings.h"
 #include "store/logic/clamped_math.h"
 #include "store/sql/refused_calls.h"
@@ -53,23 +53,29 @@ Trouble TroubleOf(int code, const RefusedCalls& refused) {
     return TroubleOf(code, refused.SystemErrorOf(code));
 }
 
-struct DiskTroubleListeners {
-    base::Event<DiskRefusal> event;
-};
-
-[[noreturn]] void Fail(const std::string& file, const SQLite::Exception& error, const Trouble& trouble,
-                       bool aside = false) {
+[[noreturn]] void Fail(const std::string& file, const SQLite::Exception& error, const Trouble& trouble) {
     const int code = error.getErrorCode();
     if (error.getExtendedErrorCode() == SQLITE_CANTOPEN_SYMLINK) {
         throw StoreError(fmt::format("'{}' is a link, not a file, and is not opened", file));
     }
-    if (trouble.kind) OnDiskTrouble().Raise({*trouble.kind, aside});
     if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB) {
         throw StoreError(
             fmt::format("The saved data in '{}' is damaged and was left as it is: {}", file, error.what()));
     }
     const std::string reason = trouble.kind && !trouble.reason.empty() ? ": " + trouble.reason : std::string();
     throw StoreError(fmt::format("{}{} ('{}')", error.what(), reason, file), trouble.kind);
+}
+
+void Refused(DiskTrouble trouble, WriteKind kind) {
+    base::OnWriteRefused().Raise({trouble, kind});
+}
+
+// A statement that changes rows. The schema's own statements (its tables, its settings) are none of the player's.
+bool Writes(sqlite3_stmt* statement, const std::string& sql) {
+    if (sqlite3_stmt_readonly(statement)) return false;
+    const std::string text = base::ToUpper(base::Trim(sql).substr(0, 8));
+    return text.starts_with("INSERT") || text.starts_with("UPDATE") || text.starts_with("DELETE") ||
+           text.starts_with("REPLACE");
 }
 
 // The database refuses a name with a link anywhere in it: its folders are named as they really lie, so that a data
@@ -84,17 +90,9 @@ std::filesystem::path WithoutLinkedFolders(const std::filesystem::path& file) {
 
 }  // namespace
 
-base::Event<DiskRefusal>& OnDiskTrouble() {
-    return base::Global<DiskTroubleListeners>().event;
-}
-
 void FailOnDisk(const std::filesystem::filesystem_error& error) {
-    const std::error_code why = error.code();
-    const DiskTrouble trouble = base::IsDiskFull(why) ? DiskTrouble::Full
-                                : why == std::errc::read_only_file_system || why == std::errc::permission_denied
-                                    ? DiskTrouble::ReadOnly
-                                    : DiskTrouble::Failing;
-    OnDiskTrouble().Raise({trouble});
+    const DiskTrouble trouble = base::TroubleOf(error.code());
+    Refused(trouble, WriteKind::PlayersAction);
     throw StoreError(error.what(), trouble);
 }
 
@@ -166,7 +164,9 @@ SqlConnection::SqlConnection(const std::filesystem::path& file, Access access) {
     try {
         _database = access == Access::ReadOnly ? OpenDatabaseFileToRead(file) : OpenDatabaseFile(file);
     } catch (const SQLite::Exception& error) {
-        Fail(file.string(), error, TroubleOf(error.getExtendedErrorCode(), refused));
+        const Trouble trouble = TroubleOf(error.getExtendedErrorCode(), refused);
+        if (trouble.kind) Refused(*trouble.kind, WriteKind::PlayersAction);  // the save the player opens
+        Fail(file.string(), error, trouble);
     }
 }
 
@@ -205,6 +205,11 @@ SqlResult SqlConnection::Run(const std::string& sql, const SqlValues& parameters
     };
     try {
         sqlite3_stmt* statement = Prepared(sql);
+        const bool writesByItself = !_kind && Writes(statement, sql);
+        if (writesByItself && !_everyWrite) {
+            base::ReportFailure("SqlConnection",
+                                fmt::format("a write outside a transaction says nothing of what it is: {}", sql));
+        }
         // Whatever happens, it is left as if new, so that it holds no read of the file open and a parameter left
         // unbound reads NULL.
         struct ResetAfter {
@@ -251,17 +256,21 @@ SqlResult SqlConnection::Run(const std::string& sql, const SqlValues& parameters
             SqlValues& row = result.rows.emplace_back();
             for (int column = 0; column < columnCount; ++column) row.push_back(ValueOfCell(statement, column));
         }
+        if (writesByItself) base::OnWriteKept().Raise();
         return result;
     } catch (const SQLite::Exception& error) {
         Failed(error, refused);
     }
 }
 
+// Within a transaction its outermost level tells what became of it; a statement by itself (a read) tells at once.
 void SqlConnection::Failed(const SQLite::Exception& error, const RefusedCalls& refused) {
     const Trouble trouble = TroubleOf(error.getExtendedErrorCode(), refused);
     _lastFailure = error.what();
     _lastTrouble = trouble.kind;
-    Fail(_database->getFilename(), error, trouble, _aside);
+    if (trouble.kind && _kind) _refusedWithin = trouble.kind;
+    if (trouble.kind && !_kind) Refused(*trouble.kind, _everyWrite.value_or(WriteKind::PlayersAction));
+    Fail(_database->getFilename(), error, trouble);
 }
 
 sqlite3_stmt* SqlConnection::Prepared(const std::string& sql) {
@@ -279,21 +288,35 @@ sqlite3_stmt* SqlConnection::Prepared(const std::string& sql) {
     return _statements.emplace(sql, std::move(statement)).first->second.get();
 }
 
-void SqlConnection::RunAside(const std::function<void()>& work) {
-    if (_transactionDepth > 0 || _aside) return work();
-    _aside = true;
-    const struct Unset {
-        bool& aside;
-        ~Unset() { aside = false; }
-    } unset{_aside};
-    work();
-}
-
 void SqlConnection::Finalize::operator()(sqlite3_stmt* statement) const {
     sqlite3_finalize(statement);
 }
 
-void SqlConnection::RunInTransaction(const std::function<void()>& work) {
+// The outermost level knows what became of the write: kept, or refused whole, as its kind. One kept whose caller
+// tolerated a statement the disk refused within it is a kept action, told as what it is: a write aside refused.
+void SqlConnection::RunInTransaction(WriteKind kind, const std::function<void()>& work) {
+    if (_kind) return RunLevel(work);
+    _kind = kind;
+    _refusedWithin.reset();
+    const struct Ended {
+        std::optional<WriteKind>& kind;
+        ~Ended() { kind.reset(); }
+    } ended{_kind};
+    const std::int64_t changesBefore = sqlite3_total_changes64(_database->getHandle());
+    try {
+        RunLevel(work);
+    } catch (const StoreError& error) {
+        if (const auto trouble = error.trouble ? error.trouble : _refusedWithin) Refused(*trouble, kind);
+        throw;
+    } catch (...) {
+        if (_refusedWithin) Refused(*_refusedWithin, kind);
+        throw;
+    }
+    if (_refusedWithin) return Refused(*_refusedWithin, WriteKind::Aside);
+    if (sqlite3_total_changes64(_database->getHandle()) != changesBefore) base::OnWriteKept().Raise();
+}
+
+void SqlConnection::RunLevel(const std::function<void()>& work) {
     ExecuteScript("SAVEPOINT work;");
     ++_transactionDepth;
     try {
@@ -326,7 +349,8 @@ void SqlConnection::PutOnDisk() {
     if (const int synced = journal->pMethods->xSync(journal, SQLITE_SYNC_NORMAL); synced != SQLITE_OK) {
         const Trouble trouble = TroubleOf(synced, refused);
         const DiskTrouble kind = trouble.kind.value_or(DiskTrouble::Failing);
-        OnDiskTrouble().Raise({kind, _aside});
+        // Else told by the transaction whose commit it follows.
+        if (!_kind) Refused(kind, _everyWrite.value_or(WriteKind::PlayersAction));
         throw StoreError(
             fmt::format("the journal of '{}' could not be put on the disk (error {}{}{})", _database->getFilename(),
                         synced, trouble.reason.empty() ? "" : ": ", trouble.reason),

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "base/disk_full.h"
-#include "base/event.h"
+#include "base/written.h"
 
 namespace SQLite {
 class Database;
@@ -27,8 +27,8 @@ namespace game {
 
 class RefusedCalls;
 
-// Why the disk would not keep what the game wrote.
-enum class DiskTrouble { Full, ReadOnly, Failing };
+using base::DiskTrouble;
+using base::WriteKind;
 
 // The database refused a statement, or its file could not be opened or read.
 class StoreError : public std::runtime_error, public base::MayBeRefusedByAFullDisk {
@@ -44,18 +44,8 @@ public:
 // Whether an error is the store's, refused by a disk that takes no more (base/disk_full.h).
 using base::IsRefusedByAFullDisk;
 
-// What the disk refused, as the player is told of it.
-struct DiskRefusal {
-    DiskTrouble trouble;
-    // A write that follows an action already kept (its event for the back end, a lesson's mark), and not the action.
-    bool aside = false;
-};
-
-// Raised as a statement fails for the disk's sake, before its StoreError goes on to whoever catches it. The player
-// is told there, whatever the caller does with the error.
-base::Event<DiskRefusal>& OnDiskTrouble();
-
-// The folder's refusal of a file's making or moving, raised and thrown as the database's own would be.
+// The folder's refusal of a file's making or moving as the save is opened or replaced, raised as the player's and
+// thrown as the database's own would be.
 [[noreturn]] void FailOnDisk(const std::filesystem::filesystem_error& error);
 
 // A parameter or a cell: NULL, an integer, a real number or a text.
@@ -126,14 +116,14 @@ public:
     // The first cell of the first row; NULL when there is no row.
     SqlValue Scalar(const std::string& sql, const SqlValues& parameters = {});
 
-    // All of the work or none of it. Inside another transaction it joins that one, and only the outermost commits.
-    // An exception undoes every level that it passes through.
-    void RunInTransaction(const std::function<void()>& work);
-
-    // Work that follows an action the player's save has kept, in a transaction of its own: its event for the back end,
-    // a lesson's mark. A disk that refuses it is told as one that takes no more, and not as one that lost the action.
-    // Inside a transaction it belongs with that transaction's action, and is the action's.
-    void RunAside(const std::function<void()>& work);
+    // All of the work or none of it, which is to the player what the kind says: its outermost level tells what became
+    // of it (base::OnWriteKept, or base::OnWriteRefused once, with this kind). Inside another transaction it joins that
+    // one, is the outer one's kind, and only the outermost commits. An exception undoes every level it passes through.
+    // Every write goes through here: one made outside a transaction is a fault of the game's, reported as it runs.
+    void RunInTransaction(WriteKind kind, const std::function<void()>& work);
+    // A database whose every write is of one kind (the device's own records) says so once, and may then write a
+    // statement by itself, told as that kind.
+    void EveryWriteIs(WriteKind kind) { _everyWrite = kind; }
 
     // What has been committed is on the disk when this returns, or, inside a transaction, when the transaction's
     // outermost level commits: for a commit that something outside is told of. A commit alone may be lost to a power
@@ -145,6 +135,7 @@ public:
 private:
     SqlResult Run(const std::string& sql, const SqlValues& parameters);
     [[noreturn]] void Failed(const SQLite::Exception& error, const RefusedCalls& refused);
+    void RunLevel(const std::function<void()>& work);
     sqlite3_stmt* Prepared(const std::string& sql);
     void RequireLiveTransaction() const;
     void RollBack(bool outermost) noexcept;
@@ -161,7 +152,11 @@ private:
     bool _putOnDiskAtCommit = false;
     std::string _lastFailure;                 // of the last statement that failed
     std::optional<DiskTrouble> _lastTrouble;  // when the disk refused it
-    bool _aside = false;                      // within RunAside
+    // Of the outermost transaction, while one runs (with its SAVEPOINT, its commit and the sync after it).
+    std::optional<WriteKind> _kind;
+    std::optional<WriteKind> _everyWrite;
+    std::optional<DiskTrouble>
+        _refusedWithin;  // a statement of it that the disk refused, which its caller may tolerate
 };
 
 }  // namespace game

@@ -16,12 +16,16 @@ SqlConnection& Connection() {
 
 void Upsert(const std::string& clientUuid, const std::string& jsonPayload) {
     const std::int64_t now = base::UnixNowMs();
-    Connection().Execute(
-        "INSERT INTO endgame_history_working (client_uuid, json_payload, created_date, last_update_date, "
-        "last_update_by) VALUES (?, ?, ?, ?, ?) ON CONFLICT(client_uuid) DO UPDATE SET "
-        "json_payload = excluded.json_payload, last_update_date = excluded.last_update_date, "
-        "last_update_by = excluded.last_update_by;",
-        {clientUuid, jsonPayload, now, now, WriterTag});
+    // The battle's history is the back end's, written as the battle goes and after its kept end: never the player's.
+    SqlConnection& connection = Connection();
+    connection.RunInTransaction(WriteKind::Aside, [&] {
+        connection.Execute(
+            "INSERT INTO endgame_history_working (client_uuid, json_payload, created_date, last_update_date, "
+            "last_update_by) VALUES (?, ?, ?, ?, ?) ON CONFLICT(client_uuid) DO UPDATE SET "
+            "json_payload = excluded.json_payload, last_update_date = excluded.last_update_date, "
+            "last_update_by = excluded.last_update_by;",
+            {clientUuid, jsonPayload, now, now, WriterTag});
+    });
 }
 
 std::vector<EndgameHistoryWorkingRow> ReadAll() {
@@ -30,7 +34,11 @@ std::vector<EndgameHistoryWorkingRow> ReadAll() {
 }
 
 int Delete(const std::string& clientUuid) {
-    return Connection().Execute("DELETE FROM endgame_history_working WHERE client_uuid = ?;", {clientUuid});
+    int deleted = 0;
+    Connection().RunInTransaction(WriteKind::Aside, [&] {
+        deleted = Connection().Execute("DELETE FROM endgame_history_working WHERE client_uuid = ?;", {clientUuid});
+    });
+    return deleted;
 }
 
 int Count() {
@@ -39,7 +47,7 @@ int Count() {
 
 void PromoteAllToQueue() {
     if (!SnapshotStore::IsOpen()) return;
-    Connection().RunInTransaction([] {
+    Connection().RunInTransaction(WriteKind::Aside, [] {
         for (const EndgameHistoryWorkingRow& row : ReadAll()) {
             OfflineEventQueue::EnqueueWithId(row.ClientUuid, OfflineEventTypes::EndgameHistory, row.JsonPayload);
             Delete(row.ClientUuid);

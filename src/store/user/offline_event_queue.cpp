@@ -47,7 +47,7 @@ std::string EnqueueWithId(const std::string& eventId, std::string_view eventType
     const std::int64_t now = base::UnixNowMs();
     // An event queued after its action's commit follows what the save has kept.
     SqlConnection& connection = Connection();
-    connection.RunAside([&] {
+    connection.RunInTransaction(WriteKind::Aside, [&] {
         connection.Execute(
             "INSERT OR IGNORE INTO event_queue (event_id, event_type, event_payload, client_timestamp, enqueued_at, "
             "send_attempts, last_send_attempt_at, tx_id, correlation_match_id) VALUES (?, ?, ?, ?, ?, 0, NULL, ?, ?);",
@@ -69,7 +69,7 @@ int QueuedCount() {
 int RemoveBatch(const std::vector<std::string>& eventIds) {
     if (eventIds.empty()) return 0;
     int deleted = 0;
-    Connection().RunInTransaction([&] {
+    Connection().RunInTransaction(WriteKind::Aside, [&] {
         for (const std::string& eventId : eventIds) {
             deleted += Connection().Execute("DELETE FROM event_queue WHERE event_id = ?", {eventId});
         }
@@ -81,7 +81,7 @@ int MarkBatchFailed(const std::vector<std::string>& eventIds) {
     if (eventIds.empty()) return 0;
     const std::int64_t now = base::UnixNowMs();
     int deleted = 0;
-    Connection().RunInTransaction([&] {
+    Connection().RunInTransaction(WriteKind::Aside, [&] {
         for (const std::string& eventId : eventIds) {
             Connection().Execute(
                 "UPDATE event_queue SET send_attempts = send_attempts + 1, last_send_attempt_at = ? WHERE event_id = "
@@ -95,8 +95,12 @@ int MarkBatchFailed(const std::vector<std::string>& eventIds) {
 
 int PurgeDisallowedEvents() {
     const SqlValues allowed(OfflineEventTypes::PushAllowList.begin(), OfflineEventTypes::PushAllowList.end());
-    return Connection().Execute(
-        "DELETE FROM event_queue WHERE event_type NOT IN (" + Placeholders(allowed.size()) + ");", allowed);
+    int deleted = 0;
+    Connection().RunInTransaction(WriteKind::Aside, [&] {
+        deleted = Connection().Execute(
+            "DELETE FROM event_queue WHERE event_type NOT IN (" + Placeholders(allowed.size()) + ");", allowed);
+    });
+    return deleted;
 }
 
 }  // namespace OfflineEventQueue

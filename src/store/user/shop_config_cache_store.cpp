@@ -7,8 +7,11 @@ namespace game::ShopConfigCacheStore {
 bool Save(const std::string& payloadJson, std::int64_t serverTimeUtcMs, std::int64_t deviceUtcAtSaveMs,
           std::int64_t savedAtMs) {
     if (!SnapshotStore::IsOpen() || payloadJson.empty()) return false;
-    InsertOrReplaceRow(SnapshotStore::RequireOpen(),
-                       Row{1, payloadJson, serverTimeUtcMs, deviceUtcAtSaveMs, savedAtMs});
+    // The back end's last word on the shop, which the player never asked to keep.
+    SnapshotStore::RunInTransaction(WriteKind::Aside, [&] {
+        InsertOrReplaceRow(SnapshotStore::RequireOpen(),
+                           Row{1, payloadJson, serverTimeUtcMs, deviceUtcAtSaveMs, savedAtMs});
+    });
     return true;
 }
 
@@ -20,7 +23,11 @@ std::optional<Row> TryLoad() {
 }
 
 bool Clear() {
-    return SnapshotStore::IsOpen() && SnapshotStore::RequireOpen().Execute("DELETE FROM shop_config_cache;") > 0;
+    if (!SnapshotStore::IsOpen()) return false;
+    int cleared = 0;
+    SnapshotStore::RunInTransaction(
+        WriteKind::Aside, [&] { cleared = SnapshotStore::RequireOpen().Execute("DELETE FROM shop_config_cache;"); });
+    return cleared > 0;
 }
 
 }  // namespace game::ShopConfigCacheStore

@@ -43,12 +43,15 @@ void RecordIapApplied(std::int64_t txId) {
 
 IapGrantOnceResult ApplyIapGrantOnce(std::int64_t txId, const IapGrantedItems& grantedItems) {
     IapGrantOnceResult result = IapGrantOnceResult::AlreadyApplied();
-    result.Fresh = WriteRaw([&] {
-        if (FindRow<AppliedIapTxLocal>(RequireOpen(), txId)) return false;
-        MutatePropertyInTx([&](auto& row) { result.Apply = IapGrantedItemsMapper::Apply(grantedItems, row); });
-        InsertRow(RequireOpen(), AppliedIapTxLocal{txId, base::UnixNowMs()});
-        RequireOpen().PutOnDisk();
-        return true;
+    // The store keeps a paid order until it is credited: a disk that refuses the crediting leaves it to the next try.
+    RunInTransaction(WriteKind::PaidOrder, [&] {
+        result.Fresh = WriteRaw([&] {
+            if (FindRow<AppliedIapTxLocal>(RequireOpen(), txId)) return false;
+            MutatePropertyInTx([&](auto& row) { result.Apply = IapGrantedItemsMapper::Apply(grantedItems, row); });
+            InsertRow(RequireOpen(), AppliedIapTxLocal{txId, base::UnixNowMs()});
+            RequireOpen().PutOnDisk();
+            return true;
+        });
     });
     return result;
 }

@@ -136,7 +136,9 @@ void Close() {
 void KeepWaitLook() {
     if (!IsOpen()) return;
     try {
-        InsertOrReplaceRow(RequireOpen(), UserWaitLookLocal{.LastLookAt = base::WaitNowMs()});
+        // As the game pauses or closes, never asked for by the player.
+        RunInTransaction(WriteKind::Aside,
+                         [] { InsertOrReplaceRow(RequireOpen(), UserWaitLookLocal{.LastLookAt = base::WaitNowMs()}); });
     } catch (const std::exception& error) {
         // The look before it holds: a wait over since may count again after the clock goes back, and no more.
         base::LogWarning("[SnapshotStore] the waits' last look could not be kept: {}", error.what());
@@ -198,14 +200,22 @@ void SetAppliedRewardGroupsHydrated(bool hydrated) {
 }
 
 void RunInTransaction(const std::function<void()>& work) {
-    RunInTransaction([&](const SaveTransaction&) { work(); });
+    RunInTransaction(WriteKind::PlayersAction, work);
+}
+
+void RunInTransaction(WriteKind kind, const std::function<void()>& work) {
+    RunInTransaction(kind, [&](const SaveTransaction&) { work(); });
 }
 
 void RunInTransaction(const std::function<void(const SaveTransaction&)>& work) {
+    RunInTransaction(WriteKind::PlayersAction, work);
+}
+
+void RunInTransaction(WriteKind kind, const std::function<void(const SaveTransaction&)>& work) {
     SqlConnection& connection = RequireOpen();
     std::uint64_t& open = base::Global<OpenTransaction>().serial;
     const bool outermost = open == 0;
-    connection.RunInTransaction([&] {
+    connection.RunInTransaction(kind, [&] {
         if (outermost) open = NextTransactionSerial();
         try {
             work(SaveTransaction(open));
@@ -254,8 +264,9 @@ SnapshotMetaLocal LoadSnapshotMeta() {
     return ReadSingleton<SnapshotMetaLocal>().value_or(SnapshotMetaLocal());
 }
 
+// The save's bookkeeping with the back end, which the player never asks for; within an action, it is the action's.
 void UpdateSnapshotMeta(const RowMutation<SnapshotMetaLocal>& mutation) {
-    UpsertSingleton(mutation);
+    RunInTransaction(WriteKind::Aside, [&] { UpsertSingletonInTx(mutation); });
 }
 
 }  // namespace game::SnapshotStore

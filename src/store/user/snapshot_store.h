@@ -27,7 +27,9 @@ class SaveTransaction;
 namespace SnapshotStore {
 
 // Makes several writes stand or fall together, without a revision of its own. The work is handed the transaction's
-// token, which whatever belongs with the action asks for.
+// token, which whatever belongs with the action asks for. The save's writes are the player's action, and each that is
+// another kind of write says so (base/written.h); inside another transaction, one is of the outer one's kind.
+void RunInTransaction(WriteKind kind, const std::function<void(const SaveTransaction&)>& work);
 void RunInTransaction(const std::function<void(const SaveTransaction&)>& work);
 
 }  // namespace SnapshotStore
@@ -43,7 +45,8 @@ public:
 
 private:
     explicit SaveTransaction(std::uint64_t serial) : _serial(serial) {}
-    friend void SnapshotStore::RunInTransaction(const std::function<void(const SaveTransaction&)>& work);
+    friend void SnapshotStore::RunInTransaction(WriteKind kind,
+                                                const std::function<void(const SaveTransaction&)>& work);
 
     std::uint64_t _serial;
 };
@@ -90,6 +93,7 @@ void WriteBatchInTx(const std::function<void(const SaveTransaction&)>& work);
 bool WriteRaw(const std::function<bool()>& work);
 // Makes several writes stand or fall together, without a revision of its own.
 void RunInTransaction(const std::function<void()>& work);
+void RunInTransaction(WriteKind kind, const std::function<void()>& work);
 bool IsDirty();
 SnapshotMetaLocal LoadSnapshotMeta();
 void UpdateSnapshotMeta(const RowMutation<SnapshotMetaLocal>& mutation);  // raises no revision

@@ -1,67 +1,77 @@
 #include "ui/popups/disk_trouble_notice.h"
 
-#include "base/disk_full.h"
 #include "core/text/texts.h"
-#include "engine/preferences/preferences.h"
 #include "engine/scene/register.h"
 #include "engine/time/clock.h"
 #include "engine/time/timer.h"
-#include "platform/store/durable_file.h"
 #include "ui/popups/popup_manager.h"
 
 namespace game {
 namespace {
 
-DiskTrouble TroubleOf(std::error_code why) {
-    if (base::IsDiskFull(why)) return DiskTrouble::Full;
-    if (why == std::errc::read_only_file_system || why == std::errc::permission_denied ||
-        why == std::errc::operation_not_permitted)
-        return DiskTrouble::ReadOnly;
-    return DiskTrouble::Failing;
+using base::DiskTrouble;
+using base::WriteKind;
+
+// Of several writes refused in one frame, the one told: a paid order's first, which a player told "not saved" would
+// buy again, then the player's action, then a write aside.
+int Weight(WriteKind kind) {
+    switch (kind) {
+        case WriteKind::PaidOrder: return 2;
+        case WriteKind::PlayersAction: return 1;
+        case WriteKind::Aside: break;
+    }
+    return 0;
 }
 
 }  // namespace
 
 REGISTER_COMPONENT(DiskTroubleNotice);
 
-std::string_view DiskTroubleNotice::TitleOf(DiskTrouble trouble, bool afterAKeptChange) {
-    if (!afterAKeptChange) return "NOT_SAVED_TITLE";
+std::string_view DiskTroubleNotice::TitleOf(DiskTrouble trouble, WriteKind kind) {
+    if (kind == WriteKind::PlayersAction) return "NOT_SAVED_TITLE";
     return trouble == DiskTrouble::Full ? "DISK_FULL_TITLE" : "DISK_TROUBLE_TITLE";
 }
 
-std::string_view DiskTroubleNotice::TextOf(DiskTrouble trouble, bool afterAKeptChange) {
+std::string_view DiskTroubleNotice::TextOf(DiskTrouble trouble, WriteKind kind) {
+    if (kind == WriteKind::PaidOrder) return "PURCHASE_KEPT_TEXT";
+    const bool kept = kind == WriteKind::Aside;
     switch (trouble) {
-        case DiskTrouble::Full: return afterAKeptChange ? "DISK_FULL_KEPT_TEXT" : "DISK_FULL_TEXT";
-        case DiskTrouble::ReadOnly: return afterAKeptChange ? "DISK_READ_ONLY_KEPT_TEXT" : "DISK_READ_ONLY_TEXT";
+        case DiskTrouble::Full: return kept ? "DISK_FULL_KEPT_TEXT" : "DISK_FULL_TEXT";
+        case DiskTrouble::ReadOnly: return kept ? "DISK_READ_ONLY_KEPT_TEXT" : "DISK_READ_ONLY_TEXT";
         case DiskTrouble::Failing: break;
     }
-    return afterAKeptChange ? "DISK_FAILING_KEPT_TEXT" : "DISK_FAILING_TEXT";
+    return kept ? "DISK_FAILING_KEPT_TEXT" : "DISK_FAILING_TEXT";
 }
 
 void DiskTroubleNotice::OnCreate() {
     if (!Register()) return;
-    OnDiskTrouble().Subscribe(this, [this](const DiskRefusal& refusal) { Hear(refusal.trouble, refusal.aside); });
-    engine::Preferences::OnSaveFailed().Subscribe(this, [this](std::error_code why) { Hear(TroubleOf(why)); });
-    platform::OnDurableWriteRefused().Subscribe(this, [this](std::error_code why) { Hear(TroubleOf(why)); });
+    base::OnWriteRefused().Subscribe(this, [this](const base::WriteRefusal& refusal) { Hear(refusal); });
+    base::OnWriteKept().Subscribe(this, [this] { _toldSinceTheLastWrite = false; });
 }
 
-// The store is in the middle of giving its work up: the notice waits for the next frame. Of several writes refused
-// meanwhile, one that is no write aside after a kept action is the action's own, and is told. The player who was last
-// told that what they did was saved is told of an action refused after it, however soon.
-void DiskTroubleNotice::Hear(DiskTrouble trouble, bool afterAKeptChange) {
-    const bool toldOfTheSame = afterAKeptChange || !_lastToldAfterAKeptChange;
-    if (toldOfTheSame && engine::RealTime() - _lastToldAt < kQuietSeconds) return;
-    afterAKeptChange = afterAKeptChange && (!_heard || _heard->afterAKeptChange);
-    if (!std::exchange(_heard, Refusal{trouble, afterAKeptChange})) engine::DelayedCall(this, 0, [this] { Tell(); });
+// The store is in the middle of giving its work up: the notice waits for the next frame.
+void DiskTroubleNotice::Hear(const base::WriteRefusal& refusal) {
+    switch (refusal.kind) {
+        case WriteKind::Aside:
+            if (_toldSinceTheLastWrite) return;
+            break;
+        case WriteKind::PlayersAction:
+            if (!_toldSinceTheLastAction && engine::RealTime() - _lastActionToldAt < kQuietSeconds) return;
+            break;
+        case WriteKind::PaidOrder: break;
+    }
+    if (_heard && Weight(_heard->kind) >= Weight(refusal.kind)) return;
+    if (!std::exchange(_heard, refusal)) engine::DelayedCall(this, 0, [this] { Tell(); });
 }
 
 void DiskTroubleNotice::Tell() {
-    const Refusal refusal = std::exchange(_heard, std::nullopt).value_or(Refusal{DiskTrouble::Failing, false});
-    _lastToldAt = engine::RealTime();
-    _lastToldAfterAKeptChange = refusal.afterAKeptChange;
+    const base::WriteRefusal refusal =
+        std::exchange(_heard, std::nullopt).value_or(base::WriteRefusal{DiskTrouble::Failing, WriteKind::Aside});
+    _toldSinceTheLastWrite = true;
+    if (refusal.kind == WriteKind::PlayersAction) _lastActionToldAt = engine::RealTime();
+    _toldSinceTheLastAction = refusal.kind != WriteKind::PlayersAction;
     BrekPopupManager* popups = BrekPopupManager::Instance();
-    popups->ShowMessage(Tr(TitleOf(refusal.trouble, refusal.afterAKeptChange)),
-                        Tr(TextOf(refusal.trouble, refusal.afterAKeptChange)));
+    popups->ShowMessage(Tr(TitleOf(refusal.trouble, refusal.kind)), Tr(TextOf(refusal.trouble, refusal.kind)));
     _shownOn = popups->GetPopup(BrekPopupManager::Id::PopupMessage, false);
     _unseen = _shownOn ? std::optional(refusal) : std::nullopt;
     if (_shownOn) _shownOn->onHide.Subscribe(this, [this] { _unseen.reset(); });

@@ -1,28 +1,27 @@
-// Tells the player when the disk would not keep the game's save or its preferences: it is full, read-only or failing.
-// Whatever was being saved was given up whole, so nothing that was kept before is lost, and the player may try again
-// once the disk is mended. A write aside that follows an action already kept (its event for the back end, a lesson's
-// mark: SqlConnection::RunAside) is told as what it is: the action is saved, and the disk takes no more.
+// Tells the player when the disk would not keep a write of the game's: it is full, read-only or failing. What they are
+// told is what became of what they did, as the write that the disk refused says of itself (base/written.h): their
+// action was not saved, and nothing of it happened; a paid order is kept and comes in once the game can save; or a
+// write aside was refused, which loses nothing done, told once until a write goes through again.
 #pragma once
 
 #include <optional>
 #include <string_view>
 
+#include "base/written.h"
 #include "core/singleton.h"
 #include "engine/widgets/popup.h"
-#include "store/sql/sql_connection.h"
 
 namespace game {
 
 class DiskTroubleNotice : public RunLongManager<DiskTroubleNotice> {
 public:
-    // A battle writes every few seconds; while the disk stays as it is, the player is told once in this long, but for
-    // an action refused once they were told that what they had done was saved.
+    // An action refused again and again, while the disk stays as it is, is told once in this long, unless the player
+    // was told something else of the disk meanwhile.
     static constexpr double kQuietSeconds = 30;  // real time
 
-    // The keys of the title and the text that tell the player of it: of the action refused, or of a write refused
-    // after the action was kept.
-    static std::string_view TitleOf(DiskTrouble trouble, bool afterAKeptChange = false);
-    static std::string_view TextOf(DiskTrouble trouble, bool afterAKeptChange = false);
+    // The keys of the title and the text that tell the player of a write of this kind refused.
+    static std::string_view TitleOf(base::DiskTrouble trouble, base::WriteKind kind = base::WriteKind::PlayersAction);
+    static std::string_view TextOf(base::DiskTrouble trouble, base::WriteKind kind = base::WriteKind::PlayersAction);
 
     void OnCreate() override;
     // A notice that went with its scene before the player saw it out (a save refused as the game signs in, say) is
@@ -30,19 +29,15 @@ public:
     void Update() override;
 
 private:
-    struct Refusal {
-        DiskTrouble trouble;
-        bool afterAKeptChange;
-    };
-
-    void Hear(DiskTrouble trouble, bool afterAKeptChange = false);
+    void Hear(const base::WriteRefusal& refusal);
     void Tell();
 
-    std::optional<Refusal> _heard;   // since the last notice
-    std::optional<Refusal> _unseen;  // told, and not yet tapped away
+    std::optional<base::WriteRefusal> _heard;   // since the last notice
+    std::optional<base::WriteRefusal> _unseen;  // told, and not yet tapped away
     Ref<engine::Popup> _shownOn;
-    double _lastToldAt = -kQuietSeconds;
-    bool _lastToldAfterAKeptChange = false;
+    double _lastActionToldAt = -kQuietSeconds;
+    bool _toldSinceTheLastAction = false;  // of the disk, in another notice than an action's
+    bool _toldSinceTheLastWrite = false;   // of the disk, since a write last went through
 };
 
 }  // namespace game

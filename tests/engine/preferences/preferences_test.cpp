@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "base/files.h"
+#include "base/written.h"
 #include "engine/scene/frame.h"
 #include "play/temporary_folder.h"
 #include "support/engine_test.h"
@@ -62,10 +63,10 @@ TEST_F(PreferencesTest, OnAFullDiskTheFileStaysAsItWasAndTheReasonIsTold) {
     Preferences::SetInt("level", 3);
     ASSERT_TRUE(Preferences::SaveAndWait());
     const auto before = base::ReadFile(file);
-    std::vector<std::error_code> told;
+    std::vector<base::WriteRefusal> told;
     std::vector<std::thread::id> toldOn;
-    Preferences::OnSaveFailed().Subscribe(this, [&](std::error_code why) {
-        told.push_back(why);
+    base::OnWriteRefused().Subscribe(this, [&](const base::WriteRefusal& refusal) {
+        told.push_back(refusal);
         toldOn.push_back(std::this_thread::get_id());
     });
 
@@ -76,7 +77,8 @@ TEST_F(PreferencesTest, OnAFullDiskTheFileStaysAsItWasAndTheReasonIsTold) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
         Frames(1);
     }
-    EXPECT_EQ(told, std::vector{std::make_error_code(std::errc::no_space_on_device)});
+    // The change waits in memory for the next save: nothing done is lost.
+    EXPECT_EQ(told, (std::vector{base::WriteRefusal{base::DiskTrouble::Full, base::WriteKind::Aside}}));
     EXPECT_EQ(toldOn, std::vector{std::this_thread::get_id()});
     EXPECT_EQ(base::ReadFile(file), before);
 
