@@ -150,8 +150,7 @@ TEST_F(SqlConnectionTest, ACallRefusedOverTheQuotaIsADiskFullWhereverTheDatabase
         {"a commit's sync", &support::FullDisk::FillSyncsOverQuota,
          [](SqlConnection& save) {
              save.ExecuteScript("PRAGMA synchronous = FULL;");  // the journal is synced at each commit
-             save.RunInTransaction(WriteKind::PlayersAction,
-                                  [&] { save.Execute("INSERT INTO pot VALUES ('oat')"); });
+             save.RunInTransaction(WriteKind::PlayersAction, [&] { save.Execute("INSERT INTO pot VALUES ('oat')"); });
          }},
         {"a flush", &support::FullDisk::FillSyncsOverQuota, [](SqlConnection& save) { save.PutOnDisk(); }},
         {"a flush held back", &support::FullDisk::FillSyncsOverQuota, [](SqlConnection& save) { save.PutOnDisk(); },
