@@ -241,8 +241,11 @@ TEST_F(SnapshotWindowsTest, TheBackEndsSnapshotGivesTheWindowsItsRowsTellOf) {
     };
     for (const auto& [name, rowSays, rowEnds, left] : snapshots) {
         SCOPED_TRACE(name);
-        SnapshotStore::RequireOpen().Execute(
-            "UPDATE user_mini_game_local SET free_plays_consumed_today = ?, daily_reset_at = ?;", {rowSays, rowEnds});
+        SqlConnection& save = SnapshotStore::RequireOpen();
+        save.RunInTransaction(WriteKind::PlayersAction, [&] {
+            save.Execute("UPDATE user_mini_game_local SET free_plays_consumed_today = ?, daily_reset_at = ?;",
+                         {rowSays, rowEnds});
+        });
         SnapshotStore::OverwriteFromServer(7, SnapshotStore::CaptureFullState());
         EXPECT_EQ(MiniGameService::RemainingFreePlays("MINI_STINGFALL"), left);
     }
