@@ -41,6 +41,10 @@ template <class Answer>
 concept PaysEnergyWith = requires(Answer answer) { Economy().PayBattleEnergy(1, answer); };
 static_assert(PaysEnergyWith<SpendAnswer<UserProperty>>);
 static_assert(!PaysEnergyWith<EconomyAnswer<UserProperty>>);
+template <class Answer>
+concept StartsABattleWith = requires(Answer answer) { Economy().StartBattle({}, answer); };  // online it charges
+static_assert(StartsABattleWith<SpendAnswer<StartGameResponse>>);
+static_assert(!StartsABattleWith<EconomyAnswer<StartGameResponse>>);
 template <class Refused>
 concept UsesAPowerUpWith =
     requires(Refused refused) { Economy().ChangePowerUpStock({}, {.done = [](int) {}, .refused = refused}); };

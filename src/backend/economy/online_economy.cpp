@@ -119,7 +119,7 @@ class OnlineEconomy final : public EconomyPort {
             [answer] { answer.TimedOut(); }, [answer](const ErrorResponse& error) { answer.Error(error); });
     }
 
-    void StartBattle(const StartGameRequest& request, EconomyAnswer<StartGameResponse> answer) override {
+    void StartBattle(const StartGameRequest& request, SpendAnswer<StartGameResponse> answer) override {
         APIUtils::PostAPI<StartGameResponse>(
             Owner::WholeRun(), request, Url(RequestString::START_GAME),
             [answer](const StartGameResponse& reply) { answer.Done(reply); }, [answer] { answer.TimedOut(); },

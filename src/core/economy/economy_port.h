@@ -218,7 +218,7 @@ public:
 
     // ---- A battle ----
     // Online the back end names the battle and charges its energy; offline the device names it by the clock.
-    virtual void StartBattle(const StartGameRequest& request, EconomyAnswer<StartGameResponse> answer) = 0;
+    virtual void StartBattle(const StartGameRequest& request, SpendAnswer<StartGameResponse> answer) = 0;
     // The energy that a battle costs, as its loadout lets it start: the balances after. Online the back end charges
     // it with the battle's start, and the device only shows it. The answer comes before the call returns.
     virtual void PayBattleEnergy(int energy, SpendAnswer<UserProperty> answer) = 0;

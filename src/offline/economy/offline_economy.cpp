@@ -208,7 +208,7 @@ class OfflineEconomy final : public EconomyPort {
         });
     }
 
-    void StartBattle(const StartGameRequest& request, EconomyAnswer<StartGameResponse> answer) override {
+    void StartBattle(const StartGameRequest& request, SpendAnswer<StartGameResponse> answer) override {
         const std::int64_t battle = base::UnixNowMs();
         base::Log("[StartGame][Offline] local gameplayHistoryId = {} for levelId={}", battle, request.levelId);
         answer.Done({.gameplayHistoryId = battle});

@@ -146,11 +146,13 @@ TEST_P(EnergyOnAFullDiskTest, StartsNoBattleAndLeavesTheLoadout) {
     EXPECT_EQ(battlesStarted, 0);
     EXPECT_EQ(energy(), "5 shown, 5 saved");
     EXPECT_EQ(Units().GetSelectTowerCode(), Codes{kCaterpillar});
+    EXPECT_FALSE(BrekGamePlayManager::Instance()->rewardAdsBegin);  // no head start, nor its cheer
 
     disk.Free();
     Play(commit.play);
     EXPECT_EQ(battlesStarted, 1);
     EXPECT_EQ(energy(), "4 shown, 4 saved");
+    EXPECT_EQ(BrekGamePlayManager::Instance()->rewardAdsBegin, commit.removedAds);
     Play("restart\nuntil MainMenu\ngone PopupLoading");
     EXPECT_EQ(User().Energy(), 4);
 }

@@ -45,10 +45,11 @@ void BattleReports::Started(BrekGamePlayManager& battle) {
         if (manager) manager->gameplayHistoryId = reply.gameplayHistoryId;
         if (reply.userProperty) EconomyApplier::Apply(*reply.userProperty);
     };
-    // Sent once more while the battle goes on, and then let be.
+    // Sent once more while the battle goes on, and then let be: a resend refused leaves the battle going on unnamed.
     Economy().StartBattle(request, {.done = onReply, .refused = [=](const EconomyRefusal& refusal) {
                                         if (!manager) return;
-                                        Economy().StartBattle(request, {.done = onReply});
+                                        Economy().StartBattle(
+                                            request, {.done = onReply, .refused = [](const EconomyRefusal&) {}});
                                         if (refusal.kind == EconomyRefusal::Kind::TimedOut)
                                             return base::LogError("Send start game time out - Resend Start Game !!!!");
                                         base::LogError("Send start game error - Resend Start Game - {}", refusal.why);

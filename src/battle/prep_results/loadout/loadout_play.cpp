@@ -72,7 +72,7 @@ void LoadoutPlay::OnClickedPlay() {
 
     if (IsLevelBeingTaught()) return CallBackPlaygame();
     if (!User().IsRemovedAds()) return OfferReward();
-    PanelRewardAdsBeginGame::GrantReward();
+    _headStartWithoutAd = true;
     CallBackPlaygame();
 }
 
@@ -91,11 +91,14 @@ void LoadoutPlay::CallBackPlaygame() {
                                                  LogRefusal(refusal, "[LoadoutPlay] the energy was not paid: {}",
                                                             refusal.why);
                                                  _playCommitted = false;
+                                                 _headStartWithoutAd = false;
                                                  ShowLoadoutAgain();
                                              })});
 }
 
 void LoadoutPlay::StartBattle() {
+    // A player who paid to see no ads has the head start, and its cheer, once the battle is paid for.
+    if (std::exchange(_headStartWithoutAd, false)) PanelRewardAdsBeginGame::GrantReward();
     TutorialEventBus::Publish(TutorialEventType::PlayClicked);
     _playCommitted = base::Guarded("BrekPopupSelectTowerPowerUp/CallBackPlaygame", [this] {
         BrekAdsManager::Instance()->UpdateTimeToShowInterstitialAds(1);

@@ -45,7 +45,8 @@ private:
     Ref<PanelRewardAdsBeginGame> _objRewardBegin;
 
     bool _playCommitted = false;
-    bool _energyPaid = false;  // outlasts a commit that failed
+    bool _energyPaid = false;          // outlasts a commit that failed
+    bool _headStartWithoutAd = false;  // the head start of a player who sees no ads, given as the battle starts
     bool _playBlockedByTutorial = false;
     bool _isPulsing = false;
     engine::Tween _press;
