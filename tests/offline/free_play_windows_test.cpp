@@ -255,5 +255,18 @@ TEST_F(SnapshotWindowsTest, TheBackEndsSnapshotGivesTheWindowsItsRowsTellOf) {
     }
 }
 
+// A row of no runs, with a reset time ahead, says what no window says: the snapshot leaves nothing to push.
+TEST_F(SnapshotWindowsTest, ABackEndsRowOfNoRunsLeavesNothingToPush) {
+    SetZone("Europe/London");
+    now = *base::ParseTime("2026-06-10T11:00:00Z");
+    Given({.level = 60});
+    SnapshotStore::RequireOpen().Execute(
+        "INSERT INTO user_mini_game_local (game_code, free_plays_consumed_today, daily_reset_at) VALUES (?, 0, ?);",
+        {"MINI_STINGFALL", base::ToUnixMs(*base::ParseTime("2026-06-10T23:00:00Z"))});
+    SnapshotStore::OverwriteFromServer(7, SnapshotStore::CaptureFullState());
+    EXPECT_FALSE(SnapshotStore::IsDirty());
+    EXPECT_EQ(MiniGameService::RemainingFreePlays("MINI_STINGFALL"), 3);
+}
+
 }  // namespace
 }  // namespace game
