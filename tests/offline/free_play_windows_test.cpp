@@ -219,7 +219,8 @@ TEST_P(SaveOfABuildBeforeTest, GivesItsWindowWhole) {
 }
 
 // The back end's snapshot, as it is taken: a window its rows tell of is taken in where the record lacks it or holds
-// less (another device's runs in it), and a row that says less than the record takes nothing from it.
+// less (another device's runs in it), and a row that says less than the record takes nothing from it. Where the record
+// holds more than the back end was told, the save is left to be pushed, so that the back end hears of those runs.
 using SnapshotWindowsTest = OfflineTest;
 
 TEST_F(SnapshotWindowsTest, TheBackEndsSnapshotGivesTheWindowsItsRowsTellOf) {
@@ -233,22 +234,41 @@ TEST_F(SnapshotWindowsTest, TheBackEndsSnapshotGivesTheWindowsItsRowsTellOf) {
         int rowSays;
         std::int64_t rowEnds;
         int left;
+        bool toPush;
     } snapshots[] = {
-        {"the record's window, as it was sent", 1, end, 2},
-        {"another device's runs in it", 3, end, 0},
-        {"less than the record holds", 1, end, 0},
-        {"a window of its own, ending first", 2, end - kHourMs, 1},
+        {"the record's window, as it was sent", 1, end, 2, false},
+        {"another device's runs in it", 3, end, 0, false},
+        {"less than the record holds", 1, end, 0, true},
+        {"a window of its own, ending first", 2, end - kHourMs, 1, false},
+        {"no window", 0, end - kDayMs, 1, true},
     };
-    for (const auto& [name, rowSays, rowEnds, left] : snapshots) {
+    for (const auto& [name, rowSays, rowEnds, left, toPush] : snapshots) {
         SCOPED_TRACE(name);
         SqlConnection& save = SnapshotStore::RequireOpen();
         save.RunInTransaction(WriteKind::PlayersAction, [&] {
             save.Execute("UPDATE user_mini_game_local SET free_plays_consumed_today = ?, daily_reset_at = ?;",
                          {rowSays, rowEnds});
         });
-        SnapshotStore::OverwriteFromServer(7, SnapshotStore::CaptureFullState());
+        const base::JsonObject snapshot = SnapshotStore::CaptureFullState();
+        SnapshotStore::OverwriteFromServer(7, snapshot);
         EXPECT_EQ(MiniGameService::RemainingFreePlays("MINI_STINGFALL"), left);
+        EXPECT_EQ(SnapshotStore::IsDirty(), toPush);
+        EXPECT_EQ(SnapshotStore::FindMiniGame("MINI_STINGFALL")->FreePlaysConsumedToday, 3 - left)
+            << "what the back end is sent";
     }
+}
+
+// A row of no runs, with a reset time ahead, says what no window says: the snapshot leaves nothing to push.
+TEST_F(SnapshotWindowsTest, ABackEndsRowOfNoRunsLeavesNothingToPush) {
+    SetZone("Europe/London");
+    now = *base::ParseTime("2026-06-10T11:00:00Z");
+    Given({.level = 60});
+    SnapshotStore::RequireOpen().Execute(
+        "INSERT INTO user_mini_game_local (game_code, free_plays_consumed_today, daily_reset_at) VALUES (?, 0, ?);",
+        {"MINI_STINGFALL", base::ToUnixMs(*base::ParseTime("2026-06-10T23:00:00Z"))});
+    SnapshotStore::OverwriteFromServer(7, SnapshotStore::CaptureFullState());
+    EXPECT_FALSE(SnapshotStore::IsDirty());
+    EXPECT_EQ(MiniGameService::RemainingFreePlays("MINI_STINGFALL"), 3);
 }
 
 }  // namespace

@@ -143,13 +143,15 @@ void OverwriteFromServer(std::int64_t currentVersion, const base::JsonObject& sn
     RunInTransaction([&] {
         for (const Section& section : kSections) ReplaceSection(section, snapshot);
         serverHasTracks = ReplaceTutorialTrackFromJson(snapshot);
-        DailyGivenStore::KeepWhatTheRowsGaveInTx();   // the snapshot carries no record of days given
-        FreePlayWindows::TakeTheSnapshotsRowsInTx();  // nor of windows of free plays
+        DailyGivenStore::KeepWhatTheRowsGaveInTx();  // the snapshot carries no record of days given
         UpdateSnapshotMeta([&](SnapshotMetaLocal& meta) {
             meta.CurrentVersion = currentVersion;
             meta.LastUpdatedAt = base::UnixNowMs();
             meta.SyncedRev = meta.LocalRev;
         });
+        // Nor of windows of free plays. After the snapshot is marked as the back end's: a game's row that the record
+        // of windows writes anew (runs the back end was not told of) leaves the save to be pushed.
+        FreePlayWindows::TakeTheSnapshotsRowsInTx();
     });
     // Both leave the save dirty when the device knows better than the back end, so that the next push tells it.
     TowerTypeHealer::HealTypesFromCatalog();

@@ -32,11 +32,11 @@ std::optional<UserFreePlayWindowLocal> Counting(const std::string& code, std::in
 }
 
 // The only writer of a mini-game's row: the window that counts, or no window. A row that already says so (a window runs
-// until its reset time) is left as it is.
+// until its reset time; one of no runs says none) is left as it is.
 void WriteRowInTx(const std::string& code, const std::optional<UserFreePlayWindowLocal>& window, std::int64_t nowMs) {
     const auto row = SnapshotStore::FindMiniGame(code);
     const bool rowRuns = row && row->DailyResetAt && nowMs < *row->DailyResetAt;
-    if (!window && !rowRuns) return;
+    if (!window && (!rowRuns || row->FreePlaysConsumedToday <= 0)) return;
     if (window && rowRuns && row->FreePlaysConsumedToday == window->Count && row->DailyResetAt == window->EndsAt)
         return;
     SnapshotStore::MutateMiniGame(FreePlaysRowWriter::Key(), code, [&](UserMiniGameLocal& kept) {

@@ -33,8 +33,9 @@ int Used(std::string_view gameCode);
 void GiveInTx(std::string_view gameCode);
 
 // The windows that the back end's snapshot tells of in its mini-games' rows (another device's plays, or the back end's
-// own), taken into the record where it holds less; and each game's row then written from the record. Inside the
-// transaction that takes the snapshot.
+// own), taken into the record where it holds less; and each game's row then written from the record, a row so written
+// raising the save's revision, so that the back end is told of the runs it lacked. Inside the transaction that takes
+// the snapshot, once it is marked as the back end's.
 void TakeTheSnapshotsRowsInTx();
 
 }  // namespace game::FreePlayWindows
