@@ -198,8 +198,7 @@ TEST_P(SaveOfABuildBeforeTest, GivesItsWindowWhole) {
     const std::int64_t end = base::ToUnixMs(*base::ParseTime("2026-06-10T23:00:00Z"));
     AsLeftBy(GetParam());
     if (GetParam() == BuildBefore::RecordWithEnds)
-        SnapshotStore::RequireOpen().Execute(
-            "UPDATE user_mini_game_local SET free_plays_consumed_today = 3, daily_reset_at = ?;", {end + 7 * kDayMs});
+        Plant("UPDATE user_mini_game_local SET free_plays_consumed_today = 3, daily_reset_at = ?;", {end + 7 * kDayMs});
     Quit();
     AdvanceClock(3600);
     StartOnStage();
@@ -244,11 +243,7 @@ TEST_F(SnapshotWindowsTest, TheBackEndsSnapshotGivesTheWindowsItsRowsTellOf) {
     };
     for (const auto& [name, rowSays, rowEnds, left, toPush] : snapshots) {
         SCOPED_TRACE(name);
-        SqlConnection& save = SnapshotStore::RequireOpen();
-        save.RunInTransaction(WriteKind::PlayersAction, [&] {
-            save.Execute("UPDATE user_mini_game_local SET free_plays_consumed_today = ?, daily_reset_at = ?;",
-                         {rowSays, rowEnds});
-        });
+        Plant("UPDATE user_mini_game_local SET free_plays_consumed_today = ?, daily_reset_at = ?;", {rowSays, rowEnds});
         const base::JsonObject snapshot = SnapshotStore::CaptureFullState();
         SnapshotStore::OverwriteFromServer(7, snapshot);
         EXPECT_EQ(MiniGameService::RemainingFreePlays("MINI_STINGFALL"), left);
@@ -263,9 +258,8 @@ TEST_F(SnapshotWindowsTest, ABackEndsRowOfNoRunsLeavesNothingToPush) {
     SetZone("Europe/London");
     now = *base::ParseTime("2026-06-10T11:00:00Z");
     Given({.level = 60});
-    SnapshotStore::RequireOpen().Execute(
-        "INSERT INTO user_mini_game_local (game_code, free_plays_consumed_today, daily_reset_at) VALUES (?, 0, ?);",
-        {"MINI_STINGFALL", base::ToUnixMs(*base::ParseTime("2026-06-10T23:00:00Z"))});
+    Plant("INSERT INTO user_mini_game_local (game_code, free_plays_consumed_today, daily_reset_at) VALUES (?, 0, ?);",
+          {"MINI_STINGFALL", base::ToUnixMs(*base::ParseTime("2026-06-10T23:00:00Z"))});
     SnapshotStore::OverwriteFromServer(7, SnapshotStore::CaptureFullState());
     EXPECT_FALSE(SnapshotStore::IsDirty());
     EXPECT_EQ(MiniGameService::RemainingFreePlays("MINI_STINGFALL"), 3);

@@ -33,6 +33,12 @@ protected:
         SaveLoading::HydrateFromStore();
     }
 
+    // A row planted in the open save, as a write of its own.
+    static void Plant(const std::string& sql, const SqlValues& values = {}) {
+        SqlConnection& save = SnapshotStore::RequireOpen();
+        save.RunInTransaction(WriteKind::PlayersAction, [&] { save.Execute(sql, values); });
+    }
+
     // Closes the save, and opens a new copy of the one at `pristine` in its place.
     static void OpenCopyOf(const std::filesystem::path& pristine) {
         SnapshotStore::Close();
