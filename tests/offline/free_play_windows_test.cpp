@@ -5,6 +5,7 @@
 #include "offline/minigames/mini_game_service.h"
 #include "offline_test.h"
 #include "support/clock_moves.h"
+#include "support/full_disk.h"
 
 namespace game {
 namespace {
@@ -263,6 +264,24 @@ TEST_F(SnapshotWindowsTest, ABackEndsRowOfNoRunsLeavesNothingToPush) {
     SnapshotStore::OverwriteFromServer(7, SnapshotStore::CaptureFullState());
     EXPECT_FALSE(SnapshotStore::IsDirty());
     EXPECT_EQ(MiniGameService::RemainingFreePlays("MINI_STINGFALL"), 3);
+}
+
+// The card read on a full disk, its row left behind by the windows: the row is put right by a write the player never
+// asked for, which a refusal tells as one that lost nothing, and the count is the window's.
+TEST_F(SnapshotWindowsTest, TheRowPutRightAsTheCardIsReadOnAFullDiskIsAWriteAside) {
+    support::FullDisk disk;
+    SetZone("Europe/London");
+    now = *base::ParseTime("2026-06-10T11:00:00Z");
+    Given({.level = 60});
+    ASSERT_EQ(MiniGameService::RecordPlay("MINI_STINGFALL", 1, "FREE").ErrorMessage, "SUCCESS");
+    Plant("UPDATE user_mini_game_local SET free_plays_consumed_today = 3;");
+    std::vector<base::WriteRefusal> told;
+    const base::Tracked listener;
+    base::OnWriteRefused().Subscribe(&listener, [&](const base::WriteRefusal& refusal) { told.push_back(refusal); });
+    disk.Fill();
+    EXPECT_EQ(MiniGameService::RemainingFreePlays("MINI_STINGFALL"), 2);
+    base::OnWriteRefused().Unsubscribe(&listener);
+    EXPECT_EQ(told, (std::vector<base::WriteRefusal>{{base::DiskTrouble::Full, WriteKind::Aside}}));
 }
 
 }  // namespace

@@ -60,8 +60,10 @@ int Used(std::string_view gameCode) {
     if (!SnapshotStore::IsOpen()) return 0;
     const std::string code(gameCode);
     int used = 0;
+    // The row put right as the count is read is a write the player never asked for: a disk that refuses it takes
+    // nothing from them, and is told so.
     Tolerate("[FreePlayWindows] the free plays could not be read from their windows: ", [&] {
-        SnapshotStore::RunInTransaction([&] {
+        SnapshotStore::RunInTransaction(WriteKind::Aside, [&] {
             const std::int64_t now = base::WaitNowMs();
             const auto window = Counting(code, now);
             used = window ? window->Count : 0;
