@@ -123,6 +123,7 @@ ShapedText::Line ShapedText::NextLine(std::size_t begin, const TextStyle& style,
     std::optional<Line> atLastBreak;
     std::optional<Line> atLastSpace;
     std::optional<Line> atFirstNeed;
+    std::optional<Line> atFirstNumber;  // the first need that parts a number from the word before it
     float pen = 0;
     for (; line.end < _glyphs.size(); ++line.end) {
         const Glyph& glyph = _glyphs[line.end];
@@ -130,9 +131,10 @@ ShapedText::Line ShapedText::NextLine(std::size_t begin, const TextStyle& style,
             ++line.end;
             break;
         }
-        if (!atFirstNeed && line.end > begin && !glyph.rides && IsBlank(_glyphs[line.end - 1].codePoint) &&
+        if (line.end > begin && !glyph.rides && IsBlank(_glyphs[line.end - 1].codePoint) &&
             PartsANumberFromItsWords(_text, glyph.shape.source)) {
-            atFirstNeed = line;
+            if (!atFirstNeed) atFirstNeed = line;
+            if (!atFirstNumber && !PartsANumberFromTheWordAfterIt(_text, glyph.shape.source)) atFirstNumber = line;
         }
         if (glyph.mayStartLine && line.end > begin) {
             atLastBreak = line;
@@ -149,13 +151,15 @@ ShapedText::Line ShapedText::NextLine(std::size_t begin, const TextStyle& style,
             if (atLastSpace && atLastSpace->width >= kFullEnoughAtASpace * maxEms) return *atLastSpace;
             if (atLastBreak) return *atLastBreak;
             // A word with its number that no line can hold parts from the number rather than inside the word: at
-            // the first place it may, so that a number goes on with the word after it ("nang" over "3 segundo.").
-            // It counts as a split, so that a text that may shrink is set smaller first.
+            // the first place where a number leaves the word before it, so that it goes on with the word after it
+            // ("nang" over "3 segundo.", and "3 นาน" over "5 วิ" on a line that begins with a number), and only
+            // where there is none, from the word after it ("18" over "s."). It counts as a split, so that a text
+            // that may shrink is set smaller first.
             if (!atFirstNeed) {
                 line.splitsWord = line.cutsWord = true;
                 return line;
             }
-            Line partedFromItsNumber = *atFirstNeed;
+            Line partedFromItsNumber = atFirstNumber ? *atFirstNumber : *atFirstNeed;
             partedFromItsNumber.splitsWord = true;
             return partedFromItsNumber;
         }

@@ -139,13 +139,19 @@ bool StartsWordOfANumber(std::string_view text, std::size_t offset) {
 // after a number begin a line, with a space between them ("3 detik") or none ("3秒").
 bool PartsANumberFromItsWords(std::string_view text, std::size_t offset) {
     if (offset == 0 || offset >= text.size()) return false;
+    if (PartsANumberFromTheWordAfterIt(text, offset)) return true;
     std::size_t back = offset;
     char32_t before = LastBefore(text, back);
-    std::size_t at = offset;
-    if (IsNumberSuffix(NextCodePoint(text, at))) return IsDigit(before);    // "15 %"
-    if (IsDigit(before)) return StartsWordOfANumber(text, offset);          // "18 s.", "3秒"
     if (IsColon(before) && back > 0) before = CodePointBefore(text, back);  // "Урон: 10"
     return IsWordCharacter(before) && StartsNumber(text, offset);
+}
+
+bool PartsANumberFromTheWordAfterIt(std::string_view text, std::size_t offset) {
+    if (offset == 0 || offset >= text.size()) return false;
+    std::size_t back = offset;
+    if (!IsDigit(LastBefore(text, back))) return false;
+    std::size_t at = offset;
+    return IsNumberSuffix(NextCodePoint(text, at)) || StartsWordOfANumber(text, offset);  // "15 %", "18 s.", "3秒"
 }
 
 std::string ToUpper(std::string_view text) {

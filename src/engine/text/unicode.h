@@ -24,6 +24,8 @@ std::vector<std::size_t> LineBreakOpportunities(std::string_view text);
 // Whether a line that began at `offset` would part a number from the word before it or the word after it: the breaks
 // that LineBreakOpportunities holds back, where a line may still begin when no line can hold them together.
 bool PartsANumberFromItsWords(std::string_view text, std::size_t offset);
+// Those of them that would part a number from the word or "%" after it ("18" over "s.").
+bool PartsANumberFromTheWordAfterIt(std::string_view text, std::size_t offset);
 
 // Reads the code point at `offset` and moves past it. Damaged bytes read as U+FFFD.
 char32_t NextCodePoint(std::string_view text, std::size_t& offset);

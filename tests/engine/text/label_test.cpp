@@ -189,12 +189,13 @@ TEST_F(Labels, KeepANumberOnTheLineOfTheWordBeforeIt) {
 
 // In a box too narrow for a word and its number together, even at the smallest size, the number goes to the next line
 // whole and the word stays whole: neither is cut between two of its letters. Where the word before a number, the
-// number and the word after it take more than a line, the number goes on with the word after it.
+// number and the word after it take more than a line, the number goes on with the word after it, and so does a number
+// that begins the line ("3 นาน" over "5 วิ", not "3" over "นาน 5 วิ").
 TEST_F(Labels, PartANumberFromItsWordRatherThanCutEitherWhenNoLineHoldsBoth) {
     const std::tuple<std::string, std::string> cases[] = {
-        {"Пауза", "-10%"}, {"Rewards", "x2"}, {"Награда", "х2"},      {"ฟรี", "+15%"},
-        {"Wave", "3/10"},  {"Ends", "04:05"}, {"18", "s."},           {"10", "мин"},
-        {"5", "วิ"},        {"10", "giây."},   {"nang", "3 segundo."}, {"на", "3 секунды"},
+        {"Пауза", "-10%"},      {"Rewards", "x2"},   {"Награда", "х2"}, {"ฟรี", "+15%"},    {"Wave", "3/10"},
+        {"Ends", "04:05"},      {"18", "s."},        {"10", "мин"},     {"5", "วิ"},        {"10", "giây."},
+        {"nang", "3 segundo."}, {"на", "3 секунды"}, {"3 นาน", "5 วิ"},  {"1 h", "20 min"},
     };
     for (const auto& [word, number] : cases) {
         Label* label = Write(word + " " + number);
