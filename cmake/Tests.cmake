@@ -81,7 +81,7 @@ foreach(name tour cyclopuff hoopgrub stingfall)
 endforeach()
 
 # The scripts that docs/performance.md times must still play through as the game changes: each once as it is, and the
-# sign-in and logouts timed as they are measured (the twenty battles timed would take minutes).
+# sign-in and logouts timed as they are measured too (the twenty battles timed take half a minute).
 file(GLOB bench_scripts CONFIGURE_DEPENDS tools/bench/*.play)
 foreach(script ${bench_scripts})
     cmake_path(GET script STEM name)
