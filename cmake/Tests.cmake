@@ -80,6 +80,18 @@ foreach(name tour cyclopuff hoopgrub stingfall)
     set_tests_properties(journey.${name}.timed PROPERTIES TIMEOUT 600)
 endforeach()
 
+# The scripts that docs/performance.md times must still play through as the game changes: each once as it is, and the
+# sign-in and logouts timed as they are measured too (the twenty battles timed take half a minute).
+file(GLOB bench_scripts CONFIGURE_DEPENDS tools/bench/*.play)
+foreach(script ${bench_scripts})
+    cmake_path(GET script STEM name)
+    add_test(NAME bench.${name} COMMAND verdimere-play ${script})
+    set_tests_properties(bench.${name} PROPERTIES TIMEOUT 600)
+endforeach()
+add_test(NAME bench.sign_in_and_out.timed
+         COMMAND verdimere-play --frame-times --refresh 120 ${PROJECT_SOURCE_DIR}/tools/bench/sign_in_and_out.play)
+set_tests_properties(bench.sign_in_and_out.timed PROPERTIES TIMEOUT 600)
+
 # The include check and the count of two-way pairs, each on small trees of its own.
 add_test(NAME build.checks COMMAND python3 ${PROJECT_SOURCE_DIR}/tools/build/build_checks_test.py)
 
