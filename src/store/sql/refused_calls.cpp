@@ -203,17 +203,12 @@ RefusedCalls::RefusedCalls() : _since(OfThisThread().count) {}
 
 int RefusedCalls::SystemErrorOf(int code) const {
     const Refusals& refusals = OfThisThread();
-    const auto find = [&](auto matches) {
-        for (std::uint64_t number = refusals.count; number > _since && refusals.count - number < refusals.latest.size();
-             --number) {
-            const Refusal& refusal = refusals.latest[number % refusals.latest.size()];
-            if (refusal.number == number && matches(refusal.code)) return refusal.systemError;
-        }
-        return -1;
-    };
-    if (const int exact = find([&](int kept) { return kept == code; }); exact >= 0) return exact;
-    const int ofTheKind = find([&](int kept) { return (kept & 0xff) == (code & 0xff); });
-    return ofTheKind >= 0 ? ofTheKind : 0;
+    for (std::uint64_t number = refusals.count; number > _since && refusals.count - number < refusals.latest.size();
+         --number) {
+        const Refusal& refusal = refusals.latest[number % refusals.latest.size()];
+        if (refusal.number == number && refusal.code == code) return refusal.systemError;
+    }
+    return 0;
 }
 
 }  // namespace game
