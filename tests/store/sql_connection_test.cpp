@@ -226,9 +226,10 @@ TEST_F(SqlConnectionTest, ARefusedCallsErrorIsThatCallsAlone) {
 }
 
 // A real disk with no room left, whichever file the database was growing: the save's, its journal or its index of
-// the journal. Each refusal is a full disk's, and so is a new file's first write.
+// the journal. Each refusal is a full disk's, and so is a new file's first write, and a new file that the disk has no
+// room to hold at all (the database then tries to open it only to read, which finds no such file).
 TEST_F(SqlConnectionTest, ARealDiskFilledUpIsToldAsFull) {
-    support::SmallDisk disk;
+    support::SmallDisk disk(256, /*files=*/32);
     if (!disk.IsMade()) GTEST_SKIP() << support::SmallDisk::kNotMade;
     SqlConnection save(disk.Path() / "save.db");
     save.ExecuteScript("PRAGMA journal_mode = WAL; CREATE TABLE pot (seed TEXT); INSERT INTO pot VALUES ('bean');");
@@ -249,6 +250,9 @@ TEST_F(SqlConnectionTest, ARealDiskFilledUpIsToldAsFull) {
     EXPECT_EQ(refusalOf([&] { SqlConnection(disk.Path() / "new.db").ExecuteScript("CREATE TABLE pot (seed TEXT);"); }),
               DiskTrouble::Full)
         << "a new file, with no room for its first page";
+    disk.FillWithFiles();
+    EXPECT_EQ(refusalOf([&] { SqlConnection(disk.Path() / "another.db"); }), DiskTrouble::Full)
+        << "a new file, with no room for it";
     EXPECT_EQ(save.Scalar("SELECT count(*) FROM pot WHERE seed = 'bean'").AsInt(), 1);
 }
 
