@@ -1,17 +1,22 @@
 #include "store/sql/sql_connection.h"
 
+#include <SQLiteCpp/Database.h>
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include <fmt/format.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <functional>
 #include <optional>
+#include <thread>
 
 #include "base/files.h"
 #include "base/ref.h"
 #include "play/cut_short_write.h"
+#include "store/sql/refused_calls.h"
 #include "store_test.h"
 #include "support/full_disk.h"
 #include "support/small_disk.h"
@@ -192,10 +197,44 @@ TEST_F(SqlConnectionTest, ACallRefusedOverTheQuotaIsADiskFullWhereverTheDatabase
     }
 }
 
+// A refused call's error answers for that call's failure alone: a failure of another call (a lock, a sync, or one the
+// database makes itself) has none of it, nor has a window opened after it, nor another thread's, whose calls are its
+// own.
+TEST_F(SqlConnectionTest, ARefusedCallsErrorIsThatCallsAlone) {
+    support::FullDisk disk;
+    const std::unique_ptr<SQLite::Database> save = OpenDatabaseFile(folder.Path() / "save.db");
+    save->exec("CREATE TABLE pot (seed TEXT);");
+    sqlite3_file* file = nullptr;
+    ASSERT_EQ(sqlite3_file_control(save->getHandle(), "main", SQLITE_FCNTL_FILE_POINTER, &file), SQLITE_OK);
+    const auto refuseAWrite = [&] {
+        const char page[512] = {};
+        disk.FillOverQuota();
+        const int written = file->pMethods->xWrite(file, page, sizeof page, 1 << 20);
+        disk.Free();
+        return written;
+    };
+
+    const RefusedCalls here;
+    int thereError = -1;
+    std::thread([&] {
+        const RefusedCalls there;
+        if (refuseAWrite() == SQLITE_IOERR_WRITE) thereError = there.SystemErrorOf(SQLITE_IOERR_WRITE);
+    }).join();
+    EXPECT_EQ(thereError, EDQUOT) << "the thread that met it";
+    EXPECT_EQ(here.SystemErrorOf(SQLITE_IOERR_WRITE), 0) << "another thread's refusal";
+
+    ASSERT_EQ(refuseAWrite(), SQLITE_IOERR_WRITE);
+    EXPECT_EQ(here.SystemErrorOf(SQLITE_IOERR_WRITE), EDQUOT);
+    for (const int other : {SQLITE_IOERR, SQLITE_IOERR_LOCK, SQLITE_IOERR_FSYNC, SQLITE_IOERR_SHMLOCK})
+        EXPECT_EQ(here.SystemErrorOf(other), 0) << "error " << other;
+    EXPECT_EQ(RefusedCalls().SystemErrorOf(SQLITE_IOERR_WRITE), 0) << "a refusal before the window";
+}
+
 // A real disk with no room left, whichever file the database was growing: the save's, its journal or its index of
-// the journal. Each refusal is a full disk's, and so is a new file's first write.
+// the journal. Each refusal is a full disk's, and so is a new file's first write, and a new file that the disk has no
+// room to hold at all (the database then tries to open it only to read, which finds no such file).
 TEST_F(SqlConnectionTest, ARealDiskFilledUpIsToldAsFull) {
-    support::SmallDisk disk;
+    support::SmallDisk disk(256, /*files=*/32);
     if (!disk.IsMade()) GTEST_SKIP() << support::SmallDisk::kNotMade;
     SqlConnection save(disk.Path() / "save.db");
     save.ExecuteScript("PRAGMA journal_mode = WAL; CREATE TABLE pot (seed TEXT); INSERT INTO pot VALUES ('bean');");
@@ -219,6 +258,9 @@ TEST_F(SqlConnectionTest, ARealDiskFilledUpIsToldAsFull) {
     EXPECT_EQ(refusalOf([&] { SqlConnection(disk.Path() / "new.db").ExecuteScript("CREATE TABLE pot (seed TEXT);"); }),
               DiskTrouble::Full)
         << "a new file, with no room for its first page";
+    disk.FillWithFiles();
+    EXPECT_EQ(refusalOf([&] { SqlConnection(disk.Path() / "another.db"); }), DiskTrouble::Full)
+        << "a new file, with no room for it";
     EXPECT_EQ(save.Scalar("SELECT count(*) FROM pot WHERE seed = 'bean'").AsInt(), 1);
 }
 

@@ -10,11 +10,12 @@
 
 namespace support {
 
-SmallDisk::SmallDisk(int kilobytes) {
+SmallDisk::SmallDisk(int kilobytes, int files) {
     std::string made = (std::filesystem::temp_directory_path() / "small-disk-XXXXXX").string();
     if (!mkdtemp(made.data())) return;
     _path = made;
-    const std::string size = "size=" + std::to_string(kilobytes) + "k,mode=0700";
+    std::string size = "size=" + std::to_string(kilobytes) + "k,mode=0700";
+    if (files > 0) size += ",nr_inodes=" + std::to_string(files);
     _mounted = mount("tmpfs", _path.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, size.c_str()) == 0;
 }
 
@@ -37,6 +38,20 @@ void SmallDisk::Fill() {
     }
     close(file);
     if (why != ENOSPC) throw std::runtime_error("the small disk was not filled: " + std::to_string(why));
+}
+
+void SmallDisk::FillWithFiles() {
+    for (int number = 0;; ++number) {
+        const std::string name = (_path / ("empty-" + std::to_string(number))).string();
+        const int file = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (file >= 0) {
+            close(file);
+            continue;
+        }
+        if (errno != ENOSPC)
+            throw std::runtime_error("the small disk was not filled with files: " + std::to_string(errno));
+        return;
+    }
 }
 
 }  // namespace support

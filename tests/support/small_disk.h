@@ -14,7 +14,8 @@ class SmallDisk {
 public:
     static constexpr const char* kNotMade = "no small disk can be mounted here";
 
-    explicit SmallDisk(int kilobytes = 256);
+    // `files`, where given, is the most files it holds (its folders among them).
+    explicit SmallDisk(int kilobytes = 256, int files = 0);
     ~SmallDisk();
     SmallDisk(const SmallDisk&) = delete;
     SmallDisk& operator=(const SmallDisk&) = delete;
@@ -23,6 +24,8 @@ public:
     const std::filesystem::path& Path() const { return _path; }
     // Until the system says that no space is left.
     void Fill();
+    // With files, empty ones, until it holds no more.
+    void FillWithFiles();
 
 private:
     std::filesystem::path _path;

@@ -313,7 +313,7 @@ void DesktopStore::Pay(const std::string& productId) {
         // is told of as every refused save is.
         const auto* system = dynamic_cast<const std::system_error*>(&error);
         const std::error_code disk = system ? system->code() : std::error_code();
-        const bool full = base::IsDiskFull(disk);
+        const bool full = base::IsRefusedByAFullDisk(error);
         if (full) {
             base::LogWarning("[Store] the order of {} cannot be kept, the disk being full, and is not taken: {}",
                              productId, error.what());

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstring>
 #include <mutex>
+#include <utility>
 
 namespace game {
 namespace {
@@ -92,6 +93,31 @@ int Close(sqlite3_file* file) {
 // One table for each version of the methods that the layer underneath gives a file.
 std::array<sqlite3_io_methods, 4> methods;
 
+// A file that the system refuses to make is tried again by the database, only to be read, and that second refusal
+// ("no such file") is the one left: the system's own opening keeps the first refusal's error, of an opening through
+// the layer, on the thread that asked for it.
+using SystemOpen = int (*)(const char* name, int flags, int mode);
+SystemOpen systemOpen = nullptr;
+
+int& FirstRefusedOpening() {
+    thread_local int why = 0;
+    return why;
+}
+
+int OpenKeepingItsRefusal(const char* name, int flags, int mode) {
+    const int opened = systemOpen(name, flags, mode);
+    if (opened < 0 && errno != EINTR && FirstRefusedOpening() == 0) FirstRefusedOpening() = errno;
+    return opened;
+}
+
+void KeepTheSystemsRefusedOpenings() {
+    sqlite3_vfs* system = sqlite3_vfs_find("unix");
+    if (!system || system->iVersion < 3 || !system->xGetSystemCall || !system->xSetSystemCall) return;
+    systemOpen = reinterpret_cast<SystemOpen>(system->xGetSystemCall(system, "open"));
+    if (systemOpen)
+        system->xSetSystemCall(system, "open", reinterpret_cast<sqlite3_syscall_ptr>(OpenKeepingItsRefusal));
+}
+
 int Open(sqlite3_vfs* self, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags) {
     (void)self;
     sqlite3_vfs* underneath = Underneath();
@@ -100,8 +126,18 @@ int Open(sqlite3_vfs* self, sqlite3_filename name, sqlite3_file* file, int flags
     ours->real = static_cast<sqlite3_file*>(sqlite3_malloc(underneath->szOsFile));
     if (!ours->real) return SQLITE_NOMEM;
     std::memset(ours->real, 0, static_cast<std::size_t>(underneath->szOsFile));
+    FirstRefusedOpening() = 0;
     errno = 0;
-    const int result = SystemErrorAfter(underneath->xOpen(underneath, name, ours->real, flags, outFlags), nullptr);
+    const int opened = underneath->xOpen(underneath, name, ours->real, flags, outFlags);
+    const int why = errno;
+    const int firstRefusal = std::exchange(FirstRefusedOpening(), 0);
+    if ((opened & 0xff) == SQLITE_CANTOPEN && firstRefusal != 0) {
+        Keep(opened, firstRefusal);
+    } else {
+        errno = why;
+        SystemErrorAfter(opened, nullptr);
+    }
+    const int result = opened;
     if (result != SQLITE_OK || !ours->real->pMethods) {
         sqlite3_free(ours->real);
         return result;
@@ -140,6 +176,7 @@ int CurrentTimeInt64(sqlite3_vfs* self, sqlite3_int64* now) {
 sqlite3_vfs layer;
 
 void Register() {
+    KeepTheSystemsRefusedOpenings();
     using M = sqlite3_io_methods;
     for (int version = 1; version <= 3; ++version) {
         M& table = methods.at(static_cast<std::size_t>(version));
@@ -203,17 +240,12 @@ RefusedCalls::RefusedCalls() : _since(OfThisThread().count) {}
 
 int RefusedCalls::SystemErrorOf(int code) const {
     const Refusals& refusals = OfThisThread();
-    const auto find = [&](auto matches) {
-        for (std::uint64_t number = refusals.count; number > _since && refusals.count - number < refusals.latest.size();
-             --number) {
-            const Refusal& refusal = refusals.latest[number % refusals.latest.size()];
-            if (refusal.number == number && matches(refusal.code)) return refusal.systemError;
-        }
-        return -1;
-    };
-    if (const int exact = find([&](int kept) { return kept == code; }); exact >= 0) return exact;
-    const int ofTheKind = find([&](int kept) { return (kept & 0xff) == (code & 0xff); });
-    return ofTheKind >= 0 ? ofTheKind : 0;
+    for (std::uint64_t number = refusals.count; number > _since && refusals.count - number < refusals.latest.size();
+         --number) {
+        const Refusal& refusal = refusals.latest[number % refusals.latest.size()];
+        if (refusal.number == number && refusal.code == code) return refusal.systemError;
+    }
+    return 0;
 }
 
 }  // namespace game

@@ -19,7 +19,8 @@ public:
     RefusedCalls();
 
     // The system's error of the refused call that gave the database's `code` (an extended result code), the latest
-    // if several did; else of the latest refused call of the same kind (an I/O error, a file not opened); 0 if none.
+    // if several did; 0 if none did. A failure that no call kept here gave (a lock's, or one the database made itself)
+    // has none, whatever other call of its kind was refused on the way: it is not that call's.
     int SystemErrorOf(int code) const;
 
 private:

@@ -29,7 +29,8 @@ SqlValue ValueOfCell(sqlite3_stmt* statement, int column) {
 }
 
 // The database tells the disk's refusals apart only so far: it reports a write over the player's quota, or past the
-// largest file the system lets grow, as an I/O error. The refused call's own error says that the disk was full.
+// largest file the system lets grow, as an I/O error, and a file that it had no room to make as one not opened. The
+// refused call's own error says that the disk was full.
 struct Trouble {
     std::optional<DiskTrouble> kind;
     std::string reason;  // the system's, when it gave one
@@ -42,7 +43,7 @@ Trouble TroubleOf(int code, int systemError) {
         case SQLITE_FULL: return {DiskTrouble::Full, {}};
         case SQLITE_READONLY:
         case SQLITE_PERM: return {DiskTrouble::ReadOnly, {}};
-        case SQLITE_CANTOPEN: return {DiskTrouble::ReadOnly, reason};
+        case SQLITE_CANTOPEN: return {base::IsDiskFull(why) ? DiskTrouble::Full : DiskTrouble::ReadOnly, reason};
         case SQLITE_IOERR: return {base::IsDiskFull(why) ? DiskTrouble::Full : DiskTrouble::Failing, reason};
         default: return {};
     }
