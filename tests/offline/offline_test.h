@@ -48,19 +48,22 @@ protected:
     static void AsLeftBy(BuildBefore build) {
         SqlConnection& save = SnapshotStore::RequireOpen();
         const auto windows = SnapshotStore::ReadAll<UserFreePlayWindowLocal>();
-        save.ExecuteScript(
-            "DROP TABLE user_free_play_window_local; DELETE FROM user_daily_given_local;"
-            "ALTER TABLE user_daily_given_local ADD COLUMN ends_at INTEGER;");
-        for (const UserFreePlayWindowLocal& window : windows) {
-            const std::string day = base::DateText(base::FromUnixMs(window.EndsAt - 86'400'000));
-            save.Execute("INSERT INTO user_daily_given_local (given_code, day, count, ends_at) VALUES (?, ?, ?, ?);",
-                         {window.GameCode, day, window.Count,
-                          build == BuildBefore::RecordWithEnds ? SqlValue(window.EndsAt) : SqlValue()});
-        }
-        if (build == BuildBefore::NoRecord) save.Execute("DROP TABLE user_daily_given_local;");
-        if (build == BuildBefore::RecordWithoutEnds)
-            save.Execute("ALTER TABLE user_daily_given_local DROP COLUMN ends_at;");
-        save.Execute("DELETE FROM schema_migrations WHERE version > ?;", {static_cast<int>(build)});
+        save.RunInTransaction(WriteKind::PlayersAction, [&] {
+            save.ExecuteScript(
+                "DROP TABLE user_free_play_window_local; DELETE FROM user_daily_given_local;"
+                "ALTER TABLE user_daily_given_local ADD COLUMN ends_at INTEGER;");
+            for (const UserFreePlayWindowLocal& window : windows) {
+                const std::string day = base::DateText(base::FromUnixMs(window.EndsAt - 86'400'000));
+                save.Execute(
+                    "INSERT INTO user_daily_given_local (given_code, day, count, ends_at) VALUES (?, ?, ?, ?);",
+                    {window.GameCode, day, window.Count,
+                     build == BuildBefore::RecordWithEnds ? SqlValue(window.EndsAt) : SqlValue()});
+            }
+            if (build == BuildBefore::NoRecord) save.Execute("DROP TABLE user_daily_given_local;");
+            if (build == BuildBefore::RecordWithoutEnds)
+                save.Execute("ALTER TABLE user_daily_given_local DROP COLUMN ends_at;");
+            save.Execute("DELETE FROM schema_migrations WHERE version > ?;", {static_cast<int>(build)});
+        });
     }
 
     static BrekUserData& User() { return *BrekDataManager::Instance()->GetUserData(); }

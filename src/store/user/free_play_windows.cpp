@@ -61,7 +61,8 @@ int Used(std::string_view gameCode) {
     const std::string code(gameCode);
     int used = 0;
     Tolerate("[FreePlayWindows] the free plays could not be read from their windows: ", [&] {
-        SnapshotStore::RunInTransaction([&] {
+        // The game's row put right as its card is read, which the player never asks for.
+        SnapshotStore::RunInTransaction(WriteKind::Aside, [&] {
             const std::int64_t now = base::WaitNowMs();
             const auto window = Counting(code, now);
             used = window ? window->Count : 0;
