@@ -17,11 +17,11 @@ std::shared_ptr<BrekUserData> UserInMemory() {
 }
 
 void AllOrNothing(const std::function<void()>& work) {
-    SnapshotStore::RunInTransaction(work);
+    SnapshotStore::RunInTransaction(WriteKind::PlayersAction, work);
 }
 
 void AllOrNothing(const std::function<void(const SaveTransaction&)>& work) {
-    SnapshotStore::RunInTransaction(work);
+    SnapshotStore::RunInTransaction(WriteKind::PlayersAction, work);
 }
 
 void OfferEvent(std::string_view eventType, const base::JsonObject& payload) {

@@ -216,7 +216,8 @@ TEST_F(PlayerStateTest, ABrokenTableCostsOnlyItsOwnSection) {
     StartOnStage();
     BrekDataManager& player = SignIn();
     const int nectar = player.GetUserData()->Nectar();
-    SnapshotStore::RunInTransaction([] { SnapshotStore::RequireOpen().Execute("DROP TABLE user_tower_local"); });
+    SnapshotStore::RunInTransaction(WriteKind::PlayersAction,
+                                    [] { SnapshotStore::RequireOpen().Execute("DROP TABLE user_tower_local"); });
     std::vector<std::string> warnings;
     base::OnLogLine().Subscribe(this, [&](base::LogLevel, std::string_view line) {
         if (base::Contains(line, "HydrateFromStore: '")) warnings.emplace_back(line);
@@ -240,7 +241,7 @@ TEST_F(PlayerStateTest, AnOwnedRentTowerIsOneRecordInBothLists) {
     const std::string code = towers->RentTowers().front()->towerCode;
     EXPECT_FALSE(towers->GetTowerDataByCode(code));
 
-    SnapshotStore::RunInTransaction([] {
+    SnapshotStore::RunInTransaction(WriteKind::PlayersAction, [] {
         SnapshotStore::RequireOpen().Execute("UPDATE user_tower_local SET status = 'OWNING' WHERE type = 'RENT'");
     });
     SaveLoading::HydrateFromStore();

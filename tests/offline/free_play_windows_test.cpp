@@ -2,6 +2,9 @@
 // the game closed (the move made between launches) and with it running. A free play made where no window counts opens
 // one, which ends at the local midnight after it; a window counts until its end, however far ahead that lies after the
 // clock went back, the one that ends first where several do, and no date decides.
+#include <gmock/gmock.h>
+
+#include "base/written.h"
 #include "offline/minigames/mini_game_service.h"
 #include "offline_test.h"
 #include "support/clock_moves.h"
@@ -266,22 +269,30 @@ TEST_F(SnapshotWindowsTest, ABackEndsRowOfNoRunsLeavesNothingToPush) {
     EXPECT_EQ(MiniGameService::RemainingFreePlays("MINI_STINGFALL"), 3);
 }
 
-// The card read on a full disk, its row left behind by the windows: the row is put right by a write the player never
-// asked for, which a refusal tells as one that lost nothing, and the count is the window's.
-TEST_F(SnapshotWindowsTest, TheRowPutRightAsTheCardIsReadOnAFullDiskIsAWriteAside) {
-    support::FullDisk disk;
+class FreePlaysOnAFullDiskTest : public OfflineTest {
+protected:
+    support::FullDisk disk;  // before the game opens its files
+};
+
+// The card read on a full disk, where the game's row has to be put right from the record: the player asked for nothing,
+// so its refusal is told as a write aside, never as "not saved", and the card offers what the record says.
+TEST_F(FreePlaysOnAFullDiskTest, TheRowPutRightAsTheCardIsReadIsAWriteAside) {
     SetZone("Europe/London");
     now = *base::ParseTime("2026-06-10T11:00:00Z");
     Given({.level = 60});
     ASSERT_EQ(MiniGameService::RecordPlay("MINI_STINGFALL", 1, "FREE").ErrorMessage, "SUCCESS");
-    Plant("UPDATE user_mini_game_local SET free_plays_consumed_today = 3;");
-    std::vector<base::WriteRefusal> told;
-    const base::Tracked listener;
-    base::OnWriteRefused().Subscribe(&listener, [&](const base::WriteRefusal& refusal) { told.push_back(refusal); });
+    const std::int64_t end = base::ToUnixMs(*base::ParseTime("2026-06-10T23:00:00Z"));
+    SnapshotStore::RunInTransaction(WriteKind::PlayersAction, [&] {
+        SnapshotStore::RequireOpen().Execute(
+            "UPDATE user_mini_game_local SET free_plays_consumed_today = 3, daily_reset_at = ?;", {end});
+    });
+    std::vector<base::WriteKind> refused;
+    base::OnWriteRefused().Subscribe(this, [&](const base::WriteRefusal& no) { refused.push_back(no.kind); });
     disk.Fill();
     EXPECT_EQ(MiniGameService::RemainingFreePlays("MINI_STINGFALL"), 2);
-    base::OnWriteRefused().Unsubscribe(&listener);
-    EXPECT_EQ(told, (std::vector<base::WriteRefusal>{{base::DiskTrouble::Full, WriteKind::Aside}}));
+    base::OnWriteRefused().Unsubscribe(this);
+    disk.Free();
+    EXPECT_THAT(refused, testing::ElementsAre(base::WriteKind::Aside));
 }
 
 }  // namespace

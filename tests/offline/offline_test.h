@@ -54,10 +54,10 @@ protected:
     static void AsLeftBy(BuildBefore build) {
         SqlConnection& save = SnapshotStore::RequireOpen();
         const auto windows = SnapshotStore::ReadAll<UserFreePlayWindowLocal>();
-        save.ExecuteScript(
-            "DROP TABLE user_free_play_window_local; DELETE FROM user_daily_given_local;"
-            "ALTER TABLE user_daily_given_local ADD COLUMN ends_at INTEGER;");
         save.RunInTransaction(WriteKind::PlayersAction, [&] {
+            save.ExecuteScript(
+                "DROP TABLE user_free_play_window_local; DELETE FROM user_daily_given_local;"
+                "ALTER TABLE user_daily_given_local ADD COLUMN ends_at INTEGER;");
             for (const UserFreePlayWindowLocal& window : windows) {
                 const std::string day = base::DateText(base::FromUnixMs(window.EndsAt - 86'400'000));
                 save.Execute(

@@ -205,7 +205,7 @@ static_assert(!std::is_default_constructible_v<FreePlaysRowKey>);
 TEST_F(RewardsTest, ACountOutsideTheTransactionOfItsActionIsRefused) {
     Given({.away = 0});
     std::optional<SaveTransaction> ended;
-    SnapshotStore::RunInTransaction([&](const SaveTransaction& action) { ended = action; });
+    SnapshotStore::RunInTransaction(WriteKind::PlayersAction, [&](const SaveTransaction& action) { ended = action; });
     const std::function<void(const SaveTransaction&)> counts[] = {
         [](const auto& action) { MissionService::IncrementCounter(action, "LEVEL_COMPLETION", 1); },
         [](const auto& action) { MissionService::IncrementCounterByDelta(action, "LEVEL_COMPLETION", 1); },
@@ -214,10 +214,11 @@ TEST_F(RewardsTest, ACountOutsideTheTransactionOfItsActionIsRefused) {
     };
     for (const auto& count : counts) {
         EXPECT_THROW(count(*ended), std::logic_error);
-        SnapshotStore::RunInTransaction([&] { EXPECT_THROW(count(*ended), std::logic_error); });
+        SnapshotStore::RunInTransaction(WriteKind::PlayersAction,
+                                        [&] { EXPECT_THROW(count(*ended), std::logic_error); });
     }
     EXPECT_EQ(Mission(1) + ", " + Mission(102), "0 ACTION, none");
-    for (const auto& count : counts) SnapshotStore::RunInTransaction(count);
+    for (const auto& count : counts) SnapshotStore::RunInTransaction(WriteKind::PlayersAction, count);
     EXPECT_EQ(Mission(1) + ", " + Mission(102), "1 COMPLETED, 1 COMPLETED");
 }
 

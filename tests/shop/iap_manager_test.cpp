@@ -200,6 +200,7 @@ TEST_F(IapManagerTest, APaymentWhoseCreditTheFullDiskRefusedIsToldAsKeptAndCredi
     disk.Fill();
     store->callbacks.purchasePending(FakeStore::Order("GPA.2"));
     Until("PopupMessage");
+    Play("wait 1");  // whatever else the shop tells of it meanwhile
     Expect("PopupMessage/Title", Tr("DISK_FULL_TITLE"));
     Expect("PopupMessage/Message", Tr("PURCHASE_KEPT_TEXT"));
     EXPECT_EQ(flower(), 50);

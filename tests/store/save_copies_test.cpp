@@ -119,7 +119,7 @@ bool AnyDraft(const std::string& dbName = kSave) {
 // About a megabyte more of the save, so that its copy takes several steps.
 void Grow() {
     static int grown = 0;
-    RunInTransaction([] {
+    RunInTransaction(WriteKind::PlayersAction, [] {
         for (int track = 0; track < 1000; ++track) {
             RecordTutorialTrack(fmt::format("TRACK_{}_{}", grown, track), std::string(900, 'x'));
         }

@@ -67,10 +67,11 @@ TEST_F(SnapshotStoreTest, AnErrorUndoesEveryLevelOfATransaction) {
 }
 
 TEST_F(SnapshotStoreTest, NothingIsWrittenAfterTheDatabaseGaveATransactionUp) {
-    EXPECT_THROW(RunInTransaction([] {
-                     RequireOpen().ExecuteScript("ROLLBACK;");  // as on a full disk
-                     MutateProperty([](auto& row) { row.Flower = 1; });
-                 }),
+    EXPECT_THROW(RunInTransaction(WriteKind::PlayersAction,
+                                  [] {
+                                      RequireOpen().ExecuteScript("ROLLBACK;");  // as on a full disk
+                                      MutateProperty([](auto& row) { row.Flower = 1; });
+                                  }),
                  StoreError);
     EXPECT_FALSE(ReadSingleton<UserPropertyLocal>());
 }
@@ -162,7 +163,7 @@ TEST_F(SnapshotStoreTest, WhatIsToldOutsideIsOnTheDiskFirst) {
     MutateProperty([](auto& row) { row.Flower = 5; });
     EXPECT_TRUE(OnTheDisk(save, flower).IsNull()) << "a commit alone waits for the disk";
 
-    RunInTransaction([] { ApplyIapGrantOnce(77, {{"flower", 800}}); });
+    RunInTransaction(WriteKind::PlayersAction, [] { ApplyIapGrantOnce(77, {{"flower", 800}}); });
     EXPECT_EQ(OnTheDisk(save, flower).AsInt(), 805);
     EXPECT_EQ(OnTheDisk(save, "SELECT tx_id FROM applied_iap_tx").AsInt(), 77);
     RecordRewardGroupApplied("referral", "join");

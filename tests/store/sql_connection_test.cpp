@@ -275,6 +275,7 @@ TEST_F(SqlConnectionTest, AWriteIsToldOnceAsWhatItsOutermostTransactionSaysItIs)
     const auto insertLarge = [](SqlConnection& save, int id) {
         save.Execute("INSERT INTO pot VALUES (?, zeroblob(1000000))", {id});
     };
+    support::FullDisk* filled = nullptr;  // the case's, as it runs
     const struct {
         const char* name;
         void (*fill)(support::FullDisk&);
@@ -319,6 +320,22 @@ TEST_F(SqlConnectionTest, AWriteIsToldOnceAsWhatItsOutermostTransactionSaysItIs)
          {{kFull, WriteKind::PlayersAction}},
          0,
          0},
+        // The refusal undid the whole transaction: the action is refused, however much room its commit finds.
+        {"a write aside inside the player's action, refused and tolerated, with room again at its commit",
+         [](support::FullDisk& disk) { disk.Fill(); },
+         [&](SqlConnection& save) {
+             save.RunInTransaction(WriteKind::PlayersAction, [&] {
+                 insert(save, 1);
+                 try {
+                     save.RunInTransaction(WriteKind::Aside, [&] { insertLarge(save, 2); });
+                 } catch (const StoreError&) {
+                 }
+                 filled->Free();
+             });
+         },
+         {{kFull, WriteKind::PlayersAction}},
+         0,
+         0},
         {"a write aside after a kept action, refused",
          [](support::FullDisk& disk) { disk.FillAfterTheNextCommit(); },
          [&](SqlConnection& save) {
@@ -343,7 +360,8 @@ TEST_F(SqlConnectionTest, AWriteIsToldOnceAsWhatItsOutermostTransactionSaysItIs)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        support::FullDisk disk;
+        support::FullDisk room;
+        filled = &room;
         const std::filesystem::path file = folder.Path() / "told.db";
         std::filesystem::remove(file);
         std::optional<SqlConnection> save(std::in_place, file);
@@ -355,7 +373,7 @@ TEST_F(SqlConnectionTest, AWriteIsToldOnceAsWhatItsOutermostTransactionSaysItIs)
         base::OnWriteRefused().Subscribe(&listener,
                                          [&](const base::WriteRefusal& refusal) { told.push_back(refusal); });
         base::OnWriteKept().Subscribe(&listener, [&] { ++kept; });
-        c.fill(disk);
+        c.fill(room);
         try {
             c.write(*save);
         } catch (const StoreError&) {
@@ -364,7 +382,7 @@ TEST_F(SqlConnectionTest, AWriteIsToldOnceAsWhatItsOutermostTransactionSaysItIs)
         base::OnWriteKept().Unsubscribe(&listener);
         EXPECT_EQ(told, c.told);
         EXPECT_EQ(kept, c.keptTold);
-        disk.Free();
+        room.Free();
         save.reset();
         EXPECT_EQ(SqlConnection(file).Scalar("SELECT count(*) FROM pot").AsInt(), c.kept);
     }

@@ -10,7 +10,7 @@
 namespace support {
 
 inline void CountAction(std::string_view actionCode, int amount = 1) {
-    game::SnapshotStore::RunInTransaction([&](const game::SaveTransaction& action) {
+    game::SnapshotStore::RunInTransaction(game::WriteKind::PlayersAction, [&](const game::SaveTransaction& action) {
         game::MissionService::IncrementCounter(action, actionCode, amount);
     });
 }

@@ -40,7 +40,7 @@ public:
         Play("given level=100 towerLevel=10 away=0\nuntil BtnShop\ngone PopupLoading\nwait 1\n");
         const std::int64_t wanted = SaveBytes() * times;
         for (int battle = 0; SaveBytes() < wanted; ++battle) {
-            SnapshotStore::RunInTransaction([&] {
+            SnapshotStore::RunInTransaction(WriteKind::PlayersAction, [&] {
                 for (int more = 0; more < 50; ++more, ++battle) {
                     OfflineEventQueue::Enqueue(
                         OfflineEventTypes::EndgameHistory,

@@ -106,7 +106,7 @@ void GivenSave::Write() const {
     SignInGuest();
     const bool gateWasOn = BrekOfflineModeGate::IsEnabled();
     BrekOfflineModeGate::SetIsEnabled(true);  // missions advance only in the offline game
-    SnapshotStore::RunInTransaction([this](const SaveTransaction& given) {
+    SnapshotStore::RunInTransaction(WriteKind::PlayersAction, [this](const SaveTransaction& given) {
         SeedNewAccount();
         WinLevelsBefore(level);
         SnapshotStore::MutateProperty([this](UserPropertyLocal& row) {

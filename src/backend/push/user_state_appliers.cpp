@@ -23,7 +23,7 @@ AppliedRewardGroups EchoedRewards(const UserStateSnapshotResponse& answer) {
 
 // The ledgers describe the balances, so they are replaced with them or not at all.
 void OverwriteSave(const UserStateSnapshotResponse& answer) {
-    SnapshotStore::RunInTransaction([&] {
+    SnapshotStore::RunInTransaction(WriteKind::PlayersAction, [&] {
         SnapshotStore::OverwriteFromServer(answer.CurrentVersion, ToSnapshotObject(*answer.SnapshotJson));
         SnapshotStore::ReplaceAppliedRewardGroups(
             PendingRewardSync::ReconcileTakeServer(SnapshotStore::ReadAppliedRewardGroups(), EchoedRewards(answer)));

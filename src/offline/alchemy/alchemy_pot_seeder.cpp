@@ -9,7 +9,7 @@ void AlchemyPotSeeder::SeedIfEmpty() {
     constexpr int kPots = 12;
     constexpr int kOpenPots = 3;
     if (!SnapshotStore::IsOpen() || !SnapshotStore::ReadAll<UserAlchemyPotLocal>().empty()) return;
-    SnapshotStore::RunInTransaction([] {
+    SnapshotStore::RunInTransaction(WriteKind::PlayersAction, [] {
         for (int potId = 1; potId <= kPots; ++potId) {
             const char* status = potId <= kOpenPots ? PotRowStatus::Unblocked : PotRowStatus::Blocked;
             SnapshotStore::MutateAlchemyPot(potId, [&](auto& pot) { pot.Status = status; });

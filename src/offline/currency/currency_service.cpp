@@ -121,8 +121,9 @@ CurrencyResult Deduct(CurrencyType type, int amount) {
     const int current = GetCurrent(type);
     if (current < amount) return CurrencyResult::Insufficient(type, current);
     if (type == CurrencyType::ENERGY && OfflineAuthority::IsActive()) {
-        SnapshotStore::RunInTransaction(
-            [&](const SaveTransaction& spending) { SpendEnergy(spending, *Find(type), amount); });
+        SnapshotStore::RunInTransaction(WriteKind::PlayersAction, [&](const SaveTransaction& spending) {
+            SpendEnergy(spending, *Find(type), amount);
+        });
     } else {
         ApplyDelta(*Find(type), -amount);
     }

@@ -14,7 +14,7 @@ namespace game {
 inline CurrencyResult Purchase(BrekConstant::CurrencyType currency, int price,
                                const std::function<void(const SaveTransaction&)>& deliver) {
     CurrencyResult payment;
-    SnapshotStore::RunInTransaction([&](const SaveTransaction& transaction) {
+    SnapshotStore::RunInTransaction(WriteKind::PlayersAction, [&](const SaveTransaction& transaction) {
         payment = CurrencyService::Deduct(currency, price);
         if (payment.IsOk()) deliver(transaction);
     });

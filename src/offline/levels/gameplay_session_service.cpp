@@ -212,7 +212,7 @@ std::optional<EndGameResponse> EndGameLocal(const EndGameRequest& request) {
     // The end of the battle is saved together with its win, so that no moment keeps the rents ended and the win lost.
     // A win that cannot be committed still ends them. The player's state is the applier's, and a failure leaves it as
     // it was.
-    SnapshotStore::RunInTransaction([&](const SaveTransaction& battleEnd) {
+    SnapshotStore::RunInTransaction(WriteKind::PlayersAction, [&](const SaveTransaction& battleEnd) {
         const bool usedBoost = AnyDeployedTowerWasBoosted(request.towers);
         ResetRentAndBoost();
         if (usedBoost) MissionService::IncrementCounter(battleEnd, kBoostedTowerAction, 1);
@@ -238,7 +238,8 @@ ExtraRewardResult ExtraRewardLocal(std::int64_t gameplayHistoryId, int levelId, 
     const auto totals = LevelCompletionBackfillPlanner::SumRewards(missionIds, LevelRewards::RewardsForLevel(levelId));
     const int factor = std::max(1, SystemConfig().RewardMultiplier - 1);  // the win itself paid the first share
     const CurrencyService::ActionBalances balances;
-    SnapshotStore::RunInTransaction([&] { LevelRewards::Credit(totals, factor, kExtraRewardReason); });
+    SnapshotStore::RunInTransaction(WriteKind::PlayersAction,
+                                    [&] { LevelRewards::Credit(totals, factor, kExtraRewardReason); });
     claimed = gameplayHistoryId;
     return {ExtraRewardResultCode::OK, CurrencyService::ActionBalances::Reply()};
 }

@@ -71,7 +71,7 @@ bool RefreshDailyTaskOnMainMenu() {
     const std::string today = DailyRewardService::TodayUtc();
     const std::string lastDate = DailyCheckinService::DayTheLadderCountsFrom(LastCheckinDate(), today);
     const int gap = lastDate.empty() ? 1 : DaysBetween(lastDate, today);
-    SnapshotStore::RunInTransaction([&] {
+    SnapshotStore::RunInTransaction(WriteKind::PlayersAction, [&] {
         ApplyDailyVisibilityAtCheckin();
         if (gap > 1) ComeBackRewardService::RunCheckin(gap);
         DailyRewardService::RunCheckin(gap);

@@ -72,7 +72,7 @@ void Advance(const SaveTransaction& action, std::string_view operation, std::str
     if (advanceable.missions.empty() && MissionCatalog::IsKnownActionCode(actionCode)) return;
 
     OfflineAuthority::OfferEvent("MISSION_PROGRESS", {{"actionCode", actionCode}, {"amount", amount}});
-    SnapshotStore::RunInTransaction([&] {
+    SnapshotStore::RunInTransaction(WriteKind::PlayersAction, [&] {
         if (!advanceable.missions.empty()) AdvanceRows(advanceable.missions, amount);
         if (actionCode != FINSH_ALL_DAILY_MISSION) RecomputeFinishAll(advanceable.createsDailyRow);
     });

@@ -44,7 +44,7 @@ int OpenPots(int wanted) {
 std::optional<LevelSlotReward> GrantIfEligible(int currentLevel) {
     if (!SnapshotStore::IsOpen()) return std::nullopt;
     std::optional<LevelSlotReward> given;
-    SnapshotStore::RunInTransaction([&] { given = GrantInTx(currentLevel); });
+    SnapshotStore::RunInTransaction(WriteKind::PlayersAction, [&] { given = GrantInTx(currentLevel); });
     return given;
 }
 

@@ -43,7 +43,7 @@ void Write(const StartingTower& tower) {
 }
 
 void WriteAll() {
-    SnapshotStore::RunInTransaction([] { std::ranges::for_each(Defaults, Write); });
+    SnapshotStore::RunInTransaction(WriteKind::PlayersAction, [] { std::ranges::for_each(Defaults, Write); });
 }
 
 }  // namespace

@@ -66,7 +66,7 @@ void SaveBoost(const UserTowerLocal& boosted) {
 bool BoostWithItem(const UserTowerLocal& boosted) {
     const auto property = SnapshotStore::ReadSingleton<UserPropertyLocal>();
     if (!property || property->TowerBooster < 1) return false;
-    SnapshotStore::RunInTransaction([&] {
+    SnapshotStore::RunInTransaction(WriteKind::PlayersAction, [&] {
         SnapshotStore::MutateProperty([](auto& row) { row.TowerBooster = std::max(row.TowerBooster, 1) - 1; });
         SaveBoost(boosted);
     });

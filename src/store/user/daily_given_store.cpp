@@ -58,7 +58,7 @@ void KeepWhatTheRowsGaveInTx() {
 void KeepWhatTheRowsGave() {
     if (!SnapshotStore::IsOpen()) return;
     Tolerate("[DailyGivenStore] what the save gave could not be kept in the record of days given: ",
-             [] { SnapshotStore::RunInTransaction(KeepWhatTheRowsGaveInTx); });
+             [] { SnapshotStore::RunInTransaction(WriteKind::Aside, KeepWhatTheRowsGaveInTx); });
 }
 
 }  // namespace game::DailyGivenStore

@@ -23,8 +23,10 @@ std::vector<std::int64_t> ReadAppliedIapTxIds() {
     return txIds;
 }
 
+// The ledgers follow the back end's word on what was paid and given, which the player never asks for; within the
+// garden's overwrite they are the overwrite's.
 void ReplaceAppliedIapTx(const std::vector<std::int64_t>& serverIapInSnapshot) {
-    RunInTransaction([&] {
+    RunInTransaction(WriteKind::Aside, [&] {
         RequireOpen().Execute("DELETE FROM applied_iap_tx;");
         const std::int64_t now = base::UnixNowMs();
         for (const std::int64_t txId : serverIapInSnapshot) InsertRow(RequireOpen(), AppliedIapTxLocal{txId, now});
@@ -66,7 +68,7 @@ std::vector<AppliedRewardGroupDto> ReadAppliedRewardGroups() {
 }
 
 void ReplaceAppliedRewardGroups(const std::vector<AppliedRewardGroupDto>& serverAppliedGroups) {
-    RunInTransaction([&] {
+    RunInTransaction(WriteKind::Aside, [&] {
         RequireOpen().Execute("DELETE FROM applied_reward_group;");
         MergeAppliedRewardGroups(serverAppliedGroups);
     });
@@ -75,7 +77,7 @@ void ReplaceAppliedRewardGroups(const std::vector<AppliedRewardGroupDto>& server
 void MergeAppliedRewardGroups(const std::vector<AppliedRewardGroupDto>& groups) {
     RequireOpen();
     if (groups.empty()) return;
-    RunInTransaction([&] {
+    RunInTransaction(WriteKind::Aside, [&] {
         const std::int64_t now = base::UnixNowMs();
         for (const auto& group : groups) InsertRewardGroup(group.rewardSource, group.rewardGroup, now);
     });

@@ -184,7 +184,8 @@ std::set<int> GetCompensatedLevelIds() {
 
 void MarkLevelsCompensated(const std::vector<int>& levelIds, const MissionsCsvOfLevel& creditedMissionsCsv) {
     RequireOpen();
-    if (!levelIds.empty()) RunInTransaction([&] { MarkLevelsCompensatedInTx(levelIds, creditedMissionsCsv); });
+    if (!levelIds.empty())
+        RunInTransaction(WriteKind::PlayersAction, [&] { MarkLevelsCompensatedInTx(levelIds, creditedMissionsCsv); });
 }
 
 void MarkLevelsCompensatedInTx(const std::vector<int>& levelIds, const MissionsCsvOfLevel& creditedMissionsCsv) {

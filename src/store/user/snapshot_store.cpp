@@ -199,16 +199,8 @@ void SetAppliedRewardGroupsHydrated(bool hydrated) {
     State().appliedRewardGroupsHydrated = hydrated;
 }
 
-void RunInTransaction(const std::function<void()>& work) {
-    RunInTransaction(WriteKind::PlayersAction, work);
-}
-
 void RunInTransaction(WriteKind kind, const std::function<void()>& work) {
     RunInTransaction(kind, [&](const SaveTransaction&) { work(); });
-}
-
-void RunInTransaction(const std::function<void(const SaveTransaction&)>& work) {
-    RunInTransaction(WriteKind::PlayersAction, work);
 }
 
 void RunInTransaction(WriteKind kind, const std::function<void(const SaveTransaction&)>& work) {
@@ -228,7 +220,7 @@ void RunInTransaction(WriteKind kind, const std::function<void(const SaveTransac
 }
 
 void WriteInTx(const std::function<void()>& work) {
-    RunInTransaction([&] {
+    RunInTransaction(WriteKind::PlayersAction, [&] {
         work();
         BumpLocalRev();
     });
@@ -239,7 +231,7 @@ void WriteBatchInTx(const std::function<void()>& work) {
 }
 
 void WriteBatchInTx(const std::function<void(const SaveTransaction&)>& work) {
-    RunInTransaction([&](const SaveTransaction& transaction) {
+    RunInTransaction(WriteKind::PlayersAction, [&](const SaveTransaction& transaction) {
         work(transaction);
         BumpLocalRev();
     });
@@ -248,7 +240,7 @@ void WriteBatchInTx(const std::function<void(const SaveTransaction&)>& work) {
 // In a transaction, so that no change can be stored without the revision that gets it pushed.
 bool WriteRaw(const std::function<bool()>& work) {
     bool changed = false;
-    RunInTransaction([&] {
+    RunInTransaction(WriteKind::PlayersAction, [&] {
         changed = work();
         if (changed) BumpLocalRev();
     });

@@ -27,10 +27,9 @@ class SaveTransaction;
 namespace SnapshotStore {
 
 // Makes several writes stand or fall together, without a revision of its own. The work is handed the transaction's
-// token, which whatever belongs with the action asks for. The save's writes are the player's action, and each that is
-// another kind of write says so (base/written.h); inside another transaction, one is of the outer one's kind.
+// token, which whatever belongs with the action asks for. Each says what it is to the player (base/written.h): no
+// transaction of the save is without a kind. Inside another transaction, one is of the outer one's kind.
 void RunInTransaction(WriteKind kind, const std::function<void(const SaveTransaction&)>& work);
-void RunInTransaction(const std::function<void(const SaveTransaction&)>& work);
 
 }  // namespace SnapshotStore
 
@@ -85,14 +84,13 @@ bool KeepGoodCopy();
 
 // Transactions and revisions.
 
-// One transaction and one revision, whatever the work writes.
+// One transaction and one revision, whatever the work writes: a change of the player's state, which is their action.
 void WriteInTx(const std::function<void()>& work);
 void WriteBatchInTx(const std::function<void()>& work);
 void WriteBatchInTx(const std::function<void(const SaveTransaction&)>& work);
 // Raises the revision only when the work answers that it changed something, and passes that answer on.
 bool WriteRaw(const std::function<bool()>& work);
-// Makes several writes stand or fall together, without a revision of its own.
-void RunInTransaction(const std::function<void()>& work);
+// Makes several writes stand or fall together, without a revision of its own, as what the kind says they are.
 void RunInTransaction(WriteKind kind, const std::function<void()>& work);
 bool IsDirty();
 SnapshotMetaLocal LoadSnapshotMeta();
@@ -119,7 +117,7 @@ template <class Row>
 void UpsertSingleton(const RowMutation<Row>& mutation) {
     const std::function<void()> work = [&] { UpsertSingletonInTx(mutation); };
     if constexpr (std::is_same_v<Row, SnapshotMetaLocal>) {
-        RunInTransaction(work);
+        RunInTransaction(WriteKind::Aside, work);  // the save's bookkeeping, as UpdateSnapshotMeta
     } else {
         WriteInTx(work);
     }
