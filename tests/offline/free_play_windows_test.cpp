@@ -7,6 +7,7 @@
 #include "base/written.h"
 #include "offline/minigames/mini_game_service.h"
 #include "offline_test.h"
+#include "store/user/daily_given_store.h"
 #include "support/clock_moves.h"
 #include "support/full_disk.h"
 
@@ -203,6 +204,10 @@ TEST_P(SaveOfABuildBeforeTest, GivesItsWindowWhole) {
     AsLeftBy(GetParam());
     if (GetParam() == BuildBefore::RecordWithEnds)
         Plant("UPDATE user_mini_game_local SET free_plays_consumed_today = 3, daily_reset_at = ?;", {end + 7 * kDayMs});
+    const bool keptDays = GetParam() != BuildBefore::NoRecord;  // and the wheel's free spin among them
+    if (keptDays)
+        Plant(
+            "INSERT INTO user_daily_given_local (given_code, day, count) VALUES ('LUCKY_SPIN_FREE', '2026-06-10', 1);");
     Quit();
     AdvanceClock(3600);
     StartOnStage();
@@ -215,6 +220,10 @@ TEST_P(SaveOfABuildBeforeTest, GivesItsWindowWhole) {
               std::tuple("MINI_STINGFALL", end, 2));
     const auto row = SnapshotStore::FindMiniGame("MINI_STINGFALL");
     EXPECT_EQ(std::pair(row->FreePlaysConsumedToday, row->DailyResetAt), std::pair(2, std::optional(end)));
+    if (keptDays) {
+        EXPECT_EQ(DailyGivenStore::CountOn(DailyGivenStore::kDailySpin, "2026-06-10"), 1)
+            << "the day's free spin, taken before the save was brought forward";
+    }
     AdvanceClock(base::SecondsBetween(now, base::FromUnixMs(end)) - 60);
     EXPECT_EQ(MiniGameService::RemainingFreePlays("MINI_STINGFALL"), 1) << "a minute before its end";
     AdvanceClock(120);

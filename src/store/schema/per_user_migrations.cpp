@@ -262,8 +262,20 @@ void Migration_026_FreePlayWindows(SqlConnection& connection) {
             SELECT game_code, daily_reset_at, free_plays_consumed_today FROM user_mini_game_local
             WHERE daily_reset_at IS NOT NULL AND free_plays_consumed_today > 0
             AND game_code NOT IN (SELECT game_code FROM user_free_play_window_local);
-        DELETE FROM user_daily_given_local WHERE given_code <> 'LUCKY_SPIN_FREE';
-        ALTER TABLE user_daily_given_local DROP COLUMN ends_at;)sql");
+        )sql");
+    // The record of days made again as it was before it kept ends, with the free spin's days alone: a table made anew
+    // costs the opening of a new save a fraction of a column dropped, which reads the whole schema again twice.
+    const SqlResult spins = connection.Query(
+        "SELECT given_code, day, count FROM user_daily_given_local WHERE given_code = 'LUCKY_SPIN_FREE';");
+    connection.ExecuteScript(R"sql(
+        DROP TABLE user_daily_given_local;
+        CREATE TABLE user_daily_given_local (
+            given_code TEXT NOT NULL,
+            day TEXT NOT NULL,
+            count INTEGER NOT NULL DEFAULT 0,
+            PRIMARY KEY (given_code, day));)sql");
+    for (const SqlValues& spin : spins.rows)
+        connection.Execute("INSERT INTO user_daily_given_local (given_code, day, count) VALUES (?, ?, ?);", spin);
 }
 
 constexpr Migration kMigrations[] = {
