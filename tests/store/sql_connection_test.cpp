@@ -276,6 +276,20 @@ TEST_F(SqlConnectionTest, AWriteIsToldOnceAsWhatItsOutermostTransactionSaysItIs)
         save.Execute("INSERT INTO pot VALUES (?, zeroblob(1000000))", {id});
     };
     support::FullDisk* filled = nullptr;  // the case's, as it runs
+    // The player's action with a write aside in it that the disk refuses and the action lets be; the disk may find room
+    // again before the action commits.
+    const auto tolerating = [&](bool roomAtCommit) {
+        return [&, roomAtCommit](SqlConnection& save) {
+            save.RunInTransaction(WriteKind::PlayersAction, [&] {
+                insert(save, 1);
+                try {
+                    save.RunInTransaction(WriteKind::Aside, [&] { insertLarge(save, 2); });
+                } catch (const StoreError&) {
+                }
+                if (roomAtCommit) filled->Free();
+            });
+        };
+    };
     const struct {
         const char* name;
         void (*fill)(support::FullDisk&);
@@ -308,31 +322,14 @@ TEST_F(SqlConnectionTest, AWriteIsToldOnceAsWhatItsOutermostTransactionSaysItIs)
          0},
         {"a write aside inside the player's action, refused and tolerated",
          [](support::FullDisk& disk) { disk.Fill(); },
-         [&](SqlConnection& save) {
-             save.RunInTransaction(WriteKind::PlayersAction, [&] {
-                 insert(save, 1);
-                 try {
-                     save.RunInTransaction(WriteKind::Aside, [&] { insertLarge(save, 2); });
-                 } catch (const StoreError&) {
-                 }
-             });
-         },
+         tolerating(false),
          {{kFull, WriteKind::PlayersAction}},
          0,
          0},
         // The refusal undid the whole transaction: the action is refused, however much room its commit finds.
         {"a write aside inside the player's action, refused and tolerated, with room again at its commit",
          [](support::FullDisk& disk) { disk.Fill(); },
-         [&](SqlConnection& save) {
-             save.RunInTransaction(WriteKind::PlayersAction, [&] {
-                 insert(save, 1);
-                 try {
-                     save.RunInTransaction(WriteKind::Aside, [&] { insertLarge(save, 2); });
-                 } catch (const StoreError&) {
-                 }
-                 filled->Free();
-             });
-         },
+         tolerating(true),
          {{kFull, WriteKind::PlayersAction}},
          0,
          0},
