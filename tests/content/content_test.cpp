@@ -165,6 +165,43 @@ TEST_F(ContentTest, EveryTextKeepsEachNumberWithTheWordAfterIt) {
     }
 }
 
+// Thai sets phrases apart with a space, but writes the word that ends a sentence onto the word before it ("กด เล่นเลย!",
+// never "กด เล่น เลย!"), so that no line begins with it and it never stands alone on a text's last line. After a number,
+// a placeholder or a word of another script a space stays ("{0} แล้ว").
+TEST_F(ContentTest, EveryThaiTextWritesItsEndingWordOntoTheWordBeforeIt) {
+    const std::string_view endings[] = {"เลย", "นะ", "ด้วย",  "กัน",  "แล้ว", "ครับ",  "ค่ะ", "คะ", "จ้า", "จ้ะ",
+                                        "สิ",   "ซิ",  "หน่อย", "ไหม", "มั้ย",  "เถอะ", "ล่ะ", "น้า", "ซะ"};
+    const std::string_view repetitionMark = "\u0E46";
+    const auto thaiLetterBefore = [&](const std::string& text, std::size_t at) {
+        if (at < 3) return false;
+        const std::string_view last = std::string_view(text).substr(at - 3, 3);
+        return last[0] == '\xE0' && (last[1] == '\xB8' || last[1] == '\xB9') && last != repetitionMark;
+    };
+    const auto endsASentence = [](const std::string& text, std::size_t at) {
+        return at == text.size() || std::string_view(" \n!?.,)\"").find(text[at]) != std::string_view::npos ||
+               std::string_view(text).substr(at).starts_with("…");
+    };
+    int texts = 0;
+    for (const fs::path& file : FilesUnder(engine::ContentRoot() / "text", ".tsv")) {
+        const std::vector<std::string> lines = base::Split(*base::ReadFile(file), '\n');
+        for (const std::string& line : std::span(lines).subspan(1)) {
+            const std::string key = base::Split(line, '\t').front();
+            if (!HasText(key)) continue;
+            const std::string text = TrIn(Language::Thai, key);
+            ++texts;
+            for (std::size_t space = text.find(' '); space != std::string::npos; space = text.find(' ', space + 1)) {
+                if (!thaiLetterBefore(text, space)) continue;
+                for (const std::string_view ending : endings) {
+                    const std::size_t after = space + 1 + ending.size();
+                    if (std::string_view(text).substr(space + 1).starts_with(ending) && endsASentence(text, after))
+                        ADD_FAILURE() << key << ": " << text;
+                }
+            }
+        }
+    }
+    EXPECT_GE(texts, 1000);
+}
+
 // A place that the menu names is known by that name on its own screen and in the popup that opens it, whatever case
 // the title is set in.
 TEST_F(ContentTest, APlaceHasOneNameOnTheMenuAndOnItsOwnScreens) {

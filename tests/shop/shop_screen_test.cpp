@@ -11,6 +11,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/text/label.h"
 #include "engine/widgets/image.h"
+#include "shop/item_shop.h"
 #include "shop/shop_view.h"
 #include "support/game_test.h"
 #include "support/session_test.h"
@@ -107,6 +108,40 @@ TEST_F(ShopScreenTest, WhileAPurchaseStartsEveryTapIsIgnored) {
     Tap("PageGenes/Item14");
     Until("PopupShopConfirm/Buy");
     EXPECT_FALSE(ShopView::IsLockedClick()) << "the confirmation ends the purchase start";
+}
+
+// Every card's name, the amounts of every pack and the names of the towers, stands on its ribbon's face in every
+// language, shrunk where it must be and still readable: never on the folded ends.
+TEST_F(ShopScreenTest, EveryCardsNameStandsOnItsRibbonsFaceInEveryLanguage) {
+    // The drawing of the ribbon (shop_card_ribbon) keeps its ends at their drawn size; its face's outline lies 36 to
+    // 38 units in from each end, and the folds behind it show beyond.
+    constexpr float kFaceInset = 38;
+    constexpr float kLeastTextSize = 26;
+    for (const Language language : base::EnumValues<Language>()) {
+        SCOPED_TRACE(base::EnumName(language));
+        BrekPopupManager::Instance()->HidePopup(Popup::PopupShop);
+        Wait(1);
+        SetTextLanguage(language);
+        BrekPopupManager::Instance()->ShowPopup(Popup::PopupShop);
+        Until("PopupShop/PageFlower/Item6");
+        int cards = 0;
+        for (const ItemShop* card : Page("PageFlower")->Parent()->GetAllInChildren<ItemShop>(true)) {
+            const Node* ribbon = card->GetNode()->Find("Ribbon");
+            Node* name = card->GetNode()->Find("Name");
+            ASSERT_TRUE(ribbon && name);
+            engine::Label* label = name->Get<engine::Label>();
+            ++cards;
+            SCOPED_TRACE(card->GetNode()->Name() + " " + label->ShownText());
+            const base::Rect ink = label->TextBounds();
+            const Vec2 left = ribbon->ToLocal(label->GetNode()->ToWorld(ink.min));
+            const Vec2 right = ribbon->ToLocal(label->GetNode()->ToWorld(ink.max));
+            const base::Rect face = ribbon->LocalRect();
+            EXPECT_GE(left.x, face.min.x + kFaceInset);
+            EXPECT_LE(right.x, face.max.x - kFaceInset);
+            EXPECT_GE(label->Layout().size, kLeastTextSize);
+        }
+        EXPECT_GE(cards, 34) << "six packs of each of five currencies, no ads and three towers";
+    }
 }
 
 // Over a screen that has already put the menu's decor to rest, closing the shop must not wake it.

@@ -1,13 +1,21 @@
 #include "base/log.h"
+#include "base/random.h"
 #include "core/constants.h"
 #include "core/saved_values.h"
+#include "core/text/language.h"
 #include "core/text/texts.h"
+#include "core/tutorials/tutorial_track.h"
+#include "engine/render/canvas.h"
+#include "engine/render/screen.h"
 #include "engine/scene/frame.h"
+#include "engine/text/label.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/scroll_view.h"
 #include "platform/browser_port.h"
 #include "platform/ports.h"
 #include "platform/settings.h"
+#include "store/sql/sql_connection.h"
+#include "support/full_disk.h"
 #include "support/game_test.h"
 #include "ui/messages.h"
 #include "ui/popups/popup_manager.h"
@@ -211,6 +219,65 @@ TEST_F(PopupsTest, AnUpdatePromptWhoseStoreNothingOpensSaysHowToUpdate) {
            "Nothing on this device can open the store. Update Verdimere from where you got it, then start it again.");
     Play("tap PopupMessage/Confirm\ngone PopupMessage\nwait 1\nuntil PopupOpenStore 0");
 }
+
+// A notice of the disk, told over the portrait view of Cyclopuff or over the landscape menu: all of it shows, the
+// sprigs at its corners whole, and its words stay readable; over the menu it keeps the size that it is laid out at.
+struct NoticeOver {
+    const char* name;
+    const char* reach;  // from the menu
+    bool portrait;
+};
+
+void PrintTo(const NoticeOver& over, std::ostream* out) {
+    *out << over.name;
+}
+
+const NoticeOver kNoticesOver[] = {
+    {"the menu", "", false},
+    {"Cyclopuff",
+     "tap BtnMiniGame\nuntil MiniGame/Cards/MINI_CYCLOPUFF/TimePlayed/Play\nwait 1\n"
+     "tap MiniGame/Cards/MINI_CYCLOPUFF/TimePlayed/Play\nuntil StartBonus/Panel/Skip\ngone PopupLoading",
+     true},
+};
+
+class ANoticeOfTheDiskTest : public support::GameTest, public testing::WithParamInterface<NoticeOver> {
+protected:
+    support::FullDisk disk;
+};
+
+TEST_P(ANoticeOfTheDiskTest, ShowsWholeWhereverItIsTold) {
+    SetTextLanguage(Language::Vietnamese);
+    Play(std::string("given level=52 away=0\nuntil MainMenu\ngone PopupLoading\nwait 1\n") + GetParam().reach);
+    ASSERT_EQ(engine::Screen::IsPortrait(), GetParam().portrait);
+    disk.Fill();
+    try {
+        TutorialTrack::Add(base::NewGuid(), "test");  // a lesson's mark, as the game writes it aside
+    } catch (const StoreError&) {                     // as its callers tolerate it
+    }
+    Play("until PopupMessage\nwait 1");
+    disk.Free();
+    Expect("PopupMessage/Message", Tr("DISK_FULL_KEPT_TEXT"));
+
+    const Node* panel = engine::FindNode("PopupMessage(Clone)/Panel");
+    ASSERT_TRUE(panel);
+    const base::Rect screen{{0, 0}, engine::Screen::CanvasSize()};
+    int drawn = 0;
+    for (const engine::Drawable* drawable : panel->GetAllInChildren<engine::Drawable>()) {
+        const base::Rect rect = engine::ScreenRect(*drawable->GetNode());
+        SCOPED_TRACE(drawable->GetNode()->Name());
+        ++drawn;
+        EXPECT_GE(rect.min.x, screen.min.x);
+        EXPECT_GE(rect.min.y, screen.min.y);
+        EXPECT_LE(rect.max.x, screen.max.x);
+        EXPECT_LE(rect.max.y, screen.max.y);
+    }
+    EXPECT_GE(drawn, 6) << "the panel, its sprigs, its title, its words and its button";
+    const Node* message = engine::FindNode("PopupMessage(Clone)/Panel/Body/Message");
+    EXPECT_GE(message->Get<engine::Label>()->Layout().size * message->WorldScale().y, 26);
+    if (!GetParam().portrait) EXPECT_EQ(panel->WorldScale(), Vec2(1));
+}
+
+INSTANTIATE_TEST_SUITE_P(, ANoticeOfTheDiskTest, testing::ValuesIn(kNoticesOver));
 
 }  // namespace
 }  // namespace game
