@@ -77,7 +77,7 @@ void MiniGameViewComponent::ShowPlays() {
                                      : "<color=#FF4036>" + std::to_string(left) + "</color>/" + max);
     // The badge tells of plays left today; it sits among the plays, so only a playable card shows it.
     Show(iconNoti, left > 0);
-    if (CurrentState() != MiniGameCardState::Ready) return Show(BtnWatchAds, left < 1);
+    if (CurrentState() != MiniGameCardState::Ready) return;
     const bool blocked = BrekDataManager::Instance()->IsMiniGameBlocked(Config.GameType);
     Show(BtnWatchAds, left < 1 && !blocked);
     Show(BtnPlay, left > 0);

@@ -1,6 +1,6 @@
-// The mini-games' mission lists (each game's missions reward a rental tower), held by the data manager
-// and asked of the economy port. Offline the lists are built afresh from the local catalogues every time the hub opens;
-// online the held lists serve once all three are there, and otherwise the back end is asked for them.
+// The mini-games' mission lists (each game's missions reward a rental tower), held by the data manager and asked of the
+// economy port. Offline the lists are built afresh from the local catalogues every time the hub opens; online the held
+// lists serve once all three are there, and otherwise the back end is asked for them.
 #pragma once
 
 #include <vector>
