@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -96,6 +97,39 @@ TimeZone LocalTimeZoneAt(DateTime at) {
     const std::time_t time = floor<seconds>(at).time_since_epoch().count();
     const std::tm* local = std::localtime(&time);
     return {SystemZoneId(), seconds(local ? local->tm_gmtoff : 0)};
+}
+
+DateTime StartOfNextLocalDay(DateTime at) {
+    const auto offsetAt = [](DateTime instant) { return LocalTimeZoneAt(instant).offset; };
+    const DateTime midnight = DateOf(at + offsetAt(at)) + days(1);  // told on the wall clock
+    // Walk the offsets from `at` on: in a stretch of one offset the wall clock runs with the instants, so the stretch
+    // reaches midnight where midnight less its offset falls inside it, or at its very start where a change of offset
+    // carried the wall clock past midnight. A change is looked for every half hour and pinned down to the millisecond;
+    // no zone changes its offset twice within one.
+    constexpr Milliseconds kLook = minutes(30);
+    DateTime from = at;
+    for (;;) {
+        const seconds offset = offsetAt(from);
+        const DateTime reached = midnight - offset;
+        if (reached <= from) return from;
+        DateTime same = from;  // the last instant known to have this offset
+        DateTime next = reached;
+        for (DateTime look = from + kLook; look < reached + kLook; look += kLook) {
+            const DateTime probe = std::min(look, reached);
+            if (offsetAt(probe) == offset) {
+                same = probe;
+                continue;
+            }
+            next = probe;
+            break;
+        }
+        if (next == reached && offsetAt(reached) == offset) return reached;
+        while (next - same > Milliseconds(1)) {
+            const DateTime middle = same + (next - same) / 2;
+            (offsetAt(middle) == offset ? same : next) = middle;
+        }
+        from = next;  // the first instant of the next offset
+    }
 }
 
 void SetCalendarClock(std::function<DateTime()> now) {

@@ -32,6 +32,12 @@ std::int64_t UnixNowMs();
 TimeZone LocalTimeZone();               // as it stands now
 TimeZone LocalTimeZoneAt(DateTime at);  // as it stands at that instant: a summer-time change between moves the offset
 
+// The first instant after `at` whose local date, in the device's zone, is a later one than `at`'s: the next local
+// midnight, by the zone's offsets around it. Where the clocks skip midnight it is the first instant after the gap;
+// where midnight comes twice, the first of the two; where the zone skips a whole day, the first instant of the day
+// after.
+DateTime StartOfNextLocalDay(DateTime at);
+
 // Tests replace the system's clock and zone for the rest of the run.
 void SetCalendarClock(std::function<DateTime()> now);
 void SetLocalTimeZone(TimeZone zone);  // one offset at every instant

@@ -14,6 +14,7 @@
 #include "core/economy_port_forms.h"
 #include "core/player/economy_applier.h"
 #include "core/player/mini_game_data.h"
+#include "core/player/mini_game_plays.h"
 #include "core/player/power_up_data.h"
 #include "progression/tower_spending.h"
 #include "store/logic/language_code_map.h"
@@ -270,7 +271,7 @@ TEST_P(EconomyPortActionsTest, ADoubledMiniGameRewardAndThePlaysLeftLeaveTheSame
     std::optional<bool> counted;
     Economy().MiniGamePlays({.done =
                                  [&](const std::vector<MiniGame>& plays) {
-                                     EconomyApplier::ApplyMiniGamePlays(plays);
+                                     MiniGamePlays::Hold(plays);
                                      counted = true;
                                  },
                              .refused = [&](const EconomyRefusal&) { counted = false; }});

@@ -112,6 +112,13 @@ std::vector<Case> Cases() {
                      {MoveClock(kDayMs), RunFree(), Left(2), MoveClock(-kDayMs), Left(2), Until("2026-03-28T23:15:00Z"),
                       Left(2), RunFree(), Left(1), Until("2026-03-29T12:00:00Z"), Left(1, 3),
                       Until("2026-03-29T22:59:00Z"), Left(1, 3), Until("2026-03-29T23:01:00Z"), Left(3)}});
+    // Santiago's summer time begins at the midnight after 4 September 2027, which the clocks skip (04:00 UTC is 01:00
+    // there): runs at 22:30 and 23:10 on the eve share the eve's window, which ends as the 5th begins.
+    cases.push_back({"SummerTimeBeginsAtMidnight",
+                     "America/Santiago",
+                     "2027-09-05T02:30:00Z",
+                     {RunFree(), Left(2), Until("2027-09-05T03:10:00Z"), RunFree(), Left(1),
+                      Until("2027-09-05T03:59:00Z"), Left(1), Until("2027-09-05T04:01:00Z"), Left(3)}});
     // A run in Auckland, its window over at Auckland's midnight (12:00 UTC); in London then, still 10 June: a new
     // window, to London's midnight.
     cases.push_back({"AWindowEndedThenAMoveWestOnTheSameDate",
@@ -253,6 +260,7 @@ TEST_F(SnapshotWindowsTest, TheBackEndsSnapshotGivesTheWindowsItsRowsTellOf) {
         {"less than the record holds", 1, end, 0, true},
         {"a window of its own, ending first", 2, end - kHourMs, 1, false},
         {"no window", 0, end - kDayMs, 1, true},
+        {"no runs, in a window that would end first", 0, end - 2 * kHourMs, 1, true},
     };
     for (const auto& [name, rowSays, rowEnds, left, toPush] : snapshots) {
         SCOPED_TRACE(name);

@@ -298,6 +298,8 @@ class OnlineEconomy final : public EconomyPort {
         answer.Refuse("the back end keeps the count of free plays");
     }
 
+    std::optional<std::int64_t> MiniGamePlaysTurnAt() const override { return std::nullopt; }
+
     // Sent without a time-out or error handler: a failed request leaves the hub's cards as they were.
     void MiniGameMissions(EconomyAnswer<BrekUserMissionRewardPortal> answer) override {
         if (const auto held = BrekDataManager::Instance()->GetMissionMiniGameData()) return answer.Done(*held);

@@ -13,8 +13,10 @@
 // what captures a screen in base::Owned.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -314,6 +316,9 @@ public:
     // The free plays left today of every mini-game. Offline the device counts them, and they turn at the player's own
     // midnight; online they come with the sign-in and each run's answer, and this refuses without asking.
     virtual void MiniGamePlays(EconomyAnswer<std::vector<MiniGame>> answer) = 0;
+    // When the free plays left change by themselves, by the wait clock (base/wait_clock.h): offline, as the window of a
+    // game's plays that counts ends; none where no window runs, and online, where they change only with the answers.
+    virtual std::optional<std::int64_t> MiniGamePlaysTurnAt() const = 0;
     // The reward of the game's last run paid once more, for the rewarded ad that the caller has shown on its result
     // (whose request named the game and the amount). Offline the device pays it, once a run; online the back end paid
     // it with the ad, and the answer is the balances it holds now.

@@ -58,6 +58,7 @@ public:
     Event<> OnUpdateNotiItemGenesChange;  // the upgrade badges were recomputed
     Event<> OnUpdateNotiItemFlowerChange;
     Event<> OnUpdateLevelMapInfo;
+    Event<> OnMiniGamePlaysChanged;  // the free plays left were counted again (core/player/mini_game_plays.h)
 
     void OnCreate() override;
     // Back to a player who has not signed in. Raises nothing.

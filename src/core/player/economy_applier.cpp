@@ -204,10 +204,6 @@ int ApplyMiniGameResult(BrekMiniGame game, const MiniGameResponse& reply) {
     return reward;
 }
 
-void ApplyMiniGamePlays(std::vector<MiniGame> plays) {
-    Player().UpdateMiniGameData(std::move(plays));
-}
-
 void ApplyMiniGameMissions(const BrekUserMissionRewardPortal& missions) {
     // The held record is edited in place by the claims and the runs: it is answered as it is, and kept.
     if (Player().GetMissionMiniGameData().get() == &missions) return;

@@ -50,8 +50,7 @@ bool ApplyShopPurchase(const std::string& towerCode, const PurchaseItemResponse&
 // balances that hold it) and the game's missions. What the reply leaves out stays as it was; a back end's reply of no
 // reward keeps the missions. Gives the reward.
 int ApplyMiniGameResult(BrekMiniGame game, const MiniGameResponse& reply);
-// The free plays left today of every mini-game, and the three games' mission lists, as the hub opens.
-void ApplyMiniGamePlays(std::vector<MiniGame> plays);
+// The three games' mission lists, as the hub opens. (The free plays left are held by core/player/mini_game_plays.h.)
 void ApplyMiniGameMissions(const BrekUserMissionRewardPortal& missions);
 
 // A battle's end: its balances, the tower slots and pots that it opened, and the towers' hires and boosts and the

@@ -66,11 +66,13 @@ public:
                                                                   [this](bool lit) { Light(_notiFreeSpin, lit); });
         PlayerData().OnUpdateNotiItemGenesChange.Subscribe(owner, [this] { ShowGallery(); });
         PlayerData().OnUpdateNotiItemFlowerChange.Subscribe(owner, [this] { ShowGallery(); });
+        // The plays held follow the window of plays that counts: as it ends, the badge comes back with the new day's.
+        PlayerData().OnMiniGamePlaysChanged.Subscribe(owner, [this] { ShowMiniGame(); });
         LeaderboardNoticeService::OnNoticeChanged().Subscribe(owner, [this] { ShowLeaderboard(); });
         ReferralBadgeState::Instance().OnChanged.Subscribe(owner, [this] { ShowReferral(); });
 
         ShowGallery();
-        Light(_notiMinigame, CanPlayMiniGame());
+        ShowMiniGame();
         if (Menus::IsLeaderboardEnabled()) ShowLeaderboard();
         ShowReferral();
     }
@@ -79,6 +81,7 @@ public:
 
 private:
     void ShowGallery() { Light(_notiGallery, CanUpgradeAnything()); }
+    void ShowMiniGame() { Light(_notiMinigame, CanPlayMiniGame()); }
     void ShowLeaderboard() { Light(goNotiLeaderboard, HasLeaderboardReward()); }
     void ShowReferral() { Light(_notiReferral, ReferralBadgeState::Instance().Flags.MedallionDot()); }
 

@@ -53,30 +53,34 @@ void MiniGameViewComponent::Setup(const ConfigMiniGames::Config& config, MiniGam
     ImgBackgroundLock->picture = engine::Picture(config.BackgroundLock);
     ImgBackgroundUnLock->picture = engine::Picture(config.BackgroundUnlock);
     ImgLock->picture = engine::Picture(config.ImgLock);
-    ImgBackgroundUnLock->color = Color{};
     for (const Ref<Node>& node : {ImgDim, ImgVFX}) Show(node, false);
     Show(ImgLock, false);
     Show(TxtRequirement, false);
     Show(TxtTimesPlayed, false);
     Show(BtnUnlock, false);
 
-    const int left = PlaysLeft();
-    const std::string max = std::to_string(config.MaxTimesPlayed);
-    BtnPlay->SetInteractable(left > 0);
-    Show(BtnWatchAds, left < 1);
-    if (left > 0) {
-        TxtTimesPlayed->SetText(std::to_string(left) + "/" + max);
-    } else {
-        ImgBackgroundUnLock->color = kGreyArt;
-        TxtTimesPlayed->SetText("<color=#FF4036>" + std::to_string(left) + "</color>/" + max);
-    }
-    // The badge tells of plays left today; it sits among the plays, so only a playable card shows it.
-    Show(iconNoti, left > 0);
-
     SetUpMissionData(config, callBack);
 
     currentState = dictStates.at(MiniGameCardState::Locked).get();
+    ShowPlays();
     currentState->OnEnter();
+}
+
+// Also as the plays held are counted again (the window that counted has ended): a ready card then offers the play or
+// the ad that they leave.
+void MiniGameViewComponent::ShowPlays() {
+    const int left = PlaysLeft();
+    const std::string max = std::to_string(Config.MaxTimesPlayed);
+    BtnPlay->SetInteractable(left > 0);
+    ImgBackgroundUnLock->color = left > 0 ? Color{} : kGreyArt;
+    TxtTimesPlayed->SetText(left > 0 ? std::to_string(left) + "/" + max
+                                     : "<color=#FF4036>" + std::to_string(left) + "</color>/" + max);
+    // The badge tells of plays left today; it sits among the plays, so only a playable card shows it.
+    Show(iconNoti, left > 0);
+    if (CurrentState() != MiniGameCardState::Ready) return;
+    const bool blocked = BrekDataManager::Instance()->IsMiniGameBlocked(Config.GameType);
+    Show(BtnWatchAds, left < 1 && !blocked);
+    Show(BtnPlay, left > 0);
 }
 
 bool MiniGameViewComponent::IsDownloading() const {
@@ -236,9 +240,7 @@ void MGViewReady::OnEnter() {
     Show(component.ImgBackgroundUnLock, true);
     Show(component.ImgBackgroundLock, false);
     Show(component.TxtDownloadStatus, false);
-    const bool blocked = BrekDataManager::Instance()->IsMiniGameBlocked(component.Config.GameType);
-    Show(component.BtnWatchAds, component.PlaysLeft() < 1 && !blocked);
-    Show(component.BtnPlay, component.PlaysLeft() > 0);
+    component.ShowPlays();
     component.BtnPlay->onClick.Clear();
     component.BtnPlay->onClick.Subscribe(&component, [this] { Play(); });
     component.BtnWatchAds->onClick.Clear();

@@ -96,6 +96,7 @@ public:
 
     MiniGameCardState CurrentState() const { return currentState ? currentState->State : MiniGameCardState::Locked; }
     int PlaysLeft() const;
+    void ShowPlays();  // the counter, the art's tint, the badge, and the play or the ad
     bool IsDownloading() const;
 
 private:

@@ -29,11 +29,6 @@ void Load(Owner owner, Action onLoaded) {
          })});
 }
 
-void RefreshPlays() {
-    Economy().MiniGamePlays(
-        {.done = [](const std::vector<MiniGame>& plays) { EconomyApplier::ApplyMiniGamePlays(plays); }});
-}
-
 std::vector<MissionData> Of(BrekMiniGame game) {
     const auto portal = BrekDataManager::Instance()->GetMissionMiniGameData();
     if (!portal) return {};

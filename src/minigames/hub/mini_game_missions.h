@@ -1,6 +1,6 @@
-// The mini-games' mission lists (each game's missions reward a rental tower) and free plays, held by the data manager
-// and asked of the economy port. Offline the lists are built afresh from the local catalogues every time the hub opens;
-// online the held lists serve once all three are there, and otherwise the back end is asked for them.
+// The mini-games' mission lists (each game's missions reward a rental tower), held by the data manager and asked of the
+// economy port. Offline the lists are built afresh from the local catalogues every time the hub opens; online the held
+// lists serve once all three are there, and otherwise the back end is asked for them.
 #pragma once
 
 #include <vector>
@@ -13,9 +13,6 @@ namespace game::MiniGameMissions {
 
 // Calls back once the lists are held; online without them, only when the back end answers.
 void Load(Owner owner, Action onLoaded);
-// Offline the free plays turn at the player's own midnight, so they are counted again before they are shown or
-// spent; online the stored ones stand.
-void RefreshPlays();
 // The game's list; empty when it is not held.
 std::vector<MissionData> Of(BrekMiniGame game);
 // Replaces one game's list in the held record, when the record is there.

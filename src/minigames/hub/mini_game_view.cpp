@@ -8,6 +8,7 @@
 #include "core/audio/audio_manager.h"
 #include "core/audio/haptic_feedback_controller.h"
 #include "core/player/data_manager.h"
+#include "core/player/mini_game_plays.h"
 #include "core/text/texts.h"
 #include "engine/assets/content.h"
 #include "engine/scene/register.h"
@@ -55,13 +56,14 @@ void PlaySound(AudioName name) {
 // ---- Opening and closing ----
 
 void MiniGameView::OnEnable() {
-    MiniGameMissions::RefreshPlays();
+    MiniGamePlays::Refresh();
     MiniGameMissions::Load(this, [this] { InitUIs(); });
 
     BrekDataManager* data = BrekDataManager::Instance();
     data->OnFlowerChanged.Subscribe(this, &MiniGameView::OnFlowerChanged);
     data->OnNectarChanged.Subscribe(this, &MiniGameView::OnNectarChanged);
     data->OnGenesChanged.Subscribe(this, &MiniGameView::OnGenesChanged);
+    data->OnMiniGamePlaysChanged.Subscribe(this, &MiniGameView::OnPlaysChanged);
 
     const auto bind = [this](const Ref<engine::Button>& button, void (MiniGameView::*handler)()) {
         button->onClick.Clear();
@@ -90,6 +92,7 @@ void MiniGameView::OnDisable() {
     data->OnFlowerChanged.Unsubscribe(this);
     data->OnNectarChanged.Unsubscribe(this);
     data->OnGenesChanged.Unsubscribe(this);
+    data->OnMiniGamePlaysChanged.Unsubscribe(this);
 }
 
 // The hub goes with the menu scene exactly when the game's scene takes its place: the load must go on.
@@ -129,6 +132,18 @@ void MiniGameView::DownloadEnded(MiniGameViewComponent& card) {
         return card.OnMiniGameDownloading(true);
     }
     OnMinigameDownloading.Raise(false);
+}
+
+// The plays were counted again while the hub is open (a window of plays has ended): every card shows what is left now,
+// and while a card downloads, the others still wait for it.
+void MiniGameView::OnPlaysChanged() {
+    const auto cards = Cards();
+    const bool downloading = std::ranges::any_of(cards, &MiniGameViewComponent::IsDownloading);
+    for (MiniGameViewComponent* card : cards) {
+        if (card->CurrentState() != MiniGameCardState::Ready) continue;
+        card->ShowPlays();
+        if (downloading) card->OnMiniGameDownloading(true);
+    }
 }
 
 std::vector<MiniGameViewComponent*> MiniGameView::Cards() const {

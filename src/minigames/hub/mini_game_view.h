@@ -49,6 +49,7 @@ public:
     void OnGenesChanged(int amount) { txtGenes->SetPlainText(std::to_string(amount)); }
     void PlaySfxButton();
     void PlaySfxPopup();
+    void OnPlaysChanged();
 
     void OnOpenMissionDetail(MiniGameMission& mission, Vec2 missionPosition);
     void ResetPopUp();

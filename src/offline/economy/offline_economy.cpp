@@ -45,6 +45,7 @@
 #include "store/logic/tolerate.h"
 #include "store/sql/sql_connection.h"
 #include "store/user/endgame_history_store.h"
+#include "store/user/free_play_windows.h"
 #include "store/user/free_spin_ticket_store.h"
 #include "store/user/snapshot_store.h"
 
@@ -447,6 +448,8 @@ class OfflineEconomy final : public EconomyPort {
             return MiniGameService::GetAllRemainingPlaysLocal();
         });
     }
+
+    std::optional<std::int64_t> MiniGamePlaysTurnAt() const override { return FreePlayWindows::NextEndMs(); }
 
     void MiniGameMissions(EconomyAnswer<BrekUserMissionRewardPortal> answer) override {
         Answer("MiniGameMissions", answer, [](std::string&) -> std::optional<BrekUserMissionRewardPortal> {

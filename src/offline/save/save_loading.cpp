@@ -3,6 +3,7 @@
 #include "base/log.h"
 #include "core/player/data_manager.h"
 #include "core/player/economy_applier.h"
+#include "core/player/mini_game_plays.h"
 #include "core/player/offline_mode_gate.h"
 #include "core/player/save_applier.h"
 #include "offline/levels/enemy_service.h"
@@ -60,7 +61,7 @@ void HydrateFromStore() {
     // Their own services build these two lists; reading them here brings a broken table to light.
     SafeHydrate("Missions", [] { SnapshotStore::ReadAll<UserMissionLocal>(); });
     SafeHydrate("LevelCompleted", [] { SnapshotStore::ReadAll<UserLevelCompletedLocal>(); });
-    SafeHydrate("MiniGames", [] { EconomyApplier::ApplyMiniGamePlays(MiniGameService::GetAllRemainingPlaysLocal()); });
+    SafeHydrate("MiniGames", [] { MiniGamePlays::Hold(MiniGameService::GetAllRemainingPlaysLocal()); });
 }
 
 }  // namespace game::SaveLoading

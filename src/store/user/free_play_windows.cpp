@@ -18,11 +18,6 @@ struct FreePlaysRowWriter {
 namespace FreePlayWindows {
 namespace {
 
-std::int64_t ZoneOffsetMsAt(std::int64_t ms) {
-    const auto offset = base::LocalTimeZoneAt(base::FromUnixMs(ms)).offset;
-    return std::chrono::duration_cast<std::chrono::milliseconds>(offset).count();
-}
-
 // The window that counts at `nowMs`: of those whose end lies ahead, the one that ends first.
 std::optional<UserFreePlayWindowLocal> Counting(const std::string& code, std::int64_t nowMs) {
     return SelectRow<UserFreePlayWindowLocal>(
@@ -49,11 +44,7 @@ void WriteRowInTx(const std::string& code, const std::optional<UserFreePlayWindo
 
 Opening OpeningNow() {
     const std::int64_t now = base::WaitNowMs();
-    const std::int64_t offset = ZoneOffsetMsAt(now);
-    const base::DateTime local = base::FromUnixMs(now + offset);
-    const std::int64_t tomorrow = base::ToUnixMs(base::DateOf(local) + std::chrono::days(1));
-    // The midnight by the zone's offset at that midnight, which summer time beginning or ending that night moves.
-    return {.nowMs = now, .endMs = tomorrow - ZoneOffsetMsAt(tomorrow - offset)};
+    return {.nowMs = now, .endMs = base::ToUnixMs(base::StartOfNextLocalDay(base::FromUnixMs(now)))};
 }
 
 int Used(std::string_view gameCode) {
@@ -71,6 +62,14 @@ int Used(std::string_view gameCode) {
         });
     });
     return used;
+}
+
+std::optional<std::int64_t> NextEndMs() {
+    if (!SnapshotStore::IsOpen()) return std::nullopt;
+    const SqlResult next = SnapshotStore::RequireOpen().Query(
+        "SELECT MIN(ends_at) FROM user_free_play_window_local WHERE ends_at > ?;", {base::WaitNowMs()});
+    const SqlValue& end = next.rows.at(0).at(0);
+    return end.IsNull() ? std::nullopt : std::optional(end.AsInt64());
 }
 
 void GiveInTx(std::string_view gameCode) {

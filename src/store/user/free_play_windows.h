@@ -1,5 +1,5 @@
 // A mini-game's free plays, by their windows alone. A free play made where no window counts opens one, which ends at
-// the local midnight after that play (by the zone's offset at that midnight); each free play while it counts is
+// the first instant of the local day after that play's (base::StartOfNextLocalDay); each free play while it counts is
 // charged to it. A window counts until its end, however far ahead that end lies after the clock went back between
 // launches, and where several windows' ends lie ahead (the clock set ahead and back), the one that ends first counts.
 // No date decides: a window that has ended counts no more, whatever the date in the zone the device is in now. While
@@ -13,12 +13,13 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace game::FreePlayWindows {
 
-// Where a window opened now would end: the next local midnight after `nowMs` (the wait clock's time it was taken at),
-// by the zone's offset at that midnight.
+// Where a window opened now would end: the first instant of the local day after that of `nowMs` (the wait clock's time
+// it was taken at).
 struct Opening {
     std::int64_t nowMs = 0;
     std::int64_t endMs = 0;
@@ -28,6 +29,10 @@ Opening OpeningNow();
 // The free plays charged to the window that counts now; 0 where none counts or no save is open. Where the game's row
 // says otherwise, it is written again from the window.
 int Used(std::string_view gameCode);
+// When some game's free plays next change by themselves, by the wait clock: the first end still ahead of a window,
+// for it is the window that counts for its game, and the count changes as it ends. None where no window lies ahead or
+// no save is open.
+std::optional<std::int64_t> NextEndMs();
 // One free play more, charged to the window that counts, else to a new one that ends at the coming midnight, and the
 // game's row written from it, inside the play's transaction.
 void GiveInTx(std::string_view gameCode);

@@ -7,6 +7,7 @@
 #include "core/economy/economy_port.h"
 #include "core/player/data_manager.h"
 #include "core/player/economy_applier.h"
+#include "core/player/mini_game_plays.h"
 #include "engine/time/routine.h"
 #include "minigames/hub/mini_game_mission.h"
 #include "minigames/hub/mini_game_missions.h"
@@ -39,7 +40,7 @@ std::string TicketType(BrekMiniGame game) {
 
 void Report(BrekMiniGame game, int score, Screen screen) {
     // A ticket chosen from yesterday's count would be refused.
-    MiniGameMissions::RefreshPlays();
+    MiniGamePlays::Refresh();
     const MiniGameRequest request{
         .source = std::string(base::EnumName(game)), .score = score, .ticketType = TicketType(game)};
     // The answer may come after the player has left the screen: the data are written whatever, the screen only if

@@ -1,0 +1,18 @@
+// The free plays left today of every mini-game, as the player's state holds them. Where the device counts them, they
+// change by themselves as the window of a game's plays that counts ends; what is held follows that window: it is
+// counted again at the window's end, by the wait clock, and the screens that show the plays are told
+// (BrekDataManager::OnMiniGamePlaysChanged), so that a card or a badge left open over midnight shows the new day's.
+#pragma once
+
+#include <vector>
+
+#include "core/player/mini_game_data.h"
+
+namespace game::MiniGamePlays {
+
+// Asked of the economy again and held. Online the plays held stand: they come with the sign-in and each run's answer.
+void Refresh();
+// What the device counted, held, told, and followed until the window that counts ends.
+void Hold(std::vector<MiniGame> plays);
+
+}  // namespace game::MiniGamePlays
