@@ -31,11 +31,14 @@ void RemoveWithCompanions(const std::filesystem::path& file) {
 
 // A file made now holds nothing to lose, so its making waits for the disk at no step: neither its change to the
 // write-ahead journal (which, in the journal's first mode, would be synced) nor the journal's first write. Its layout
-// goes in one transaction, not one a step.
-std::unique_ptr<SqlConnection> Make(const std::filesystem::path& file, Migrate migrate) {
+// goes in one transaction with its first rows, not one a step.
+std::unique_ptr<SqlConnection> Make(const std::filesystem::path& file, Migrate migrate, const FirstRows& firstRows) {
     auto connection = std::make_unique<SqlConnection>(file);
     connection->ExecuteScript("PRAGMA synchronous = OFF; PRAGMA journal_mode = WAL; PRAGMA foreign_keys = OFF;");
-    connection->RunInTransaction(WriteKind::PlayersAction, [&] { migrate(*connection, Made::Now); });
+    connection->RunInTransaction(WriteKind::PlayersAction, [&] {
+        migrate(*connection, Made::Now);
+        if (firstRows) firstRows(*connection);
+    });
     ApplyPragmas(*connection);
     return connection;
 }
@@ -54,8 +57,7 @@ void MakeUnderDraft(const std::filesystem::path& file, Migrate migrate, const Fi
     const std::filesystem::path draft = DraftPath(file);
     RemoveWithCompanions(draft);
     {
-        const std::unique_ptr<SqlConnection> connection = Make(draft, migrate);
-        if (firstRows) firstRows(*connection);
+        const std::unique_ptr<SqlConnection> connection = Make(draft, migrate, firstRows);
         connection->PutOnDisk();
     }  // closed, as its journal goes by the draft's name
     std::filesystem::rename(draft, file);
