@@ -126,8 +126,15 @@ TEST_P(FirstSignInOnAFullDisk, LeavesTheGardenToBeMadeWholeAtTheNext) {
     Gone("PopupLoading");
     room == Room::MadeAtTheNextLaunch ? disk.FillAtTheWrite(write) : disk.RefuseTheWrite(write);
     Tap("Login/Guest");
-    Until([&] { return Shows("PopupMessage") || (Shows("MainMenu") && !Shows("PopupLoading")); }, 60);
+    // Whatever the refused write, the player is told of the disk, and of no garden lost or damaged.
+    Until(
+        [&] {
+            if (Shows("PopupMessage")) told.push_back(TextOf("PopupMessage/Message"));
+            return Reachable("PopupMessage/Confirm") || (Shows("MainMenu") && !Shows("PopupLoading"));
+        },
+        60);
     Wait(2);
+    if (Shows("PopupMessage")) told.push_back(TextOf("PopupMessage/Message"));
     if (write == kWrites) {
         EXPECT_FALSE(disk.HasRefused()) << "the sign-in writes more often than this table counts";
         return;
