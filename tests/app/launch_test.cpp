@@ -194,7 +194,7 @@ TEST_F(LaunchTest, ADeviceDatabaseFromANewerVersionStopsTheLaunch) {
     const std::filesystem::path meta = options.dataFolder / SchemaBootstrap::AppMetaFileName;
     {
         SqlConnection newer(meta);
-        SchemaMigrations::RunAppMeta(newer);
+        SchemaMigrations::RunAppMeta(newer, SchemaMigrations::Made::Before);
         newer.Execute("INSERT INTO schema_migrations VALUES (?, 0, 'a later step');",
                       {MigrationRegistry::AppMetaMaxVersion() + 1});
         newer.ExecuteScript("ALTER TABLE user_account RENAME TO accounts;");

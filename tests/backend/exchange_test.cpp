@@ -2,10 +2,7 @@
 
 #include "backend/exchange/user_state_records.h"
 #include "base/strings.h"
-#include "offline/alchemy/alchemy_pot_seeder.h"
-#include "offline/towers/default_tower_seeder.h"
 #include "store/store_test.h"
-#include "store/user/new_user_singleton_seeder.h"
 
 namespace game {
 namespace {
@@ -17,9 +14,6 @@ protected:
     // A save with a row in every section.
     ExchangeTest() {
         OpenForUser("save.db");
-        NewUserSingletonSeeder::SeedUserInfoIfEmpty();
-        DefaultTowerSeeder::SeedIfEmpty();
-        AlchemyPotSeeder::SeedIfEmpty();
         MutateProperty([](auto& row) { row = {.Flower = 5'000'000'000, .NextEnergyTime = 1500, .FreeSpin = 2}; });
         MutateDailyReward([](auto& row) { row.LastClaimDate = "2026-06-09"; });
         MutateComeBackReward([](auto& row) { row.CurrentLadderIndex = 3; });

@@ -189,7 +189,7 @@ TEST_F(NoRefillTimeTest, AGardenShortOfEnergyAlwaysHasItsNextRefillCounting) {
          [&] {
              backend.AnswerJson("/brek/login/v2", R"({"token": "session-token-1", "userCode": "USER0001",
                  "snapshot": {"currentVersion": 9, "lastUpdateByDeviceId": "tablet",
-                              "snapshotJson": {"userProperty": {"energy": 5}}}})");
+                              "snapshotJson": {"userProperty": {"energy": 5}, "userInfo": {"nickName": "Guest-tab"}}}})");
              Relaunch();
          },
          5},

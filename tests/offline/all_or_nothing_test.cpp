@@ -8,7 +8,6 @@
 #include "core/player/power_up_data.h"
 #include "core/player/tower_data.h"
 #include "failing_write.h"
-#include "offline/alchemy/alchemy_pot_seeder.h"
 #include "offline/alchemy/alchemy_service.h"
 #include "offline/currency/currency_service.h"
 #include "offline/levels/gameplay_session_service.h"
@@ -22,7 +21,6 @@
 #include "offline/rewards/rate_reward_service.h"
 #include "offline/shop/iap_service.h"
 #include "offline/shop/shop_service.h"
-#include "offline/towers/default_tower_seeder.h"
 #include "offline/towers/tower_service.h"
 #include "offline_test.h"
 
@@ -80,8 +78,6 @@ const Case kCases[] = {
     {"Rating", [] { RateRewardService::TryClaimRateReward(4, ""); }},
     {"Gift",
      [] { PendingRewardApplier::Apply({{"a", "b", {{"CURRENCY", "AMBER", 1}, {"TOWER", "TOWER_ANTLION", 1}}}}); }},
-    {"StartingTowers", DefaultTowerSeeder::SeedIfEmpty},
-    {"StartingPots", AlchemyPotSeeder::SeedIfEmpty},
 };
 
 class AllOrNothingTest : public OfflineTest, public testing::WithParamInterface<Case> {
@@ -100,14 +96,7 @@ protected:
         _pristine = SchemaBootstrap::UserDbPath(SnapshotStore::OpenDbName());
     }
 
-    void StartOver() {
-        OpenCopyOf(_pristine);
-        // Loading seeds these, so they are emptied after it.
-        if (GetParam().act == DefaultTowerSeeder::SeedIfEmpty)
-            SnapshotStore::RequireOpen().ExecuteScript("DELETE FROM user_tower_local");
-        if (GetParam().act == AlchemyPotSeeder::SeedIfEmpty)
-            SnapshotStore::RequireOpen().ExecuteScript("DELETE FROM user_alchemy_pot_local");
-    }
+    void StartOver() { OpenCopyOf(_pristine); }
 
     void Act() {
         base::SeedRandom(seed);  // so that every attempt brews the same

@@ -61,6 +61,9 @@ private:
     std::atomic<bool> _wasLetGo = false;
 };
 
+// What a garden that begins anew holds: its starter pack, never the flower of the one lost.
+constexpr int kNewGardensFlower = 50;
+
 class SaveCopiesTest : public StoreTest {
 protected:
     ~SaveCopiesTest() override { SaveCopies::SetReadFault(nullptr); }
@@ -183,7 +186,7 @@ void PutAnEmptyDatabase(const fs::path& at) {
 void PutALaidOutDatabase(const fs::path& at) {
     fs::remove(at);
     SqlConnection blank(at);
-    SchemaMigrations::RunPerUser(blank);
+    SchemaMigrations::RunPerUser(blank, SchemaMigrations::Made::Now);
 }
 
 int CopyCannotBeRead(const fs::path& file) {
@@ -293,7 +296,7 @@ TEST_F(SaveCopiesTest, ACopyThatHoldsNoGardenIsSetAsideAndANewGardenBegins) {
         loss();
 
         OpenForUser(kSave, /*wasMade=*/true);
-        EXPECT_FALSE(ReadSingleton<UserPropertyLocal>()) << "a new garden";
+        EXPECT_EQ(Property().Flower, kNewGardensFlower) << "a new garden";
         const std::optional<SaveCopies::Recovery> recovery = SaveCopies::TakeRecovery();
         ASSERT_TRUE(recovery);
         EXPECT_FALSE(recovery->copyTakenAt);
@@ -560,7 +563,7 @@ TEST_F(SaveCopiesTest, WithNoGoodCopyANewGardenBeginsAndTheDamagedSaveIsKept) {
     fs::remove(SaveCopies::CopyPath(kSave));
     base::ReplaceFile(File(), "");
     OpenForUser(kSave);
-    EXPECT_FALSE(ReadSingleton<UserPropertyLocal>()) << "a new garden";
+    EXPECT_EQ(Property().Flower, kNewGardensFlower) << "a new garden";
     const std::optional<SaveCopies::Recovery> recovery = SaveCopies::TakeRecovery();
     ASSERT_TRUE(recovery);
     EXPECT_FALSE(recovery->copyTakenAt);
@@ -705,7 +708,7 @@ TEST_F(SaveCopiesTest, ALinkedDataFolderKeepsItsCopyAndALinkAtTheCopysNameIsNone
     fs::create_symlink(elsewhere, copy);
     fs::remove(File());
     OpenForUser(kSave, /*wasMade=*/true);
-    EXPECT_FALSE(ReadSingleton<UserPropertyLocal>()) << "a new garden, not theirs";
+    EXPECT_EQ(Property().Flower, kNewGardensFlower) << "a new garden, not theirs";
     EXPECT_FALSE(SaveCopies::TakeRecovery().value().copyTakenAt);
     Copy();
     EXPECT_EQ(fs::symlink_status(copy).type(), fs::file_type::regular);
@@ -821,7 +824,7 @@ TEST_F(SaveCopiesTest, ACopyBeingMadeWhenItsSaveIsWipedOrMovedOrTheGameEndsIsNev
              EXPECT_FALSE(fs::exists(SaveCopies::CopyPath(kSave)));
              OpenForUser(kSave, /*wasMade=*/false);
              EXPECT_FALSE(SaveCopies::TakeRecovery()) << "a wiped garden never comes back";
-             EXPECT_FALSE(ReadSingleton<UserPropertyLocal>());
+             EXPECT_EQ(Property().Flower, kNewGardensFlower);
              WipeUser(kSave);
          }},
         {"moved", SaveCopies::CopyStage::Drafted,
@@ -932,7 +935,7 @@ TEST_F(SaveCopiesTest, AWipeWhileItsCopyIsMadeWaitsForItAndLeavesNothingOfTheGar
         EXPECT_FALSE(AnyDraft());
         OpenForUser(kSave, /*wasMade=*/false);
         EXPECT_FALSE(SaveCopies::TakeRecovery());
-        EXPECT_FALSE(ReadSingleton<UserPropertyLocal>());
+        EXPECT_EQ(Property().Flower, kNewGardensFlower);
         WipeUser(kSave);
     }
 }

@@ -17,14 +17,16 @@ SqlResult LayoutOf(SqlConnection& database) {
     return database.Query("SELECT type, name, sql FROM sqlite_master ORDER BY name;");
 }
 
-TEST_F(SchemaTest, ANewSaveIsJournalledAndAtVersion24) {
+// Made with its new garden, which is one change for the back end to hear of.
+TEST_F(SchemaTest, ANewSaveIsJournalledAtTheLastVersionAndHoldsItsGarden) {
     SnapshotStore::OpenForUser("new.db");
     SqlConnection& save = SnapshotStore::RequireOpen();
     EXPECT_EQ(save.Scalar("PRAGMA journal_mode;").AsText(), "wal");
     EXPECT_EQ(save.Scalar("PRAGMA synchronous;").AsInt(), 1);  // NORMAL, once it is made
     EXPECT_EQ(save.Scalar("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table';").AsInt(), 30);
-    EXPECT_EQ(SnapshotStore::LoadSnapshotMeta().SchemaVersion, 26);
-    EXPECT_FALSE(SnapshotStore::IsDirty());
+    EXPECT_EQ(SnapshotStore::LoadSnapshotMeta().SchemaVersion, 29);
+    EXPECT_EQ(SnapshotStore::LoadSnapshotMeta().LocalRev, 1);
+    EXPECT_EQ(Property().Flower, 50);
 }
 
 TEST_F(SchemaTest, ASaveOfEveryOlderVersionIsBroughtForwardWithItsRows) {
@@ -37,7 +39,7 @@ TEST_F(SchemaTest, ASaveOfEveryOlderVersionIsBroughtForwardWithItsRows) {
         const bool hasSlotList = version >= 3 && version < 7;
         {
             SqlConnection old(SchemaBootstrap::UserDbPath(name));
-            SchemaMigrations::Run(old, steps.first(count), "old");
+            SchemaMigrations::Run(old, steps.first(count), "old", SchemaMigrations::Made::Before);
             old.ExecuteScript(
                 "INSERT INTO user_property_local (id, nectar) VALUES (1, 1234);"
                 "INSERT INTO user_info_local (id, language_code) VALUES (1, 'THAI');"
@@ -50,6 +52,11 @@ TEST_F(SchemaTest, ASaveOfEveryOlderVersionIsBroughtForwardWithItsRows) {
         EXPECT_EQ(SnapshotStore::ReadSingleton<UserFlagsLocal>()->RatedApp, 1);
         EXPECT_EQ(SnapshotStore::ReadSingleton<UserInfoLocal>()->LanguageCode, version < 11 ? "th_TH" : "THAI");
         EXPECT_EQ(SnapshotStore::ReadAll<UserSlotRewardLocal>().size(), hasSlotList ? 3u : 0u);
+        // Its balances are its own, and what its build had yet to give it is given.
+        EXPECT_EQ(Property().Flower, 0);
+        EXPECT_EQ(SnapshotStore::ReadAll<UserTowerLocal>().size(), 14u);
+        EXPECT_EQ(SnapshotStore::ReadAll<UserAlchemyPotLocal>().size(), 12u);
+        EXPECT_EQ(SnapshotStore::ReadCurrentLevel(), 1);
         SnapshotStore::Close();
     }
 }
@@ -62,17 +69,18 @@ TEST_F(SchemaTest, ADeviceDatabaseOfEveryOlderVersionIsBroughtForwardWithItsAcco
         std::filesystem::remove(SchemaBootstrap::AppMetaPath());
         {
             SqlConnection old(SchemaBootstrap::AppMetaPath());
-            SchemaMigrations::Run(old, steps.first(count), "old");
+            SchemaMigrations::Run(old, steps.first(count), "old", SchemaMigrations::Made::Before);
             old.Execute("INSERT INTO user_account (external_id, user_type, db_name) VALUES ('me', 'GUEST', 'me.db');");
         }
         EXPECT_EQ(LayoutOf(AppMetaStore::Open()), current);
         EXPECT_EQ(AppMetaStore::Resolve("me", "GUEST")->DbName, "me.db");
+        EXPECT_EQ(AppMetaStore::Resolve("me", "GUEST")->SaveMade, 1) << "its save was made, as its build took it to be";
         AppMetaStore::Close();
     }
 }
 
 // A kill while a new save is made leaves its draft, which the next opening makes again; an older build left the save
-// itself journalled and without tables, which the opening brings forward.
+// itself journalled and without tables, which the opening brings forward. Both hold the whole new garden.
 TEST_F(SchemaTest, ASaveCutOffAsItWasMadeOpensWhole) {
     std::filesystem::create_directories(SchemaBootstrap::UsersDirPath());
     SqlConnection(SchemaBootstrap::UserDbPath("cut.db")).ExecuteScript("PRAGMA journal_mode = WAL;");
@@ -81,7 +89,10 @@ TEST_F(SchemaTest, ASaveCutOffAsItWasMadeOpensWhole) {
     for (const std::string name : {"cut.db", "drafted.db"}) {
         SnapshotStore::OpenForUser(name);
         EXPECT_EQ(LayoutOf(SnapshotStore::RequireOpen()), whole);
-        EXPECT_EQ(SnapshotStore::LoadSnapshotMeta().SchemaVersion, 26);
+        EXPECT_EQ(SnapshotStore::LoadSnapshotMeta().SchemaVersion, 29);
+        EXPECT_EQ(Property().Flower, 50);
+        EXPECT_EQ(SnapshotStore::ReadAll<UserTowerLocal>().size(), 14u);
+        EXPECT_EQ(SnapshotStore::ReadAll<UserAlchemyPotLocal>().size(), 12u);
         SnapshotStore::Close();
     }
     EXPECT_FALSE(std::filesystem::exists(SchemaBootstrap::UserDbPath("drafted.db.new")));
@@ -108,7 +119,7 @@ TEST_F(SchemaTest, AFailingStepLeavesNoTraceAndStopsThoseAfterIt) {
         {3, "", [](SqlConnection& c) { c.ExecuteScript("CREATE TABLE later (a);"); }},
     };
     SqlConnection database(folder.Path() / "steps.db");
-    EXPECT_THROW(SchemaMigrations::Run(database, steps, "test"), StoreError);
+    EXPECT_THROW(SchemaMigrations::Run(database, steps, "test", SchemaMigrations::Made::Before), StoreError);
     EXPECT_EQ(database.Scalar("SELECT group_concat(name) FROM sqlite_master;").AsText(), "schema_migrations,kept");
     EXPECT_EQ(database.Scalar("SELECT MAX(version) FROM schema_migrations;").AsInt(), 1);
 }
@@ -116,8 +127,8 @@ TEST_F(SchemaTest, AFailingStepLeavesNoTraceAndStopsThoseAfterIt) {
 // Its layout may have changed in ways this build cannot know, and the newer version would find it written so: it is
 // neither opened nor set aside.
 TEST_F(SchemaTest, ASaveOrDeviceDatabaseFromANewerBuildIsLeftAsItIs) {
-    SchemaBootstrap::OpenUserDb("newer.db")->Execute("INSERT INTO schema_migrations VALUES (30, 0, 'the future');");
-    SchemaBootstrap::OpenAppMeta()->Execute("INSERT INTO schema_migrations VALUES (30, 0, 'the future');");
+    SchemaBootstrap::OpenUserDb("newer.db")->Execute("INSERT INTO schema_migrations VALUES (99, 0, 'the future');");
+    SchemaBootstrap::OpenAppMeta()->Execute("INSERT INTO schema_migrations VALUES (99, 0, 'the future');");
     const std::filesystem::path save = SchemaBootstrap::UserDbPath("newer.db");
     const std::filesystem::path meta = SchemaBootstrap::AppMetaPath();
     const std::optional<std::string> saveBytes = base::ReadFile(save);

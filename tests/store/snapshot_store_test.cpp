@@ -17,7 +17,7 @@ using namespace SnapshotStore;
 
 class SnapshotStoreTest : public StoreTest {
 protected:
-    SnapshotStoreTest() { OpenForUser("save.db"); }
+    SnapshotStoreTest() { OpenWithoutAGarden("save.db"); }
 };
 
 TEST_F(SnapshotStoreTest, OnlyChangesOfTheSnapshotRaiseTheRevision) {
@@ -161,7 +161,7 @@ TEST_F(SnapshotStoreTest, WhatIsToldOutsideIsOnTheDiskFirst) {
     const std::filesystem::path save = SchemaBootstrap::UserDbPath("save.db");
     const std::string flower = "SELECT flower FROM user_property_local";
     MutateProperty([](auto& row) { row.Flower = 5; });
-    EXPECT_TRUE(OnTheDisk(save, flower).IsNull()) << "a commit alone waits for the disk";
+    EXPECT_NE(OnTheDisk(save, flower).AsInt(), 5) << "a commit alone waits for the disk";
 
     RunInTransaction(WriteKind::PlayersAction, [] { ApplyIapGrantOnce(77, {{"flower", 800}}); });
     EXPECT_EQ(OnTheDisk(save, flower).AsInt(), 805);

@@ -13,7 +13,6 @@
 #include "core/units/unit_config_manager.h"
 #include "engine/render/camera.h"
 #include "offline/save/save_loading.h"
-#include "store/user/new_user_singleton_seeder.h"
 #include "store/user/snapshot_store.h"
 #include "ui/views/ui_view_loader_manager.h"
 
@@ -58,9 +57,6 @@ void BattleTest::SignIn() {
     Frames();
     BrekOfflineModeGate::SetIsEnabled(options.settings.offlineMode);
     SnapshotStore::OpenForUser("battle_test.db");
-    NewUserSingletonSeeder::SeedPropertyIfEmpty();
-    NewUserSingletonSeeder::SeedUserInfoIfEmpty();
-    NewUserSingletonSeeder::SeedLevelProgressionIfEmpty();
     SaveLoading::HydrateFromStore();
 }
 

@@ -32,6 +32,8 @@ std::atomic<bool> areSavesReadOnly = false;
 std::atomic<bool> isInPlace = false;
 std::atomic<bool> isJournalWaiting = false;  // written since it was last synced
 std::atomic<int> writesLeft = -1;            // that the disk takes before it fills up, or -1
+std::atomic<bool> isRoomMadeAgain = false;   // at once, after the one write that the count reaches
+std::atomic<bool> hasRefused = false;
 sqlite3_vfs* underneath = nullptr;  // kept afterwards too, for the files that those opened through this still open
 sqlite3_vfs vfs;
 sqlite3_io_methods methods;
@@ -57,6 +59,7 @@ bool EndsACommit(const File& file, const void* bytes, int amount) {
 }
 
 int Refused() {
+    hasRefused = true;
     if (!isOverQuota) return SQLITE_FULL;
     errno = EDQUOT;
     return SQLITE_IOERR_WRITE;
@@ -65,7 +68,10 @@ int Refused() {
 int Write(sqlite3_file* file, const void* bytes, int amount, sqlite3_int64 offset) {
     static std::atomic<bool> fillAfterThisWrite = false;
     const File& ours = *reinterpret_cast<File*>(file);
-    if (writesLeft.load() >= 0 && writesLeft.fetch_sub(1) == 0) isFull = true;
+    if (writesLeft.load() >= 0 && writesLeft.fetch_sub(1) == 0) {
+        if (isRoomMadeAgain) return Refused();
+        isFull = true;
+    }
     if (isFull || (areSavesFull && ours.isSave) || (isJournalFull && ours.isJournal)) return Refused();
     if (reinterpret_cast<File*>(file)->isJournal) isJournalWaiting = true;
     const bool fill = fillAfterThisWrite.exchange(false);
@@ -177,6 +183,8 @@ FullDisk::~FullDisk() {
     areSyncsOverQuota = false;
     isFullAfterACommit = false;
     writesLeft = -1;
+    isRoomMadeAgain = false;
+    hasRefused = false;
 }
 
 bool FullDisk::IsJournalWaiting() const {
@@ -214,7 +222,17 @@ void FullDisk::FillAfterTheNextCommit() {
 }
 
 void FullDisk::FillAtTheWrite(int number) {
+    isRoomMadeAgain = false;
     writesLeft = number - 1;
+}
+
+void FullDisk::RefuseTheWrite(int number) {
+    isRoomMadeAgain = true;
+    writesLeft = number - 1;
+}
+
+bool FullDisk::HasRefused() const {
+    return hasRefused;
 }
 
 bool FullDisk::IsFull() const {
@@ -223,6 +241,8 @@ bool FullDisk::IsFull() const {
 
 void FullDisk::Free() {
     writesLeft = -1;
+    isRoomMadeAgain = false;
+    hasRefused = false;
     isFull = false;
     areSavesFull = false;
     isOverQuota = false;

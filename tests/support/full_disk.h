@@ -37,6 +37,11 @@ public:
     // Full from the write given on, counted from now (1: the next): what the game was writing then is refused at that
     // write, whichever of a commit's it is.
     void FillAtTheWrite(int number);
+    // Only the write given, counted so, is refused for want of space: room is made again at once, and the writes after
+    // it are taken.
+    void RefuseTheWrite(int number);
+    // Whether a write has been refused since the disk was made or last freed.
+    bool HasRefused() const;
     // Whether the disk takes no more bytes now.
     bool IsFull() const;
     void Free();

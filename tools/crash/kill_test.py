@@ -31,8 +31,8 @@ round stops the game at one of the store's flushes of its queue: just after a pa
 back end hears of it, or once the back end has credited it and before the store is told; the payment and the
 confirmation must each flush the queue and its folder.
 
-With --each-write the rounds give way to scenes (a garden brought back from its last good copy, its save damaged or
-deleted; a won level; a brew, a pot opened, a power-up's uses bought and its skill learned, a mini-game's prize; a
+With --each-write the rounds give way to scenes (a new guest's first sign-in, which makes the garden with its gifts; a
+garden brought back from its last good copy, its save damaged or deleted; a won level; a brew, a pot opened, a power-up's uses bought and its skill learned, a mini-game's prize; a
 won level's rewards doubled after an ad; the next day's reward; a sign-out), each killed at each of its calls in turn
 that change or flush a file of the data folder: its writes, flushes, renames and unlinks, counted first on a run that
 is not killed, every kill from the same save. The relaunch must sign in with no notice left, and find the save intact
@@ -80,6 +80,8 @@ FIRST_LAUNCH = collections.defaultdict(lambda: GIVEN + TO_MENU, {
     "store-order-online": "backend shop_online_credited\nuntil Login/Guest 60\ngone BootOverlay\ntap Login/Guest\n"
     + TO_MENU,
     "mini-game": GIVEN.replace("level=2", "level=31") + TO_MENU,
+    # A device where nobody has signed in yet: the new garden's scene begins at its login's buttons.
+    "new-garden": "until Login/Guest 60\ngone BootOverlay\nwait 1\n",
     "mini-game-mission": GIVEN.replace("level=2", "level=16") + TO_MENU,
     # The alchemist opens at level 19; amber starts a brew.
     **{scene: GIVEN.replace("level=2", "level=19 amber=5") + TO_MENU for scene in (
@@ -224,7 +226,7 @@ def relaunch_script(kind: str, granted: bool) -> str:
     if kind in SCENES:
         # A garden brought back may be told of again, and a player who signed out taps Guest; but a notice still on
         # the menu (of a disk that would not take a write, say) fails the relaunch.
-        first = {"sign-out": "either Login/Guest MainMenu 60\n"}.get(
+        first = {"sign-out": "either Login/Guest MainMenu 60\n", NEW_GARDEN: "either Login/Guest MainMenu 60\n"}.get(
             kind, f"either {NOTICE} MainMenu 60\n" if kind.startswith("restore") else "")
         return first + TO_MENU + "gone PopupMessage 0\n"
     return TO_MENU
@@ -248,6 +250,26 @@ PROJECTION = {
     "daily reward": "SELECT last_claim_date, current_ladder_index FROM user_daily_reward_local",
     "daily reward waiting": "SELECT pending_date, reward_day, currency, amount FROM user_daily_checkin_pending",
 }
+
+
+# What a new garden holds: the day's nectar from the check-in counts whether it is paid yet or still waits to be shown,
+# and how often the save changed on the way does not.
+GARDEN = {
+    "balances": "SELECT flower, nectar + coalesce((SELECT amount FROM user_daily_checkin_pending WHERE currency ="
+    " 'NECTAR'), 0), genes, amber, energy, tower_booster, tower_slots FROM user_property_local",
+    "towers": "SELECT tower_code, type, current_level, status FROM user_tower_local ORDER BY tower_code",
+    "alchemy pots": "SELECT pot_id, status FROM user_alchemy_pot_local ORDER BY 1",
+    "progress": PROJECTION["progress"],
+    "name": "SELECT nick_name, avatar_name FROM user_info_local",
+}
+
+
+def garden_in(folder: Path):
+    saves = sorted((folder / "users").glob("*.db"))
+    if len(saves) != 1:
+        raise Broken(f"{len(saves)} saves, where one garden was made")
+    with closing(sqlite3.connect(f"file:{saves[0]}?mode=ro", uri=True)) as db:
+        return {name: db.execute(query).fetchall() for name, query in GARDEN.items()}
 
 
 # What the device keeps of its push token, looked at in its own action. The tokens are new in every run, so only
@@ -730,6 +752,7 @@ def aim(calls: list[Call], main: int, index: int):
 
 # The scenes: how the save is made ready (a damage of the scripted player's, with the game closed), the launch that is
 # killed, and the action whose end is judged.
+NEW_GARDEN = "new-garden"
 SIGN_OUT = TO_MENU + f"include {STEPS / 'open_settings.steps'}\n" + """tap Buttons/Logout
 until PopupLogout/Confirm
 tap PopupLogout/Confirm
@@ -773,6 +796,8 @@ wait 1
 """),
     "mini-game": ("", ACTIONS["mini-game"]),
     "sign-out": ("", SIGN_OUT),
+    # A new guest's first sign-in: the garden made with its gifts, or no save at all.
+    NEW_GARDEN: ("", "until Login/Guest 60\ngone BootOverlay\ntap Login/Guest\n" + TO_MENU),
     # The next day's reward: decided as the game signs in, paid as its board shows it, and taken.
     "daily-reward": ("", TO_MENU.replace("until MainMenu 60", "until DailyRewards/Preview 60")
                      + f"include {STEPS / 'take_daily_reward.steps'}\nwait 1\n"),
@@ -794,6 +819,15 @@ A_DAY_LATER = {"daily-reward"}
 # The scenes that are actions, judged as the rounds judge them, and what each finds before it.
 ACTION_SCENES = {"level-won": "battle", "brew": "alchemist", "pot-opened": None, "power-up-uses": None,
                  "power-up-skill": None, "mini-game": "mini-game", "doubled-reward": "battle"}
+
+
+def record_an_account_without_its_save(folder: Path):
+    """The guest's account recorded as a first sign-in that a full disk gave up leaves it, before its save was made: a
+    save's name is new in every run, and the calls of the new garden's scene are aimed at by their files."""
+    guest = (folder / "device-id").read_text().strip()
+    with closing(sqlite3.connect(folder / "app_meta.db")) as db, db:
+        db.execute("INSERT INTO user_account (external_id, user_type, db_name, last_login_date, save_made) "
+                   "VALUES (?, 'GUEST', 'guest_0123456789abcdef0123456789abcdef.db', 0, 0)", (guest,))
 
 
 def signed_in(folder: Path) -> bool:
@@ -818,8 +852,8 @@ def scene_ends(game: Game, base: Path, scene: str, now: datetime.datetime):
         return allowed, main, calls
     if scene == "sign-out":
         allowed = {"the garden as it was": holdings(base)}
-    elif scene == "daily-reward":
-        allowed = {}  # whatever the kill, the relaunch on that day pays the day once: as the whole scene leaves it
+    elif scene in ("daily-reward", NEW_GARDEN):
+        allowed = {}  # whatever the kill, the relaunch leaves what the whole scene and its relaunch leave
     else:
         (kept,) = last_good_copies(base)
         save = base / "users" / kept.name.removesuffix(COPY)
@@ -839,6 +873,11 @@ def scene_ends(game: Game, base: Path, scene: str, now: datetime.datetime):
         allowed = {"the day paid once": holdings(copy)}
         if allowed["the day paid once"] == holdings(base):
             raise Broken("the day's reward changed nothing, and so would prove nothing")
+    if scene == NEW_GARDEN:
+        allowed = {"the new garden with its gifts": garden_in(copy)}
+        if allowed["the new garden with its gifts"]["balances"] != [(50, 1200, 50, 0, 20, 0, 5)]:
+            raise Broken(f"the new garden holds {allowed['the new garden with its gifts']['balances']}")
+        return allowed, main, calls
     if holdings(copy) not in allowed.values():
         raise Broken(f"{scene}, played to its end, leaves another garden than {next(iter(allowed))}")
     return allowed, main, calls
@@ -848,6 +887,8 @@ def left_by_the_kill(scene: str, folder: Path) -> str:
     """What a killed restore or sign-out had done before the kill, as the relaunch finds it."""
     if scene == "sign-out":
         return ", still signed in" if signed_in(folder) else ", signed out"
+    if scene == NEW_GARDEN:
+        return ", its save made" if list((folder / "users").glob("*.db")) else ", before its save was made"
     if scene.startswith("restore"):
         saves = sorted((folder / "users").glob("*.db"))
         return ", the garden back" if saves and not damage_of(saves[0]) else ", before the garden came back"
@@ -868,6 +909,8 @@ def play_each_call(game: Game, given: Path, scene: str, now: datetime.datetime, 
             raise Broken(f"the save could not be damaged:\n{done.stderr[-3000:]}")
     if ACTION_SCENES.get(scene):
         prepare(base, ACTION_SCENES[scene])
+    if scene == NEW_GARDEN:
+        record_an_account_without_its_save(base)
     allowed, main, calls = scene_ends(game, base, scene, now)
     if not calls:
         raise Broken(f"{scene} made no call to the data folder, and so would prove nothing")
@@ -903,7 +946,7 @@ def play_each_call(game: Game, given: Path, scene: str, now: datetime.datetime, 
             check_whole(last_good_copies(killed))
             before = left_by_the_kill(scene, killed)
             game.relaunch(killed, now, scene)
-            end = judge(holdings(killed), allowed, scene, moment)
+            end = judge(garden_in(killed) if scene == NEW_GARDEN else holdings(killed), allowed, scene, moment)
             kind = EACH_CALL[calls[at].name]
             ends[f"killed at {'an' if kind[0] in 'aeiou' else 'a'} {kind}{before}, {end}" if was_killed else
                  f"not killed, the call not come in three runs, {end}"] += 1

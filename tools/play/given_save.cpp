@@ -7,17 +7,14 @@
 #include "core/config/level_tables.h"
 #include "core/config/system_config.h"
 #include "core/player/offline_mode_gate.h"
-#include "offline/alchemy/alchemy_pot_seeder.h"
 #include "offline/levels/gameplay_session_service.h"
 #include "offline/logic/level_win_commit_planner.h"
 #include "offline/logic/mission_catalog.h"
 #include "offline/missions/mission_service.h"
-#include "offline/towers/default_tower_seeder.h"
 #include "platform/device.h"
 #include "play/script.h"
 #include "store/device/app_meta_store.h"
 #include "store/logic/tower_catalog.h"
-#include "store/user/new_user_singleton_seeder.h"
 #include "store/user/snapshot_store.h"
 
 namespace play {
@@ -31,15 +28,8 @@ void SignInGuest() {
     const auto account = AppMetaStore::ResolveOrCreate(deviceId, std::string(base::EnumName(LoginType::GUEST)));
     AppMetaStore::SetActiveUser(deviceId);
     SavedLogin::Save(LoginType::GUEST);
-    SnapshotStore::OpenForUser(account.row.DbName);
-}
-
-void SeedNewAccount() {
-    NewUserSingletonSeeder::SeedPropertyIfEmpty();
-    NewUserSingletonSeeder::SeedUserInfoIfEmpty();
-    NewUserSingletonSeeder::SeedLevelProgressionIfEmpty();
-    DefaultTowerSeeder::SeedIfEmpty();
-    AlchemyPotSeeder::SeedIfEmpty();
+    SnapshotStore::OpenForUser(account.row.DbName);  // made with its new garden
+    AppMetaStore::MarkSaveMade(account.row.DbName);
 }
 
 // As a battle won with every mission saves it.
@@ -107,7 +97,6 @@ void GivenSave::Write() const {
     const bool gateWasOn = BrekOfflineModeGate::IsEnabled();
     BrekOfflineModeGate::SetIsEnabled(true);  // missions advance only in the offline game
     SnapshotStore::RunInTransaction(WriteKind::PlayersAction, [this](const SaveTransaction& given) {
-        SeedNewAccount();
         WinLevelsBefore(level);
         SnapshotStore::MutateProperty([this](UserPropertyLocal& row) {
             if (flower) row.Flower = *flower;

@@ -64,7 +64,7 @@ void PutAtTheCopy(const Driver& driver, const fs::path& save, std::string_view w
         fs::copy_file(driver.options.dataFolder / game::SchemaBootstrap::AppMetaFileName, copy);
     } else if (what == "laid-out-copy") {
         game::SqlConnection laidOut(copy);
-        game::SchemaMigrations::RunPerUser(laidOut);
+        game::SchemaMigrations::RunPerUser(laidOut, game::SchemaMigrations::Made::Now);
     } else {
         game::SqlConnection(copy).ExecuteScript("CREATE TABLE blank (a); DROP TABLE blank;");
     }

@@ -20,7 +20,6 @@
 #include "offline/levels/level_completion_repair_service.h"
 #include "offline/rewards/daily_checkin_service.h"
 #include "offline/save/save_loading.h"
-#include "offline/towers/default_tower_seeder.h"
 #include "store/device/app_meta_store.h"
 #include "store/schema/schema_bootstrap.h"
 #include "store/sql/sql_connection.h"
@@ -48,7 +47,7 @@ void OpenSave(const UserAccountRow& account, const std::string& userId,
               const std::shared_ptr<ShopConfigDto>& shopConfig) {
     if (IsAnotherSaveOpen(account)) SnapshotStore::Close();
     try {
-        SnapshotStore::OpenForUser(account.DbName, AppMetaStore::SaveWasMade(account.DbName));
+        SnapshotStore::OpenForUser(account.DbName, account.SaveMade != 0);
     } catch (const MadeByNewerVersion&) {
         throw;
     } catch (const SaveCopies::CopyUnreadable&) {
@@ -61,6 +60,12 @@ void OpenSave(const UserAccountRow& account, const std::string& userId,
     ShopConfigLoginIntake::BeginLoginSession();
     ShopConfigLoginIntake::TakeIn(shopConfig, std::nullopt);
     PushScheduler::EnsureInstance();
+}
+
+// Once the save is there to stay, its garden with it: an account whose sign-in was given up before then, or whose new
+// save gave way to a back end's copy that could not be stored, has a save still to make, and none lost.
+void RecordSaveMade(const UserAccountRow& account) {
+    if (!account.SaveMade) AppMetaStore::MarkSaveMade(account.DbName);
 }
 
 void RecordSession(const AccountSignIn& who, const LoginV2Response& answer, bool isNewAccount) {
@@ -329,6 +334,7 @@ void AccountSignIn::WithAnswer(const LoginV2Response& answer) const {
     const LoginLanguage language(answer);
     answer.Snapshot ? SettleSnapshot(*answer.Snapshot, saveExisted, isNewAccount, sameAccount)
                     : KeepSaveAsItIs(saveExisted);
+    RecordSaveMade(account);
     if (TellsWhatTheBackEndHolds(answer)) SaveCopies::BackEndCopySeen(account.DbName);
     RepairCompletedLevels("step5a");
     language.Settle(autoResumed);
@@ -384,14 +390,14 @@ std::function<void()> AccountSignIn::FromDevice(const LoginV2Response* answer) c
     const bool switched = IsAnotherSaveOpen(account);
     OpenSave(account, account.UserId.empty() ? externalId : account.UserId, answer ? answer->ShopConfig : nullptr);
     if (answer) WeighAgainstBackEndCopy(*answer);
+    RecordSaveMade(account);
     LoginLanguage::KeepSpokenOverTheCopy();
     return [signIn = *this, account, switched, isGuest, backEndAnswered] {
         EnsureFeatureFlags();
-        if (isGuest) DefaultTowerSeeder::SeedIfEmpty();
         RepairCompletedLevels("offline");
         SaveLoading::HydrateFromStore();
         base::Log(
-            "[LoginView/v2] offline step2-3 snapshotStore opened + hydrated isGuest={0} seedAttempted={0} dbName={1}",
+            "[LoginView/v2] offline step2-3 snapshotStore opened + hydrated isGuest={} seedAttempted=false dbName={}",
             isGuest, account.DbName);
 
         RestoreStoredToken(account);

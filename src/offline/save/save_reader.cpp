@@ -6,17 +6,14 @@
 #include "core/config/system_config.h"
 #include "core/units/unit_config_manager.h"
 #include "core/util/lists.h"
-#include "offline/alchemy/alchemy_pot_seeder.h"
 #include "offline/alchemy/alchemy_service.h"
 #include "offline/currency/stored_property.h"
 #include "offline/logic/powerup_catalog.h"
 #include "offline/powerups/powerup_service.h"
 #include "offline/rewards/lucky_spin_service.h"
-#include "offline/towers/default_tower_seeder.h"
 #include "offline/towers/tower_type_healer.h"
 #include "store/device/app_meta_store.h"
 #include "store/logic/tower_catalog.h"
-#include "store/user/new_user_singleton_seeder.h"
 #include "store/user/snapshot_store.h"
 
 namespace game::SaveReader {
@@ -56,7 +53,6 @@ BrekGamePlayDataConfig TowerSlots() {
 }
 
 std::optional<UserProperty> Balances() {
-    NewUserSingletonSeeder::SeedPropertyIfEmpty();
     const auto row = ReadSingleton<UserPropertyLocal>();
     if (!row) {
         base::LogWarning(
@@ -73,7 +69,6 @@ std::optional<UserProperty> Balances() {
 }
 
 std::optional<SavedProfile> Profile() {
-    NewUserSingletonSeeder::SeedUserInfoIfEmpty();
     const auto row = ReadSingleton<UserInfoLocal>();
     if (!row) return std::nullopt;
     const std::string avatar = row->AvatarName.empty() ? kDefaultAvatar : row->AvatarName;
@@ -85,7 +80,6 @@ std::optional<SavedProfile> Profile() {
 }
 
 std::optional<SavedProgress> Progress() {
-    NewUserSingletonSeeder::SeedLevelProgressionIfEmpty();
     const auto row = ReadSingleton<UserLevelProgressionLocal>();
     if (!row) return std::nullopt;
     return SavedProgress{row->CurrentStage, row->CurrentLevel};
@@ -121,7 +115,6 @@ LuckyWheelInfoResponse LuckyWheel() {
 }
 
 GetAllTowersResponse Towers() {
-    DefaultTowerSeeder::SeedIfEmpty();
     TowerTypeHealer::HealTypesFromCatalog();
     const PriceBoosterTower boosterPrice{SystemConfig().TowerBoosterPriceCurrency,
                                          SystemConfig().TowerBoosterPriceAmount};
@@ -156,7 +149,6 @@ PowerUpsHeld PowerUps() {
 }
 
 BrekAlchemistPotData AlchemistPots() {
-    AlchemyPotSeeder::SeedIfEmpty();
     AlchemyService::SettleBrews();
     auto rows = ReadAll<UserAlchemyPotLocal>();
     std::ranges::stable_sort(rows, {}, &UserAlchemyPotLocal::PotId);

@@ -1,12 +1,10 @@
-// The towers that every account starts with. All of this does nothing while the store is closed.
+// The towers that every account starts with, forced back to how they started. A new save is made with them
+// (store/user/new_garden.h). All of this does nothing while the store is closed.
 #pragma once
 
 #include <string_view>
 
 namespace game::DefaultTowerSeeder {
-
-// Writes all of them or none, and only into an account that has no tower at all.
-void SeedIfEmpty();
 
 // Back to how they started, levels and boosts included.
 void ResetAll();

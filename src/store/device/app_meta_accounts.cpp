@@ -1,5 +1,4 @@
 // The device-wide connection, the accounts and the active session.
-#include <set>
 
 #include "base/calendar.h"
 #include "base/global.h"
@@ -56,11 +55,6 @@ std::optional<UserAccountRow> Resolve(const std::string& externalId, const std::
                                      {externalId, userType});
 }
 
-// The saves of the accounts made in this launch, which are made when they are first opened.
-struct NewSaves {
-    std::set<std::string> dbNames;
-};
-
 ResolvedAccount ResolveOrCreate(const std::string& externalId, const std::string& userType) {
     if (const auto known = Resolve(externalId, userType)) return {*known, false};
     const UserAccountRow row = {.ExternalId = externalId,
@@ -69,12 +63,11 @@ ResolvedAccount ResolveOrCreate(const std::string& externalId, const std::string
                                 .LastLoginDate = base::UnixNowMs()};
     InsertRow(Open(), row);
     Open().PutOnDisk();  // before its save holds anything, which would be lost to the device without it
-    base::Global<NewSaves>().dbNames.insert(row.DbName);
     return {row, true};
 }
 
-bool SaveWasMade(const std::string& dbName) {
-    return !base::Global<NewSaves>().dbNames.contains(dbName);
+void MarkSaveMade(const std::string& dbName) {
+    Open().Execute("UPDATE user_account SET save_made = 1 WHERE db_name = ? AND save_made = 0;", {dbName});
 }
 
 void UpdateAfterLogin(const std::string& externalId, const std::string& userType, const std::string& token,

@@ -81,7 +81,8 @@ void GiveTheGuestItsSave(SqlConnection& connection) {
         InsertRow(connection, UserAccountRow{.ExternalId = guest,
                                              .UserType = "GUEST",
                                              .DbName = saves.front().dbName,
-                                             .LastLoginDate = base::UnixNowMs()});
+                                             .LastLoginDate = base::UnixNowMs(),
+                                             .SaveMade = 1});
         connection.Execute("INSERT OR REPLACE INTO active_session (id, user_id, last_active_at) VALUES (1, ?, ?);",
                            {guest, base::UnixNowMs()});
     });

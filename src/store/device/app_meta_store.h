@@ -26,10 +26,11 @@ struct ResolvedAccount {
 };
 
 std::optional<UserAccountRow> Resolve(const std::string& externalId, const std::string& userType);
-// A new account gets a database name; its file is made when the snapshot store first opens it.
+// A new account gets a database name; its file is made when the snapshot store first opens it, and the account's
+// `SaveMade` says so from then on (MarkSaveMade): a save that the row says was made is lost when it is missing, and one
+// that it does not was never made.
 ResolvedAccount ResolveOrCreate(const std::string& externalId, const std::string& userType);
-// Whether the account of this save was recorded before this launch, so that its save was made: a missing one is lost.
-bool SaveWasMade(const std::string& dbName);
+void MarkSaveMade(const std::string& dbName);
 // Overwrites every one of these, the empty ones too. `token` is the plain session token.
 void UpdateAfterLogin(const std::string& externalId, const std::string& userType, const std::string& token,
                       const std::string& userId, const std::string& userCode, const std::string& nickName,

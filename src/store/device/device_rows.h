@@ -43,10 +43,11 @@ struct UserAccountRow {
     int ReferralFtueShareTapped = 0;
     std::int64_t ReferralFtueNudgeAnchorAt = 0;  // Unix seconds
     int ReferralReferred = 0;
+    int SaveMade = 0;  // 1 once the account's save has been made: a missing one is lost
 
     FIELDS(ExternalId, UserType, DbName, UserId, UserCode, NickName, AvatarName, CachedToken, TokenObtainedAt,
            LastLoginDate, ReferralOwnCode, StreakWin, StreakLoss, StreakPopupArmed, StreakPopupKind,
-           ReferralFtueIconTapped, ReferralFtueShareTapped, ReferralFtueNudgeAnchorAt, ReferralReferred);
+           ReferralFtueIconTapped, ReferralFtueShareTapped, ReferralFtueNudgeAnchorAt, ReferralReferred, SaveMade);
 };
 
 struct MetaOutboxRow {

@@ -141,6 +141,14 @@ void Migration_028_AppMetaSettledStoreOrder(SqlConnection& connection) {
             settled_at_ms INTEGER NOT NULL);)sql");
 }
 
+// An account's save is made after its record, which says so once it is: a save that a sign-in never got to make is no
+// save lost, and the next sign-in makes it. The saves of the accounts recorded before were made, as the builds that
+// recorded them took them to be.
+void Migration_030_AppMetaSaveMade(SqlConnection& connection) {
+    SchemaMigrations::AddColumnIfMissing(connection, "user_account", "save_made", kCounterColumn);
+    connection.Execute("UPDATE user_account SET save_made = 1;");
+}
+
 constexpr Migration kMigrations[] = {
     {1, "Initial app_meta schema: active_session + user_account lookup", Migration_001_AppMetaInitial},
     {9, "Add active_session.last_push_scheduled_date (QVT-5703 daily-reminder dedupe)",
@@ -173,6 +181,8 @@ constexpr Migration kMigrations[] = {
      Migration_027_AppMetaPushToken},
     {28, "Add app_meta.settled_store_order (store orders the back end has credited or refused for good)",
      Migration_028_AppMetaSettledStoreOrder},
+    {30, "Add app_meta.user_account.save_made (whether the account's save has been made, per account)",
+     Migration_030_AppMetaSaveMade},
 };
 
 }  // namespace

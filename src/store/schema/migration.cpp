@@ -11,11 +11,12 @@ int StoredVersion(SqlConnection& connection) {
     return connection.Scalar("SELECT COALESCE(MAX(version), 0) FROM schema_migrations;").AsInt();
 }
 
-void ApplyOne(SqlConnection& connection, const Migration& migration, std::string_view label, std::int64_t now) {
+void ApplyOne(SqlConnection& connection, const Migration& migration, std::string_view label, std::int64_t now,
+              Made made) {
     base::Log("[SchemaMigrations:{}] applying v{} — {}", label, migration.Version, migration.Description);
     try {
         connection.RunInTransaction(WriteKind::PlayersAction, [&] {
-            migration.Apply(connection);
+            if (made == Made::Before || !migration.ForOlderDatabasesOnly) migration.Apply(connection);
             connection.Execute(
                 "INSERT OR IGNORE INTO schema_migrations (version, applied_at, description) VALUES (?, ?, ?);",
                 {migration.Version, now, migration.Description});
@@ -43,7 +44,7 @@ void SyncSnapshotMetaSchemaVersion(SqlConnection& connection) {
 
 }  // namespace
 
-void Run(SqlConnection& connection, std::span<const Migration> registry, std::string_view label) {
+void Run(SqlConnection& connection, std::span<const Migration> registry, std::string_view label, Made made) {
     if (registry.empty()) return;
     connection.ExecuteScript(R"sql(
         CREATE TABLE IF NOT EXISTS schema_migrations (
@@ -62,16 +63,16 @@ void Run(SqlConnection& connection, std::span<const Migration> registry, std::st
 
     const std::int64_t now = base::UnixNowMs();
     for (const Migration& migration : registry) {
-        if (migration.Version > stored) ApplyOne(connection, migration, label, now);
+        if (migration.Version > stored) ApplyOne(connection, migration, label, now, made);
     }
 }
 
-void RunAppMeta(SqlConnection& connection) {
-    Run(connection, MigrationRegistry::AppMeta(), "AppMeta");
+void RunAppMeta(SqlConnection& connection, Made made) {
+    Run(connection, MigrationRegistry::AppMeta(), "AppMeta", made);
 }
 
-void RunPerUser(SqlConnection& connection) {
-    Run(connection, MigrationRegistry::PerUser(), "PerUser");
+void RunPerUser(SqlConnection& connection, Made made) {
+    Run(connection, MigrationRegistry::PerUser(), "PerUser", made);
     SyncSnapshotMetaSchemaVersion(connection);
 }
 

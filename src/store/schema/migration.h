@@ -13,6 +13,9 @@ struct Migration {
     int Version;
     std::string_view Description;
     void (*Apply)(SqlConnection& connection);  // runs inside the runner's transaction
+    // A step that gives a database of an older build what that build left to be given later: one made now is given all
+    // of it with its first rows, and only records the step.
+    bool ForOlderDatabasesOnly = false;
 };
 
 // In ascending order. Both lists draw their versions from one counter, so each has gaps.
@@ -28,10 +31,13 @@ int AppMetaMaxVersion();
 // Brings a database forward to the layout of this build.
 namespace SchemaMigrations {
 
+// Whether the database is being made now, under its draft name, or was made before, by this build or an older one.
+enum class Made { Now, Before };
+
 // Applies every step above the stored version, each in a transaction of its own. A failing step is undone and thrown.
-void Run(SqlConnection& connection, std::span<const Migration> registry, std::string_view label);
-void RunAppMeta(SqlConnection& connection);
-void RunPerUser(SqlConnection& connection);
+void Run(SqlConnection& connection, std::span<const Migration> registry, std::string_view label, Made made);
+void RunAppMeta(SqlConnection& connection, Made made);
+void RunPerUser(SqlConnection& connection, Made made);
 
 int MaxVersion(std::span<const Migration> registry);
 bool HasColumn(SqlConnection& connection, std::string_view table, std::string_view column);

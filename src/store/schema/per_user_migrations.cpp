@@ -3,6 +3,7 @@
 #include "store/logic/language_code_map.h"
 #include "store/schema/migration.h"
 #include "store/sql/sql_connection.h"
+#include "store/user/new_garden.h"
 
 namespace game {
 namespace {
@@ -278,6 +279,14 @@ void Migration_026_FreePlayWindows(SqlConnection& connection) {
         connection.Execute("INSERT INTO user_daily_given_local (given_code, day, count) VALUES (?, ?, ?);", spin);
 }
 
+// The builds before this one gave each part of a new garden at the first loading that found its table without a row: a
+// save that a kill or a full disk cut short before then was given the part at a later loading. What such a save still
+// lacks is given now, once, as that loading would have given it; a save made now holds its whole garden from the start,
+// and a table emptied since gives nothing again.
+void Migration_029_OlderGardenGivenWhatItLacked(SqlConnection& connection) {
+    NewGarden::PlantWhatAnOlderBuildLeft(connection);
+}
+
 constexpr Migration kMigrations[] = {
     {1, "Initial per-user schema: 14 data tables + event_queue + applied_iap_tx + snapshot_meta",
      Migration_001_PerUserInitial},
@@ -308,6 +317,8 @@ constexpr Migration kMigrations[] = {
      Migration_025_DailyGivenEndsAt},
     {26, "Add user_free_play_window_local (the mini-games' windows of free plays; local-only)",
      Migration_026_FreePlayWindows},
+    {29, "Give a save of an older build the parts of its new garden that the build had yet to give",
+     Migration_029_OlderGardenGivenWhatItLacked, /*ForOlderDatabasesOnly=*/true},
 };
 
 }  // namespace

@@ -13,9 +13,13 @@
 #include "store/logic/compact_guid.h"
 #include "store/schema/migration.h"
 #include "store/sql/sql_connection.h"
+#include "store/user/new_garden.h"
 
 namespace game::SchemaBootstrap {
 namespace {
+
+using SchemaMigrations::Made;
+using Migrate = void (*)(SqlConnection&, Made);
 
 struct BootstrapState {
     std::filesystem::path basePath;
@@ -27,31 +31,33 @@ void RemoveWithCompanions(const std::filesystem::path& file) {
 
 // A file made now holds nothing to lose, so its making waits for the disk at no step: neither its change to the
 // write-ahead journal (which, in the journal's first mode, would be synced) nor the journal's first write. Its layout
-// goes in one transaction, not one a step.
-std::unique_ptr<SqlConnection> Make(const std::filesystem::path& file, void (*migrate)(SqlConnection&)) {
+// goes in one transaction with its first rows, not one a step.
+std::unique_ptr<SqlConnection> Make(const std::filesystem::path& file, Migrate migrate, const FirstRows& firstRows) {
     auto connection = std::make_unique<SqlConnection>(file);
     connection->ExecuteScript("PRAGMA synchronous = OFF; PRAGMA journal_mode = WAL; PRAGMA foreign_keys = OFF;");
-    connection->RunInTransaction(WriteKind::PlayersAction, [&] { migrate(*connection); });
+    connection->RunInTransaction(WriteKind::PlayersAction, [&] {
+        migrate(*connection, Made::Now);
+        if (firstRows) firstRows(*connection);
+    });
     ApplyPragmas(*connection);
     return connection;
 }
 
-std::unique_ptr<SqlConnection> OpenMade(const std::filesystem::path& file, void (*migrate)(SqlConnection&)) {
+std::unique_ptr<SqlConnection> OpenMade(const std::filesystem::path& file, Migrate migrate) {
     auto connection = std::make_unique<SqlConnection>(file);
     ApplyPragmas(*connection);
-    migrate(*connection);
+    migrate(*connection, Made::Before);
     return connection;
 }
 
 // A database is made whole under a draft name, with its first rows, and is on the disk, its name too, before it takes
 // its own: one under its own name was whole once, so an empty one has been damaged. A draft that a kill left is made
 // again.
-void MakeUnderDraft(const std::filesystem::path& file, void (*migrate)(SqlConnection&), const FirstRows& firstRows) {
+void MakeUnderDraft(const std::filesystem::path& file, Migrate migrate, const FirstRows& firstRows) {
     const std::filesystem::path draft = DraftPath(file);
     RemoveWithCompanions(draft);
     {
-        const std::unique_ptr<SqlConnection> connection = Make(draft, migrate);
-        if (firstRows) firstRows(*connection);
+        const std::unique_ptr<SqlConnection> connection = Make(draft, migrate, firstRows);
         connection->PutOnDisk();
     }  // closed, as its journal goes by the draft's name
     std::filesystem::rename(draft, file);
@@ -59,7 +65,7 @@ void MakeUnderDraft(const std::filesystem::path& file, void (*migrate)(SqlConnec
 }
 
 // An empty file under its own name is damaged, and the database would drop the journal that may still hold it.
-std::unique_ptr<SqlConnection> OpenOrMake(const std::filesystem::path& file, void (*migrate)(SqlConnection&),
+std::unique_ptr<SqlConnection> OpenOrMake(const std::filesystem::path& file, Migrate migrate,
                                           const FirstRows& firstRows) {
     try {
         std::filesystem::create_directories(file.parent_path());
@@ -142,7 +148,7 @@ std::unique_ptr<SqlConnection> OpenAppMeta(const FirstRows& firstRows) {
 }
 
 std::unique_ptr<SqlConnection> OpenUserDb(const std::string& dbName) {
-    return OpenOrMake(UserDbPath(dbName), SchemaMigrations::RunPerUser, {});
+    return OpenOrMake(UserDbPath(dbName), SchemaMigrations::RunPerUser, NewGarden::Plant);
 }
 
 std::filesystem::path MoveAside(const std::filesystem::path& file, std::string_view why) {

@@ -53,6 +53,7 @@ using FirstRows = std::function<void(SqlConnection&)>;
 std::unique_ptr<SqlConnection> OpenAppMeta(const FirstRows& firstRows = {});
 // The draft name under which a database is made: a kill while it was made leaves it, and no database of its own name.
 std::filesystem::path DraftPath(const std::filesystem::path& file);
+// A save made now is made with its new garden (store/user/new_garden.h), or not at all.
 std::unique_ptr<SqlConnection> OpenUserDb(const std::string& dbName);
 void ApplyPragmas(SqlConnection& connection);
 

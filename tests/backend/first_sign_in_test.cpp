@@ -1,0 +1,161 @@
+// A new guest's first sign-in makes the garden with its gifts, or makes nothing: refused or cut short at any of its
+// writes, the next sign-in finds the gifts there, and tells of nothing lost.
+#include "backend/session_fixture.h"
+#include "base/strings.h"
+#include "play/target.h"
+#include "store/user/snapshot_store.h"
+#include "support/full_disk.h"
+
+namespace game {
+namespace {
+
+// What a new garden holds, as the save has it.
+struct Garden {
+    std::int64_t flower = 0, nectar = 0, genes = 0, amber = 0, energy = 0;
+    int towerSlots = 0;
+    std::size_t towers = 0, pots = 0, openPots = 0;
+    bool named = false;
+    int level = 0;
+
+    bool operator==(const Garden&) const = default;
+};
+
+void PrintTo(const Garden& garden, std::ostream* out) {
+    *out << fmt::format(
+        "flower {}, nectar {}, genes {}, amber {}, energy {}, slots {}, towers {}, pots {} ({} open), named {}, "
+        "level {}",
+        garden.flower, garden.nectar, garden.genes, garden.amber, garden.energy, garden.towerSlots, garden.towers,
+        garden.pots, garden.openPots, garden.named, garden.level);
+}
+
+// The check-in's nectar counts whether it is paid yet or still waits to be shown.
+constexpr Garden kNewGarden = {.flower = 50,
+                               .nectar = 1000 + 200,
+                               .genes = 50,
+                               .energy = 20,
+                               .towerSlots = 5,
+                               .towers = 14,
+                               .pots = 12,
+                               .openPots = 3,
+                               .named = true,
+                               .level = 1};
+
+Garden SavedGarden() {
+    using namespace SnapshotStore;
+    Garden garden;
+    if (const auto property = ReadSingleton<UserPropertyLocal>()) {
+        garden = {.flower = property->Flower,
+                  .nectar = property->Nectar,
+                  .genes = property->Genes,
+                  .amber = property->Amber,
+                  .energy = property->Energy,
+                  .towerSlots = property->TowerSlots};
+    }
+    if (const auto waiting = ReadPendingCheckin(); waiting && waiting->Currency == "NECTAR")
+        garden.nectar += waiting->Amount;
+    garden.towers = ReadAll<UserTowerLocal>().size();
+    const auto pots = ReadAll<UserAlchemyPotLocal>();
+    garden.pots = pots.size();
+    garden.openPots = std::ranges::count(pots, std::string(PotRowStatus::Unblocked), &UserAlchemyPotLocal::Status);
+    if (const auto info = ReadSingleton<UserInfoLocal>()) garden.named = info->NickName.starts_with("Guest-");
+    if (const auto progress = ReadSingleton<UserLevelProgressionLocal>()) garden.level = progress->CurrentLevel;
+    return garden;
+}
+
+class FirstSignIn : public AccountTest {
+protected:
+    // Signs in from the login's buttons, or by itself when the last launch had signed in, to the main menu: each
+    // notice on the way is tapped away, and what it said is kept.
+    void SignInAgain() {
+        for (int frame = 0; frame < 60 * 60; ++frame) {
+            Frames(1);
+            if (Shows("MainMenu") && !Shows("PopupLoading")) break;
+            if (Reachable("PopupMessage/Confirm")) {
+                told.push_back(TextOf("PopupMessage/Message"));
+                Tap("PopupMessage/Confirm");
+                Gone("PopupMessage");
+            } else if (Reachable("Login/Guest") && !Shows("PopupLoading") && !Shows("BootOverlay")) {
+                Tap("Login/Guest");
+            }
+        }
+        UntilMainMenu();
+        Wait(2);
+        if (Shows("PopupMessage")) told.push_back(TextOf("PopupMessage/Message"));
+    }
+
+    static bool Reachable(std::string_view target) {
+        return std::ranges::any_of(play::FindSpots(target),
+                                   [](const play::Spot& spot) { return spot.IsSettled() && !spot.IsCovered(); });
+    }
+
+    // Whether a notice spoke of a garden that was lost or came back.
+    bool ToldOfALoss() const {
+        return std::ranges::any_of(told, [](const std::string& text) {
+            return std::ranges::any_of(
+                kLosses, [&](const char* key) { return base::Contains(text, base::Split(Tr(key), '\n').front()); });
+        });
+    }
+
+    static constexpr const char* kLosses[] = {"SAVE_MISSING_NEW_GARDEN", "SAVE_NEW_GARDEN", "SAVE_DAMAGED"};
+    std::vector<std::string> told;
+};
+
+TEST_F(FirstSignIn, MakesTheNewGardenWithItsGifts) {
+    TapLogin("Guest");
+    UntilMainMenu();
+    EXPECT_EQ(SavedGarden(), kNewGarden);
+    EXPECT_TRUE(SnapshotStore::IsDirty()) << "the new garden goes to the back end with the next push";
+}
+
+// The disk refuses one write of the sign-in for want of space: it stays full until the game is closed, or room is made
+// again at once, and the writes after it are taken.
+enum class Room { MadeAtTheNextLaunch, MadeAgainAtOnce };
+
+class FirstSignInOnAFullDisk : public FirstSignIn, public testing::WithParamInterface<std::tuple<Room, int>> {
+protected:
+    support::FullDisk disk;
+};
+
+// More than the sign-in writes, up to its main menu: the last row checks that no write is left out.
+constexpr int kWrites = 320;
+
+TEST_P(FirstSignInOnAFullDisk, LeavesTheGardenToBeMadeWholeAtTheNext) {
+    const auto [room, write] = GetParam();
+    Until("Login/Guest");
+    Gone("BootOverlay");
+    Gone("PopupLoading");
+    room == Room::MadeAtTheNextLaunch ? disk.FillAtTheWrite(write) : disk.RefuseTheWrite(write);
+    Tap("Login/Guest");
+    // Whatever the refused write, the player is told of the disk, and of no garden lost or damaged.
+    Until(
+        [&] {
+            if (Shows("PopupMessage")) told.push_back(TextOf("PopupMessage/Message"));
+            return Reachable("PopupMessage/Confirm") || (Shows("MainMenu") && !Shows("PopupLoading"));
+        },
+        60);
+    Wait(2);
+    if (Shows("PopupMessage")) told.push_back(TextOf("PopupMessage/Message"));
+    if (write == kWrites) {
+        EXPECT_FALSE(disk.HasRefused()) << "the sign-in writes more often than this table counts";
+        return;
+    }
+    if (!disk.HasRefused()) GTEST_SKIP() << "the sign-in wrote fewer times";
+    disk.Free();
+
+    Restart();
+    SignInAgain();
+    EXPECT_EQ(SavedGarden(), kNewGarden);
+    EXPECT_FALSE(ToldOfALoss()) << base::Join(told, "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(, FirstSignInOnAFullDisk,
+                         testing::Combine(testing::Values(Room::MadeAtTheNextLaunch, Room::MadeAgainAtOnce),
+                                          testing::Range(1, kWrites + 1)),
+                         [](const testing::TestParamInfo<std::tuple<Room, int>>& info) {
+                             return fmt::format("{}AtWrite{}",
+                                                std::get<0>(info.param) == Room::MadeAgainAtOnce ? "Refused" : "Full",
+                                                std::get<1>(info.param));
+                         });
+
+}  // namespace
+}  // namespace game
