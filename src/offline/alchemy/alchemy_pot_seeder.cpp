@@ -9,10 +9,11 @@ void AlchemyPotSeeder::SeedIfEmpty() {
     constexpr int kPots = 12;
     constexpr int kOpenPots = 3;
     if (!SnapshotStore::IsOpen() || !SnapshotStore::ReadAll<UserAlchemyPotLocal>().empty()) return;
-    SnapshotStore::RunInTransaction(WriteKind::PlayersAction, [] {
+    // The game's own seeding, which the player never asked for.
+    SnapshotStore::RunInTransaction(WriteKind::Aside, [] {
         for (int potId = 1; potId <= kPots; ++potId) {
             const char* status = potId <= kOpenPots ? PotRowStatus::Unblocked : PotRowStatus::Blocked;
-            SnapshotStore::MutateAlchemyPot(potId, [&](auto& pot) { pot.Status = status; });
+            SnapshotStore::MutateAlchemyPot(WriteKind::Aside, potId, [&](auto& pot) { pot.Status = status; });
         }
     });
     base::Log(

@@ -34,7 +34,7 @@ constexpr StartingTower Defaults[] = {
 
 void Write(const StartingTower& tower) {
     const std::string code(tower.code);
-    SnapshotStore::MutateTower(code, [&](UserTowerLocal& row) {
+    SnapshotStore::MutateTower(WriteKind::Aside, code, [&](UserTowerLocal& row) {
         row = {.TowerCode = code,
                .Type = TowerCatalog::GetType(code),
                .CurrentLevel = tower.level,
@@ -43,7 +43,8 @@ void Write(const StartingTower& tower) {
 }
 
 void WriteAll() {
-    SnapshotStore::RunInTransaction(WriteKind::PlayersAction, [] { std::ranges::for_each(Defaults, Write); });
+    // The game's own seeding, which the player never asked for.
+    SnapshotStore::RunInTransaction(WriteKind::Aside, [] { std::ranges::for_each(Defaults, Write); });
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ bool NeedsSeeding() {
 
 void SeedPropertyIfEmpty() {
     if (!NeedsSeeding<UserPropertyLocal>()) return;
-    SnapshotStore::MutateProperty([](auto& row) { row = kStarterPack; });
+    SnapshotStore::MutateProperty(WriteKind::Aside, [](auto& row) { row = kStarterPack; });  // the game's seeding
     base::Log(
         "[NewUserSingletonSeeder] Seeded user_property_local starter pack: flower={} nectar={} genes={} energy={} "
         "towerSlots={} (mirror of tr_user_info_AFTER_INSERT v14).",
@@ -31,7 +31,7 @@ void SeedPropertyIfEmpty() {
 void SeedUserInfoIfEmpty() {
     if (!NeedsSeeding<UserInfoLocal>()) return;
     const std::string nickname = ComputeGuestNickname(platform::Device().uniqueId);
-    SnapshotStore::MutateUserInfo([&](auto& row) {
+    SnapshotStore::MutateUserInfo(WriteKind::Aside, [&](auto& row) {
         row.NickName = nickname;
         row.AvatarName = kStarterAvatar;
         row.LastOpenAppDate = base::UnixNowMs();
@@ -44,7 +44,7 @@ void SeedUserInfoIfEmpty() {
 
 void SeedLevelProgressionIfEmpty() {
     if (!NeedsSeeding<UserLevelProgressionLocal>()) return;
-    SnapshotStore::MutateLevelProgression([](auto&) {});
+    SnapshotStore::MutateLevelProgression(WriteKind::Aside, [](auto&) {});
     base::Log(
         "[NewUserSingletonSeeder] Seeded user_level_progression_local: level=1 stage=1 "
         "(mirror of tr_user_info_AFTER_INSERT v14 → user_level).");
