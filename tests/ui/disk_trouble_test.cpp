@@ -121,7 +121,10 @@ struct Unasked {
     const char* ready;                 // with room on the disk
     std::vector<const char*> refused;  // on the full disk, each step's notice seen out before the next
     void (*write)() = [] {};           // what the back end's answer does, where no step of the player's leads to it
+    void (*prepare)() = [] {};         // with room on the disk: what an older build or another device left
 };
+
+constexpr const char* kRelaunch = "restart\nuntil MainMenu 60\ngone PopupLoading\nwait 2";
 
 void PrintTo(const Unasked& writer, std::ostream* out) {
     *out << writer.name;
@@ -140,6 +143,25 @@ const Unasked kUnasked[] = {
      "level=19 amber=5 genes=500",
      kBrewAndLeave,
      {"clock +7201\nrestart\nuntil MainMenu 60\ngone PopupLoading\nwait 2"}},
+    {.name = "a garden opening with a tower's type to put right",
+     .given = "level=2 genes=500",
+     .ready = "",
+     .refused = {kRelaunch},
+     .prepare =
+         [] {
+             SnapshotStore::MutateTower(WriteKind::PlayersAction, "TOWER_STINKBUG_CHEMIST",
+                                        [](auto& row) { row.Type = "NORMAL"; });
+         }},
+    {.name = "a garden opening with a won level never paid",
+     .given = "level=4 genes=500",
+     .ready = "",
+     .refused = {kRelaunch},
+     .prepare =
+         [] {
+             SnapshotStore::RunInTransaction(WriteKind::PlayersAction, [] {
+                 SnapshotStore::RequireOpen().Execute("DELETE FROM user_level_completed_local WHERE level_id = 2;");
+             });
+         }},
     {"a push paying an owed reward",
      "level=2 genes=500",
      "",
@@ -159,6 +181,7 @@ TEST_P(UnaskedOnAFullDiskTest, SaysNothingOfThePlayerWhoseOwnActionIsToldNotSave
     const Unasked& writer = GetParam();
     const Refused& levelUp = kRefused[0];
     Play(fmt::format("given away=0 {}\nuntil MainMenu\ngone PopupLoading\nwait 1\n{}", writer.given, writer.ready));
+    writer.prepare();
     const std::string before = levelUp.saved();
 
     std::vector<base::WriteKind> refused;
