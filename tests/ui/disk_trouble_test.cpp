@@ -134,7 +134,10 @@ constexpr const char* kBrewAndLeave =
     "tap BtnAlchemist\nuntil Pot0/Brew\ntap Pot0/Brew\nuntil Pot0/Skip\ntap Alchemy/Back\nuntil BtnGallery\nwait 1";
 
 const Unasked kUnasked[] = {
-    {"idle as an energy point falls due", "level=2 genes=500 energy=5", "wait 1", {"clock +1801\nwait 3"}},
+    {"idle as energy points fall due",
+     "level=2 genes=500 energy=5",
+     "wait 1",
+     {"clock +1801\nwait 3", "clock +1800\nwait 3"}},
     {"as a brew ends, the menu looking",
      "level=19 amber=5 genes=500",
      kBrewAndLeave,
