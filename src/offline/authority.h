@@ -21,9 +21,9 @@ bool IsActive();
 // Null while there is no data manager.
 std::shared_ptr<BrekUserData> UserInMemory();
 
-// Makes a price and what it buys, or a reward and the mark that it was paid, stand or fall together in the store.
-// The work writes only the store, so when it throws nothing in memory needs putting back: the error goes on to the
-// caller, and the player's state stays as it was.
+// Makes a price and what it buys, or a reward and the mark that it was paid, stand or fall together in the store, as
+// the player's action: refused, they are told that it is not saved. The work writes only the store, so when it throws
+// nothing in memory needs putting back: the error goes on to the caller, and the player's state stays as it was.
 void AllOrNothing(const std::function<void()>& work);
 // The same, for work that counts missions: they are counted in this transaction, with what they count.
 void AllOrNothing(const std::function<void(const SaveTransaction&)>& work);

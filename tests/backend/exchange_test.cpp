@@ -14,23 +14,24 @@ protected:
     // A save with a row in every section.
     ExchangeTest() {
         OpenForUser("save.db");
-        MutateProperty([](auto& row) { row = {.Flower = 5'000'000'000, .NextEnergyTime = 1500, .FreeSpin = 2}; });
-        MutateDailyReward([](auto& row) { row.LastClaimDate = "2026-06-09"; });
-        MutateComeBackReward([](auto& row) { row.CurrentLadderIndex = 3; });
-        MutateTutorialProgress([](auto& row) { row.MainMenuIndex = 4; });
-        MutateLuckySpin([](auto& row) { row.LastAdsSpinAt = 123; });
-        MutateFlags([](auto& row) { row.RatedApp = 1; });
-        MutateLevelProgression([](auto& row) { row.CurrentLevel = 26; });
-        MutatePowerup("POWERUP_HEAL", [](auto& row) { row.SkillstreeAttackLevels = "0,2"; });
-        MutateMission(1, "DAILY", [](auto& row) { row.Progress = "1"; });
-        MutateMission(101, "ACHIEVEMENT", [](auto& row) { row.Status = "COLLECTED"; });
-        MutateLevelCompleted(1, [](auto& row) { row.MissionsPassed = "2,3"; });
+        MutateProperty(WriteKind::PlayersAction,
+                       [](auto& row) { row = {.Flower = 5'000'000'000, .NextEnergyTime = 1500, .FreeSpin = 2}; });
+        MutateDailyReward(WriteKind::PlayersAction, [](auto& row) { row.LastClaimDate = "2026-06-09"; });
+        MutateComeBackReward(WriteKind::PlayersAction, [](auto& row) { row.CurrentLadderIndex = 3; });
+        MutateTutorialProgress(WriteKind::PlayersAction, [](auto& row) { row.MainMenuIndex = 4; });
+        MutateLuckySpin(WriteKind::PlayersAction, [](auto& row) { row.LastAdsSpinAt = 123; });
+        MutateFlags(WriteKind::PlayersAction, [](auto& row) { row.RatedApp = 1; });
+        MutateLevelProgression(WriteKind::PlayersAction, [](auto& row) { row.CurrentLevel = 26; });
+        MutatePowerup(WriteKind::PlayersAction, "POWERUP_HEAL", [](auto& row) { row.SkillstreeAttackLevels = "0,2"; });
+        MutateMission(WriteKind::PlayersAction, 1, "DAILY", [](auto& row) { row.Progress = "1"; });
+        MutateMission(WriteKind::PlayersAction, 101, "ACHIEVEMENT", [](auto& row) { row.Status = "COLLECTED"; });
+        MutateLevelCompleted(WriteKind::PlayersAction, 1, [](auto& row) { row.MissionsPassed = "2,3"; });
         RequireOpen().Execute(
             "INSERT INTO user_mini_game_local (game_code, daily_reset_at) VALUES ('MINI_HOOPGRUB', 99);");
-        MutateLeaderboardCollected(8, [](auto& row) { row.CollectedAt = 1'700'000'000'123; });
-        RecordSlotRewardGranted(1);
-        RecordTutorialTrack("A", "DONE");
-        RecordTutorialTrack("B", "DONE");
+        MutateLeaderboardCollected(WriteKind::PlayersAction, 8, [](auto& row) { row.CollectedAt = 1'700'000'000'123; });
+        RecordSlotRewardGranted(WriteKind::PlayersAction, 1);
+        RecordTutorialTrack(WriteKind::PlayersAction, "A", "DONE");
+        RecordTutorialTrack(WriteKind::PlayersAction, "B", "DONE");
     }
 
     static void Overwrite(std::string_view snapshot) { OverwriteFromServer(7, base::ParseJson(snapshot).as_object()); }
@@ -54,7 +55,7 @@ TEST_F(ExchangeTest, ASnapshotSentThroughJsonMakesTheSameSaveElsewhere) {
 
     Close();
     OpenForUser("other.db");
-    MutatePowerup("POWERUP_WIND", [](auto&) {});
+    MutatePowerup(WriteKind::PlayersAction, "POWERUP_WIND", [](auto&) {});
     OverwriteFromServer(7, ToSnapshotObject(answer.Snapshot.value().SnapshotJson.value()));
     EXPECT_EQ(original.size(), 17u);
     EXPECT_EQ(base::JsonText(CaptureFullState()), base::JsonText(original));
@@ -63,10 +64,11 @@ TEST_F(ExchangeTest, ASnapshotSentThroughJsonMakesTheSameSaveElsewhere) {
 }
 
 TEST_F(ExchangeTest, APushHasTheBackEndsNamesAndLeavesOutWhatStaysHere) {
-    MutateFlags([](auto& row) { row.AlchemyUnlocked = 1; });
-    MutateTower("TOWER_CATERPILLAR", [](auto& row) { row.Status = "DELETED"; });
-    MutateAlchemyPot(1, [](auto& row) { row.SkippedBy = "TIME"; });  // seen over by the device's own time
-    MutateAlchemyPot(2, [](auto& row) { row.SkippedBy = "RESOURCE"; });
+    MutateFlags(WriteKind::PlayersAction, [](auto& row) { row.AlchemyUnlocked = 1; });
+    MutateTower(WriteKind::PlayersAction, "TOWER_CATERPILLAR", [](auto& row) { row.Status = "DELETED"; });
+    MutateAlchemyPot(WriteKind::PlayersAction, 1,
+                     [](auto& row) { row.SkippedBy = "TIME"; });  // seen over by the device's own time
+    MutateAlchemyPot(WriteKind::PlayersAction, 2, [](auto& row) { row.SkippedBy = "RESOURCE"; });
     const base::Json push = base::ToJson(UserStatePushV2Request{{.Sections = CapturePushSections()}, true});
     const base::JsonObject& sections = push.at("sections").as_object();
     EXPECT_EQ(push.at("includeReferralData"), true);
@@ -172,7 +174,7 @@ TEST_F(ExchangeTest, BadInputNeverCostsATutorialTrack) {
     };
     for (const auto& [section, kept] : cases) {
         Overwrite(R"({"tutorialTrack": []})");
-        for (const char* code : {"A", "B"}) RecordTutorialTrack(code, "DONE");
+        for (const char* code : {"A", "B"}) RecordTutorialTrack(WriteKind::PlayersAction, code, "DONE");
         Overwrite(fmt::format(R"({{"tutorialTrack": {}}})", section));
         EXPECT_EQ(GetTutorialTrackCodes(), kept) << section;
         EXPECT_EQ(IsDirty(), section == std::string("null")) << section;

@@ -28,7 +28,8 @@ protected:
     static void SetFlower(int flower) {
         const int delta = flower - Flower();
         if (BrekOfflineModeGate::IsEnabled() && SnapshotStore::IsOpen())
-            SnapshotStore::MutateProperty([delta](UserPropertyLocal& row) { row.Flower += delta; });
+            SnapshotStore::MutateProperty(WriteKind::PlayersAction,
+                                          [delta](UserPropertyLocal& row) { row.Flower += delta; });
         BrekDataManager::Instance()->UpdateFlower(delta);
     }
     static PushScheduler& Push() { return *PushScheduler::Instance(); }

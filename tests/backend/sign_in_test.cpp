@@ -287,7 +287,7 @@ int SavesIn(const std::filesystem::path& folder) {
 }
 
 void WinLevelsUpTo(int level) {
-    SnapshotStore::MutateLevelProgression([&](auto& row) { row.CurrentLevel = level; });
+    SnapshotStore::MutateLevelProgression(WriteKind::PlayersAction, [&](auto& row) { row.CurrentLevel = level; });
 }
 
 // A damaged or lost save gives the garden back as its last good copy holds it, which the last clean sign-in made,

@@ -182,7 +182,8 @@ TEST_P(EconomyPortActionsTest, TheEnergyThatCameLeavesTheSamePlayerState) {
     EconomyApplier::Apply(*paid);
     ASSERT_EQ(State(), (PlayerState{2, 2, {300, 4000, 120, 5, 6}}));
     if (offline) {
-        SnapshotStore::MutateProperty([](UserPropertyLocal& row) { row.NextEnergyTime = base::UnixNowMs() - 1; });
+        SnapshotStore::MutateProperty(WriteKind::PlayersAction,
+                                      [](UserPropertyLocal& row) { row.NextEnergyTime = base::UnixNowMs() - 1; });
     } else {
         support::TestBackend::Current().AnswerJson("/brek/home/reload-property", BalancesJson({300, 4000, 120, 5, 7}));
     }

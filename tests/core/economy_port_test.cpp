@@ -524,7 +524,7 @@ TEST_P(EconomyPortTest, AFirstStartsUserDataLeavesTheSamePlayerState) {
             "nectar": 4000, "genes": 120, "amber": 5, "energy": 20, "towerSlots": 5},
             "miniGames": [{"source": "MINI_STINGFALL", "blocked": false, "availablePlayTimes": 3}]})");
     } else {
-        SnapshotStore::MutateProperty([](UserPropertyLocal& row) { row.Flower = 500; });
+        SnapshotStore::MutateProperty(WriteKind::PlayersAction, [](UserPropertyLocal& row) { row.Flower = 500; });
     }
     BrekDataManager::Instance()->UpdateMiniGameData({});
     bool answered = false;
@@ -628,7 +628,7 @@ TEST_P(EconomyPortTest, ACollectedPotLeavesTheSamePlayerState) {
             "energy": 20, "towerBooster": {}, "towerSlots": 5}}}})",
                                        boosters + 1));
     } else {
-        SnapshotStore::MutateAlchemyPot(1,
+        SnapshotStore::MutateAlchemyPot(WriteKind::PlayersAction, 1,
                                         [](auto& pot) { pot = {1, 1, "ALCHEMIZING", "RESOURCE", "TOWER_BOOSTER", 1}; });
     }
     bool listed = false;
@@ -673,7 +673,8 @@ TEST_P(EconomyPortTest, TheTowersHeldAfterABattleHoldTheOneItUnlocked) {
             "/brek/gallery/info",
             base::JsonText(base::JsonObject{{"towers", base::ToJson(GetAllTowersResponse{.normalTowers = held})}}));
     } else {
-        SnapshotStore::MutateTower(kUnlocked, [](auto& row) { row.Status = TowerRowStatus::Owning; });
+        SnapshotStore::MutateTower(WriteKind::PlayersAction, kUnlocked,
+                                   [](auto& row) { row.Status = TowerRowStatus::Owning; });
     }
     bool refreshed = false;
     Economy().HeldTowers({.done = [&](const TowerList& held) {
@@ -699,7 +700,7 @@ TEST_P(EconomyPortTest, ThePowerUpsHeldAfterABattleLeaveTheSamePlayerState) {
         backend.AnswerJson("/brek/gallery/powerup/skilltree-info", R"([{"powerupCode": "POWERUP_MEDICINE",
             "currentSkilltree": 2, "currentAttack": [0], "currentDefense": [0, 1], "currentSupport": [0]}])");
     } else {
-        SnapshotStore::MutatePowerup(kMedicine, [](UserPowerupLocal& row) {
+        SnapshotStore::MutatePowerup(WriteKind::PlayersAction, kMedicine, [](UserPowerupLocal& row) {
             row.Quantity = 3;
             row.CurrentSkilltreeLevel = 2;
             row.SkillstreeDefenseLevels = "0,1";
@@ -902,7 +903,8 @@ using OfflineFormTest = support::SessionTest;
 TEST_F(OfflineFormTest, AnAnswerThatIsNotAppliedLeavesThePlayersStateAsItWas) {
     Play("given level=6 away=0 flower=300 nectar=4000");
     Until("MainMenu");
-    SnapshotStore::MutateAlchemyPot(1, [](auto& pot) { pot = {1, 1, "ALCHEMIZING", "RESOURCE", "TOWER_BOOSTER", 1}; });
+    SnapshotStore::MutateAlchemyPot(WriteKind::PlayersAction, 1,
+                                    [](auto& pot) { pot = {1, 1, "ALCHEMIZING", "RESOURCE", "TOWER_BOOSTER", 1}; });
     BrekDataManager& player = *BrekDataManager::Instance();
     const auto memory = [&player] {
         return base::JsonText(base::JsonObject{

@@ -144,7 +144,7 @@ TEST_F(PlayerStateTest, AnEnergyTimeFromTheBackEndThatIsAlreadyPastIsAskedForOnc
 class NoRefillTimeTest : public support::SessionTest {
 protected:
     static void StoreEnergy(int energy, std::optional<std::int64_t> next) {
-        SnapshotStore::MutateProperty([&](UserPropertyLocal& row) {
+        SnapshotStore::MutateProperty(WriteKind::PlayersAction, [&](UserPropertyLocal& row) {
             row.Energy = energy;
             row.NextEnergyTime = next;
         });

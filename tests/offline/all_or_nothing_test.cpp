@@ -42,7 +42,8 @@ constexpr char kTower[] = "TOWER_CATERPILLAR";
 
 // A brew begun now, or one begun long ago that is over.
 void Brew(const char* reward, std::int64_t startedAt = 0) {
-    SnapshotStore::MutateAlchemyPot(1, [&](auto& pot) { pot = {1, startedAt, "ALCHEMIZING", "", reward, 3}; });
+    SnapshotStore::MutateAlchemyPot(WriteKind::PlayersAction, 1,
+                                    [&](auto& pot) { pot = {1, startedAt, "ALCHEMIZING", "", reward, 3}; });
 }
 
 const Case kCases[] = {
@@ -50,7 +51,7 @@ const Case kCases[] = {
     {"TowerSkill", [] { TowerService::TryUpgradeSkillTree(kTower, TowerStatsType::ATTACK); }},
     {"BoostForNectar", [] { TowerService::TryBoost(kTower); }},
     {"BoostForItem", [] { TowerService::TryBoost(kTower); },
-     [] { SnapshotStore::MutateProperty([](auto& row) { row.TowerBooster += 1; }); }},
+     [] { SnapshotStore::MutateProperty(WriteKind::PlayersAction, [](auto& row) { row.TowerBooster += 1; }); }},
     {"TowerSlot", [] { TowerService::TryPurchaseSlot(SlotPurchaseOption::BUY); }},
     {"RentSlot", [] { TowerService::TryPurchaseSlot(SlotPurchaseOption::RENT); }},
     {"Energy", [] { CurrencyService::Deduct(BrekConstant::CurrencyType::ENERGY, 10); }},
@@ -77,7 +78,10 @@ const Case kCases[] = {
     {"LevelSlots", [] { LevelSlotRewardService::GrantIfEligible(62); }},
     {"Rating", [] { RateRewardService::TryClaimRateReward(4, ""); }},
     {"Gift",
-     [] { PendingRewardApplier::Apply({{"a", "b", {{"CURRENCY", "AMBER", 1}, {"TOWER", "TOWER_ANTLION", 1}}}}); }},
+     [] {
+         PendingRewardApplier::Apply(WriteKind::PlayersAction,
+                                     {{"a", "b", {{"CURRENCY", "AMBER", 1}, {"TOWER", "TOWER_ANTLION", 1}}}});
+     }},
 };
 
 class AllOrNothingTest : public OfflineTest, public testing::WithParamInterface<Case> {

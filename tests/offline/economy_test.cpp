@@ -127,7 +127,8 @@ TEST_F(EconomyTest, BalancesRefuseOrSaturateButNeverWrap) {
 TEST_F(EconomyTest, AnActionsServicesWriteTheStoreAndItsReplyCarriesTheBalances) {
     using enum CurrencyResultCode;
     Given({.genes = 50});
-    SnapshotStore::MutateProperty([](auto& row) { row.Genes += 100; });  // a reward held for its popup
+    SnapshotStore::MutateProperty(WriteKind::PlayersAction,
+                                  [](auto& row) { row.Genes += 100; });  // a reward held for its popup
     std::optional<UserProperty> reply;
     {
         const CurrencyService::ActionBalances action;
@@ -188,7 +189,8 @@ TEST_F(EconomyTest, EnergyWithoutARefillTimeStartsOneFromNow) {
     for (const std::optional<std::int64_t> stored :
          {std::optional<std::int64_t>(), std::optional<std::int64_t>(0), std::optional<std::int64_t>(-60'000)}) {
         SCOPED_TRACE(stored.value_or(42));
-        SnapshotStore::MutateProperty([&](UserPropertyLocal& row) { row.NextEnergyTime = stored; });
+        SnapshotStore::MutateProperty(WriteKind::PlayersAction,
+                                      [&](UserPropertyLocal& row) { row.NextEnergyTime = stored; });
         Act(EnergyService::RecoverIfDue);
         EXPECT_EQ(std::pair(Property().Energy, Property().NextEnergyTime),
                   std::pair(std::int64_t{4}, std::optional(base::ToUnixMs(now + 30min))));
@@ -201,7 +203,8 @@ TEST_F(EconomyTest, EnergyWithoutARefillTimeStartsOneFromNow) {
 TEST_F(EconomyTest, EnergySpentFromItsCapCountsItsRefillFromThen) {
     Given({.energy = 4});
     Act([] { return CurrencyService::Deduct(ENERGY, 1); });
-    SnapshotStore::WriteBatchInTx([] { CurrencyService::CreditToStoreInTx(ENERGY, 10, "LEVEL_REWARD", false); });
+    SnapshotStore::WriteBatchInTx(WriteKind::PlayersAction,
+                                  [] { CurrencyService::CreditToStoreInTx(ENERGY, 10, "LEVEL_REWARD", false); });
     SaveLoading::HydrateFromStore();
     EXPECT_EQ(User().Energy(), 13);
 

@@ -84,7 +84,8 @@ TEST_F(LevelServicesTest, AWinIsSavedWithWhatItCountsTowardsOrNotAtAll) {
 // A battle fought with a boosted tower counts for its daily mission even when it is lost, and ends the boost.
 TEST_F(LevelServicesTest, ALostBattleWithABoostedTowerCountsForItsMissionAndEndsTheBoost) {
     Given({.level = 10, .away = 0});
-    SnapshotStore::MutateTower("TOWER_MANTIS", [](auto& row) { row.BoostingStats = "ATTACK"; });
+    SnapshotStore::MutateTower(WriteKind::PlayersAction, "TOWER_MANTIS",
+                               [](auto& row) { row.BoostingStats = "ATTACK"; });
     const std::vector<GamePlayHistoryTower> towers{GamePlayHistoryTower("TOWER_MANTIS")};
     GameplaySessionService::EndGameLocal({.gameplayHistoryId = 1, .levelId = 10, .towers = towers});
     EXPECT_EQ(SnapshotStore::FindTower("TOWER_MANTIS")->BoostingStats, "NONE");

@@ -79,7 +79,7 @@ TEST_F(RewardsTest, AWriteThatFailsLeavesTheHeldDayRewardOutOfTheTopBar) {
     ASSERT_TRUE(DailyCheckinService::Run(MainMenuArrival).PermitsPresentationNow());
     ASSERT_TRUE(ClaimDay());
     EXPECT_THROW(OfflineAuthority::AllOrNothing([] {
-                     SnapshotStore::MutateProperty([](auto& row) { row.Flower -= 10; });
+                     SnapshotStore::MutateProperty(WriteKind::PlayersAction, [](auto& row) { row.Flower -= 10; });
                      throw std::runtime_error("disk full");
                  }),
                  std::runtime_error);
@@ -161,7 +161,7 @@ TEST_F(RewardsTest, DailyMissionsFollowWhatIsUnlockedAndLapseAtMidnight) {
     support::CountAction("ENERGY_USAGE", 99);
     EXPECT_EQ(Mission(7) + ", " + Mission(8), "10 COMPLETED, 4 COMPLETED");
 
-    SnapshotStore::MutateLevelProgression([](auto& row) { row.CurrentLevel = 19; });
+    SnapshotStore::MutateLevelProgression(WriteKind::PlayersAction, [](auto& row) { row.CurrentLevel = 19; });
     SaveLoading::HydrateFromStore();
     Pass(12h);
     DailyCheckinService::Run(Login);
@@ -742,7 +742,8 @@ TEST_F(RewardsTest, TheFreeSpinGateCountsADayFromTheSpinWhateverTheClockWasSetTo
     Given({});
     for (const support::ClockMove& move : support::kClockMoves) {
         SCOPED_TRACE(move.Name());
-        SnapshotStore::MutateLuckySpin([](UserLuckySpinLocal& row) { row.LastFreeSpinAt.reset(); });
+        SnapshotStore::MutateLuckySpin(WriteKind::PlayersAction,
+                                       [](UserLuckySpinLocal& row) { row.LastFreeSpinAt.reset(); });
         SnapshotStore::RequireOpen().ExecuteScript("DELETE FROM user_daily_given_local;");  // the days of earlier rows
         const auto set = [&](int sign) {
             const auto by = std::chrono::seconds(sign * move.byMs / 1000);
@@ -790,7 +791,7 @@ TEST_F(RewardsTest, AGiftFromTheBackEndIsPaidWholeAndOnce) {
     };
     const auto apply = [&] {
         return PendingRewardApplier::Apply(
-            PendingRewardPlanner::Plan(offered, SnapshotStore::ReadAppliedRewardGroups()));
+            WriteKind::PlayersAction, PendingRewardPlanner::Plan(offered, SnapshotStore::ReadAppliedRewardGroups()));
     };
     const PendingRewardApplyResult first = apply();
     EXPECT_EQ(first.AppliedGroups, (AppliedRewardGroups{{"INVITE", "ONE"}}));

@@ -19,12 +19,15 @@ constexpr std::int64_t kBrewMs = 120 * 60'000;
 TEST_F(SaveReaderTest, RowsComeOutAsTheRecordsWhileThePlayersStateStaysAsItWas) {
     Given({.level = 20});
     const std::int64_t now = base::UnixNowMs();
-    SnapshotStore::MutateAlchemyPot(
-        2, [&](auto& pot) { pot = {2, now - kBrewMs, "ALCHEMIZING", "", "CURRENCY_GENES", 30}; });
-    SnapshotStore::MutateAlchemyPot(
-        3, [&](auto& pot) { pot = {3, now - kBrewMs + 1, "ALCHEMIZING", "", "TOWER_BOOSTER", 1}; });
-    SnapshotStore::MutateTower("TOWER_CATERPILLAR", [](auto& row) { row.BoostingStats = "ATTACK,"; });
-    SnapshotStore::MutateLuckySpin([&](auto& row) {
+    SnapshotStore::MutateAlchemyPot(WriteKind::PlayersAction, 2, [&](auto& pot) {
+        pot = {2, now - kBrewMs, "ALCHEMIZING", "", "CURRENCY_GENES", 30};
+    });
+    SnapshotStore::MutateAlchemyPot(WriteKind::PlayersAction, 3, [&](auto& pot) {
+        pot = {3, now - kBrewMs + 1, "ALCHEMIZING", "", "TOWER_BOOSTER", 1};
+    });
+    SnapshotStore::MutateTower(WriteKind::PlayersAction, "TOWER_CATERPILLAR",
+                               [](auto& row) { row.BoostingStats = "ATTACK,"; });
+    SnapshotStore::MutateLuckySpin(WriteKind::PlayersAction, [&](auto& row) {
         row.LastFreeSpinAt = now;
         row.LastAdsSpinAt = now - 1000;
     });
@@ -82,8 +85,9 @@ TEST_F(SaveReaderTest, ABrewTheClockWentBackOnStartsAgainFromNow) {
         {5, now + kDay, "UNBLOCKED", "", now + kDay},
     };
     for (const auto& pot : pots) {
-        SnapshotStore::MutateAlchemyPot(
-            pot.pot, [&](auto& row) { row = {pot.pot, pot.start, pot.status, pot.skippedBy, "CURRENCY_GENES", 30}; });
+        SnapshotStore::MutateAlchemyPot(WriteKind::PlayersAction, pot.pot, [&](auto& row) {
+            row = {pot.pot, pot.start, pot.status, pot.skippedBy, "CURRENCY_GENES", 30};
+        });
     }
     const BrekAlchemistPotData read = SaveReader::AlchemistPots();
     for (const auto& pot : pots) {
@@ -105,8 +109,9 @@ TEST_F(SaveReaderTest, ABrewTheClockWentBackOnStartsAgainFromNow) {
 TEST_F(SaveReaderTest, TheBadgeOfABrewTheClockWentBackOnComesAfterItsLength) {
     Given({.level = 20});
     const std::int64_t now = base::UnixNowMs();
-    SnapshotStore::MutateAlchemyPot(
-        1, [&](auto& pot) { pot = {1, now + 24 * 3'600'000LL, "ALCHEMIZING", "", "CURRENCY_GENES", 30}; });
+    SnapshotStore::MutateAlchemyPot(WriteKind::PlayersAction, 1, [&](auto& pot) {
+        pot = {1, now + 24 * 3'600'000LL, "ALCHEMIZING", "", "CURRENCY_GENES", 30};
+    });
     EXPECT_FALSE(AlchemyService::HasCollectablePot());
     Pass(std::chrono::minutes(120));
     EXPECT_TRUE(AlchemyService::HasCollectablePot());

@@ -145,7 +145,7 @@ TEST_P(PotRefusalTest, APotActionTheSaveRefusesSaysWhy) {
     Play(
         "tap BtnAlchemist\nuntil Pot0/Brew\ntap Pot0/Brew\nuntil Pot0/Skip\ntap Pot0/Skip\nuntil Pot0/Collect\nwait "
         "1.5");
-    SnapshotStore::MutateAlchemyPot(1, GetParam().change);
+    SnapshotStore::MutateAlchemyPot(WriteKind::PlayersAction, 1, GetParam().change);
     Play(fmt::format("tap Pot0/Collect\nuntil text:{} 2", GetParam().words));
     EXPECT_FALSE(Shows("Notice/Ok")) << "no reward is shown for a refused collect";
     Play(fmt::format("tap \"OK\"\ngone PopupMessage\nuntil {}", GetParam().shown));

@@ -64,7 +64,7 @@ TEST_F(WheelTest, ClosingInMidSpinLosesNothing) {
     Until("PopupLuckyWheel/Reward", 0.5f);
     const int prize = UnderPointer().RewardAmount;
     // A purchase from the top bar, as its action leaves it: in the store, and in the player's state from the reply.
-    SnapshotStore::MutateProperty([](UserPropertyLocal& row) { row.Genes += 1000; });
+    SnapshotStore::MutateProperty(WriteKind::PlayersAction, [](UserPropertyLocal& row) { row.Genes += 1000; });
     BrekDataManager::Instance()->UpdateGenes(1000);
     BrekPopupManager::Instance()->HidePopup(BrekConstant::Popup::PopupLuckyWheel);
     Gone("PopupLuckyWheel");
@@ -95,7 +95,8 @@ TEST_F(WheelTest, EachKindOfSpinKeepsItsRule) {
 TEST_F(WheelTest, TheAdButtonCountsDownTheRestOfItsMinute) {
     StartOffline("level=3");
     const std::int64_t lastAdSpin = base::ToUnixMs(now) - 15'000;
-    SnapshotStore::MutateLuckySpin([&](UserLuckySpinLocal& row) { row.LastAdsSpinAt = lastAdSpin; });
+    SnapshotStore::MutateLuckySpin(WriteKind::PlayersAction,
+                                   [&](UserLuckySpinLocal& row) { row.LastAdsSpinAt = lastAdSpin; });
     Open("SpinFree");
     const auto countsDown = [&] {
         const std::int64_t left = lastAdSpin + 60'000 - base::ToUnixMs(now);  // shown as it was at the last count
@@ -115,7 +116,8 @@ TEST_F(WheelTest, TheAdButtonCountsDownTheRestOfItsMinute) {
 TEST_F(WheelTest, AClockSetAndPutRightDuringTheCountDownMovesNothing) {
     StartOffline("level=3");
     const std::int64_t endsAt = base::WaitNowMs() + 45'000;
-    SnapshotStore::MutateLuckySpin([&](UserLuckySpinLocal& row) { row.LastAdsSpinAt = endsAt - 60'000; });
+    SnapshotStore::MutateLuckySpin(WriteKind::PlayersAction,
+                                   [&](UserLuckySpinLocal& row) { row.LastAdsSpinAt = endsAt - 60'000; });
     Open("SpinFree");
     constexpr double kDay = 24 * 3600;
     for (const double by : {-kDay, -365 * kDay, 366 * kDay}) {

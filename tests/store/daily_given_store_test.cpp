@@ -13,7 +13,7 @@ protected:
     DailyGivenStoreTest() { SnapshotStore::OpenForUser("save.db"); }
 
     static void Give(std::string_view day) {
-        SnapshotStore::WriteBatchInTx([day] { AddOneInTx(kDailySpin, day); });
+        SnapshotStore::WriteBatchInTx(WriteKind::PlayersAction, [day] { AddOneInTx(kDailySpin, day); });
     }
 };
 

@@ -61,8 +61,9 @@ TEST_F(DeviceStoreTest, ADamagedDatabaseGivesTheGuestTheSavePlayedMost) {
     for (const char* type : {"GUEST", "GUEST", "GOOGLE"}) {
         saves.push_back(SchemaBootstrap::ResolveDbName(type));
         SnapshotStore::OpenForUser(saves.back());
-        SnapshotStore::MutateProperty([](auto& row) { row.Flower = 1; });
-        if (saves.size() == 2) SnapshotStore::MutateProperty([](auto& row) { row.Flower = 2; });
+        SnapshotStore::MutateProperty(WriteKind::PlayersAction, [](auto& row) { row.Flower = 1; });
+        if (saves.size() == 2)
+            SnapshotStore::MutateProperty(WriteKind::PlayersAction, [](auto& row) { row.Flower = 2; });
         SnapshotStore::Close();
     }
     ResolveOrCreate("device", "GUEST");

@@ -91,7 +91,7 @@ TEST_F(SaveCopiesRaceTest, ACopyAskedForJustBeforeItsSaveClosesIsMade) {
         for (int round = 1; round <= kRounds; ++round) {
             Launch();
             OpenForUser(kSave);
-            MutateProperty([&](auto& row) { row.Flower = round; });
+            MutateProperty(WriteKind::PlayersAction, [&](auto& row) { row.Flower = round; });
             ASSERT_TRUE(KeepGoodCopy());
             then();
             Launch();

@@ -72,7 +72,7 @@ protected:
     static fs::path CopyFile() { return SaveCopies::CopyPath(kSave); }
     static int Flower() { return Property().Flower; }
     static void SetFlower(int flower) {
-        MutateProperty([&](auto& row) { row.Flower = flower; });
+        MutateProperty(WriteKind::PlayersAction, [&](auto& row) { row.Flower = flower; });
     }
 
     // Closed, with its journal folded into the file by the thread that closes it, which a wipe waits for.
@@ -124,7 +124,8 @@ void Grow() {
     static int grown = 0;
     RunInTransaction(WriteKind::PlayersAction, [] {
         for (int track = 0; track < 1000; ++track) {
-            RecordTutorialTrack(fmt::format("TRACK_{}_{}", grown, track), std::string(900, 'x'));
+            RecordTutorialTrack(WriteKind::PlayersAction, fmt::format("TRACK_{}_{}", grown, track),
+                                std::string(900, 'x'));
         }
     });
     ++grown;
@@ -134,7 +135,7 @@ void Grow() {
 void PlayALongSave() {
     OpenForUser(kSave);
     Grow();
-    MutateProperty([](auto& row) { row.Flower = 777; });
+    MutateProperty(WriteKind::PlayersAction, [](auto& row) { row.Flower = 777; });
 }
 
 constexpr std::size_t kPageBytes = 4096;

@@ -20,16 +20,40 @@ protected:
     SnapshotStoreTest() { OpenWithoutAGarden("save.db"); }
 };
 
+// No write of the save can be made without saying what it is to the player: the forms that say nothing do not compile.
+template <class Mutation>
+concept MutatesWithoutAKind = requires(Mutation mutation) { MutateProperty(mutation); };
+template <class Mutation>
+concept MutatesWithAKind = requires(Mutation mutation) { MutateProperty(WriteKind::Aside, mutation); };
+template <class Mutation>
+concept UpsertsWithoutAKind = requires(Mutation mutation) { UpsertSingleton<UserPropertyLocal>(mutation); };
+template <class Work>
+concept WritesWithoutAKind = requires(Work work) { WriteInTx(work); } || requires(Work work) {
+    WriteBatchInTx(work);
+} || requires(Work work) { RunInTransaction(work); };
+template <class Work>
+concept CountsWithoutAKind = requires(Work work) { WriteRaw(work); };
+template <class Code>
+concept RowsWithoutAKind = requires(Code code) { RemovePowerup(code); } || requires(Code code) {
+    MutateTower(code, RowMutation<UserTowerLocal>());
+} || requires(Code code) { RecordTutorialTrack(code, code); };
+static_assert(!MutatesWithoutAKind<RowMutation<UserPropertyLocal>>);
+static_assert(MutatesWithAKind<RowMutation<UserPropertyLocal>>);
+static_assert(!UpsertsWithoutAKind<RowMutation<UserPropertyLocal>>);
+static_assert(!WritesWithoutAKind<std::function<void()>>);
+static_assert(!CountsWithoutAKind<std::function<bool()>>);
+static_assert(!RowsWithoutAKind<std::string>);
+
 TEST_F(SnapshotStoreTest, OnlyChangesOfTheSnapshotRaiseTheRevision) {
     const struct {
         const char* write;
         void (*run)();
         int revisions;
     } cases[] = {
-        {"a row", [] { MutateProperty([](auto& row) { row.Flower = 1; }); }, 1},
+        {"a row", [] { MutateProperty(WriteKind::PlayersAction, [](auto& row) { row.Flower = 1; }); }, 1},
         {"a batch",
          [] {
-             WriteBatchInTx([] {
+             WriteBatchInTx(WriteKind::PlayersAction, [] {
                  MutatePropertyInTx([](auto&) {});
                  MutateLuckySpinInTx([](auto&) {});
              });
@@ -37,11 +61,11 @@ TEST_F(SnapshotStoreTest, OnlyChangesOfTheSnapshotRaiseTheRevision) {
          1},
         {"a marker twice",
          [] {
-             RecordSlotRewardGranted(1);
-             RecordSlotRewardGranted(1);
+             RecordSlotRewardGranted(WriteKind::PlayersAction, 1);
+             RecordSlotRewardGranted(WriteKind::PlayersAction, 1);
          },
          1},
-        {"removing nothing", [] { RemovePowerup("POWERUP_HEAL"); }, 0},
+        {"removing nothing", [] { RemovePowerup(WriteKind::PlayersAction, "POWERUP_HEAL"); }, 0},
         {"the bookkeeping", [] { UpdateSnapshotMeta([](auto& meta) { meta.CurrentVersion = 9; }); }, 0},
         {"an event", [] { OfflineEventQueue::Enqueue(OfflineEventTypes::AlchemyAction, "{}"); }, 0},
         {"a battle's history", [] { EndgameHistoryStore::Upsert("run", "{}"); }, 0},
@@ -57,10 +81,12 @@ TEST_F(SnapshotStoreTest, OnlyChangesOfTheSnapshotRaiseTheRevision) {
 }
 
 TEST_F(SnapshotStoreTest, AnErrorUndoesEveryLevelOfATransaction) {
-    EXPECT_THROW(WriteInTx([] {
-                     MutateProperty([](auto& row) { row.Flower = 1; });
-                     MutateTower("TOWER_MANTIS", [](auto& row) { row.Type.clear(); });
-                 }),
+    EXPECT_THROW(WriteInTx(WriteKind::PlayersAction,
+                           [] {
+                               MutateProperty(WriteKind::PlayersAction, [](auto& row) { row.Flower = 1; });
+                               MutateTower(WriteKind::PlayersAction, "TOWER_MANTIS",
+                                           [](auto& row) { row.Type.clear(); });
+                           }),
                  StoreError);
     EXPECT_FALSE(ReadSingleton<UserPropertyLocal>());
     EXPECT_FALSE(IsDirty());
@@ -70,7 +96,7 @@ TEST_F(SnapshotStoreTest, NothingIsWrittenAfterTheDatabaseGaveATransactionUp) {
     EXPECT_THROW(RunInTransaction(WriteKind::PlayersAction,
                                   [] {
                                       RequireOpen().ExecuteScript("ROLLBACK;");  // as on a full disk
-                                      MutateProperty([](auto& row) { row.Flower = 1; });
+                                      MutateProperty(WriteKind::PlayersAction, [](auto& row) { row.Flower = 1; });
                                   }),
                  StoreError);
     EXPECT_FALSE(ReadSingleton<UserPropertyLocal>());
@@ -81,15 +107,15 @@ TEST_F(SnapshotStoreTest, AChangeIsKeptOnlyWithTheRevisionThatGetsItPushed) {
         const char* write;
         void (*run)();
     } cases[] = {
-        {"a row", [] { MutateProperty([](auto& row) { row.Flower = 7; }); }},
+        {"a row", [] { MutateProperty(WriteKind::PlayersAction, [](auto& row) { row.Flower = 7; }); }},
         {"a batch",
          [] {
-             WriteBatchInTx([] {
+             WriteBatchInTx(WriteKind::PlayersAction, [] {
                  MutatePropertyInTx([](auto& row) { row.Nectar = 3; });
                  MutateLuckySpinInTx([](auto& row) { row.LastFreeSpinAt = 2; });
              });
          }},
-        {"a statement", [] { RecordSlotRewardGranted(4); }},
+        {"a statement", [] { RecordSlotRewardGranted(WriteKind::PlayersAction, 4); }},
     };
     for (const auto& [write, run] : cases) {
         SCOPED_TRACE(write);
@@ -125,7 +151,7 @@ TEST_F(SnapshotStoreTest, OneSaveIsOpenAtATime) {
 }
 
 TEST_F(SnapshotStoreTest, ASaveThatCannotBeRenamedStaysWholeUnderItsName) {
-    MutateProperty([](auto& row) { row.Amber = 7; });
+    MutateProperty(WriteKind::PlayersAction, [](auto& row) { row.Amber = 7; });
     std::filesystem::create_directories(SchemaBootstrap::UserDbPath("taken.db") / "in the way");
     EXPECT_FALSE(RenameUser("save.db", "taken.db"));
     EXPECT_TRUE(RenameUser("save.db", "linked.db"));
@@ -160,13 +186,13 @@ SqlValue OnTheDisk(const std::filesystem::path& file, const std::string& query) 
 TEST_F(SnapshotStoreTest, WhatIsToldOutsideIsOnTheDiskFirst) {
     const std::filesystem::path save = SchemaBootstrap::UserDbPath("save.db");
     const std::string flower = "SELECT flower FROM user_property_local";
-    MutateProperty([](auto& row) { row.Flower = 5; });
+    MutateProperty(WriteKind::PlayersAction, [](auto& row) { row.Flower = 5; });
     EXPECT_NE(OnTheDisk(save, flower).AsInt(), 5) << "a commit alone waits for the disk";
 
     RunInTransaction(WriteKind::PlayersAction, [] { ApplyIapGrantOnce(77, {{"flower", 800}}); });
     EXPECT_EQ(OnTheDisk(save, flower).AsInt(), 805);
     EXPECT_EQ(OnTheDisk(save, "SELECT tx_id FROM applied_iap_tx").AsInt(), 77);
-    RecordRewardGroupApplied("referral", "join");
+    RecordRewardGroupApplied(WriteKind::PlayersAction, "referral", "join");
     EXPECT_EQ(OnTheDisk(save, "SELECT reward_group FROM applied_reward_group").AsText(), "JOIN");
 
     const std::string dbName = AppMetaStore::ResolveOrCreate("device", "GUEST").row.DbName;
@@ -178,13 +204,13 @@ TEST_F(SnapshotStoreTest, WhatIsToldOutsideIsOnTheDiskThoughAReaderHoldsTheFileB
     Close();
     support::FullDisk disk;  // which tells whether the journal is on the disk
     OpenForUser("save.db");
-    MutateProperty([](auto& row) { row.Flower = 5; });
+    MutateProperty(WriteKind::PlayersAction, [](auto& row) { row.Flower = 5; });
     RequireOpen().PutOnDisk();  // a reader that starts now holds back every frame after
     SqlConnection reader(SchemaBootstrap::UserDbPath("save.db"));
     reader.ExecuteScript("BEGIN;");
     EXPECT_EQ(reader.Scalar("SELECT flower FROM user_property_local").AsInt(), 5);
 
-    MutateProperty([](auto& row) { row.Flower = 6; });
+    MutateProperty(WriteKind::PlayersAction, [](auto& row) { row.Flower = 6; });
     ASSERT_TRUE(disk.IsJournalWaiting()) << "a commit alone waits for the disk";
     ApplyIapGrantOnce(77, {{"flower", 800}});
     EXPECT_FALSE(disk.IsJournalWaiting());
@@ -200,7 +226,7 @@ TEST_F(SnapshotStoreTest, AWaitingRewardIsNotReplacedByAnotherDays) {
 
 TEST_F(SnapshotStoreTest, ATicketIsSpentTogetherWithItsPrize) {
     using FreeSpinTicketStore::TrySpendTicketForReward;
-    MutateProperty([](auto& row) { row.FreeSpin = 1; });
+    MutateProperty(WriteKind::PlayersAction, [](auto& row) { row.FreeSpin = 1; });
     EXPECT_EQ(base::EnumName(TrySpendTicketForReward("POLLEN", 5).code), "UNSUPPORTED_CURRENCY");
     EXPECT_EQ(base::EnumName(TrySpendTicketForReward("GENES", 0).code), "INVALID_AMOUNT");
     EXPECT_EQ(base::EnumName(TrySpendTicketForReward(" genes ", 50).code), "SUCCESS");
@@ -214,7 +240,7 @@ TEST_F(SnapshotStoreTest, ATicketIsSpentTogetherWithItsPrize) {
 // is logged as the game's fault.
 TEST_F(SnapshotStoreTest, ATicketThatAFullDiskRefusesIsKeptAndLoggedAsNoFault) {
     using FreeSpinTicketStore::TrySpendTicketForReward;
-    MutateProperty([](auto& row) { row.FreeSpin = 1; });
+    MutateProperty(WriteKind::PlayersAction, [](auto& row) { row.FreeSpin = 1; });
     Close();
     support::FullDisk disk;
     OpenForUser("save.db");

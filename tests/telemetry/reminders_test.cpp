@@ -95,7 +95,8 @@ TEST_F(RemindersTest, OnceADayUnlessForcedAndTheTextsAreFilledIn) {
 // On day 7, the last of the ladder, tomorrow's reward is day 1's again: 200 nectar, and all nine are planned.
 TEST_F(RemindersTest, OnTheLaddersLastDayTomorrowIsDayOneAgain) {
     SignInAndSwitch(true);
-    SnapshotStore::UpsertSingleton<UserDailyRewardLocal>([](UserDailyRewardLocal& row) { row.CurrentLadderIndex = 6; });
+    SnapshotStore::UpsertSingleton<UserDailyRewardLocal>(WriteKind::PlayersAction,
+                                                         [](UserDailyRewardLocal& row) { row.CurrentLadderIndex = 6; });
     Reminders::EnsureRemindersScheduled(true);
     const std::vector<Reminder> scheduled = Scheduled();
     ASSERT_EQ(scheduled.size(), 9u);

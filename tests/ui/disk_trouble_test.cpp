@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "backend/push/user_state_appliers.h"
 #include "base/calendar.h"
 #include "base/event.h"
 #include "base/files.h"
@@ -98,10 +99,10 @@ TEST_P(DiskTroubleTest, IsToldKeepsNothingAndLetsTheSameButtonTryAgain) {
     EXPECT_EQ(fmt::format("{} {} {}", memory.Flower(), memory.Nectar(), memory.Genes()),
               fmt::format("{} {} {}", Balances().Flower, Balances().Nectar, Balances().Genes));
 
-    // A battle writes every few seconds: while the disk stays full, the player is not told again at once.
-    Play(fmt::format("{}\nwait 1\ngone PopupMessage 0", action.tap));
-    Play(fmt::format("wait {}\n{}\nuntil PopupMessage\ntap PopupMessage/Confirm\ngone PopupMessage",
-                     DiskTroubleNotice::kQuietSeconds, action.tap));
+    // Each tap refused is told, however soon after the last.
+    Play(fmt::format("{}\nuntil PopupMessage 1", action.tap));
+    Expect("PopupMessage/Title", Tr("NOT_SAVED_TITLE"));
+    Play("tap PopupMessage/Confirm\ngone PopupMessage");
     EXPECT_EQ(action.saved(), before);
 
     disk.Free();
@@ -110,6 +111,107 @@ TEST_P(DiskTroubleTest, IsToldKeepsNothingAndLetsTheSameButtonTryAgain) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Actions, DiskTroubleTest, testing::ValuesIn(kRefused), testing::PrintToStringParamName());
+
+// The writes that the game makes by itself as the player meets them (time, a launch, the back end), each refused by a
+// full disk, then the player's own Level Up refused: the writer's refusal says nothing of the player, never "Not
+// saved", and the action is told "Not saved", whatever was told of the disk just before it.
+struct Unasked {
+    const char* name;
+    const char* given;
+    const char* ready;                 // with room on the disk
+    std::vector<const char*> refused;  // on the full disk, each step's notice seen out before the next
+    void (*write)() = [] {};           // what the back end's answer does, where no step of the player's leads to it
+    void (*prepare)() = [] {};         // with room on the disk: what an older build or another device left
+};
+
+constexpr const char* kRelaunch = "restart\nuntil MainMenu 60\ngone PopupLoading\nwait 2";
+
+void PrintTo(const Unasked& writer, std::ostream* out) {
+    *out << writer.name;
+}
+
+constexpr const char* kBrewAndLeave =
+    "tap BtnAlchemist\nuntil Pot0/Brew\ntap Pot0/Brew\nuntil Pot0/Skip\ntap Alchemy/Back\nuntil BtnGallery\nwait 1";
+
+const Unasked kUnasked[] = {
+    {"idle as energy points fall due",
+     "level=2 genes=500 energy=5",
+     "wait 1",
+     {"clock +1801\nwait 3", "clock +1800\nwait 3"}},
+    {"as a brew ends, the menu looking",
+     "level=19 amber=5 genes=500",
+     kBrewAndLeave,
+     {"clock +7201\nwait 1", "tap BtnAlchemist\nuntil Pot0/Collect\ntap Alchemy/Back\nuntil BtnGallery\nwait 2"}},
+    {"a garden opening with a brew over",
+     "level=19 amber=5 genes=500",
+     kBrewAndLeave,
+     {"clock +7201\nrestart\nuntil MainMenu 60\ngone PopupLoading\nwait 2"}},
+    {.name = "a garden opening with a tower's type to put right",
+     .given = "level=2 genes=500",
+     .ready = "",
+     .refused = {kRelaunch},
+     .prepare =
+         [] {
+             SnapshotStore::MutateTower(WriteKind::PlayersAction, "TOWER_STINKBUG_CHEMIST",
+                                        [](auto& row) { row.Type = "NORMAL"; });
+         }},
+    {.name = "a garden opening with a won level never paid",
+     .given = "level=4 genes=500",
+     .ready = "",
+     .refused = {kRelaunch},
+     .prepare =
+         [] {
+             SnapshotStore::RunInTransaction(WriteKind::PlayersAction, [] {
+                 SnapshotStore::RequireOpen().Execute("DELETE FROM user_level_completed_local WHERE level_id = 2;");
+             });
+         }},
+    {"a push paying an owed reward",
+     "level=2 genes=500",
+     "",
+     {"wait 0.5"},
+     [] {
+         SnapshotStore::SetAppliedRewardGroupsHydrated(true);
+         UserStateAppliers::ApplyPendingRewards({{"REFERRAL", "JOINED", {{"CURRENCY", "AMBER", 1}}}});
+     }},
+};
+
+class UnaskedOnAFullDiskTest : public support::GameTest, public testing::WithParamInterface<Unasked> {
+protected:
+    support::FullDisk disk;
+};
+
+TEST_P(UnaskedOnAFullDiskTest, SaysNothingOfThePlayerWhoseOwnActionIsToldNotSaved) {
+    const Unasked& writer = GetParam();
+    const Refused& levelUp = kRefused[0];
+    Play(fmt::format("given away=0 {}\nuntil MainMenu\ngone PopupLoading\nwait 1\n{}", writer.given, writer.ready));
+    writer.prepare();
+    const std::string before = levelUp.saved();
+
+    std::vector<base::WriteKind> refused;
+    base::OnWriteRefused().Subscribe(this, [&](const base::WriteRefusal& no) { refused.push_back(no.kind); });
+    disk.FillSaves();
+    try {
+        writer.write();
+    } catch (const StoreError&) {  // as the back end's answer tolerates it
+    }
+    for (const char* step : writer.refused) {
+        Play(step);
+        if (!Shows("PopupMessage")) continue;
+        Expect("PopupMessage/Title", Tr("DISK_FULL_TITLE"));
+        Play("tap PopupMessage/Confirm\ngone PopupMessage");
+    }
+    base::OnWriteRefused().Unsubscribe(this);
+    EXPECT_FALSE(refused.empty()) << "nothing was refused";
+    EXPECT_THAT(refused, testing::Each(base::WriteKind::Aside));
+
+    Play(fmt::format("{}\n{}\nuntil PopupMessage", levelUp.open, levelUp.tap));
+    Expect("PopupMessage/Title", Tr("NOT_SAVED_TITLE"));
+    Expect("PopupMessage/Message", Tr("DISK_FULL_TEXT"));
+    Play("tap PopupMessage/Confirm\ngone PopupMessage");
+    EXPECT_EQ(levelUp.saved(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(, UnaskedOnAFullDiskTest, testing::ValuesIn(kUnasked));
 
 class DiskTroubleInBattleTest : public support::GameTest {
 protected:
@@ -308,7 +410,8 @@ TEST_F(AnActionOnAFullDiskTest, RefusedSoonAfterOneKeptIsToldAsNotSaved) {
 }
 
 // Writes that the player never asked for, or that follow an action already kept, on a full disk: told once as the
-// disk's, with nothing done lost, never as "not saved"; told again only once a write has gone through since.
+// disk's, with nothing done lost, never as "not saved"; told again only once a write has gone through since, and the
+// quiet time has passed.
 struct Aside {
     const char* name;
     void (*write)();
@@ -359,6 +462,9 @@ TEST_P(AWriteAsideOnAFullDiskTest, IsToldOnceUntilAWriteGoesThrough) {
     disk.Free();
     tell();  // goes through
     disk.Fill();
+    tell();
+    Play("gone PopupMessage 0");
+    Play(fmt::format("wait {}", DiskTroubleNotice::kQuietSeconds));
     tell();
     Play("until PopupMessage\ntap PopupMessage/Confirm\ngone PopupMessage");
     base::OnWriteRefused().Unsubscribe(this);

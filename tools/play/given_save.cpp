@@ -50,7 +50,7 @@ void WinLevelsBefore(int level) {
     table.LoadFromAssetPath("Configs/ConfigLevelMissionReward", true);
     // A save given again after `quit` keeps what was won, and wins the levels between.
     for (int won = std::max(1, SnapshotStore::ReadCurrentLevel()); won < level; ++won) WinWithEveryMission(won, table);
-    SnapshotStore::MutateLevelProgression([&](auto& row) {
+    SnapshotStore::MutateLevelProgression(WriteKind::PlayersAction, [&](auto& row) {
         row.CurrentLevel = level;
         row.CurrentStage = LevelProgressionMath::StageFromLevel(std::min(level, SystemConfig().MaximumLevel));
     });
@@ -60,14 +60,15 @@ void SetTowerLevels(int level) {
     for (const UserTowerLocal& tower : SnapshotStore::ReadActiveTowers()) {
         if (tower.Status != TowerRowStatus::Owning) continue;
         const int reached = std::min(level, TowerCatalog::GetMaxLevel(tower.TowerCode));
-        SnapshotStore::MutateTower(tower.TowerCode, [&](auto& row) { row.CurrentLevel = reached; });
+        SnapshotStore::MutateTower(WriteKind::PlayersAction, tower.TowerCode,
+                                   [&](auto& row) { row.CurrentLevel = reached; });
     }
 }
 
 void SetLastCheckin(int daysAgo) {
     const std::string date = base::DateText(base::UtcNow() - std::chrono::days(daysAgo));
-    SnapshotStore::MutateUserInfo([&](auto& row) { row.LastCheckinDate = date; });
-    SnapshotStore::MutateDailyReward([&](auto& row) { row.LastClaimDate = date; });
+    SnapshotStore::MutateUserInfo(WriteKind::PlayersAction, [&](auto& row) { row.LastCheckinDate = date; });
+    SnapshotStore::MutateDailyReward(WriteKind::PlayersAction, [&](auto& row) { row.LastClaimDate = date; });
     MissionService::ApplyDailyVisibilityAtCheckin();
 }
 
@@ -98,7 +99,7 @@ void GivenSave::Write() const {
     BrekOfflineModeGate::SetIsEnabled(true);  // missions advance only in the offline game
     SnapshotStore::RunInTransaction(WriteKind::PlayersAction, [this](const SaveTransaction& given) {
         WinLevelsBefore(level);
-        SnapshotStore::MutateProperty([this](UserPropertyLocal& row) {
+        SnapshotStore::MutateProperty(WriteKind::PlayersAction, [this](UserPropertyLocal& row) {
             if (flower) row.Flower = *flower;
             if (nectar) row.Nectar = *nectar;
             if (genes) row.Genes = *genes;
@@ -108,7 +109,7 @@ void GivenSave::Write() const {
             if (spins) row.FreeSpin = *spins;
         });
         if (level >= SystemConfig().AlchemyFeatureUnlockLevel)
-            SnapshotStore::MutateFlags([](auto& row) { row.AlchemyUnlocked = 1; });
+            SnapshotStore::MutateFlags(WriteKind::PlayersAction, [](auto& row) { row.AlchemyUnlocked = 1; });
         if (towerLevel) SetTowerLevels(*towerLevel);
         if (away) SetLastCheckin(*away);
         // As the day's battles won count them, so that a daily mission waits for its claim.

@@ -156,7 +156,7 @@ void OverwriteFromServer(std::int64_t currentVersion, const base::JsonObject& sn
     });
     // Both leave the save dirty when the device knows better than the back end, so that the next push tells it.
     TowerTypeHealer::HealTypesFromCatalog();
-    if (!serverHasTracks) WriteRaw(HasTutorialTrackRows);
+    if (!serverHasTracks) WriteRaw(WriteKind::Aside, HasTutorialTrackRows);  // the save's bookkeeping
 }
 
 }  // namespace game::SnapshotStore

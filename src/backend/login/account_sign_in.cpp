@@ -163,7 +163,7 @@ bool BackEndCopyIsNewer(const UserStateSnapshotResponse& snapshot) {
 // though nothing has changed here since the back end last took it.
 void SendOverAnOlderCopy(const UserStateSnapshotResponse& snapshot) {
     if (!IsBehindTheSave(snapshot) || SnapshotStore::IsDirty()) return;
-    SnapshotStore::WriteInTx([] {});
+    SnapshotStore::WriteInTx(WriteKind::Aside, [] {});  // the save's bookkeeping with the back end
     base::LogWarning("[LoginView/v2] the back end's copy (version {}) is behind the save, which goes to it",
                      snapshot.CurrentVersion);
 }

@@ -31,7 +31,7 @@ void LoginLanguage::KeepSpokenOverTheCopy() {
     if (!spoken) return;
     base::Log("[LoginView/v2] the garden that follows the loss keeps the language spoken, '{}' (it had '{}')", *spoken,
               SavedCode());
-    SnapshotStore::MutateUserInfo([&](auto& info) { info.LanguageCode = *spoken; });
+    SnapshotStore::MutateUserInfo(WriteKind::Aside, [&](auto& info) { info.LanguageCode = *spoken; });
 }
 
 LoginLanguage::LoginLanguage(const LoginV2Response& answer) : _localCode(SpokenOverTheCopy().value_or(SavedCode())) {
@@ -60,7 +60,8 @@ void LoginLanguage::Settle(bool autoResumed) const {
         return base::Log("[LoginView/v2] step5b login language unchanged {}", facts);
     }
     const std::string code = LanguageCodeMap::NormalizeToCode(chosen);
-    SnapshotStore::MutateUserInfo([&](auto& info) { info.LanguageCode = code; });
+    // The game's own note of the language that it speaks, which is spoken already: refused, nothing is lost.
+    SnapshotStore::MutateUserInfo(WriteKind::Aside, [&](auto& info) { info.LanguageCode = code; });
     base::Log("[LoginView/v2] step5b login language persisted {} → stored='{}'", facts, code);
 }
 

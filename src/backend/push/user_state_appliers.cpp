@@ -46,7 +46,7 @@ void ApplySnapshotResponse(const UserStateSnapshotResponse& answer) {
     if (!CanApply()) return;
     answer.SnapshotJson ? OverwriteSave(answer) : MergePurchaseLedger(answer);
     std::ranges::for_each(answer.PendingIapCredits, ApplyPendingIapCredit);
-    PendingRewardApplier::PayUnpaid(answer.PendingRewards, "ApplySnapshotResponse", " silently");
+    PendingRewardApplier::PayUnpaid(WriteKind::Aside, answer.PendingRewards, "ApplySnapshotResponse", " silently");
     ReloadPlayer();
 }
 
@@ -67,7 +67,8 @@ void ApplyPendingRewardReplayOnly(const UserStateSnapshotResponse& answer) {
 }
 
 PendingRewardApplyResult ApplyPendingRewards(const std::vector<PendingRewardDto>& pending) {
-    return CanApply() ? PendingRewardApplier::PayOwed(pending) : PendingRewardApplyResult();
+    // What the back end owes, paid as its answer comes, with no tap of the player's.
+    return CanApply() ? PendingRewardApplier::PayOwed(WriteKind::Aside, pending) : PendingRewardApplyResult();
 }
 
 void ApplyPendingIapCredit(const PendingIapCredit& credit) {

@@ -26,7 +26,10 @@ auto& CoolDownSignal() {
 }
 
 // The popups show it (ui/popups/popup_manager.cpp).
+// A refill that a full disk refused has been told by the disk's notice, as what it is: time's write, which loses
+// nothing of the player's. Told again here, it would cover that notice with the store's own words at every point due.
 void TellRefillFailed(const EconomyRefusal& refusal) {
+    if (refusal.diskFull) return;
     const bool timedOut = refusal.kind == EconomyRefusal::Kind::TimedOut;
     engine::SendSignal(PlayerInfoSignal::kCategory, PlayerInfoSignal::kEnergyRefillFailed,
                        timedOut ? Tr("REQUEST_TIMEOUT") : refusal.why);

@@ -52,7 +52,8 @@ bool SnapshotTutorialTrackStore::Has(std::string_view code) {
 bool SnapshotTutorialTrackStore::Add(std::string_view code, std::string_view reason) {
     if (code.empty() || reason.empty()) return false;
     try {
-        return SnapshotStore::RecordTutorialTrack(std::string(code), std::string(reason));
+        // A lesson's mark, which the player never asked for; within an action, it is the action's.
+        return SnapshotStore::RecordTutorialTrack(WriteKind::Aside, std::string(code), std::string(reason));
     } catch (const std::exception& error) {
         WarnOnce("Add", error);
         return false;

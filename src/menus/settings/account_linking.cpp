@@ -93,7 +93,7 @@ void AdoptNickName(const std::string& nickName) {
     MenuSignals::NickName.Send(nickName);
     EconomyApplier::ApplyNickName(nickName);
     if (!IsOffline()) return;
-    SnapshotStore::MutateUserInfo([&](UserInfoLocal& row) { row.NickName = nickName; });
+    SnapshotStore::MutateUserInfo(WriteKind::PlayersAction, [&](UserInfoLocal& row) { row.NickName = nickName; });
     PushNow();
 }
 

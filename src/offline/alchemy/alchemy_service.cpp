@@ -32,8 +32,9 @@ std::optional<AlchemyResultCode> Refuse(const std::optional<UserAlchemyPotLocal>
     return std::nullopt;
 }
 
+// A pot changes here only by the player's own tap: a brew paid for, sped up, stopped or collected.
 void Save(const UserAlchemyPotLocal& pot) {
-    SnapshotStore::MutateAlchemyPot(pot.PotId, [&](auto& row) { row = pot; });
+    SnapshotStore::MutateAlchemyPot(WriteKind::PlayersAction, pot.PotId, [&](auto& row) { row = pot; });
 }
 
 void EmptyPot(int potId) {
@@ -59,7 +60,8 @@ void GrantReward(const UserAlchemyPotLocal& pot) {
     if (pot.RewardName == AlchemyRewardCatalog::Genes) {
         CurrencyService::Credit(CurrencyType::GENES, pot.RewardAmount, "ALCHEMY_REWARD");
     } else if (pot.RewardName == AlchemyRewardCatalog::TowerBooster) {
-        SnapshotStore::MutateProperty([&](UserPropertyLocal& row) { row.TowerBooster += pot.RewardAmount; });
+        SnapshotStore::MutateProperty(WriteKind::PlayersAction,
+                                      [&](UserPropertyLocal& row) { row.TowerBooster += pot.RewardAmount; });
     } else if (const auto answer = PowerupService::TryUpdateQuantity(pot.RewardName, pot.RewardAmount);
                answer != PowerupService::PowerupResultCode::SUCCESS) {
         base::LogWarning("[AlchemyService] CollectReward powerup grant '{}' x{} returned {} (pot={})", pot.RewardName,
@@ -148,23 +150,27 @@ bool IsDone(const UserAlchemyPotLocal& pot) {
                                        !pot.SkippedBy.empty());
 }
 
+// Time's writes, not the player's: refused, the brew is judged over again at the next look.
 void SettleBrews() {
     const std::int64_t now = base::WaitNowMs();
     const std::int64_t lengthMs = DurationMinutes() * 60'000LL;
     for (const UserAlchemyPotLocal& pot : SnapshotStore::ReadAll<UserAlchemyPotLocal>()) {
         if (pot.Status != PotRowStatus::Alchemizing || !pot.SkippedBy.empty()) continue;
         if (IsDone(pot)) {
-            SnapshotStore::MutateAlchemyPot(pot.PotId, [](auto& row) { row.SkippedBy = kOverByTime; });
+            SnapshotStore::MutateAlchemyPot(WriteKind::Aside, pot.PotId,
+                                            [](auto& row) { row.SkippedBy = kOverByTime; });
             continue;
         }
         const std::int64_t end = pot.StartAlchemizingTime + lengthMs;
         const std::int64_t held = base::SavedWaitEndSeenAt(end, lengthMs, now);
         if (held == end) continue;
         if (held <= now) {  // over at the last look, however far the clock went back since
-            SnapshotStore::MutateAlchemyPot(pot.PotId, [](auto& row) { row.SkippedBy = kOverByTime; });
+            SnapshotStore::MutateAlchemyPot(WriteKind::Aside, pot.PotId,
+                                            [](auto& row) { row.SkippedBy = kOverByTime; });
             continue;
         }
-        SnapshotStore::MutateAlchemyPot(pot.PotId, [&](auto& row) { row.StartAlchemizingTime = held - lengthMs; });
+        SnapshotStore::MutateAlchemyPot(WriteKind::Aside, pot.PotId,
+                                        [&](auto& row) { row.StartAlchemizingTime = held - lengthMs; });
         base::Log("[AlchemyService] pot={} brews again from now: the clock went back", pot.PotId);
     }
 }
@@ -189,8 +195,9 @@ bool IsFeatureUnlocked() {
     if (remembered) return true;
     const auto user = OfflineAuthority::UserInMemory();
     if ((user ? user->CurrentLevel() : 1) < UnlockLevel()) return false;
+    // The game's own mark, kept so that it need not be worked out again: refused, it is worked out again.
     TolerateDescribed("[AlchemyService] IsFeatureUnlocked latch write failed — ",
-                      [] { SnapshotStore::MutateFlags([](auto& row) { row.AlchemyUnlocked = 1; }); });
+                      [] { SnapshotStore::MutateFlags(WriteKind::Aside, [](auto& row) { row.AlchemyUnlocked = 1; }); });
     return true;
 }
 

@@ -67,9 +67,10 @@ int Balance(const Currency& currency) {
 
 // The store gets the delta, never the total: it may hold a reward that the player's state has not been shown yet. A
 // full energy needs no refill time, and one spent from full counts its refill from then: a time left from before a
-// reward filled it would give a point back at once.
+// reward filled it would give a point back at once. The balances change here only by what the player spends or claims:
+// what time, the back end or the game itself pays goes to the store's row by its own write.
 void ApplyDelta(const Currency& currency, int delta) {
-    SnapshotStore::MutateProperty([&](UserPropertyLocal& row) {
+    SnapshotStore::MutateProperty(WriteKind::PlayersAction, [&](UserPropertyLocal& row) {
         const std::int64_t before = row.*currency.column;
         row.*currency.column += delta;
         if (currency.type == CurrencyType::ENERGY && std::max(before, row.Energy) >= SystemConfig().MaxEnergyCap)

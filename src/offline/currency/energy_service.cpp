@@ -26,9 +26,10 @@ std::optional<std::int64_t> ReadSnapshotNextEnergyTime() {
     return next && *next > 0 ? next : std::nullopt;
 }
 
-// The refill writes the store alone; the reply of the action brings it to the player's state.
+// The refill writes the store alone; the reply of the action brings it to the player's state. Time writes it, not the
+// player: refused, the point comes due again at the next look. Armed by a spend, it is the spend's.
 void SaveNextEnergyTime(std::optional<std::int64_t> unixMs) {
-    SnapshotStore::MutateProperty([&](UserPropertyLocal& row) { row.NextEnergyTime = unixMs; });
+    SnapshotStore::MutateProperty(WriteKind::Aside, [&](UserPropertyLocal& row) { row.NextEnergyTime = unixMs; });
 }
 
 std::int64_t RoomForEnergy() {
@@ -42,7 +43,7 @@ bool CanRun() {
 void Refill(std::int64_t dueAt, std::int64_t now) {
     const std::int64_t room = RoomForEnergy();
     const std::int64_t pointsDue = (now - dueAt) / IntervalMs() + 1;
-    SnapshotStore::MutateProperty([&](UserPropertyLocal& row) {
+    SnapshotStore::MutateProperty(WriteKind::Aside, [&](UserPropertyLocal& row) {  // time's, as above
         row.Energy = AddClamped(row.Energy, std::min(pointsDue, room));
         row.NextEnergyTime = pointsDue < room ? std::optional(dueAt + pointsDue * IntervalMs()) : std::nullopt;
     });

@@ -541,7 +541,8 @@ class OfflineEconomy final : public EconomyPort {
     void PayReferralRewards(const std::vector<PendingRewardDto>& groups,
                             EconomyAnswer<ReferralRewardsPaid> answer) override {
         Answer("PayReferralRewards", answer, [&](std::string&) -> std::optional<ReferralRewardsPaid> {
-            return ReadBackPaid(groups, PendingRewardApplier::PayOwed(groups));
+            // The player's own claim of what their friends earned them.
+            return ReadBackPaid(groups, PendingRewardApplier::PayOwed(WriteKind::PlayersAction, groups));
         });
     }
 
@@ -706,14 +707,16 @@ class OfflineEconomy final : public EconomyPort {
 
     void ChangeNickName(const std::string& nickName, EconomyAnswer<ChangeNickNameResponse> answer) override {
         Answer("ChangeNickName", answer, [&](std::string&) -> std::optional<ChangeNickNameResponse> {
-            SnapshotStore::MutateUserInfo([&](UserInfoLocal& row) { row.NickName = nickName; });
+            SnapshotStore::MutateUserInfo(WriteKind::PlayersAction,
+                                          [&](UserInfoLocal& row) { row.NickName = nickName; });
             return ChangeNickNameResponse{.success = true};
         });
     }
 
     void ChangeAvatar(const ChangeAvatarRequest& request, EconomyAnswer<ChangeAvatarResponse> answer) override {
         Answer("ChangeAvatar", answer, [&](std::string&) -> std::optional<ChangeAvatarResponse> {
-            SnapshotStore::MutateUserInfo([&](UserInfoLocal& row) { row.AvatarName = request.imgName; });
+            SnapshotStore::MutateUserInfo(WriteKind::PlayersAction,
+                                          [&](UserInfoLocal& row) { row.AvatarName = request.imgName; });
             return ChangeAvatarResponse{true, "Changed to: " + request.imgName};  // as the back end words it
         });
     }
@@ -721,7 +724,8 @@ class OfflineEconomy final : public EconomyPort {
     void ChangeLanguage(const std::string& language, EconomyAnswer<ChangeLanguageResponse> answer) override {
         Answer("ChangeLanguage", answer, [&](std::string&) -> std::optional<ChangeLanguageResponse> {
             const std::string code = LanguageCodeMap::GetLanguageCodeFromName(language);
-            SnapshotStore::MutateUserInfo([&](UserInfoLocal& row) { row.LanguageCode = code; });
+            SnapshotStore::MutateUserInfo(WriteKind::PlayersAction,
+                                          [&](UserInfoLocal& row) { row.LanguageCode = code; });
             return ChangeLanguageResponse{.success = true};
         });
     }

@@ -31,15 +31,15 @@ Credited CreditOne(const PendingReward& reward, std::int64_t now) {
         const CurrencyResult result = CurrencyService::Credit(currency, amount, "LEADERBOARD_CLAIM_V3");
         if (result.IsOk()) credited.added.push_back({currency, result.NewBalance - before});
     }
-    SnapshotStore::MutateLeaderboardCollected(reward.leaderboardId,
+    SnapshotStore::MutateLeaderboardCollected(WriteKind::PlayersAction, reward.leaderboardId,
                                               [now](UserLeaderboardCollectedLocal& row) { row.CollectedAt = now; });
     return credited;
 }
 
 // The credit is in the store alone until the back end holds the save, so it is taken back from there. It is no
-// spending: no mission of using energy counts it.
+// spending: no mission of using energy counts it. It ends the player's claim, whose kind it is.
 void TakeBackOne(const Credited& credited) {
-    SnapshotStore::MutateProperty([&](UserPropertyLocal& row) {
+    SnapshotStore::MutateProperty(WriteKind::PlayersAction, [&](UserPropertyLocal& row) {
         for (const auto& [currency, amount] : credited.added) {
             std::int64_t* balance = StoredBalance(row, base::EnumName(currency));
             if (amount > 0 && balance && *balance >= amount) *balance -= amount;
@@ -47,7 +47,7 @@ void TakeBackOne(const Credited& credited) {
     });
     if (std::ranges::any_of(credited.added, [](const CurrencyAmount& paid) { return paid.type == ENERGY; }))
         EnergyService::OnEnergyConsumed();
-    SnapshotStore::RemoveLeaderboardCollected(credited.reward.leaderboardId);
+    SnapshotStore::RemoveLeaderboardCollected(WriteKind::PlayersAction, credited.reward.leaderboardId);
 }
 
 }  // namespace

@@ -48,12 +48,12 @@ bool AnyDeployedTowerWasBoosted(const std::vector<GamePlayHistoryTower>& deploye
 // In the store: the player's state lets its hires and boosts go as it takes the reply (EconomyApplier::ApplyBattleEnd),
 // a tower hired for an ad among them, which the store never held.
 void ResetRentAndBoost() {
-    SnapshotStore::MutateProperty([](auto& row) { row.TowerRentSlots = 0; });
+    SnapshotStore::MutateProperty(WriteKind::PlayersAction, [](auto& row) { row.TowerRentSlots = 0; });
     for (const UserTowerLocal& tower : SnapshotStore::ReadAll<UserTowerLocal>()) {
         const bool rented = tower.Status == TowerRowStatus::Rented;
         const bool boosted = IsBoosted(tower);
         if (!rented && !boosted) continue;
-        SnapshotStore::MutateTower(tower.TowerCode, [&](UserTowerLocal& row) {
+        SnapshotStore::MutateTower(WriteKind::PlayersAction, tower.TowerCode, [&](UserTowerLocal& row) {
             if (rented) row.Status = TowerRowStatus::Unblocked;
             if (boosted) row.BoostingStats = kNoBoost;
         });
@@ -105,7 +105,8 @@ void AutoUnlockTowersForLevel(int completedLevelId) {
         if (completedLevelId < 1 || TowerCatalog::GetUserLevelUnlock(code) != completedLevelId) continue;
         const auto held = SnapshotStore::FindTower(code);
         if (held && held->Status == TowerRowStatus::Owning) continue;
-        SnapshotStore::MutateTower(code, [](auto& row) { row.Status = TowerRowStatus::Owning; });
+        SnapshotStore::MutateTower(WriteKind::PlayersAction, code,
+                                   [](auto& row) { row.Status = TowerRowStatus::Owning; });
         unlocked.push_back(code);
     }
     if (unlocked.empty()) return;
@@ -118,7 +119,7 @@ void AutoGrantPowerupsForLevel(int completedLevelId) {
     for (const auto& entry : PowerupCatalog::All()) {
         const std::string code(entry.Code);
         if (entry.UnblockLevel != completedLevelId || SnapshotStore::FindPowerup(code)) continue;
-        SnapshotStore::MutatePowerup(code, [](UserPowerupLocal& row) {
+        SnapshotStore::MutatePowerup(WriteKind::PlayersAction, code, [](UserPowerupLocal& row) {
             row.Quantity = kUsesOfAWonPowerup;
             row.CurrentSkilltreeLevel = 1;
             row.SkillstreeAttackLevels = row.SkillstreeDefenseLevels = row.SkillstreeSupportLevels = "0";
@@ -179,7 +180,7 @@ bool IsWinSaved(std::int64_t gameplayHistoryId, int levelId, const std::vector<i
 
 std::optional<LevelSlotReward> CommitWin(const LevelWinCommitPlan& plan) {
     std::optional<LevelSlotReward> slots;
-    SnapshotStore::WriteBatchInTx([&](const SaveTransaction& win) {
+    SnapshotStore::WriteBatchInTx(WriteKind::PlayersAction, [&](const SaveTransaction& win) {
         SnapshotStore::MutateLevelCompletedInTx(plan.LevelId,
                                                 [&](auto& row) { row.MissionsPassed = plan.MissionsPassedCsv; });
         LevelRewards::CreditRewardToStoreInTx(
@@ -187,7 +188,8 @@ std::optional<LevelSlotReward> CommitWin(const LevelWinCommitPlan& plan) {
         AutoUnlockTowersForLevel(plan.LevelId);
         AutoGrantPowerupsForLevel(plan.LevelId);
         if (plan.AdvancesCurrentLevel()) {
-            SnapshotStore::MutateLevelProgression([&](auto& row) { row.CurrentLevel = plan.NewCurrentLevel; });
+            SnapshotStore::MutateLevelProgression(WriteKind::PlayersAction,
+                                                  [&](auto& row) { row.CurrentLevel = plan.NewCurrentLevel; });
             MissionService::UnblockByLevel(win, plan.NewCurrentLevel);
         }
         // The missions that the win counts towards are saved with it, so that no moment leaves one without the

@@ -48,7 +48,8 @@ std::vector<int> MissionIdsForLevel(int levelId) {
 void RepairLevel(const LevelCompletionBackfillEntry& entry, bool alreadyPaid, Result& result) {
     const auto owed =
         LevelCompletionBackfillPlanner::SumRewards(entry.MissionIds, LevelRewards::RewardsForLevel(entry.LevelId));
-    SnapshotStore::WriteBatchInTx([&] {
+    // The game's own repair at launch, which the player never asked for: refused, it is made at the next launch.
+    SnapshotStore::WriteBatchInTx(WriteKind::Aside, [&] {
         SnapshotStore::MutateLevelCompletedInTx(entry.LevelId,
                                                 [&](auto& row) { row.MissionsPassed = entry.FullMissionsPassedCsv; });
         if (alreadyPaid) return;

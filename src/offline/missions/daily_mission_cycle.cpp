@@ -75,7 +75,7 @@ bool RefreshDailyTaskOnMainMenu() {
         ApplyDailyVisibilityAtCheckin();
         if (gap > 1) ComeBackRewardService::RunCheckin(gap);
         DailyRewardService::RunCheckin(gap);
-        SnapshotStore::MutateUserInfo([&](auto& row) { row.LastCheckinDate = today; });
+        SnapshotStore::MutateUserInfo(WriteKind::PlayersAction, [&](auto& row) { row.LastCheckinDate = today; });
     });
     return true;
 }
@@ -91,7 +91,8 @@ bool EnsureDailyTaskRowsExist() {
         return !IsAlwaysOffered(mission->ActionCode) || MissionRows::Find(*mission);
     });
     if (missing.empty()) return false;
-    SnapshotStore::WriteBatchInTx([&] {
+    // The rows that the day's list should have had, which the game puts back by itself.
+    SnapshotStore::WriteBatchInTx(WriteKind::Aside, [&] {
         for (const auto* mission : missing) {
             SnapshotStore::MutateMissionInTx(mission->MissionId, mission->MissionType, MissionRows::StartAfresh);
         }
@@ -100,14 +101,16 @@ bool EnsureDailyTaskRowsExist() {
     return true;
 }
 
-// Rewards that were not claimed on their day lapse here.
+// Rewards that were not claimed on their day lapse here: the day's turn writes it, not the player; within the day's
+// check-in, it is the check-in's.
 void ApplyDailyVisibilityAtCheckin() {
     if (!SnapshotStore::IsOpen()) return;
     for (const MissionCatalog::Row* mission : MissionCatalog::GetDaily()) {
         if (IsOfferedToday(mission->ActionCode)) {
-            SnapshotStore::MutateMission(mission->MissionId, mission->MissionType, MissionRows::StartAfresh);
+            SnapshotStore::MutateMission(WriteKind::Aside, mission->MissionId, mission->MissionType,
+                                         MissionRows::StartAfresh);
         } else {
-            SnapshotStore::RemoveMission(mission->MissionId, mission->MissionType);
+            SnapshotStore::RemoveMission(WriteKind::Aside, mission->MissionId, mission->MissionType);
         }
     }
     RecomputeFinishAll(false);

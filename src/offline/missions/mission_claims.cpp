@@ -56,7 +56,8 @@ void Pay(const MissionClaimResult& claim, std::string_view kind) {
     }
     std::ranges::for_each(claim.GrantedTowers, TowerService::GrantOwning);
     for (const int id : claim.ClaimedMissionIds) {
-        SnapshotStore::MutateMission(id, kind, [](auto& row) { row.Status = MissionRowStatus::Collected; });
+        SnapshotStore::MutateMission(WriteKind::PlayersAction, id, kind,
+                                     [](auto& row) { row.Status = MissionRowStatus::Collected; });
     }
 }
 

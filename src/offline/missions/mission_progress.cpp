@@ -44,7 +44,7 @@ bool SetProgress(UserMissionLocal& row, int progress, bool isAtTarget) {
 
 void AdvanceRows(const MissionCatalog::Rows& missions, int amount) {
     std::vector<int> completedDailyIds;
-    SnapshotStore::WriteBatchInTx([&] {
+    SnapshotStore::WriteBatchInTx(WriteKind::PlayersAction, [&] {  // within the action that counts
         for (const MissionCatalog::Row* mission : missions) {
             SnapshotStore::MutateMissionInTx(mission->MissionId, mission->MissionType, [&](UserMissionLocal& row) {
                 if (row.Status == MissionRowStatus::Collected) return;
@@ -108,11 +108,14 @@ void RecomputeFinishAll(bool keepCompleted) {
     const std::vector<UserMissionLocal> others = MissionRows::OtherDailyRows();
     const auto open = std::ranges::count(others, MissionRowStatus::Action, &UserMissionLocal::Status);
     bool completed = false;
-    SnapshotStore::MutateMission(finishAll.MissionId, finishAll.MissionType, [&](UserMissionLocal& row) {
-        if (row.Status == MissionRowStatus::Collected || (keepCompleted && row.Status == MissionRowStatus::Completed))
-            return;
-        completed = SetProgress(row, static_cast<int>(std::ssize(others) - open), !others.empty() && open == 0);
-    });
+    // The game's own sum of the day's missions; within an action that counts, it is the action's.
+    SnapshotStore::MutateMission(
+        WriteKind::Aside, finishAll.MissionId, finishAll.MissionType, [&](UserMissionLocal& row) {
+            if (row.Status == MissionRowStatus::Collected ||
+                (keepCompleted && row.Status == MissionRowStatus::Completed))
+                return;
+            completed = SetProgress(row, static_cast<int>(std::ssize(others) - open), !others.empty() && open == 0);
+        });
     if (completed)
         DailyMissionActionTracker::Emit(finishAll.MissionId, DailyMissionActionPayloadBuilder::ActionComplete);
 }

@@ -101,7 +101,7 @@ PowerupResultCode BuyLevel(UserPowerupLocal row, const std::string& stat, int le
     const int preTotal = TotalSkillCount(row);
     Learn(row, stat, levelId);
     const CurrencyResult payment = Purchase(currency, price.Price, [&](const SaveTransaction& learning) {
-        SnapshotStore::MutatePowerup(code, [&](auto& stored) { stored = row; });
+        SnapshotStore::MutatePowerup(WriteKind::PlayersAction, code, [&](auto& stored) { stored = row; });
         FireSkillThresholdCounters(learning, preTotal, TotalSkillCount(row));
     });
     if (!payment.IsOk()) {
@@ -165,7 +165,7 @@ PowerupResultCode TryBuyItem(const std::string& code, int quantity) {
     const std::int64_t total = std::int64_t{unit} * quantity;
 
     const auto deliver = [&](const SaveTransaction& buying) {
-        AddUsesToStore(code, quantity);
+        AddUsesToStore(WriteKind::PlayersAction, code, quantity);
         MissionService::SafeIncrement(buying, kLogTag, MissionCatalog::ActionCode::BUY_POWERUP, quantity);
     };
     const int balance = CurrencyService::GetCurrent(CurrencyType::NECTAR);
@@ -208,13 +208,13 @@ PowerupResultCode TryUpdateQuantity(const std::string& code, int delta) {
     if (!PowerupCatalog::Get(code)) return PowerupResultCode::POWERUP_NOT_FOUND;
     if (delta == 0) return PowerupResultCode::SUCCESS;
     if (!SnapshotStore::IsOpen()) return PowerupResultCode::STORE_CLOSED;
-    AddUsesToStore(code, delta);
+    AddUsesToStore(WriteKind::PlayersAction, code, delta);
     base::Log("[PowerupService] UpdateQuantity SUCCESS code={} delta={}", code, delta);
     return PowerupResultCode::SUCCESS;
 }
 
-void AddUsesToStore(const std::string& code, std::int64_t delta) {
-    SnapshotStore::MutatePowerup(code, [&](UserPowerupLocal& row) {
+void AddUsesToStore(WriteKind kind, const std::string& code, std::int64_t delta) {
+    SnapshotStore::MutatePowerup(kind, code, [&](UserPowerupLocal& row) {
         row.Quantity = std::max(base::ClampToInt(std::int64_t{row.Quantity} + base::ClampToInt(delta)), 0);
     });
 }

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "base/named_enum.h"
+#include "base/written.h"
 #include "core/player/power_up_skill_tree_data.h"
 #include "store/user/user_rows.h"
 
@@ -20,10 +21,10 @@ NAMED_ENUM(PowerupResultCode, SUCCESS, POWERUP_NOT_FOUND, INSUFFICIENT_NECTAR, I
 PowerupResultCode TryBuyItem(const std::string& code, int quantity);
 // The stat is "ATTACK", "DEFENSE" or "SUPPORT".
 PowerupResultCode TryUpgradeSkillTree(const std::string& code, const std::string& stat, int levelId);
-// Adds or removes uses without payment.
+// Adds or removes uses without payment, as the player's own use or collect.
 PowerupResultCode TryUpdateQuantity(const std::string& code, int delta);
-// The same in the store alone, for any code. The count stays between 0 and the largest int.
-void AddUsesToStore(const std::string& code, std::int64_t delta);
+// The same in the store alone, for any code, as the write of this kind. The count stays between 0 and the largest int.
+void AddUsesToStore(base::WriteKind kind, const std::string& code, std::int64_t delta);
 
 PowerUpSkillTreeList BuildSkillTreeInfoFromLocal();
 // The skill tree that a stored row holds, with the prices of its rungs.

@@ -29,7 +29,9 @@ CheckinResult RunCheckin(int daysGap) {
         base::Log("[ComeBackRewardService] ineligible — daysGap={} (min threshold=2)", daysGap);
         return {{}, false, std::string(base::EnumName(ComeBackResultCode::NOT_ELIGIBLE_YET))};
     }
-    SnapshotStore::MutateComeBackReward([&](auto& row) { row.CurrentLadderIndex = entry->DaysThreshold; });
+    // Within the day's check-in, whose kind it is.
+    SnapshotStore::MutateComeBackReward(WriteKind::PlayersAction,
+                                        [&](auto& row) { row.CurrentLadderIndex = entry->DaysThreshold; });
     base::Log("[ComeBackRewardService] SUCCESS {} (daysGap={})", entry->ToString(), daysGap);
     return {*entry, true, std::string(base::EnumName(ComeBackResultCode::SUCCESS))};
 }

@@ -71,8 +71,9 @@ CheckinResult CommitState(const DailyCheckinStreakDecision& decision, int daysGa
             decision.StreakDay, decision.Currency, decision.Amount, today);
         return {false, Said(DailyRewardResultCode::PENDING_REFUSED)};
     }
-    SnapshotStore::MutateLuckySpin([](auto& row) { row.LastFreeSpinAt.reset(); });
-    SnapshotStore::MutateDailyReward([&](auto& row) {
+    // Within the day's check-in, whose kind it is.
+    SnapshotStore::MutateLuckySpin(WriteKind::PlayersAction, [](auto& row) { row.LastFreeSpinAt.reset(); });
+    SnapshotStore::MutateDailyReward(WriteKind::PlayersAction, [&](auto& row) {
         row.LastClaimDate = today;
         row.CurrentLadderIndex = decision.StreakDay - 1;
     });
@@ -88,7 +89,7 @@ ClaimResult ClaimPendingCheckin() {
     const CurrencyType currency = CurrencyService::ParseCurrency(owed->Currency, CurrencyType::NECTAR);
 
     const ComeBackRewardCatalog::Entry* comeBack = nullptr;
-    SnapshotStore::WriteBatchInTx([&] {
+    SnapshotStore::WriteBatchInTx(WriteKind::PlayersAction, [&] {  // the reward the player tapped to take
         comeBack = ComeBackRewardService::CreditPendingInTx(owed->ComebackDaysGap);
         SnapshotStore::MutatePropertyInTx([&](auto& property) { Apply(property, currency, owed->Amount); });
         SnapshotStore::ClearPendingCheckin();

@@ -61,7 +61,9 @@ EliteBountyGrantResult GrantBounty(const EliteBountyResult& bounty) {
 
 EliteBountyGrantResult GrantFlower(int amount) {
     if (amount < 1) return {INVALID_AMOUNT};
-    SnapshotStore::MutateProperty([&](auto& row) { row.Flower = AddClamped(row.Flower, amount); });
+    // What the player won in the battle they play: refused, they are told, and it is not theirs.
+    SnapshotStore::MutateProperty(WriteKind::PlayersAction,
+                                  [&](auto& row) { row.Flower = AddClamped(row.Flower, amount); });
     CurrencyService::LogCreditEvent(BrekConstant::CurrencyType::FLOWER, amount, Reason);
     RunIfInstalled(InstalledHooks().RefreshCurrencyHeaderInMemory);
     return {OK_FLOWER};
@@ -69,7 +71,7 @@ EliteBountyGrantResult GrantFlower(int amount) {
 
 EliteBountyGrantResult GrantPowerUp(const std::string& powerUpId) {
     if (!PowerupCatalog::Get(powerUpId)) return {UNKNOWN_POWERUP};
-    PowerupService::AddUsesToStore(powerUpId, 1);
+    PowerupService::AddUsesToStore(WriteKind::PlayersAction, powerUpId, 1);
     RunIfInstalled(InstalledHooks().RefreshPowerupsInMemory);
     return {OK_POWERUP};
 }

@@ -21,9 +21,10 @@ int StoredTowerSlots() {
     return SnapshotStore::ReadSingleton<UserPropertyLocal>().value_or(UserPropertyLocal()).TowerSlots;
 }
 
+// Slots are earned by the levels the player wins: each of these writes is part of their won level.
 int AddTowerSlots(int wanted) {
     const int added = std::max(0, std::min(wanted, TowerService::MaxTowerSlots() - StoredTowerSlots()));
-    if (added > 0) SnapshotStore::MutateProperty([&](auto& row) { row.TowerSlots += added; });
+    if (added > 0) SnapshotStore::MutateProperty(WriteKind::PlayersAction, [&](auto& row) { row.TowerSlots += added; });
     return added;
 }
 
@@ -33,7 +34,8 @@ int OpenPots(int wanted) {
     int opened = 0;
     for (const UserAlchemyPotLocal& pot : pots) {
         if (opened >= wanted || pot.Status != PotRowStatus::Blocked) continue;
-        SnapshotStore::MutateAlchemyPot(pot.PotId, [](auto& row) { row.Status = PotRowStatus::Unblocked; });
+        SnapshotStore::MutateAlchemyPot(WriteKind::PlayersAction, pot.PotId,
+                                        [](auto& row) { row.Status = PotRowStatus::Unblocked; });
         ++opened;
     }
     return opened;
@@ -53,7 +55,7 @@ std::optional<LevelSlotReward> GrantInTx(int currentLevel) {
     for (const LevelSlotRewardEntry& reward : Earned(currentLevel)) {
         wanted.towerSlotAmount += reward.TowerSlot;
         wanted.alchemySlotAmount += reward.AlchemySlot;
-        SnapshotStore::RecordSlotRewardGranted(reward.RewardId);
+        SnapshotStore::RecordSlotRewardGranted(WriteKind::PlayersAction, reward.RewardId);
     }
     const LevelSlotReward given{AddTowerSlots(wanted.towerSlotAmount), OpenPots(wanted.alchemySlotAmount)};
     return given.towerSlotAmount > 0 || given.alchemySlotAmount > 0 ? std::optional(given) : std::nullopt;

@@ -20,15 +20,15 @@ std::vector<std::string> PowerupCodesUnlockedAtLevel(int level) {
     return codes;
 }
 
-GrantSummary ApplyGrants(int level, int powerupQuantity) {
+GrantSummary ApplyGrants(WriteKind kind, int level, int powerupQuantity) {
     GrantSummary summary = {level};
     if (!SnapshotStore::IsOpen()) return summary;
     for (const std::string& code : TowerCodesUnlockedAtLevel(level)) {
-        if (TowerGrant::GrantInTx(code) == TowerGrantCode::Granted) ++summary.TowersGranted;
+        if (TowerGrant::GrantInTx(kind, code) == TowerGrantCode::Granted) ++summary.TowersGranted;
     }
     const auto held = SnapshotStore::ReadAll<UserPowerupLocal>();
     for (const std::string& code : PowerupCheatMath::MissingCodes(PowerupCodesUnlockedAtLevel(level), held)) {
-        SnapshotStore::MutatePowerup(code, [&](auto& row) { row.Quantity = std::max(powerupQuantity, 0); });
+        SnapshotStore::MutatePowerup(kind, code, [&](auto& row) { row.Quantity = std::max(powerupQuantity, 0); });
         ++summary.PowerupsGranted;
     }
     return summary;

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "base/written.h"
+
 namespace game::LevelUnlockGrants {
 
 inline constexpr int DefaultPowerupQuantity = 5;
@@ -17,6 +19,6 @@ struct GrantSummary {
 std::vector<std::string> TowerCodesUnlockedAtLevel(int level);
 std::vector<std::string> PowerupCodesUnlockedAtLevel(int level);
 // In the store only. A power-up that the player has already keeps its uses.
-GrantSummary ApplyGrants(int level, int powerupQuantity = DefaultPowerupQuantity);
+GrantSummary ApplyGrants(base::WriteKind kind, int level, int powerupQuantity = DefaultPowerupQuantity);
 
 }  // namespace game::LevelUnlockGrants

@@ -31,7 +31,7 @@ UserLuckySpinLocal ReadSpinTimes() {
 // The reward, and the time of the spin that won it, in one write; with the day it was given on, for the day's spin.
 void Grant(const Entry& prize, std::string_view spinType, SpinTime lastSpin, std::int64_t now,
            std::optional<std::string> givenOn = std::nullopt) {
-    SnapshotStore::WriteBatchInTx([&] {
+    SnapshotStore::WriteBatchInTx(WriteKind::PlayersAction, [&] {  // the spin the player tapped
         if (givenOn) DailyGivenStore::AddOneInTx(DailyGivenStore::kDailySpin, *givenOn);
         SnapshotStore::MutatePropertyInTx([&](UserPropertyLocal& row) {
             if (!AddToStoredBalance(row, prize.CurrencyType, prize.RewardAmount))
@@ -90,7 +90,9 @@ void KeepDailySpinWait(std::int64_t nowMs) {
     if (!last || *last < startOfToday + kDayMs) return;
     // Taken on a day still to come: kept as taken today, so that the next one comes at the coming midnight. The day it
     // was really taken on keeps its record, so the clock put right gives no second spin that day.
-    SnapshotStore::MutateLuckySpin([&](UserLuckySpinLocal& row) { row.LastFreeSpinAt = startOfToday; });
+    // The clock's, not the player's: refused, it is kept again at the next look.
+    SnapshotStore::MutateLuckySpin(WriteKind::Aside,
+                                   [&](UserLuckySpinLocal& row) { row.LastFreeSpinAt = startOfToday; });
     base::Log("[LuckySpinService] the clock went back: the daily free spin waits for the coming midnight");
 }
 
@@ -101,7 +103,9 @@ std::optional<std::int64_t> KeepAdsSpinWait(std::int64_t nowMs) {
     const std::int64_t endMs = base::SavedWaitEndSeenAt(*last + cooldownMs, cooldownMs, nowMs);
     if (endMs == *last + cooldownMs) return last;
     // Kept as the spin's time, so that the wheel shows this end from now on and the next spin is judged by it.
-    SnapshotStore::MutateLuckySpin([&](UserLuckySpinLocal& row) { row.LastAdsSpinAt = endMs - cooldownMs; });
+    // The clock's, as above.
+    SnapshotStore::MutateLuckySpin(WriteKind::Aside,
+                                   [&](UserLuckySpinLocal& row) { row.LastAdsSpinAt = endMs - cooldownMs; });
     base::Log("[LuckySpinService] the clock went back: the ad spin waits {}ms from now",
               std::max<std::int64_t>(endMs - nowMs, 0));
     return endMs - cooldownMs;

@@ -54,7 +54,7 @@ void WarnMalformed(const PendingRewardDto& group) {
 
 }  // namespace
 
-PendingRewardApplyResult Apply(const std::vector<PendingRewardDto>& groups) {
+PendingRewardApplyResult Apply(WriteKind kind, const std::vector<PendingRewardDto>& groups) {
     PendingRewardApplyResult result;
     for (const PendingRewardDto& group : groups) {
         if (!PendingRewardPlanner::IsWellFormed(group)) {
@@ -68,7 +68,7 @@ PendingRewardApplyResult Apply(const std::vector<PendingRewardDto>& groups) {
             result.RefusedGroups.push_back(identity);
             continue;
         }
-        ApplyResolvedCredit(identity, *credit);
+        ApplyResolvedCredit(kind, identity, *credit);
         result.AppliedGroups.push_back(identity);
         for (const std::string& tower : credit->SkippedTowers) {
             result.SkippedTowerGrants.push_back({identity.rewardSource, identity.rewardGroup, tower});
@@ -77,10 +77,10 @@ PendingRewardApplyResult Apply(const std::vector<PendingRewardDto>& groups) {
     return result;
 }
 
-PendingRewardApplyResult PayUnpaid(const std::vector<PendingRewardDto>& pending, std::string_view operation,
-                                   std::string_view how) {
+PendingRewardApplyResult PayUnpaid(WriteKind kind, const std::vector<PendingRewardDto>& pending,
+                                   std::string_view operation, std::string_view how) {
     const PendingRewardApplyResult result =
-        Apply(PendingRewardPlanner::Plan(pending, SnapshotStore::ReadAppliedRewardGroups()));
+        Apply(kind, PendingRewardPlanner::Plan(pending, SnapshotStore::ReadAppliedRewardGroups()));
     if (result.AnyApplied()) {
         base::Log("[PushScheduler] {} credited {} pending reward group(s){}", operation, result.AppliedGroups.size(),
                   how);
@@ -94,9 +94,9 @@ PendingRewardApplyResult PayUnpaid(const std::vector<PendingRewardDto>& pending,
     return result;
 }
 
-PendingRewardApplyResult PayOwed(const std::vector<PendingRewardDto>& pending) {
+PendingRewardApplyResult PayOwed(WriteKind kind, const std::vector<PendingRewardDto>& pending) {
     if (!SnapshotStore::IsOpen() || pending.empty()) return {};
-    if (SnapshotStore::AppliedRewardGroupsHydrated()) return PayUnpaid(pending, "ApplyPendingRewardsSilently");
+    if (SnapshotStore::AppliedRewardGroupsHydrated()) return PayUnpaid(kind, pending, "ApplyPendingRewardsSilently");
     base::Log(
         "[PushScheduler] ApplyPendingRewardsSilently skipped — applied-reward-group set not hydrated yet; the debt "
         "replays on the next snapshot pull");
@@ -111,17 +111,17 @@ std::optional<ResolvedCredit> TryResolve(const PendingRewardDto& group) {
     return credit;
 }
 
-void ApplyResolvedCredit(const AppliedRewardGroupDto& identity, const ResolvedCredit& credit) {
-    SnapshotStore::WriteBatchInTx([&] {
+void ApplyResolvedCredit(WriteKind kind, const AppliedRewardGroupDto& identity, const ResolvedCredit& credit) {
+    SnapshotStore::WriteBatchInTx(kind, [&] {
         if (credit.TouchesProperty()) {
             SnapshotStore::MutatePropertyInTx([&](UserPropertyLocal& row) {
                 for (const auto& [currency, amount] : credit.Currencies) AddToStoredBalance(row, currency, amount);
                 row.FreeSpin = AddClamped(row.FreeSpin, credit.FreeSpin);
             });
         }
-        for (const auto& [code, uses] : credit.Powerups) PowerupService::AddUsesToStore(code, uses);
-        for (const std::string& tower : credit.Towers) TowerGrant::GrantInTx(tower);
-        SnapshotStore::RecordRewardGroupApplied(identity.rewardSource, identity.rewardGroup);
+        for (const auto& [code, uses] : credit.Powerups) PowerupService::AddUsesToStore(kind, code, uses);
+        for (const std::string& tower : credit.Towers) TowerGrant::GrantInTx(kind, tower);
+        SnapshotStore::RecordRewardGroupApplied(kind, identity.rewardSource, identity.rewardGroup);
     });
 }
 

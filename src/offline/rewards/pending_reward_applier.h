@@ -3,6 +3,7 @@
 // Only the store changes: the caller brings the player's state up to date.
 #pragma once
 
+#include "base/written.h"
 #include "offline/logic/pending_reward_planner.h"
 #include "offline/towers/tower_grant.h"
 
@@ -26,17 +27,20 @@ struct ResolvedCredit {
     bool TouchesProperty() const { return !Currencies.empty() || FreeSpin != 0; }
 };
 
+// Each pays as a write of the kind its caller says: a reward that the back end owes and pays by itself is a write
+// aside, one that the player claimed is their action.
+
 // Takes what PendingRewardPlanner::Plan answered: it does not look at the ledger itself.
-PendingRewardApplyResult Apply(const std::vector<PendingRewardDto>& groups);
+PendingRewardApplyResult Apply(base::WriteKind kind, const std::vector<PendingRewardDto>& groups);
 // Pays those of the groups that the ledger does not hold yet, and says so in the log under `operation`.
-PendingRewardApplyResult PayUnpaid(const std::vector<PendingRewardDto>& pending, std::string_view operation,
-                                   std::string_view how = "");
+PendingRewardApplyResult PayUnpaid(base::WriteKind kind, const std::vector<PendingRewardDto>& pending,
+                                   std::string_view operation, std::string_view how = "");
 // PayUnpaid, but nothing until the save's ledger has been reconciled with the back end's since the save was opened,
 // and nothing while no save is open: a group paid against a ledger that the back end has not squared could be paid
 // twice.
-PendingRewardApplyResult PayOwed(const std::vector<PendingRewardDto>& pending);
+PendingRewardApplyResult PayOwed(base::WriteKind kind, const std::vector<PendingRewardDto>& pending);
 std::optional<ResolvedCredit> TryResolve(const PendingRewardDto& group);
-void ApplyResolvedCredit(const AppliedRewardGroupDto& identity, const ResolvedCredit& credit);
+void ApplyResolvedCredit(base::WriteKind kind, const AppliedRewardGroupDto& identity, const ResolvedCredit& credit);
 
 }  // namespace PendingRewardApplier
 

@@ -16,7 +16,7 @@ RateRewardService::RateRewardResultCode RateRewardService::TryClaimRateReward(in
         return RateRewardResultCode::HAS_RATED_APP;
     }
     OfflineAuthority::AllOrNothing([] {
-        SnapshotStore::MutateFlags([](auto& row) { row.RatedApp = 1; });
+        SnapshotStore::MutateFlags(WriteKind::PlayersAction, [](auto& row) { row.RatedApp = 1; });
         const CurrencyResult credit = CurrencyService::Credit(RewardCurrency, RewardAmount, ReasonCode);
         if (credit.IsOk()) return;
         base::LogError("[RateRewardService] TryClaimRateReward — CurrencyService.Credit unexpectedly failed: {}",

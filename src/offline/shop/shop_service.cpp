@@ -41,8 +41,10 @@ ShopPurchaseResultCode BuyTower(const ShopCatalog::Entry& item) {
         base::Log("[ShopService] TOWER REJECTED — TOWER_IS_OWNING ({}, found={})", code, row.has_value());
         return ShopPurchaseResultCode::TOWER_IS_OWNING;
     }
-    Purchase(CurrencyType::FLOWER, item.PriceFlower,
-             [&] { SnapshotStore::MutateTower(code, [](auto& tower) { tower.Status = TowerRowStatus::Owning; }); });
+    Purchase(CurrencyType::FLOWER, item.PriceFlower, [&] {
+        SnapshotStore::MutateTower(WriteKind::PlayersAction, code,
+                                   [](auto& tower) { tower.Status = TowerRowStatus::Owning; });
+    });
     NonIapPurchaseTracker::Emit(NonIapPurchasePayloadBuilder::ItemTypeTower, code, 1, CurrencyType::FLOWER,
                                 item.PriceFlower);
     base::Log("[ShopService] TOWER SUCCESS item={} {} -> OWNING, -{} FLOWER", item.Id, code, item.PriceFlower);

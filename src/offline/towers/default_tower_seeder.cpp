@@ -14,7 +14,8 @@ using NewGarden::StartingTower;
 
 void Write(const StartingTower& tower) {
     const std::string code(tower.code);
-    SnapshotStore::MutateTower(code, [&](UserTowerLocal& row) {
+    // A reset is asked for (the debug bridge), so it is told as an action.
+    SnapshotStore::MutateTower(WriteKind::PlayersAction, code, [&](UserTowerLocal& row) {
         row = {.TowerCode = code,
                .Type = TowerCatalog::GetType(code),
                .CurrentLevel = tower.level,

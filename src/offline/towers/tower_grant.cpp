@@ -21,19 +21,19 @@ TowerGrantCode TowerGrant::Classify(std::string_view itemCode) {
     return Judge(SnapshotStore::NormalizeRewardKey(itemCode), true);
 }
 
-TowerGrantCode TowerGrant::GrantInTx(std::string_view itemCode) {
-    return GrantCore(itemCode, true);
+TowerGrantCode TowerGrant::GrantInTx(WriteKind kind, std::string_view itemCode) {
+    return GrantCore(kind, itemCode, true);
 }
 
-TowerGrantCode TowerGrant::GrantOwningInTx(std::string_view itemCode) {
-    return GrantCore(itemCode, false);
+TowerGrantCode TowerGrant::GrantOwningInTx(WriteKind kind, std::string_view itemCode) {
+    return GrantCore(kind, itemCode, false);
 }
 
-TowerGrantCode TowerGrant::GrantCore(std::string_view itemCode, bool requireCatalogEntry) {
+TowerGrantCode TowerGrant::GrantCore(WriteKind kind, std::string_view itemCode, bool requireCatalogEntry) {
     const std::string code = SnapshotStore::NormalizeRewardKey(itemCode);
     const TowerGrantCode verdict = Judge(code, requireCatalogEntry);
     if (verdict == TowerGrantCode::Granted) {
-        SnapshotStore::MutateTower(code, [](auto& row) { row.Status = TowerRowStatus::Owning; });
+        SnapshotStore::MutateTower(kind, code, [](auto& row) { row.Status = TowerRowStatus::Owning; });
     }
     return verdict;
 }

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "base/named_enum.h"
+#include "base/written.h"
 #include "store/user/pending_reward_dto.h"
 
 namespace game {
@@ -16,9 +17,11 @@ namespace TowerGrant {
 
 // What GrantInTx would answer, without writing.
 TowerGrantCode Classify(std::string_view itemCode);
-TowerGrantCode GrantInTx(std::string_view itemCode);
-TowerGrantCode GrantOwningInTx(std::string_view itemCode);  // also a tower that the catalog does not list
-TowerGrantCode GrantCore(std::string_view itemCode, bool requireCatalogEntry);
+// As a write of this kind, or of the kind of the transaction that it is part of.
+TowerGrantCode GrantInTx(base::WriteKind kind, std::string_view itemCode);
+TowerGrantCode GrantOwningInTx(base::WriteKind kind,
+                               std::string_view itemCode);  // also a tower the catalog does not list
+TowerGrantCode GrantCore(base::WriteKind kind, std::string_view itemCode, bool requireCatalogEntry);
 
 }  // namespace TowerGrant
 

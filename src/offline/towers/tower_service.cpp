@@ -45,8 +45,9 @@ int* StatOf(UserTowerLocal& row, TowerStatsType statsType) {
     return nullptr;
 }
 
+// A tower changes here only as the player levels, trains, boosts or buys it.
 void Save(const UserTowerLocal& tower) {
-    SnapshotStore::MutateTower(tower.TowerCode, [&](auto& row) { row = tower; });
+    SnapshotStore::MutateTower(WriteKind::PlayersAction, tower.TowerCode, [&](auto& row) { row = tower; });
 }
 
 TowerUpgradeResult Upgraded(const UserTowerLocal& row) {
@@ -60,14 +61,16 @@ bool IsBoosted(const UserTowerLocal& row) {
 // A boost is also the mark that the boost lesson is done, written in the same transaction.
 void SaveBoost(const UserTowerLocal& boosted) {
     Save(boosted);
-    SnapshotStore::RecordTutorialTrack(TutorialTrackKeys::L3Boost, TutorialTrackKeys::AutoSkip);
+    SnapshotStore::RecordTutorialTrack(WriteKind::PlayersAction, TutorialTrackKeys::L3Boost,
+                                       TutorialTrackKeys::AutoSkip);
 }
 
 bool BoostWithItem(const UserTowerLocal& boosted) {
     const auto property = SnapshotStore::ReadSingleton<UserPropertyLocal>();
     if (!property || property->TowerBooster < 1) return false;
     SnapshotStore::RunInTransaction(WriteKind::PlayersAction, [&] {
-        SnapshotStore::MutateProperty([](auto& row) { row.TowerBooster = std::max(row.TowerBooster, 1) - 1; });
+        SnapshotStore::MutateProperty(WriteKind::PlayersAction,
+                                      [](auto& row) { row.TowerBooster = std::max(row.TowerBooster, 1) - 1; });
         SaveBoost(boosted);
     });
     return true;
@@ -76,7 +79,7 @@ bool BoostWithItem(const UserTowerLocal& boosted) {
 SlotPurchaseResultCode BuyTowerSlot(int slots) {
     if (slots >= MaxTowerSlots()) return SlotPurchaseResultCode::IS_FULL_SLOTS;
     const auto deliver = [](const SaveTransaction& buying) {
-        SnapshotStore::MutateProperty([](auto& row) { ++row.TowerSlots; });
+        SnapshotStore::MutateProperty(WriteKind::PlayersAction, [](auto& row) { ++row.TowerSlots; });
         MissionService::IncrementCounter(buying, UNBLOCKED_TOWER_SLOT, 1);
     };
     const CurrencyResult payment = Purchase(CurrencyType::FLOWER, SystemConfig().TowerSlotBuyPriceFlower, deliver);
@@ -87,7 +90,7 @@ SlotPurchaseResultCode BuyTowerSlot(int slots) {
 SlotPurchaseResultCode BuyRentSlot(int slots) {
     if (slots >= std::max(SystemConfig().TowerMaxRentSlots, 1)) return SlotPurchaseResultCode::IS_FULL_SLOTS;
     const CurrencyResult payment = Purchase(CurrencyType::NECTAR, SystemConfig().TowerSlotRentPriceNectar, [] {
-        SnapshotStore::MutateProperty([](auto& row) { ++row.TowerRentSlots; });
+        SnapshotStore::MutateProperty(WriteKind::PlayersAction, [](auto& row) { ++row.TowerRentSlots; });
     });
     if (!payment.IsOk()) return SlotPurchaseResultCode::INSUFFICIENT_NECTAR;
     return SlotPurchaseResultCode::OK;
@@ -191,7 +194,7 @@ SlotPurchaseResultCode TryPurchaseSlot(SlotPurchaseOption option) {
 }
 
 void GrantOwning(const std::string& towerCode) {
-    TowerGrant::GrantOwningInTx(towerCode);
+    TowerGrant::GrantOwningInTx(WriteKind::PlayersAction, towerCode);
 }
 
 int MaxTowerSlots() {

@@ -16,7 +16,8 @@ int TowerTypeHealer::HealTypesFromCatalog() {
         const std::string expected = TowerCatalog::GetType(row.TowerCode);
         if (!TowerCatalog::Contains(row.TowerCode) || row.Type == expected) continue;
         Tolerate("[TowerTypeHealer] Row '" + row.TowerCode + "' skipped: ", [&] {
-            SnapshotStore::MutateTower(row.TowerCode, [&](auto& stored) { stored.Type = expected; });
+            // The game's own repair, which the player never asked for: refused, it is made again at the next look.
+            SnapshotStore::MutateTower(WriteKind::Aside, row.TowerCode, [&](auto& stored) { stored.Type = expected; });
             ++repaired;
         });
     }

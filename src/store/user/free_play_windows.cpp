@@ -34,7 +34,7 @@ void WriteRowInTx(const std::string& code, const std::optional<UserFreePlayWindo
     if (!window && (!rowRuns || row->FreePlaysConsumedToday <= 0)) return;
     if (window && rowRuns && row->FreePlaysConsumedToday == window->Count && row->DailyResetAt == window->EndsAt)
         return;
-    SnapshotStore::MutateMiniGame(FreePlaysRowWriter::Key(), code, [&](UserMiniGameLocal& kept) {
+    SnapshotStore::MutateMiniGame(WriteKind::Aside, FreePlaysRowWriter::Key(), code, [&](UserMiniGameLocal& kept) {
         kept.FreePlaysConsumedToday = window ? window->Count : 0;
         kept.DailyResetAt = window ? std::optional(window->EndsAt) : std::nullopt;
     });

@@ -30,7 +30,7 @@ SpendResult TrySpendTicketForReward(std::string_view currencyCode, int amount) {
     if (remaining < 1) return {FreeSpinTicketResultCode::NO_TICKET, remaining};
 
     try {
-        SnapshotStore::MutateProperty([&](UserPropertyLocal& row) {
+        SnapshotStore::MutateProperty(WriteKind::PlayersAction, [&](UserPropertyLocal& row) {  // the spin tapped
             if (row.FreeSpin < 1) throw NoTicketInTxException();
             remaining = --row.FreeSpin;
             AddToStoredBalance(row, currency, amount);

@@ -33,8 +33,8 @@ void ReplaceAppliedIapTx(const std::vector<std::int64_t>& serverIapInSnapshot) {
     });
 }
 
-void RecordIapApplied(std::int64_t txId) {
-    WriteRaw([&] {
+void RecordIapApplied(WriteKind kind, std::int64_t txId) {
+    WriteRaw(kind, [&] {
         if (RequireOpen().Execute("INSERT OR IGNORE INTO applied_iap_tx (tx_id, applied_at) VALUES (?, ?);",
                                   {txId, base::UnixNowMs()}) == 0)
             return false;
@@ -47,7 +47,7 @@ IapGrantOnceResult ApplyIapGrantOnce(std::int64_t txId, const IapGrantedItems& g
     IapGrantOnceResult result = IapGrantOnceResult::AlreadyApplied();
     // The store keeps a paid order until it is credited: a disk that refuses the crediting leaves it to the next try.
     RunInTransaction(WriteKind::PaidOrder, [&] {
-        result.Fresh = WriteRaw([&] {
+        result.Fresh = WriteRaw(WriteKind::PaidOrder, [&] {
             if (FindRow<AppliedIapTxLocal>(RequireOpen(), txId)) return false;
             MutatePropertyInTx([&](auto& row) { result.Apply = IapGrantedItemsMapper::Apply(grantedItems, row); });
             InsertRow(RequireOpen(), AppliedIapTxLocal{txId, base::UnixNowMs()});
@@ -83,9 +83,9 @@ void MergeAppliedRewardGroups(const std::vector<AppliedRewardGroupDto>& groups) 
     });
 }
 
-void RecordRewardGroupApplied(std::string_view rewardSource, std::string_view rewardGroup) {
+void RecordRewardGroupApplied(WriteKind kind, std::string_view rewardSource, std::string_view rewardGroup) {
     if (base::IsBlank(rewardSource) || base::IsBlank(rewardGroup)) return;
-    WriteRaw([&] {
+    WriteRaw(kind, [&] {
         if (!InsertRewardGroup(rewardSource, rewardGroup, base::UnixNowMs())) return false;
         RequireOpen().PutOnDisk();
         return true;

@@ -9,55 +9,55 @@ namespace game::SnapshotStore {
 namespace {
 
 template <class Row>
-void MutateKeyed(Row fresh, const RowMutation<Row>& mutation) {
-    WriteInTx([&] { UpsertRow(RequireOpen(), std::move(fresh), mutation); });
+void MutateKeyed(WriteKind kind, Row fresh, const RowMutation<Row>& mutation) {
+    WriteInTx(kind, [&] { UpsertRow(RequireOpen(), std::move(fresh), mutation); });
 }
 
 // One statement that raises the revision when it touched a row.
-bool WriteCounted(const std::string& sql, const SqlValues& parameters) {
-    return WriteRaw([&] { return RequireOpen().Execute(sql, parameters) > 0; });
+bool WriteCounted(WriteKind kind, const std::string& sql, const SqlValues& parameters) {
+    return WriteRaw(kind, [&] { return RequireOpen().Execute(sql, parameters) > 0; });
 }
 
 }  // namespace
 
-void MutateProperty(const RowMutation<UserPropertyLocal>& mutation) {
-    UpsertSingleton(mutation);
+void MutateProperty(WriteKind kind, const RowMutation<UserPropertyLocal>& mutation) {
+    UpsertSingleton(kind, mutation);
 }
 
 void MutatePropertyInTx(const RowMutation<UserPropertyLocal>& mutation) {
     UpsertSingletonInTx(mutation);
 }
 
-void MutateUserInfo(const RowMutation<UserInfoLocal>& mutation) {
-    UpsertSingleton(mutation);
+void MutateUserInfo(WriteKind kind, const RowMutation<UserInfoLocal>& mutation) {
+    UpsertSingleton(kind, mutation);
 }
 
-void MutateLevelProgression(const RowMutation<UserLevelProgressionLocal>& mutation) {
-    UpsertSingleton(mutation);
+void MutateLevelProgression(WriteKind kind, const RowMutation<UserLevelProgressionLocal>& mutation) {
+    UpsertSingleton(kind, mutation);
 }
 
-void MutateDailyReward(const RowMutation<UserDailyRewardLocal>& mutation) {
-    UpsertSingleton(mutation);
+void MutateDailyReward(WriteKind kind, const RowMutation<UserDailyRewardLocal>& mutation) {
+    UpsertSingleton(kind, mutation);
 }
 
-void MutateComeBackReward(const RowMutation<UserComeBackRewardLocal>& mutation) {
-    UpsertSingleton(mutation);
+void MutateComeBackReward(WriteKind kind, const RowMutation<UserComeBackRewardLocal>& mutation) {
+    UpsertSingleton(kind, mutation);
 }
 
-void MutateTutorialProgress(const RowMutation<UserTutorialProgressLocal>& mutation) {
-    UpsertSingleton(mutation);
+void MutateTutorialProgress(WriteKind kind, const RowMutation<UserTutorialProgressLocal>& mutation) {
+    UpsertSingleton(kind, mutation);
 }
 
-void MutateLuckySpin(const RowMutation<UserLuckySpinLocal>& mutation) {
-    UpsertSingleton(mutation);
+void MutateLuckySpin(WriteKind kind, const RowMutation<UserLuckySpinLocal>& mutation) {
+    UpsertSingleton(kind, mutation);
 }
 
 void MutateLuckySpinInTx(const RowMutation<UserLuckySpinLocal>& mutation) {
     UpsertSingletonInTx(mutation);
 }
 
-void MutateFlags(const RowMutation<UserFlagsLocal>& mutation) {
-    UpsertSingleton(mutation);
+void MutateFlags(WriteKind kind, const RowMutation<UserFlagsLocal>& mutation) {
+    UpsertSingleton(kind, mutation);
 }
 
 int ReadCurrentLevel() {
@@ -72,25 +72,25 @@ std::vector<UserTowerLocal> ReadActiveTowers() {
     return SelectRows<UserTowerLocal>(RequireOpen(), "SELECT * FROM user_tower_local_active");
 }
 
-void MutateTower(const std::string& towerCode, const RowMutation<UserTowerLocal>& mutation) {
-    MutateKeyed({.TowerCode = towerCode, .Type = TowerCatalog::GetType(towerCode)}, mutation);
+void MutateTower(WriteKind kind, const std::string& towerCode, const RowMutation<UserTowerLocal>& mutation) {
+    MutateKeyed(kind, {.TowerCode = towerCode, .Type = TowerCatalog::GetType(towerCode)}, mutation);
 }
 
 std::optional<UserPowerupLocal> FindPowerup(const std::string& powerupCode) {
     return FindRow<UserPowerupLocal>(RequireOpen(), powerupCode);
 }
 
-void MutatePowerup(const std::string& powerupCode, const RowMutation<UserPowerupLocal>& mutation) {
-    MutateKeyed({.PowerupCode = powerupCode}, mutation);
+void MutatePowerup(WriteKind kind, const std::string& powerupCode, const RowMutation<UserPowerupLocal>& mutation) {
+    MutateKeyed(kind, {.PowerupCode = powerupCode}, mutation);
 }
 
-bool RemovePowerup(const std::string& powerupCode) {
+bool RemovePowerup(WriteKind kind, const std::string& powerupCode) {
     if (powerupCode.empty()) return false;
-    return WriteCounted("DELETE FROM user_powerup_local WHERE powerup_code = ?;", {powerupCode});
+    return WriteCounted(kind, "DELETE FROM user_powerup_local WHERE powerup_code = ?;", {powerupCode});
 }
 
-void MutateAlchemyPot(int potId, const RowMutation<UserAlchemyPotLocal>& mutation) {
-    MutateKeyed({.PotId = potId}, mutation);
+void MutateAlchemyPot(WriteKind kind, int potId, const RowMutation<UserAlchemyPotLocal>& mutation) {
+    MutateKeyed(kind, {.PotId = potId}, mutation);
 }
 
 std::optional<UserMissionLocal> FindMission(int missionId, std::string_view kind) {
@@ -98,8 +98,9 @@ std::optional<UserMissionLocal> FindMission(int missionId, std::string_view kind
         RequireOpen(), "SELECT * FROM user_mission_local WHERE mission_id = ? AND kind = ?", {missionId, kind});
 }
 
-void MutateMission(int missionId, std::string_view kind, const RowMutation<UserMissionLocal>& mutation) {
-    WriteInTx([&] { MutateMissionInTx(missionId, kind, mutation); });
+void MutateMission(WriteKind write, int missionId, std::string_view kind,
+                   const RowMutation<UserMissionLocal>& mutation) {
+    WriteInTx(write, [&] { MutateMissionInTx(missionId, kind, mutation); });
 }
 
 void MutateMissionInTx(int missionId, std::string_view kind, const RowMutation<UserMissionLocal>& mutation) {
@@ -109,9 +110,9 @@ void MutateMissionInTx(int missionId, std::string_view kind, const RowMutation<U
     InsertOrReplaceRow(RequireOpen(), row);
 }
 
-bool RemoveMission(int missionId, std::string_view kind) {
+bool RemoveMission(WriteKind write, int missionId, std::string_view kind) {
     if (kind.empty()) return false;
-    return WriteCounted("DELETE FROM user_mission_local WHERE mission_id = ? AND kind = ?;", {missionId, kind});
+    return WriteCounted(write, "DELETE FROM user_mission_local WHERE mission_id = ? AND kind = ?;", {missionId, kind});
 }
 
 std::map<int, std::string> GetAllLevelCompleted() {
@@ -120,8 +121,8 @@ std::map<int, std::string> GetAllLevelCompleted() {
     return levels;
 }
 
-void MutateLevelCompleted(int levelId, const RowMutation<UserLevelCompletedLocal>& mutation) {
-    MutateKeyed({.LevelId = levelId}, mutation);
+void MutateLevelCompleted(WriteKind kind, int levelId, const RowMutation<UserLevelCompletedLocal>& mutation) {
+    MutateKeyed(kind, {.LevelId = levelId}, mutation);
 }
 
 void MutateLevelCompletedInTx(int levelId, const RowMutation<UserLevelCompletedLocal>& mutation) {
@@ -132,27 +133,30 @@ std::optional<UserMiniGameLocal> FindMiniGame(const std::string& gameCode) {
     return FindRow<UserMiniGameLocal>(RequireOpen(), gameCode);
 }
 
-void MutateMiniGame(const FreePlaysRowKey&, const std::string& gameCode,
+void MutateMiniGame(WriteKind kind, const FreePlaysRowKey&, const std::string& gameCode,
                     const RowMutation<UserMiniGameLocal>& mutation) {
-    MutateKeyed({.GameCode = gameCode}, mutation);
+    MutateKeyed(kind, {.GameCode = gameCode}, mutation);
 }
 
-void MutateLeaderboardCollected(int leaderboardId, const RowMutation<UserLeaderboardCollectedLocal>& mutation) {
-    MutateKeyed({.LeaderboardId = leaderboardId}, mutation);
+void MutateLeaderboardCollected(WriteKind kind, int leaderboardId,
+                                const RowMutation<UserLeaderboardCollectedLocal>& mutation) {
+    MutateKeyed(kind, {.LeaderboardId = leaderboardId}, mutation);
 }
 
-bool RemoveLeaderboardCollected(int leaderboardId) {
-    return WriteCounted("DELETE FROM user_leaderboard_collected_local WHERE leaderboard_id = ?;", {leaderboardId});
+bool RemoveLeaderboardCollected(WriteKind kind, int leaderboardId) {
+    return WriteCounted(kind, "DELETE FROM user_leaderboard_collected_local WHERE leaderboard_id = ?;",
+                        {leaderboardId});
 }
 
-void RecordSlotRewardGranted(int rewardId) {
-    WriteCounted("INSERT OR IGNORE INTO user_slot_reward_local (reward_id) VALUES (?);", {rewardId});
+void RecordSlotRewardGranted(WriteKind kind, int rewardId) {
+    WriteCounted(kind, "INSERT OR IGNORE INTO user_slot_reward_local (reward_id) VALUES (?);", {rewardId});
 }
 
-bool RecordTutorialTrack(const std::string& trackCode, const std::string& reason) {
+bool RecordTutorialTrack(WriteKind kind, const std::string& trackCode, const std::string& reason) {
     RequireOpen();
     if (trackCode.empty() || reason.empty()) return false;
     return WriteCounted(
+        kind,
         "INSERT OR IGNORE INTO user_tutorial_completed_track (track_code, completed_at, reason) VALUES (?, ?, ?);",
         {trackCode, base::UnixNowMs(), reason});
 }
@@ -182,10 +186,10 @@ std::set<int> GetCompensatedLevelIds() {
     return levelIds;
 }
 
-void MarkLevelsCompensated(const std::vector<int>& levelIds, const MissionsCsvOfLevel& creditedMissionsCsv) {
+void MarkLevelsCompensated(WriteKind kind, const std::vector<int>& levelIds,
+                           const MissionsCsvOfLevel& creditedMissionsCsv) {
     RequireOpen();
-    if (!levelIds.empty())
-        RunInTransaction(WriteKind::PlayersAction, [&] { MarkLevelsCompensatedInTx(levelIds, creditedMissionsCsv); });
+    if (!levelIds.empty()) RunInTransaction(kind, [&] { MarkLevelsCompensatedInTx(levelIds, creditedMissionsCsv); });
 }
 
 void MarkLevelsCompensatedInTx(const std::vector<int>& levelIds, const MissionsCsvOfLevel& creditedMissionsCsv) {

@@ -219,28 +219,25 @@ void RunInTransaction(WriteKind kind, const std::function<void(const SaveTransac
     });
 }
 
-void WriteInTx(const std::function<void()>& work) {
-    RunInTransaction(WriteKind::PlayersAction, [&] {
-        work();
-        BumpLocalRev();
-    });
+void WriteInTx(WriteKind kind, const std::function<void()>& work) {
+    WriteBatchInTx(kind, [&](const SaveTransaction&) { work(); });
 }
 
-void WriteBatchInTx(const std::function<void()>& work) {
-    WriteInTx(work);
+void WriteBatchInTx(WriteKind kind, const std::function<void()>& work) {
+    WriteInTx(kind, work);
 }
 
-void WriteBatchInTx(const std::function<void(const SaveTransaction&)>& work) {
-    RunInTransaction(WriteKind::PlayersAction, [&](const SaveTransaction& transaction) {
+void WriteBatchInTx(WriteKind kind, const std::function<void(const SaveTransaction&)>& work) {
+    RunInTransaction(kind, [&](const SaveTransaction& transaction) {
         work(transaction);
         BumpLocalRev();
     });
 }
 
 // In a transaction, so that no change can be stored without the revision that gets it pushed.
-bool WriteRaw(const std::function<bool()>& work) {
+bool WriteRaw(WriteKind kind, const std::function<bool()>& work) {
     bool changed = false;
-    RunInTransaction(WriteKind::PlayersAction, [&] {
+    RunInTransaction(kind, [&] {
         changed = work();
         if (changed) BumpLocalRev();
     });

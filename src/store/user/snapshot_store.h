@@ -84,12 +84,16 @@ bool KeepGoodCopy();
 
 // Transactions and revisions.
 
-// One transaction and one revision, whatever the work writes: a change of the player's state, which is their action.
-void WriteInTx(const std::function<void()>& work);
-void WriteBatchInTx(const std::function<void()>& work);
-void WriteBatchInTx(const std::function<void(const SaveTransaction&)>& work);
+// Every write of the player's state below names what it is to the player (base/written.h) as its first argument, where
+// it is made: the store presumes none, and a write that says nothing does not compile. It is its own transaction of
+// that kind; inside another transaction it joins that one, and is what the outer one's kind says.
+
+// One transaction and one revision, whatever the work writes.
+void WriteInTx(WriteKind kind, const std::function<void()>& work);
+void WriteBatchInTx(WriteKind kind, const std::function<void()>& work);
+void WriteBatchInTx(WriteKind kind, const std::function<void(const SaveTransaction&)>& work);
 // Raises the revision only when the work answers that it changed something, and passes that answer on.
-bool WriteRaw(const std::function<bool()>& work);
+bool WriteRaw(WriteKind kind, const std::function<bool()>& work);
 // Makes several writes stand or fall together, without a revision of its own, as what the kind says they are.
 void RunInTransaction(WriteKind kind, const std::function<void()>& work);
 bool IsDirty();
@@ -113,60 +117,59 @@ void UpsertSingletonInTx(const RowMutation<Row>& mutation) {
     UpsertRow(RequireOpen(), Row(), mutation);
 }
 
+// The save's own bookkeeping (SnapshotMetaLocal) is UpdateSnapshotMeta's, which raises no revision.
 template <class Row>
-void UpsertSingleton(const RowMutation<Row>& mutation) {
-    const std::function<void()> work = [&] { UpsertSingletonInTx(mutation); };
-    if constexpr (std::is_same_v<Row, SnapshotMetaLocal>) {
-        RunInTransaction(WriteKind::Aside, work);  // the save's bookkeeping, as UpdateSnapshotMeta
-    } else {
-        WriteInTx(work);
-    }
+    requires(!std::is_same_v<Row, SnapshotMetaLocal>)
+void UpsertSingleton(WriteKind kind, const RowMutation<Row>& mutation) {
+    WriteInTx(kind, [&] { UpsertSingletonInTx(mutation); });
 }
 
 // Tables of one row.
 
-void MutateProperty(const RowMutation<UserPropertyLocal>& mutation);
+void MutateProperty(WriteKind kind, const RowMutation<UserPropertyLocal>& mutation);
 void MutatePropertyInTx(const RowMutation<UserPropertyLocal>& mutation);
-void MutateUserInfo(const RowMutation<UserInfoLocal>& mutation);
-void MutateLevelProgression(const RowMutation<UserLevelProgressionLocal>& mutation);
-void MutateDailyReward(const RowMutation<UserDailyRewardLocal>& mutation);
-void MutateComeBackReward(const RowMutation<UserComeBackRewardLocal>& mutation);
-void MutateTutorialProgress(const RowMutation<UserTutorialProgressLocal>& mutation);
-void MutateLuckySpin(const RowMutation<UserLuckySpinLocal>& mutation);
+void MutateUserInfo(WriteKind kind, const RowMutation<UserInfoLocal>& mutation);
+void MutateLevelProgression(WriteKind kind, const RowMutation<UserLevelProgressionLocal>& mutation);
+void MutateDailyReward(WriteKind kind, const RowMutation<UserDailyRewardLocal>& mutation);
+void MutateComeBackReward(WriteKind kind, const RowMutation<UserComeBackRewardLocal>& mutation);
+void MutateTutorialProgress(WriteKind kind, const RowMutation<UserTutorialProgressLocal>& mutation);
+void MutateLuckySpin(WriteKind kind, const RowMutation<UserLuckySpinLocal>& mutation);
 void MutateLuckySpinInTx(const RowMutation<UserLuckySpinLocal>& mutation);
-void MutateFlags(const RowMutation<UserFlagsLocal>& mutation);
+void MutateFlags(WriteKind kind, const RowMutation<UserFlagsLocal>& mutation);
 int ReadCurrentLevel();  // 1 without a progression row
 
 // Collections.
 
 std::optional<UserTowerLocal> FindTower(const std::string& towerCode);  // whatever its status
 std::vector<UserTowerLocal> ReadActiveTowers();                         // without the deleted ones
-void MutateTower(const std::string& towerCode, const RowMutation<UserTowerLocal>& mutation);
+void MutateTower(WriteKind kind, const std::string& towerCode, const RowMutation<UserTowerLocal>& mutation);
 std::optional<UserPowerupLocal> FindPowerup(const std::string& powerupCode);
-void MutatePowerup(const std::string& powerupCode, const RowMutation<UserPowerupLocal>& mutation);
-bool RemovePowerup(const std::string& powerupCode);
-void MutateAlchemyPot(int potId, const RowMutation<UserAlchemyPotLocal>& mutation);
+void MutatePowerup(WriteKind kind, const std::string& powerupCode, const RowMutation<UserPowerupLocal>& mutation);
+bool RemovePowerup(WriteKind kind, const std::string& powerupCode);
+void MutateAlchemyPot(WriteKind kind, int potId, const RowMutation<UserAlchemyPotLocal>& mutation);
 std::optional<UserMissionLocal> FindMission(int missionId, std::string_view kind);
-void MutateMission(int missionId, std::string_view kind, const RowMutation<UserMissionLocal>& mutation);
+void MutateMission(WriteKind write, int missionId, std::string_view kind,
+                   const RowMutation<UserMissionLocal>& mutation);
 void MutateMissionInTx(int missionId, std::string_view kind, const RowMutation<UserMissionLocal>& mutation);
-bool RemoveMission(int missionId, std::string_view kind);
+bool RemoveMission(WriteKind write, int missionId, std::string_view kind);
 std::map<int, std::string> GetAllLevelCompleted();  // level id to missions passed
-void MutateLevelCompleted(int levelId, const RowMutation<UserLevelCompletedLocal>& mutation);
+void MutateLevelCompleted(WriteKind kind, int levelId, const RowMutation<UserLevelCompletedLocal>& mutation);
 void MutateLevelCompletedInTx(int levelId, const RowMutation<UserLevelCompletedLocal>& mutation);
 // A mini-game's free-play row says what the record of free-play windows says of the window that counts, and is written
 // from it by that record alone (store/user/free_play_windows.h), which alone holds the key its writes ask for: no free
 // play is decided by the row, and nothing else can write it.
 std::optional<UserMiniGameLocal> FindMiniGame(const std::string& gameCode);
-void MutateMiniGame(const FreePlaysRowKey& key, const std::string& gameCode,
+void MutateMiniGame(WriteKind kind, const FreePlaysRowKey& key, const std::string& gameCode,
                     const RowMutation<UserMiniGameLocal>& mutation);
-void MutateLeaderboardCollected(int leaderboardId, const RowMutation<UserLeaderboardCollectedLocal>& mutation);
-bool RemoveLeaderboardCollected(int leaderboardId);
-void RecordSlotRewardGranted(int rewardId);
+void MutateLeaderboardCollected(WriteKind kind, int leaderboardId,
+                                const RowMutation<UserLeaderboardCollectedLocal>& mutation);
+bool RemoveLeaderboardCollected(WriteKind kind, int leaderboardId);
+void RecordSlotRewardGranted(WriteKind kind, int rewardId);
 
 // Completed tutorial tracks.
 
-bool RecordTutorialTrack(const std::string& trackCode, const std::string& reason);  // true when it is new
-std::vector<UserTutorialCompletedTrackLocal> ReadTutorialTrackRows();               // by track code
+bool RecordTutorialTrack(WriteKind kind, const std::string& trackCode, const std::string& reason);  // true when new
+std::vector<UserTutorialCompletedTrackLocal> ReadTutorialTrackRows();                               // by track code
 bool HasTutorialTrack(const std::string& trackCode);
 bool HasTutorialTrackRows();
 std::set<std::string> GetTutorialTrackCodes();
@@ -175,7 +178,8 @@ std::set<std::string> GetTutorialTrackCodes();
 
 using MissionsCsvOfLevel = std::function<std::string(int levelId)>;
 std::set<int> GetCompensatedLevelIds();
-void MarkLevelsCompensated(const std::vector<int>& levelIds, const MissionsCsvOfLevel& creditedMissionsCsv = {});
+void MarkLevelsCompensated(WriteKind kind, const std::vector<int>& levelIds,
+                           const MissionsCsvOfLevel& creditedMissionsCsv = {});
 void MarkLevelsCompensatedInTx(const std::vector<int>& levelIds, const MissionsCsvOfLevel& creditedMissionsCsv = {});
 // Refuses while the reward of another day is still owed.
 bool SavePendingCheckin(const std::string& pendingDate, int comebackDaysGap, int rewardDay, const std::string& currency,
@@ -188,14 +192,14 @@ bool ClearPendingCheckin();
 
 std::vector<std::int64_t> ReadAppliedIapTxIds();
 void ReplaceAppliedIapTx(const std::vector<std::int64_t>& serverIapInSnapshot);
-void RecordIapApplied(std::int64_t txId);
+void RecordIapApplied(WriteKind kind, std::int64_t txId);
 IapGrantOnceResult ApplyIapGrantOnce(std::int64_t txId, const IapGrantedItems& grantedItems);
 
 std::string NormalizeRewardKey(std::string_view value);  // trimmed, upper case
 std::vector<AppliedRewardGroupDto> ReadAppliedRewardGroups();
 void ReplaceAppliedRewardGroups(const std::vector<AppliedRewardGroupDto>& serverAppliedGroups);
 void MergeAppliedRewardGroups(const std::vector<AppliedRewardGroupDto>& groups);
-void RecordRewardGroupApplied(std::string_view rewardSource, std::string_view rewardGroup);
+void RecordRewardGroupApplied(WriteKind kind, std::string_view rewardSource, std::string_view rewardGroup);
 // Whether the reward ledger has been reconciled with the back end's since the database was opened.
 bool AppliedRewardGroupsHydrated();
 void SetAppliedRewardGroupsHydrated(bool hydrated);

@@ -53,11 +53,9 @@ void DiskTroubleNotice::OnCreate() {
 void DiskTroubleNotice::Hear(const base::WriteRefusal& refusal) {
     switch (refusal.kind) {
         case WriteKind::Aside:
-            if (_toldSinceTheLastWrite) return;
+            if (_toldSinceTheLastWrite || engine::RealTime() - _lastAsideToldAt < kQuietSeconds) return;
             break;
         case WriteKind::PlayersAction:
-            if (!_toldSinceTheLastAction && engine::RealTime() - _lastActionToldAt < kQuietSeconds) return;
-            break;
         case WriteKind::PaidOrder: break;
     }
     if (_heard && Weight(_heard->kind) >= Weight(refusal.kind)) return;
@@ -68,8 +66,7 @@ void DiskTroubleNotice::Tell() {
     const base::WriteRefusal refusal =
         std::exchange(_heard, std::nullopt).value_or(base::WriteRefusal{DiskTrouble::Failing, WriteKind::Aside});
     _toldSinceTheLastWrite = true;
-    if (refusal.kind == WriteKind::PlayersAction) _lastActionToldAt = engine::RealTime();
-    _toldSinceTheLastAction = refusal.kind != WriteKind::PlayersAction;
+    if (refusal.kind == WriteKind::Aside) _lastAsideToldAt = engine::RealTime();
     BrekPopupManager* popups = BrekPopupManager::Instance();
     popups->ShowMessage(Tr(TitleOf(refusal.trouble, refusal.kind)), Tr(TextOf(refusal.trouble, refusal.kind)));
     _shownOn = popups->GetPopup(BrekPopupManager::Id::PopupMessage, false);

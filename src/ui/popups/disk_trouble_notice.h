@@ -1,7 +1,7 @@
 // Tells the player when the disk would not keep a write of the game's: it is full, read-only or failing. What they are
 // told is what became of what they did, as the write that the disk refused says of itself (base/written.h): their
-// action was not saved, and nothing of it happened; a paid order is kept and comes in once the game can save; or a
-// write aside was refused, which loses nothing done, told once until a write goes through again.
+// action was not saved, and nothing of it happened, told each time; a paid order is kept and comes in once the game can
+// save; or a write aside was refused, which loses nothing done, and is told once until a write goes through again.
 #pragma once
 
 #include <optional>
@@ -15,8 +15,9 @@ namespace game {
 
 class DiskTroubleNotice : public RunLongManager<DiskTroubleNotice> {
 public:
-    // An action refused again and again, while the disk stays as it is, is told once in this long, unless the player
-    // was told something else of the disk meanwhile.
+    // The asides' quiet time: refused again and again while the game runs by itself (the time's writes, the back
+    // end's), they are told once in this long at most, a write or not going through meanwhile. The player's own action
+    // has none: each one refused is told.
     static constexpr double kQuietSeconds = 30;  // real time
 
     // The keys of the title and the text that tell the player of a write of this kind refused.
@@ -35,9 +36,8 @@ private:
     std::optional<base::WriteRefusal> _heard;   // since the last notice
     std::optional<base::WriteRefusal> _unseen;  // told, and not yet tapped away
     Ref<engine::Popup> _shownOn;
-    double _lastActionToldAt = -kQuietSeconds;
-    bool _toldSinceTheLastAction = false;  // of the disk, in another notice than an action's
-    bool _toldSinceTheLastWrite = false;   // of the disk, since a write last went through
+    double _lastAsideToldAt = -kQuietSeconds;
+    bool _toldSinceTheLastWrite = false;  // of the disk, since a write last went through
 };
 
 }  // namespace game

@@ -123,7 +123,7 @@ TEST_F(Bounty, AFallenEliteGivesBackItsSlotAndDropsOneUseOfAnEquippedPowerUp) {
     level = 20;
     powerUps = {kCode};
     SignIn();
-    SnapshotStore::MutatePowerup(kCode, [](UserPowerupLocal& row) { row.Quantity = 3; });
+    SnapshotStore::MutatePowerup(WriteKind::PlayersAction, kCode, [](UserPowerupLocal& row) { row.Quantity = 3; });
     SaveLoading::HydrateFromStore();
     BrekUnitConfigManager::Instance()->GetConfigPowerUpByCode(kCode)->numberOfUse = 3;
     StartBattle();

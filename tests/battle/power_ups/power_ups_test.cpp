@@ -3,6 +3,7 @@
 
 #include "../towers/tower_test.h"
 #include "backend/client/request_string.h"
+#include "base/json.h"
 #include "battle/bosses/framework/base_boss.h"
 #include "battle/hud/game_play_top_view.h"
 #include "battle/hud/power_ups/top_ui_power_up_item.h"
@@ -21,6 +22,7 @@
 #include "offline/logic/powerup_catalog.h"
 #include "offline/powerups/powerup_service.h"
 #include "offline/save/save_loading.h"
+#include "store/user/endgame_history_store.h"
 #include "store/user/snapshot_store.h"
 #include "support/full_disk.h"
 #include "support/test_backend.h"
@@ -44,7 +46,7 @@ protected:
         loadout = {"TOWER_CATERPILLAR"};
         powerUps.assign(buttons, code);
         SignIn();
-        SnapshotStore::MutatePowerup(code, [&](UserPowerupLocal& row) {
+        SnapshotStore::MutatePowerup(WriteKind::PlayersAction, code, [&](UserPowerupLocal& row) {
             row.Quantity = kStock;
             row.SkillstreeAttackLevels = skills.attack;
             row.SkillstreeDefenseLevels = skills.defense;
@@ -62,6 +64,21 @@ protected:
     void DropOn(int x, int y) { Drag(Config().powerUpName, fmt::format("cell:{},{}", x, y)); }
     void Recharge() {
         Until([&] { return !Item().IsRecharging(); }, 60);
+    }
+    // The uses that the back end is told of: the battle's end counts them, and so does its history, flushed.
+    std::string UsesTold() const {
+        const auto& ended = Battle().historyPowerups;
+        const auto entry = std::ranges::find(ended, code, &GamePlayHistoryPowerup::powerupCode);
+        Battle().FlushEndgameHistory();
+        std::int64_t inHistory = 0;
+        for (const auto& run : EndgameHistoryStore::ReadAll()) {
+            const base::Json history = base::ParseJson(run.JsonPayload);
+            for (const auto& kept : history.at("powerups").as_array()) {
+                if (kept.at("powerupCode").as_string() == code)
+                    inHistory += kept.at("amountUsed").to_number<std::int64_t>();
+            }
+        }
+        return fmt::format("{} at the end, {} in the history", entry == ended.end() ? 0 : entry->amountUsed, inHistory);
     }
 
     std::string code;
@@ -374,6 +391,7 @@ TEST_P(UseOnAFullDiskTest, DoesNothingAndCostsNothing) {
     EXPECT_TRUE(Battle().GamePlayTopUI()->Hold().IsSettled(HeldItem::PowerUp));
 
     disk.Free();
+    EXPECT_EQ(UsesTold(), "0 at the end, 0 in the history");  // the back end hears of no use that was not taken
     Quit();
     SignIn();
     EXPECT_EQ(Stock(), kStock);

@@ -19,6 +19,8 @@
 #include "engine/scene/signals.h"
 #include "offline/save/save_loading.h"
 #include "platform/device.h"
+#include "platform/haptics_port.h"
+#include "platform/ports.h"
 #include "store/user/snapshot_store.h"
 #include "support/caption_sizes.h"
 #include "support/full_disk.h"
@@ -108,12 +110,20 @@ TEST_F(LoadoutTest, PlayNeedsATowerAndPaysTheEnergyOnce) {
     EXPECT_FALSE(BrekGamePlayManager::Instance()->rewardAdsBegin);
 }
 
-// The two ways that Play commits: through the offer of an ad, which the player skips, or at once for a player without
-// ads.
+// The ways that Play commits: through the offer of an ad, which the player skips or watches, or at once for a player
+// without ads. A head start earned waits for a battle that is paid for, with no second offer.
 struct Commit {
     const char* name;
     bool removedAds;
     const char* play;
+    bool headStart;
+    const char* playAgain;
+};
+
+// The device's vibration motor, which a desktop lacks.
+struct CountedMotor : platform::HapticsPort {
+    void Play(platform::Vibration) override { ++played; }
+    int played = 0;
 };
 
 void PrintTo(const Commit& commit, std::ostream* out) {
@@ -138,6 +148,10 @@ TEST_P(EnergyOnAFullDiskTest, StartsNoBattleAndLeavesTheLoadout) {
                            SnapshotStore::ReadSingleton<UserPropertyLocal>().value().Energy);
     };
     ASSERT_EQ(energy(), "5 shown, 5 saved");
+    const CountedMotor& motor = platform::Provide<platform::HapticsPort, CountedMotor>();
+    int cheers = 0;
+    engine::OnSoundStarted().Subscribe(this, [&](const std::string& sound, float) { cheers += sound == "Reward"; });
+    const auto cheered = [&] { return fmt::format("{} cheers, {} vibrations", cheers, motor.played); };
 
     disk.Fill();
     Play(fmt::format("{}\nuntil PopupMessage", commit.play));
@@ -147,20 +161,36 @@ TEST_P(EnergyOnAFullDiskTest, StartsNoBattleAndLeavesTheLoadout) {
     EXPECT_EQ(energy(), "5 shown, 5 saved");
     EXPECT_EQ(Units().GetSelectTowerCode(), Codes{kCaterpillar});
     EXPECT_FALSE(BrekGamePlayManager::Instance()->rewardAdsBegin);  // no head start, nor its cheer
+    EXPECT_EQ(cheered(), "0 cheers, 0 vibrations");
+
+    // A second Play refused is told as the first was.
+    Play(fmt::format("{}\nuntil PopupMessage", commit.playAgain));
+    Expect("PopupMessage/Title", Tr("NOT_SAVED_TITLE"));
+    Play("tap PopupMessage/Confirm\ngone PopupMessage\nwait 1\nuntil SelectTowerPowerUp/Play");
+    EXPECT_EQ(battlesStarted, 0);
+    EXPECT_EQ(cheered(), "0 cheers, 0 vibrations");
 
     disk.Free();
-    Play(commit.play);
+    Play(fmt::format("{}\nwait 1", commit.playAgain));
     EXPECT_EQ(battlesStarted, 1);
     EXPECT_EQ(energy(), "4 shown, 4 saved");
-    EXPECT_EQ(BrekGamePlayManager::Instance()->rewardAdsBegin, commit.removedAds);
+    EXPECT_EQ(BrekGamePlayManager::Instance()->rewardAdsBegin, commit.headStart);
+    EXPECT_EQ(cheered(), commit.headStart ? "1 cheers, 1 vibrations" : "0 cheers, 0 vibrations");
+    engine::OnSoundStarted().Unsubscribe(this);
     Play("restart\nuntil MainMenu\ngone PopupLoading");
     EXPECT_EQ(User().Energy(), 4);
 }
 
 INSTANTIATE_TEST_SUITE_P(, EnergyOnAFullDiskTest,
                          testing::Values(Commit{"ThroughTheOfferOfAnAd", false,
+                                                "tap SelectTowerPowerUp/Play\nuntil SkipHint\ntap SkipHint", false,
                                                 "tap SelectTowerPowerUp/Play\nuntil SkipHint\ntap SkipHint"},
-                                         Commit{"AtOnceWithoutAds", true, "tap SelectTowerPowerUp/Play"}),
+                                         Commit{"AfterWatchingTheAd", false,
+                                                "tap SelectTowerPowerUp/Play\nuntil WatchAd\ntap WatchAd\nuntil "
+                                                "AdCard\ngone AdCard 8",
+                                                true, "tap SelectTowerPowerUp/Play"},
+                                         Commit{"AtOnceWithoutAds", true, "tap SelectTowerPowerUp/Play", true,
+                                                "tap SelectTowerPowerUp/Play"}),
                          testing::PrintToStringParamName());
 
 // Watch clicks as it is tapped, as every button does, and again as the offer closes after the ad.

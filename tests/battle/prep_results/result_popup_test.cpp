@@ -202,7 +202,7 @@ TEST_F(ResultTest, TheMedicineIsRevealedOnceEvenWhenItsUsesAreSpent) {
     Expect("Reveal/Name", "Medicine");
     EXPECT_EQ(BrekDataManager::Instance()->GetPowerUpData()->GetPowerUpInfoByCode("POWERUP_MEDICINE")->quantity, 10);
 
-    SnapshotStore::MutatePowerup("POWERUP_MEDICINE", [](auto& row) { row.Quantity = 0; });
+    SnapshotStore::MutatePowerup(WriteKind::PlayersAction, "POWERUP_MEDICINE", [](auto& row) { row.Quantity = 0; });
     SaveLoading::HydrateFromStore();
     Fight(5);
     Win();
@@ -221,8 +221,9 @@ TEST_F(ResultTest, ANewSlotIsShownBeforeTheRewards) {
 
 TEST_F(ResultTest, ADefeatEndsBoostsAndQueuesItsHistory) {
     Fight(8);
-    SnapshotStore::MutateTower("TOWER_MANTIS", [](auto& row) { row.BoostingStats = "ATTACK"; });
-    SnapshotStore::MutateTower("TOWER_BEE_NURSE", [](auto& row) { row.Status = "RENTED"; });
+    SnapshotStore::MutateTower(WriteKind::PlayersAction, "TOWER_MANTIS",
+                               [](auto& row) { row.BoostingStats = "ATTACK"; });
+    SnapshotStore::MutateTower(WriteKind::PlayersAction, "TOWER_BEE_NURSE", [](auto& row) { row.Status = "RENTED"; });
     Lose();
     Until("\"Tap to continue (1s)\"");
     Until("WorldMap");
@@ -264,7 +265,7 @@ TEST_F(ResultTest, AFailedCommitKeepsNothingAndStillShowsAWayOut) {
     hired->status = TowerStatus::kRented;
     BrekDataManager::Instance()->GetTowerData()->UpdateRentTowerData({hired});  // for an ad, for this battle
     User().UpdateRentSlot(1);
-    SnapshotStore::MutateProperty([](auto& row) { row.TowerRentSlots = 1; });
+    SnapshotStore::MutateProperty(WriteKind::PlayersAction, [](auto& row) { row.TowerRentSlots = 1; });
     BreakTable("user_powerup_local");
     Win();
     Pass("Victory");

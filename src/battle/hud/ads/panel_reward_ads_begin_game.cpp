@@ -89,14 +89,13 @@ void PanelRewardAdsBeginGame::OnClickShowReward() {
 
 void PanelRewardAdsBeginGame::OnAdAnswered(bool watched) {
     BrekAdsManager::Instance()->ReportAnswer(watched);
-    if (watched) GrantReward();
     BrekAudioManager::Instance()->PlaySfx(AudioName::Button);
-    BeginBattle();
+    BeginBattle(watched);
 }
 
-void PanelRewardAdsBeginGame::BeginBattle() {
+void PanelRewardAdsBeginGame::BeginBattle(bool headStart) {
     _countDown.Stop();
-    if (CallBack) std::exchange(CallBack, nullptr)();
+    if (CallBack) std::exchange(CallBack, nullptr)(headStart);
 }
 
 }  // namespace game

@@ -1,5 +1,5 @@
 // The offer before a battle: watch an ad and begin with a bonus. It stands for a few seconds, and however it ends the
-// battle begins.
+// battle begins. The head start that the ad earns is the battle's to give, once the battle is paid for.
 #pragma once
 
 #include "core/units/ad_reward_data.h"
@@ -19,12 +19,14 @@ class PanelRewardAdsBeginGame : public engine::Component {
 public:
     FIELDS(_dataRewardAdsData, _btnOverlay, _btnShowReward, _txtCountDown, _txtTitleAds, _icon);
 
-    Action CallBack;  // begins the battle; it runs once
+    // Begins the battle, with the head start when the ad was watched; it runs once.
+    std::function<void(bool headStart)> CallBack;
 
     // Call it, and set CallBack, before activating the panel.
     void CoreGameplay(BrekCoreGamePlay mode);
 
-    static void GrantReward();  // also for a player who has paid to see no ads
+    // The head start given, with its cheer, as a battle that is paid for starts.
+    static void GrantReward();
 
     void OnCreate() override;
     void OnEnable() override;
@@ -34,7 +36,7 @@ private:
     void OnClickOverPlay();
     void OnClickShowReward();
     void OnAdAnswered(bool watched);
-    void BeginBattle();
+    void BeginBattle(bool headStart = false);
 
     Asset<BrekAdsRewardBeginGame> _dataRewardAdsData;
     Ref<engine::Button> _btnOverlay;

@@ -71,8 +71,8 @@ void LoadoutPlay::OnClickedPlay() {
     ReportChoice();
 
     if (IsLevelBeingTaught()) return CallBackPlaygame();
-    if (!User().IsRemovedAds()) return OfferReward();
-    _headStartWithoutAd = true;
+    if (!_headStart && !User().IsRemovedAds()) return OfferReward();
+    _headStart = true;
     CallBackPlaygame();
 }
 
@@ -91,14 +91,12 @@ void LoadoutPlay::CallBackPlaygame() {
                                                  LogRefusal(refusal, "[LoadoutPlay] the energy was not paid: {}",
                                                             refusal.why);
                                                  _playCommitted = false;
-                                                 _headStartWithoutAd = false;
                                                  ShowLoadoutAgain();
                                              })});
 }
 
 void LoadoutPlay::StartBattle() {
-    // A player who paid to see no ads has the head start, and its cheer, once the battle is paid for.
-    if (std::exchange(_headStartWithoutAd, false)) PanelRewardAdsBeginGame::GrantReward();
+    if (std::exchange(_headStart, false)) PanelRewardAdsBeginGame::GrantReward();
     TutorialEventBus::Publish(TutorialEventType::PlayClicked);
     _playCommitted = base::Guarded("BrekPopupSelectTowerPowerUp/CallBackPlaygame", [this] {
         BrekAdsManager::Instance()->UpdateTimeToShowInterstitialAds(1);
@@ -136,7 +134,10 @@ void LoadoutPlay::ReportChoice() const {
 void LoadoutPlay::OfferReward() {
     _objSelectTower->SetActive(false);
     _objRewardBegin->CoreGameplay(LoadoutCoreMode());
-    _objRewardBegin->CallBack = base::Owned(this, [this] { CallBackPlaygame(); });
+    _objRewardBegin->CallBack = base::Owned(this, [this](bool headStart) {
+        _headStart = _headStart || headStart;
+        CallBackPlaygame();
+    });
     _objRewardBegin->GetNode()->SetActive(true);
 }
 

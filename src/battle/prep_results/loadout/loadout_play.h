@@ -45,8 +45,10 @@ private:
     Ref<PanelRewardAdsBeginGame> _objRewardBegin;
 
     bool _playCommitted = false;
-    bool _energyPaid = false;          // outlasts a commit that failed
-    bool _headStartWithoutAd = false;  // the head start of a player who sees no ads, given as the battle starts
+    bool _energyPaid = false;  // outlasts a commit that failed
+    // The head start earned, by an ad watched or by a player who sees no ads: given as the battle starts, once it is
+    // paid for, and kept through a payment that the disk refused, for the next Play.
+    bool _headStart = false;
     bool _playBlockedByTutorial = false;
     bool _isPulsing = false;
     engine::Tween _press;
