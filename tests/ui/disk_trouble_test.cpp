@@ -548,8 +548,9 @@ TEST_P(DayOnAFullDiskTest, IsToldAndTheNextDayPaysItsStep) {
         if (level == base::LogLevel::Error) errors.emplace_back(line);
     });
     Play("until MainMenu 60\nuntil PopupMessage 10");
-    Expect("PopupMessage/Title", Tr("NOT_SAVED_TITLE"));
-    Expect("PopupMessage/Message", Tr("DISK_FULL_TEXT"));
+    // The day's turn, not a tap: the player is told that nothing they did is lost, as the next day pays the step.
+    Expect("PopupMessage/Title", Tr("DISK_FULL_TITLE"));
+    Expect("PopupMessage/Message", Tr("DISK_FULL_KEPT_TEXT"));
     Play("tap PopupMessage/Confirm\ngone PopupMessage\nwait 2\ngone DailyRewards 0");
     base::OnLogLine().Unsubscribe(this);
     EXPECT_EQ(LadderDay(), taken);

@@ -66,16 +66,18 @@ bool IsDayChangePending() {
 }
 
 // In one transaction: a day whose reward was decided but whose date was not stored would be decided a second time.
+// The day's turn writes it, at the sign-in or on the menu, and no tap of the player's: refused, the day is kept beside
+// the save and paid the next day, so nothing the player did is lost.
 bool RefreshDailyTaskOnMainMenu() {
     if (!IsDayChangePending()) return false;
     const std::string today = DailyRewardService::TodayUtc();
     const std::string lastDate = DailyCheckinService::DayTheLadderCountsFrom(LastCheckinDate(), today);
     const int gap = lastDate.empty() ? 1 : DaysBetween(lastDate, today);
-    SnapshotStore::RunInTransaction(WriteKind::PlayersAction, [&] {
+    SnapshotStore::RunInTransaction(WriteKind::Aside, [&] {
         ApplyDailyVisibilityAtCheckin();
         if (gap > 1) ComeBackRewardService::RunCheckin(gap);
         DailyRewardService::RunCheckin(gap);
-        SnapshotStore::MutateUserInfo(WriteKind::PlayersAction, [&](auto& row) { row.LastCheckinDate = today; });
+        SnapshotStore::MutateUserInfo(WriteKind::Aside, [&](auto& row) { row.LastCheckinDate = today; });
     });
     return true;
 }
