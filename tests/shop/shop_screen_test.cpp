@@ -11,6 +11,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/text/label.h"
 #include "engine/widgets/image.h"
+#include "offline/logic/shop_catalog.h"
 #include "shop/item_shop.h"
 #include "shop/shop_view.h"
 #include "support/game_test.h"
@@ -110,37 +111,93 @@ TEST_F(ShopScreenTest, WhileAPurchaseStartsEveryTapIsIgnored) {
     EXPECT_FALSE(ShopView::IsLockedClick()) << "the confirmation ends the purchase start";
 }
 
-// Every card's name, the amounts of every pack and the names of the towers, stands on its ribbon's face in every
-// language, shrunk where it must be and still readable: never on the folded ends.
-TEST_F(ShopScreenTest, EveryCardsNameStandsOnItsRibbonsFaceInEveryLanguage) {
-    // The drawing of the ribbon (shop_card_ribbon) keeps its ends at their drawn size; its face's outline lies 36 to
-    // 38 units in from each end, and the folds behind it show beyond.
-    constexpr float kFaceInset = 38;
+// What a card writes on its art, and where that art's face lies. The ribbon (shop_card_ribbon) keeps its ends at their
+// drawn size: its face's outline lies 36 to 38 units in from each end, and the folds behind it show beyond. The bonus
+// tag (shop_tag_bonus) hangs by a hole whose rim reaches 48 units in from its left end; its face's outline lies 10 in
+// from its right end.
+struct Lettering {
+    const char* label;
+    const char* art;
+    float faceFromLeft;
+    float faceFromRight;
+};
+
+constexpr Lettering kNameOnRibbon{"Name", "Ribbon", 38, 38};
+constexpr Lettering kBonusOnTag[] = {{"BonusTitle/NewAmount", "BonusTitle", 48, 10},
+                                     {"BonusTitle/OldAmount", "BonusTitle", 48, 10}};
+
+// The flower packs of the catalog, each with a first-purchase bonus of x3.
+std::shared_ptr<ShopConfigDto> BonusConfig() {
+    auto config = std::make_shared<ShopConfigDto>();
+    config->serverTime = "2026-12-29T10:00:00Z";
+    config->firstPurchase = FirstPurchaseDto{true, 3, false};
+    for (const ShopCatalog::Entry& item : ShopCatalog::All()) {
+        if (item.ShopCategory != "FLOWER") continue;
+        BasePackDto& pack = config->basePacks.emplace_back();
+        pack.itemId = item.Id;
+        pack.iapProductId = std::string(item.IapProductId);
+        pack.shopCategory = std::string(item.ShopCategory);
+        pack.quantity = item.Quantity;
+        pack.priceInUsd = *UsdDecimal::Parse(fmt::format("{}", item.PriceUsd));
+    }
+    return config;
+}
+
+// Whether it shows when its card does: its tab may be hidden.
+bool ShowsOnTheCard(const Node& node, const ItemShop& card) {
+    for (const Node* at = &node; at && at != card.GetNode(); at = at->Parent()) {
+        if (!at->IsActiveSelf()) return false;
+    }
+    return true;
+}
+
+// Each of the card's letterings that shows stands on its art's face, shrunk where it must be and still readable:
+// never on the folded ends or over the hole. Answers how many it measured.
+int ExpectOnTheirFaces(const ItemShop& card, std::span<const Lettering> letterings) {
     constexpr float kLeastTextSize = 26;
+    int measured = 0;
+    for (const Lettering& lettering : letterings) {
+        Node* node = card.GetNode()->Find(lettering.label);
+        const Node* art = card.GetNode()->Find(lettering.art);
+        EXPECT_TRUE(node && art) << lettering.label;
+        if (!node || !art || !ShowsOnTheCard(*node, card)) continue;
+        engine::Label* label = node->Get<engine::Label>();
+        SCOPED_TRACE(card.GetNode()->Name() + " " + lettering.label + " " + label->ShownText());
+        const base::Rect ink = label->TextBounds();
+        const Vec2 left = art->ToLocal(node->ToWorld(ink.min));
+        const Vec2 right = art->ToLocal(node->ToWorld(ink.max));
+        const base::Rect face = art->LocalRect();
+        EXPECT_GE(left.x, face.min.x + lettering.faceFromLeft);
+        EXPECT_LE(right.x, face.max.x - lettering.faceFromRight);
+        EXPECT_GE(label->Layout().size * node->Scale().y, kLeastTextSize);
+        ++measured;
+    }
+    return measured;
+}
+
+// Every card's name, the amounts of every pack and the names of the towers, stands on its ribbon's face in every
+// language; so do the amounts of every flower pack's bonus title on its tag.
+TEST_F(ShopScreenTest, EveryCardsLetteringStandsOnItsArtsFaceInEveryLanguage) {
     for (const Language language : base::EnumValues<Language>()) {
         SCOPED_TRACE(base::EnumName(language));
         BrekPopupManager::Instance()->HidePopup(Popup::PopupShop);
+        ShopPromotionRuntime::ResetForNewLogin();
         Wait(1);
         SetTextLanguage(language);
         BrekPopupManager::Instance()->ShowPopup(Popup::PopupShop);
         Until("PopupShop/PageFlower/Item6");
-        int cards = 0;
-        for (const ItemShop* card : Page("PageFlower")->Parent()->GetAllInChildren<ItemShop>(true)) {
-            const Node* ribbon = card->GetNode()->Find("Ribbon");
-            Node* name = card->GetNode()->Find("Name");
-            ASSERT_TRUE(ribbon && name);
-            engine::Label* label = name->Get<engine::Label>();
-            ++cards;
-            SCOPED_TRACE(card->GetNode()->Name() + " " + label->ShownText());
-            const base::Rect ink = label->TextBounds();
-            const Vec2 left = ribbon->ToLocal(label->GetNode()->ToWorld(ink.min));
-            const Vec2 right = ribbon->ToLocal(label->GetNode()->ToWorld(ink.max));
-            const base::Rect face = ribbon->LocalRect();
-            EXPECT_GE(left.x, face.min.x + kFaceInset);
-            EXPECT_LE(right.x, face.max.x - kFaceInset);
-            EXPECT_GE(label->Layout().size, kLeastTextSize);
+        const auto cards = Page("PageFlower")->Parent()->GetAllInChildren<ItemShop>(true);
+        int names = 0;
+        for (const ItemShop* card : cards) names += ExpectOnTheirFaces(*card, {&kNameOnRibbon, 1});
+        EXPECT_GE(names, 34) << "six packs of each of five currencies, no ads and three towers";
+
+        ShopPromotionRuntime::TakeIn(BonusConfig());
+        Frames(2);
+        int amounts = 0;
+        for (const ItemShop* card : cards) {
+            if (card->ShownBonusMultiplier) amounts += ExpectOnTheirFaces(*card, kBonusOnTag);
         }
-        EXPECT_GE(cards, 34) << "six packs of each of five currencies, no ads and three towers";
+        EXPECT_EQ(amounts, 12) << "the old and the new amount of six flower packs";
     }
 }
 

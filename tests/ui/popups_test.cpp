@@ -246,8 +246,8 @@ protected:
 };
 
 TEST_P(ANoticeOfTheDiskTest, ShowsWholeWhereverItIsTold) {
-    SetTextLanguage(Language::Vietnamese);
-    Play(std::string("given level=52 away=0\nuntil MainMenu\ngone PopupLoading\nwait 1\n") + GetParam().reach);
+    Play(std::string("language Vietnamese\ngiven level=52 away=0\nuntil MainMenu\ngone PopupLoading\nwait 1\n") +
+         GetParam().reach);
     ASSERT_EQ(engine::Screen::IsPortrait(), GetParam().portrait);
     disk.Fill();
     try {
