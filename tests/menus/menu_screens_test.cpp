@@ -208,6 +208,19 @@ TEST_F(MenuTest, AnOnlineRatingIsSentOnceAndPaysOnlyAfterASuccess) {
     EXPECT_EQ(backend.Received("/brek/rate-reward").size(), 2);
 }
 
+// Online the back end keeps the count of free plays, and the menu's user data tells it: the Games badge shows the plays
+// the back end gives as its answer lands, here the day's three where the sign-in gave none.
+TEST_F(MenuTest, OnlineTheGamesBadgeShowsThePlaysTheMenusAnswerGives) {
+    TestBackend& backend = TestBackend::Attach(*this, "online");
+    constexpr char kThreePlays[] =
+        R"({"miniGames": [{"source": "MINI_STINGFALL", "blocked": false, "availablePlayTimes": 3}]})";
+    backend.Answer("/brek/home/user-data", {{.body = kThreePlays, .delay = 1}});
+    TapLogin("Guest");
+    UntilMainMenu();
+    EXPECT_FALSE(Shows("BtnMiniGame/Badge")) << "the sign-in's plays, before the answer";
+    Until("BtnMiniGame/Badge", 3);
+}
+
 TEST_F(MenuTest, LinkingMovesTheSaveToTheProvidersAccount) {
     ArriveAsGuestWithSavings();
     LinkGoogle();

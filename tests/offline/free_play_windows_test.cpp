@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include "base/written.h"
+#include "core/player/mini_game_plays.h"
 #include "offline/minigames/mini_game_service.h"
 #include "offline_test.h"
 #include "store/user/daily_given_store.h"
@@ -237,16 +238,27 @@ TEST_P(SaveOfABuildBeforeTest, GivesItsWindowWhole) {
     EXPECT_EQ(MiniGameService::RemainingFreePlays("MINI_STINGFALL"), 3) << "a minute after";
 }
 
+// A garden at level 60 at noon in London on 10 June, where a window opened now ends at 23:00 UTC.
+class NoonInLondonTest : public OfflineTest {
+protected:
+    void OpenAtNoon() {
+        SetZone("Europe/London");
+        now = *base::ParseTime("2026-06-10T11:00:00Z");
+        Given({.level = 60});
+    }
+    static void RunFree() {
+        ASSERT_EQ(MiniGameService::RecordPlay("MINI_STINGFALL", 1, "FREE").ErrorMessage, "SUCCESS");
+    }
+};
+
 // The back end's snapshot, as it is taken: a window its rows tell of is taken in where the record lacks it or holds
 // less (another device's runs in it), and a row that says less than the record takes nothing from it. Where the record
 // holds more than the back end was told, the save is left to be pushed, so that the back end hears of those runs.
-using SnapshotWindowsTest = OfflineTest;
+using SnapshotWindowsTest = NoonInLondonTest;
 
 TEST_F(SnapshotWindowsTest, TheBackEndsSnapshotGivesTheWindowsItsRowsTellOf) {
-    SetZone("Europe/London");
-    now = *base::ParseTime("2026-06-10T11:00:00Z");
-    Given({.level = 60});
-    ASSERT_EQ(MiniGameService::RecordPlay("MINI_STINGFALL", 1, "FREE").ErrorMessage, "SUCCESS");
+    OpenAtNoon();
+    RunFree();
     const std::int64_t end = base::ToUnixMs(*base::ParseTime("2026-06-10T23:00:00Z"));
     const struct {
         const char* name;
@@ -276,9 +288,7 @@ TEST_F(SnapshotWindowsTest, TheBackEndsSnapshotGivesTheWindowsItsRowsTellOf) {
 
 // A row of no runs, with a reset time ahead, says what no window says: the snapshot leaves nothing to push.
 TEST_F(SnapshotWindowsTest, ABackEndsRowOfNoRunsLeavesNothingToPush) {
-    SetZone("Europe/London");
-    now = *base::ParseTime("2026-06-10T11:00:00Z");
-    Given({.level = 60});
+    OpenAtNoon();
     Plant("INSERT INTO user_mini_game_local (game_code, free_plays_consumed_today, daily_reset_at) VALUES (?, 0, ?);",
           {"MINI_STINGFALL", base::ToUnixMs(*base::ParseTime("2026-06-10T23:00:00Z"))});
     SnapshotStore::OverwriteFromServer(7, SnapshotStore::CaptureFullState());
@@ -286,7 +296,7 @@ TEST_F(SnapshotWindowsTest, ABackEndsRowOfNoRunsLeavesNothingToPush) {
     EXPECT_EQ(MiniGameService::RemainingFreePlays("MINI_STINGFALL"), 3);
 }
 
-class FreePlaysOnAFullDiskTest : public OfflineTest {
+class FreePlaysOnAFullDiskTest : public NoonInLondonTest {
 protected:
     support::FullDisk disk;  // before the game opens its files
 };
@@ -294,10 +304,8 @@ protected:
 // The card read on a full disk, where the game's row has to be put right from the record: the player asked for nothing,
 // so its refusal is told as a write aside, never as "not saved", and the card offers what the record says.
 TEST_F(FreePlaysOnAFullDiskTest, TheRowPutRightAsTheCardIsReadIsAWriteAside) {
-    SetZone("Europe/London");
-    now = *base::ParseTime("2026-06-10T11:00:00Z");
-    Given({.level = 60});
-    ASSERT_EQ(MiniGameService::RecordPlay("MINI_STINGFALL", 1, "FREE").ErrorMessage, "SUCCESS");
+    OpenAtNoon();
+    RunFree();
     const std::int64_t end = base::ToUnixMs(*base::ParseTime("2026-06-10T23:00:00Z"));
     SnapshotStore::RunInTransaction(WriteKind::PlayersAction, [&] {
         SnapshotStore::RequireOpen().Execute(
@@ -310,6 +318,18 @@ TEST_F(FreePlaysOnAFullDiskTest, TheRowPutRightAsTheCardIsReadIsAWriteAside) {
     base::OnWriteRefused().Unsubscribe(this);
     disk.Free();
     EXPECT_THAT(refused, testing::ElementsAre(base::WriteKind::Aside));
+}
+
+// A save whose record of windows cannot be read as the plays are counted (the hub opening, a run's answer): the card
+// offers the day's plays, as the count read then says, and the game goes on, the end of no window followed.
+using UnreadableWindowsTest = NoonInLondonTest;
+
+TEST_F(UnreadableWindowsTest, PlaysCountedFromARecordThatCannotBeReadAreHeld) {
+    OpenAtNoon();
+    RunFree();
+    Plant("DROP TABLE user_free_play_window_local;");
+    ASSERT_NO_THROW(MiniGamePlays::Refresh());
+    EXPECT_EQ(BrekDataManager::Instance()->GetAvailablePlayTimesMiniGame(BrekMiniGame::MINI_STINGFALL), 3);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "base/calendar.h"
@@ -27,8 +28,9 @@ protected:
     ~NextLocalDayTest() override { base::ResetGlobals(); }
 };
 
-base::Date LocalDate(const base::ZoneRules& zone, DateTime at) {
-    return base::DateOf(at + zone.offsetAt(at));
+// As text ("2027-09-05"), which orders as the dates do and reads plainly where a check fails.
+std::string LocalDate(const base::ZoneRules& zone, DateTime at) {
+    return base::DateText(at + zone.offsetAt(at));
 }
 
 // The instants from `from` to `to` where the zone's offset changes: the offset is looked at every six hours, and each
@@ -86,14 +88,15 @@ TEST_F(NextLocalDayTest, BeginsAtTheFirstInstantOfTheNextLocalDateInEveryZone) {
             const base::Date dateWas = base::DateOf(wallWas - kMs), dateIs = base::DateOf(wallIs);
             skipped += dateIs > dateWas && wallIs > DateTime(dateIs);
             dayLost += dateIs > dateWas + days(1);
-            doubled += is < was && wallIs <= DateTime(base::DateOf(wallWas));
+            // The wall clock put back to, or before, the midnight that began the date it showed just before.
+            doubled += is < was && wallIs <= DateTime(dateWas);
             offTheHour += duration_cast<minutes>(is).count() % 60 != 0;
 
             std::vector<DateTime> instants = {before, change, change + kMs};
             for (DateTime at = change - days(2); at < change + days(2); at += hours(3)) instants.push_back(at);
             for (const DateTime at : instants) {
                 const DateTime end = base::StartOfNextLocalDay(at);
-                const base::Date today = LocalDate(zone, at);
+                const std::string today = LocalDate(zone, at);
                 ASSERT_GT(base::ToUnixMs(end), base::ToUnixMs(at)) << base::IsoText(at);
                 ASSERT_EQ(LocalDate(zone, end - kMs), today) << "the day ends early, from " << base::IsoText(at);
                 ASSERT_GT(LocalDate(zone, end), today) << "the day runs on, from " << base::IsoText(at);

@@ -6,6 +6,7 @@
 #include "core/player/data_manager.h"
 #include "core/player/held_rewards.h"
 #include "core/player/leaderboard_data.h"
+#include "core/player/mini_game_plays.h"
 #include "core/player/power_up_data.h"
 #include "core/player/power_up_skill_tree_data.h"
 #include "core/player/save_applier.h"
@@ -174,7 +175,8 @@ bool ApplyShopPurchase(const std::string& towerCode, const PurchaseItemResponse&
 
 int ApplyMiniGameResult(BrekMiniGame game, const MiniGameResponse& reply) {
     BrekDataManager& player = Player();
-    if (reply.miniGames) player.UpdateMiniGameData(*reply.miniGames);
+    // The run may have opened a window of free plays: what is held follows it from here.
+    if (reply.miniGames) MiniGamePlays::Hold(*reply.miniGames);
     int reward = 0;
     if (reply.reward) {
         switch (game) {
@@ -410,8 +412,8 @@ void ApplyRevealed(const HeldRewards::Revealed& revealed) {
 }
 
 void ApplyMenuBadges(const UserData& reply) {
+    MiniGamePlays::Hold(reply.miniGames);
     BrekUserData& user = *Player().GetUserData();
-    user.UpdateMiniGameData(reply.miniGames);
     user.UpdateNoti(reply.alchemyCollectable, reply.missionClaimable);
     user.NotiFreeSpin(reply.freeSpin);
     user.UpdateUnlockAlchemy(reply.unblockAlchemy);
@@ -419,7 +421,7 @@ void ApplyMenuBadges(const UserData& reply) {
 
 void ApplyHomeUserData(const UserData& reply) {
     WriteBalances(reply.userProperty);
-    Player().UpdateMiniGameData(reply.miniGames);
+    MiniGamePlays::Hold(reply.miniGames);
 }
 
 void ApplyNickName(const std::string& nickName) {

@@ -12,7 +12,9 @@ namespace game::MiniGamePlays {
 
 // Asked of the economy again and held. Online the plays held stand: they come with the sign-in and each run's answer.
 void Refresh();
-// What the device counted, held, told, and followed until the window that counts ends.
+// The plays an answer gives (the device's count, a run's, the menu's, the home's), held, told, and followed until the
+// window that counts ends: every answer that brings them comes through here. (The sign-in's make the player's state
+// anew, before any screen shows them.)
 void Hold(std::vector<MiniGame> plays);
 
 }  // namespace game::MiniGamePlays

@@ -66,10 +66,15 @@ int Used(std::string_view gameCode) {
 
 std::optional<std::int64_t> NextEndMs() {
     if (!SnapshotStore::IsOpen()) return std::nullopt;
-    const SqlResult next = SnapshotStore::RequireOpen().Query(
-        "SELECT MIN(ends_at) FROM user_free_play_window_local WHERE ends_at > ?;", {base::WaitNowMs()});
-    const SqlValue& end = next.rows.at(0).at(0);
-    return end.IsNull() ? std::nullopt : std::optional(end.AsInt64());
+    // Asked as any answer's plays are held (a run's too): a save that cannot be read now leaves them unfollowed, and
+    // the answer stands.
+    return TolerateOr<std::optional<std::int64_t>>(
+        std::nullopt, "[FreePlayWindows] the end of the window that counts could not be read: ", [] {
+            const SqlResult next = SnapshotStore::RequireOpen().Query(
+                "SELECT MIN(ends_at) FROM user_free_play_window_local WHERE ends_at > ?;", {base::WaitNowMs()});
+            const SqlValue& end = next.rows.at(0).at(0);
+            return end.IsNull() ? std::nullopt : std::optional(end.AsInt64());
+        });
 }
 
 void GiveInTx(std::string_view gameCode) {
