@@ -29,6 +29,7 @@
 #include "offline/alchemy/alchemy_service.h"
 #include "offline/leaderboard/leaderboard_score_pending_store.h"
 #include "offline/missions/mission_service.h"
+#include "offline/rewards/daily_reward_service.h"
 #include "platform/device.h"
 #include "store/device/app_meta_store.h"
 #include "store/user/endgame_history_store.h"
@@ -37,6 +38,7 @@
 #include "support/counted_action.h"
 #include "support/full_disk.h"
 #include "support/game_test.h"
+#include "support/test_backend.h"
 #include "ui/popups/disk_trouble_notice.h"
 
 namespace game {
@@ -122,6 +124,7 @@ struct Unasked {
     std::vector<const char*> refused;  // on the full disk, each step's notice seen out before the next
     void (*write)() = [] {};           // what the back end's answer does, where no step of the player's leads to it
     void (*prepare)() = [] {};         // with room on the disk: what an older build or another device left
+    const char* backend = nullptr;     // the test back end's fixture, where one answers the game
 };
 
 constexpr const char* kRelaunch = "restart\nuntil MainMenu 60\ngone PopupLoading\nwait 2";
@@ -165,6 +168,21 @@ const Unasked kUnasked[] = {
                  SnapshotStore::RequireOpen().Execute("DELETE FROM user_level_completed_local WHERE level_id = 2;");
              });
          }},
+    {.name = "a garden opening the next day with the day's reward never taken",
+     .given = "level=2 genes=500",
+     .ready = "",
+     .refused = {"clock +86400\nrestart\nuntil MainMenu 60\ngone PopupLoading\nwait 2"},
+     .prepare =  // decided as the day began, and the game closed before its board was shown
+     [] {
+         SnapshotStore::RunInTransaction(WriteKind::Aside, [] {
+             SnapshotStore::SavePendingCheckin(DailyRewardService::TodayUtc(), 0, 1, "NECTAR", 200);
+         });
+     }},
+    {.name = "the referral centre opening on what friends earned",
+     .given = "level=2 genes=500",
+     .ready = "",
+     .refused = {"tap BtnReferral\nuntil Referral/InvitePanel\nwait 1", "tap Referral/Back\nuntil MainMenu\nwait 1"},
+     .backend = "referral_owed_paid"},
     {"a push paying an owed reward",
      "level=2 genes=500",
      "",
@@ -183,6 +201,7 @@ protected:
 TEST_P(UnaskedOnAFullDiskTest, SaysNothingOfThePlayerWhoseOwnActionIsToldNotSaved) {
     const Unasked& writer = GetParam();
     const Refused& levelUp = kRefused[0];
+    if (writer.backend) support::TestBackend::Attach(*this, writer.backend);
     Play(fmt::format("given away=0 {}\nuntil MainMenu\ngone PopupLoading\nwait 1\n{}", writer.given, writer.ready));
     writer.prepare();
     const std::string before = levelUp.saved();

@@ -538,11 +538,10 @@ class OfflineEconomy final : public EconomyPort {
     }
 
     // Each group is written with its line in the ledger of applied reward groups, so a second delivery pays nothing.
-    void PayReferralRewards(const std::vector<PendingRewardDto>& groups,
+    void PayReferralRewards(WriteKind kind, const std::vector<PendingRewardDto>& groups,
                             EconomyAnswer<ReferralRewardsPaid> answer) override {
         Answer("PayReferralRewards", answer, [&](std::string&) -> std::optional<ReferralRewardsPaid> {
-            // The player's own claim of what their friends earned them.
-            return ReadBackPaid(groups, PendingRewardApplier::PayOwed(WriteKind::PlayersAction, groups));
+            return ReadBackPaid(groups, PendingRewardApplier::PayOwed(kind, groups));
         });
     }
 
@@ -652,7 +651,9 @@ class OfflineEconomy final : public EconomyPort {
 
     void ClaimDay(EconomyAnswer<DayRewardClaim> answer) override {
         Answer("ClaimDay", answer, [](std::string& why) -> std::optional<DayRewardClaim> {
-            const DailyRewardService::ClaimResult claim = DailyRewardService::ClaimPendingCheckin();
+            // The reward the player tapped to take.
+            const DailyRewardService::ClaimResult claim =
+                DailyRewardService::ClaimPendingCheckin(WriteKind::PlayersAction);
             if (!claim.Claimed) return why = claim.ErrorMessage, std::nullopt;
             DayRewardClaim reply{DailyRewardService::Presented(claim), std::nullopt};
             const auto* comeBack =
