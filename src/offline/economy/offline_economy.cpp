@@ -374,8 +374,8 @@ class OfflineEconomy final : public EconomyPort {
     void LuckyWheel(EconomyAnswer<LuckyWheelInfoResponse> answer) override {
         std::optional<LuckyWheelInfoResponse> wheel;
         SaveLoading::SafeHydrate("LuckySpin", [&] {
-            LuckySpinService::KeepAdsSpinWait(base::WaitNowMs());
-            LuckySpinService::KeepDailySpinWait(base::UnixNowMs());
+            LuckySpinService::KeepAdsSpinWait(WriteKind::Aside, base::WaitNowMs());
+            LuckySpinService::KeepDailySpinWait(WriteKind::Aside, base::UnixNowMs());
             wheel = SaveReader::LuckyWheel();
         });
         if (wheel) return answer.Done(*wheel);
@@ -698,7 +698,7 @@ class OfflineEconomy final : public EconomyPort {
             bool dailySpin = false;  // the wheel's free spin of the day, as the save holds it
             SaveLoading::SafeHydrate("LuckySpin", [&] {
                 // a menu seen the day the clock went back brings the spin at the coming midnight, as the wheel does
-                LuckySpinService::KeepDailySpinWait(base::UnixNowMs());
+                LuckySpinService::KeepDailySpinWait(WriteKind::Aside, base::UnixNowMs());
                 dailySpin = SaveReader::LuckyWheel().freeSpin;
             });
             reply.freeSpin = FreeSpinSourceResolver::AvailableCount(dailySpin, FreeSpinTicketStore::ReadCount()) > 0;
