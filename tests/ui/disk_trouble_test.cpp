@@ -27,6 +27,7 @@
 #include "core/tutorials/tutorial_track.h"
 #include "engine/preferences/preferences.h"
 #include "offline/alchemy/alchemy_service.h"
+#include "offline/leaderboard/leaderboard_rewards.h"
 #include "offline/leaderboard/leaderboard_score_pending_store.h"
 #include "offline/missions/mission_service.h"
 #include "offline/rewards/daily_reward_service.h"
@@ -466,6 +467,11 @@ const Aside kAsides[] = {
     {"a lesson's mark", [] { TutorialTrack::Add(base::NewGuid(), "test"); }},
     {"an event for the back end", [] { OfflineEventQueue::Enqueue(OfflineEventTypes::PushAllowList.front(), "{}"); }},
     {"the board's scores", [] { LeaderboardScorePendingStore::Insert({.uuid = base::NewGuid(), .levelId = 2}); }},
+    {"the board's reward taken back as the back end refuses the save that holds it",
+     [] {
+         LeaderboardRewards::TakeBack(
+             {{.reward = {.leaderboardId = 4, .flower = 100}, .added = {{BrekConstant::CurrencyType::FLOWER, 100}}}});
+     }},
 };
 
 class AWriteAsideOnAFullDiskTest : public support::GameTest, public testing::WithParamInterface<Aside> {
