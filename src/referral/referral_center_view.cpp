@@ -170,7 +170,8 @@ void ReferralCenterView::OnConfigResult(const ReferralConfigResult& result) {
 }
 
 void ReferralCenterView::SettlePendingRewards(const ReferralConfigResponse& response) {
-    Crediting.Credit(response.pendingRewards);
+    // What the back end owes, paid as the centre hears of it: the player claimed none of it here.
+    Crediting.Credit(base::WriteKind::Aside, response.pendingRewards);
 }
 
 void ReferralCenterView::PublishAndRedraw(const ReferralConfigResponse& body, bool fromCache) {

@@ -10,9 +10,9 @@ namespace game {
 namespace {
 
 // Both forms answer before the call returns.
-PendingRewardApplyResult PayThroughThePort(const std::vector<PendingRewardDto>& groups) {
+PendingRewardApplyResult PayThroughThePort(base::WriteKind kind, const std::vector<PendingRewardDto>& groups) {
     PendingRewardApplyResult result;
-    Economy().PayReferralRewards(groups, {.done = [&result](const ReferralRewardsPaid& paid) {
+    Economy().PayReferralRewards(kind, groups, {.done = [&result](const ReferralRewardsPaid& paid) {
                                      EconomyApplier::Apply(paid);
                                      result = paid.groups;
                                  }});
@@ -34,9 +34,10 @@ void ReferralClaimCrediting::EnsureDefaults() {
     if (!ReachabilityProbe) ReachabilityProbe = &ReferralDeviceIsReachable;
 }
 
-PendingRewardApplyResult ReferralClaimCrediting::Credit(const std::vector<PendingRewardDto>& groups) {
+PendingRewardApplyResult ReferralClaimCrediting::Credit(base::WriteKind kind,
+                                                        const std::vector<PendingRewardDto>& groups) {
     EnsureDefaults();
-    PendingRewardApplyResult result = PendingApplier(groups);
+    PendingRewardApplyResult result = PendingApplier(kind, groups);
     if (result.AnyApplied()) PushTrigger();
     return result;
 }

@@ -6,18 +6,20 @@
 #include <functional>
 #include <vector>
 
+#include "base/written.h"
 #include "store/user/pending_reward_dto.h"
 
 namespace game {
 
 struct ReferralClaimCrediting {
-    std::function<PendingRewardApplyResult(const std::vector<PendingRewardDto>&)> PendingApplier;
+    std::function<PendingRewardApplyResult(base::WriteKind, const std::vector<PendingRewardDto>&)> PendingApplier;
     std::function<void()> PushTrigger;
     std::function<void()> ReauthHook;
     std::function<bool()> ReachabilityProbe;
     void EnsureDefaults();
-    // Pays them; when anything was paid, the push follows.
-    PendingRewardApplyResult Credit(const std::vector<PendingRewardDto>& groups);
+    // Pays them; when anything was paid, the push follows. A claim's reply pays what the player tapped to claim; the
+    // configuration's pays what the back end owes them, which they never tapped for.
+    PendingRewardApplyResult Credit(base::WriteKind kind, const std::vector<PendingRewardDto>& groups);
 };
 
 }  // namespace game

@@ -260,7 +260,7 @@ void ReferralInviteFriendsPanel::HandleClaimResult(const ReferralActivityClaimRe
     Report(Analytic::REFERRAL_REWARD_CLAIMED, AnalyticParam::CLAIM_TYPE,
            ReferralAnalyticsValues::ClaimTypeActivityPoints);
     if (!result.PendingReward) return _celebratingCode.reset();
-    const PendingRewardApplyResult applied = Crediting.Credit({*result.PendingReward});
+    const PendingRewardApplyResult applied = Crediting.Credit(base::WriteKind::PlayersAction, {*result.PendingReward});
     if (!applied.AnyApplied()) {
         base::LogWarning(
             "[ReferralInviteFriendsPanel] QVT-5994 — claim for '{}' was not credited locally (group refused, or the "
@@ -362,7 +362,7 @@ void ReferralInviteFriendsPanel::HandleInviteClaimResult(const ReferralInviteMis
     RebindRows();
     if (ReferralRewardRow* widget = RowWidget(result.MissionCode)) widget->SetClaimInteractable(true);
     if (result.PendingReward) {
-        if (!Crediting.Credit({*result.PendingReward}).AnyApplied()) {
+        if (!Crediting.Credit(base::WriteKind::PlayersAction, {*result.PendingReward}).AnyApplied()) {
             base::LogWarning(
                 "[ReferralInviteFriendsPanel] QVT-5995 — invite claim for '{}' was not credited locally (group already "
                 "applied, group refused, or the applied-reward set is not hydrated yet). The debt is durable "

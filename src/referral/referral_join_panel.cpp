@@ -286,7 +286,7 @@ void ReferralJoinRewardsPanel::HandleClaimResult(const ReferralClaimResult& resu
     BindRows(std::vector<ReferralMissionRow>(_boundRows));
     Report(Analytic::REFERRAL_REWARD_CLAIMED, AnalyticParam::CLAIM_TYPE, ReferralAnalyticsValues::ClaimTypeJoin);
     if (!result.PendingReward) return _celebratingCode.reset();
-    const PendingRewardApplyResult applied = Crediting.Credit({*result.PendingReward});
+    const PendingRewardApplyResult applied = Crediting.Credit(base::WriteKind::PlayersAction, {*result.PendingReward});
     if (!applied.AnyApplied()) {
         base::LogWarning(
             "[ReferralJoinRewardsPanel] QVT-5984 — claim for '{}' was not credited locally (group refused, or the "

@@ -325,7 +325,8 @@ TEST_P(EconomyPortActionsTest, AReferralMilestoneOrInviteMissionIsPaidOnceWhereT
         EXPECT_EQ(backend.Received(path).size(), 1u) << "the back end decides the claim in either mode";
         std::vector<bool> paid;
         for (int delivery = 0; delivery < 2; ++delivery) {
-            Economy().PayReferralRewards({*owed}, {.done = [&](const ReferralRewardsPaid& done) {
+            Economy().PayReferralRewards(base::WriteKind::PlayersAction, {*owed},
+                                         {.done = [&](const ReferralRewardsPaid& done) {
                                              EconomyApplier::Apply(done);
                                              paid.push_back(done.groups.AnyApplied());
                                          }});

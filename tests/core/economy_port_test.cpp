@@ -443,7 +443,8 @@ TEST_P(EconomyPortTest, AReferralClaimsRewardIsPaidOnceWhereTheDeviceKeepsTheBoo
         << "the back end decides the claim in either mode";
     std::vector<bool> paid;
     for (int delivery = 0; delivery < 2; ++delivery) {
-        Economy().PayReferralRewards({*claimed->pendingReward}, {.done = [&](const ReferralRewardsPaid& reply) {
+        Economy().PayReferralRewards(base::WriteKind::PlayersAction, {*claimed->pendingReward},
+                                     {.done = [&](const ReferralRewardsPaid& reply) {
                                          EconomyApplier::Apply(reply);
                                          paid.push_back(reply.groups.AnyApplied());
                                      }});

@@ -47,7 +47,9 @@ protected:
         for (ReferralClaimCrediting* crediting : {&invite->Crediting, &join->Crediting}) {
             crediting->ReachabilityProbe = [this] { return reachable; };
             crediting->ReauthHook = [this] { ++reauths; };
-            crediting->PendingApplier = [](const std::vector<PendingRewardDto>&) { return PendingRewardApplyResult(); };
+            crediting->PendingApplier = [](base::WriteKind, const std::vector<PendingRewardDto>&) {
+                return PendingRewardApplyResult();
+            };
         }
         invite->ReloadTabHook = join->ReloadTabHook = [this] {
             ++reloads;

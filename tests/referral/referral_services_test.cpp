@@ -469,14 +469,14 @@ TEST_F(ReferralCreditingTest, AClaimsRewardIsPaidOnceAndOnlyIntoTheDevicesOwnSav
     const auto before = nectar();
     ReferralClaimCrediting crediting;
     SnapshotStore::SetAppliedRewardGroupsHydrated(false);
-    EXPECT_FALSE(crediting.Credit(owed("WELCOME_GIFT")).AnyApplied());
+    EXPECT_FALSE(crediting.Credit(base::WriteKind::PlayersAction, owed("WELCOME_GIFT")).AnyApplied());
     EXPECT_EQ(nectar(), before);
     SnapshotStore::SetAppliedRewardGroupsHydrated(true);
-    EXPECT_TRUE(crediting.Credit(owed("WELCOME_GIFT")).AnyApplied());
-    EXPECT_FALSE(crediting.Credit(owed("WELCOME_GIFT")).AnyApplied());
+    EXPECT_TRUE(crediting.Credit(base::WriteKind::PlayersAction, owed("WELCOME_GIFT")).AnyApplied());
+    EXPECT_FALSE(crediting.Credit(base::WriteKind::PlayersAction, owed("WELCOME_GIFT")).AnyApplied());
     EXPECT_EQ(nectar(), before + 500);
     BrekOfflineModeGate::SetIsEnabled(false);
-    EXPECT_FALSE(crediting.Credit(owed("PROGRESS_REWARD")).AnyApplied());
+    EXPECT_FALSE(crediting.Credit(base::WriteKind::PlayersAction, owed("PROGRESS_REWARD")).AnyApplied());
     BrekOfflineModeGate::SetIsEnabled(true);
     EXPECT_EQ(nectar(), before + 500);
 }

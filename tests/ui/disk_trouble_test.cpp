@@ -27,8 +27,10 @@
 #include "core/tutorials/tutorial_track.h"
 #include "engine/preferences/preferences.h"
 #include "offline/alchemy/alchemy_service.h"
+#include "offline/leaderboard/leaderboard_rewards.h"
 #include "offline/leaderboard/leaderboard_score_pending_store.h"
 #include "offline/missions/mission_service.h"
+#include "offline/rewards/daily_reward_service.h"
 #include "platform/device.h"
 #include "store/device/app_meta_store.h"
 #include "store/user/endgame_history_store.h"
@@ -37,6 +39,7 @@
 #include "support/counted_action.h"
 #include "support/full_disk.h"
 #include "support/game_test.h"
+#include "support/test_backend.h"
 #include "ui/popups/disk_trouble_notice.h"
 
 namespace game {
@@ -113,15 +116,17 @@ TEST_P(DiskTroubleTest, IsToldKeepsNothingAndLetsTheSameButtonTryAgain) {
 INSTANTIATE_TEST_SUITE_P(Actions, DiskTroubleTest, testing::ValuesIn(kRefused), testing::PrintToStringParamName());
 
 // The writes that the game makes by itself as the player meets them (time, a launch, the back end), each refused by a
-// full disk, then the player's own Level Up refused: the writer's refusal says nothing of the player, never "Not
-// saved", and the action is told "Not saved", whatever was told of the disk just before it.
+// full disk, then the player's own action refused (a Level Up, or the row's): the writer's refusal says nothing of the
+// player, never "Not saved", and the action is told "Not saved", whatever was told of the disk just before it.
 struct Unasked {
     const char* name;
     const char* given;
-    const char* ready;                 // with room on the disk
-    std::vector<const char*> refused;  // on the full disk, each step's notice seen out before the next
-    void (*write)() = [] {};           // what the back end's answer does, where no step of the player's leads to it
-    void (*prepare)() = [] {};         // with room on the disk: what an older build or another device left
+    const char* ready;                     // with room on the disk
+    std::vector<const char*> refused;      // on the full disk, each step's notice seen out before the next
+    void (*write)() = [] {};               // what the back end's answer does, where no step of the player's leads to it
+    void (*prepare)() = [] {};             // with room on the disk: what an older build or another device left
+    const char* backend = nullptr;         // the test back end's fixture, where one answers the game
+    const Refused* action = &kRefused[0];  // the player's own, refused after: a Level Up, unless the row says
 };
 
 constexpr const char* kRelaunch = "restart\nuntil MainMenu 60\ngone PopupLoading\nwait 2";
@@ -129,6 +134,14 @@ constexpr const char* kRelaunch = "restart\nuntil MainMenu 60\ngone PopupLoading
 void PrintTo(const Unasked& writer, std::ostream* out) {
     *out << writer.name;
 }
+
+// The wheel open after a launch a day back since an ad spin: the minute that the spin waits is kept as it is seen.
+const Refused kAdSpinADayBack = {
+    "AdSpinADayBack", "", "until \"Watch ads \\nto spin\" 63", "tap SpinAds\nuntil AdCard\ngone AdCard 8", "", [] {
+        return fmt::format("ad spin at {}, nectar {}, genes {}, flower {}, amber {}",
+                           SnapshotStore::ReadSingleton<UserLuckySpinLocal>()->LastAdsSpinAt.value_or(0),
+                           Balances().Nectar, Balances().Genes, Balances().Flower, Balances().Amber);
+    }};
 
 constexpr const char* kBrewAndLeave =
     "tap BtnAlchemist\nuntil Pot0/Brew\ntap Pot0/Brew\nuntil Pot0/Skip\ntap Alchemy/Back\nuntil BtnGallery\nwait 1";
@@ -165,6 +178,27 @@ const Unasked kUnasked[] = {
                  SnapshotStore::RequireOpen().Execute("DELETE FROM user_level_completed_local WHERE level_id = 2;");
              });
          }},
+    {.name = "a garden opening the next day with the day's reward never taken",
+     .given = "level=2 genes=500",
+     .ready = "",
+     .refused = {"clock +86400\nrestart\nuntil MainMenu 60\ngone PopupLoading\nwait 2"},
+     .prepare =  // decided as the day began, and the game closed before its board was shown
+     [] {
+         SnapshotStore::RunInTransaction(WriteKind::Aside, [] {
+             SnapshotStore::SavePendingCheckin(DailyRewardService::TodayUtc(), 0, 1, "NECTAR", 200);
+         });
+     }},
+    {.name = "the referral centre opening on what friends earned",
+     .given = "level=2 genes=500",
+     .ready = "",
+     .refused = {"tap BtnReferral\nuntil Referral/InvitePanel\nwait 1", "tap Referral/Back\nuntil MainMenu\nwait 1"},
+     .backend = "referral_owed_paid"},
+    {.name = "a launch a day back since an ad spin, the wheel opening",
+     .given = "level=19",
+     .ready = "tap BtnWheel\nuntil SpinAds\nwait 1\ninclude steps/wheel_ad_spin.steps",
+     .refused = {"setclock -86400\nrestart\nuntil MainMenu 60\ngone PopupLoading\nwait 2",
+                 "tap BtnWheel\nuntil SpinAds\nwait 1"},
+     .action = &kAdSpinADayBack},
     {"a push paying an owed reward",
      "level=2 genes=500",
      "",
@@ -182,10 +216,11 @@ protected:
 
 TEST_P(UnaskedOnAFullDiskTest, SaysNothingOfThePlayerWhoseOwnActionIsToldNotSaved) {
     const Unasked& writer = GetParam();
-    const Refused& levelUp = kRefused[0];
+    const Refused& action = *writer.action;
+    if (writer.backend) support::TestBackend::Attach(*this, writer.backend);
     Play(fmt::format("given away=0 {}\nuntil MainMenu\ngone PopupLoading\nwait 1\n{}", writer.given, writer.ready));
     writer.prepare();
-    const std::string before = levelUp.saved();
+    const std::string before = action.saved();
 
     std::vector<base::WriteKind> refused;
     base::OnWriteRefused().Subscribe(this, [&](const base::WriteRefusal& no) { refused.push_back(no.kind); });
@@ -204,11 +239,11 @@ TEST_P(UnaskedOnAFullDiskTest, SaysNothingOfThePlayerWhoseOwnActionIsToldNotSave
     EXPECT_FALSE(refused.empty()) << "nothing was refused";
     EXPECT_THAT(refused, testing::Each(base::WriteKind::Aside));
 
-    Play(fmt::format("{}\n{}\nuntil PopupMessage", levelUp.open, levelUp.tap));
+    Play(fmt::format("{}\n{}\nuntil PopupMessage", action.open, action.tap));
     Expect("PopupMessage/Title", Tr("NOT_SAVED_TITLE"));
     Expect("PopupMessage/Message", Tr("DISK_FULL_TEXT"));
     Play("tap PopupMessage/Confirm\ngone PopupMessage");
-    EXPECT_EQ(levelUp.saved(), before);
+    EXPECT_EQ(action.saved(), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(, UnaskedOnAFullDiskTest, testing::ValuesIn(kUnasked));
@@ -432,6 +467,11 @@ const Aside kAsides[] = {
     {"a lesson's mark", [] { TutorialTrack::Add(base::NewGuid(), "test"); }},
     {"an event for the back end", [] { OfflineEventQueue::Enqueue(OfflineEventTypes::PushAllowList.front(), "{}"); }},
     {"the board's scores", [] { LeaderboardScorePendingStore::Insert({.uuid = base::NewGuid(), .levelId = 2}); }},
+    {"the board's reward taken back as the back end refuses the save that holds it",
+     [] {
+         LeaderboardRewards::TakeBack(
+             {{.reward = {.leaderboardId = 4, .flower = 100}, .added = {{BrekConstant::CurrencyType::FLOWER, 100}}}});
+     }},
 };
 
 class AWriteAsideOnAFullDiskTest : public support::GameTest, public testing::WithParamInterface<Aside> {

@@ -366,7 +366,8 @@ class OnlineEconomy final : public EconomyPort {
     }
 
     // The back end credited the account as it granted the claim.
-    void PayReferralRewards(const std::vector<PendingRewardDto>&, EconomyAnswer<ReferralRewardsPaid> answer) override {
+    void PayReferralRewards(base::WriteKind, const std::vector<PendingRewardDto>&,
+                            EconomyAnswer<ReferralRewardsPaid> answer) override {
         answer.Done({});
     }
 

@@ -36,6 +36,7 @@
 #include "base/disk_full.h"
 #include "base/log.h"
 #include "base/required.h"
+#include "base/written.h"
 #include "core/economy/day_check_in.h"
 #include "core/player/alchemist_pot_data.h"
 #include "core/player/held_rewards.h"
@@ -366,8 +367,9 @@ public:
                                             EconomyAnswer<ReferralInviteMissionClaimResponse> answer) = 0;
     // The reward groups that a claim's reply or the programme's configuration says are owed. Offline each is paid into
     // the store once, and nothing before the save's ledger of them has been squared with the back end's; online the
-    // back end has paid them, and the answer pays nothing. The answer comes before the call returns.
-    virtual void PayReferralRewards(const std::vector<PendingRewardDto>& groups,
+    // back end has paid them, and the answer pays nothing. The answer comes before the call returns. The kind says who
+    // asked: the player's claim, or the configuration's word of what the back end owes.
+    virtual void PayReferralRewards(base::WriteKind kind, const std::vector<PendingRewardDto>& groups,
                                     EconomyAnswer<ReferralRewardsPaid> answer) = 0;
 
     // ---- The day's reward ----

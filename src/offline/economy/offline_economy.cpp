@@ -374,8 +374,8 @@ class OfflineEconomy final : public EconomyPort {
     void LuckyWheel(EconomyAnswer<LuckyWheelInfoResponse> answer) override {
         std::optional<LuckyWheelInfoResponse> wheel;
         SaveLoading::SafeHydrate("LuckySpin", [&] {
-            LuckySpinService::KeepAdsSpinWait(base::WaitNowMs());
-            LuckySpinService::KeepDailySpinWait(base::UnixNowMs());
+            LuckySpinService::KeepAdsSpinWait(WriteKind::Aside, base::WaitNowMs());
+            LuckySpinService::KeepDailySpinWait(WriteKind::Aside, base::UnixNowMs());
             wheel = SaveReader::LuckyWheel();
         });
         if (wheel) return answer.Done(*wheel);
@@ -538,11 +538,10 @@ class OfflineEconomy final : public EconomyPort {
     }
 
     // Each group is written with its line in the ledger of applied reward groups, so a second delivery pays nothing.
-    void PayReferralRewards(const std::vector<PendingRewardDto>& groups,
+    void PayReferralRewards(WriteKind kind, const std::vector<PendingRewardDto>& groups,
                             EconomyAnswer<ReferralRewardsPaid> answer) override {
         Answer("PayReferralRewards", answer, [&](std::string&) -> std::optional<ReferralRewardsPaid> {
-            // The player's own claim of what their friends earned them.
-            return ReadBackPaid(groups, PendingRewardApplier::PayOwed(WriteKind::PlayersAction, groups));
+            return ReadBackPaid(groups, PendingRewardApplier::PayOwed(kind, groups));
         });
     }
 
@@ -652,7 +651,9 @@ class OfflineEconomy final : public EconomyPort {
 
     void ClaimDay(EconomyAnswer<DayRewardClaim> answer) override {
         Answer("ClaimDay", answer, [](std::string& why) -> std::optional<DayRewardClaim> {
-            const DailyRewardService::ClaimResult claim = DailyRewardService::ClaimPendingCheckin();
+            // The reward the player tapped to take.
+            const DailyRewardService::ClaimResult claim =
+                DailyRewardService::ClaimPendingCheckin(WriteKind::PlayersAction);
             if (!claim.Claimed) return why = claim.ErrorMessage, std::nullopt;
             DayRewardClaim reply{DailyRewardService::Presented(claim), std::nullopt};
             const auto* comeBack =
@@ -697,7 +698,7 @@ class OfflineEconomy final : public EconomyPort {
             bool dailySpin = false;  // the wheel's free spin of the day, as the save holds it
             SaveLoading::SafeHydrate("LuckySpin", [&] {
                 // a menu seen the day the clock went back brings the spin at the coming midnight, as the wheel does
-                LuckySpinService::KeepDailySpinWait(base::UnixNowMs());
+                LuckySpinService::KeepDailySpinWait(WriteKind::Aside, base::UnixNowMs());
                 dailySpin = SaveReader::LuckyWheel().freeSpin;
             });
             reply.freeSpin = FreeSpinSourceResolver::AvailableCount(dailySpin, FreeSpinTicketStore::ReadCount()) > 0;

@@ -37,9 +37,10 @@ Credited CreditOne(const PendingReward& reward, std::int64_t now) {
 }
 
 // The credit is in the store alone until the back end holds the save, so it is taken back from there. It is no
-// spending: no mission of using energy counts it. It ends the player's claim, whose kind it is.
+// spending: no mission of using energy counts it. The back end's answer writes it, not the player: refused, the claim
+// that it would undo stays kept, and nothing the player did is lost.
 void TakeBackOne(const Credited& credited) {
-    SnapshotStore::MutateProperty(WriteKind::PlayersAction, [&](UserPropertyLocal& row) {
+    SnapshotStore::MutateProperty(WriteKind::Aside, [&](UserPropertyLocal& row) {
         for (const auto& [currency, amount] : credited.added) {
             std::int64_t* balance = StoredBalance(row, base::EnumName(currency));
             if (amount > 0 && balance && *balance >= amount) *balance -= amount;
@@ -47,7 +48,7 @@ void TakeBackOne(const Credited& credited) {
     });
     if (std::ranges::any_of(credited.added, [](const CurrencyAmount& paid) { return paid.type == ENERGY; }))
         EnergyService::OnEnergyConsumed();
-    SnapshotStore::RemoveLeaderboardCollected(WriteKind::PlayersAction, credited.reward.leaderboardId);
+    SnapshotStore::RemoveLeaderboardCollected(WriteKind::Aside, credited.reward.leaderboardId);
 }
 
 }  // namespace
@@ -77,7 +78,7 @@ std::vector<Credited> Credit(const std::vector<PendingReward>& rewards) {
 }
 
 void TakeBack(const std::vector<Credited>& claim) {
-    OfflineAuthority::AllOrNothing([&] {
+    SnapshotStore::RunInTransaction(WriteKind::Aside, [&] {
         for (const Credited& credited : claim) TakeBackOne(credited);
     });
 }

@@ -84,7 +84,8 @@ std::optional<UserProperty> SettleStalePendingCheckin(const std::string& todayUt
     // The balances after it are those the player was shown with it added: a reward that the store holds for its
     // popup stays out of them.
     const CurrencyService::ActionBalances balances;
-    if (!DailyRewardService::ClaimPendingCheckin().Claimed) return std::nullopt;
+    // Paid by the day's turn, which the player never tapped: refused, the reward waits in the store for the next look.
+    if (!DailyRewardService::ClaimPendingCheckin(WriteKind::Aside).Claimed) return std::nullopt;
     return CurrencyService::ActionBalances::Reply();
 }
 

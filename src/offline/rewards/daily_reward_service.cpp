@@ -82,14 +82,14 @@ CheckinResult CommitState(const DailyCheckinStreakDecision& decision, int daysGa
     return {true, Said(DailyRewardResultCode::SUCCESS), decision.StreakDay, decision.Currency, decision.Amount};
 }
 
-ClaimResult ClaimPendingCheckin() {
+ClaimResult ClaimPendingCheckin(WriteKind kind) {
     if (!SnapshotStore::IsOpen()) return {false, Said(DailyRewardResultCode::SNAPSHOT_NOT_OPEN)};
     const auto owed = SnapshotStore::ReadPendingCheckin();
     if (!owed || owed->Currency.empty()) return {false, Said(DailyRewardResultCode::NO_PENDING)};
     const CurrencyType currency = CurrencyService::ParseCurrency(owed->Currency, CurrencyType::NECTAR);
 
     const ComeBackRewardCatalog::Entry* comeBack = nullptr;
-    SnapshotStore::WriteBatchInTx(WriteKind::PlayersAction, [&] {  // the reward the player tapped to take
+    SnapshotStore::WriteBatchInTx(kind, [&] {
         comeBack = ComeBackRewardService::CreditPendingInTx(owed->ComebackDaysGap);
         SnapshotStore::MutatePropertyInTx([&](auto& property) { Apply(property, currency, owed->Amount); });
         SnapshotStore::ClearPendingCheckin();

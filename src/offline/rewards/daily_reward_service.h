@@ -8,6 +8,7 @@
 
 #include "backend/records/reward_records.h"
 #include "base/named_enum.h"
+#include "base/written.h"
 #include "offline/logic/daily_checkin_rules.h"
 
 namespace game::DailyRewardService {
@@ -46,7 +47,8 @@ std::optional<DailyCheckinStreakDecision> Decide(int daysGap);  // none while th
 CheckinResult CommitState(const DailyCheckinStreakDecision& decision, int daysGap);
 
 // Pays the decided reward, and the come-back reward with it, into the store. The balances in memory stay as they are.
-ClaimResult ClaimPendingCheckin();
+// The player's tap takes it; a reward left from an earlier day is paid by the day's turn, with no tap.
+ClaimResult ClaimPendingCheckin(base::WriteKind kind);
 // The board's record of a claimed day: its reward, and the balance in memory before the reward is shown.
 DailyReward Presented(const ClaimResult& claim);
 int TotalForCurrency(std::string_view currency);  // in memory; 0 for a name that is no currency

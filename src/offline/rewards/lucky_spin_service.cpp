@@ -61,7 +61,7 @@ std::vector<SpinConfig> GetWheelConfig() {
 
 Result TrySpinFree() {
     const std::int64_t startOfToday = base::ToUnixMs(base::DateOf(base::UtcNow()));
-    KeepDailySpinWait(startOfToday);
+    KeepDailySpinWait(WriteKind::PlayersAction, startOfToday);
     const bool daily = IsDailySpinAvailable(startOfToday);
     const FreeSpinSource source = FreeSpinSourceResolver::Resolve(daily, FreeSpinTicketStore::ReadCount());
     if (source == FreeSpinSource::None) return {LuckySpinResultCode::FREE_NOT_AVAILABLE};
@@ -84,28 +84,27 @@ bool IsDailySpinAvailable(std::int64_t startOfTodayMs) {
            DailyGivenStore::CountOn(DailyGivenStore::kDailySpin, base::DateText(base::FromUnixMs(startOfTodayMs))) == 0;
 }
 
-void KeepDailySpinWait(std::int64_t nowMs) {
+void KeepDailySpinWait(WriteKind kind, std::int64_t nowMs) {
     const std::optional<std::int64_t> last = ReadSpinTimes().LastFreeSpinAt;
     const std::int64_t startOfToday = base::ToUnixMs(base::DateOf(base::FromUnixMs(nowMs)));
     if (!last || *last < startOfToday + kDayMs) return;
     // Taken on a day still to come: kept as taken today, so that the next one comes at the coming midnight. The day it
     // was really taken on keeps its record, so the clock put right gives no second spin that day.
-    // The clock's, not the player's: refused, it is kept again at the next look.
-    SnapshotStore::MutateLuckySpin(WriteKind::Aside,
-                                   [&](UserLuckySpinLocal& row) { row.LastFreeSpinAt = startOfToday; });
+    // The clock's, as the wheel is looked at: refused, it is kept again at the next look. Kept as the player spins, its
+    // refusal refuses the spin.
+    SnapshotStore::MutateLuckySpin(kind, [&](UserLuckySpinLocal& row) { row.LastFreeSpinAt = startOfToday; });
     base::Log("[LuckySpinService] the clock went back: the daily free spin waits for the coming midnight");
 }
 
-std::optional<std::int64_t> KeepAdsSpinWait(std::int64_t nowMs) {
+std::optional<std::int64_t> KeepAdsSpinWait(WriteKind kind, std::int64_t nowMs) {
     const std::optional<std::int64_t> last = ReadSpinTimes().LastAdsSpinAt;
     if (!last) return std::nullopt;
     const std::int64_t cooldownMs = AdsCooldownMs();
     const std::int64_t endMs = base::SavedWaitEndSeenAt(*last + cooldownMs, cooldownMs, nowMs);
     if (endMs == *last + cooldownMs) return last;
     // Kept as the spin's time, so that the wheel shows this end from now on and the next spin is judged by it.
-    // The clock's, as above.
-    SnapshotStore::MutateLuckySpin(WriteKind::Aside,
-                                   [&](UserLuckySpinLocal& row) { row.LastAdsSpinAt = endMs - cooldownMs; });
+    // As above.
+    SnapshotStore::MutateLuckySpin(kind, [&](UserLuckySpinLocal& row) { row.LastAdsSpinAt = endMs - cooldownMs; });
     base::Log("[LuckySpinService] the clock went back: the ad spin waits {}ms from now",
               std::max<std::int64_t>(endMs - nowMs, 0));
     return endMs - cooldownMs;
@@ -113,7 +112,7 @@ std::optional<std::int64_t> KeepAdsSpinWait(std::int64_t nowMs) {
 
 Result TrySpinByAds() {
     const std::int64_t now = base::WaitNowMs();
-    if (const auto last = KeepAdsSpinWait(now)) {
+    if (const auto last = KeepAdsSpinWait(WriteKind::PlayersAction, now)) {
         const std::int64_t leftMs = *last + AdsCooldownMs() - now;
         if (leftMs > 0) {
             base::Log("[LuckySpinService] ADS REJECTED — cooldown ({}ms left)", leftMs);

@@ -9,6 +9,7 @@
 
 #include "backend/records/reward_records.h"
 #include "base/named_enum.h"
+#include "base/written.h"
 #include "offline/logic/free_spin_source.h"
 
 namespace game::LuckySpinService {
@@ -26,11 +27,12 @@ Result TrySpinByAds();
 Result TrySpinByNectar();
 
 // The time of the last ad spin, as the wheel waits on it: one that the clock's going back left more than a cooldown
-// ahead becomes now, in the store too. None when no ad spin was made.
-std::optional<std::int64_t> KeepAdsSpinWait(std::int64_t nowMs);
+// ahead becomes now, in the store too. None when no ad spin was made. Kept as the wheel is looked at, it is aside; kept
+// as the player spins, it is the spin's, which is judged by it.
+std::optional<std::int64_t> KeepAdsSpinWait(base::WriteKind kind, std::int64_t nowMs);
 // The daily free spin waits at most for the coming UTC midnight: one that the clock's going back left taken on a day
-// still to come is kept, in the store, as taken at the start of today.
-void KeepDailySpinWait(std::int64_t nowMs);
+// still to come is kept, in the store, as taken at the start of today. Its kind as above.
+void KeepDailySpinWait(base::WriteKind kind, std::int64_t nowMs);
 // Whether the day that starts at `startOfTodayMs` (UTC) has its free spin: none taken since its start, and none given
 // on it, whatever day the clock showed in between (store/user/daily_given_store.h).
 bool IsDailySpinAvailable(std::int64_t startOfTodayMs);
