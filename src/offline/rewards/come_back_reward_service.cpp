@@ -29,8 +29,8 @@ CheckinResult RunCheckin(int daysGap) {
         base::Log("[ComeBackRewardService] ineligible — daysGap={} (min threshold=2)", daysGap);
         return {{}, false, std::string(base::EnumName(ComeBackResultCode::NOT_ELIGIBLE_YET))};
     }
-    // Within the day's check-in, whose kind it is.
-    SnapshotStore::MutateComeBackReward(WriteKind::PlayersAction,
+    // The day's turn, within its check-in: no tap of the player's.
+    SnapshotStore::MutateComeBackReward(WriteKind::Aside,
                                         [&](auto& row) { row.CurrentLadderIndex = entry->DaysThreshold; });
     base::Log("[ComeBackRewardService] SUCCESS {} (daysGap={})", entry->ToString(), daysGap);
     return {*entry, true, std::string(base::EnumName(ComeBackResultCode::SUCCESS))};

@@ -28,7 +28,8 @@ namespace SnapshotStore {
 
 // Makes several writes stand or fall together, without a revision of its own. The work is handed the transaction's
 // token, which whatever belongs with the action asks for. Each says what it is to the player (base/written.h): no
-// transaction of the save is without a kind. Inside another transaction, one is of the outer one's kind.
+// transaction of the save is without a kind. Inside another transaction it joins that one, which is told as the
+// weightiest kind of its levels (store/sql/sql_connection.h).
 void RunInTransaction(WriteKind kind, const std::function<void(const SaveTransaction&)>& work);
 
 }  // namespace SnapshotStore
@@ -86,7 +87,8 @@ bool KeepGoodCopy();
 
 // Every write of the player's state below names what it is to the player (base/written.h) as its first argument, where
 // it is made: the store presumes none, and a write that says nothing does not compile. It is its own transaction of
-// that kind; inside another transaction it joins that one, and is what the outer one's kind says.
+// that kind; inside another transaction it joins that one, and is told with it as the weightiest of their kinds: a
+// writer that more than one caller uses takes its kind from its caller.
 
 // One transaction and one revision, whatever the work writes.
 void WriteInTx(WriteKind kind, const std::function<void()>& work);
