@@ -36,10 +36,10 @@ CheckinResult RunCheckin(int daysGap) {
     return {*entry, true, std::string(base::EnumName(ComeBackResultCode::SUCCESS))};
 }
 
-const Entry* CreditPendingInTx(int comebackDaysGap) {
+const Entry* CreditPendingInTx(const SaveTransaction& within, int comebackDaysGap) {
     const Entry* entry = Decide(comebackDaysGap);
     if (!entry) return nullptr;
-    SnapshotStore::MutatePropertyInTx([&](UserPropertyLocal& row) {
+    SnapshotStore::MutatePropertyInTx(within, [&](UserPropertyLocal& row) {
         for (const auto& [currency, amount] : AmountsOf(*entry))
             AddToStoredBalance(row, base::EnumName(currency), amount);
     });

@@ -89,9 +89,10 @@ ClaimResult ClaimPendingCheckin() {
     const CurrencyType currency = CurrencyService::ParseCurrency(owed->Currency, CurrencyType::NECTAR);
 
     const ComeBackRewardCatalog::Entry* comeBack = nullptr;
-    SnapshotStore::WriteBatchInTx(WriteKind::PlayersAction, [&] {  // the reward the player tapped to take
-        comeBack = ComeBackRewardService::CreditPendingInTx(owed->ComebackDaysGap);
-        SnapshotStore::MutatePropertyInTx([&](auto& property) { Apply(property, currency, owed->Amount); });
+    // The reward the player tapped to take.
+    SnapshotStore::WriteBatchInTx(WriteKind::PlayersAction, [&](const SaveTransaction& claim) {
+        comeBack = ComeBackRewardService::CreditPendingInTx(claim, owed->ComebackDaysGap);
+        SnapshotStore::MutatePropertyInTx(claim, [&](auto& property) { Apply(property, currency, owed->Amount); });
         SnapshotStore::ClearPendingCheckin();
     });
     ComeBackRewardService::PublishClaimed(comeBack);
