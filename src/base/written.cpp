@@ -21,6 +21,15 @@ DiskTrouble TroubleOf(std::error_code why) {
     return DiskTrouble::Failing;
 }
 
+int WeightOf(WriteKind kind) {
+    switch (kind) {
+        case WriteKind::PaidOrder: return 2;
+        case WriteKind::PlayersAction: return 1;
+        case WriteKind::Aside: break;
+    }
+    return 0;
+}
+
 Event<WriteRefusal>& OnWriteRefused() {
     return Global<Listeners>().refused;
 }

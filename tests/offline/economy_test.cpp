@@ -203,8 +203,9 @@ TEST_F(EconomyTest, EnergyWithoutARefillTimeStartsOneFromNow) {
 TEST_F(EconomyTest, EnergySpentFromItsCapCountsItsRefillFromThen) {
     Given({.energy = 4});
     Act([] { return CurrencyService::Deduct(ENERGY, 1); });
-    SnapshotStore::WriteBatchInTx(WriteKind::PlayersAction,
-                                  [] { CurrencyService::CreditToStoreInTx(ENERGY, 10, "LEVEL_REWARD", false); });
+    SnapshotStore::WriteBatchInTx(WriteKind::PlayersAction, [](const SaveTransaction& reward) {
+        CurrencyService::CreditToStoreInTx(reward, ENERGY, 10, "LEVEL_REWARD", false);
+    });
     SaveLoading::HydrateFromStore();
     EXPECT_EQ(User().Energy(), 13);
 

@@ -44,6 +44,14 @@ static_assert(!WritesWithoutAKind<std::function<void()>>);
 static_assert(!CountsWithoutAKind<std::function<bool()>>);
 static_assert(!RowsWithoutAKind<std::string>);
 
+// Nor can a write that belongs inside a transaction be made outside one: it asks for the transaction's token, which
+// only the transaction's work is handed.
+template <class Mutation>
+concept WritesWithoutATransaction = requires(Mutation mutation) { MutatePropertyInTx(mutation); } ||
+                                    requires(Mutation mutation) { UpsertSingletonInTx<UserPropertyLocal>(mutation); };
+static_assert(!WritesWithoutATransaction<RowMutation<UserPropertyLocal>>);
+static_assert(!std::is_constructible_v<SaveTransaction, std::uint64_t>);
+
 TEST_F(SnapshotStoreTest, OnlyChangesOfTheSnapshotRaiseTheRevision) {
     const struct {
         const char* write;
@@ -53,9 +61,9 @@ TEST_F(SnapshotStoreTest, OnlyChangesOfTheSnapshotRaiseTheRevision) {
         {"a row", [] { MutateProperty(WriteKind::PlayersAction, [](auto& row) { row.Flower = 1; }); }, 1},
         {"a batch",
          [] {
-             WriteBatchInTx(WriteKind::PlayersAction, [] {
-                 MutatePropertyInTx([](auto&) {});
-                 MutateLuckySpinInTx([](auto&) {});
+             WriteBatchInTx(WriteKind::PlayersAction, [](const SaveTransaction& batch) {
+                 MutatePropertyInTx(batch, [](auto&) {});
+                 MutateLuckySpinInTx(batch, [](auto&) {});
              });
          },
          1},
@@ -110,9 +118,9 @@ TEST_F(SnapshotStoreTest, AChangeIsKeptOnlyWithTheRevisionThatGetsItPushed) {
         {"a row", [] { MutateProperty(WriteKind::PlayersAction, [](auto& row) { row.Flower = 7; }); }},
         {"a batch",
          [] {
-             WriteBatchInTx(WriteKind::PlayersAction, [] {
-                 MutatePropertyInTx([](auto& row) { row.Nectar = 3; });
-                 MutateLuckySpinInTx([](auto& row) { row.LastFreeSpinAt = 2; });
+             WriteBatchInTx(WriteKind::PlayersAction, [](const SaveTransaction& batch) {
+                 MutatePropertyInTx(batch, [](auto& row) { row.Nectar = 3; });
+                 MutateLuckySpinInTx(batch, [](auto& row) { row.LastFreeSpinAt = 2; });
              });
          }},
         {"a statement", [] { RecordSlotRewardGranted(WriteKind::PlayersAction, 4); }},

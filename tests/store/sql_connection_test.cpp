@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "base/files.h"
+#include "base/log.h"
 #include "base/ref.h"
 #include "play/cut_short_write.h"
 #include "store/sql/refused_calls.h"
@@ -348,6 +349,29 @@ TEST_F(SqlConnectionTest, AWriteIsToldOnceAsWhatItsOutermostTransactionSaysItIs)
          {{kFull, WriteKind::PaidOrder}},
          0,
          0},
+        // Told as the weightiest of its levels, whichever is outermost.
+        {"a paid order's crediting inside the player's action, refused",
+         [](support::FullDisk& disk) { disk.Fill(); },
+         [&](SqlConnection& save) {
+             save.RunInTransaction(WriteKind::PlayersAction, [&] {
+                 insert(save, 1);
+                 save.RunInTransaction(WriteKind::PaidOrder, [&] { insert(save, 2); });
+             });
+         },
+         {{kFull, WriteKind::PaidOrder}},
+         0,
+         0},
+        {"the player's action inside a write aside, refused",
+         [](support::FullDisk& disk) { disk.Fill(); },
+         [&](SqlConnection& save) {
+             save.RunInTransaction(WriteKind::Aside, [&] {
+                 insert(save, 1);
+                 save.RunInTransaction(WriteKind::PlayersAction, [&] { insert(save, 2); });
+             });
+         },
+         {{kFull, WriteKind::PlayersAction}},
+         0,
+         0},
         {"a read on a full disk",
          [](support::FullDisk& disk) { disk.Fill(); },
          [](SqlConnection& save) { save.RunInTransaction(WriteKind::PlayersAction, [&] { save.Query("SELECT 1"); }); },
@@ -382,6 +406,32 @@ TEST_F(SqlConnectionTest, AWriteIsToldOnceAsWhatItsOutermostTransactionSaysItIs)
         room.Free();
         save.reset();
         EXPECT_EQ(SqlConnection(file).Scalar("SELECT count(*) FROM pot").AsInt(), c.kept);
+    }
+}
+
+// A write aside within the player's action belongs to it; the player's action within a write aside is a writer that
+// says the wrong thing of itself, which is a fault of the game's.
+TEST_F(SqlConnectionTest, ThePlayersActionWithinAWriteAsideIsAFault) {
+    SqlConnection save(folder.Path() / "nested.db");
+    save.ExecuteScript("CREATE TABLE pot (id INTEGER);");
+    const struct {
+        WriteKind outer, inner;
+        int faults;
+    } cases[] = {
+        {WriteKind::PlayersAction, WriteKind::Aside, 0},
+        {WriteKind::PaidOrder, WriteKind::PlayersAction, 0},
+        {WriteKind::Aside, WriteKind::PaidOrder, 0},
+        {WriteKind::Aside, WriteKind::PlayersAction, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(fmt::format("{} within {}", static_cast<int>(c.inner), static_cast<int>(c.outer)));
+        int faults = 0;
+        const base::Tracked listener;
+        base::OnFailure().Subscribe(&listener, [&](std::string_view, std::string_view) { ++faults; });
+        save.RunInTransaction(
+            c.outer, [&] { save.RunInTransaction(c.inner, [&] { save.Execute("INSERT INTO pot VALUES (1)"); }); });
+        base::OnFailure().Unsubscribe(&listener);
+        EXPECT_EQ(faults, c.faults);
     }
 }
 

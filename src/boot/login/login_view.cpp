@@ -200,7 +200,8 @@ bool LoginView::OpensTheSave(const std::function<void()>& signIn) {
         GoNoFurther(error.what(), Tr("SAVE_MADE_BY_NEWER_VERSION"));
     } catch (const StoreError& error) {
         if (!error.trouble) throw;
-        Refuse(error.what(), Tr(DiskTroubleNotice::TextOf(*error.trouble)));
+        // The sign-in that the player waits on, refused: told to try again once there is room.
+        Refuse(error.what(), Tr(DiskTroubleNotice::TextOf(*error.trouble, base::WriteKind::PlayersAction)));
     }
     return false;
 }

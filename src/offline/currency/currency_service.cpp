@@ -147,7 +147,8 @@ CurrencyResult Credit(CurrencyType type, int amount, std::string_view reasonCode
     return CurrencyResult::Ok(balance);
 }
 
-CurrencyResult CreditToStoreInTx(CurrencyType type, int amount, std::string_view reasonCode, bool respectEnergyCap) {
+CurrencyResult CreditToStoreInTx(const SaveTransaction& within, CurrencyType type, int amount,
+                                 std::string_view reasonCode, bool respectEnergyCap) {
     if (amount < 1) return {INVALID_AMOUNT};
     const int current = GetCurrentFromStore(type);
     if (!Find(type)) {
@@ -156,7 +157,8 @@ CurrencyResult CreditToStoreInTx(CurrencyType type, int amount, std::string_view
     }
     const int credit = WithinEnergyCap(type, amount, current, respectEnergyCap);
     if (credit > 0) {
-        SnapshotStore::MutatePropertyInTx([&](auto& row) { AddToStoredBalance(row, base::EnumName(type), credit); });
+        SnapshotStore::MutatePropertyInTx(within,
+                                          [&](auto& row) { AddToStoredBalance(row, base::EnumName(type), credit); });
         LogCreditEvent(type, credit, reasonCode);
     }
     return CurrencyResult::Ok(AddClampedToInt(current, credit));

@@ -13,6 +13,8 @@
 
 namespace game {
 
+class SaveTransaction;
+
 NAMED_ENUM(CurrencyResultCode, OK, INSUFFICIENT_FLOWER, INSUFFICIENT_NECTAR, INSUFFICIENT_GENES, INSUFFICIENT_AMBER,
            INSUFFICIENT_ENERGY, UNSUPPORTED_CURRENCY, INVALID_AMOUNT);
 
@@ -57,8 +59,8 @@ CurrencyType ParseCurrency(std::string_view name, CurrencyType fallback);  // in
 CurrencyResult Deduct(CurrencyType type, int amount);
 CurrencyResult Credit(CurrencyType type, int amount, std::string_view reasonCode, bool respectEnergyCap = false);
 // Inside the caller's transaction.
-CurrencyResult CreditToStoreInTx(CurrencyType type, int amount, std::string_view reasonCode,
-                                 bool respectEnergyCap = false);
+CurrencyResult CreditToStoreInTx(const SaveTransaction& within, CurrencyType type, int amount,
+                                 std::string_view reasonCode, bool respectEnergyCap = false);
 // Reports a credit that was made in another way.
 void LogCreditEvent(CurrencyType type, int amount, std::string_view reasonCode);
 

@@ -181,10 +181,10 @@ bool IsWinSaved(std::int64_t gameplayHistoryId, int levelId, const std::vector<i
 std::optional<LevelSlotReward> CommitWin(const LevelWinCommitPlan& plan) {
     std::optional<LevelSlotReward> slots;
     SnapshotStore::WriteBatchInTx(WriteKind::PlayersAction, [&](const SaveTransaction& win) {
-        SnapshotStore::MutateLevelCompletedInTx(plan.LevelId,
+        SnapshotStore::MutateLevelCompletedInTx(win, plan.LevelId,
                                                 [&](auto& row) { row.MissionsPassed = plan.MissionsPassedCsv; });
         LevelRewards::CreditRewardToStoreInTx(
-            {plan.SumFlower, plan.SumNectar, plan.SumGenes, plan.SumEnergy, plan.SumAmber}, kLevelCompletion);
+            win, {plan.SumFlower, plan.SumNectar, plan.SumGenes, plan.SumEnergy, plan.SumAmber}, kLevelCompletion);
         AutoUnlockTowersForLevel(plan.LevelId);
         AutoGrantPowerupsForLevel(plan.LevelId);
         if (plan.AdvancesCurrentLevel()) {

@@ -49,12 +49,13 @@ void RepairLevel(const LevelCompletionBackfillEntry& entry, bool alreadyPaid, Re
     const auto owed =
         LevelCompletionBackfillPlanner::SumRewards(entry.MissionIds, LevelRewards::RewardsForLevel(entry.LevelId));
     // The game's own repair at launch, which the player never asked for: refused, it is made at the next launch.
-    SnapshotStore::WriteBatchInTx(WriteKind::Aside, [&] {
-        SnapshotStore::MutateLevelCompletedInTx(entry.LevelId,
+    SnapshotStore::WriteBatchInTx(WriteKind::Aside, [&](const SaveTransaction& repair) {
+        SnapshotStore::MutateLevelCompletedInTx(repair, entry.LevelId,
                                                 [&](auto& row) { row.MissionsPassed = entry.FullMissionsPassedCsv; });
         if (alreadyPaid) return;
-        LevelRewards::CreditRewardToStoreInTx(owed, kCreditReason);
-        SnapshotStore::MarkLevelsCompensatedInTx({entry.LevelId}, [&](int) { return entry.FullMissionsPassedCsv; });
+        LevelRewards::CreditRewardToStoreInTx(repair, owed, kCreditReason);
+        SnapshotStore::MarkLevelsCompensatedInTx(repair, {entry.LevelId},
+                                                 [&](int) { return entry.FullMissionsPassedCsv; });
     });
     ++result.LevelsRepaired;
     if (alreadyPaid) return;

@@ -18,9 +18,10 @@ std::vector<LevelCompletionMissionReward> RewardsForLevel(int levelId) {
     return rewards;
 }
 
-void CreditRewardToStoreInTx(const LevelCompletionRewardTotals& totals, std::string_view reason) {
+void CreditRewardToStoreInTx(const SaveTransaction& within, const LevelCompletionRewardTotals& totals,
+                             std::string_view reason) {
     for (const auto [type, amount] : AmountsOf(totals)) {
-        if (amount > 0) CurrencyService::CreditToStoreInTx(type, amount, reason, type != CurrencyType::ENERGY);
+        if (amount > 0) CurrencyService::CreditToStoreInTx(within, type, amount, reason, type != CurrencyType::ENERGY);
     }
 }
 

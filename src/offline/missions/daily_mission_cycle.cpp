@@ -94,9 +94,10 @@ bool EnsureDailyTaskRowsExist() {
     });
     if (missing.empty()) return false;
     // The rows that the day's list should have had, which the game puts back by itself.
-    SnapshotStore::WriteBatchInTx(WriteKind::Aside, [&] {
+    SnapshotStore::WriteBatchInTx(WriteKind::Aside, [&](const SaveTransaction& putBack) {
         for (const auto* mission : missing) {
-            SnapshotStore::MutateMissionInTx(mission->MissionId, mission->MissionType, MissionRows::StartAfresh);
+            SnapshotStore::MutateMissionInTx(putBack, mission->MissionId, mission->MissionType,
+                                             MissionRows::StartAfresh);
         }
     });
     RecomputeFinishAll(true);

@@ -44,14 +44,17 @@ bool SetProgress(UserMissionLocal& row, int progress, bool isAtTarget) {
 
 void AdvanceRows(const MissionCatalog::Rows& missions, int amount) {
     std::vector<int> completedDailyIds;
-    SnapshotStore::WriteBatchInTx(WriteKind::PlayersAction, [&] {  // within the action that counts
+    // Within the action that counts.
+    SnapshotStore::WriteBatchInTx(WriteKind::PlayersAction, [&](const SaveTransaction& counting) {
         for (const MissionCatalog::Row* mission : missions) {
-            SnapshotStore::MutateMissionInTx(mission->MissionId, mission->MissionType, [&](UserMissionLocal& row) {
-                if (row.Status == MissionRowStatus::Collected) return;
-                const int progress = std::min(AddClampedToInt(MissionRows::ProgressOf(row), amount), mission->Quantity);
-                const bool completed = SetProgress(row, progress, progress == mission->Quantity);
-                if (completed && row.Kind == MissionCatalog::KindDaily) completedDailyIds.push_back(row.MissionId);
-            });
+            SnapshotStore::MutateMissionInTx(
+                counting, mission->MissionId, mission->MissionType, [&](UserMissionLocal& row) {
+                    if (row.Status == MissionRowStatus::Collected) return;
+                    const int progress =
+                        std::min(AddClampedToInt(MissionRows::ProgressOf(row), amount), mission->Quantity);
+                    const bool completed = SetProgress(row, progress, progress == mission->Quantity);
+                    if (completed && row.Kind == MissionCatalog::KindDaily) completedDailyIds.push_back(row.MissionId);
+                });
         }
     });
     for (const int id : completedDailyIds)

@@ -29,17 +29,17 @@ CheckinResult RunCheckin(int daysGap) {
         base::Log("[ComeBackRewardService] ineligible — daysGap={} (min threshold=2)", daysGap);
         return {{}, false, std::string(base::EnumName(ComeBackResultCode::NOT_ELIGIBLE_YET))};
     }
-    // Within the day's check-in, whose kind it is.
-    SnapshotStore::MutateComeBackReward(WriteKind::PlayersAction,
+    // The day's turn, within its check-in: no tap of the player's.
+    SnapshotStore::MutateComeBackReward(WriteKind::Aside,
                                         [&](auto& row) { row.CurrentLadderIndex = entry->DaysThreshold; });
     base::Log("[ComeBackRewardService] SUCCESS {} (daysGap={})", entry->ToString(), daysGap);
     return {*entry, true, std::string(base::EnumName(ComeBackResultCode::SUCCESS))};
 }
 
-const Entry* CreditPendingInTx(int comebackDaysGap) {
+const Entry* CreditPendingInTx(const SaveTransaction& within, int comebackDaysGap) {
     const Entry* entry = Decide(comebackDaysGap);
     if (!entry) return nullptr;
-    SnapshotStore::MutatePropertyInTx([&](UserPropertyLocal& row) {
+    SnapshotStore::MutatePropertyInTx(within, [&](UserPropertyLocal& row) {
         for (const auto& [currency, amount] : AmountsOf(*entry))
             AddToStoredBalance(row, base::EnumName(currency), amount);
     });

@@ -9,6 +9,10 @@
 #include "base/named_enum.h"
 #include "offline/logic/daily_reward_catalog.h"
 
+namespace game {
+class SaveTransaction;
+}  // namespace game
+
 namespace game::ComeBackRewardService {
 
 // A result's error message is its code's name.
@@ -24,7 +28,7 @@ struct CheckinResult : ComeBackRewardCatalog::Entry {
 // An entry is null when the gap earns nothing.
 const ComeBackRewardCatalog::Entry* Decide(int daysGap);
 CheckinResult RunCheckin(int daysGap);  // notes the rung reached; it pays nothing
-const ComeBackRewardCatalog::Entry* CreditPendingInTx(int comebackDaysGap);
+const ComeBackRewardCatalog::Entry* CreditPendingInTx(const SaveTransaction& within, int comebackDaysGap);
 void PublishClaimed(const ComeBackRewardCatalog::Entry* entry);  // queues its credits
 // The welcome-back popup's record of a paid entry.
 WelcomeBackReward Presented(const ComeBackRewardCatalog::Entry& entry);

@@ -71,9 +71,9 @@ CheckinResult CommitState(const DailyCheckinStreakDecision& decision, int daysGa
             decision.StreakDay, decision.Currency, decision.Amount, today);
         return {false, Said(DailyRewardResultCode::PENDING_REFUSED)};
     }
-    // Within the day's check-in, whose kind it is.
-    SnapshotStore::MutateLuckySpin(WriteKind::PlayersAction, [](auto& row) { row.LastFreeSpinAt.reset(); });
-    SnapshotStore::MutateDailyReward(WriteKind::PlayersAction, [&](auto& row) {
+    // The day's turn, within its check-in: no tap of the player's.
+    SnapshotStore::MutateLuckySpin(WriteKind::Aside, [](auto& row) { row.LastFreeSpinAt.reset(); });
+    SnapshotStore::MutateDailyReward(WriteKind::Aside, [&](auto& row) {
         row.LastClaimDate = today;
         row.CurrentLadderIndex = decision.StreakDay - 1;
     });
@@ -89,9 +89,9 @@ ClaimResult ClaimPendingCheckin(WriteKind kind) {
     const CurrencyType currency = CurrencyService::ParseCurrency(owed->Currency, CurrencyType::NECTAR);
 
     const ComeBackRewardCatalog::Entry* comeBack = nullptr;
-    SnapshotStore::WriteBatchInTx(kind, [&] {
-        comeBack = ComeBackRewardService::CreditPendingInTx(owed->ComebackDaysGap);
-        SnapshotStore::MutatePropertyInTx([&](auto& property) { Apply(property, currency, owed->Amount); });
+    SnapshotStore::WriteBatchInTx(kind, [&](const SaveTransaction& claim) {
+        comeBack = ComeBackRewardService::CreditPendingInTx(claim, owed->ComebackDaysGap);
+        SnapshotStore::MutatePropertyInTx(claim, [&](auto& property) { Apply(property, currency, owed->Amount); });
         SnapshotStore::ClearPendingCheckin();
     });
     ComeBackRewardService::PublishClaimed(comeBack);

@@ -31,13 +31,13 @@ UserLuckySpinLocal ReadSpinTimes() {
 // The reward, and the time of the spin that won it, in one write; with the day it was given on, for the day's spin.
 void Grant(const Entry& prize, std::string_view spinType, SpinTime lastSpin, std::int64_t now,
            std::optional<std::string> givenOn = std::nullopt) {
-    SnapshotStore::WriteBatchInTx(WriteKind::PlayersAction, [&] {  // the spin the player tapped
+    SnapshotStore::WriteBatchInTx(WriteKind::PlayersAction, [&](const SaveTransaction& spin) {  // the player tapped
         if (givenOn) DailyGivenStore::AddOneInTx(DailyGivenStore::kDailySpin, *givenOn);
-        SnapshotStore::MutatePropertyInTx([&](UserPropertyLocal& row) {
+        SnapshotStore::MutatePropertyInTx(spin, [&](UserPropertyLocal& row) {
             if (!AddToStoredBalance(row, prize.CurrencyType, prize.RewardAmount))
                 base::LogWarning("[LuckySpinService] {}: unsupported reward currency {}", spinType, prize.CurrencyType);
         });
-        SnapshotStore::MutateLuckySpinInTx([&](UserLuckySpinLocal& row) { row.*lastSpin = now; });
+        SnapshotStore::MutateLuckySpinInTx(spin, [&](UserLuckySpinLocal& row) { row.*lastSpin = now; });
     });
 }
 

@@ -112,9 +112,9 @@ std::optional<ResolvedCredit> TryResolve(const PendingRewardDto& group) {
 }
 
 void ApplyResolvedCredit(WriteKind kind, const AppliedRewardGroupDto& identity, const ResolvedCredit& credit) {
-    SnapshotStore::WriteBatchInTx(kind, [&] {
+    SnapshotStore::WriteBatchInTx(kind, [&](const SaveTransaction& crediting) {
         if (credit.TouchesProperty()) {
-            SnapshotStore::MutatePropertyInTx([&](UserPropertyLocal& row) {
+            SnapshotStore::MutatePropertyInTx(crediting, [&](UserPropertyLocal& row) {
                 for (const auto& [currency, amount] : credit.Currencies) AddToStoredBalance(row, currency, amount);
                 row.FreeSpin = AddClamped(row.FreeSpin, credit.FreeSpin);
             });

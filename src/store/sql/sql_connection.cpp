@@ -293,10 +293,20 @@ void SqlConnection::Finalize::operator()(sqlite3_stmt* statement) const {
     sqlite3_finalize(statement);
 }
 
-// The outermost level knows what became of the write: kept, or refused whole, as its kind. One kept whose caller
-// tolerated a statement the disk refused within it is a kept action, told as what it is: a write aside refused.
+// The outermost level knows what became of the write: kept, or refused whole, as the weightiest kind of its levels.
+// A write aside within the player's action is the action's, refused with it; a paid order's crediting within anything
+// is the paid order's. The player's action within a write aside is a writer that says the wrong thing of itself (an
+// aside's work never holds a tap of the player's), reported as the fault it is and told as the action, which is never
+// let pass unsaid. One kept whose caller tolerated a statement the disk refused within it is a kept action, told as
+// what it is: a write aside refused.
 void SqlConnection::RunInTransaction(WriteKind kind, const std::function<void()>& work) {
-    if (_kind) return RunLevel(work);
+    if (_kind) {
+        if (kind == WriteKind::PlayersAction && *_kind == WriteKind::Aside) {
+            base::ReportFailure("SqlConnection", "the player's action is written within a write aside");
+        }
+        if (base::WeightOf(kind) > base::WeightOf(*_kind)) _kind = kind;
+        return RunLevel(work);
+    }
     _kind = kind;
     _refusedWithin.reset();
     const struct Ended {
@@ -307,10 +317,10 @@ void SqlConnection::RunInTransaction(WriteKind kind, const std::function<void()>
     try {
         RunLevel(work);
     } catch (const StoreError& error) {
-        if (const auto trouble = error.trouble ? error.trouble : _refusedWithin) Refused(*trouble, kind);
+        if (const auto trouble = error.trouble ? error.trouble : _refusedWithin) Refused(*trouble, *_kind);
         throw;
     } catch (...) {
-        if (_refusedWithin) Refused(*_refusedWithin, kind);
+        if (_refusedWithin) Refused(*_refusedWithin, *_kind);
         throw;
     }
     if (_refusedWithin) return Refused(*_refusedWithin, WriteKind::Aside);

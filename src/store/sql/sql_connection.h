@@ -117,8 +117,10 @@ public:
     SqlValue Scalar(const std::string& sql, const SqlValues& parameters = {});
 
     // All of the work or none of it, which is to the player what the kind says: its outermost level tells what became
-    // of it (base::OnWriteKept, or base::OnWriteRefused once, with this kind). Inside another transaction it joins that
-    // one, is the outer one's kind, and only the outermost commits. An exception undoes every level it passes through.
+    // of it (base::OnWriteKept, or base::OnWriteRefused once, with the weightiest kind of its levels, base::WeightOf).
+    // Inside another transaction it joins that one, and only the outermost commits: a write aside within the player's
+    // action is the action's, and the player's action within a write aside is a fault, reported. An exception undoes
+    // every level it passes through.
     // Every write goes through here: one made outside a transaction is a fault of the game's, reported as it runs.
     void RunInTransaction(WriteKind kind, const std::function<void()>& work);
     // A database whose every write is of one kind (the device's own records) says so once, and may then write a

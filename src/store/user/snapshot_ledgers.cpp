@@ -46,10 +46,11 @@ void RecordIapApplied(WriteKind kind, std::int64_t txId) {
 IapGrantOnceResult ApplyIapGrantOnce(std::int64_t txId, const IapGrantedItems& grantedItems) {
     IapGrantOnceResult result = IapGrantOnceResult::AlreadyApplied();
     // The store keeps a paid order until it is credited: a disk that refuses the crediting leaves it to the next try.
-    RunInTransaction(WriteKind::PaidOrder, [&] {
+    RunInTransaction(WriteKind::PaidOrder, [&](const SaveTransaction& crediting) {
         result.Fresh = WriteRaw(WriteKind::PaidOrder, [&] {
             if (FindRow<AppliedIapTxLocal>(RequireOpen(), txId)) return false;
-            MutatePropertyInTx([&](auto& row) { result.Apply = IapGrantedItemsMapper::Apply(grantedItems, row); });
+            MutatePropertyInTx(crediting,
+                               [&](auto& row) { result.Apply = IapGrantedItemsMapper::Apply(grantedItems, row); });
             InsertRow(RequireOpen(), AppliedIapTxLocal{txId, base::UnixNowMs()});
             RequireOpen().PutOnDisk();
             return true;

@@ -24,8 +24,8 @@ void MutateProperty(WriteKind kind, const RowMutation<UserPropertyLocal>& mutati
     UpsertSingleton(kind, mutation);
 }
 
-void MutatePropertyInTx(const RowMutation<UserPropertyLocal>& mutation) {
-    UpsertSingletonInTx(mutation);
+void MutatePropertyInTx(const SaveTransaction& within, const RowMutation<UserPropertyLocal>& mutation) {
+    UpsertSingletonInTx(within, mutation);
 }
 
 void MutateUserInfo(WriteKind kind, const RowMutation<UserInfoLocal>& mutation) {
@@ -52,8 +52,8 @@ void MutateLuckySpin(WriteKind kind, const RowMutation<UserLuckySpinLocal>& muta
     UpsertSingleton(kind, mutation);
 }
 
-void MutateLuckySpinInTx(const RowMutation<UserLuckySpinLocal>& mutation) {
-    UpsertSingletonInTx(mutation);
+void MutateLuckySpinInTx(const SaveTransaction& within, const RowMutation<UserLuckySpinLocal>& mutation) {
+    UpsertSingletonInTx(within, mutation);
 }
 
 void MutateFlags(WriteKind kind, const RowMutation<UserFlagsLocal>& mutation) {
@@ -100,10 +100,12 @@ std::optional<UserMissionLocal> FindMission(int missionId, std::string_view kind
 
 void MutateMission(WriteKind write, int missionId, std::string_view kind,
                    const RowMutation<UserMissionLocal>& mutation) {
-    WriteInTx(write, [&] { MutateMissionInTx(missionId, kind, mutation); });
+    WriteBatchInTx(write, [&](const SaveTransaction& within) { MutateMissionInTx(within, missionId, kind, mutation); });
 }
 
-void MutateMissionInTx(int missionId, std::string_view kind, const RowMutation<UserMissionLocal>& mutation) {
+void MutateMissionInTx(const SaveTransaction& within, int missionId, std::string_view kind,
+                       const RowMutation<UserMissionLocal>& mutation) {
+    within.RequireOpen();
     UserMissionLocal row =
         FindMission(missionId, kind).value_or(UserMissionLocal{.MissionId = missionId, .Kind = std::string(kind)});
     mutation(row);
@@ -125,7 +127,9 @@ void MutateLevelCompleted(WriteKind kind, int levelId, const RowMutation<UserLev
     MutateKeyed(kind, {.LevelId = levelId}, mutation);
 }
 
-void MutateLevelCompletedInTx(int levelId, const RowMutation<UserLevelCompletedLocal>& mutation) {
+void MutateLevelCompletedInTx(const SaveTransaction& within, int levelId,
+                              const RowMutation<UserLevelCompletedLocal>& mutation) {
+    within.RequireOpen();
     UpsertRow(RequireOpen(), {.LevelId = levelId}, mutation);
 }
 
@@ -189,10 +193,14 @@ std::set<int> GetCompensatedLevelIds() {
 void MarkLevelsCompensated(WriteKind kind, const std::vector<int>& levelIds,
                            const MissionsCsvOfLevel& creditedMissionsCsv) {
     RequireOpen();
-    if (!levelIds.empty()) RunInTransaction(kind, [&] { MarkLevelsCompensatedInTx(levelIds, creditedMissionsCsv); });
+    if (levelIds.empty()) return;
+    RunInTransaction(
+        kind, [&](const SaveTransaction& within) { MarkLevelsCompensatedInTx(within, levelIds, creditedMissionsCsv); });
 }
 
-void MarkLevelsCompensatedInTx(const std::vector<int>& levelIds, const MissionsCsvOfLevel& creditedMissionsCsv) {
+void MarkLevelsCompensatedInTx(const SaveTransaction& within, const std::vector<int>& levelIds,
+                               const MissionsCsvOfLevel& creditedMissionsCsv) {
+    within.RequireOpen();
     const std::int64_t now = base::UnixNowMs();
     for (const int levelId : levelIds) {
         RequireOpen().Execute(

@@ -255,7 +255,7 @@ SnapshotMetaLocal LoadSnapshotMeta() {
 
 // The save's bookkeeping with the back end, which the player never asks for; within an action, it is the action's.
 void UpdateSnapshotMeta(const RowMutation<SnapshotMetaLocal>& mutation) {
-    RunInTransaction(WriteKind::Aside, [&] { UpsertSingletonInTx(mutation); });
+    RunInTransaction(WriteKind::Aside, [&](const SaveTransaction& within) { UpsertSingletonInTx(within, mutation); });
 }
 
 }  // namespace game::SnapshotStore

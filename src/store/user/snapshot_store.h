@@ -1,7 +1,8 @@
 // The gateway to the signed-in account's database: the player's whole saved state, called the snapshot.
 //
 // Every change of the snapshot raises the local revision in the same transaction, which is how the state push knows
-// that the back end is behind. Functions named ...InTx belong inside a caller's transaction and raise nothing.
+// that the back end is behind. Functions named ...InTx belong inside a caller's transaction and raise nothing: they ask
+// for its token, so that none can be written in a transaction of its own, where its change would not be pushed.
 // Whatever needs the database throws std::logic_error while none is open; a refused statement throws StoreError.
 #pragma once
 
@@ -28,7 +29,8 @@ namespace SnapshotStore {
 
 // Makes several writes stand or fall together, without a revision of its own. The work is handed the transaction's
 // token, which whatever belongs with the action asks for. Each says what it is to the player (base/written.h): no
-// transaction of the save is without a kind. Inside another transaction, one is of the outer one's kind.
+// transaction of the save is without a kind. Inside another transaction it joins that one, which is told as the
+// weightiest kind of its levels (store/sql/sql_connection.h).
 void RunInTransaction(WriteKind kind, const std::function<void(const SaveTransaction&)>& work);
 
 }  // namespace SnapshotStore
@@ -86,7 +88,8 @@ bool KeepGoodCopy();
 
 // Every write of the player's state below names what it is to the player (base/written.h) as its first argument, where
 // it is made: the store presumes none, and a write that says nothing does not compile. It is its own transaction of
-// that kind; inside another transaction it joins that one, and is what the outer one's kind says.
+// that kind; inside another transaction it joins that one, and is told with it as the weightiest of their kinds: a
+// writer that more than one caller uses takes its kind from its caller.
 
 // One transaction and one revision, whatever the work writes.
 void WriteInTx(WriteKind kind, const std::function<void()>& work);
@@ -113,7 +116,8 @@ std::vector<Row> ReadAll() {
 }
 
 template <class Row>
-void UpsertSingletonInTx(const RowMutation<Row>& mutation) {
+void UpsertSingletonInTx(const SaveTransaction& within, const RowMutation<Row>& mutation) {
+    within.RequireOpen();
     UpsertRow(RequireOpen(), Row(), mutation);
 }
 
@@ -121,20 +125,20 @@ void UpsertSingletonInTx(const RowMutation<Row>& mutation) {
 template <class Row>
     requires(!std::is_same_v<Row, SnapshotMetaLocal>)
 void UpsertSingleton(WriteKind kind, const RowMutation<Row>& mutation) {
-    WriteInTx(kind, [&] { UpsertSingletonInTx(mutation); });
+    WriteBatchInTx(kind, [&](const SaveTransaction& within) { UpsertSingletonInTx(within, mutation); });
 }
 
 // Tables of one row.
 
 void MutateProperty(WriteKind kind, const RowMutation<UserPropertyLocal>& mutation);
-void MutatePropertyInTx(const RowMutation<UserPropertyLocal>& mutation);
+void MutatePropertyInTx(const SaveTransaction& within, const RowMutation<UserPropertyLocal>& mutation);
 void MutateUserInfo(WriteKind kind, const RowMutation<UserInfoLocal>& mutation);
 void MutateLevelProgression(WriteKind kind, const RowMutation<UserLevelProgressionLocal>& mutation);
 void MutateDailyReward(WriteKind kind, const RowMutation<UserDailyRewardLocal>& mutation);
 void MutateComeBackReward(WriteKind kind, const RowMutation<UserComeBackRewardLocal>& mutation);
 void MutateTutorialProgress(WriteKind kind, const RowMutation<UserTutorialProgressLocal>& mutation);
 void MutateLuckySpin(WriteKind kind, const RowMutation<UserLuckySpinLocal>& mutation);
-void MutateLuckySpinInTx(const RowMutation<UserLuckySpinLocal>& mutation);
+void MutateLuckySpinInTx(const SaveTransaction& within, const RowMutation<UserLuckySpinLocal>& mutation);
 void MutateFlags(WriteKind kind, const RowMutation<UserFlagsLocal>& mutation);
 int ReadCurrentLevel();  // 1 without a progression row
 
@@ -150,11 +154,13 @@ void MutateAlchemyPot(WriteKind kind, int potId, const RowMutation<UserAlchemyPo
 std::optional<UserMissionLocal> FindMission(int missionId, std::string_view kind);
 void MutateMission(WriteKind write, int missionId, std::string_view kind,
                    const RowMutation<UserMissionLocal>& mutation);
-void MutateMissionInTx(int missionId, std::string_view kind, const RowMutation<UserMissionLocal>& mutation);
+void MutateMissionInTx(const SaveTransaction& within, int missionId, std::string_view kind,
+                       const RowMutation<UserMissionLocal>& mutation);
 bool RemoveMission(WriteKind write, int missionId, std::string_view kind);
 std::map<int, std::string> GetAllLevelCompleted();  // level id to missions passed
 void MutateLevelCompleted(WriteKind kind, int levelId, const RowMutation<UserLevelCompletedLocal>& mutation);
-void MutateLevelCompletedInTx(int levelId, const RowMutation<UserLevelCompletedLocal>& mutation);
+void MutateLevelCompletedInTx(const SaveTransaction& within, int levelId,
+                              const RowMutation<UserLevelCompletedLocal>& mutation);
 // A mini-game's free-play row says what the record of free-play windows says of the window that counts, and is written
 // from it by that record alone (store/user/free_play_windows.h), which alone holds the key its writes ask for: no free
 // play is decided by the row, and nothing else can write it.
@@ -180,7 +186,8 @@ using MissionsCsvOfLevel = std::function<std::string(int levelId)>;
 std::set<int> GetCompensatedLevelIds();
 void MarkLevelsCompensated(WriteKind kind, const std::vector<int>& levelIds,
                            const MissionsCsvOfLevel& creditedMissionsCsv = {});
-void MarkLevelsCompensatedInTx(const std::vector<int>& levelIds, const MissionsCsvOfLevel& creditedMissionsCsv = {});
+void MarkLevelsCompensatedInTx(const SaveTransaction& within, const std::vector<int>& levelIds,
+                               const MissionsCsvOfLevel& creditedMissionsCsv = {});
 // Refuses while the reward of another day is still owed.
 bool SavePendingCheckin(const std::string& pendingDate, int comebackDaysGap, int rewardDay, const std::string& currency,
                         int amount);

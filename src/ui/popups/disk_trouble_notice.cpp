@@ -12,17 +12,6 @@ namespace {
 using base::DiskTrouble;
 using base::WriteKind;
 
-// Of several writes refused in one frame, the one told: a paid order's first, which a player told "not saved" would
-// buy again, then the player's action, then a write aside.
-int Weight(WriteKind kind) {
-    switch (kind) {
-        case WriteKind::PaidOrder: return 2;
-        case WriteKind::PlayersAction: return 1;
-        case WriteKind::Aside: break;
-    }
-    return 0;
-}
-
 }  // namespace
 
 REGISTER_COMPONENT(DiskTroubleNotice);
@@ -58,7 +47,8 @@ void DiskTroubleNotice::Hear(const base::WriteRefusal& refusal) {
         case WriteKind::PlayersAction:
         case WriteKind::PaidOrder: break;
     }
-    if (_heard && Weight(_heard->kind) >= Weight(refusal.kind)) return;
+    // Of several writes refused in one frame, the weightiest is told.
+    if (_heard && base::WeightOf(_heard->kind) >= base::WeightOf(refusal.kind)) return;
     if (!std::exchange(_heard, refusal)) engine::DelayedCall(this, 0, [this] { Tell(); });
 }
 

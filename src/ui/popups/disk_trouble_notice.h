@@ -21,8 +21,8 @@ public:
     static constexpr double kQuietSeconds = 30;  // real time
 
     // The keys of the title and the text that tell the player of a write of this kind refused.
-    static std::string_view TitleOf(base::DiskTrouble trouble, base::WriteKind kind = base::WriteKind::PlayersAction);
-    static std::string_view TextOf(base::DiskTrouble trouble, base::WriteKind kind = base::WriteKind::PlayersAction);
+    static std::string_view TitleOf(base::DiskTrouble trouble, base::WriteKind kind);
+    static std::string_view TextOf(base::DiskTrouble trouble, base::WriteKind kind);
 
     void OnCreate() override;
     // A notice that went with its scene before the player saw it out (a save refused as the game signs in, say) is
