@@ -1,5 +1,7 @@
 // A new guest's first sign-in makes the garden with its gifts, or makes nothing: refused or cut short at any of its
 // writes, the next sign-in finds the gifts there, and tells of nothing lost.
+#include "backend/client/api_utils.h"
+#include "backend/login/account_sign_in.h"
 #include "backend/session_fixture.h"
 #include "base/strings.h"
 #include "play/target.h"
@@ -96,6 +98,13 @@ protected:
         });
     }
 
+    bool ToldOfTheDisk() const {
+        return std::ranges::any_of(told, [](const std::string& text) {
+            return std::ranges::any_of(kDisk, [&](const char* key) { return base::Contains(text, Tr(key)); });
+        });
+    }
+
+    static constexpr const char* kDisk[] = {"DISK_FULL_TEXT", "DISK_FULL_KEPT_TEXT"};
     static constexpr const char* kLosses[] = {"SAVE_MISSING_NEW_GARDEN", "SAVE_NEW_GARDEN", "SAVE_DAMAGED"};
     std::vector<std::string> told;
 };
@@ -105,6 +114,25 @@ TEST_F(FirstSignIn, MakesTheNewGardenWithItsGifts) {
     UntilMainMenu();
     EXPECT_EQ(SavedGarden(), kNewGarden);
     EXPECT_TRUE(SnapshotStore::IsDirty()) << "the new garden goes to the back end with the next push";
+}
+
+// A new garden that the disk will not take is the disk's to tell, whatever notice comes after: the sign-in gives it up as
+// the disk's refusal, never as a save that is damaged.
+TEST_F(FirstSignIn, AGardenTheDiskRefusesIsRefusedAsTheDisks) {
+    Until("Login/Guest");
+    support::FullDisk disk;
+    disk.FillSaves();
+    const AccountSignIn guest{.kind = LoginType::GUEST, .externalId = APIUtils::GetDeviceId()};
+    try {
+        const std::function<void()> loadTheSave = guest.FromDevice(nullptr);
+        ADD_FAILURE() << "a save was opened on a full disk";
+    } catch (const SaveUnreadable& error) {
+        ADD_FAILURE() << "refused as a damaged save: " << error.what();
+    } catch (const StoreError& error) {
+        EXPECT_TRUE(error.IsByAFullDisk()) << error.what();
+    }
+    EXPECT_FALSE(SnapshotStore::IsOpen());
+    disk.Free();
 }
 
 // The disk refuses one write of the sign-in for want of space: it stays full until the game is closed, or room is made
@@ -126,7 +154,7 @@ TEST_P(FirstSignInOnAFullDisk, LeavesTheGardenToBeMadeWholeAtTheNext) {
     Gone("PopupLoading");
     room == Room::MadeAtTheNextLaunch ? disk.FillAtTheWrite(write) : disk.RefuseTheWrite(write);
     Tap("Login/Guest");
-    // Whatever the refused write, the player is told of the disk, and of no garden lost or damaged.
+    // Whatever the refused write, the player is told of no garden lost or damaged.
     Until(
         [&] {
             if (Shows("PopupMessage")) told.push_back(TextOf("PopupMessage/Message"));
@@ -140,6 +168,8 @@ TEST_P(FirstSignInOnAFullDisk, LeavesTheGardenToBeMadeWholeAtTheNext) {
         return;
     }
     if (!disk.HasRefused()) GTEST_SKIP() << "the sign-in wrote fewer times";
+    // A sign-in given up is told as the disk's (a refused copy of the save, made aside, is told of by nobody).
+    if (!Shows("MainMenu")) EXPECT_TRUE(ToldOfTheDisk()) << base::Join(told, "\n");
     disk.Free();
 
     Restart();

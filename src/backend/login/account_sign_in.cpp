@@ -53,7 +53,8 @@ void OpenSave(const UserAccountRow& account, const std::string& userId,
     } catch (const SaveCopies::CopyUnreadable&) {
         throw;
     } catch (const StoreError& error) {
-        throw SaveUnreadable(error.what(), error.trouble == DiskTrouble::ReadOnly);
+        if (error.trouble) throw;  // the disk's, told as the disk's: a save it would not take is no damaged one
+        throw SaveUnreadable(error.what());
     }
     AppMetaStore::SetActiveUser(userId);
     ReferralSessionReset::ClearForNewLoginSession();
