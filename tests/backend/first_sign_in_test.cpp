@@ -11,11 +11,12 @@
 namespace game {
 namespace {
 
-// What a new garden holds, as the save has it.
+// What a new garden holds, as the save has it: each tower as "code type level status boosts", in the order of their
+// codes, and each pot's status by its number.
 struct Garden {
     std::int64_t flower = 0, nectar = 0, genes = 0, amber = 0, energy = 0;
-    int towerSlots = 0;
-    std::size_t towers = 0, pots = 0, openPots = 0;
+    int towerBooster = 0, towerSlots = 0, rentSlots = 0;
+    std::vector<std::string> towers, pots;
     bool named = false;
     int level = 0;
 
@@ -24,23 +25,38 @@ struct Garden {
 
 void PrintTo(const Garden& garden, std::ostream* out) {
     *out << fmt::format(
-        "flower {}, nectar {}, genes {}, amber {}, energy {}, slots {}, towers {}, pots {} ({} open), named {}, "
-        "level {}",
-        garden.flower, garden.nectar, garden.genes, garden.amber, garden.energy, garden.towerSlots, garden.towers,
-        garden.pots, garden.openPots, garden.named, garden.level);
+        "flower {}, nectar {}, genes {}, amber {}, energy {}, boosters {}, slots {}, rent slots {}, towers [{}], "
+        "pots [{}], named {}, level {}",
+        garden.flower, garden.nectar, garden.genes, garden.amber, garden.energy, garden.towerBooster,
+        garden.towerSlots, garden.rentSlots, base::Join(garden.towers, ", "), base::Join(garden.pots, " "),
+        garden.named, garden.level);
 }
 
 // The check-in's nectar counts whether it is paid yet or still waits to be shown.
-constexpr Garden kNewGarden = {.flower = 50,
-                               .nectar = 1000 + 200,
-                               .genes = 50,
-                               .energy = 20,
-                               .towerSlots = 5,
-                               .towers = 14,
-                               .pots = 12,
-                               .openPots = 3,
-                               .named = true,
-                               .level = 1};
+const Garden kNewGarden = {
+    .flower = 50,
+    .nectar = 1000 + 200,
+    .genes = 50,
+    .energy = 20,
+    .towerSlots = 5,
+    .towers = {"PREDATOR_PLANT NORMAL 0 OWNING NONE",
+               "TOWER_BEETLE_TRUMPETER RENT 1 UNBLOCKED NONE",
+               "TOWER_BEE_NURSE RENT 1 UNBLOCKED NONE",
+               "TOWER_CATERPILLAR NORMAL 1 OWNING NONE",
+               "TOWER_CICADAS_DRUMMER RENT 1 UNBLOCKED NONE",
+               "TOWER_CRICKET_SINGER RENT 1 UNBLOCKED NONE",
+               "TOWER_DRAGONFLY_PRIEST RENT 1 UNBLOCKED NONE",
+               "TOWER_HAIRY_CATERPILLAR RENT 1 UNBLOCKED NONE",
+               "TOWER_LADYBUG_DOCTOR RENT 1 UNBLOCKED NONE",
+               "TOWER_MANTIS_DANCER RENT 1 UNBLOCKED NONE",
+               "TOWER_MATABELE_ANT_NURSE RENT 1 RENTED NONE",
+               "TOWER_MOTH_ALCHEMIST RENT 1 UNBLOCKED NONE",
+               "TOWER_SPIDER_WEAVER RENT 1 UNBLOCKED NONE",
+               "TOWER_STINKBUG_CHEMIST RENT 1 UNBLOCKED NONE"},
+    .pots = {"UNBLOCKED", "UNBLOCKED", "UNBLOCKED", "BLOCKED", "BLOCKED", "BLOCKED", "BLOCKED", "BLOCKED", "BLOCKED",
+             "BLOCKED", "BLOCKED", "BLOCKED"},
+    .named = true,
+    .level = 1};
 
 Garden SavedGarden() {
     using namespace SnapshotStore;
@@ -51,14 +67,21 @@ Garden SavedGarden() {
                   .genes = property->Genes,
                   .amber = property->Amber,
                   .energy = property->Energy,
-                  .towerSlots = property->TowerSlots};
+                  .towerBooster = property->TowerBooster,
+                  .towerSlots = property->TowerSlots,
+                  .rentSlots = property->TowerRentSlots};
     }
     if (const auto waiting = ReadPendingCheckin(); waiting && waiting->Currency == "NECTAR")
         garden.nectar += waiting->Amount;
-    garden.towers = ReadAll<UserTowerLocal>().size();
-    const auto pots = ReadAll<UserAlchemyPotLocal>();
-    garden.pots = pots.size();
-    garden.openPots = std::ranges::count(pots, std::string(PotRowStatus::Unblocked), &UserAlchemyPotLocal::Status);
+    for (const UserTowerLocal& tower : ReadAll<UserTowerLocal>()) {
+        const bool trained = tower.CurrentAttack || tower.CurrentDefense || tower.CurrentSupport;
+        garden.towers.push_back(fmt::format("{} {} {} {} {}{}", tower.TowerCode, tower.Type, tower.CurrentLevel,
+                                            tower.Status, tower.BoostingStats, trained ? " trained" : ""));
+    }
+    std::ranges::sort(garden.towers);
+    auto pots = ReadAll<UserAlchemyPotLocal>();
+    std::ranges::sort(pots, {}, &UserAlchemyPotLocal::PotId);
+    for (const UserAlchemyPotLocal& pot : pots) garden.pots.push_back(pot.Status);
     if (const auto info = ReadSingleton<UserInfoLocal>()) garden.named = info->NickName.starts_with("Guest-");
     if (const auto progress = ReadSingleton<UserLevelProgressionLocal>()) garden.level = progress->CurrentLevel;
     return garden;
