@@ -1,5 +1,7 @@
 // A new guest's first sign-in makes the garden with its gifts, or makes nothing: refused or cut short at any of its
 // writes, the next sign-in finds the gifts there, and tells of nothing lost.
+#include "backend/client/api_utils.h"
+#include "backend/login/account_sign_in.h"
 #include "backend/session_fixture.h"
 #include "base/strings.h"
 #include "play/target.h"
@@ -9,11 +11,12 @@
 namespace game {
 namespace {
 
-// What a new garden holds, as the save has it.
+// What a new garden holds, as the save has it: each tower as "code type level status boosts", in the order of their
+// codes, and each pot's status by its number.
 struct Garden {
     std::int64_t flower = 0, nectar = 0, genes = 0, amber = 0, energy = 0;
-    int towerSlots = 0;
-    std::size_t towers = 0, pots = 0, openPots = 0;
+    int towerBooster = 0, towerSlots = 0, rentSlots = 0;
+    std::vector<std::string> towers, pots;
     bool named = false;
     int level = 0;
 
@@ -22,23 +25,38 @@ struct Garden {
 
 void PrintTo(const Garden& garden, std::ostream* out) {
     *out << fmt::format(
-        "flower {}, nectar {}, genes {}, amber {}, energy {}, slots {}, towers {}, pots {} ({} open), named {}, "
-        "level {}",
-        garden.flower, garden.nectar, garden.genes, garden.amber, garden.energy, garden.towerSlots, garden.towers,
-        garden.pots, garden.openPots, garden.named, garden.level);
+        "flower {}, nectar {}, genes {}, amber {}, energy {}, boosters {}, slots {}, rent slots {}, towers [{}], "
+        "pots [{}], named {}, level {}",
+        garden.flower, garden.nectar, garden.genes, garden.amber, garden.energy, garden.towerBooster,
+        garden.towerSlots, garden.rentSlots, base::Join(garden.towers, ", "), base::Join(garden.pots, " "),
+        garden.named, garden.level);
 }
 
 // The check-in's nectar counts whether it is paid yet or still waits to be shown.
-constexpr Garden kNewGarden = {.flower = 50,
-                               .nectar = 1000 + 200,
-                               .genes = 50,
-                               .energy = 20,
-                               .towerSlots = 5,
-                               .towers = 14,
-                               .pots = 12,
-                               .openPots = 3,
-                               .named = true,
-                               .level = 1};
+const Garden kNewGarden = {
+    .flower = 50,
+    .nectar = 1000 + 200,
+    .genes = 50,
+    .energy = 20,
+    .towerSlots = 5,
+    .towers = {"PREDATOR_PLANT NORMAL 0 OWNING NONE",
+               "TOWER_BEETLE_TRUMPETER RENT 1 UNBLOCKED NONE",
+               "TOWER_BEE_NURSE RENT 1 UNBLOCKED NONE",
+               "TOWER_CATERPILLAR NORMAL 1 OWNING NONE",
+               "TOWER_CICADAS_DRUMMER RENT 1 UNBLOCKED NONE",
+               "TOWER_CRICKET_SINGER RENT 1 UNBLOCKED NONE",
+               "TOWER_DRAGONFLY_PRIEST RENT 1 UNBLOCKED NONE",
+               "TOWER_HAIRY_CATERPILLAR RENT 1 UNBLOCKED NONE",
+               "TOWER_LADYBUG_DOCTOR RENT 1 UNBLOCKED NONE",
+               "TOWER_MANTIS_DANCER RENT 1 UNBLOCKED NONE",
+               "TOWER_MATABELE_ANT_NURSE RENT 1 RENTED NONE",
+               "TOWER_MOTH_ALCHEMIST RENT 1 UNBLOCKED NONE",
+               "TOWER_SPIDER_WEAVER RENT 1 UNBLOCKED NONE",
+               "TOWER_STINKBUG_CHEMIST RENT 1 UNBLOCKED NONE"},
+    .pots = {"UNBLOCKED", "UNBLOCKED", "UNBLOCKED", "BLOCKED", "BLOCKED", "BLOCKED", "BLOCKED", "BLOCKED", "BLOCKED",
+             "BLOCKED", "BLOCKED", "BLOCKED"},
+    .named = true,
+    .level = 1};
 
 Garden SavedGarden() {
     using namespace SnapshotStore;
@@ -49,14 +67,21 @@ Garden SavedGarden() {
                   .genes = property->Genes,
                   .amber = property->Amber,
                   .energy = property->Energy,
-                  .towerSlots = property->TowerSlots};
+                  .towerBooster = property->TowerBooster,
+                  .towerSlots = property->TowerSlots,
+                  .rentSlots = property->TowerRentSlots};
     }
     if (const auto waiting = ReadPendingCheckin(); waiting && waiting->Currency == "NECTAR")
         garden.nectar += waiting->Amount;
-    garden.towers = ReadAll<UserTowerLocal>().size();
-    const auto pots = ReadAll<UserAlchemyPotLocal>();
-    garden.pots = pots.size();
-    garden.openPots = std::ranges::count(pots, std::string(PotRowStatus::Unblocked), &UserAlchemyPotLocal::Status);
+    for (const UserTowerLocal& tower : ReadAll<UserTowerLocal>()) {
+        const bool trained = tower.CurrentAttack || tower.CurrentDefense || tower.CurrentSupport;
+        garden.towers.push_back(fmt::format("{} {} {} {} {}{}", tower.TowerCode, tower.Type, tower.CurrentLevel,
+                                            tower.Status, tower.BoostingStats, trained ? " trained" : ""));
+    }
+    std::ranges::sort(garden.towers);
+    auto pots = ReadAll<UserAlchemyPotLocal>();
+    std::ranges::sort(pots, {}, &UserAlchemyPotLocal::PotId);
+    for (const UserAlchemyPotLocal& pot : pots) garden.pots.push_back(pot.Status);
     if (const auto info = ReadSingleton<UserInfoLocal>()) garden.named = info->NickName.starts_with("Guest-");
     if (const auto progress = ReadSingleton<UserLevelProgressionLocal>()) garden.level = progress->CurrentLevel;
     return garden;
@@ -96,6 +121,13 @@ protected:
         });
     }
 
+    bool ToldOfTheDisk() const {
+        return std::ranges::any_of(told, [](const std::string& text) {
+            return std::ranges::any_of(kDisk, [&](const char* key) { return base::Contains(text, Tr(key)); });
+        });
+    }
+
+    static constexpr const char* kDisk[] = {"DISK_FULL_TEXT", "DISK_FULL_KEPT_TEXT"};
     static constexpr const char* kLosses[] = {"SAVE_MISSING_NEW_GARDEN", "SAVE_NEW_GARDEN", "SAVE_DAMAGED"};
     std::vector<std::string> told;
 };
@@ -105,6 +137,25 @@ TEST_F(FirstSignIn, MakesTheNewGardenWithItsGifts) {
     UntilMainMenu();
     EXPECT_EQ(SavedGarden(), kNewGarden);
     EXPECT_TRUE(SnapshotStore::IsDirty()) << "the new garden goes to the back end with the next push";
+}
+
+// A new garden that the disk will not take is the disk's to tell, whatever notice comes after: the sign-in gives it up as
+// the disk's refusal, never as a save that is damaged.
+TEST_F(FirstSignIn, AGardenTheDiskRefusesIsRefusedAsTheDisks) {
+    Until("Login/Guest");
+    support::FullDisk disk;
+    disk.FillSaves();
+    const AccountSignIn guest{.kind = LoginType::GUEST, .externalId = APIUtils::GetDeviceId()};
+    try {
+        const std::function<void()> loadTheSave = guest.FromDevice(nullptr);
+        ADD_FAILURE() << "a save was opened on a full disk";
+    } catch (const SaveUnreadable& error) {
+        ADD_FAILURE() << "refused as a damaged save: " << error.what();
+    } catch (const StoreError& error) {
+        EXPECT_TRUE(error.IsByAFullDisk()) << error.what();
+    }
+    EXPECT_FALSE(SnapshotStore::IsOpen());
+    disk.Free();
 }
 
 // The disk refuses one write of the sign-in for want of space: it stays full until the game is closed, or room is made
@@ -126,7 +177,7 @@ TEST_P(FirstSignInOnAFullDisk, LeavesTheGardenToBeMadeWholeAtTheNext) {
     Gone("PopupLoading");
     room == Room::MadeAtTheNextLaunch ? disk.FillAtTheWrite(write) : disk.RefuseTheWrite(write);
     Tap("Login/Guest");
-    // Whatever the refused write, the player is told of the disk, and of no garden lost or damaged.
+    // Whatever the refused write, the player is told of no garden lost or damaged.
     Until(
         [&] {
             if (Shows("PopupMessage")) told.push_back(TextOf("PopupMessage/Message"));
@@ -140,6 +191,8 @@ TEST_P(FirstSignInOnAFullDisk, LeavesTheGardenToBeMadeWholeAtTheNext) {
         return;
     }
     if (!disk.HasRefused()) GTEST_SKIP() << "the sign-in wrote fewer times";
+    // A sign-in given up is told as the disk's (a refused copy of the save, made aside, is told of by nobody).
+    if (!Shows("MainMenu")) EXPECT_TRUE(ToldOfTheDisk()) << base::Join(told, "\n");
     disk.Free();
 
     Restart();

@@ -265,9 +265,25 @@ TEST_F(SignIn, TheBackEndsSnapshotWinsOnlyWhenTheSaveIsNewOrAnotherDeviceWroteIt
     }
 }
 
+// Nor is a new garden given up for a copy that holds none (no balances): the account's first sign-in on this device keeps
+// its gifts, which were given once, as it was made, and never again.
+TEST_F(SignIn, ANewAccountKeepsItsNewGardenOverABackEndCopyThatHoldsNone) {
+    TestBackend::Attach(*this, "guest")
+        .AnswerJson(kLogin, LoginAnswer("token", "USER0001",
+                                        R"({"currentVersion": 3, "lastUpdateByDeviceId": "tablet",
+                                            "snapshotJson": {"levelProgression": {"currentLevel": 1}}})"));
+    ScriptGoogle();
+    TapLogin("Google");
+    UntilMainMenu();
+    EXPECT_EQ(Flower(), kStarterFlower);
+    EXPECT_EQ(SnapshotStore::ReadAll<UserTowerLocal>().size(), 14u);
+    EXPECT_EQ(SnapshotStore::ReadAll<UserAlchemyPotLocal>().size(), 12u);
+}
+
 TEST_F(SignIn, ASnapshotThatCannotBeStoredLeavesNoEmptySaveInItsPlace) {
     Allow("NOT NULL constraint failed");
-    const std::string broken = R"({"snapshotJson": {"towers": {"normal": [{"towerCode": "A"}]}}})";
+    const std::string broken =
+        R"({"snapshotJson": {"userProperty": {"flower": 1}, "towers": {"normal": [{"towerCode": "A"}]}}})";
     TestBackend::Attach(*this, "guest")
         .Answer(kLogin, {{.body = LoginAnswer("token", "USER0001", broken)},
                          {.body = LoginAnswer("token", "USER0001", SnapshotBy("MIGRATION"))}});
@@ -1173,3 +1189,4 @@ TEST_F(SignIn, AnOpeningStoryThatNeverAppearsDoesNotStrandANewPlayer) {
 
 }  // namespace
 }  // namespace game
+

@@ -53,7 +53,8 @@ void OpenSave(const UserAccountRow& account, const std::string& userId,
     } catch (const SaveCopies::CopyUnreadable&) {
         throw;
     } catch (const StoreError& error) {
-        throw SaveUnreadable(error.what(), error.trouble == DiskTrouble::ReadOnly);
+        if (error.trouble) throw;  // the disk's, told as the disk's: a save it would not take is no damaged one
+        throw SaveUnreadable(error.what());
     }
     AppMetaStore::SetActiveUser(userId);
     ReferralSessionReset::ClearForNewLoginSession();
@@ -197,10 +198,13 @@ void SettleSnapshot(const UserStateSnapshotResponse& snapshot, bool saveExisted,
     const bool noGarden = snapshot.SnapshotJson && !HoldsAGarden(snapshot);
     const bool backEndIsNewer = BackEndCopyIsNewer(snapshot);
     const bool cameBack = SaveCopies::PendingRecovery() || IsUnweighedGarden();
+    // A new save holds its new garden, whose gifts are given once, as it is made: a copy with no garden never takes its
+    // place either.
     const bool keepLocal =
-        saveExisted &&
-        (seedOnly || noGarden || writer == APIUtils::GetDeviceId() ||
-         (sameAccount && (IsBehindTheSave(snapshot) || IsNoNewerThanTheGardenBroughtBack(snapshot, cameBack)))) &&
+        (noGarden ||
+         (saveExisted &&
+          (seedOnly || writer == APIUtils::GetDeviceId() ||
+           (sameAccount && (IsBehindTheSave(snapshot) || IsNoNewerThanTheGardenBroughtBack(snapshot, cameBack)))))) &&
         !backEndIsNewer;
     if (keepLocal) {
         if (sameAccount) SendOverAnOlderCopy(snapshot);

@@ -14,13 +14,10 @@ namespace game {
 struct LoginV2Response;
 struct UserAccountRow;
 
-// A save on this device that cannot be opened: it is damaged, or its folder or file cannot be written, and it is
-// left as it is.
+// A save on this device that cannot be opened for what it holds: it is damaged, and it is left as it is. One that the
+// disk refuses (full, or its folder or file not to be written) is refused as the disk's (StoreError::trouble).
 struct SaveUnreadable : std::runtime_error {
-    SaveUnreadable(const std::string& what, bool cannotBeWritten)
-        : std::runtime_error(what), cannotBeWritten(cannotBeWritten) {}
-
-    bool cannotBeWritten;
+    using std::runtime_error::runtime_error;
 };
 
 class AccountSignIn {

@@ -193,7 +193,7 @@ bool LoginView::OpensTheSave(const std::function<void()>& signIn) {
         signIn();
         return true;
     } catch (const SaveUnreadable& error) {
-        Refuse(error.what(), Tr(error.cannotBeWritten ? "DISK_READ_ONLY_TEXT" : "SAVE_DAMAGED"));
+        Refuse(error.what(), Tr("SAVE_DAMAGED"));
     } catch (const SaveCopies::CopyUnreadable& error) {
         Refuse(error.what(), CopyUnreadableText(error));
     } catch (const MadeByNewerVersion& error) {
