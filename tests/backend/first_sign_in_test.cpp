@@ -27,9 +27,8 @@ void PrintTo(const Garden& garden, std::ostream* out) {
     *out << fmt::format(
         "flower {}, nectar {}, genes {}, amber {}, energy {}, boosters {}, slots {}, rent slots {}, towers [{}], "
         "pots [{}], named {}, level {}",
-        garden.flower, garden.nectar, garden.genes, garden.amber, garden.energy, garden.towerBooster,
-        garden.towerSlots, garden.rentSlots, base::Join(garden.towers, ", "), base::Join(garden.pots, " "),
-        garden.named, garden.level);
+        garden.flower, garden.nectar, garden.genes, garden.amber, garden.energy, garden.towerBooster, garden.towerSlots,
+        garden.rentSlots, base::Join(garden.towers, ", "), base::Join(garden.pots, " "), garden.named, garden.level);
 }
 
 // The check-in's nectar counts whether it is paid yet or still waits to be shown.
@@ -39,20 +38,13 @@ const Garden kNewGarden = {
     .genes = 50,
     .energy = 20,
     .towerSlots = 5,
-    .towers = {"PREDATOR_PLANT NORMAL 0 OWNING NONE",
-               "TOWER_BEETLE_TRUMPETER RENT 1 UNBLOCKED NONE",
-               "TOWER_BEE_NURSE RENT 1 UNBLOCKED NONE",
-               "TOWER_CATERPILLAR NORMAL 1 OWNING NONE",
-               "TOWER_CICADAS_DRUMMER RENT 1 UNBLOCKED NONE",
-               "TOWER_CRICKET_SINGER RENT 1 UNBLOCKED NONE",
-               "TOWER_DRAGONFLY_PRIEST RENT 1 UNBLOCKED NONE",
-               "TOWER_HAIRY_CATERPILLAR RENT 1 UNBLOCKED NONE",
-               "TOWER_LADYBUG_DOCTOR RENT 1 UNBLOCKED NONE",
-               "TOWER_MANTIS_DANCER RENT 1 UNBLOCKED NONE",
-               "TOWER_MATABELE_ANT_NURSE RENT 1 RENTED NONE",
-               "TOWER_MOTH_ALCHEMIST RENT 1 UNBLOCKED NONE",
-               "TOWER_SPIDER_WEAVER RENT 1 UNBLOCKED NONE",
-               "TOWER_STINKBUG_CHEMIST RENT 1 UNBLOCKED NONE"},
+    .towers = {"PREDATOR_PLANT NORMAL 0 OWNING NONE", "TOWER_BEETLE_TRUMPETER RENT 1 UNBLOCKED NONE",
+               "TOWER_BEE_NURSE RENT 1 UNBLOCKED NONE", "TOWER_CATERPILLAR NORMAL 1 OWNING NONE",
+               "TOWER_CICADAS_DRUMMER RENT 1 UNBLOCKED NONE", "TOWER_CRICKET_SINGER RENT 1 UNBLOCKED NONE",
+               "TOWER_DRAGONFLY_PRIEST RENT 1 UNBLOCKED NONE", "TOWER_HAIRY_CATERPILLAR RENT 1 UNBLOCKED NONE",
+               "TOWER_LADYBUG_DOCTOR RENT 1 UNBLOCKED NONE", "TOWER_MANTIS_DANCER RENT 1 UNBLOCKED NONE",
+               "TOWER_MATABELE_ANT_NURSE RENT 1 RENTED NONE", "TOWER_MOTH_ALCHEMIST RENT 1 UNBLOCKED NONE",
+               "TOWER_SPIDER_WEAVER RENT 1 UNBLOCKED NONE", "TOWER_STINKBUG_CHEMIST RENT 1 UNBLOCKED NONE"},
     .pots = {"UNBLOCKED", "UNBLOCKED", "UNBLOCKED", "BLOCKED", "BLOCKED", "BLOCKED", "BLOCKED", "BLOCKED", "BLOCKED",
              "BLOCKED", "BLOCKED", "BLOCKED"},
     .named = true,
@@ -139,8 +131,8 @@ TEST_F(FirstSignIn, MakesTheNewGardenWithItsGifts) {
     EXPECT_TRUE(SnapshotStore::IsDirty()) << "the new garden goes to the back end with the next push";
 }
 
-// A new garden that the disk will not take is the disk's to tell, whatever notice comes after: the sign-in gives it up as
-// the disk's refusal, never as a save that is damaged.
+// A new garden that the disk will not take is the disk's to tell, whatever notice comes after: the sign-in gives it up
+// as the disk's refusal, never as a save that is damaged.
 TEST_F(FirstSignIn, AGardenTheDiskRefusesIsRefusedAsTheDisks) {
     Until("Login/Guest");
     support::FullDisk disk;
@@ -191,8 +183,12 @@ TEST_P(FirstSignInOnAFullDisk, LeavesTheGardenToBeMadeWholeAtTheNext) {
         return;
     }
     if (!disk.HasRefused()) GTEST_SKIP() << "the sign-in wrote fewer times";
-    // A sign-in given up is told as the disk's (a refused copy of the save, made aside, is told of by nobody).
-    if (!Shows("MainMenu")) EXPECT_TRUE(ToldOfTheDisk()) << base::Join(told, "\n");
+    // A sign-in given up is told as the disk's refusal of what the player tapped, and no quieter notice of a write
+    // aside takes its place (a refused copy of the save, made aside, is told of by nobody).
+    if (!Shows("MainMenu")) {
+        EXPECT_TRUE(ToldOfTheDisk()) << base::Join(told, "\n");
+        EXPECT_FALSE(told.empty() || base::Contains(told.back(), Tr("DISK_FULL_KEPT_TEXT"))) << base::Join(told, "\n");
+    }
     disk.Free();
 
     Restart();

@@ -265,8 +265,8 @@ TEST_F(SignIn, TheBackEndsSnapshotWinsOnlyWhenTheSaveIsNewOrAnotherDeviceWroteIt
     }
 }
 
-// Nor is a new garden given up for a copy that holds none (no balances): the account's first sign-in on this device keeps
-// its gifts, which were given once, as it was made, and never again.
+// Nor is a new garden given up for a copy that holds none (no balances): the account's first sign-in on this device
+// keeps its gifts, which were given once, as it was made, and never again.
 TEST_F(SignIn, ANewAccountKeepsItsNewGardenOverABackEndCopyThatHoldsNone) {
     TestBackend::Attach(*this, "guest")
         .AnswerJson(kLogin, LoginAnswer("token", "USER0001",
@@ -1189,4 +1189,3 @@ TEST_F(SignIn, AnOpeningStoryThatNeverAppearsDoesNotStrandANewPlayer) {
 
 }  // namespace
 }  // namespace game
-

@@ -738,7 +738,7 @@ TEST_F(ReferralEntryTest, AnArmedInvitationHoldsOneLeaveButtonAndLetsItGoOnce) {
 // reads what the one before wrote, and the invitation keeps its kind until it is let go.
 TEST_F(ReferralEntryTest, TheStreakLivesInTheActiveAccountsRow) {
     AppMetaStore::ResolveOrCreate("device", "GUEST");
-    AppMetaStore::SetActiveUser("device");
+    AppMetaStore::SetActiveUser(WriteKind::Aside, "device");
     const auto recordAndRead = [](std::initializer_list<bool> results) {
         for (const bool won : results) ReferralStreakRecorder::RecordResult(won);
         return AppMetaStore::GetStreakState();

@@ -82,11 +82,11 @@ TEST_F(DeviceStoreTest, MarkersBelongToTheActiveAccountEvenAGuestWithoutAUserId)
     ResolveOrCreate("device", "GUEST");
     ResolveOrCreate("g-1", "GOOGLE");
     UpdateAfterLogin("g-1", "GOOGLE", "", "user", "code", "", "");
-    SetActiveUser("device");
+    SetActiveUser(WriteKind::Aside, "device");
     SetStreakState({.WinStreak = 3, .LossStreak = -1});
-    SetActiveUser("user");
+    SetActiveUser(WriteKind::Aside, "user");
     EXPECT_EQ(GetStreakState(), StreakInviteState());
-    SetActiveUser("device");
+    SetActiveUser(WriteKind::Aside, "device");
     EXPECT_EQ(GetStreakState(), StreakInviteState{.WinStreak = 3});
 
     const auto identities = AccountIdentities::Split(GetAccounts(), "device", "");

@@ -56,7 +56,7 @@ void OpenSave(const UserAccountRow& account, const std::string& userId,
         if (error.trouble) throw;  // the disk's, told as the disk's: a save it would not take is no damaged one
         throw SaveUnreadable(error.what());
     }
-    AppMetaStore::SetActiveUser(userId);
+    AppMetaStore::SetActiveUser(WriteKind::PlayersAction, userId);  // the sign-in they tapped: refused, it is given up
     ReferralSessionReset::ClearForNewLoginSession();
     ShopConfigLoginIntake::BeginLoginSession();
     ShopConfigLoginIntake::TakeIn(shopConfig, std::nullopt);
@@ -201,10 +201,9 @@ void SettleSnapshot(const UserStateSnapshotResponse& snapshot, bool saveExisted,
     // A new save holds its new garden, whose gifts are given once, as it is made: a copy with no garden never takes its
     // place either.
     const bool keepLocal =
-        (noGarden ||
-         (saveExisted &&
-          (seedOnly || writer == APIUtils::GetDeviceId() ||
-           (sameAccount && (IsBehindTheSave(snapshot) || IsNoNewerThanTheGardenBroughtBack(snapshot, cameBack)))))) &&
+        (noGarden || (saveExisted && (seedOnly || writer == APIUtils::GetDeviceId() ||
+                                      (sameAccount && (IsBehindTheSave(snapshot) ||
+                                                       IsNoNewerThanTheGardenBroughtBack(snapshot, cameBack)))))) &&
         !backEndIsNewer;
     if (keepLocal) {
         if (sameAccount) SendOverAnOlderCopy(snapshot);

@@ -70,7 +70,7 @@ void CloseSave(const std::string& dbName) {
     StopPushing();
     if (!dbName.empty()) AppMetaStore::ClearCachedTokenByDbName(dbName);
     SnapshotStore::Close();
-    AppMetaStore::SetActiveUser({});
+    AppMetaStore::SetActiveUser(WriteKind::PlayersAction, {});  // the sign-out or the deletion they tapped
 }
 
 void FinishDeletion() {
@@ -88,7 +88,7 @@ void WipeAndReload() {
         SnapshotStore::WipeUser(dbName);
         AppMetaStore::RemoveAccountByDbName(dbName);
     }
-    AppMetaStore::SetActiveUser({});
+    AppMetaStore::SetActiveUser(WriteKind::PlayersAction, {});  // the sign-out or the deletion they tapped
     ForgetPlayerAndTutorials();
     FinishDeletion();
     Signals::ReloadGame.Send();

@@ -35,8 +35,8 @@ ActiveSessionRow ReadSession() {
 SqlConnection& Open() {
     if (IsOpen()) return *Connection();
     Connection() = AppMetaRebuild::OpenOrRebuild();
-    // The device's own records follow what the player did (the accounts signed in, the Meta events of a kept action)
-    // or were never asked for: a disk that refuses them loses nothing done.
+    // The device's own records follow what the player did (the accounts' sign-ins, the Meta events of a kept action)
+    // or were never asked for: a disk that refuses them loses nothing done. The account a sign-in makes says otherwise.
     Connection()->EveryWriteIs(WriteKind::Aside);
     return *Connection();
 }
@@ -61,13 +61,20 @@ ResolvedAccount ResolveOrCreate(const std::string& externalId, const std::string
                                 .UserType = userType,
                                 .DbName = SchemaBootstrap::ResolveDbName(userType),
                                 .LastLoginDate = base::UnixNowMs()};
-    InsertRow(Open(), row);
-    Open().PutOnDisk();  // before its save holds anything, which would be lost to the device without it
+    // The account a sign-in makes is that sign-in, which the player tapped: refused, it is given up and told so.
+    // It is on the disk before its save holds anything, which would be lost to the device without it.
+    Open().RunInTransaction(WriteKind::PlayersAction, [&] {
+        InsertRow(Open(), row);
+        Open().PutOnDisk();
+    });
     return {row, true};
 }
 
 void MarkSaveMade(const std::string& dbName) {
-    Open().Execute("UPDATE user_account SET save_made = 1 WHERE db_name = ? AND save_made = 0;", {dbName});
+    // Made by the sign-in that made the save, which the player tapped: refused, it is given up and told so.
+    Open().RunInTransaction(WriteKind::PlayersAction, [&] {
+        Open().Execute("UPDATE user_account SET save_made = 1 WHERE db_name = ? AND save_made = 0;", {dbName});
+    });
 }
 
 void UpdateAfterLogin(const std::string& externalId, const std::string& userType, const std::string& token,
@@ -115,7 +122,7 @@ void RemoveAccountByDbName(const std::string& dbName) {
 void WipeAllAccounts() {
     Open().RunInTransaction(WriteKind::Aside, [] {
         Open().Execute("DELETE FROM user_account;");
-        SetActiveUser({});
+        SetActiveUser(WriteKind::Aside, {});
     });
 }
 
@@ -139,11 +146,13 @@ std::string GetActiveUserId() {
     return ReadSession().UserId;
 }
 
-void SetActiveUser(const std::string& userId) {
-    Open().Execute(
-        "INSERT INTO active_session (id, user_id, last_active_at) VALUES (1, ?, ?) "
-        "ON CONFLICT(id) DO UPDATE SET user_id = excluded.user_id, last_active_at = excluded.last_active_at;",
-        {SqlValue::TextOrNull(userId), base::UnixNowMs()});
+void SetActiveUser(WriteKind kind, const std::string& userId) {
+    Open().RunInTransaction(kind, [&] {
+        Open().Execute(
+            "INSERT INTO active_session (id, user_id, last_active_at) VALUES (1, ?, ?) "
+            "ON CONFLICT(id) DO UPDATE SET user_id = excluded.user_id, last_active_at = excluded.last_active_at;",
+            {SqlValue::TextOrNull(userId), base::UnixNowMs()});
+    });
 }
 
 std::vector<std::string> KnownGuestIds() {

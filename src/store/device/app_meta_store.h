@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/written.h"
 #include "store/device/device_rows.h"
 
 namespace game {
@@ -54,7 +55,8 @@ std::string UnprotectToken(const std::string& stored);
 // The active session.
 
 std::string GetActiveUserId();
-void SetActiveUser(const std::string& userId);  // empty signs the device out
+// Empty signs the device out. Told as the kind given: the player's sign-in or sign-out, or a write aside.
+void SetActiveUser(base::WriteKind kind, const std::string& userId);
 // The row with the active user id or, for a guest who never reached the back end, with that external id.
 std::optional<UserAccountRow> GetActiveAccount();
 std::string ResolveActiveDbName();
