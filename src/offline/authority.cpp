@@ -16,12 +16,12 @@ std::shared_ptr<BrekUserData> UserInMemory() {
     return data ? data->GetUserData() : nullptr;
 }
 
-void AllOrNothing(const std::function<void()>& work) {
-    SnapshotStore::RunInTransaction(WriteKind::PlayersAction, work);
+void AllOrNothing(WriteKind kind, const std::function<void()>& work) {
+    SnapshotStore::RunInTransaction(kind, work);
 }
 
-void AllOrNothing(const std::function<void(const SaveTransaction&)>& work) {
-    SnapshotStore::RunInTransaction(WriteKind::PlayersAction, work);
+void AllOrNothing(WriteKind kind, const std::function<void(const SaveTransaction&)>& work) {
+    SnapshotStore::RunInTransaction(kind, work);
 }
 
 void OfferEvent(std::string_view eventType, const base::JsonObject& payload) {

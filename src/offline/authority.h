@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "base/json.h"
+#include "base/written.h"
 
 namespace game {
 
@@ -21,12 +22,13 @@ bool IsActive();
 // Null while there is no data manager.
 std::shared_ptr<BrekUserData> UserInMemory();
 
-// Makes a price and what it buys, or a reward and the mark that it was paid, stand or fall together in the store, as
-// the player's action: refused, they are told that it is not saved. The work writes only the store, so when it throws
-// nothing in memory needs putting back: the error goes on to the caller, and the player's state stays as it was.
-void AllOrNothing(const std::function<void()>& work);
+// Makes a price and what it buys, or a reward and the mark that it was paid, stand or fall together in the store, told
+// as what the caller says the write is (a claim the player tapped is their action: refused, they are told it is not
+// saved). The work writes only the store, so when it throws nothing in memory needs putting back: the error goes on to
+// the caller, and the player's state stays as it was.
+void AllOrNothing(base::WriteKind kind, const std::function<void()>& work);
 // The same, for work that counts missions: they are counted in this transaction, with what they count.
-void AllOrNothing(const std::function<void(const SaveTransaction&)>& work);
+void AllOrNothing(base::WriteKind kind, const std::function<void(const SaveTransaction&)>& work);
 
 // Hands an event to the queue, which keeps only the kinds that the back end asks for.
 void OfferEvent(std::string_view eventType, const base::JsonObject& payload);

@@ -78,10 +78,12 @@ TEST_F(RewardsTest, AWriteThatFailsLeavesTheHeldDayRewardOutOfTheTopBar) {
     DailyCheckinService::Run(Login);
     ASSERT_TRUE(DailyCheckinService::Run(MainMenuArrival).PermitsPresentationNow());
     ASSERT_TRUE(ClaimDay());
-    EXPECT_THROW(OfflineAuthority::AllOrNothing([] {
-                     SnapshotStore::MutateProperty(WriteKind::PlayersAction, [](auto& row) { row.Flower -= 10; });
-                     throw std::runtime_error("disk full");
-                 }),
+    EXPECT_THROW(OfflineAuthority::AllOrNothing(WriteKind::PlayersAction,
+                                                [] {
+                                                    SnapshotStore::MutateProperty(WriteKind::PlayersAction,
+                                                                                  [](auto& row) { row.Flower -= 10; });
+                                                    throw std::runtime_error("disk full");
+                                                }),
                  std::runtime_error);
     EXPECT_EQ(Stored(), (Balances{50, 1200, 50, 0, 20})) << "the price was taken back, the day's reward kept";
     EXPECT_EQ(InMemory(), (Balances{50, 1000, 50, 0, 20})) << "the reward still waits for its popup";

@@ -129,7 +129,7 @@ AlchemyResultCode TryCollectReward(int potId) {
     if (const auto refusal = Refuse(pot, PotRowStatus::Alchemizing)) return *refusal;
     if (pot->RewardName.empty() || pot->RewardAmount < 1) return AlchemyResultCode::NO_REWARD;
     if (!IsDone(*pot)) return AlchemyResultCode::NOT_READY;
-    OfflineAuthority::AllOrNothing([&] {
+    OfflineAuthority::AllOrNothing(WriteKind::PlayersAction, [&] {
         GrantReward(*pot);
         EmptyPot(potId);
     });

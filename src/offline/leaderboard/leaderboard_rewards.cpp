@@ -70,7 +70,7 @@ std::vector<PendingReward> Displayed() {
 std::vector<Credited> Credit(const std::vector<PendingReward>& rewards) {
     std::vector<Credited> claim;
     const std::int64_t now = base::UnixNowMs();
-    OfflineAuthority::AllOrNothing([&] {
+    OfflineAuthority::AllOrNothing(WriteKind::PlayersAction, [&] {
         claim.clear();
         for (const PendingReward& reward : rewards) claim.push_back(CreditOne(reward, now));
     });

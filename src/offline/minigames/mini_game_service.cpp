@@ -88,7 +88,7 @@ RecordResult RecordPlay(std::string_view gameCode, int score, std::string_view t
 
     const int reward = MiniGameCatalog::ComputeReward(*game, score);
     const MiniGamePlayOutcome outcome = MiniGamePlayResolver::Resolve(isFreePlay, reward);
-    OfflineAuthority::AllOrNothing([&](const SaveTransaction& play) {
+    OfflineAuthority::AllOrNothing(WriteKind::PlayersAction, [&](const SaveTransaction& play) {
         if (outcome.ConsumeFreeTicket) FreePlayWindows::GiveInTx(game->GameCode);
         if (outcome.Credit) CreditReward(*game, outcome.CreditAmount);
         AdvanceMissions(play, *game, reward);
@@ -109,7 +109,7 @@ int DoubleLastReward(std::string_view gameCode) {
         return 0;
     }
     bool paid = false;
-    OfflineAuthority::AllOrNothing([&] { paid = CreditReward(*game, last.reward); });
+    OfflineAuthority::AllOrNothing(WriteKind::PlayersAction, [&] { paid = CreditReward(*game, last.reward); });
     if (!paid) return 0;
     const int reward = std::exchange(last.reward, 0);
     base::Log("[MiniGameService] DOUBLE {} reward={} {}", game->GameCode, reward, game->CurrencyType);

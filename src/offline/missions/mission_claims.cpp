@@ -110,7 +110,7 @@ MissionClaimResult ClaimReward(std::vector<int> missionIds, MissionEnumType kind
 
     MissionClaimResult claim = SumRewards(missionIds);
     // Of the player's state only the balances change with it; the towers and the missions are the store's.
-    OfflineAuthority::AllOrNothing([&] { Pay(claim, kindName); });
+    OfflineAuthority::AllOrNothing(WriteKind::PlayersAction, [&] { Pay(claim, kindName); });
     Report(claim, kindName);
     return claim;
 }

@@ -15,7 +15,7 @@ RateRewardService::RateRewardResultCode RateRewardService::TryClaimRateReward(in
             "HAS_RATED_APP");
         return RateRewardResultCode::HAS_RATED_APP;
     }
-    OfflineAuthority::AllOrNothing([] {
+    OfflineAuthority::AllOrNothing(WriteKind::PlayersAction, [] {
         SnapshotStore::MutateFlags(WriteKind::PlayersAction, [](auto& row) { row.RatedApp = 1; });
         const CurrencyResult credit = CurrencyService::Credit(RewardCurrency, RewardAmount, ReasonCode);
         if (credit.IsOk()) return;
