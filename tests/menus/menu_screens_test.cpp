@@ -1,12 +1,18 @@
+#include <gmock/gmock.h>
+
 #include <SQLiteCpp/Database.h>
 #include <sqlite3.h>
 
+#include <vector>
+
 #include "base/build_info.h"
 #include "base/files.h"
+#include "base/written.h"
 #include "core/constants.h"
 #include "core/player/data_manager.h"
 #include "core/saved_values.h"
 #include "core/text/localization_manager.h"
+#include "core/text/texts.h"
 #include "engine/assets/content.h"
 #include "engine/render/canvas.h"
 #include "engine/render/screen.h"
@@ -22,6 +28,7 @@
 #include "store/schema/schema_bootstrap.h"
 #include "store/sql/sql_connection.h"
 #include "store/user/snapshot_store.h"
+#include "support/full_disk.h"
 #include "support/session_test.h"
 #include "ui/graphics/graphics_manager.h"
 #include "ui/popups/popup_manager.h"
@@ -257,6 +264,35 @@ TEST_F(MenuTest, LinkingAnIdentityThatTheDeviceKnowsLeavesTheSaveOpen) {
     AppMetaStore::ResolveOrCreate(googleUser, "GOOGLE");
     LinkGoogle();
     EXPECT_EQ(SnapshotStore::OpenDbName(), dbName);
+}
+
+// The save takes no more bytes as Google's account is linked: the nickname that it brings is the game's own note,
+// told as the disk's, and the link that the back end made is kept and told.
+class LinkingOnAFullDiskTest : public MenuTest {
+protected:
+    support::FullDisk disk;  // before the game opens its files
+};
+
+TEST_F(LinkingOnAFullDiskTest, IsToldLinkedAndTheNickNameAsAWriteAside) {
+    ArriveAsGuestWithSavings();
+    Open("BtnSettings", "Settings");
+    std::vector<base::WriteKind> refused;
+    base::OnWriteRefused().Subscribe(this, [&](const base::WriteRefusal& no) { refused.push_back(no.kind); });
+    disk.FillSaves();
+    Tap("LinkGoogle");
+    std::vector<std::string> told;  // each message, seen out before the next
+    for (Until("PopupMessage"); Shows("PopupMessage") && told.size() < 4; Wait(1)) {
+        Until("PopupMessage/Confirm");
+        told.push_back(TextOf("PopupMessage/Message"));
+        Tap("PopupMessage/Confirm");
+    }
+    base::OnWriteRefused().Unsubscribe(this);
+    EXPECT_THAT(told, testing::ElementsAre("Your account is now linked to Google.", Tr("DISK_FULL_KEPT_TEXT")));
+    EXPECT_FALSE(refused.empty()) << "nothing was refused";
+    EXPECT_THAT(refused, testing::Each(base::WriteKind::Aside));
+    EXPECT_TRUE(SnapshotStore::OpenDbName().starts_with("google_"));
+    EXPECT_EQ(AppMetaStore::Resolve(googleUser, "GOOGLE").value().DbName, SnapshotStore::OpenDbName());
+    disk.Free();
 }
 
 // The privacy policy is the game's own page, shipped with it in every language, and opened in the browser in the

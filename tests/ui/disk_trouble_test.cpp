@@ -18,6 +18,7 @@
 #include "base/log.h"
 #include "base/random.h"
 #include "base/strings.h"
+#include "base/wait_clock.h"
 #include "base/written.h"
 #include "core/constants.h"
 #include "core/economy/economy_port.h"
@@ -283,8 +284,9 @@ drag TowerBox/Caterpillar cell:1,2)");
 }
 
 // An action on a disk that fills up: refused whole, over the player's quota (which the database reports as an I/O
-// error), or kept and its event for the back end refused after it. The player is told what became of the action, and
-// the log has a warning, never an error.
+// error), or kept and a write aside refused after it (its event for the back end, another pot's brew settled). The
+// player is told what became of the action and sees the balances that the save holds, and the log has a warning, never
+// an error.
 struct Filled {
     const char* name;
     const char* ready;  // up to the button, with room on the disk
@@ -293,6 +295,7 @@ struct Filled {
     const char* title;
     const char* text;
     bool kept;
+    void (*prepare)() = [] {};  // with room on the disk, after the steps up to the button
 };
 
 void PrintTo(const Filled& filled, std::ostream* out) {
@@ -306,6 +309,7 @@ constexpr const char* kShop =
     "tap Alchemy/Back\nuntil BtnShop\nwait 1\ntap BtnShop\nuntil PopupShop\nwait 1\ntap TabGenes\nuntil "
     "PopupShop/PageGenes\nwait 0.5\ntap PageGenes/Item14\nuntil PopupShopConfirm/Buy";
 constexpr const char* kBuy = "tap PopupShopConfirm/Buy";
+constexpr const char* kAnotherBrewing = "tap Pot1/Brew\nuntil Pot1/Skip\nwait 1";
 
 // What the actions change.
 std::string Saved() {
@@ -329,6 +333,12 @@ void FillOverQuotaAfterIt(support::FullDisk& disk) {
 void FillJournalOverQuota(support::FullDisk& disk) {
     disk.FillJournalOverQuota();
 }
+// The second pot's brew ends in the frame of the tap, before the screen has seen it: the answer to the tap settles it.
+void EndTheSecondBrew() {
+    SnapshotStore::MutateAlchemyPot(WriteKind::PlayersAction, 2, [](auto& row) {
+        row.StartAlchemizingTime = base::WaitNowMs() - AlchemyService::DurationMinutes() * 60'000LL - 1;
+    });
+}
 
 const Filled kFilled[] = {
     {"a brew refused", "", kBrew, Fill, "NOT_SAVED_TITLE", "DISK_FULL_TEXT", false},
@@ -344,6 +354,8 @@ const Filled kFilled[] = {
     {"a purchase refused", kShop, kBuy, Fill, "NOT_SAVED_TITLE", "DISK_FULL_TEXT", false},
     {"a purchase over the quota", kShop, kBuy, FillOverQuota, "NOT_SAVED_TITLE", "DISK_FULL_TEXT", false},
     {"a purchase kept, its event refused", kShop, kBuy, FillAfterIt, "DISK_FULL_TITLE", "DISK_FULL_KEPT_TEXT", true},
+    {"a brew kept, another's end refused", kAnotherBrewing, kBrew, FillAfterIt, "DISK_FULL_TITLE",
+     "DISK_FULL_KEPT_TEXT", true, EndTheSecondBrew},
 };
 
 class AnActionOnAFullDiskTest : public support::GameTest, public testing::WithParamInterface<Filled> {
@@ -357,6 +369,7 @@ TEST_P(AnActionOnAFullDiskTest, IsToldAsWhatBecameOfIt) {
         "given away=0 level=19 amber=5 flower=1000\nuntil MainMenu\ngone PopupLoading\nwait 1\ntap BtnAlchemist\nuntil "
         "Pot0/Brew\nwait 1");
     Play(filled.ready);
+    filled.prepare();
     const std::string before = Saved();
     std::vector<std::string> errors;
     std::vector<std::string> warnings;
@@ -379,6 +392,10 @@ TEST_P(AnActionOnAFullDiskTest, IsToldAsWhatBecameOfIt) {
     Expect("PopupMessage/Title", Tr(filled.title));
     Expect("PopupMessage/Message", Tr(filled.text));
     EXPECT_EQ(Saved() != before, filled.kept) << Saved();
+    const BrekUserData& memory = *BrekDataManager::Instance()->GetUserData();
+    EXPECT_EQ(fmt::format("amber {}, genes {}, flower {}", memory.Amber(), memory.Genes(), memory.Flower()),
+              fmt::format("amber {}, genes {}, flower {}", Balances().Amber, Balances().Genes, Balances().Flower))
+        << "what the player sees is not what the save holds";
     EXPECT_EQ(errors, std::vector<std::string>{});
     EXPECT_TRUE(std::ranges::any_of(warnings, [](const std::string& line) {
         return base::Contains(line, "full") || base::Contains(line, "quota");  // the system's words for either
@@ -396,7 +413,12 @@ protected:
     support::FullDisk disk;
 };
 
-const Filled* const kEachWrite[] = {&kFilled[0], &kFilled[3], &kFilled[6]};  // a brew, a collect, a purchase
+// The rows of a brew, a collect and a purchase refused, named so that a row put before them moves nothing.
+const Filled* RowNamed(std::string_view name) {
+    return &*std::ranges::find(kFilled, name, &Filled::name);
+}
+const Filled* const kEachWrite[] = {RowNamed("a brew refused"), RowNamed("a collect refused"),
+                                    RowNamed("a purchase refused")};
 
 TEST_P(EachWriteOnAFullDiskTest, IsToldAsWhatTheRelaunchedSaveHas) {
     const auto [filled, write] = GetParam();

@@ -16,6 +16,7 @@
 #include "platform/device.h"
 #include "platform/version_code.h"
 #include "store/device/app_meta_store.h"
+#include "store/logic/tolerate.h"
 #include "store/schema/schema_bootstrap.h"
 #include "store/user/snapshot_store.h"
 #include "telemetry/push/push_token_session.h"
@@ -93,7 +94,11 @@ void AdoptNickName(const std::string& nickName) {
     MenuSignals::NickName.Send(nickName);
     EconomyApplier::ApplyNickName(nickName);
     if (!IsOffline()) return;
-    SnapshotStore::MutateUserInfo(WriteKind::PlayersAction, [&](UserInfoLocal& row) { row.NickName = nickName; });
+    // The name that the provider brings with a link the back end has made: refused by the disk, the link stands, and
+    // the refusal is told as a write aside.
+    Tolerate("[SettingsView] the linked account's nickname could not be kept: ", [&] {
+        SnapshotStore::MutateUserInfo(WriteKind::Aside, [&](UserInfoLocal& row) { row.NickName = nickName; });
+    });
     PushNow();
 }
 

@@ -13,6 +13,7 @@
 #include "offline/rewards/lucky_spin_service.h"
 #include "offline/towers/tower_type_healer.h"
 #include "store/device/app_meta_store.h"
+#include "store/logic/tolerate.h"
 #include "store/logic/tower_catalog.h"
 #include "store/user/snapshot_store.h"
 
@@ -149,7 +150,9 @@ PowerUpsHeld PowerUps() {
 }
 
 BrekAlchemistPotData AlchemistPots() {
-    AlchemyService::SettleBrews();
+    // The game's own note of the brews that time ended, which read as over all the same: refused by the disk, it is
+    // told as an aside and the pots are read as the save holds them, whatever the player did just before.
+    TolerateDescribed("[SaveReader] the brews could not be settled — ", AlchemyService::SettleBrews);
     auto rows = ReadAll<UserAlchemyPotLocal>();
     std::ranges::stable_sort(rows, {}, &UserAlchemyPotLocal::PotId);
     const SystemConfigAsset& system = SystemConfig();

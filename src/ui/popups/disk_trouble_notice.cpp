@@ -12,6 +12,12 @@ namespace {
 using base::DiskTrouble;
 using base::WriteKind;
 
+// A message on the screen, or coming onto it.
+bool AMessageShows() {
+    const engine::Popup* popup = BrekPopupManager::Instance()->GetPopup(BrekPopupManager::Id::PopupMessage, false);
+    return popup && (popup->IsVisible() || popup->IsShowing());
+}
+
 }  // namespace
 
 REGISTER_COMPONENT(DiskTroubleNotice);
@@ -49,10 +55,17 @@ void DiskTroubleNotice::Hear(const base::WriteRefusal& refusal) {
     }
     // Of several writes refused in one frame, the weightiest is told.
     if (_heard && base::WeightOf(_heard->kind) >= base::WeightOf(refusal.kind)) return;
-    if (!std::exchange(_heard, refusal)) engine::DelayedCall(this, 0, [this] { Tell(); });
+    if (!std::exchange(_heard, refusal) || std::exchange(_waiting, false))
+        engine::DelayedCall(this, 0, [this] { Tell(); });
 }
 
 void DiskTroubleNotice::Tell() {
+    // A write aside lets a message of something else that the screen shows (a link made, say) be seen out first.
+    if (_heard && _heard->kind == WriteKind::Aside && !_unseen && AMessageShows()) {
+        _waiting = true;
+        return;
+    }
+    _waiting = false;
     const base::WriteRefusal refusal =
         std::exchange(_heard, std::nullopt).value_or(base::WriteRefusal{DiskTrouble::Failing, WriteKind::Aside});
     _toldSinceTheLastWrite = true;
@@ -65,6 +78,7 @@ void DiskTroubleNotice::Tell() {
 }
 
 void DiskTroubleNotice::Update() {
+    if (_waiting && !AMessageShows()) return Tell();
     if (!_unseen || _shownOn || _heard) return;
     _heard = std::exchange(_unseen, std::nullopt);
     Tell();

@@ -26,7 +26,7 @@ public:
 
     void OnCreate() override;
     // A notice that went with its scene before the player saw it out (a save refused as the game signs in, say) is
-    // told again in the next.
+    // told again in the next; a write aside's, held while another message showed, is told once it has gone.
     void Update() override;
 
 private:
@@ -38,6 +38,7 @@ private:
     Ref<engine::Popup> _shownOn;
     double _lastAsideToldAt = -kQuietSeconds;
     bool _toldSinceTheLastWrite = false;  // of the disk, since a write last went through
+    bool _waiting = false;                // an aside heard, for another's message to go
 };
 
 }  // namespace game
