@@ -70,7 +70,19 @@ void CloseSave(const std::string& dbName) {
     StopPushing();
     if (!dbName.empty()) AppMetaStore::ClearCachedTokenByDbName(dbName);
     SnapshotStore::Close();
-    AppMetaStore::SetActiveUser(WriteKind::PlayersAction, {});  // the sign-out or the deletion they tapped
+}
+
+// The log-out that the player tapped, written before anything of it is done: refused by the disk, it is told as not
+// saved (ui/popups/disk_trouble_notice.h), nothing of it has happened, and the same button tries again. False then.
+bool SignOutTheDevice() {
+    try {
+        AppMetaStore::SetActiveUser(WriteKind::PlayersAction, {});
+        return true;
+    } catch (const StoreError& error) {
+        if (!error.trouble) throw;
+        base::LogWarning("[AccountExit] the log-out was not saved: {}", error.what());
+        return false;
+    }
 }
 
 void FinishDeletion() {
@@ -130,6 +142,7 @@ void DeleteFromDevice() {
 }  // namespace
 
 void LogOut() {
+    if (BrekOfflineModeGate::IsEnabled() && !SignOutTheDevice()) return;
     IdentityProviders::SignOutOfSaved();
     BrekAudioManager::Instance()->StopMusic();
     const std::string dbName = SnapshotStore::OpenDbName();
