@@ -93,6 +93,26 @@ TEST_F(AccountExitOnAFullDiskTest, LoggingOutRefusedLeavesThePlayerSignedInAndIs
     EXPECT_EQ(AppMetaStore::GetActiveUserId(), "");
 }
 
+// So is a guest's deletion: the garden is not wiped under a player told that nothing was done.
+TEST_F(AccountExitOnAFullDiskTest, AGuestsDeletionRefusedKeepsTheGardenAndIsToldNotSaved) {
+    SignIn(kGuest, true);
+    AppMetaStore::SetActiveUser(base::WriteKind::Aside, "user");
+    disk.Fill();
+    Confirm(Id::PopupDelete);
+    Until("PopupMessage");
+    Expect("PopupMessage/Title", Tr("NOT_SAVED_TITLE"));
+    Tap("PopupMessage/Confirm");
+    Gone("PopupMessage");
+    EXPECT_TRUE(SnapshotStore::IsOpen());
+    EXPECT_TRUE(HasSave());
+    EXPECT_EQ(AppMetaStore::GetActiveUserId(), "user");
+
+    disk.Free();
+    Confirm(Id::PopupDelete);
+    ExpectSignedOut();
+    EXPECT_FALSE(HasSave());
+}
+
 TEST_F(AccountExitTest, AGuestIsWipedWithoutAnyRequest) {
     SignIn(kGuest, true);
     Confirm(Id::PopupDelete);

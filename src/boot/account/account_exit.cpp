@@ -72,8 +72,9 @@ void CloseSave(const std::string& dbName) {
     SnapshotStore::Close();
 }
 
-// The log-out that the player tapped, written before anything of it is done: refused by the disk, it is told as not
-// saved (ui/popups/disk_trouble_notice.h), nothing of it has happened, and the same button tries again. False then.
+// The log-out or the deletion that the player tapped, written before anything of it is done: refused by the disk, it
+// is told as not saved (ui/popups/disk_trouble_notice.h), nothing of it has happened, and the same button tries again.
+// False then.
 bool SignOutTheDevice() {
     try {
         AppMetaStore::SetActiveUser(WriteKind::PlayersAction, {});
@@ -92,6 +93,7 @@ void FinishDeletion() {
 }
 
 void WipeAndReload() {
+    if (!SignOutTheDevice()) return;
     ShopConfigLoginIntake::EndLoginSession();
     const std::string dbName = SnapshotStore::OpenDbName();
     PushTokenSession::AccountDeleted(dbName, "delete_account");
@@ -100,7 +102,6 @@ void WipeAndReload() {
         SnapshotStore::WipeUser(dbName);
         AppMetaStore::RemoveAccountByDbName(dbName);
     }
-    AppMetaStore::SetActiveUser(WriteKind::PlayersAction, {});  // the sign-out or the deletion they tapped
     ForgetPlayerAndTutorials();
     FinishDeletion();
     Signals::ReloadGame.Send();
