@@ -280,6 +280,46 @@ TEST_F(SignIn, ANewAccountKeepsItsNewGardenOverABackEndCopyThatHoldsNone) {
     EXPECT_EQ(SnapshotStore::ReadAll<UserAlchemyPotLocal>().size(), 12u);
 }
 
+// A returning player's garden on a new device is never given up for the new one: a copy that holds what a garden is
+// played with, but came without its balances or with each at nothing, is still theirs.
+struct ReturningCopy {
+    const char* name;
+    std::string sections;
+};
+
+void PrintTo(const ReturningCopy& copy, std::ostream* out) {
+    *out << copy.name;
+}
+
+class ANewDeviceTakesTheCopyOfAGarden : public SignIn, public ::testing::WithParamInterface<ReturningCopy> {};
+
+TEST_P(ANewDeviceTakesTheCopyOfAGarden, ThoughItLacksItsBalances) {
+    TestBackend::Attach(*this, "guest")
+        .AnswerJson(kLogin, LoginAnswer("token", "USER0001",
+                                        R"({"currentVersion": 9, "lastUpdateByDeviceId": "tablet", "snapshotJson": {)" +
+                                            GetParam().sections + "}}"));
+    ScriptGoogle();
+    TapLogin("Google");
+    UntilMainMenu();
+    const auto done = SnapshotStore::ReadAll<UserLevelCompletedLocal>();
+    ASSERT_EQ(done.size(), 2u) << "the levels the player had done are kept";
+    EXPECT_EQ(SnapshotStore::ReadAll<UserTowerLocal>().size(), 1u) << "the copy's towers, not a new garden's";
+    EXPECT_EQ(SnapshotStore::ReadAll<UserAlchemyPotLocal>().size(), 0u);
+}
+
+const std::string kPlayedRows =
+    R"("levelCompleted": [{"levelId": 1, "missionsPassed": "2,3"}, {"levelId": 2, "missionsPassed": "2"}],
+       "towers": {"normal": [{"towerCode": "TOWER_MANTIS", "type": "NORMAL", "currentLevel": 4, "currentAttack": 0,
+                              "currentDefense": 0, "currentSupport": 0, "status": "OWNING", "boostingStats": "NONE"}],
+                  "rent": []})";
+
+INSTANTIATE_TEST_SUITE_P(
+    , ANewDeviceTakesTheCopyOfAGarden,
+    ::testing::Values(ReturningCopy{"WithoutBalances", kPlayedRows},
+                      ReturningCopy{"WithEveryBalanceAtNothing",
+                                    R"("userProperty": {"flower": 0, "nectar": 0, "towerSlots": 0}, )" + kPlayedRows}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(SignIn, ASnapshotThatCannotBeStoredLeavesNoEmptySaveInItsPlace) {
     Allow("NOT NULL constraint failed");
     const std::string broken =

@@ -2,8 +2,10 @@
 #include "core/constants.h"
 #include "core/player/offline_mode_gate.h"
 #include "core/saved_values.h"
+#include "core/text/texts.h"
 #include "store/device/app_meta_store.h"
 #include "store/user/snapshot_store.h"
+#include "support/full_disk.h"
 #include "support/game_test.h"
 #include "support/test_backend.h"
 #include "ui/popups/popup_manager.h"
@@ -60,6 +62,55 @@ TEST_F(AccountExitTest, LoggingOutClosesTheSaveAndKeepsIt) {
     ExpectSignedOut();
     EXPECT_FALSE(SnapshotStore::IsOpen());
     EXPECT_TRUE(HasSave());
+}
+
+// A log-out that the disk refuses is the player's own action refused: told "Not saved", and nothing of it done, so that
+// the same button tries again once there is room.
+class AccountExitOnAFullDiskTest : public AccountExitTest {
+protected:
+    support::FullDisk disk;  // before the game opens its files
+};
+
+TEST_F(AccountExitOnAFullDiskTest, LoggingOutRefusedLeavesThePlayerSignedInAndIsToldNotSaved) {
+    SignIn(kGoogle, true);
+    AppMetaStore::SetActiveUser(base::WriteKind::Aside, "user");
+    disk.Fill();
+    Confirm(Id::PopupLogout);
+    Until("PopupMessage");
+    Expect("PopupMessage/Title", Tr("NOT_SAVED_TITLE"));
+    Expect("PopupMessage/Message", Tr("DISK_FULL_TEXT"));
+    Tap("PopupMessage/Confirm");
+    Gone("PopupMessage");
+    EXPECT_TRUE(SnapshotStore::IsOpen()) << "the garden closed under a player still signed in";
+    EXPECT_EQ(BrekUtils::GetFloatSave(BrekConstant::KEY_SAVE_LOGIN_BY), kGoogle);
+    EXPECT_TRUE(APIUtils::IsLoggedIn());
+    EXPECT_EQ(AppMetaStore::GetActiveUserId(), "user");
+
+    disk.Free();
+    Confirm(Id::PopupLogout);
+    ExpectSignedOut();
+    EXPECT_FALSE(SnapshotStore::IsOpen());
+    EXPECT_EQ(AppMetaStore::GetActiveUserId(), "");
+}
+
+// So is a guest's deletion: the garden is not wiped under a player told that nothing was done.
+TEST_F(AccountExitOnAFullDiskTest, AGuestsDeletionRefusedKeepsTheGardenAndIsToldNotSaved) {
+    SignIn(kGuest, true);
+    AppMetaStore::SetActiveUser(base::WriteKind::Aside, "user");
+    disk.Fill();
+    Confirm(Id::PopupDelete);
+    Until("PopupMessage");
+    Expect("PopupMessage/Title", Tr("NOT_SAVED_TITLE"));
+    Tap("PopupMessage/Confirm");
+    Gone("PopupMessage");
+    EXPECT_TRUE(SnapshotStore::IsOpen());
+    EXPECT_TRUE(HasSave());
+    EXPECT_EQ(AppMetaStore::GetActiveUserId(), "user");
+
+    disk.Free();
+    Confirm(Id::PopupDelete);
+    ExpectSignedOut();
+    EXPECT_FALSE(HasSave());
 }
 
 TEST_F(AccountExitTest, AGuestIsWipedWithoutAnyRequest) {

@@ -537,6 +537,26 @@ TEST_P(AWriteAsideOnAFullDiskTest, IsToldOnceUntilAWriteGoesThrough) {
 
 INSTANTIATE_TEST_SUITE_P(, AWriteAsideOnAFullDiskTest, testing::ValuesIn(kAsides));
 
+using TheDisksNoticeTest = support::GameTest;
+
+// The player's "Not saved" stays on the screen until they have seen it out: a write aside refused after a write went
+// through meanwhile waits for it, and is told then.
+TEST_F(TheDisksNoticeTest, NeverCoversThePlayersNotSavedWithAnAside) {
+    Play("given away=0 level=2\nuntil MainMenu\ngone PopupLoading\nwait 1");
+    base::OnWriteRefused().Raise({base::DiskTrouble::Full, base::WriteKind::PlayersAction});
+    Play("until PopupMessage\nwait 0.5");
+    Expect("PopupMessage/Title", Tr("NOT_SAVED_TITLE"));
+    base::OnWriteKept().Raise();
+    base::OnWriteRefused().Raise({base::DiskTrouble::Full, base::WriteKind::Aside});
+    Play("wait 1");
+    Expect("PopupMessage/Title", Tr("NOT_SAVED_TITLE"));
+    Expect("PopupMessage/Message", Tr("DISK_FULL_TEXT"));
+    Play("tap PopupMessage/Confirm\nwait 0.5\nuntil PopupMessage");
+    Expect("PopupMessage/Title", Tr("DISK_FULL_TITLE"));
+    Expect("PopupMessage/Message", Tr("DISK_FULL_KEPT_TEXT"));
+    Play("tap PopupMessage/Confirm\ngone PopupMessage");
+}
+
 using AFullDisksRefusalTest = support::GameTest;
 
 // Whoever answers a spend that a full disk refused reports it as it likes, once the store has given the spend up: what

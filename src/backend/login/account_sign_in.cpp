@@ -114,6 +114,19 @@ bool HoldsAGarden(const UserStateSnapshotResponse& snapshot) {
            base::ToJson(*snapshot.SnapshotJson->UserProperty) != base::ToJson(UserPropertyDto{});
 }
 
+// A copy that holds nothing of a garden: none of the player's balances, and no row of what a garden is played with
+// (towers, power-ups, missions, pots, levels done, mini-games, board rewards, slot rewards). One that holds any of
+// them is a player's garden, though it came without its balances or with every one at nothing.
+bool HoldsNothingOfAGarden(const UserStateSnapshotResponse& snapshot) {
+    if (HoldsAGarden(snapshot)) return false;
+    if (!snapshot.SnapshotJson) return true;
+    const UserStateSectionsPull& copy = *snapshot.SnapshotJson;
+    return copy.Towers.Normal.empty() && copy.Towers.Rent.empty() && copy.Powerups.empty() &&
+           copy.Missions.Daily.empty() && copy.Missions.Achievement.empty() && copy.AlchemyPots.empty() &&
+           copy.LevelCompleted.empty() && copy.MiniGames.empty() && copy.LeaderboardCollected.empty() &&
+           copy.SlotRewards.empty();
+}
+
 std::optional<std::int64_t> WrittenAt(const UserStateSnapshotResponse& snapshot) {
     const auto written = base::ParseTime(snapshot.UpdatedAt.empty() ? snapshot.ClientUpdatedAt : snapshot.UpdatedAt);
     return written ? std::optional(base::ToUnixMs(*written)) : std::nullopt;
@@ -195,11 +208,13 @@ bool SaveHoldsAGarden(bool fileExisted) {
 void SettleSnapshot(const UserStateSnapshotResponse& snapshot, bool saveExisted, bool isNewAccount, bool sameAccount) {
     const std::string& writer = snapshot.LastUpdateByDeviceId;
     const bool seedOnly = SnapshotSentinel::IsServerSeedOnly(writer);
-    const bool noGarden = snapshot.SnapshotJson && !HoldsAGarden(snapshot);
+    // A garden kept here holds its own against a copy with no balances; a new one only against a copy with nothing.
+    const bool noGarden =
+        snapshot.SnapshotJson && (saveExisted ? !HoldsAGarden(snapshot) : HoldsNothingOfAGarden(snapshot));
     const bool backEndIsNewer = BackEndCopyIsNewer(snapshot);
     const bool cameBack = SaveCopies::PendingRecovery() || IsUnweighedGarden();
-    // A new save holds its new garden, whose gifts are given once, as it is made: a copy with no garden never takes its
-    // place either.
+    // A new save holds its new garden, whose gifts are given once, as it is made: a copy with nothing of a garden never
+    // takes its place either.
     const bool keepLocal =
         (noGarden || (saveExisted && (seedOnly || writer == APIUtils::GetDeviceId() ||
                                       (sameAccount && (IsBehindTheSave(snapshot) ||

@@ -70,7 +70,20 @@ void CloseSave(const std::string& dbName) {
     StopPushing();
     if (!dbName.empty()) AppMetaStore::ClearCachedTokenByDbName(dbName);
     SnapshotStore::Close();
-    AppMetaStore::SetActiveUser(WriteKind::PlayersAction, {});  // the sign-out or the deletion they tapped
+}
+
+// The log-out or the deletion that the player tapped, written before anything of it is done: refused by the disk, it
+// is told as not saved (ui/popups/disk_trouble_notice.h), nothing of it has happened, and the same button tries again.
+// False then.
+bool SignOutTheDevice() {
+    try {
+        AppMetaStore::SetActiveUser(WriteKind::PlayersAction, {});
+        return true;
+    } catch (const StoreError& error) {
+        if (!error.trouble) throw;
+        base::LogWarning("[AccountExit] the log-out was not saved: {}", error.what());
+        return false;
+    }
 }
 
 void FinishDeletion() {
@@ -80,6 +93,7 @@ void FinishDeletion() {
 }
 
 void WipeAndReload() {
+    if (!SignOutTheDevice()) return;
     ShopConfigLoginIntake::EndLoginSession();
     const std::string dbName = SnapshotStore::OpenDbName();
     PushTokenSession::AccountDeleted(dbName, "delete_account");
@@ -88,7 +102,6 @@ void WipeAndReload() {
         SnapshotStore::WipeUser(dbName);
         AppMetaStore::RemoveAccountByDbName(dbName);
     }
-    AppMetaStore::SetActiveUser(WriteKind::PlayersAction, {});  // the sign-out or the deletion they tapped
     ForgetPlayerAndTutorials();
     FinishDeletion();
     Signals::ReloadGame.Send();
@@ -130,6 +143,7 @@ void DeleteFromDevice() {
 }  // namespace
 
 void LogOut() {
+    if (BrekOfflineModeGate::IsEnabled() && !SignOutTheDevice()) return;
     IdentityProviders::SignOutOfSaved();
     BrekAudioManager::Instance()->StopMusic();
     const std::string dbName = SnapshotStore::OpenDbName();

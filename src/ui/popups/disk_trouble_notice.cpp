@@ -60,8 +60,10 @@ void DiskTroubleNotice::Hear(const base::WriteRefusal& refusal) {
 }
 
 void DiskTroubleNotice::Tell() {
-    // A write aside lets a message of something else that the screen shows (a link made, say) be seen out first.
-    if (_heard && _heard->kind == WriteKind::Aside && !_unseen && AMessageShows()) {
+    // A write aside lets a message that the screen shows be seen out first: one of something else (a link made, say),
+    // or this notice's own of the player's action or a paid order. Only its own of an aside does it tell over.
+    const bool toldOverItsOwn = _unseen && _unseen->kind == WriteKind::Aside;
+    if (_heard && _heard->kind == WriteKind::Aside && !toldOverItsOwn && AMessageShows()) {
         _waiting = true;
         return;
     }
