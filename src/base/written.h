@@ -28,9 +28,9 @@ enum class WriteKind {
     PaidOrder,
 };
 
-// Which of two kinds tells more of what the player would lose: a paid order's crediting (told "not saved", the player
-// would buy again), then the player's action, then a write aside. A transaction that holds writes of several kinds is
-// told as the weightiest, and so is a frame in which several were refused.
+// Which of two kinds tells more of what the player would lose: a paid order's crediting (told that the purchase is
+// kept, lest the player buy it again), then the player's action, then a write aside. A transaction that holds writes of
+// several kinds is told as the weightiest, and so is a frame in which several were refused.
 int WeightOf(WriteKind kind);
 
 struct WriteRefusal {
