@@ -813,6 +813,52 @@ TEST_F(SignIn, TheGardenBroughtBackIsToldAtTheHourItsClockShowedThen) {
     AGuestWhoseSaveIsLostGetsTheBackEndsGardenBack("2026-01-10T08:30:00Z", "10.01.2026 08:30");
 }
 
+// As on a new device, a garden begun after a loss with no copy left gives way to the back end's copy that holds the
+// player's towers and levels done though it came without its balances: it is theirs, and the new garden would be sent
+// over it. So it does at the sign-in that found the loss, and at a later one when that one got no answer.
+struct ALossAndThen {
+    const char* name;
+    bool google;
+    bool answeredLater;
+};
+
+void PrintTo(const ALossAndThen& loss, std::ostream* out) {
+    *out << loss.name;
+}
+
+class AGardenBegunAfterALoss : public SignIn, public ::testing::WithParamInterface<ALossAndThen> {};
+
+TEST_P(AGardenBegunAfterALoss, GivesWayToTheCopyOfAGardenWithoutItsBalances) {
+    TestBackend& backend = GetParam().google ? SignInWithGoogle() : SignInAsGuest();
+    const std::filesystem::path save = SchemaBootstrap::UsersDirPath() / AppMetaStore::ResolveActiveDbName();
+    Quit();
+    std::filesystem::remove(save);
+    std::filesystem::remove(save.string() + ".last-good");
+    if (GetParam().answeredLater) {
+        backend.Answer(kLogin, {{.drop = true}});
+        Dismiss(Tr("SAVE_MISSING_NEW_GARDEN"));
+        UntilMainMenu();
+        Quit();
+    }
+    backend.AnswerJson(kLogin, LoginAnswer("token", "USER0001",
+                                           R"({"currentVersion": 9, "lastUpdateByDeviceId": "tablet",
+                                               "updatedAt": "2026-06-10T08:30:00Z", "snapshotJson": {)" +
+                                               kPlayedRows + "}}"));
+    Until("PopupMessage");
+    Expect("PopupMessage", Tr("SAVE_MISSING_BROUGHT_BACK", "06/10/2026, 08:30"));
+    Tap("PopupMessage/Panel/Body/Buttons/Confirm");
+    UntilMainMenu();
+    EXPECT_EQ(SnapshotStore::ReadAll<UserLevelCompletedLocal>().size(), 2u) << "the levels the player had done";
+    EXPECT_EQ(SnapshotStore::ReadAll<UserTowerLocal>().size(), 1u) << "the copy's towers, not a new garden's";
+}
+
+INSTANTIATE_TEST_SUITE_P(, AGardenBegunAfterALoss,
+                         ::testing::Values(ALossAndThen{"AGuestsAtOnce", false, false},
+                                           ALossAndThen{"AGuestsAnsweredLater", false, true},
+                                           ALossAndThen{"AProvidersAtOnce", true, false},
+                                           ALossAndThen{"AProvidersAnsweredLater", true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // A new garden that began with no copy left anywhere on the device goes to the back end only once a sign-in has seen
 // the back end's copy: it is played then when it has progress, and none of the new garden is ever sent over it.
 void SignIn::ANewGardenWaitsForTheBackEndsCopy(TestBackend& backend, const std::string& when) {

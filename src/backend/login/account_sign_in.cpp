@@ -114,17 +114,18 @@ bool HoldsAGarden(const UserStateSnapshotResponse& snapshot) {
            base::ToJson(*snapshot.SnapshotJson->UserProperty) != base::ToJson(UserPropertyDto{});
 }
 
-// A copy that holds nothing of a garden: none of the player's balances, and no row of what a garden is played with
-// (towers, power-ups, missions, pots, levels done, mini-games, board rewards, slot rewards). One that holds any of
-// them is a player's garden, though it came without its balances or with every one at nothing.
-bool HoldsNothingOfAGarden(const UserStateSnapshotResponse& snapshot) {
-    if (HoldsAGarden(snapshot)) return false;
-    if (!snapshot.SnapshotJson) return true;
+// Whether a copy holds more than a new garden, whose gifts are all it has: any of the player's balances, or any row of
+// what a garden is played with (towers, power-ups, missions, pots, levels done, mini-games, board rewards, slot
+// rewards). One that holds any of them is a player's garden, though it came without its balances or with every one at
+// nothing, and a new garden on the device, made on this sign-in or begun after a loss, gives way to it.
+bool HoldsMoreThanANewGarden(const UserStateSnapshotResponse& snapshot) {
+    if (HoldsAGarden(snapshot)) return true;
+    if (!snapshot.SnapshotJson) return false;
     const UserStateSectionsPull& copy = *snapshot.SnapshotJson;
-    return copy.Towers.Normal.empty() && copy.Towers.Rent.empty() && copy.Powerups.empty() &&
-           copy.Missions.Daily.empty() && copy.Missions.Achievement.empty() && copy.AlchemyPots.empty() &&
-           copy.LevelCompleted.empty() && copy.MiniGames.empty() && copy.LeaderboardCollected.empty() &&
-           copy.SlotRewards.empty();
+    return !(copy.Towers.Normal.empty() && copy.Towers.Rent.empty() && copy.Powerups.empty() &&
+             copy.Missions.Daily.empty() && copy.Missions.Achievement.empty() && copy.AlchemyPots.empty() &&
+             copy.LevelCompleted.empty() && copy.MiniGames.empty() && copy.LeaderboardCollected.empty() &&
+             copy.SlotRewards.empty());
 }
 
 std::optional<std::int64_t> WrittenAt(const UserStateSnapshotResponse& snapshot) {
@@ -159,14 +160,13 @@ bool IsNoNewerThanTheGardenBroughtBack(const UserStateSnapshotResponse& snapshot
 bool BackEndCopyIsNewer(const UserStateSnapshotResponse& snapshot) {
     const SaveCopies::Recovery* recovery = SaveCopies::PendingRecovery();
     const bool unweighed = IsUnweighedGarden();
-    if ((!recovery && !unweighed) || SnapshotSentinel::IsServerSeedOnly(snapshot.LastUpdateByDeviceId) ||
-        !HoldsAGarden(snapshot))
-        return false;
+    if ((!recovery && !unweighed) || SnapshotSentinel::IsServerSeedOnly(snapshot.LastUpdateByDeviceId)) return false;
     const std::string& dbName = SnapshotStore::OpenDbName();
     const std::optional<std::int64_t> copyTakenAt =
         unweighed ? SaveCopies::AwaitedCopyTakenAt(dbName) : recovery->copyTakenAt;
     const bool undated = unweighed ? SaveCopies::AwaitedCopyIsUndated(dbName) : recovery->copyUndated;
-    if (!copyTakenAt && !undated) return true;
+    if (!copyTakenAt && !undated) return HoldsMoreThanANewGarden(snapshot);
+    if (!HoldsAGarden(snapshot)) return false;
     if (snapshot.CurrentVersion <= SnapshotStore::LoadSnapshotMeta().CurrentVersion) return false;
     if (undated || (recovery && recovery->copyTakenAt && !SnapshotStore::IsDirty())) return true;
     const std::optional<std::int64_t> written = WrittenAt(snapshot);
@@ -210,7 +210,7 @@ void SettleSnapshot(const UserStateSnapshotResponse& snapshot, bool saveExisted,
     const bool seedOnly = SnapshotSentinel::IsServerSeedOnly(writer);
     // A garden kept here holds its own against a copy with no balances; a new one only against a copy with nothing.
     const bool noGarden =
-        snapshot.SnapshotJson && (saveExisted ? !HoldsAGarden(snapshot) : HoldsNothingOfAGarden(snapshot));
+        snapshot.SnapshotJson && !(saveExisted ? HoldsAGarden(snapshot) : HoldsMoreThanANewGarden(snapshot));
     const bool backEndIsNewer = BackEndCopyIsNewer(snapshot);
     const bool cameBack = SaveCopies::PendingRecovery() || IsUnweighedGarden();
     // A new save holds its new garden, whose gifts are given once, as it is made: a copy with nothing of a garden never
