@@ -68,23 +68,29 @@ TEST_F(AccountExitTest, LoggingOutClosesTheSaveAndKeepsIt) {
 // the same button tries again once there is room.
 class AccountExitOnAFullDiskTest : public AccountExitTest {
 protected:
+    // The exit confirmed on a full disk is refused and told "Not saved", and the player is still signed in to their
+    // open garden.
+    void ConfirmRefused(Id popup) {
+        AppMetaStore::SetActiveUser(base::WriteKind::Aside, "user");
+        disk.Fill();
+        Confirm(popup);
+        Until("PopupMessage");
+        Expect("PopupMessage/Title", Tr("NOT_SAVED_TITLE"));
+        Expect("PopupMessage/Message", Tr("DISK_FULL_TEXT"));
+        Tap("PopupMessage/Confirm");
+        Gone("PopupMessage");
+        EXPECT_TRUE(SnapshotStore::IsOpen()) << "the garden closed under a player still signed in";
+        EXPECT_EQ(AppMetaStore::GetActiveUserId(), "user");
+    }
+
     support::FullDisk disk;  // before the game opens its files
 };
 
 TEST_F(AccountExitOnAFullDiskTest, LoggingOutRefusedLeavesThePlayerSignedInAndIsToldNotSaved) {
     SignIn(kGoogle, true);
-    AppMetaStore::SetActiveUser(base::WriteKind::Aside, "user");
-    disk.Fill();
-    Confirm(Id::PopupLogout);
-    Until("PopupMessage");
-    Expect("PopupMessage/Title", Tr("NOT_SAVED_TITLE"));
-    Expect("PopupMessage/Message", Tr("DISK_FULL_TEXT"));
-    Tap("PopupMessage/Confirm");
-    Gone("PopupMessage");
-    EXPECT_TRUE(SnapshotStore::IsOpen()) << "the garden closed under a player still signed in";
+    ConfirmRefused(Id::PopupLogout);
     EXPECT_EQ(BrekUtils::GetFloatSave(BrekConstant::KEY_SAVE_LOGIN_BY), kGoogle);
     EXPECT_TRUE(APIUtils::IsLoggedIn());
-    EXPECT_EQ(AppMetaStore::GetActiveUserId(), "user");
 
     disk.Free();
     Confirm(Id::PopupLogout);
@@ -96,16 +102,8 @@ TEST_F(AccountExitOnAFullDiskTest, LoggingOutRefusedLeavesThePlayerSignedInAndIs
 // So is a guest's deletion: the garden is not wiped under a player told that nothing was done.
 TEST_F(AccountExitOnAFullDiskTest, AGuestsDeletionRefusedKeepsTheGardenAndIsToldNotSaved) {
     SignIn(kGuest, true);
-    AppMetaStore::SetActiveUser(base::WriteKind::Aside, "user");
-    disk.Fill();
-    Confirm(Id::PopupDelete);
-    Until("PopupMessage");
-    Expect("PopupMessage/Title", Tr("NOT_SAVED_TITLE"));
-    Tap("PopupMessage/Confirm");
-    Gone("PopupMessage");
-    EXPECT_TRUE(SnapshotStore::IsOpen());
+    ConfirmRefused(Id::PopupDelete);
     EXPECT_TRUE(HasSave());
-    EXPECT_EQ(AppMetaStore::GetActiveUserId(), "user");
 
     disk.Free();
     Confirm(Id::PopupDelete);
