@@ -113,8 +113,9 @@ protected:
 INSTANTIATE_TEST_SUITE_P(Moves, TwoWindowsTest, testing::ValuesIn(TwoWindowsStanding()),
                          [](const auto& row) { return row.param.name; });
 
-// The plays change by themselves first as the first window ends, which the hub waits for to offer them again (and to
-// light the Games badge): the first end is the next, and only once it has passed is the second's.
+// The plays change by themselves first as the first window ends, which the game waits for to count them again, so that
+// an open hub offers them and the Games badge lights: the first end is the next, and only once it has passed is the
+// second's.
 TEST_P(TwoWindowsTest, TheFirstWindowsEndIsTheNextChange) {
     const TwoWindows& row = GetParam();
     InZone(row.zone);
