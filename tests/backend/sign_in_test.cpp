@@ -995,14 +995,19 @@ TEST_F(SignIn, AnAnswerWithoutASessionLeavesAProvidersBroughtBackGardenUnsent) {
     AnAnswerWithoutASessionLeavesTheGardenUnsent(SignInWithGoogle());
 }
 
-// A back end that holds nothing more than a new garden does leaves that garden to be played, and sent to it from then
+// A back end that holds nothing more than a new garden does (no copy, one it only seeded, or another device's with
+// nothing of a garden in it, written since) leaves that garden to be played, with its gifts, and sent to it from then
 // on.
 TEST_F(SignIn, AGardenBegunAfterALossGoesToABackEndThatHasNoGarden) {
     TestBackend& backend = SignInAsGuest();
     const std::filesystem::path save = SchemaBootstrap::UsersDirPath() / AppMetaStore::ResolveActiveDbName();
     int flower = kStarterFlower;
     for (const char* held :
-         {"null", R"({"currentVersion": 1, "lastUpdateByDeviceId": "MIGRATION", "snapshotJson": {}})"}) {
+         {"null", R"({"currentVersion": 1, "lastUpdateByDeviceId": "MIGRATION", "snapshotJson": {}})",
+          R"({"currentVersion": 9, "lastUpdateByDeviceId": "tablet", "updatedAt": "2026-06-10T08:30:00Z",
+              "snapshotJson": {}})",
+          R"({"currentVersion": 9, "lastUpdateByDeviceId": "tablet", "updatedAt": "2026-06-10T08:30:00Z",
+              "snapshotJson": {"userInfo": {"languageCode": "ru_RU"}, "towers": {"normal": [], "rent": []}}})"}) {
         SCOPED_TRACE(held);
         Quit();
         std::filesystem::remove(save);
@@ -1010,6 +1015,9 @@ TEST_F(SignIn, AGardenBegunAfterALossGoesToABackEndThatHasNoGarden) {
         backend.AnswerJson(kLogin, LoginAnswer("session-token-1", "USER0001", held));
         Dismiss(Tr("SAVE_MISSING_NEW_GARDEN"));
         UntilMainMenu();
+        EXPECT_EQ(Flower(), kStarterFlower) << "the new garden's gifts";
+        EXPECT_EQ(SnapshotStore::ReadAll<UserTowerLocal>().size(), 14u);
+        EXPECT_EQ(SnapshotStore::ReadAll<UserAlchemyPotLocal>().size(), 12u);
         SetFlower(++flower);
         Wait(61);
         const std::vector<TestBackend::Request> pushes = backend.Received(kSnapshot);

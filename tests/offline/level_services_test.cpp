@@ -11,7 +11,10 @@
 #include "offline/levels/level_completion_repair_service.h"
 #include "offline/levels/level_service.h"
 #include "offline/offline_test.h"
+#include "offline/rewards/level_unlock_grants.h"
 #include "offline/save/save_reader.h"
+#include "offline/towers/default_tower_seeder.h"
+#include "store/user/new_garden.h"
 
 namespace game {
 namespace {
@@ -60,6 +63,63 @@ TEST_F(LevelServicesTest, TheRepairPaysAMissingLevelOnceAndResumesAfterAFailure)
 
 // Winning level 10 for the first time pays its missions, moves on to level 11, completes the daily "Complete One Level"
 // and advances "Reach Level 10". Whichever write fails, all of that is saved together or none of it is.
+// The catch-up grant of a level gives every tower and power-up that the levels up to it unlock, once: a tower rented or
+// only unblocked becomes the player's, and a power-up already held keeps its uses.
+TEST_F(LevelServicesTest, TheCatchUpGrantOfALevelGivesWhatItUnlocksOnce) {
+    Given({.level = 1});
+    const std::vector<std::string> towers = LevelUnlockGrants::TowerCodesUnlockedAtLevel(10);
+    const std::vector<std::string> powerUps = LevelUnlockGrants::PowerupCodesUnlockedAtLevel(10);
+    ASSERT_FALSE(powerUps.empty());
+    SnapshotStore::MutatePowerup(WriteKind::PlayersAction, powerUps[0],
+                                 [](UserPowerupLocal& row) { row.Quantity = 2; });
+    const auto owned = [&] {
+        return std::ranges::count_if(towers, [](const std::string& code) {
+            const auto row = SnapshotStore::FindTower(code);
+            return row && row->Status == TowerRowStatus::Owning;
+        });
+    };
+    std::vector<std::string> missing = powerUps;
+    std::erase_if(missing, [](const std::string& code) { return SnapshotStore::FindPowerup(code).has_value(); });
+    const auto ownedBefore = owned();
+    ASSERT_LT(ownedBefore, std::ssize(towers)) << "a new garden rents or only unblocks some of them";
+
+    const LevelUnlockGrants::GrantSummary first = LevelUnlockGrants::ApplyGrants(WriteKind::PlayersAction, 10);
+    EXPECT_EQ(first.TowersGranted, std::ssize(towers) - ownedBefore);
+    EXPECT_EQ(owned(), std::ssize(towers));
+    EXPECT_EQ(first.PowerupsGranted, std::ssize(missing));
+    for (const std::string& code : missing) EXPECT_EQ(SnapshotStore::FindPowerup(code)->Quantity, 5) << code;
+    EXPECT_EQ(SnapshotStore::FindPowerup(powerUps[0])->Quantity, 2) << "held, it keeps its uses";
+
+    const LevelUnlockGrants::GrantSummary again = LevelUnlockGrants::ApplyGrants(WriteKind::PlayersAction, 10);
+    EXPECT_EQ(std::tuple(again.Level, again.TowersGranted, again.PowerupsGranted), std::tuple(10, 0, 0));
+}
+
+// The towers every garden starts with, put back as a new garden has them: one, or all, levels and boosts too. A tower
+// that no garden starts with is none of them, and stays as it is.
+TEST_F(LevelServicesTest, AResetPutsTheStartingTowersBackAsANewGardenHasThem) {
+    Given({.level = 30, .towerLevel = 5});
+    const auto asStarted = [](const NewGarden::StartingTower& tower) {
+        const auto row = SnapshotStore::FindTower(std::string(tower.code));
+        return row && std::tuple(row->CurrentLevel, row->Status, row->BoostingStats) ==
+                          std::tuple(tower.level, std::string(tower.status), std::string(kNoBoost));
+    };
+    const NewGarden::StartingTower& caterpillar = NewGarden::StartingTowers()[1];
+    SnapshotStore::MutateTower(WriteKind::PlayersAction, std::string(caterpillar.code),
+                               [](UserTowerLocal& row) { row.BoostingStats = "ATTACK"; });
+    ASSERT_FALSE(asStarted(caterpillar));
+
+    EXPECT_TRUE(DefaultTowerSeeder::ResetOne(caterpillar.code));
+    EXPECT_TRUE(asStarted(caterpillar));
+    const auto mantis = SnapshotStore::FindTower("TOWER_MANTIS");
+    ASSERT_TRUE(mantis && mantis->CurrentLevel == 5);
+    EXPECT_FALSE(DefaultTowerSeeder::ResetOne("TOWER_MANTIS"));
+    EXPECT_EQ(SnapshotStore::FindTower("TOWER_MANTIS")->CurrentLevel, 5);
+
+    DefaultTowerSeeder::ResetAll();
+    for (const NewGarden::StartingTower& tower : NewGarden::StartingTowers())
+        EXPECT_TRUE(asStarted(tower)) << tower.code;
+}
+
 TEST_F(LevelServicesTest, AWinIsSavedWithWhatItCountsTowardsOrNotAtAll) {
     Given({.level = 10, .away = 0});
     base::SetConsoleLogEnabled(false);

@@ -73,6 +73,16 @@ TEST_F(GraphicsTest, OnlyASlowBattleUnderWayGetsTheToastAndThenNotForAMinute) {
     EXPECT_TRUE(SuggestsWithin(2, 25));
 }
 
+// The suggestion is the battle's: once its waves are over (the battle decided), it folds away at once, however long it
+// was to stay, so that nothing of it stands over the result's prompt, and none comes while the waves stay over.
+TEST_F(GraphicsTest, TheToastFoldsAwayOnceTheWavesAreOver) {
+    ASSERT_TRUE(SuggestsWithin(6, 25));
+    Wait(1);
+    watch->wavesUnderWay = false;
+    Gone("GraphicsToast", 0.5f);
+    EXPECT_FALSE(SuggestsWithin(70, 25));
+}
+
 TEST_F(GraphicsTest, TheWatchRestsAfterAReturnFromTheBackground) {
     Minimise();
     Restore();

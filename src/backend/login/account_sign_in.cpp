@@ -414,9 +414,8 @@ std::function<void()> AccountSignIn::FromDevice(const LoginV2Response* answer) c
         EnsureFeatureFlags();
         RepairCompletedLevels("offline");
         SaveLoading::HydrateFromStore();
-        base::Log(
-            "[LoginView/v2] offline step2-3 snapshotStore opened + hydrated isGuest={} seedAttempted=false dbName={}",
-            isGuest, account.DbName);
+        base::Log("[LoginView/v2] offline step2-3 snapshotStore opened + hydrated isGuest={} dbName={}", isGuest,
+                  account.DbName);
 
         RestoreStoredToken(account);
         const std::string road = !isGuest ? "cached_resume" : backEndAnswered ? "guest_online" : "offline_fallback";

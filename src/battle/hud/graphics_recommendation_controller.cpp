@@ -1,5 +1,6 @@
 #include "battle/hud/graphics_recommendation_controller.h"
 
+#include "battle/core/end_game_manager.h"
 #include "battle/core/game_play_manager.h"
 #include "battle/core/wave_manager.h"
 #include "engine/scene/register.h"
@@ -56,6 +57,9 @@ void BrekGraphicsRecommendationController::OnApplicationFocus(bool focused) {
 
 void BrekGraphicsRecommendationController::Update() {
     FollowBattle();
+    // The suggestion is the battle's: once its waves are over (the battle decided), what follows comes first, and one
+    // still up folds away.
+    if (_state == State::Showing && _recommendationUI && !AreWavesUnderWay()) return _recommendationUI->Hide();
     if (_state == State::CoolingDown && engine::RealTime() >= _popupCooldownUntil) _state = State::Armed;
     if (_state != State::Armed || !_topView || IsResting()) return;
 
@@ -88,7 +92,9 @@ bool BrekGraphicsRecommendationController::IsResting() {
 
 bool BrekGraphicsRecommendationController::AreWavesUnderWay() const {
     const BrekWaveManager* waves = _currentGameplayManager ? _currentGameplayManager->WaveManager() : nullptr;
-    return waves && !waves->IsCounting();
+    if (!waves || waves->IsCounting()) return false;
+    const BrekEndGameManager* end = BrekEndGameManager::Existing();
+    return !end || !end->IsShowResult();
 }
 
 bool BrekGraphicsRecommendationController::IsRatePoor() const {

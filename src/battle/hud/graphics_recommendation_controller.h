@@ -38,6 +38,7 @@ public:
     void OnApplicationFocus(bool focused) override;
 
 protected:
+    // From the end of the first wave's spawning until the battle is decided.
     virtual bool AreWavesUnderWay() const;
 
 private:

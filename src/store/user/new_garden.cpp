@@ -41,10 +41,8 @@ void PlantProperty(SqlConnection& save) {
     save.Execute(
         "INSERT INTO user_property_local (id, flower, nectar, genes, energy, tower_slots) VALUES (1, ?, ?, ?, ?, ?);",
         {kFlower, kNectar, kGenes, kEnergy, kTowerSlots});
-    base::Log(
-        "[NewUserSingletonSeeder] Seeded user_property_local starter pack: flower={} nectar={} genes={} energy={} "
-        "towerSlots={} (mirror of tr_user_info_AFTER_INSERT v14).",
-        kFlower, kNectar, kGenes, kEnergy, kTowerSlots);
+    base::Log("[NewGarden] the starter pack: flower={} nectar={} genes={} energy={} towerSlots={}", kFlower, kNectar,
+              kGenes, kEnergy, kTowerSlots);
 }
 
 // The first check-in is told by the date of none.
@@ -52,17 +50,12 @@ void PlantUserInfo(SqlConnection& save) {
     const std::string nickname = ComputeGuestNickname(platform::Device().uniqueId);
     save.Execute("INSERT INTO user_info_local (id, nick_name, avatar_name, last_open_app_date) VALUES (1, ?, ?, ?);",
                  {nickname, kAvatar, base::UnixNowMs()});
-    base::Log(
-        "[NewUserSingletonSeeder] Seeded user_info_local: nick='{}' avatar='{}' lastCheckin=null "
-        "(deferred to MissionService null-branch for Day-1 popup eligibility).",
-        nickname, kAvatar);
+    base::Log("[NewGarden] the player: nick='{}' avatar='{}', no check-in yet", nickname, kAvatar);
 }
 
 void PlantLevelProgression(SqlConnection& save) {
     save.Execute("INSERT INTO user_level_progression_local (id) VALUES (1);");
-    base::Log(
-        "[NewUserSingletonSeeder] Seeded user_level_progression_local: level=1 stage=1 "
-        "(mirror of tr_user_info_AFTER_INSERT v14 → user_level).");
+    base::Log("[NewGarden] the first level: level=1 stage=1");
 }
 
 void PlantTowers(SqlConnection& save) {
@@ -70,10 +63,7 @@ void PlantTowers(SqlConnection& save) {
         save.Execute("INSERT INTO user_tower_local (tower_code, type, current_level, status) VALUES (?, ?, ?, ?);",
                      {tower.code, TowerCatalog::GetType(tower.code), tower.level, tower.status});
     }
-    base::Log(
-        "[DefaultTowerSeeder] Seeded {} default towers into empty user_tower_local "
-        "(mirror of up_User_Tower_AddTowerInit_V2 v3).",
-        std::size(kTowers));
+    base::Log("[NewGarden] the {} starting towers", std::size(kTowers));
 }
 
 void PlantPots(SqlConnection& save) {
@@ -81,10 +71,7 @@ void PlantPots(SqlConnection& save) {
         save.Execute("INSERT INTO user_alchemy_pot_local (pot_id, status) VALUES (?, ?);",
                      {potId, potId <= kOpenPots ? PotRowStatus::Unblocked : PotRowStatus::Blocked});
     }
-    base::Log(
-        "[AlchemyPotSeeder] Seeded {} default pots into empty user_alchemy_pot_local "
-        "(mirror of tr_user_info_AFTER_INSERT v14: pots 1-3 UNBLOCKED, 4-12 BLOCKED).",
-        kPots);
+    base::Log("[NewGarden] the {} pots, {} of them open", kPots, kOpenPots);
 }
 
 struct Part {
