@@ -11,6 +11,7 @@
 #include "base/json.h"
 #include "base/written.h"
 #include "battle/core/end_game_manager.h"
+#include "minigames/into_a_run.h"
 #include "minigames/stingfall/sf_gameplay.h"
 #include "store/user/endgame_history_store.h"
 #include "support/full_disk.h"
@@ -31,38 +32,16 @@ until TowerBox/Caterpillar
 wait 6)";
 constexpr char kPaused[] = "tap Pause\nuntil PopupPauseGame";
 // Stingfall, open from level 16, and Hoopgrub, from level 31: a free run, in play.
-constexpr char kIntoAStingfallRun[] = R"(given level=16 away=0
-wait 0.1
-remote config_enable_tutorial=false
-until MainMenu
-gone PopupLoading
-tap BtnMiniGame
-until MiniGame/Cards/MINI_STINGFALL/TimePlayed/Play
-wait 1
-tap MiniGame/Cards/MINI_STINGFALL/TimePlayed/Play
-until StartBonus/Panel/Skip
-gone PopupLoading
-tap StartBonus/Panel/Skip
-until PanelTutorial/Panel/Close 5
-tap PanelTutorial/Panel/Close
-until Hud/Pause 10
-gone Countdown)";
-constexpr char kIntoAHoopgrubRun[] = R"(given level=31 away=0
-wait 0.1
-remote config_enable_tutorial=false
-until MainMenu
-gone PopupLoading
-tap BtnMiniGame
-until MiniGame/Cards/MINI_HOOPGRUB/TimePlayed/Play
-wait 1
-tap MiniGame/Cards/MINI_HOOPGRUB/TimePlayed/Play
-until StartBonus/Panel/Skip
-gone PopupLoading
-tap StartBonus/Panel/Skip
-until PanelTutorial/Panel/CloseHolder/Close 5
-tap PanelTutorial/Panel/CloseHolder/Close
-until PanelStart/Go 5
-gone PanelStart 10)";
+constexpr char kNoLessons[] = "\nwait 0.1\nremote config_enable_tutorial=false";
+const std::string kIntoAStingfallRun =
+    FromTheMenuPastTheStartBonus(std::string("level=16 away=0") + kNoLessons, "MINI_STINGFALL") +
+    "until PanelTutorial/Panel/Close 5\ntap PanelTutorial/Panel/Close\n"
+    "until Hud/Pause 10\ngone Countdown";
+const std::string kIntoAHoopgrubRun =
+    FromTheMenuPastTheStartBonus(std::string("level=31 away=0") + kNoLessons, "MINI_HOOPGRUB") +
+    "until PanelTutorial/Panel/CloseHolder/Close 5\n"
+    "tap PanelTutorial/Panel/CloseHolder/Close\nuntil PanelStart/Go 5\n"
+    "gone PanelStart 10";
 
 enum class Ends { NotYet, Won, Lost, RunOver };
 
@@ -103,17 +82,17 @@ const WayOut kWaysOutOfABattle[] = {
 };
 
 const WayOut kWaysOutOfARun[] = {
-    {"StingfallQuit", kIntoAStingfallRun, Ends::NotYet,
+    {"StingfallQuit", kIntoAStingfallRun.c_str(), Ends::NotYet,
      "tap Hud/Pause\nuntil Pause/Panel/Leave\ntap Pause/Panel/Leave\nuntil Confirm/Panel/Yes", "tap Confirm/Panel/Yes",
      kStingfallCard},
-    {"StingfallResultHome", kIntoAStingfallRun, Ends::RunOver, "until Result/Panel/Home 120\nwait 1",
+    {"StingfallResultHome", kIntoAStingfallRun.c_str(), Ends::RunOver, "until Result/Panel/Home 120\nwait 1",
      "tap Result/Panel/Home", kStingfallCard},
-    {"HoopgrubQuit", kIntoAHoopgrubRun, Ends::NotYet,
+    {"HoopgrubQuit", kIntoAHoopgrubRun.c_str(), Ends::NotYet,
      "tap PanelScore/Pause\nuntil PausePopup/Panel/Home 2\ntap PausePopup/Panel/Home\n"
      "until PanelConfirmQuit/Panel/Yes 2",
      "tap PanelConfirmQuit/Panel/Yes", kHoopgrubCard},
     // The ring is left alone: the first lap is missed, and the run ends.
-    {"HoopgrubResultHome", kIntoAHoopgrubRun, Ends::NotYet,
+    {"HoopgrubResultHome", kIntoAHoopgrubRun.c_str(), Ends::NotYet,
      "until PanelSkip/Skip 20\ntap PanelSkip/Skip\nuntil ResultPopup/Panel/Result 5\nwait 3", "tap PanelCurrency/Home",
      kHoopgrubCard},
 };
