@@ -11,6 +11,8 @@
 #include "base/json.h"
 #include "base/written.h"
 #include "battle/core/end_game_manager.h"
+#include "minigames/cyclopuff/agents.h"
+#include "minigames/cyclopuff/game.h"
 #include "minigames/into_a_run.h"
 #include "minigames/stingfall/sf_gameplay.h"
 #include "store/user/endgame_history_store.h"
@@ -31,7 +33,7 @@ include steps/menu_to_level_1_replay.steps
 until TowerBox/Caterpillar
 wait 6)";
 constexpr char kPaused[] = "tap Pause\nuntil PopupPauseGame";
-// Stingfall, open from level 16, and Hoopgrub, from level 31: a free run, in play.
+// Stingfall, open from level 16, Hoopgrub, from level 31, and Cyclopuff, from level 52: a free run, in play.
 constexpr char kNoLessons[] = "\nwait 0.1\nremote config_enable_tutorial=false";
 const std::string kIntoAStingfallRun =
     FromTheMenuPastTheStartBonus(std::string("level=16 away=0") + kNoLessons, "MINI_STINGFALL") +
@@ -42,6 +44,9 @@ const std::string kIntoAHoopgrubRun =
     "until PanelTutorial/Panel/CloseHolder/Close 5\n"
     "tap PanelTutorial/Panel/CloseHolder/Close\nuntil PanelStart/Go 5\n"
     "gone PanelStart 10";
+const std::string kIntoACyclopuffRun =
+    FromTheMenuPastTheStartBonus(std::string("level=52 away=0") + kNoLessons, "MINI_CYCLOPUFF") +
+    "until Tutorial/Panel/Close\ntap Tutorial/Panel/Close\nuntil Countdown\ngone Countdown 10";
 
 enum class Ends { NotYet, Won, Lost, RunOver };
 
@@ -51,7 +56,8 @@ struct WayOut {
     Ends ends;
     const char* reach;  // up to the button
     const char* tap;
-    const char* there;  // where it leads
+    const char* there;            // where it leads
+    void (*runOver)() = nullptr;  // how the run ends, where it does
 };
 
 void PrintTo(const WayOut& way, std::ostream* out) {
@@ -60,6 +66,7 @@ void PrintTo(const WayOut& way, std::ostream* out) {
 
 constexpr char kStingfallCard[] = "MiniGame/Cards/MINI_STINGFALL/TimePlayed/Play";
 constexpr char kHoopgrubCard[] = "MiniGame/Cards/MINI_HOOPGRUB/TimePlayed/Play";
+constexpr char kCyclopuffCard[] = "MiniGame/Cards/MINI_CYCLOPUFF/TimePlayed/Play";
 
 const WayOut kWaysOutOfABattle[] = {
     {"PauseExitToMap", kIntoABattle, Ends::NotYet, kPaused, "tap ExitToMap", "LevelNormal_1"},
@@ -86,7 +93,7 @@ const WayOut kWaysOutOfARun[] = {
      "tap Hud/Pause\nuntil Pause/Panel/Leave\ntap Pause/Panel/Leave\nuntil Confirm/Panel/Yes", "tap Confirm/Panel/Yes",
      kStingfallCard},
     {"StingfallResultHome", kIntoAStingfallRun.c_str(), Ends::RunOver, "until Result/Panel/Home 120\nwait 1",
-     "tap Result/Panel/Home", kStingfallCard},
+     "tap Result/Panel/Home", kStingfallCard, [] { stingfall::GameplayController::Instance()->OnPlayerDie(); }},
     {"HoopgrubQuit", kIntoAHoopgrubRun.c_str(), Ends::NotYet,
      "tap PanelScore/Pause\nuntil PausePopup/Panel/Home 2\ntap PausePopup/Panel/Home\n"
      "until PanelConfirmQuit/Panel/Yes 2",
@@ -95,6 +102,11 @@ const WayOut kWaysOutOfARun[] = {
     {"HoopgrubResultHome", kIntoAHoopgrubRun.c_str(), Ends::NotYet,
      "until PanelSkip/Skip 20\ntap PanelSkip/Skip\nuntil ResultPopup/Panel/Result 5\nwait 3", "tap PanelCurrency/Home",
      kHoopgrubCard},
+    {"CyclopuffQuit", kIntoACyclopuffRun.c_str(), Ends::NotYet,
+     "tap Hud/Pause\nuntil Pause/Panel/Home\ntap Pause/Panel/Home\nuntil Pause/Confirm/Panel/Yes",
+     "tap Pause/Confirm/Panel/Yes", kCyclopuffCard},
+    {"CyclopuffResultHome", kIntoACyclopuffRun.c_str(), Ends::RunOver, "until Result/Panel/Home 10\nwait 1",
+     "tap Result/Panel/Home", kCyclopuffCard, [] { cyclopuff::Game()->PlayerOutOfHealth(); }},
 };
 
 // The disk fills up during the battle or the run (0), or takes everything but the given write of the way out's.
@@ -141,7 +153,7 @@ TEST_P(WaysOutTest, LeadsWhereTheButtonLeadsAndTheHistoryIsSentOnce) {
     }
     if (way.ends == Ends::Won) BrekEndGameManager::Instance()->ShowWinStatus();
     if (way.ends == Ends::Lost) BrekEndGameManager::Instance()->ShowDefeatStatus();
-    if (way.ends == Ends::RunOver) stingfall::GameplayController::Instance()->OnPlayerDie();
+    if (way.ends == Ends::RunOver) way.runOver();
     if (way.ends == Ends::Won || way.ends == Ends::Lost) {
         const std::string screen = way.ends == Ends::Won ? "Victory" : "Defeat";
         Play(fmt::format("until {0}/TapToContinue 30\nwait 1", screen));
