@@ -231,9 +231,12 @@ public:
     virtual void ChangePowerUpStock(const Payload& change, SpendAnswer<int> answer) = 0;
     // The pollen that an ad gave in battle. Offline the battle's history counts it, and the answer comes at once.
     virtual void ExtraPollen(const ExtraPollenRequest& request, EconomyAnswer<ExtraPollenResponse> answer) = 0;
+    // The ways out of a battle, which write only asides and are never held by them: what the disk refuses is queued at
+    // the next start, and the player goes where they tapped. Neither throws.
     // The battle left half-way: online reported; offline its history is queued to be sent.
     virtual void LeaveBattle(const LeaveGameRequest& request) = 0;
-    // The histories of the battles played on the device go to the queue that is sent (nothing online).
+    // The battle left from its result: the histories of the battles played on the device go to the queue that is sent
+    // (nothing online).
     virtual void QueueBattleHistory() = 0;
     // A battle's end, won (with its passed missions) or lost: what it paid, the slots it opened and, online, the board.
     virtual void EndBattle(const EndGameRequest& request, EconomyAnswer<EndGameResponse> answer) = 0;

@@ -242,14 +242,11 @@ class OfflineEconomy final : public EconomyPort {
 
     // The back end hears of it too, where it may be reached.
     void LeaveBattle(const LeaveGameRequest& request) override {
-        EndgameHistoryStore::PromoteAllToQueue();
+        QueueBattleHistory();
         EconomyIn(EconomyForm::Online).LeaveBattle(request);
     }
 
-    // A store that refuses must not hold the player: what it keeps is promoted at the next start.
-    void QueueBattleHistory() override {
-        base::Guarded("OfflineEconomy/QueueBattleHistory", [] { EndgameHistoryStore::PromoteAllToQueue(); });
-    }
+    void QueueBattleHistory() override { EndgameHistoryStore::PromoteAllToQueue(); }
 
     void EndBattle(const EndGameRequest& request, EconomyAnswer<EndGameResponse> answer) override {
         Answer("EndBattle", answer, [&](std::string& why) -> std::optional<EndGameResponse> {

@@ -1,6 +1,7 @@
 #include "store/user/endgame_history_store.h"
 
 #include "base/calendar.h"
+#include "base/log.h"
 #include "store/user/offline_event_queue.h"
 #include "store/user/snapshot_store.h"
 
@@ -47,11 +48,13 @@ int Count() {
 
 void PromoteAllToQueue() {
     if (!SnapshotStore::IsOpen()) return;
-    Connection().RunInTransaction(WriteKind::Aside, [] {
-        for (const EndgameHistoryWorkingRow& row : ReadAll()) {
-            OfflineEventQueue::EnqueueWithId(row.ClientUuid, OfflineEventTypes::EndgameHistory, row.JsonPayload);
-            Delete(row.ClientUuid);
-        }
+    base::Guarded("EndgameHistoryStore/PromoteAllToQueue", [] {
+        Connection().RunInTransaction(WriteKind::Aside, [] {
+            for (const EndgameHistoryWorkingRow& row : ReadAll()) {
+                OfflineEventQueue::EnqueueWithId(row.ClientUuid, OfflineEventTypes::EndgameHistory, row.JsonPayload);
+                Delete(row.ClientUuid);
+            }
+        });
     });
 }
 

@@ -125,7 +125,6 @@ void ResultPanel::Leave(Placement placement, bool refreshLeaderboard, Action go)
     BrekAdsManager::Instance()->ShowInterstitialAds(base::Owned(this, afterAd), placement);
 }
 
-// A store that refuses must not hold the player here: what it keeps is promoted at the next start.
 void ResultPanel::PromoteEndgameHistoryOnExit() {
     Economy().QueueBattleHistory();
 }
