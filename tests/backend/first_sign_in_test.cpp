@@ -79,50 +79,7 @@ Garden SavedGarden() {
     return garden;
 }
 
-class FirstSignIn : public AccountTest {
-protected:
-    // Signs in from the login's buttons, or by itself when the last launch had signed in, to the main menu: each
-    // notice on the way is tapped away, and what it said is kept.
-    void SignInAgain() {
-        for (int frame = 0; frame < 60 * 60; ++frame) {
-            Frames(1);
-            if (Shows("MainMenu") && !Shows("PopupLoading")) break;
-            if (Reachable("PopupMessage/Confirm")) {
-                told.push_back(TextOf("PopupMessage/Message"));
-                Tap("PopupMessage/Confirm");
-                Gone("PopupMessage");
-            } else if (Reachable("Login/Guest") && !Shows("PopupLoading") && !Shows("BootOverlay")) {
-                Tap("Login/Guest");
-            }
-        }
-        UntilMainMenu();
-        Wait(2);
-        if (Shows("PopupMessage")) told.push_back(TextOf("PopupMessage/Message"));
-    }
-
-    static bool Reachable(std::string_view target) {
-        return std::ranges::any_of(play::FindSpots(target),
-                                   [](const play::Spot& spot) { return spot.IsSettled() && !spot.IsCovered(); });
-    }
-
-    // Whether a notice spoke of a garden that was lost or came back.
-    bool ToldOfALoss() const {
-        return std::ranges::any_of(told, [](const std::string& text) {
-            return std::ranges::any_of(
-                kLosses, [&](const char* key) { return base::Contains(text, base::Split(Tr(key), '\n').front()); });
-        });
-    }
-
-    bool ToldOfTheDisk() const {
-        return std::ranges::any_of(told, [](const std::string& text) {
-            return std::ranges::any_of(kDisk, [&](const char* key) { return base::Contains(text, Tr(key)); });
-        });
-    }
-
-    static constexpr const char* kDisk[] = {"DISK_FULL_TEXT", "DISK_FULL_KEPT_TEXT"};
-    static constexpr const char* kLosses[] = {"SAVE_MISSING_NEW_GARDEN", "SAVE_NEW_GARDEN", "SAVE_DAMAGED"};
-    std::vector<std::string> told;
-};
+using FirstSignIn = RelaunchTest;
 
 TEST_F(FirstSignIn, MakesTheNewGardenWithItsGifts) {
     TapLogin("Guest");

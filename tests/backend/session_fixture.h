@@ -4,10 +4,12 @@
 #include "backend/client/api_utils.h"
 #include "backend/login/saved_login.h"
 #include "backend/push/push_scheduler.h"
+#include "base/strings.h"
 #include "core/player/data_manager.h"
 #include "core/player/offline_mode_gate.h"
 #include "core/text/texts.h"
 #include "platform/device.h"
+#include "play/target.h"
 #include "store/user/snapshot_store.h"
 #include "support/session_test.h"
 
@@ -52,6 +54,55 @@ protected:
         Expect("PopupMessage", message);
         Tap("\"OK\"");
     }
+};
+
+// A launch after a write was refused or cut short, judged by what the player is told on the way in.
+class RelaunchTest : public AccountTest {
+protected:
+    // Signs in from the login's buttons, or by itself when the last launch had signed in, to the main menu: each
+    // notice on the way is tapped away, and what it said is kept.
+    void SignInAgain() {
+        for (int frame = 0; frame < 60 * 60; ++frame) {
+            Frames(1);
+            if (Shows("MainMenu") && !Shows("PopupLoading")) break;
+            if (Reachable("PopupMessage/Confirm")) {
+                told.push_back(TextOf("PopupMessage/Message"));
+                Tap("PopupMessage/Confirm");
+                Gone("PopupMessage");
+            } else if (Reachable("Login/Guest") && !Shows("PopupLoading") && !Shows("BootOverlay")) {
+                Tap("Login/Guest");
+                tappedGuest = true;
+            }
+        }
+        UntilMainMenu();
+        Wait(2);
+        if (Shows("PopupMessage")) told.push_back(TextOf("PopupMessage/Message"));
+    }
+
+    static bool Reachable(std::string_view target) {
+        return std::ranges::any_of(play::FindSpots(target),
+                                   [](const play::Spot& spot) { return spot.IsSettled() && !spot.IsCovered(); });
+    }
+
+    // Whether a notice spoke of a garden that was lost or came back.
+    bool ToldOfALoss() const {
+        return std::ranges::any_of(told, [](const std::string& text) {
+            return std::ranges::any_of(
+                kLosses, [&](const char* key) { return base::Contains(text, base::Split(Tr(key), '\n').front()); });
+        });
+    }
+
+    bool ToldOfTheDisk() const {
+        return std::ranges::any_of(told, [](const std::string& text) {
+            return std::ranges::any_of(kDisk, [&](const char* key) { return base::Contains(text, Tr(key)); });
+        });
+    }
+
+    static constexpr const char* kDisk[] = {"DISK_FULL_TEXT", "DISK_FULL_KEPT_TEXT"};
+    static constexpr const char* kLosses[] = {"SAVE_MISSING_NEW_GARDEN", "SAVE_NEW_GARDEN", "SAVE_DAMAGED",
+                                              "SAVE_MISSING_BROUGHT_BACK"};
+    std::vector<std::string> told;
+    bool tappedGuest = false;  // by SignInAgain, which the launch had not signed in by itself
 };
 
 }  // namespace game

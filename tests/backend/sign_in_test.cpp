@@ -79,11 +79,10 @@ TEST_F(SignIn, AFirstSignInCutShortOnceItsSaveIsMadeLosesNothing) {
     engine::FindComponent<LoginView>()->Login(LoginType::GUEST);
     Frames(1);  // no back end answers, so the save is opened
     ASSERT_TRUE(SnapshotStore::IsOpen());
-    EXPECT_FALSE(SavedLogin::Kind());
+    EXPECT_EQ(SavedLogin::Kind(), LoginType::GUEST) << "signed in once the save is open";
     EXPECT_TRUE(Shows("PopupLoading")) << "the buttons stay covered until the sign-in ends";
 
-    Restart();
-    PlayAsGuest();
+    Relaunch();
     EXPECT_EQ(Flower(), kStarterFlower);
     EXPECT_FALSE(SnapshotStore::ReadActiveTowers().empty());
     EXPECT_EQ(SavedLogin::Kind(), LoginType::GUEST);
@@ -1236,7 +1235,9 @@ TEST_F(SignIn, OneAccountsSaveNeverTravelsUnderAnothersToken) {
     EXPECT_TRUE(Carries(flush, "session-token-1"));
     EXPECT_EQ(SnapshotStore::LoadSnapshotMeta().CurrentVersion, 0) << "that push's answer is not this save's";
 
-    SavedLogin::Save(LoginType::GUEST);
+    // The device's guest is the one signed in now, as an earlier sign-in of theirs here leaves it.
+    AppMetaStore::ResolveOrCreate(APIUtils::GetDeviceId(), "GUEST");
+    AppMetaStore::SetActiveUser(WriteKind::Aside, APIUtils::GetDeviceId());
     platform::Device().isNetworkReachable = false;
     Signals::ReloadGame.Send();
     Gone("MainMenu");

@@ -115,8 +115,26 @@ void RemoveAccount(const std::string& externalId, const std::string& userType) {
     Open().Execute("DELETE FROM user_account WHERE external_id = ? AND user_type = ?;", {externalId, userType});
 }
 
-void RemoveAccountByDbName(const std::string& dbName) {
-    Open().Execute("DELETE FROM user_account WHERE db_name = ?;", {dbName});
+void DecideDeletion(WriteKind kind, const std::string& dbName) {
+    Open().RunInTransaction(kind, [&] {
+        if (!dbName.empty()) {
+            Open().Execute("INSERT OR IGNORE INTO save_being_deleted (db_name) VALUES (?);", {dbName});
+            Open().Execute("DELETE FROM user_account WHERE db_name = ?;", {dbName});
+        }
+        SetActiveUser(kind, {});
+    });
+}
+
+std::vector<std::string> SavesBeingDeleted() {
+    std::vector<std::string> names;
+    for (const SqlValues& row : Open().Query("SELECT db_name FROM save_being_deleted ORDER BY db_name;").rows)
+        names.push_back(row.at(0).AsText());
+    return names;
+}
+
+void SaveDeleted(const std::string& dbName) {
+    Open().RunInTransaction(WriteKind::Aside,
+                            [&] { Open().Execute("DELETE FROM save_being_deleted WHERE db_name = ?;", {dbName}); });
 }
 
 void WipeAllAccounts() {

@@ -41,7 +41,12 @@ std::vector<std::string> ListAllDbNames();
 void ClearCachedToken(const std::string& externalId, const std::string& userType);
 void ClearCachedTokenByDbName(const std::string& dbName);
 void RemoveAccount(const std::string& externalId, const std::string& userType);
-void RemoveAccountByDbName(const std::string& dbName);
+// The deletion of the account that plays `dbName`, decided in one write before any of its files goes: the account is
+// forgotten, the device signed out, and the save recorded as being deleted until SaveDeleted. Refused, nothing of it
+// is done. An empty name only signs the device out.
+void DecideDeletion(base::WriteKind kind, const std::string& dbName);
+std::vector<std::string> SavesBeingDeleted();
+void SaveDeleted(const std::string& dbName);  // once its files are gone; as an aside
 void WipeAllAccounts();
 // Turns a guest's row into a provider's. The caller renames the file; should that fail, a second call with the same
 // identity puts the old database name back.
