@@ -9,7 +9,6 @@
 #include "store/schema/schema_bootstrap.h"
 #include "store/sql/sql_connection.h"
 #include "store/user/save_copies.h"
-#include "support/full_disk.h"
 
 namespace game {
 namespace {
@@ -85,25 +84,17 @@ TEST_F(GuestDeletion, ASaveWithoutItsAccountIsNoDeletion) {
     EXPECT_TRUE(std::filesystem::exists(SchemaBootstrap::UserDbPath(save)));
 }
 
-// The disk refuses one write of the deletion for want of space: it stays full until the game is closed, or room is
-// made again at once, and the writes after it are taken.
-enum class Room { MadeAtTheNextLaunch, MadeAgainAtOnce };
+using GuestDeletionOnAFullDisk = OnAFullDisk<GuestDeletion>;
 
-class GuestDeletionOnAFullDisk : public GuestDeletion, public testing::WithParamInterface<std::tuple<Room, int>> {
-protected:
-    support::FullDisk disk;
-};
-
-// More than the deletion writes: the last row checks that no write is left out.
+// More than the deletion writes, up to the login's buttons.
 constexpr int kWrites = 40;
 
 TEST_P(GuestDeletionOnAFullDisk, KeepsTheGardenWholeOrLeavesNothingOfIt) {
-    const auto [room, write] = GetParam();
     PlayAGarden();
-    room == Room::MadeAtTheNextLaunch ? disk.FillAtTheWrite(write) : disk.RefuseTheWrite(write);
+    RefuseTheRowsWrite();
     AccountExit::DeleteAccount();
     Until([] { return Reachable("PopupMessage/Confirm") || Reachable("Login/Guest"); }, 60);
-    if (write == kWrites) {
+    if (Write() == kWrites) {
         EXPECT_FALSE(disk.HasRefused()) << "the deletion writes more often than this table counts";
         return;
     }
@@ -120,14 +111,7 @@ TEST_P(GuestDeletionOnAFullDisk, KeepsTheGardenWholeOrLeavesNothingOfIt) {
     ExpectTheGardenWholeOrGone();
 }
 
-INSTANTIATE_TEST_SUITE_P(, GuestDeletionOnAFullDisk,
-                         testing::Combine(testing::Values(Room::MadeAtTheNextLaunch, Room::MadeAgainAtOnce),
-                                          testing::Range(1, kWrites + 1)),
-                         [](const testing::TestParamInfo<std::tuple<Room, int>>& info) {
-                             return fmt::format("{}AtWrite{}",
-                                                std::get<0>(info.param) == Room::MadeAgainAtOnce ? "Refused" : "Full",
-                                                std::get<1>(info.param));
-                         });
+INSTANTIATE_TEST_SUITE_P(, GuestDeletionOnAFullDisk, EachWriteUpTo(kWrites), RowName);
 
 }  // namespace
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "platform/device.h"
 #include "play/target.h"
 #include "store/user/snapshot_store.h"
+#include "support/full_disk.h"
 #include "support/session_test.h"
 
 namespace game {
@@ -104,5 +105,32 @@ protected:
     std::vector<std::string> told;
     bool tappedGuest = false;  // by SignInAgain, which the launch had not signed in by itself
 };
+
+// The disk refuses one write of what a test does for want of space, a row of a table for each: it stays full until the
+// game is closed, or room is made again at once, and the writes after it are taken.
+enum class Room { MadeAtTheNextLaunch, MadeAgainAtOnce };
+
+template <class Test>
+class OnAFullDisk : public Test, public testing::WithParamInterface<std::tuple<Room, int>> {
+protected:
+    int Write() const { return std::get<1>(this->GetParam()); }
+    void RefuseTheRowsWrite() {
+        std::get<0>(this->GetParam()) == Room::MadeAtTheNextLaunch ? disk.FillAtTheWrite(Write())
+                                                                   : disk.RefuseTheWrite(Write());
+    }
+
+    support::FullDisk disk;
+};
+
+// Every write up to `writes`, which is more than the test makes: the last row checks that no write is left out.
+inline auto EachWriteUpTo(int writes) {
+    return testing::Combine(testing::Values(Room::MadeAtTheNextLaunch, Room::MadeAgainAtOnce),
+                            testing::Range(1, writes + 1));
+}
+
+inline std::string RowName(const testing::TestParamInfo<std::tuple<Room, int>>& info) {
+    return fmt::format("{}AtWrite{}", std::get<0>(info.param) == Room::MadeAgainAtOnce ? "Refused" : "Full",
+                       std::get<1>(info.param));
+}
 
 }  // namespace game
