@@ -73,6 +73,23 @@ TEST_F(SignIn, AGuestKeepsOneSaveUntilTheAccountIsDeleted) {
     EXPECT_EQ(Flower(), kStarterFlower);
 }
 
+// Two accounts of one back-end user (a guest, and the Google account that it was linked to on another device) share its
+// id: the launch signs in to the one that was signed in last, each time.
+TEST_F(SignIn, TheLaunchSignsInToTheLastOfTwoAccountsOfOneUser) {
+    ScriptGoogle();
+    SignInAsGuest();
+    for (const LoginType kind : {LoginType::GOOGLE, LoginType::GUEST, LoginType::GOOGLE}) {
+        SCOPED_TRACE(base::EnumName(kind));
+        AccountExit::LogOut();
+        TapLogin(kind == LoginType::GUEST ? "Guest" : "Google");
+        UntilMainMenu();
+        const std::string save = SnapshotStore::OpenDbName();
+        Relaunch();
+        EXPECT_EQ(SavedLogin::Kind(), kind);
+        EXPECT_EQ(SnapshotStore::OpenDbName(), save);
+    }
+}
+
 TEST_F(SignIn, AFirstSignInCutShortOnceItsSaveIsMadeLosesNothing) {
     Until("Login/Guest");
     Gone("BootOverlay");
