@@ -79,50 +79,7 @@ Garden SavedGarden() {
     return garden;
 }
 
-class FirstSignIn : public AccountTest {
-protected:
-    // Signs in from the login's buttons, or by itself when the last launch had signed in, to the main menu: each
-    // notice on the way is tapped away, and what it said is kept.
-    void SignInAgain() {
-        for (int frame = 0; frame < 60 * 60; ++frame) {
-            Frames(1);
-            if (Shows("MainMenu") && !Shows("PopupLoading")) break;
-            if (Reachable("PopupMessage/Confirm")) {
-                told.push_back(TextOf("PopupMessage/Message"));
-                Tap("PopupMessage/Confirm");
-                Gone("PopupMessage");
-            } else if (Reachable("Login/Guest") && !Shows("PopupLoading") && !Shows("BootOverlay")) {
-                Tap("Login/Guest");
-            }
-        }
-        UntilMainMenu();
-        Wait(2);
-        if (Shows("PopupMessage")) told.push_back(TextOf("PopupMessage/Message"));
-    }
-
-    static bool Reachable(std::string_view target) {
-        return std::ranges::any_of(play::FindSpots(target),
-                                   [](const play::Spot& spot) { return spot.IsSettled() && !spot.IsCovered(); });
-    }
-
-    // Whether a notice spoke of a garden that was lost or came back.
-    bool ToldOfALoss() const {
-        return std::ranges::any_of(told, [](const std::string& text) {
-            return std::ranges::any_of(
-                kLosses, [&](const char* key) { return base::Contains(text, base::Split(Tr(key), '\n').front()); });
-        });
-    }
-
-    bool ToldOfTheDisk() const {
-        return std::ranges::any_of(told, [](const std::string& text) {
-            return std::ranges::any_of(kDisk, [&](const char* key) { return base::Contains(text, Tr(key)); });
-        });
-    }
-
-    static constexpr const char* kDisk[] = {"DISK_FULL_TEXT", "DISK_FULL_KEPT_TEXT"};
-    static constexpr const char* kLosses[] = {"SAVE_MISSING_NEW_GARDEN", "SAVE_NEW_GARDEN", "SAVE_DAMAGED"};
-    std::vector<std::string> told;
-};
+using FirstSignIn = RelaunchTest;
 
 TEST_F(FirstSignIn, MakesTheNewGardenWithItsGifts) {
     TapLogin("Guest");
@@ -150,24 +107,16 @@ TEST_F(FirstSignIn, AGardenTheDiskRefusesIsRefusedAsTheDisks) {
     disk.Free();
 }
 
-// The disk refuses one write of the sign-in for want of space: it stays full until the game is closed, or room is made
-// again at once, and the writes after it are taken.
-enum class Room { MadeAtTheNextLaunch, MadeAgainAtOnce };
+using FirstSignInOnAFullDisk = OnAFullDisk<FirstSignIn>;
 
-class FirstSignInOnAFullDisk : public FirstSignIn, public testing::WithParamInterface<std::tuple<Room, int>> {
-protected:
-    support::FullDisk disk;
-};
-
-// More than the sign-in writes, up to its main menu: the last row checks that no write is left out.
+// More than the sign-in writes, up to its main menu.
 constexpr int kWrites = 320;
 
 TEST_P(FirstSignInOnAFullDisk, LeavesTheGardenToBeMadeWholeAtTheNext) {
-    const auto [room, write] = GetParam();
     Until("Login/Guest");
     Gone("BootOverlay");
     Gone("PopupLoading");
-    room == Room::MadeAtTheNextLaunch ? disk.FillAtTheWrite(write) : disk.RefuseTheWrite(write);
+    RefuseTheRowsWrite();
     Tap("Login/Guest");
     // Whatever the refused write, the player is told of no garden lost or damaged.
     Until(
@@ -178,7 +127,7 @@ TEST_P(FirstSignInOnAFullDisk, LeavesTheGardenToBeMadeWholeAtTheNext) {
         60);
     Wait(2);
     if (Shows("PopupMessage")) told.push_back(TextOf("PopupMessage/Message"));
-    if (write == kWrites) {
+    if (Write() == kWrites) {
         EXPECT_FALSE(disk.HasRefused()) << "the sign-in writes more often than this table counts";
         return;
     }
@@ -197,14 +146,7 @@ TEST_P(FirstSignInOnAFullDisk, LeavesTheGardenToBeMadeWholeAtTheNext) {
     EXPECT_FALSE(ToldOfALoss()) << base::Join(told, "\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(, FirstSignInOnAFullDisk,
-                         testing::Combine(testing::Values(Room::MadeAtTheNextLaunch, Room::MadeAgainAtOnce),
-                                          testing::Range(1, kWrites + 1)),
-                         [](const testing::TestParamInfo<std::tuple<Room, int>>& info) {
-                             return fmt::format("{}AtWrite{}",
-                                                std::get<0>(info.param) == Room::MadeAgainAtOnce ? "Refused" : "Full",
-                                                std::get<1>(info.param));
-                         });
+INSTANTIATE_TEST_SUITE_P(, FirstSignInOnAFullDisk, EachWriteUpTo(kWrites), RowName);
 
 }  // namespace
 }  // namespace game

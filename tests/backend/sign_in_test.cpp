@@ -73,17 +73,33 @@ TEST_F(SignIn, AGuestKeepsOneSaveUntilTheAccountIsDeleted) {
     EXPECT_EQ(Flower(), kStarterFlower);
 }
 
+// Two accounts of one back-end user (a guest, and the Google account that it was linked to on another device) share its
+// id: the launch signs in to the one that was signed in last, each time.
+TEST_F(SignIn, TheLaunchSignsInToTheLastOfTwoAccountsOfOneUser) {
+    ScriptGoogle();
+    SignInAsGuest();
+    for (const LoginType kind : {LoginType::GOOGLE, LoginType::GUEST, LoginType::GOOGLE}) {
+        SCOPED_TRACE(base::EnumName(kind));
+        AccountExit::LogOut();
+        TapLogin(kind == LoginType::GUEST ? "Guest" : "Google");
+        UntilMainMenu();
+        const std::string save = SnapshotStore::OpenDbName();
+        Relaunch();
+        EXPECT_EQ(SavedLogin::Kind(), kind);
+        EXPECT_EQ(SnapshotStore::OpenDbName(), save);
+    }
+}
+
 TEST_F(SignIn, AFirstSignInCutShortOnceItsSaveIsMadeLosesNothing) {
     Until("Login/Guest");
     Gone("BootOverlay");
     engine::FindComponent<LoginView>()->Login(LoginType::GUEST);
     Frames(1);  // no back end answers, so the save is opened
     ASSERT_TRUE(SnapshotStore::IsOpen());
-    EXPECT_FALSE(SavedLogin::Kind());
+    EXPECT_EQ(SavedLogin::Kind(), LoginType::GUEST) << "signed in once the save is open";
     EXPECT_TRUE(Shows("PopupLoading")) << "the buttons stay covered until the sign-in ends";
 
-    Restart();
-    PlayAsGuest();
+    Relaunch();
     EXPECT_EQ(Flower(), kStarterFlower);
     EXPECT_FALSE(SnapshotStore::ReadActiveTowers().empty());
     EXPECT_EQ(SavedLogin::Kind(), LoginType::GUEST);
@@ -1244,7 +1260,9 @@ TEST_F(SignIn, OneAccountsSaveNeverTravelsUnderAnothersToken) {
     EXPECT_TRUE(Carries(flush, "session-token-1"));
     EXPECT_EQ(SnapshotStore::LoadSnapshotMeta().CurrentVersion, 0) << "that push's answer is not this save's";
 
-    SavedLogin::Save(LoginType::GUEST);
+    // The device's guest is the one signed in now, as an earlier sign-in of theirs here leaves it.
+    AppMetaStore::ResolveOrCreate(APIUtils::GetDeviceId(), "GUEST");
+    AppMetaStore::SetActiveUser(WriteKind::Aside, APIUtils::GetDeviceId());
     platform::Device().isNetworkReachable = false;
     Signals::ReloadGame.Send();
     Gone("MainMenu");

@@ -1,5 +1,6 @@
 #include "backend/client/api_utils.h"
 #include "core/constants.h"
+#include "core/player/login_type.h"
 #include "core/player/offline_mode_gate.h"
 #include "core/saved_values.h"
 #include "core/text/texts.h"
@@ -16,21 +17,25 @@ namespace {
 using Id = BrekConstant::Popup;
 
 constexpr char kPath[] = "/brek/delete-account";
-constexpr char kSave[] = "user_leaving";
+constexpr char kUser[] = "user";
 constexpr float kGuest = 0;
 constexpr float kGoogle = 3;
 constexpr float kSignedOut = -2;
 
 class AccountExitTest : public support::GameTest {
 protected:
+    // Signed in as a sign-in leaves it: online by the kind kept for the next launch, and where the device is the
+    // authority by its session, which names the account whose save is open.
     void SignIn(float kind, bool deviceIsAuthority) {
         options.settings.offlineMode = deviceIsAuthority;
         StartOnStage();
         BrekOfflineModeGate::SetIsEnabled(deviceIsAuthority);
         BrekUtils::SetFloatSave(BrekConstant::KEY_SAVE_LOGIN_BY, kind);
         APIUtils::UpdateApiToken("token");
-        AppMetaStore::Open();
-        SnapshotStore::OpenForUser(kSave);
+        const std::string type(base::EnumName(static_cast<LoginType>(kind)));
+        save = AppMetaStore::ResolveOrCreate(kUser, type).row.DbName;
+        AppMetaStore::SetActiveUser(base::WriteKind::Aside, kUser);
+        SnapshotStore::OpenForUser(save);
         ASSERT_TRUE(HasSave());
     }
 
@@ -42,7 +47,7 @@ protected:
 
     bool HasSave() const {
         for (const auto& file : std::filesystem::recursive_directory_iterator(options.dataFolder)) {
-            if (file.path().string().find(kSave) != std::string::npos) return true;
+            if (file.path().filename().string().starts_with(save)) return true;
         }
         return false;
     }
@@ -54,6 +59,7 @@ protected:
     }
 
     support::TestBackend& backend = support::TestBackend::Attach(*this);
+    std::string save;
 };
 
 TEST_F(AccountExitTest, LoggingOutClosesTheSaveAndKeepsIt) {
@@ -71,7 +77,6 @@ protected:
     // The exit confirmed on a full disk is refused and told "Not saved", and the player is still signed in to their
     // open garden.
     void ConfirmRefused(Id popup) {
-        AppMetaStore::SetActiveUser(base::WriteKind::Aside, "user");
         disk.Fill();
         Confirm(popup);
         Until("PopupMessage");
@@ -80,7 +85,7 @@ protected:
         Tap("PopupMessage/Confirm");
         Gone("PopupMessage");
         EXPECT_TRUE(SnapshotStore::IsOpen()) << "the garden closed under a player still signed in";
-        EXPECT_EQ(AppMetaStore::GetActiveUserId(), "user");
+        EXPECT_EQ(AppMetaStore::GetActiveUserId(), kUser);
     }
 
     support::FullDisk disk;  // before the game opens its files

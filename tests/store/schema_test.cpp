@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "base/files.h"
+#include "engine/preferences/preferences.h"
 #include "platform/disk_flush.h"
 #include "store/device/app_meta_rebuild.h"
 #include "store/device/app_meta_store.h"
@@ -74,7 +75,28 @@ TEST_F(SchemaTest, ADeviceDatabaseOfEveryOlderVersionIsBroughtForwardWithItsAcco
         }
         EXPECT_EQ(LayoutOf(AppMetaStore::Open()), current);
         EXPECT_EQ(AppMetaStore::Resolve("me", "GUEST")->DbName, "me.db");
-        EXPECT_EQ(AppMetaStore::Resolve("me", "GUEST")->SaveMade, 1) << "its save was made, as its build took it to be";
+        if (steps[count - 1].Version < 30)
+            EXPECT_EQ(AppMetaStore::Resolve("me", "GUEST")->SaveMade, 1)
+                << "its save was made, as its build took it to be";
+        AppMetaStore::Close();
+    }
+}
+
+// Who is signed in is the device's session from now on: a device that an older build signed out in its preferences
+// alone (a change of environment, a session taken over elsewhere) stays signed out, and one signed in stays so.
+TEST_F(SchemaTest, ADeviceSignedOutByAnOlderBuildStaysSignedOut) {
+    const auto steps = MigrationRegistry::AppMeta();
+    for (const auto& [login, signedIn] : {std::pair{-2.0f, ""}, {0.0f, "me"}, {3.0f, "me"}}) {
+        SCOPED_TRACE(login);
+        std::filesystem::remove(SchemaBootstrap::AppMetaPath());
+        {
+            SqlConnection old(SchemaBootstrap::AppMetaPath());
+            const auto before = std::ranges::count_if(steps, [](const Migration& step) { return step.Version < 31; });
+            SchemaMigrations::Run(old, steps.first(before), "old", SchemaMigrations::Made::Before);
+            old.Execute("INSERT INTO active_session (id, user_id) VALUES (1, 'me');");
+        }
+        engine::Preferences::SetFloat("KEY_SAVE_LOGIN_BY", login);
+        EXPECT_EQ(AppMetaStore::GetActiveUserId(), signedIn);
         AppMetaStore::Close();
     }
 }

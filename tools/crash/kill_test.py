@@ -33,7 +33,8 @@ confirmation must each flush the queue and its folder.
 
 With --each-write the rounds give way to scenes (a new guest's first sign-in, which makes the garden with its gifts; a
 garden brought back from its last good copy, its save damaged or deleted; a won level; a brew, a pot opened, a power-up's uses bought and its skill learned, a mini-game's prize; a
-won level's rewards doubled after an ad; the next day's reward; a sign-out), each killed at each of its calls in turn
+won level's rewards doubled after an ad; the next day's reward; a sign-out; a guest's deletion, which leaves the garden
+whole and signed in or nothing of it), each killed at each of its calls in turn
 that change or flush a file of the data folder: its writes, flushes, renames and unlinks, counted first on a run that
 is not killed, every kill from the same save. The relaunch must sign in with no notice left, and find the save intact
 and holding what the scene ends in: for a scene that pays, all of it, with the missions that it counts, or none of it.
@@ -226,7 +227,7 @@ def relaunch_script(kind: str, granted: bool) -> str:
     if kind in SCENES:
         # A garden brought back may be told of again, and a player who signed out taps Guest; but a notice still on
         # the menu (of a disk that would not take a write, say) fails the relaunch.
-        first = {"sign-out": "either Login/Guest MainMenu 60\n", NEW_GARDEN: "either Login/Guest MainMenu 60\n"}.get(
+        first = {scene: "either Login/Guest MainMenu 60\n" for scene in ("sign-out", NEW_GARDEN, DELETION)}.get(
             kind, f"either {NOTICE} MainMenu 60\n" if kind.startswith("restore") else "")
         return first + TO_MENU + "gone PopupMessage 0\n"
     return TO_MENU
@@ -759,6 +760,14 @@ tap PopupLogout/Confirm
 until Login/Guest 60
 wait 1
 """
+# A guest's deletion, from the Delete button that eleven quick taps on the version show.
+DELETION = "deletion"
+DELETE = TO_MENU + f"include {STEPS / 'open_settings.steps'}\n" + "tap Version\n" * 11 + """tap Buttons/Delete
+until PopupDelete/Confirm
+tap PopupDelete/Confirm
+until Login/Guest 60
+wait 1
+"""
 RESTORE = f"until {NOTICE} 60\ntap {NOTICE}\n" + TO_MENU
 ALCHEMIST = TO_MENU + "tap BtnAlchemist\nuntil Alchemy\nwait 1\n"
 MEDICINE = TO_MENU + """tap BtnGallery
@@ -796,6 +805,8 @@ wait 1
 """),
     "mini-game": ("", ACTIONS["mini-game"]),
     "sign-out": ("", SIGN_OUT),
+    # The guest's garden deleted: decided by one write, before any of its files goes, and finished from it.
+    DELETION: ("", DELETE),
     # A new guest's first sign-in: the garden made with its gifts, or no save at all.
     NEW_GARDEN: ("", "until Login/Guest 60\ngone BootOverlay\ntap Login/Guest\n" + TO_MENU),
     # The next day's reward: decided as the game signs in, paid as its board shows it, and taken.
@@ -840,6 +851,45 @@ def signed_in(folder: Path) -> bool:
     return bool(user) or login != -2  # -2: logged out
 
 
+def session_user(folder: Path) -> str:
+    """Whom the device's session names: the one record of who is signed in, which the launch reads."""
+    with closing(sqlite3.connect(f"file:{folder / 'app_meta.db'}?mode=ro", uri=True)) as db:
+        (user,) = db.execute("SELECT coalesce(user_id, '') FROM active_session").fetchone() or ("",)
+    return user
+
+
+def left_of_a_deleted_save(folder: Path, name: str) -> list[str]:
+    """What is still there of a save deleted: the save, its copy, its account, and the record of its deletion."""
+    left = [file.name for file in (folder / "users").glob(name + "*")]
+    with closing(sqlite3.connect(f"file:{folder / 'app_meta.db'}?mode=ro", uri=True)) as db:
+        if db.execute("SELECT 1 FROM user_account WHERE db_name = ?", (name,)).fetchone():
+            left.append("its account")
+        if db.execute("SELECT 1 FROM sqlite_master WHERE name = 'save_being_deleted'").fetchone() and \
+                db.execute("SELECT 1 FROM save_being_deleted").fetchone():
+            left.append("the record of its deletion")
+    return left
+
+
+def the_deleted_save(base: Path) -> str:
+    (save,) = (base / "users").glob("*.db")
+    return save.name
+
+
+GARDEN_KEPT, GARDEN_GONE = "the garden as it was, signed in", "nothing of the garden, and a new one"
+
+
+def deletion_end(folder: Path, base: Path, allowed: dict, signed_in_before: bool, moment: str) -> str:
+    """The garden whole and signed in, or nothing left of it and a new garden made with its gifts, nothing said."""
+    name = the_deleted_save(base)
+    if (folder / "users" / name).exists():
+        if not signed_in_before:
+            raise Broken(f"killed {moment}, the garden was kept and its player signed out of it")
+        return judge(holdings(folder), {GARDEN_KEPT: allowed[GARDEN_KEPT]}, DELETION, moment)
+    if left := left_of_a_deleted_save(folder, name):
+        raise Broken(f"killed {moment}, the garden is deleted and left: {', '.join(left)}")
+    return judge(garden_in(folder), {GARDEN_GONE: allowed[GARDEN_GONE]}, DELETION, moment)
+
+
 def scene_ends(game: Game, base: Path, scene: str, now: datetime.datetime):
     """What each allowed end of the scene leaves after a relaunch, and its calls counted: the game's own thread, the
     calls. The whole scene plays on a copy and must do what it is for."""
@@ -852,6 +902,8 @@ def scene_ends(game: Game, base: Path, scene: str, now: datetime.datetime):
         return allowed, main, calls
     if scene == "sign-out":
         allowed = {"the garden as it was": holdings(base)}
+    elif scene == DELETION:
+        allowed = {GARDEN_KEPT: holdings(base)}
     elif scene in ("daily-reward", NEW_GARDEN):
         allowed = {}  # whatever the kill, the relaunch leaves what the whole scene and its relaunch leave
     else:
@@ -868,7 +920,15 @@ def scene_ends(game: Game, base: Path, scene: str, now: datetime.datetime):
         raise Broken(f"{scene} did not play to its end:\n{done.stderr[-3000:]}")
     if scene == "sign-out" and signed_in(copy):
         raise Broken("the sign-out left the player signed in, and so would prove nothing")
+    if scene == DELETION and (session_user(copy) or left_of_a_deleted_save(copy, the_deleted_save(base))):
+        raise Broken(f"the deletion left {left_of_a_deleted_save(copy, the_deleted_save(base))}, signed in as "
+                     f"'{session_user(copy)}'")
     game.relaunch(copy, now, scene)
+    if scene == DELETION:
+        allowed[GARDEN_GONE] = garden_in(copy)
+        if allowed[GARDEN_GONE]["balances"] != [(50, 1200, 50, 0, 20, 0, 5)]:
+            raise Broken(f"the new garden holds {allowed[GARDEN_GONE]['balances']}")
+        return allowed, main, calls
     if scene == "daily-reward":
         allowed = {"the day paid once": holdings(copy)}
         if allowed["the day paid once"] == holdings(base):
@@ -883,10 +943,14 @@ def scene_ends(game: Game, base: Path, scene: str, now: datetime.datetime):
     return allowed, main, calls
 
 
-def left_by_the_kill(scene: str, folder: Path) -> str:
+def left_by_the_kill(scene: str, folder: Path, base: Path) -> str:
     """What a killed restore or sign-out had done before the kill, as the relaunch finds it."""
     if scene == "sign-out":
         return ", still signed in" if signed_in(folder) else ", signed out"
+    if scene == DELETION:
+        left = left_of_a_deleted_save(folder, the_deleted_save(base))
+        return (", still signed in" if session_user(folder) else ", signed out") + (
+            f", with {len(left)} of the garden's things left" if left else ", the garden gone")
     if scene == NEW_GARDEN:
         return ", its save made" if list((folder / "users").glob("*.db")) else ", before its save was made"
     if scene.startswith("restore"):
@@ -944,9 +1008,11 @@ def play_each_call(game: Game, given: Path, scene: str, now: datetime.datetime, 
             if was_killed and (met is None or (met.name, met.files) != (calls[at].name, calls[at].files)):
                 raise Broken(f"the tracer met {describe(met) if met else 'no call'} in its place")
             check_whole(last_good_copies(killed))
-            before = left_by_the_kill(scene, killed)
+            before = left_by_the_kill(scene, killed, base)
+            signed_in_before = bool(session_user(killed))
             game.relaunch(killed, now, scene)
-            end = judge(garden_in(killed) if scene == NEW_GARDEN else holdings(killed), allowed, scene, moment)
+            end = deletion_end(killed, base, allowed, signed_in_before, moment) if scene == DELETION else judge(
+                garden_in(killed) if scene == NEW_GARDEN else holdings(killed), allowed, scene, moment)
             kind = EACH_CALL[calls[at].name]
             ends[f"killed at {'an' if kind[0] in 'aeiou' else 'a'} {kind}{before}, {end}" if was_killed else
                  f"not killed, the call not come in three runs, {end}"] += 1

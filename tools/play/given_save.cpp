@@ -26,7 +26,7 @@ void SignInGuest() {
     const std::string& deviceId = platform::Device().uniqueId;
     AppMetaStore::SetPreviousEnvBuild(EnvSwitchGuard::CurrentEnvironment());
     const auto account = AppMetaStore::ResolveOrCreate(deviceId, std::string(base::EnumName(LoginType::GUEST)));
-    AppMetaStore::SetActiveUser(WriteKind::Aside, deviceId);
+    AppMetaStore::SetActiveUser(WriteKind::Aside, deviceId, account.row.DbName);
     SavedLogin::Save(LoginType::GUEST);
     SnapshotStore::OpenForUser(account.row.DbName);  // made with its new garden
     AppMetaStore::MarkSaveMade(account.row.DbName);

@@ -56,7 +56,8 @@ void OpenSave(const UserAccountRow& account, const std::string& userId,
         if (error.trouble) throw;  // the disk's, told as the disk's: a save it would not take is no damaged one
         throw SaveUnreadable(error.what());
     }
-    AppMetaStore::SetActiveUser(WriteKind::PlayersAction, userId);  // the sign-in they tapped: refused, it is given up
+    // the sign-in they tapped: refused, it is given up
+    AppMetaStore::SetActiveUser(WriteKind::PlayersAction, userId, account.DbName);
     ReferralSessionReset::ClearForNewLoginSession();
     ShopConfigLoginIntake::BeginLoginSession();
     ShopConfigLoginIntake::TakeIn(shopConfig, std::nullopt);

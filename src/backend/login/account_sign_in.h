@@ -39,7 +39,8 @@ public:
     // Opens the save, making it the first time, and gives the rest: reading it into the player's state and starting
     // what a session runs. Run a frame later, so that neither half stalls a frame; only the opening throws
     // SaveUnreadable, or what SaveCopies::OpenOrRecover throws for a save that is left as it is. The account is
-    // recorded as signed in by the rest, so a kill between them loses nothing. A save that was damaged gives way to the
+    // signed in (the device's session) once its save is open, so the launch after a kill between them signs in to it
+    // again and loses nothing. A save that was damaged gives way to the
     // back end's copy when that is newer. `answer` is the back end's, when it gave one.
     [[nodiscard]] std::function<void()> FromDevice(const LoginV2Response* answer = nullptr) const;
 

@@ -1,25 +1,51 @@
 #include "backend/login/saved_login.h"
 
+#include "base/log.h"
 #include "core/constants.h"
+#include "core/player/offline_mode_gate.h"
 #include "core/saved_values.h"
+#include "store/device/app_meta_store.h"
 
 namespace game::SavedLogin {
+namespace {
 
-float Value() {
-    const float saved = BrekUtils::GetFloatSave(BrekConstant::KEY_SAVE_LOGIN_BY);
-    return saved == kLoggedOut || Kind() ? saved : kNever;
+float Saved() {
+    return BrekUtils::GetFloatSave(BrekConstant::KEY_SAVE_LOGIN_BY);
 }
 
-std::optional<LoginType> Kind() {
-    const float saved = BrekUtils::GetFloatSave(BrekConstant::KEY_SAVE_LOGIN_BY);
+std::optional<LoginType> KindOf(float saved) {
     for (const LoginType kind : base::EnumValues<LoginType>()) {
         if (saved == static_cast<float>(kind)) return kind;
     }
     return std::nullopt;
 }
 
+// The account that the device's session names. A device database that cannot be read signs nobody in by itself: the
+// player is shown the buttons, and told why by the sign-in they tap.
+std::optional<LoginType> SessionKind() {
+    try {
+        const std::optional<UserAccountRow> account = AppMetaStore::GetActiveAccount();
+        return account ? base::ParseEnum<LoginType>(account->UserType) : std::nullopt;
+    } catch (const std::exception& error) {
+        base::LogWarning("[SavedLogin] the device's session could not be read: {}", error.what());
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+float Value() {
+    if (const std::optional<LoginType> kind = Kind()) return static_cast<float>(*kind);
+    return Saved() == kLoggedOut ? kLoggedOut : kNever;
+}
+
+std::optional<LoginType> Kind() {
+    return BrekOfflineModeGate::IsEnabled() ? SessionKind() : KindOf(Saved());
+}
+
 std::optional<LoginType> Provider() {
-    return Kind() == LoginType::GUEST ? std::nullopt : Kind();
+    const std::optional<LoginType> kind = Kind();
+    return kind == LoginType::GUEST ? std::nullopt : kind;
 }
 
 void Save(LoginType kind) {
@@ -28,6 +54,12 @@ void Save(LoginType kind) {
 
 void MarkLoggedOut() {
     BrekUtils::SetFloatSave(BrekConstant::KEY_SAVE_LOGIN_BY, kLoggedOut);
+    if (!BrekOfflineModeGate::IsEnabled()) return;
+    try {
+        if (!AppMetaStore::GetActiveUserId().empty()) AppMetaStore::SetActiveUser(base::WriteKind::Aside, {});
+    } catch (const std::exception& error) {
+        base::LogWarning("[SavedLogin] the device's session could not be signed out: {}", error.what());
+    }
 }
 
 }  // namespace game::SavedLogin

@@ -1,5 +1,7 @@
 #include "boot/account/account_exit.h"
 
+#include <filesystem>
+
 #include "backend/client/api_config.h"
 #include "backend/client/api_utils.h"
 #include "backend/client/request_string.h"
@@ -23,6 +25,8 @@
 #include "platform/device.h"
 #include "rewards/leaderboard/leaderboard_service.h"
 #include "store/device/app_meta_store.h"
+#include "store/schema/schema_bootstrap.h"
+#include "store/user/save_copies.h"
 #include "store/user/snapshot_store.h"
 #include "telemetry/analytics_manager.h"
 #include "telemetry/push/push_token_session.h"
@@ -31,6 +35,8 @@
 
 namespace game::AccountExit {
 namespace {
+
+namespace fs = std::filesystem;
 
 void SaveSignedOut() {
     SavedLogin::MarkLoggedOut();
@@ -72,18 +78,22 @@ void CloseSave(const std::string& dbName) {
     SnapshotStore::Close();
 }
 
-// The log-out or the deletion that the player tapped, written before anything of it is done: refused by the disk, it
-// is told as not saved (ui/popups/disk_trouble_notice.h), nothing of it has happened, and the same button tries again.
-// False then.
-bool SignOutTheDevice() {
+// The log-out or the deletion that the player tapped, decided by one write before anything of it is done: refused by
+// the disk, it is told as not saved (ui/popups/disk_trouble_notice.h), nothing of it has happened, and the same button
+// tries again. False then.
+bool Decided(const char* action, const std::function<void()>& write) {
     try {
-        AppMetaStore::SetActiveUser(WriteKind::PlayersAction, {});
+        write();
         return true;
     } catch (const StoreError& error) {
         if (!error.trouble) throw;
-        base::LogWarning("[AccountExit] the log-out was not saved: {}", error.what());
+        base::LogWarning("[AccountExit] the {} was not saved: {}", action, error.what());
         return false;
     }
+}
+
+bool SignOutTheDevice() {
+    return Decided("log-out", [] { AppMetaStore::SetActiveUser(WriteKind::PlayersAction, {}); });
 }
 
 void FinishDeletion() {
@@ -93,15 +103,12 @@ void FinishDeletion() {
 }
 
 void WipeAndReload() {
-    if (!SignOutTheDevice()) return;
-    ShopConfigLoginIntake::EndLoginSession();
     const std::string dbName = SnapshotStore::OpenDbName();
+    if (!Decided("deletion", [&] { AppMetaStore::DecideDeletion(WriteKind::PlayersAction, dbName); })) return;
+    ShopConfigLoginIntake::EndLoginSession();
     PushTokenSession::AccountDeleted(dbName, "delete_account");
     StopPushing();
-    if (!dbName.empty()) {
-        SnapshotStore::WipeUser(dbName);
-        AppMetaStore::RemoveAccountByDbName(dbName);
-    }
+    FinishDeletions();
     ForgetPlayerAndTutorials();
     FinishDeletion();
     Signals::ReloadGame.Send();
@@ -142,9 +149,34 @@ void DeleteFromDevice() {
 
 }  // namespace
 
+void FinishDeletions() {
+    std::vector<std::string> saves;
+    try {
+        saves = AppMetaStore::SavesBeingDeleted();
+    } catch (const std::exception& error) {
+        return base::LogWarning("[AccountExit] the saves being deleted could not be read: {}", error.what());
+    }
+    for (const std::string& save : saves) {
+        SnapshotStore::WipeUser(save);
+        std::error_code unknown;
+        if (fs::exists(SchemaBootstrap::UserDbPath(save), unknown) || fs::exists(SaveCopies::CopyPath(save), unknown) ||
+            unknown) {
+            base::LogWarning("[AccountExit] the save {} is not all gone yet: the next launch deletes the rest", save);
+            continue;
+        }
+        try {
+            AppMetaStore::SaveDeleted(save);
+        } catch (const std::exception& error) {
+            base::LogWarning("[AccountExit] the save {} is deleted, and left to be recorded so: {}", save,
+                             error.what());
+        }
+    }
+}
+
 void LogOut() {
+    const std::optional<LoginType> kind = SavedLogin::Kind();
     if (BrekOfflineModeGate::IsEnabled() && !SignOutTheDevice()) return;
-    IdentityProviders::SignOutOfSaved();
+    IdentityProviders::SignOutOf(kind);
     BrekAudioManager::Instance()->StopMusic();
     const std::string dbName = SnapshotStore::OpenDbName();
     PushTokenSession::LoggingOut(dbName, "logout");

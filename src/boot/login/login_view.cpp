@@ -8,6 +8,7 @@
 #include "backend/login/saved_login.h"
 #include "base/calendar.h"
 #include "base/log.h"
+#include "boot/account/account_exit.h"
 #include "boot/login/login_finish.h"
 #include "boot/login/online_login.h"
 #include "boot/login_notification_prompt.h"
@@ -111,7 +112,10 @@ void LoginView::Start() {
 
     // The records were made again with no session kept, so the player signs in again and finds the garden there.
     if (AppMetaRebuild::TakeNotice()) ShowNotice(Tr("DEVICE_RECORDS_REBUILT"));
+    // A deletion that a kill cut short, before anyone signs in.
+    AccountExit::FinishDeletions();
 
+    // Who the device's session names signs in by itself.
     const std::optional<LoginType> saved = SavedLogin::Kind();
     _savedLoginAutoRun = saved.has_value();
     if (!saved) BrekLocalNotificationManager::ClearScheduledReminders();

@@ -83,7 +83,7 @@ void RekeyLocalIdentity(const LoginIdentity& identity) {
     const std::string dbName = MoveSave(oldName, newName, externalId, userType);
     SnapshotStore::OpenForUser(dbName);
     const auto account = AppMetaStore::Resolve(externalId, userType);
-    if (account && !account->UserId.empty()) AppMetaStore::SetActiveUser(WriteKind::Aside, account->UserId);
+    if (account && !account->UserId.empty()) AppMetaStore::SetActiveUser(WriteKind::Aside, account->UserId, dbName);
     PushNow();
     base::Log("[SettingsView] QVT-5662 relinked local identity → {} externalId={} dbName={}", userType, externalId,
               dbName);

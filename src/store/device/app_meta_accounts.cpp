@@ -119,6 +119,28 @@ void RemoveAccountByDbName(const std::string& dbName) {
     Open().Execute("DELETE FROM user_account WHERE db_name = ?;", {dbName});
 }
 
+void DecideDeletion(WriteKind kind, const std::string& dbName) {
+    Open().RunInTransaction(kind, [&] {
+        if (!dbName.empty()) {
+            Open().Execute("INSERT OR IGNORE INTO save_being_deleted (db_name) VALUES (?);", {dbName});
+            Open().Execute("DELETE FROM user_account WHERE db_name = ?;", {dbName});
+        }
+        SetActiveUser(kind, {});
+    });
+}
+
+std::vector<std::string> SavesBeingDeleted() {
+    std::vector<std::string> names;
+    for (const SqlValues& row : Open().Query("SELECT db_name FROM save_being_deleted ORDER BY db_name;").rows)
+        names.push_back(row.at(0).AsText());
+    return names;
+}
+
+void SaveDeleted(const std::string& dbName) {
+    Open().RunInTransaction(WriteKind::Aside,
+                            [&] { Open().Execute("DELETE FROM save_being_deleted WHERE db_name = ?;", {dbName}); });
+}
+
 void WipeAllAccounts() {
     Open().RunInTransaction(WriteKind::Aside, [] {
         Open().Execute("DELETE FROM user_account;");
@@ -129,8 +151,12 @@ void WipeAllAccounts() {
 void RelinkAccount(const std::string& oldDbName, const std::string& newExternalId, const std::string& newUserType,
                    const std::string& newDbName) {
     if (oldDbName.empty() || newExternalId.empty() || newUserType.empty() || newDbName.empty()) return;
-    Open().Execute("UPDATE user_account SET external_id = ?, user_type = ?, db_name = ? WHERE db_name = ?;",
-                   {newExternalId, newUserType, newDbName, oldDbName});
+    // The session follows the account to its new save, in the same write.
+    Open().RunInTransaction(WriteKind::Aside, [&] {
+        Open().Execute("UPDATE user_account SET external_id = ?, user_type = ?, db_name = ? WHERE db_name = ?;",
+                       {newExternalId, newUserType, newDbName, oldDbName});
+        Open().Execute("UPDATE active_session SET db_name = ? WHERE db_name = ?;", {newDbName, oldDbName});
+    });
     RekeyMetaOneTimeAccount(oldDbName, newDbName);
 }
 
@@ -146,12 +172,13 @@ std::string GetActiveUserId() {
     return ReadSession().UserId;
 }
 
-void SetActiveUser(WriteKind kind, const std::string& userId) {
+void SetActiveUser(WriteKind kind, const std::string& userId, const std::string& dbName) {
     Open().RunInTransaction(kind, [&] {
         Open().Execute(
-            "INSERT INTO active_session (id, user_id, last_active_at) VALUES (1, ?, ?) "
-            "ON CONFLICT(id) DO UPDATE SET user_id = excluded.user_id, last_active_at = excluded.last_active_at;",
-            {SqlValue::TextOrNull(userId), base::UnixNowMs()});
+            "INSERT INTO active_session (id, user_id, last_active_at, db_name) VALUES (1, ?, ?, ?) "
+            "ON CONFLICT(id) DO UPDATE SET user_id = excluded.user_id, last_active_at = excluded.last_active_at, "
+            "db_name = excluded.db_name;",
+            {SqlValue::TextOrNull(userId), base::UnixNowMs(), SqlValue::TextOrNull(userId.empty() ? "" : dbName)});
     });
 }
 
@@ -169,8 +196,12 @@ std::vector<std::string> KnownGuestIds() {
 }
 
 std::optional<UserAccountRow> GetActiveAccount() {
+    const ActiveSessionRow session = ReadSession();
+    if (session.UserId.empty()) return std::nullopt;
+    if (!session.DbName.empty())
+        return SelectRow<UserAccountRow>(Open(), "SELECT * FROM user_account WHERE db_name = ?", {session.DbName});
     const std::vector<UserAccountRow> accounts = GetAccounts();
-    const UserAccountRow* active = AccountIdentities::FindActive(accounts, GetActiveUserId());
+    const UserAccountRow* active = AccountIdentities::FindActive(accounts, session.UserId);
     return active ? std::optional(*active) : std::nullopt;
 }
 

@@ -42,6 +42,12 @@ void ClearCachedToken(const std::string& externalId, const std::string& userType
 void ClearCachedTokenByDbName(const std::string& dbName);
 void RemoveAccount(const std::string& externalId, const std::string& userType);
 void RemoveAccountByDbName(const std::string& dbName);
+// The deletion of the account that plays `dbName`, decided in one write before any of its files goes: the account is
+// forgotten, the device signed out, and the save recorded as being deleted until SaveDeleted. Refused, nothing of it
+// is done. An empty name only signs the device out.
+void DecideDeletion(base::WriteKind kind, const std::string& dbName);
+std::vector<std::string> SavesBeingDeleted();
+void SaveDeleted(const std::string& dbName);  // once its files are gone; as an aside
 void WipeAllAccounts();
 // Turns a guest's row into a provider's. The caller renames the file; should that fail, a second call with the same
 // identity puts the old database name back.
@@ -55,9 +61,11 @@ std::string UnprotectToken(const std::string& stored);
 // The active session.
 
 std::string GetActiveUserId();
-// Empty signs the device out. Told as the kind given: the player's sign-in or sign-out, or a write aside.
-void SetActiveUser(base::WriteKind kind, const std::string& userId);
-// The row with the active user id or, for a guest who never reached the back end, with that external id.
+// Empty signs the device out. Told as the kind given: the player's sign-in or sign-out, or a write aside. `dbName` is
+// the save of the account signed in.
+void SetActiveUser(base::WriteKind kind, const std::string& userId, const std::string& dbName = {});
+// The row of the save that the session names; for a session of an older build, the row with the active user id or,
+// for a guest who never reached the back end, with that external id.
 std::optional<UserAccountRow> GetActiveAccount();
 std::string ResolveActiveDbName();
 // The external ids of the guests known here, the active one first and then the one signed in last. None, without

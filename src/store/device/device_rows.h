@@ -16,8 +16,9 @@ struct ActiveSessionRow {
     std::string UserId;
     std::int64_t LastActiveAt = 0;
     std::string LastPushScheduledDate;
+    std::string DbName;  // the save of the account signed in, which tells apart two accounts of one back-end user
 
-    FIELDS(Id, UserId, LastActiveAt, LastPushScheduledDate);
+    FIELDS(Id, UserId, LastActiveAt, LastPushScheduledDate, DbName);
 };
 
 // An account that has signed in on this device.

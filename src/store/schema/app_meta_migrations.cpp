@@ -1,4 +1,5 @@
 // The layout of the device-wide database, step by step.
+#include "engine/preferences/preferences.h"
 #include "store/schema/migration.h"
 #include "store/sql/sql_connection.h"
 
@@ -149,6 +150,21 @@ void Migration_030_AppMetaSaveMade(SqlConnection& connection) {
     connection.Execute("UPDATE user_account SET save_made = 1;");
 }
 
+// A save being deleted is recorded so before any of its files goes, in the write that deletes its account: a deletion
+// cut short is finished from this at the next launch. And the device's session says from now on who is signed in,
+// which the login kept in the preferences said before: it names the account's save, as two accounts of one back-end
+// user share its id; and a device that an older build signed out there alone (a change of environment, a session
+// taken over elsewhere) is signed out in the session too.
+void Migration_031_AppMetaSaveBeingDeleted(SqlConnection& connection) {
+    connection.ExecuteScript(R"sql(
+        CREATE TABLE IF NOT EXISTS save_being_deleted (
+            db_name TEXT PRIMARY KEY NOT NULL);)sql");
+    SchemaMigrations::AddColumnIfMissing(connection, "active_session", "db_name", "TEXT");
+    constexpr float kLoggedOut = -2;
+    if (engine::Preferences::GetFloat("KEY_SAVE_LOGIN_BY", kLoggedOut + 1) == kLoggedOut)
+        connection.Execute("UPDATE active_session SET user_id = NULL;");
+}
+
 constexpr Migration kMigrations[] = {
     {1, "Initial app_meta schema: active_session + user_account lookup", Migration_001_AppMetaInitial},
     {9, "Add active_session.last_push_scheduled_date (QVT-5703 daily-reminder dedupe)",
@@ -183,6 +199,10 @@ constexpr Migration kMigrations[] = {
      Migration_028_AppMetaSettledStoreOrder},
     {30, "Add app_meta.user_account.save_made (whether the account's save has been made, per account)",
      Migration_030_AppMetaSaveMade},
+    {31,
+     "Add app_meta.save_being_deleted (the saves whose deletion is decided and not yet finished) and "
+     "active_session.db_name",
+     Migration_031_AppMetaSaveBeingDeleted},
 };
 
 }  // namespace

@@ -55,10 +55,14 @@ bool IdentityProviders::IsOnThisDevice(LoginType provider) {
 }
 
 void IdentityProviders::SignOutOfSaved() {
-    if (SavedLogin::Kind() == LoginType::FACEBOOK) {
+    SignOutOf(SavedLogin::Kind());
+}
+
+void IdentityProviders::SignOutOf(std::optional<LoginType> kind) {
+    if (kind == LoginType::FACEBOOK) {
         auto& facebook = platform::Use<platform::FacebookPort>();
         if (facebook.IsInitialized()) facebook.LogOut();
-    } else if (SavedLogin::Kind() == LoginType::GOOGLE) {
+    } else if (kind == LoginType::GOOGLE) {
         GMailLogin::LogOutGoogle();
         GMailLogin::OnGoogleDisconnect();
     }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "backend/login/login_identity.h"
 #include "engine/scene/component.h"
@@ -20,8 +21,10 @@ public:
     // succeed, and the player is told so rather than asked to try again. The guest is always here.
     static bool IsOnThisDevice(LoginType provider);
 
-    // Of the provider that the player last signed in with, where that one keeps a session.
+    // Of the provider that the player signed in with, where that one keeps a session: the one signed in now, or the one
+    // given, once the device has been signed out.
     static void SignOutOfSaved();
+    static void SignOutOf(std::optional<LoginType> kind);
 
 private:
     template <class Provider>
