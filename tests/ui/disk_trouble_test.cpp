@@ -151,6 +151,13 @@ const Refused kAdSpinADayBack = {
                            Balances().Nectar, Balances().Genes, Balances().Flower, Balances().Amber);
     }};
 
+// The day's reward decided as the day began, and the game closed before its popup could show.
+void DecideTheDaysReward() {
+    SnapshotStore::RunInTransaction(WriteKind::Aside, [] {
+        SnapshotStore::SavePendingCheckin(DailyRewardService::TodayUtc(), 0, 1, "NECTAR", 200);
+    });
+}
+
 // The save's last layout step, read from its file whether or not the game has it open.
 std::string SaveLayout() {
     const std::filesystem::path save = SchemaBootstrap::UsersDirPath() / AppMetaStore::ResolveActiveDbName();
@@ -219,12 +226,7 @@ const Unasked kUnasked[] = {
      .given = "level=2 genes=500",
      .ready = "",
      .refused = {"clock +86400\nrestart\nuntil MainMenu 60\ngone PopupLoading\nwait 2"},
-     .prepare =  // decided as the day began, and the game closed before its board was shown
-     [] {
-         SnapshotStore::RunInTransaction(WriteKind::Aside, [] {
-             SnapshotStore::SavePendingCheckin(DailyRewardService::TodayUtc(), 0, 1, "NECTAR", 200);
-         });
-     }},
+     .prepare = DecideTheDaysReward},
     {.name = "the referral centre opening on what friends earned",
      .given = "level=2 genes=500",
      .ready = "",
@@ -245,12 +247,7 @@ const Unasked kUnasked[] = {
      .given = "level=2 genes=500",
      .ready = "",
      .refused = {kRelaunch},
-     .prepare =  // decided as the day began, and the game closed before its popup could show
-     [] {
-         SnapshotStore::RunInTransaction(WriteKind::Aside, [] {
-             SnapshotStore::SavePendingCheckin(DailyRewardService::TodayUtc(), 0, 1, "NECTAR", 200);
-         });
-     }},
+     .prepare = DecideTheDaysReward},
     {.name = "a launch bringing the save's layout forward",
      .given = "level=2 genes=500",
      .ready = "",
