@@ -81,6 +81,20 @@ Garden SavedGarden() {
 
 using FirstSignIn = RelaunchTest;
 
+// A sign-in says what it is to the player, the tap of a button or the launch's by itself, at each call: the forms that
+// say nothing of it do not compile.
+template <class SignIn>
+concept SignsInWithoutACause =
+    requires(const SignIn signIn, const LoginV2Response* answer) { signIn.FromDevice(answer); } ||
+    requires(const SignIn signIn) { signIn.FromDevice(); } ||
+    requires(const SignIn signIn, const LoginV2Response* answer) { signIn.WithAnswer(*answer); } ||
+    requires(const SignIn signIn, const LoginV2Response* answer) { signIn.RecordGuestAnswer(*answer); };
+template <class SignIn>
+concept SignsInWithACause =
+    requires(const SignIn signIn, const LoginV2Response* answer) { signIn.FromDevice(base::WriteKind::Aside, answer); };
+static_assert(!SignsInWithoutACause<AccountSignIn>);
+static_assert(SignsInWithACause<AccountSignIn>);
+
 TEST_F(FirstSignIn, MakesTheNewGardenWithItsGifts) {
     TapLogin("Guest");
     UntilMainMenu();
@@ -96,7 +110,7 @@ TEST_F(FirstSignIn, AGardenTheDiskRefusesIsRefusedAsTheDisks) {
     disk.FillSaves();
     const AccountSignIn guest{.kind = LoginType::GUEST, .externalId = APIUtils::GetDeviceId()};
     try {
-        const std::function<void()> loadTheSave = guest.FromDevice(nullptr);
+        const std::function<void()> loadTheSave = guest.FromDevice(base::WriteKind::PlayersAction, nullptr);
         ADD_FAILURE() << "a save was opened on a full disk";
     } catch (const SaveUnreadable& error) {
         ADD_FAILURE() << "refused as a damaged save: " << error.what();

@@ -93,7 +93,7 @@ TEST_F(SignIn, TheLaunchSignsInToTheLastOfTwoAccountsOfOneUser) {
 TEST_F(SignIn, AFirstSignInCutShortOnceItsSaveIsMadeLosesNothing) {
     Until("Login/Guest");
     Gone("BootOverlay");
-    engine::FindComponent<LoginView>()->Login(LoginType::GUEST);
+    engine::FindComponent<LoginView>()->Login(LoginType::GUEST, base::WriteKind::PlayersAction);
     Frames(1);  // no back end answers, so the save is opened
     ASSERT_TRUE(SnapshotStore::IsOpen());
     EXPECT_EQ(SavedLogin::Kind(), LoginType::GUEST) << "signed in once the save is open";
@@ -128,11 +128,11 @@ TEST_F(SignIn, ATapAsTheSignInEndsIsNotASecondSignIn) {
     int signedIn = 0;
     LoginSignals::LoginSuccess.Stream().Subscribe(this, [&] { ++signedIn; });
     LoginView& view = *engine::FindComponent<LoginView>();
-    view.Login(LoginType::GUEST);
+    view.Login(LoginType::GUEST, base::WriteKind::PlayersAction);
     Frames(2);
     ASSERT_EQ(signedIn, 1);
 
-    view.Login(LoginType::GUEST);
+    view.Login(LoginType::GUEST, base::WriteKind::PlayersAction);
     Frames(2);
     EXPECT_EQ(signedIn, 1);
     UntilMainMenu();
@@ -704,8 +704,8 @@ TEST_F(SignIn, TheDevicesDatabaseInTheWayOrRefusedByTheDiskLocksNoGuestOut) {
     std::filesystem::remove(database);
     support::FullDisk disk;
     disk.Fill();
-    Until("Login/Guest");  // the sign-in that the guest left on gives the buttons back
-    Dismiss(Tr("DISK_FULL_TEXT"));
+    Until("Login/Guest");                // the sign-in that the guest left on gives the buttons back
+    Dismiss(Tr("DISK_FULL_KEPT_TEXT"));  // the launch's, which was no action of the player's
     Gone("PopupMessage");
     EXPECT_FALSE(Shows("PopupLoading"));
     disk.Free();
@@ -765,10 +765,10 @@ TEST_F(SignIn, ASaveThatCannotBeWrittenIsLeftAsItIsAndThePlayerIsToldWhy) {
     std::string told;  // each frame's message
     Until([&] {
         if (!play::FindSpots("PopupMessage").empty()) told += TextOf("PopupMessage");
-        return told.find(base::Split(Tr("DISK_READ_ONLY_TEXT"), '\n').front()) != std::string::npos;
+        return told.find(base::Split(Tr("DISK_READ_ONLY_KEPT_TEXT"), '\n').front()) != std::string::npos;
     });
     EXPECT_EQ(told.find(damaged), std::string::npos) << "a whole save was called damaged";
-    Dismiss(Tr("DISK_READ_ONLY_TEXT"));
+    Dismiss(Tr("DISK_READ_ONLY_KEPT_TEXT"));  // the launch's sign-in, which was no action of the player's
     Gone("PopupMessage");
     Wait(1);
     EXPECT_FALSE(Shows("PopupMessage")) << TextOf("PopupMessage");
@@ -1261,8 +1261,8 @@ TEST_F(SignIn, OneAccountsSaveNeverTravelsUnderAnothersToken) {
     EXPECT_EQ(SnapshotStore::LoadSnapshotMeta().CurrentVersion, 0) << "that push's answer is not this save's";
 
     // The device's guest is the one signed in now, as an earlier sign-in of theirs here leaves it.
-    AppMetaStore::ResolveOrCreate(APIUtils::GetDeviceId(), "GUEST");
-    AppMetaStore::SetActiveUser(WriteKind::Aside, APIUtils::GetDeviceId());
+    const auto guest = AppMetaStore::ResolveOrCreate(WriteKind::Aside, APIUtils::GetDeviceId(), "GUEST");
+    AppMetaStore::SetActiveUser(WriteKind::Aside, APIUtils::GetDeviceId(), guest.row.DbName);
     platform::Device().isNetworkReachable = false;
     Signals::ReloadGame.Send();
     Gone("MainMenu");

@@ -33,8 +33,8 @@ protected:
         BrekUtils::SetFloatSave(BrekConstant::KEY_SAVE_LOGIN_BY, kind);
         APIUtils::UpdateApiToken("token");
         const std::string type(base::EnumName(static_cast<LoginType>(kind)));
-        save = AppMetaStore::ResolveOrCreate(kUser, type).row.DbName;
-        AppMetaStore::SetActiveUser(base::WriteKind::Aside, kUser);
+        save = AppMetaStore::ResolveOrCreate(base::WriteKind::Aside, kUser, type).row.DbName;
+        AppMetaStore::SetActiveUser(base::WriteKind::Aside, kUser, save);
         SnapshotStore::OpenForUser(save);
         ASSERT_TRUE(HasSave());
     }

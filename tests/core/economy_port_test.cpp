@@ -35,6 +35,16 @@
 namespace game {
 namespace {
 
+// The day's reward is claimed as what the claim is to the player, which the menu says: it claims it by itself.
+template <class Port>
+concept ClaimsTheDayWithoutAKind =
+    requires(Port& port, EconomyAnswer<DayRewardClaim> answer) { port.ClaimDay(answer); };
+template <class Port>
+concept ClaimsTheDayWithAKind =
+    requires(Port& port, EconomyAnswer<DayRewardClaim> answer) { port.ClaimDay(base::WriteKind::Aside, answer); };
+static_assert(!ClaimsTheDayWithoutAKind<EconomyPort>);
+static_assert(ClaimsTheDayWithAKind<EconomyPort>);
+
 // A spend cannot be asked without saying what its refusal does: with an answer that may leave it out, with it left
 // out, or given as null or as a function that may be empty, it does not compile. So can the screens' spends not.
 template <class Answer>
@@ -485,7 +495,7 @@ TEST_P(EconomyPortTest, TheDaysRewardIsShownOncePaidAndLeavesTheSamePlayerState)
     ASSERT_TRUE(again.has_value()) << "a check-in answers at once";
     EXPECT_FALSE(again->rewardOwedNow);
     bool claimed = false;
-    Economy().ClaimDay({.done = [&](const DayRewardClaim&) { claimed = true; }});
+    Economy().ClaimDay(base::WriteKind::Aside, {.done = [&](const DayRewardClaim&) { claimed = true; }});
     EXPECT_FALSE(claimed);
 }
 

@@ -261,7 +261,7 @@ TEST_F(MenuTest, LinkingKeepsTheSaveWhenItsFileCannotBeMoved) {
 TEST_F(MenuTest, LinkingAnIdentityThatTheDeviceKnowsLeavesTheSaveOpen) {
     ArriveAsGuestWithSavings();
     const std::string dbName = SnapshotStore::OpenDbName();
-    AppMetaStore::ResolveOrCreate(googleUser, "GOOGLE");
+    AppMetaStore::ResolveOrCreate(base::WriteKind::Aside, googleUser, "GOOGLE");
     LinkGoogle();
     EXPECT_EQ(SnapshotStore::OpenDbName(), dbName);
 }

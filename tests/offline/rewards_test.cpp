@@ -46,10 +46,10 @@ std::vector<int> DailyMissionIds() {
 // As the main menu claims the day for its popups: true when it was paid now.
 bool ClaimDay() {
     bool claimed = false;
-    Economy().ClaimDay({.done = [&](const DayRewardClaim& claim) {
-        EconomyApplier::Apply(claim);
-        claimed = true;
-    }});
+    Economy().ClaimDay(base::WriteKind::Aside, {.done = [&](const DayRewardClaim& claim) {
+                           EconomyApplier::Apply(claim);
+                           claimed = true;
+                       }});
     return claimed;
 }
 

@@ -166,7 +166,7 @@ TEST_P(ZoneMovesTest, TheFreeSpinAndTheDailyRewardComeOnceAUtcDay) {
     using enum PendingCheckinTrigger;
     const auto claimDay = [] {
         bool claimed = false;
-        Economy().ClaimDay({.done = [&](const DayRewardClaim&) { claimed = true; }});
+        Economy().ClaimDay(base::WriteKind::Aside, {.done = [&](const DayRewardClaim&) { claimed = true; }});
         return claimed;
     };
     const auto spinOffered = [] {

@@ -271,7 +271,8 @@ TEST_F(ReferralServicesTest, AReferrerThatHoldsNoInviteCodeIsSpentAndNeverSent) 
     });
     const auto launch = [&](std::string referrer) {
         ReferralInstallFlow::Reset();
-        AppMetaStore::Open().Execute("UPDATE install_referrer_state SET consumed = 0, attempts = 0;", {});
+        AppMetaStore::WriteAside(
+            [] { AppMetaStore::Open().Execute("UPDATE install_referrer_state SET consumed = 0, attempts = 0;", {}); });
         FixedReferrer store(std::move(referrer));
         ReferralInstallFlow::Hooks& hooks = ReferralInstallFlow::Collaborators();
         hooks.Source = [&] { return &store; };
@@ -737,8 +738,8 @@ TEST_F(ReferralEntryTest, AnArmedInvitationHoldsOneLeaveButtonAndLetsItGoOnce) {
 // With nothing standing in for it the streak is kept in the active account's row of the device's database: each result
 // reads what the one before wrote, and the invitation keeps its kind until it is let go.
 TEST_F(ReferralEntryTest, TheStreakLivesInTheActiveAccountsRow) {
-    AppMetaStore::ResolveOrCreate("device", "GUEST");
-    AppMetaStore::SetActiveUser(WriteKind::Aside, "device");
+    const auto guest = AppMetaStore::ResolveOrCreate(WriteKind::Aside, "device", "GUEST");
+    AppMetaStore::SetActiveUser(WriteKind::Aside, "device", guest.row.DbName);
     const auto recordAndRead = [](std::initializer_list<bool> results) {
         for (const bool won : results) ReferralStreakRecorder::RecordResult(won);
         return AppMetaStore::GetStreakState();

@@ -19,11 +19,22 @@ using namespace AppMetaStore;
 using DeviceStoreTest = StoreTest;
 using Texts = std::vector<std::string>;
 
+// The sign-in's own records are told as what made the sign-in, which its caller says: the forms that say nothing of it
+// do not compile.
+template <class Text>
+concept RecordsASignInWithoutAKind = requires(Text text) { ResolveOrCreate(text, text); } || requires(Text text) {
+    MarkSaveMade(text);
+} || requires(Text text) { SetActiveUser(text, text); } || requires(Text text) { SetActiveUser(text, text, text); };
+template <class Text>
+concept RecordsASignInWithAKind = requires(Text text) { MarkSaveMade(WriteKind::Aside, text); };
+static_assert(!RecordsASignInWithoutAKind<std::string>);
+static_assert(RecordsASignInWithAKind<std::string>);
+
 TEST_F(DeviceStoreTest, ATokenIsUnreadableWithoutItsPrivateKeyFile) {
     namespace fs = std::filesystem;
-    EXPECT_TRUE(ResolveOrCreate("g-1", "GOOGLE").created);
+    EXPECT_TRUE(ResolveOrCreate(WriteKind::Aside, "g-1", "GOOGLE").created);
     UpdateAfterLogin("g-1", "GOOGLE", "secret-token", "user", "code", "", "");
-    const ResolvedAccount again = ResolveOrCreate("g-1", "GOOGLE");
+    const ResolvedAccount again = ResolveOrCreate(WriteKind::Aside, "g-1", "GOOGLE");
     EXPECT_FALSE(again.created);
     EXPECT_EQ(again.row.CachedToken.find("secret"), std::string::npos);
     EXPECT_EQ(UnprotectToken(again.row.CachedToken), "secret-token");
@@ -40,12 +51,12 @@ TEST_F(DeviceStoreTest, ATokenIsUnreadableWithoutItsPrivateKeyFile) {
 TEST_F(DeviceStoreTest, AWriteToTheDevicesDatabaseThatAKillCutShortIsPutBack) {
     for (const play::CutShort how : {play::CutShort::HotJournal, play::CutShort::Wal}) {
         SCOPED_TRACE(how == play::CutShort::HotJournal ? "a hot journal" : "a write-ahead journal");
-        EXPECT_TRUE(ResolveOrCreate("g-1", "GOOGLE").created);
+        EXPECT_TRUE(ResolveOrCreate(WriteKind::Aside, "g-1", "GOOGLE").created);
         Close();
         play::CutAWriteShort(SchemaBootstrap::AppMetaPath(), how);
 
         AppMetaRebuild::RefuseANewerLayout();
-        EXPECT_FALSE(ResolveOrCreate("g-1", "GOOGLE").created);
+        EXPECT_FALSE(ResolveOrCreate(WriteKind::Aside, "g-1", "GOOGLE").created);
         EXPECT_EQ(GetAccounts().size(), 1u);
         EXPECT_FALSE(AppMetaRebuild::TakeNotice());
         Close();
@@ -66,7 +77,7 @@ TEST_F(DeviceStoreTest, ADamagedDatabaseGivesTheGuestTheSavePlayedMost) {
             SnapshotStore::MutateProperty(WriteKind::PlayersAction, [](auto& row) { row.Flower = 2; });
         SnapshotStore::Close();
     }
-    ResolveOrCreate("device", "GUEST");
+    ResolveOrCreate(WriteKind::Aside, "device", "GUEST");
     Close();
     base::ReplaceFile(SchemaBootstrap::AppMetaPath(), "not a database");
 
@@ -79,14 +90,14 @@ TEST_F(DeviceStoreTest, ADamagedDatabaseGivesTheGuestTheSavePlayedMost) {
 }
 
 TEST_F(DeviceStoreTest, MarkersBelongToTheActiveAccountEvenAGuestWithoutAUserId) {
-    ResolveOrCreate("device", "GUEST");
-    ResolveOrCreate("g-1", "GOOGLE");
+    const std::string guest = ResolveOrCreate(WriteKind::Aside, "device", "GUEST").row.DbName;
+    const std::string google = ResolveOrCreate(WriteKind::Aside, "g-1", "GOOGLE").row.DbName;
     UpdateAfterLogin("g-1", "GOOGLE", "", "user", "code", "", "");
-    SetActiveUser(WriteKind::Aside, "device");
+    SetActiveUser(WriteKind::Aside, "device", guest);
     SetStreakState({.WinStreak = 3, .LossStreak = -1});
-    SetActiveUser(WriteKind::Aside, "user");
+    SetActiveUser(WriteKind::Aside, "user", google);
     EXPECT_EQ(GetStreakState(), StreakInviteState());
-    SetActiveUser(WriteKind::Aside, "device");
+    SetActiveUser(WriteKind::Aside, "device", guest);
     EXPECT_EQ(GetStreakState(), StreakInviteState{.WinStreak = 3});
 
     const auto identities = AccountIdentities::Split(GetAccounts(), "device", "");
@@ -95,7 +106,7 @@ TEST_F(DeviceStoreTest, MarkersBelongToTheActiveAccountEvenAGuestWithoutAUserId)
 }
 
 TEST_F(DeviceStoreTest, AOneTimeEventIsSentOnceEvenAcrossALinkedAccount) {
-    const std::string guest = ResolveOrCreate("device", "GUEST").row.DbName;
+    const std::string guest = ResolveOrCreate(WriteKind::Aside, "device", "GUEST").row.DbName;
     const MetaEvent purchase = MetaEvent::Purchase(4.5, "USD", {{"pack", "1"}}, "first:" + guest);
     const MetaOutboxRow row = MetaEventRowCodec::TryToRow(purchase, now).value();
     EXPECT_TRUE(EnqueueMetaEvent(row));

@@ -203,7 +203,7 @@ TEST_F(SnapshotStoreTest, WhatIsToldOutsideIsOnTheDiskFirst) {
     RecordRewardGroupApplied(WriteKind::PlayersAction, "referral", "join");
     EXPECT_EQ(OnTheDisk(save, "SELECT reward_group FROM applied_reward_group").AsText(), "JOIN");
 
-    const std::string dbName = AppMetaStore::ResolveOrCreate("device", "GUEST").row.DbName;
+    const std::string dbName = AppMetaStore::ResolveOrCreate(WriteKind::Aside, "device", "GUEST").row.DbName;
     EXPECT_EQ(OnTheDisk(SchemaBootstrap::AppMetaPath(), "SELECT db_name FROM user_account").AsText(), dbName);
 }
 

@@ -158,9 +158,10 @@ TEST_F(SqlConnectionTest, ACallRefusedOverTheQuotaIsADiskFullWhereverTheDatabase
              save.ExecuteScript("PRAGMA synchronous = FULL;");  // the journal is synced at each commit
              save.RunInTransaction(WriteKind::PlayersAction, [&] { save.Execute("INSERT INTO pot VALUES ('oat')"); });
          }},
-        {"a flush", &support::FullDisk::FillSyncsOverQuota, [](SqlConnection& save) { save.PutOnDisk(); }},
-        {"a flush held back", &support::FullDisk::FillSyncsOverQuota, [](SqlConnection& save) { save.PutOnDisk(); },
-         true},
+        {"a flush", &support::FullDisk::FillSyncsOverQuota,
+         [](SqlConnection& save) { save.RunInTransaction(WriteKind::Aside, [&] { save.PutOnDisk(); }); }},
+        {"a flush held back", &support::FullDisk::FillSyncsOverQuota,
+         [](SqlConnection& save) { save.RunInTransaction(WriteKind::Aside, [&] { save.PutOnDisk(); }); }, true},
     };
     for (const auto& [name, fill, refused, heldBack] : cases) {
         support::FullDisk disk;
@@ -375,6 +376,24 @@ TEST_F(SqlConnectionTest, AWriteIsToldOnceAsWhatItsOutermostTransactionSaysItIs)
         {"a read on a full disk",
          [](support::FullDisk& disk) { disk.Fill(); },
          [](SqlConnection& save) { save.RunInTransaction(WriteKind::PlayersAction, [&] { save.Query("SELECT 1"); }); },
+         {},
+         0,
+         0},
+        // Nothing went to the disk, which is no write kept: a notice of the disk's stays quiet.
+        {"a write that changes nothing",
+         [](support::FullDisk&) {},
+         [](SqlConnection& save) {
+             save.RunInTransaction(WriteKind::Aside, [&] { save.Execute("DELETE FROM pot WHERE id = 9"); });
+         },
+         {},
+         0,
+         0},
+        // A statement that writes by itself says nothing of what it is: a fault of the game's, told as nothing,
+        // kept or refused.
+        {"a write by itself", [](support::FullDisk&) {}, [&](SqlConnection& save) { insert(save, 1); }, {}, 1, 0},
+        {"a write by itself, refused",
+         [](support::FullDisk& disk) { disk.Fill(); },
+         [&](SqlConnection& save) { insert(save, 1); },
          {},
          0,
          0},

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <stdexcept>
@@ -34,6 +35,9 @@
 #include "offline/rewards/daily_reward_service.h"
 #include "platform/device.h"
 #include "store/device/app_meta_store.h"
+#include "store/schema/migration.h"
+#include "store/schema/schema_bootstrap.h"
+#include "store/sql/sql_connection.h"
 #include "store/user/endgame_history_store.h"
 #include "store/user/offline_event_queue.h"
 #include "store/user/snapshot_store.h"
@@ -118,7 +122,8 @@ INSTANTIATE_TEST_SUITE_P(Actions, DiskTroubleTest, testing::ValuesIn(kRefused), 
 
 // The writes that the game makes by itself as the player meets them (time, a launch, the back end), each refused by a
 // full disk, then the player's own action refused (a Level Up, or the row's): the writer's refusal says nothing of the
-// player, never "Not saved", and the action is told "Not saved", whatever was told of the disk just before it.
+// player, never "Not saved", and is told once however long the player goes on meanwhile, for nothing is kept while the
+// disk is full; the action is told "Not saved", whatever was told of the disk just before it.
 struct Unasked {
     const char* name;
     const char* given;
@@ -128,6 +133,8 @@ struct Unasked {
     void (*prepare)() = [] {};             // with room on the disk: what an older build or another device left
     const char* backend = nullptr;         // the test back end's fixture, where one answers the game
     const Refused* action = &kRefused[0];  // the player's own, refused after: a Level Up, unless the row says
+    void (support::FullDisk::*fill)() = &support::FullDisk::FillSaves;  // the device's records too, where the row says
+    bool draftsToo = false;  // the plain files' drafts (the preferences) meet the full disk too
 };
 
 constexpr const char* kRelaunch = "restart\nuntil MainMenu 60\ngone PopupLoading\nwait 2";
@@ -143,6 +150,42 @@ const Refused kAdSpinADayBack = {
                            SnapshotStore::ReadSingleton<UserLuckySpinLocal>()->LastAdsSpinAt.value_or(0),
                            Balances().Nectar, Balances().Genes, Balances().Flower, Balances().Amber);
     }};
+
+// The day's reward decided as the day began, and the game closed before its popup could show.
+void DecideTheDaysReward() {
+    SnapshotStore::RunInTransaction(WriteKind::Aside, [] {
+        SnapshotStore::SavePendingCheckin(DailyRewardService::TodayUtc(), 0, 1, "NECTAR", 200);
+    });
+}
+
+// The save's last layout step, read from its file whether or not the game has it open.
+std::string SaveLayout() {
+    const std::filesystem::path save = SchemaBootstrap::UsersDirPath() / AppMetaStore::ResolveActiveDbName();
+    return SqlConnection(save, SqlConnection::Access::ReadOnly)
+        .Scalar("SELECT MAX(version) FROM schema_migrations;")
+        .AsText();
+}
+
+// The guest's button, tapped on the login screen that a refused launch left: the save's layout stays as it was.
+const Refused kSignInTapped = {"SignIn", "", "", "tap Login/Guest", "", SaveLayout};
+
+// A level's loadout and the settings looked at, to and fro, for longer than the notice of a write aside keeps quiet;
+// a tap a step, so that a notice that comes is seen out before the next.
+const std::vector<const char*> kBrowsing = {
+    "tap BtnPlay\nuntil LevelNormal_1\nwait 2",
+    "tap LevelNormal_1\nuntil PopupLevelDetail/Play\nwait 2",
+    "tap PopupLevelDetail/Play\nuntil OwnedTowers/TOWER_CATERPILLAR\ngone PopupLoading\nwait 20",
+    "tap SelectTowerPowerUp/Back\nuntil SelectLevel\nwait 2",
+    "tap SelectLevel/Back\nuntil BtnSettings\nwait 2",
+    "tap BtnSettings\nuntil Settings\nwait 20",
+    "key Escape\ngone Settings\nwait 2",
+};
+
+std::vector<const char*> Twice(const std::vector<const char*>& steps) {
+    std::vector<const char*> twice = steps;
+    twice.insert(twice.end(), steps.begin(), steps.end());
+    return twice;
+}
 
 constexpr const char* kBrewAndLeave =
     "tap BtnAlchemist\nuntil Pot0/Brew\ntap Pot0/Brew\nuntil Pot0/Skip\ntap Alchemy/Back\nuntil BtnGallery\nwait 1";
@@ -183,12 +226,7 @@ const Unasked kUnasked[] = {
      .given = "level=2 genes=500",
      .ready = "",
      .refused = {"clock +86400\nrestart\nuntil MainMenu 60\ngone PopupLoading\nwait 2"},
-     .prepare =  // decided as the day began, and the game closed before its board was shown
-     [] {
-         SnapshotStore::RunInTransaction(WriteKind::Aside, [] {
-             SnapshotStore::SavePendingCheckin(DailyRewardService::TodayUtc(), 0, 1, "NECTAR", 200);
-         });
-     }},
+     .prepare = DecideTheDaysReward},
     {.name = "the referral centre opening on what friends earned",
      .given = "level=2 genes=500",
      .ready = "",
@@ -200,6 +238,34 @@ const Unasked kUnasked[] = {
      .refused = {"setclock -86400\nrestart\nuntil MainMenu 60\ngone PopupLoading\nwait 2",
                  "tap BtnWheel\nuntil SpinAds\nwait 1"},
      .action = &kAdSpinADayBack},
+    {.name = "a launch whose own sign-in the disk refuses",
+     .given = "level=2 genes=500",
+     .ready = "",
+     .refused = {kRelaunch},
+     .fill = &support::FullDisk::Fill},
+    {.name = "the menu opening on the day's reward, which it claims by itself",
+     .given = "level=2 genes=500",
+     .ready = "",
+     .refused = {kRelaunch},
+     .prepare = DecideTheDaysReward},
+    {.name = "a launch bringing the save's layout forward",
+     .given = "level=2 genes=500",
+     .ready = "",
+     .refused = {"restart\nuntil Login/Guest 60\ngone PopupLoading\nwait 2"},
+     .prepare =  // as a build before the last step left it
+     [] {
+         SnapshotStore::RunInTransaction(WriteKind::Aside, [] {
+             SnapshotStore::RequireOpen().Execute("DELETE FROM schema_migrations WHERE version = ?;",
+                                                  {MigrationRegistry::PerUserMaxVersion()});
+         });
+     },
+     .action = &kSignInTapped},
+    {.name = "browsing a level's loadout and the settings",
+     .given = "level=4 genes=500",
+     .ready = "",
+     .refused = Twice(kBrowsing),
+     .fill = &support::FullDisk::Fill,
+     .draftsToo = true},
     {"a push paying an owed reward",
      "level=2 genes=500",
      "",
@@ -225,20 +291,25 @@ TEST_P(UnaskedOnAFullDiskTest, SaysNothingOfThePlayerWhoseOwnActionIsToldNotSave
 
     std::vector<base::WriteKind> refused;
     base::OnWriteRefused().Subscribe(this, [&](const base::WriteRefusal& no) { refused.push_back(no.kind); });
-    disk.FillSaves();
+    (disk.*writer.fill)();
+    std::optional<support::FullDrafts> drafts;
+    if (writer.draftsToo) drafts.emplace();
     try {
         writer.write();
     } catch (const StoreError&) {  // as the back end's answer tolerates it
     }
+    int told = 0;
     for (const char* step : writer.refused) {
         Play(step);
         if (!Shows("PopupMessage")) continue;
         Expect("PopupMessage/Title", Tr("DISK_FULL_TITLE"));
         Play("tap PopupMessage/Confirm\ngone PopupMessage");
+        ++told;
     }
     base::OnWriteRefused().Unsubscribe(this);
     EXPECT_FALSE(refused.empty()) << "nothing was refused";
     EXPECT_THAT(refused, testing::Each(base::WriteKind::Aside));
+    EXPECT_EQ(told, 1) << "the disk's notice, while nothing was kept";
 
     Play(fmt::format("{}\n{}\nuntil PopupMessage", action.open, action.tap));
     Expect("PopupMessage/Title", Tr("NOT_SAVED_TITLE"));

@@ -25,11 +25,12 @@ using namespace game;
 void SignInGuest() {
     const std::string& deviceId = platform::Device().uniqueId;
     AppMetaStore::SetPreviousEnvBuild(EnvSwitchGuard::CurrentEnvironment());
-    const auto account = AppMetaStore::ResolveOrCreate(deviceId, std::string(base::EnumName(LoginType::GUEST)));
+    const auto account =
+        AppMetaStore::ResolveOrCreate(WriteKind::Aside, deviceId, std::string(base::EnumName(LoginType::GUEST)));
     AppMetaStore::SetActiveUser(WriteKind::Aside, deviceId, account.row.DbName);
     SavedLogin::Save(LoginType::GUEST);
     SnapshotStore::OpenForUser(account.row.DbName);  // made with its new garden
-    AppMetaStore::MarkSaveMade(account.row.DbName);
+    AppMetaStore::MarkSaveMade(WriteKind::Aside, account.row.DbName);
 }
 
 // As a battle won with every mission saves it.

@@ -462,7 +462,7 @@ class OnlineEconomy final : public EconomyPort {
 
     bool DayTurnPending() const override { return false; }
 
-    void ClaimDay(EconomyAnswer<DayRewardClaim> answer) override {
+    void ClaimDay(base::WriteKind, EconomyAnswer<DayRewardClaim> answer) override {
         answer.Refuse("the back end paid the day with the sign-in");
     }
 

@@ -43,7 +43,20 @@ void FlushPreviousAccount() {
     APIUtils::ResetApiToken();
 }
 
-void OpenSave(const UserAccountRow& account, const std::string& userId,
+// One of the sign-in's own records on the device. The player's sign-in that the disk refuses it is given up, told as
+// not saved, and the same button tries again; the launch's goes on without it, the disk's notice telling of a write
+// aside, which loses nothing done: the next sign-in writes it again.
+void RecordForTheSignIn(WriteKind cause, const std::function<void()>& write) {
+    try {
+        write();
+    } catch (const StoreError& error) {
+        if (cause == WriteKind::PlayersAction || !error.trouble) throw;
+        base::LogWarning("[LoginView/v2] the launch's sign-in goes on without a record the disk refused: {}",
+                         error.what());
+    }
+}
+
+void OpenSave(WriteKind cause, const UserAccountRow& account, const std::string& userId,
               const std::shared_ptr<ShopConfigDto>& shopConfig) {
     if (IsAnotherSaveOpen(account)) SnapshotStore::Close();
     try {
@@ -56,8 +69,7 @@ void OpenSave(const UserAccountRow& account, const std::string& userId,
         if (error.trouble) throw;  // the disk's, told as the disk's: a save it would not take is no damaged one
         throw SaveUnreadable(error.what());
     }
-    // the sign-in they tapped: refused, it is given up
-    AppMetaStore::SetActiveUser(WriteKind::PlayersAction, userId, account.DbName);
+    RecordForTheSignIn(cause, [&] { AppMetaStore::SetActiveUser(cause, userId, account.DbName); });
     ReferralSessionReset::ClearForNewLoginSession();
     ShopConfigLoginIntake::BeginLoginSession();
     ShopConfigLoginIntake::TakeIn(shopConfig, std::nullopt);
@@ -66,8 +78,8 @@ void OpenSave(const UserAccountRow& account, const std::string& userId,
 
 // Once the save is there to stay, its garden with it: an account whose sign-in was given up before then, or whose new
 // save gave way to a back end's copy that could not be stored, has a save still to make, and none lost.
-void RecordSaveMade(const UserAccountRow& account) {
-    if (!account.SaveMade) AppMetaStore::MarkSaveMade(account.DbName);
+void RecordSaveMade(WriteKind cause, const UserAccountRow& account) {
+    if (!account.SaveMade) RecordForTheSignIn(cause, [&] { AppMetaStore::MarkSaveMade(cause, account.DbName); });
 }
 
 void RecordSession(const AccountSignIn& who, const LoginV2Response& answer, bool isNewAccount) {
@@ -329,13 +341,13 @@ void RestoreStoredToken(const UserAccountRow& account) {
 
 }  // namespace
 
-void AccountSignIn::WithAnswer(const LoginV2Response& answer) const {
+void AccountSignIn::WithAnswer(WriteKind cause, const LoginV2Response& answer) const {
     const std::string userType = UserTypeOf(kind);
     base::Log("[LoginView/v2] BEGIN loginType={} externalId={} hasToken={} userCode={} hasSnapshot={} hasFlags={}",
               userType, externalId, !answer.Token.empty(), answer.UserCode, answer.Snapshot.has_value(),
               answer.FeatureFlags != nullptr);
 
-    const auto [account, isNewAccount] = AppMetaStore::ResolveOrCreate(externalId, userType);
+    const auto [account, isNewAccount] = AppMetaStore::ResolveOrCreate(cause, externalId, userType);
     const bool switched = IsAnotherSaveOpen(account);
     if (switched) FlushPreviousAccount();
     const bool sameAccount = IsTheSavesAccount(account, answer);
@@ -343,7 +355,7 @@ void AccountSignIn::WithAnswer(const LoginV2Response& answer) const {
 
     std::error_code unknown;  // a folder that refuses a look: the opening tells why
     const bool fileExisted = std::filesystem::exists(SchemaBootstrap::UsersDirPath() / account.DbName, unknown);
-    OpenSave(account, answer.UserCode, answer.ShopConfig);
+    OpenSave(cause, account, answer.UserCode, answer.ShopConfig);
     const bool saveExisted = SaveHoldsAGarden(fileExisted);
     base::Log(
         "[LoginView/v2] step4 snapshotStore opened dbName={} activeSessionUserId={} resolveActiveDbName={} "
@@ -353,7 +365,7 @@ void AccountSignIn::WithAnswer(const LoginV2Response& answer) const {
     const LoginLanguage language(answer);
     answer.Snapshot ? SettleSnapshot(*answer.Snapshot, saveExisted, isNewAccount, sameAccount)
                     : KeepSaveAsItIs(saveExisted);
-    RecordSaveMade(account);
+    RecordSaveMade(cause, account);
     if (TellsWhatTheBackEndHolds(answer)) SaveCopies::BackEndCopySeen(account.DbName);
     RepairCompletedLevels("step5a");
     language.Settle(autoResumed);
@@ -370,12 +382,12 @@ void AccountSignIn::WithAnswer(const LoginV2Response& answer) const {
     SnapshotStore::KeepGoodCopy();
 }
 
-void AccountSignIn::RecordGuestAnswer(const LoginV2Response& answer) const {
+void AccountSignIn::RecordGuestAnswer(WriteKind cause, const LoginV2Response& answer) const {
     base::Log(
         "[LoginView/v2] GUEST token-only success externalId={} hasToken={} userCode={} — NOT applying server snapshot "
         "(local-only)",
         externalId, !answer.Token.empty(), answer.UserCode);
-    AppMetaStore::ResolveOrCreate(externalId, UserTypeOf(kind));
+    AppMetaStore::ResolveOrCreate(cause, externalId, UserTypeOf(kind));
     if (!answer.Token.empty()) {
         TokenAdoption::Record(answer, externalId, UserTypeOf(kind));
     } else if (answer.FeatureFlags) {
@@ -398,18 +410,19 @@ bool AccountSignIn::CanPlayFromDevice() const {
     return kind == LoginType::GUEST || AppMetaStore::Resolve(externalId, UserTypeOf(kind));
 }
 
-std::function<void()> AccountSignIn::FromDevice(const LoginV2Response* answer) const {
+std::function<void()> AccountSignIn::FromDevice(WriteKind cause, const LoginV2Response* answer) const {
     const bool backEndAnswered = answer != nullptr;
     const bool isGuest = kind == LoginType::GUEST;
-    const auto [account, isNewAccount] = AppMetaStore::ResolveOrCreate(externalId, UserTypeOf(kind));
+    const auto [account, isNewAccount] = AppMetaStore::ResolveOrCreate(cause, externalId, UserTypeOf(kind));
     base::Log(
         "[LoginView/v2] offline step1 user_account resolved isGuest={} newAccount={} dbName={} cachedTokenPresent={}",
         isGuest, isNewAccount, account.DbName, !account.CachedToken.empty());
 
     const bool switched = IsAnotherSaveOpen(account);
-    OpenSave(account, account.UserId.empty() ? externalId : account.UserId, answer ? answer->ShopConfig : nullptr);
+    OpenSave(cause, account, account.UserId.empty() ? externalId : account.UserId,
+             answer ? answer->ShopConfig : nullptr);
     if (answer) WeighAgainstBackEndCopy(*answer);
-    RecordSaveMade(account);
+    RecordSaveMade(cause, account);
     LoginLanguage::KeepSpokenOverTheCopy();
     return [signIn = *this, account, switched, isGuest, backEndAnswered] {
         EnsureFeatureFlags();

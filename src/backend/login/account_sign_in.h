@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "base/written.h"
 #include "core/player/login_type.h"
 
 namespace game {
@@ -20,6 +21,10 @@ struct SaveUnreadable : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// What a sign-in is to the player, which its own records on the device (the account it makes, the active session, the
+// mark that the save was made) are told as: the player's action when they tapped a sign-in button, which a refused
+// record gives up; a write aside when the launch signs the last player in by itself, which goes on without the record.
+// Handed by the caller that knows which it is, at each call.
 class AccountSignIn {
 public:
     LoginType kind = LoginType::GUEST;
@@ -28,10 +33,10 @@ public:
     bool autoResumed = false;      // so the device's language stands
 
     // A provider's account with the back end's answer, whose snapshot may replace the save.
-    void WithAnswer(const LoginV2Response& answer) const;
+    void WithAnswer(base::WriteKind cause, const LoginV2Response& answer) const;
 
     // A guest keeps only the token of an answer, and then plays from the device like anybody without one.
-    void RecordGuestAnswer(const LoginV2Response& answer) const;
+    void RecordGuestAnswer(base::WriteKind cause, const LoginV2Response& answer) const;
     static void ReplayGuestRewards(const LoginV2Response& answer);
 
     // A provider's first sign-in on a device needs the back end.
@@ -42,7 +47,7 @@ public:
     // signed in (the device's session) once its save is open, so the launch after a kill between them signs in to it
     // again and loses nothing. A save that was damaged gives way to the
     // back end's copy when that is newer. `answer` is the back end's, when it gave one.
-    [[nodiscard]] std::function<void()> FromDevice(const LoginV2Response* answer = nullptr) const;
+    [[nodiscard]] std::function<void()> FromDevice(base::WriteKind cause, const LoginV2Response* answer) const;
 
     // The provider's account that was played last, when there is one.
     static std::optional<AccountSignIn> LastProviderAccount();

@@ -56,7 +56,7 @@ void MarkLoggedOut() {
     BrekUtils::SetFloatSave(BrekConstant::KEY_SAVE_LOGIN_BY, kLoggedOut);
     if (!BrekOfflineModeGate::IsEnabled()) return;
     try {
-        if (!AppMetaStore::GetActiveUserId().empty()) AppMetaStore::SetActiveUser(base::WriteKind::Aside, {});
+        if (!AppMetaStore::GetActiveUserId().empty()) AppMetaStore::ClearActiveUser(base::WriteKind::Aside);
     } catch (const std::exception& error) {
         base::LogWarning("[SavedLogin] the device's session could not be signed out: {}", error.what());
     }

@@ -93,7 +93,7 @@ bool Decided(const char* action, const std::function<void()>& write) {
 }
 
 bool SignOutTheDevice() {
-    return Decided("log-out", [] { AppMetaStore::SetActiveUser(WriteKind::PlayersAction, {}); });
+    return Decided("log-out", [] { AppMetaStore::ClearActiveUser(WriteKind::PlayersAction); });
 }
 
 void FinishDeletion() {

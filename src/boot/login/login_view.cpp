@@ -91,7 +91,7 @@ void LoginView::OnEnable() {
                                           (kind == LoginType::GOOGLE_PLAY_SERVICE || kind == LoginType::GAME_CENTER);
             if (!fallsBackToGuest && !IdentityProviders::IsOnThisDevice(kind))
                 return ShowNotice(Tr("SIGN_IN_NOT_ON_DEVICE", ProviderDisplayName(kind)));
-            Login(kind);
+            Login(kind, base::WriteKind::PlayersAction);  // the player's own tap
         });
     }
 }
@@ -125,7 +125,8 @@ void LoginView::Start() {
 
     _autoReloginInFlight = resumes;
     _loginEnteredManually = !saved;
-    saved ? Login(*saved) : SetActiveButton();
+    // The launch signs the last player in by itself, which is no action of theirs.
+    saved ? Login(*saved, base::WriteKind::Aside) : SetActiveButton();
 }
 
 void LoginView::SetActiveButton() {
@@ -149,28 +150,30 @@ void LoginView::ShowPopupMessage() {
     BrekPopupManager::Instance()->ShowPopup(BrekConstant::Popup::PopupMessage);
 }
 
-void LoginView::Login(LoginType kind) {
+void LoginView::Login(LoginType kind, base::WriteKind cause) {
     if (_saveOpened) return;
     if (!BrekOfflineModeGate::IsEnabled()) return _online->Login(kind);
-    kind == LoginType::GUEST ? LoginGuest() : LoginProvider(kind);
+    kind == LoginType::GUEST ? LoginGuest(cause) : LoginProvider(kind, cause);
 }
 
-void LoginView::LoginGuest() {
+void LoginView::LoginGuest(base::WriteKind cause) {
     base::Log("Login Guest Device ID: {} - Version Code: {} - Device Model: {}",
               PushTokenRedaction::Tail(APIUtils::GetDeviceId()), platform::VersionCode::GetVersionCode(),
               platform::Device().model);
     BrekPopupManager::Instance()->ShowLoading();
-    const Action playOffline = [this] { OnLoginV2OfflineFallback(LoginType::GUEST, APIUtils::GetDeviceId()); };
+    const Action playOffline = [this, cause] {
+        OnLoginV2OfflineFallback(cause, LoginType::GUEST, APIUtils::GetDeviceId());
+    };
     if (!IsNetworkReachable()) return playOffline();
     BrekLoginService::PostLoginV2(
-        this, LoginIdentity::Guest(), [this](const LoginV2Response& answer) { OnGuestLoginV2Success(answer); },
-        playOffline);
+        this, LoginIdentity::Guest(),
+        [this, cause](const LoginV2Response& answer) { OnGuestLoginV2Success(cause, answer); }, playOffline);
 }
 
-void LoginView::LoginProvider(LoginType kind) {
+void LoginView::LoginProvider(LoginType kind, base::WriteKind cause) {
     if (RejectNonGuestIfOffline(kind)) return;
-    const auto onAnswer = [this, kind](const LoginV2Response& answer, const std::string& id) {
-        OnLoginV2Success(answer, kind, id);
+    const auto onAnswer = [this, kind, cause](const LoginV2Response& answer, const std::string& id) {
+        OnLoginV2Success(cause, answer, kind, id);
     };
     const auto onProviderFailure = [this, kind] { OnProviderUnreachable(kind); };
     const auto onServerFailure = [this, kind](const std::string& id) { OnLoginV2ServerUnreachable(kind, id); };
@@ -182,17 +185,20 @@ AccountSignIn LoginView::SignInOf(LoginType kind, const std::string& externalId)
     return {kind, externalId, _loginEnteredManually, _autoReloginInFlight};
 }
 
-void LoginView::OnLoginV2Success(const LoginV2Response& answer, LoginType kind, const std::string& externalId) {
+void LoginView::OnLoginV2Success(base::WriteKind cause, const LoginV2Response& answer, LoginType kind,
+                                 const std::string& externalId) {
     const AccountSignIn signIn = SignInOf(kind, externalId);
     _autoReloginInFlight = false;
-    if (!OpensTheSave([&] { signIn.WithAnswer(answer); })) return;
+    if (!OpensTheSave(cause, [&] { signIn.WithAnswer(cause, answer); })) return;
     _saveOpened = true;
     AfterTheNotice([this] { LoginFinish::SendSignal(this); });
 }
 
 // A save that cannot be opened is left as it is, and the player is told why instead of being let in without it: it is
-// damaged, or it cannot be written. So is a sign-in whose records the disk refuses, instead of waiting on it for good.
-bool LoginView::OpensTheSave(const std::function<void()>& signIn) {
+// damaged, or it cannot be written. So is a sign-in whose records the disk refuses, instead of waiting on it for good,
+// by the disk's notice, as what the sign-in was: the one that the player tapped as not saved, and the launch's as the
+// write aside that it is, for the player did nothing.
+bool LoginView::OpensTheSave(base::WriteKind cause, const std::function<void()>& signIn) {
     try {
         signIn();
         return true;
@@ -204,8 +210,9 @@ bool LoginView::OpensTheSave(const std::function<void()>& signIn) {
         GoNoFurther(error.what(), Tr("SAVE_MADE_BY_NEWER_VERSION"));
     } catch (const StoreError& error) {
         if (!error.trouble) throw;
-        // The sign-in that the player waits on, refused: told to try again once there is room.
-        Refuse(error.what(), Tr(DiskTroubleNotice::TextOf(*error.trouble, base::WriteKind::PlayersAction)));
+        // As what the sign-in was: the one that the player tapped, not saved, to try again once there is room.
+        DiskTroubleNotice::TellRefusal({*error.trouble, cause});
+        Refuse(error.what(), "");
     }
     return false;
 }
@@ -227,7 +234,7 @@ void LoginView::Refuse(std::string_view why, std::string notice) {
     base::LogError("[LoginView] the sign-in was given up: {}", why);
     if (SnapshotStore::IsOpen()) SnapshotStore::Close();
     BrekPopupManager::Instance()->HideLoading();
-    ShowNotice(std::move(notice));
+    if (!notice.empty()) ShowNotice(std::move(notice));
     RestoreLoginButtons();
 }
 
@@ -242,15 +249,15 @@ void LoginView::GoNoFurther(std::string_view why, std::string notice) {
     }
 }
 
-void LoginView::OnGuestLoginV2Success(const LoginV2Response& answer) {
-    SignInOf(LoginType::GUEST, APIUtils::GetDeviceId()).RecordGuestAnswer(answer);
+void LoginView::OnGuestLoginV2Success(base::WriteKind cause, const LoginV2Response& answer) {
+    SignInOf(LoginType::GUEST, APIUtils::GetDeviceId()).RecordGuestAnswer(cause, answer);
     OnLoginV2OfflineFallback(
-        LoginType::GUEST, APIUtils::GetDeviceId(), &answer,
+        cause, LoginType::GUEST, APIUtils::GetDeviceId(), &answer,
         [answer = std::make_shared<LoginV2Response>(answer)] { AccountSignIn::ReplayGuestRewards(*answer); });
 }
 
-void LoginView::OnLoginV2OfflineFallback(LoginType kind, const std::string& externalId, const LoginV2Response* answer,
-                                         Action then) {
+void LoginView::OnLoginV2OfflineFallback(base::WriteKind cause, LoginType kind, const std::string& externalId,
+                                         const LoginV2Response* answer, Action then) {
     base::Log("[LoginView/v2] OFFLINE-FALLBACK BEGIN loginType={} externalId={} hideLoading={}", UserTypeOf(kind),
               externalId, !answer);
 
@@ -265,8 +272,8 @@ void LoginView::OnLoginV2OfflineFallback(LoginType kind, const std::string& exte
         return RestoreLoginButtons();
     }
     std::function<void()> loadTheSave;
-    const auto openTheSave = [&] { loadTheSave = signIn.FromDevice(answer); };
-    if (!OpensTheSave(openTheSave)) return;
+    const auto openTheSave = [&] { loadTheSave = signIn.FromDevice(cause, answer); };
+    if (!OpensTheSave(cause, openTheSave)) return;
     _saveOpened = true;
     // The rest in the next frame, under the veil, which keeps the buttons from being tapped again meanwhile.
     AfterTheNotice([this, loadTheSave, hideLoading = !answer, then] {
@@ -280,9 +287,10 @@ void LoginView::OnLoginV2OfflineFallback(LoginType kind, const std::string& exte
     });
 }
 
+// The launch's own sign-in, or the one that it began and that found neither the provider nor the back end.
 bool LoginView::TryResumeNonGuestFromCache() {
     const std::optional<AccountSignIn> last = AccountSignIn::LastProviderAccount();
-    if (last) OnLoginV2OfflineFallback(last->kind, last->externalId);
+    if (last) OnLoginV2OfflineFallback(base::WriteKind::Aside, last->kind, last->externalId);
     return last.has_value();
 }
 
@@ -309,7 +317,7 @@ void LoginView::OnLoginV2ServerUnreachable(LoginType kind, const std::string& ex
     if (!std::exchange(_autoReloginInFlight, false)) return OnServerNoResponse(kind);
     base::LogWarning("[LoginView] QVT-5673 auto-relogin /login/v2 unreachable → cached local session (loginType={})",
                      UserTypeOf(kind));
-    OnLoginV2OfflineFallback(kind, externalId);
+    OnLoginV2OfflineFallback(base::WriteKind::Aside, kind, externalId);  // the launch's, which it began
 }
 
 void LoginView::OnProviderUnreachable(LoginType kind) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/written.h"
 #include "core/player/login_type.h"
 #include "engine/scene/component.h"
 
@@ -26,7 +27,9 @@ public:
     FIELDS(_btnGuest, _btnFacebook, _btnApple, _btnGoogleSignIn, _btnGameCenter, _btnPlayService, _buttonPanel,
            _online);
 
-    void Login(LoginType kind);
+    // `cause` is what the sign-in is to the player: their action when they tapped its button, a write aside when the
+    // launch signs in by itself (backend/login/account_sign_in.h).
+    void Login(LoginType kind, base::WriteKind cause);
 
     // ---- The buttons ----
     void SetActiveButton();
@@ -53,17 +56,18 @@ public:
 
 private:
     engine::Button& ButtonOf(LoginType kind) const;
-    void LoginGuest();
-    void LoginProvider(LoginType kind);
+    void LoginGuest(base::WriteKind cause);
+    void LoginProvider(LoginType kind, base::WriteKind cause);
     AccountSignIn SignInOf(LoginType kind, const std::string& externalId) const;
-    void OnLoginV2Success(const LoginV2Response& answer, LoginType kind, const std::string& externalId);
-    bool OpensTheSave(const std::function<void()>& signIn);
+    void OnLoginV2Success(base::WriteKind cause, const LoginV2Response& answer, LoginType kind,
+                          const std::string& externalId);
+    bool OpensTheSave(base::WriteKind cause, const std::function<void()>& signIn);
     void AfterTheNotice(Action goOn);
     void Refuse(std::string_view why, std::string notice);
     void GoNoFurther(std::string_view why, std::string notice);
-    void OnGuestLoginV2Success(const LoginV2Response& answer);
+    void OnGuestLoginV2Success(base::WriteKind cause, const LoginV2Response& answer);
     // `answer` is null when the back end has given none. The sign-in ends a frame later, and `then` after it.
-    void OnLoginV2OfflineFallback(LoginType kind, const std::string& externalId,
+    void OnLoginV2OfflineFallback(base::WriteKind cause, LoginType kind, const std::string& externalId,
                                   const LoginV2Response* answer = nullptr, Action then = {});
 
     Ref<engine::Button> _btnGuest;

@@ -385,8 +385,9 @@ public:
     virtual bool DayTurnPending() const = 0;
     // Today's reward, which the check-in found owed, paid for its popups: the board's record of the day and the
     // welcome-back reward paid with it. Its balances wait in the store until a popup shows them. Online the sign-in
-    // paid the day, and this refuses without asking.
-    virtual void ClaimDay(EconomyAnswer<DayRewardClaim> answer) = 0;
+    // paid the day, and this refuses without asking. `kind` is what the claim is to the player: the menu claims it by
+    // itself as it opens, which is a write aside.
+    virtual void ClaimDay(base::WriteKind kind, EconomyAnswer<DayRewardClaim> answer) = 0;
     // The ladder that the daily board shows. Online the back end's, fetched as the board opens; a reply without days
     // is refused. Offline the device keeps none, and the answer, at once, has no days: the board shows its table.
     virtual void DailyLadder(EconomyAnswer<DailyRewardConfigResponse> answer) = 0;

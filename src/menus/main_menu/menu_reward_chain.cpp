@@ -92,7 +92,9 @@ void MenuRewardChain::CheckIn(PendingCheckinTrigger trigger, std::function<void(
                                                BrekLocalNotificationManager::EnsureRemindersScheduled(day.dayTurned);
                                            if (!day.rewardOwedNow || !IsScreenFreeForReward())
                                                return answer(std::nullopt);
-                                           Economy().ClaimDay({.done =
+                                           // Claimed as the menu opens, with no tap of the player's.
+                                           Economy().ClaimDay(base::WriteKind::Aside,
+                                                              {.done =
                                                                    [answer](const DayRewardClaim& claim) {
                                                                        EconomyApplier::Apply(claim);
                                                                        answer(claim);

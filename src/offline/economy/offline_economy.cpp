@@ -646,11 +646,9 @@ class OfflineEconomy final : public EconomyPort {
 
     bool DayTurnPending() const override { return MissionService::IsDayChangePending(); }
 
-    void ClaimDay(EconomyAnswer<DayRewardClaim> answer) override {
-        Answer("ClaimDay", answer, [](std::string& why) -> std::optional<DayRewardClaim> {
-            // The reward the player tapped to take.
-            const DailyRewardService::ClaimResult claim =
-                DailyRewardService::ClaimPendingCheckin(WriteKind::PlayersAction);
+    void ClaimDay(WriteKind kind, EconomyAnswer<DayRewardClaim> answer) override {
+        Answer("ClaimDay", answer, [kind](std::string& why) -> std::optional<DayRewardClaim> {
+            const DailyRewardService::ClaimResult claim = DailyRewardService::ClaimPendingCheckin(kind);
             if (!claim.Claimed) return why = claim.ErrorMessage, std::nullopt;
             DayRewardClaim reply{DailyRewardService::Presented(claim), std::nullopt};
             const auto* comeBack =

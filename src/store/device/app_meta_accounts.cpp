@@ -35,10 +35,11 @@ ActiveSessionRow ReadSession() {
 SqlConnection& Open() {
     if (IsOpen()) return *Connection();
     Connection() = AppMetaRebuild::OpenOrRebuild();
-    // The device's own records follow what the player did (the accounts' sign-ins, the Meta events of a kept action)
-    // or were never asked for: a disk that refuses them loses nothing done. The account a sign-in makes says otherwise.
-    Connection()->EveryWriteIs(WriteKind::Aside);
     return *Connection();
+}
+
+void WriteAside(const std::function<void()>& work) {
+    Open().RunInTransaction(WriteKind::Aside, work);
 }
 
 void Close() {
@@ -55,24 +56,23 @@ std::optional<UserAccountRow> Resolve(const std::string& externalId, const std::
                                      {externalId, userType});
 }
 
-ResolvedAccount ResolveOrCreate(const std::string& externalId, const std::string& userType) {
+ResolvedAccount ResolveOrCreate(WriteKind kind, const std::string& externalId, const std::string& userType) {
     if (const auto known = Resolve(externalId, userType)) return {*known, false};
     const UserAccountRow row = {.ExternalId = externalId,
                                 .UserType = userType,
                                 .DbName = SchemaBootstrap::ResolveDbName(userType),
                                 .LastLoginDate = base::UnixNowMs()};
-    // The account a sign-in makes is that sign-in, which the player tapped: refused, it is given up and told so.
+    // The account a sign-in makes is that sign-in, told as what made it: refused, it is given up.
     // It is on the disk before its save holds anything, which would be lost to the device without it.
-    Open().RunInTransaction(WriteKind::PlayersAction, [&] {
+    Open().RunInTransaction(kind, [&] {
         InsertRow(Open(), row);
         Open().PutOnDisk();
     });
     return {row, true};
 }
 
-void MarkSaveMade(const std::string& dbName) {
-    // Made by the sign-in that made the save, which the player tapped: refused, it is given up and told so.
-    Open().RunInTransaction(WriteKind::PlayersAction, [&] {
+void MarkSaveMade(WriteKind kind, const std::string& dbName) {
+    Open().RunInTransaction(kind, [&] {
         Open().Execute("UPDATE user_account SET save_made = 1 WHERE db_name = ? AND save_made = 0;", {dbName});
     });
 }
@@ -82,11 +82,13 @@ void UpdateAfterLogin(const std::string& externalId, const std::string& userType
                       const std::string& avatarName) {
     const std::int64_t now = base::UnixNowMs();
     const auto text = SqlValue::TextOrNull;
-    Open().Execute(
-        "UPDATE user_account SET cached_token = ?, token_obtained_at = ?, last_login_date = ?, user_id = ?, "
-        "user_code = ?, nick_name = ?, avatar_name = ? WHERE external_id = ? AND user_type = ?;",
-        {text(ProtectToken(token)), now, now, text(userId), text(userCode), text(nickName), text(avatarName),
-         externalId, userType});
+    WriteAside([&] {
+        Open().Execute(
+            "UPDATE user_account SET cached_token = ?, token_obtained_at = ?, last_login_date = ?, user_id = ?, "
+            "user_code = ?, nick_name = ?, avatar_name = ? WHERE external_id = ? AND user_type = ?;",
+            {text(ProtectToken(token)), now, now, text(userId), text(userCode), text(nickName), text(avatarName),
+             externalId, userType});
+    });
 }
 
 std::vector<UserAccountRow> GetAccounts() {
@@ -100,23 +102,29 @@ std::vector<std::string> ListAllDbNames() {
 }
 
 void ClearCachedToken(const std::string& externalId, const std::string& userType) {
-    Open().Execute(
-        "UPDATE user_account SET cached_token = NULL, token_obtained_at = NULL "
-        "WHERE external_id = ? AND user_type = ?;",
-        {externalId, userType});
+    WriteAside([&] {
+        Open().Execute(
+            "UPDATE user_account SET cached_token = NULL, token_obtained_at = NULL "
+            "WHERE external_id = ? AND user_type = ?;",
+            {externalId, userType});
+    });
 }
 
 void ClearCachedTokenByDbName(const std::string& dbName) {
-    Open().Execute("UPDATE user_account SET cached_token = NULL, token_obtained_at = NULL WHERE db_name = ?;",
-                   {dbName});
+    WriteAside([&] {
+        Open().Execute("UPDATE user_account SET cached_token = NULL, token_obtained_at = NULL WHERE db_name = ?;",
+                       {dbName});
+    });
 }
 
 void RemoveAccount(const std::string& externalId, const std::string& userType) {
-    Open().Execute("DELETE FROM user_account WHERE external_id = ? AND user_type = ?;", {externalId, userType});
+    WriteAside([&] {
+        Open().Execute("DELETE FROM user_account WHERE external_id = ? AND user_type = ?;", {externalId, userType});
+    });
 }
 
 void RemoveAccountByDbName(const std::string& dbName) {
-    Open().Execute("DELETE FROM user_account WHERE db_name = ?;", {dbName});
+    WriteAside([&] { Open().Execute("DELETE FROM user_account WHERE db_name = ?;", {dbName}); });
 }
 
 void DecideDeletion(WriteKind kind, const std::string& dbName) {
@@ -125,7 +133,7 @@ void DecideDeletion(WriteKind kind, const std::string& dbName) {
             Open().Execute("INSERT OR IGNORE INTO save_being_deleted (db_name) VALUES (?);", {dbName});
             Open().Execute("DELETE FROM user_account WHERE db_name = ?;", {dbName});
         }
-        SetActiveUser(kind, {});
+        ClearActiveUser(kind);
     });
 }
 
@@ -142,9 +150,9 @@ void SaveDeleted(const std::string& dbName) {
 }
 
 void WipeAllAccounts() {
-    Open().RunInTransaction(WriteKind::Aside, [] {
+    WriteAside([] {
         Open().Execute("DELETE FROM user_account;");
-        SetActiveUser(WriteKind::Aside, {});
+        ClearActiveUser(WriteKind::Aside);
     });
 }
 
@@ -152,7 +160,7 @@ void RelinkAccount(const std::string& oldDbName, const std::string& newExternalI
                    const std::string& newDbName) {
     if (oldDbName.empty() || newExternalId.empty() || newUserType.empty() || newDbName.empty()) return;
     // The session follows the account to its new save, in the same write.
-    Open().RunInTransaction(WriteKind::Aside, [&] {
+    WriteAside([&] {
         Open().Execute("UPDATE user_account SET external_id = ?, user_type = ?, db_name = ? WHERE db_name = ?;",
                        {newExternalId, newUserType, newDbName, oldDbName});
         Open().Execute("UPDATE active_session SET db_name = ? WHERE db_name = ?;", {newDbName, oldDbName});
@@ -180,6 +188,10 @@ void SetActiveUser(WriteKind kind, const std::string& userId, const std::string&
             "db_name = excluded.db_name;",
             {SqlValue::TextOrNull(userId), base::UnixNowMs(), SqlValue::TextOrNull(userId.empty() ? "" : dbName)});
     });
+}
+
+void ClearActiveUser(WriteKind kind) {
+    SetActiveUser(kind, {}, {});
 }
 
 std::vector<std::string> KnownGuestIds() {
@@ -214,8 +226,10 @@ std::string GetPushScheduledDate() {
 }
 
 void SetPushScheduledDate(const std::string& utcDate) {
-    Open().Execute("UPDATE active_session SET last_push_scheduled_date = ? WHERE id = 1;",
-                   {SqlValue::TextOrNull(utcDate)});
+    WriteAside([&] {
+        Open().Execute("UPDATE active_session SET last_push_scheduled_date = ? WHERE id = 1;",
+                       {SqlValue::TextOrNull(utcDate)});
+    });
 }
 
 }  // namespace game::AppMetaStore

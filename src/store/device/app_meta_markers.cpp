@@ -16,7 +16,7 @@ void UpdateActiveAccount(const std::string& assignments, SqlValues values) {
     const std::string dbName = ResolveActiveDbName();
     if (dbName.empty()) return;
     values.emplace_back(dbName);
-    Open().Execute("UPDATE user_account SET " + assignments + " WHERE db_name = ?;", values);
+    WriteAside([&] { Open().Execute("UPDATE user_account SET " + assignments + " WHERE db_name = ?;", values); });
 }
 
 }  // namespace
@@ -74,18 +74,22 @@ InstallReferrerState GetInstallReferrerState() {
 }
 
 void MarkInstallReferrerConsumed() {
-    Open().Execute(
-        "INSERT INTO install_referrer_state (id, consumed, attempts, updated_at) VALUES (1, 1, 0, ?) "
-        "ON CONFLICT(id) DO UPDATE SET consumed = 1, updated_at = excluded.updated_at;",
-        {base::UnixNowMs()});
+    WriteAside([] {
+        Open().Execute(
+            "INSERT INTO install_referrer_state (id, consumed, attempts, updated_at) VALUES (1, 1, 0, ?) "
+            "ON CONFLICT(id) DO UPDATE SET consumed = 1, updated_at = excluded.updated_at;",
+            {base::UnixNowMs()});
+    });
 }
 
 int IncrementInstallReferrerAttempts() {
-    Open().Execute(
-        "INSERT INTO install_referrer_state (id, consumed, attempts, updated_at) VALUES (1, 0, 1, ?) "
-        "ON CONFLICT(id) DO UPDATE SET attempts = install_referrer_state.attempts + 1, "
-        "updated_at = excluded.updated_at;",
-        {base::UnixNowMs()});
+    WriteAside([] {
+        Open().Execute(
+            "INSERT INTO install_referrer_state (id, consumed, attempts, updated_at) VALUES (1, 0, 1, ?) "
+            "ON CONFLICT(id) DO UPDATE SET attempts = install_referrer_state.attempts + 1, "
+            "updated_at = excluded.updated_at;",
+            {base::UnixNowMs()});
+    });
     return GetInstallReferrerState().Attempts;
 }
 
@@ -94,10 +98,12 @@ std::string GetPreviousEnvBuild() {
 }
 
 void SetPreviousEnvBuild(const std::string& envBuild) {
-    Open().Execute(
-        "INSERT INTO device_env (id, previous_env_build, updated_at) VALUES (1, ?, ?) ON CONFLICT(id) DO UPDATE SET "
-        "previous_env_build = excluded.previous_env_build, updated_at = excluded.updated_at;",
-        {SqlValue::TextOrNull(envBuild), base::UnixNowMs()});
+    WriteAside([&] {
+        Open().Execute(
+            "INSERT INTO device_env (id, previous_env_build, updated_at) VALUES (1, ?, ?) ON CONFLICT(id) DO UPDATE "
+            "SET previous_env_build = excluded.previous_env_build, updated_at = excluded.updated_at;",
+            {SqlValue::TextOrNull(envBuild), base::UnixNowMs()});
+    });
 }
 
 bool GetFirebaseRemoteConfigFlag(const std::string& key) {
@@ -106,15 +112,17 @@ bool GetFirebaseRemoteConfigFlag(const std::string& key) {
 }
 
 void SetFirebaseRemoteConfigFlag(const std::string& key, int value) {
-    Open().Execute(
-        "INSERT INTO firebase_remote_config_flag (key, value) VALUES (?, ?) "
-        "ON CONFLICT(key) DO UPDATE SET value = excluded.value;",
-        {key, value});
+    WriteAside([&] {
+        Open().Execute(
+            "INSERT INTO firebase_remote_config_flag (key, value) VALUES (?, ?) "
+            "ON CONFLICT(key) DO UPDATE SET value = excluded.value;",
+            {key, value});
+    });
 }
 
 void UpsertFirebaseRemoteConfigFlags(const std::map<std::string, bool>& flags) {
     if (flags.empty()) return;
-    Open().RunInTransaction(WriteKind::Aside, [&] {
+    WriteAside([&] {
         for (const auto& [key, isOn] : flags) SetFirebaseRemoteConfigFlag(key, isOn ? 1 : 0);
     });
 }
@@ -129,12 +137,14 @@ int GetMetaDeviceTestStatus(const std::string& env) {
 void SetMetaDeviceTestStatus(const std::string& env, int status, std::int64_t atMs) {
     if (env.empty() || (status != MetaDeviceStatusNotTest && status != MetaDeviceStatusTest)) return;
     Tolerate("[AppMetaStore] SetMetaDeviceTestStatus failed, the status is not persisted: ", [&] {
-        Open().Execute(
-            "INSERT INTO meta_device_test_status (env_identity, status, confirmed_at_ms) VALUES (?, ?, ?) "
-            "ON CONFLICT(env_identity) DO UPDATE SET status = excluded.status, "
-            "confirmed_at_ms = excluded.confirmed_at_ms "
-            "WHERE NOT (meta_device_test_status.status = 2 AND excluded.status = 1);",
-            {env, status, atMs});
+        WriteAside([&] {
+            Open().Execute(
+                "INSERT INTO meta_device_test_status (env_identity, status, confirmed_at_ms) VALUES (?, ?, ?) "
+                "ON CONFLICT(env_identity) DO UPDATE SET status = excluded.status, "
+                "confirmed_at_ms = excluded.confirmed_at_ms "
+                "WHERE NOT (meta_device_test_status.status = 2 AND excluded.status = 1);",
+                {env, status, atMs});
+        });
     });
 }
 

@@ -9,17 +9,21 @@ namespace game::AppMetaStore {
 namespace {
 
 int DeleteOutboxRow(std::int64_t seq) {
-    return Open().Execute("DELETE FROM meta_event_outbox WHERE seq = ?;", {seq});
+    int deleted = 0;
+    WriteAside([&] { deleted = Open().Execute("DELETE FROM meta_event_outbox WHERE seq = ?;", {seq}); });
+    return deleted;
 }
 
 // A key that is already recorded keeps its first time.
 void InsertMetaOneTimeSent(const std::string& key, std::int64_t atMs) {
     if (base::IsBlank(key)) return;
     const auto parts = MetaOneTimeKey::TryParse(key);
-    Open().Execute(
-        "INSERT OR IGNORE INTO meta_one_time_sent (one_time_key, event_name, account_key, sent_at_ms) "
-        "VALUES (?, ?, ?, ?);",
-        {key, parts ? parts->eventName : key, parts ? SqlValue(parts->accountDbName) : SqlValue(), atMs});
+    WriteAside([&] {
+        Open().Execute(
+            "INSERT OR IGNORE INTO meta_one_time_sent (one_time_key, event_name, account_key, sent_at_ms) "
+            "VALUES (?, ?, ?, ?);",
+            {key, parts ? parts->eventName : key, parts ? SqlValue(parts->accountDbName) : SqlValue(), atMs});
+    });
 }
 
 void RekeyQueuedEvents(const std::string& oldDbName, const std::string& newDbName) {
@@ -38,11 +42,14 @@ bool EnqueueMetaEvent(const MetaOutboxRow& row) {
     return TolerateOr(false, "[AppMetaStore] EnqueueMetaEvent failed, the Meta event is not stored: ", [&] {
         const auto text = SqlValue::TextOrNull;
         const std::string parameters = row.ParamsJson.empty() ? MetaEventRowCodec::EmptyParamsJson : row.ParamsJson;
-        const int inserted = Open().Execute(
-            "INSERT OR IGNORE INTO meta_event_outbox (kind, event_name, value_to_sum, amount, currency, params_json, "
-            "one_time_key, created_at_ms) VALUES (?, ?, ?, ?, ?, ?, ?, ?);",
-            {row.Kind, text(row.EventName), row.ValueToSum, text(row.Amount), text(row.Currency), parameters,
-             text(row.OneTimeKey), row.CreatedAtMs});
+        int inserted = 0;
+        WriteAside([&] {
+            inserted = Open().Execute(
+                "INSERT OR IGNORE INTO meta_event_outbox (kind, event_name, value_to_sum, amount, currency, "
+                "params_json, one_time_key, created_at_ms) VALUES (?, ?, ?, ?, ?, ?, ?, ?);",
+                {row.Kind, text(row.EventName), row.ValueToSum, text(row.Amount), text(row.Currency), parameters,
+                 text(row.OneTimeKey), row.CreatedAtMs});
+        });
         return inserted > 0;
     });
 }
@@ -59,15 +66,20 @@ bool DeleteMetaEvent(std::int64_t seq) {
 
 int BumpMetaEventAttempts(std::int64_t seq) {
     return TolerateOr(-1, "[AppMetaStore] BumpMetaEventAttempts failed: ", [&] {
-        if (Open().Execute("UPDATE meta_event_outbox SET attempts = attempts + 1 WHERE seq = ?;", {seq}) == 0)
-            return -1;
+        int bumped = 0;
+        WriteAside([&] {
+            bumped = Open().Execute("UPDATE meta_event_outbox SET attempts = attempts + 1 WHERE seq = ?;", {seq});
+        });
+        if (bumped == 0) return -1;
         return Open().Scalar("SELECT attempts FROM meta_event_outbox WHERE seq = ?;", {seq}).AsInt();
     });
 }
 
 int DeleteAllMetaEvents() {
     return TolerateOr(0, "[AppMetaStore] DeleteAllMetaEvents failed: ", [] {
-        return Open().Execute("DELETE FROM meta_event_outbox;");
+        int deleted = 0;
+        WriteAside([&] { deleted = Open().Execute("DELETE FROM meta_event_outbox;"); });
+        return deleted;
     });
 }
 
@@ -78,7 +90,7 @@ int PruneMetaEvents(std::int64_t nowMs) {
                       [&](const MetaOutboxRow& row) { return !MetaOutboxPolicy::IsExpired(row.CreatedAtMs, nowMs); });
         int deleted = 0;
         if (rows.empty()) return deleted;
-        Open().RunInTransaction(WriteKind::Aside, [&] {
+        WriteAside([&] {
             for (const MetaOutboxRow& row : rows) deleted += DeleteOutboxRow(row.Seq);
         });
         return deleted;
@@ -106,7 +118,7 @@ void MarkMetaOneTimeSent(const std::string& key, std::int64_t atMs) {
 bool CompleteMetaEventSend(std::int64_t seq, const std::string& oneTimeKey, std::int64_t atMs) {
     return TolerateOr(false, "[AppMetaStore] CompleteMetaEventSend failed, the row is kept: ", [&] {
         bool deleted = false;
-        Open().RunInTransaction(WriteKind::Aside, [&] {
+        WriteAside([&] {
             InsertMetaOneTimeSent(oneTimeKey, atMs);
             deleted = DeleteOutboxRow(seq) > 0;
         });
@@ -117,7 +129,7 @@ bool CompleteMetaEventSend(std::int64_t seq, const std::string& oneTimeKey, std:
 void RekeyMetaOneTimeAccount(const std::string& oldDbName, const std::string& newDbName) {
     if (base::IsBlank(oldDbName) || base::IsBlank(newDbName) || oldDbName == newDbName) return;
     Tolerate("[AppMetaStore] RekeyMetaOneTimeAccount failed, the keys stay on the old account: ", [&] {
-        Open().RunInTransaction(WriteKind::Aside, [&] {
+        WriteAside([&] {
             Open().Execute(
                 "UPDATE OR IGNORE meta_one_time_sent SET one_time_key = event_name || ? || ?, account_key = ? "
                 "WHERE account_key = ?;",

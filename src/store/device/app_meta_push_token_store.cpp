@@ -104,7 +104,7 @@ bool CommitPushToken(const std::optional<PushTokenDeviceRecord>& device,
                      const std::vector<PushTokenAccountOp>& accountOps) {
     if (!device && accountOps.empty()) return true;
     return TolerateOr(false, "[AppMetaStore] CommitPushToken failed, nothing is written: ", [&] {
-        Open().RunInTransaction(WriteKind::Aside, [&] {
+        WriteAside([&] {
             if (device) WriteDevice(*device);
             for (const PushTokenAccountOp& op : accountOps) ApplyAccountOp(op);
         });

@@ -2,6 +2,7 @@
 // facts that belong to the device. It opens itself at the first call. An empty text stands for "none" throughout.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,11 @@ namespace AppMetaStore {
 SqlConnection& Open();
 void Close();
 bool IsOpen();
+// Every write of the device's records says what it is to the player (base::WriteKind). Most are asides: they follow
+// what the player did (a back end's token, the Meta events of a kept action, a reminder's day) or were never asked for,
+// and a disk that refuses them loses nothing done. The sign-in's own records (the account it makes, its mark that the
+// save was made, the active session) are told as what made that sign-in, and are handed its kind.
+void WriteAside(const std::function<void()>& work);
 
 // Accounts. These throw when the database fails.
 
@@ -30,8 +36,8 @@ std::optional<UserAccountRow> Resolve(const std::string& externalId, const std::
 // A new account gets a database name; its file is made when the snapshot store first opens it, and the account's
 // `SaveMade` says so from then on (MarkSaveMade): a save that the row says was made is lost when it is missing, and one
 // that it does not was never made.
-ResolvedAccount ResolveOrCreate(const std::string& externalId, const std::string& userType);
-void MarkSaveMade(const std::string& dbName);
+ResolvedAccount ResolveOrCreate(base::WriteKind kind, const std::string& externalId, const std::string& userType);
+void MarkSaveMade(base::WriteKind kind, const std::string& dbName);
 // Overwrites every one of these, the empty ones too. `token` is the plain session token.
 void UpdateAfterLogin(const std::string& externalId, const std::string& userType, const std::string& token,
                       const std::string& userId, const std::string& userCode, const std::string& nickName,
@@ -61,9 +67,11 @@ std::string UnprotectToken(const std::string& stored);
 // The active session.
 
 std::string GetActiveUserId();
-// Empty signs the device out. Told as the kind given: the player's sign-in or sign-out, or a write aside. `dbName` is
-// the save of the account signed in.
-void SetActiveUser(base::WriteKind kind, const std::string& userId, const std::string& dbName = {});
+// Told as the kind given: the player's sign-in or sign-out, or a write aside. `dbName` is the save of the account
+// signed in.
+void SetActiveUser(base::WriteKind kind, const std::string& userId, const std::string& dbName);
+// Signs the device out: no one is signed in at the next launch.
+void ClearActiveUser(base::WriteKind kind);
 // The row of the save that the session names; for a session of an older build, the row with the active user id or,
 // for a guest who never reached the back end, with that external id.
 std::optional<UserAccountRow> GetActiveAccount();

@@ -17,8 +17,10 @@ bool IsStoreOrderSettled(const std::string& transactionId) {
 void MarkStoreOrderSettled(const std::string& transactionId, std::int64_t atMs) {
     if (base::IsBlank(transactionId)) return;
     Tolerate("[AppMetaStore] MarkStoreOrderSettled failed, the order is not remembered: ", [&] {
-        Open().Execute("INSERT OR IGNORE INTO settled_store_order (transaction_id, settled_at_ms) VALUES (?, ?);",
-                       {transactionId, atMs});
+        WriteAside([&] {
+            Open().Execute("INSERT OR IGNORE INTO settled_store_order (transaction_id, settled_at_ms) VALUES (?, ?);",
+                           {transactionId, atMs});
+        });
     });
 }
 

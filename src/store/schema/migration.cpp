@@ -15,7 +15,9 @@ void ApplyOne(SqlConnection& connection, const Migration& migration, std::string
               Made made) {
     base::Log("[SchemaMigrations:{}] applying v{} — {}", label, migration.Version, migration.Description);
     try {
-        connection.RunInTransaction(WriteKind::PlayersAction, [&] {
+        // A layout brought forward is no action of the player's, whoever opened the database: refused, nothing done is
+        // lost, and what opened it tells of it as what it is.
+        connection.RunInTransaction(WriteKind::Aside, [&] {
             if (made == Made::Before || !migration.ForOlderDatabasesOnly) migration.Apply(connection);
             connection.Execute(
                 "INSERT OR IGNORE INTO schema_migrations (version, applied_at, description) VALUES (?, ?, ?);",
@@ -33,8 +35,7 @@ void SyncSnapshotMetaSchemaVersion(SqlConnection& connection) {
         connection.Scalar("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name = 'snapshot_meta';");
     if (tables.AsInt() == 0) return;
     const int version = StoredVersion(connection);
-    // As the save opens, which is told as the player's: a save that cannot be opened is not played.
-    connection.RunInTransaction(WriteKind::PlayersAction, [&] {
+    connection.RunInTransaction(WriteKind::Aside, [&] {  // the layout's own bookkeeping
         connection.Execute(
             "INSERT OR IGNORE INTO snapshot_meta (id, schema_version, last_updated_at) VALUES (1, ?, ?);",
             {version, base::UnixNowMs()});

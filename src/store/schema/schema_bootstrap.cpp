@@ -31,11 +31,12 @@ void RemoveWithCompanions(const std::filesystem::path& file) {
 
 // A file made now holds nothing to lose, so its making waits for the disk at no step: neither its change to the
 // write-ahead journal (which, in the journal's first mode, would be synced) nor the journal's first write. Its layout
-// goes in one transaction with its first rows, not one a step.
-std::unique_ptr<SqlConnection> Make(const std::filesystem::path& file, Migrate migrate, const FirstRows& firstRows) {
+// goes in one transaction with its first rows, not one a step, told as what the database is made for.
+std::unique_ptr<SqlConnection> Make(WriteKind kind, const std::filesystem::path& file, Migrate migrate,
+                                    const FirstRows& firstRows) {
     auto connection = std::make_unique<SqlConnection>(file);
     connection->ExecuteScript("PRAGMA synchronous = OFF; PRAGMA journal_mode = WAL; PRAGMA foreign_keys = OFF;");
-    connection->RunInTransaction(WriteKind::PlayersAction, [&] {
+    connection->RunInTransaction(kind, [&] {
         migrate(*connection, Made::Now);
         if (firstRows) firstRows(*connection);
     });
@@ -53,11 +54,11 @@ std::unique_ptr<SqlConnection> OpenMade(const std::filesystem::path& file, Migra
 // A database is made whole under a draft name, with its first rows, and is on the disk, its name too, before it takes
 // its own: one under its own name was whole once, so an empty one has been damaged. A draft that a kill left is made
 // again.
-void MakeUnderDraft(const std::filesystem::path& file, Migrate migrate, const FirstRows& firstRows) {
+void MakeUnderDraft(WriteKind kind, const std::filesystem::path& file, Migrate migrate, const FirstRows& firstRows) {
     const std::filesystem::path draft = DraftPath(file);
     RemoveWithCompanions(draft);
     {
-        const std::unique_ptr<SqlConnection> connection = Make(draft, migrate, firstRows);
+        const std::unique_ptr<SqlConnection> connection = Make(kind, draft, migrate, firstRows);
         connection->PutOnDisk();
     }  // closed, as its journal goes by the draft's name
     std::filesystem::rename(draft, file);
@@ -65,7 +66,7 @@ void MakeUnderDraft(const std::filesystem::path& file, Migrate migrate, const Fi
 }
 
 // An empty file under its own name is damaged, and the database would drop the journal that may still hold it.
-std::unique_ptr<SqlConnection> OpenOrMake(const std::filesystem::path& file, Migrate migrate,
+std::unique_ptr<SqlConnection> OpenOrMake(WriteKind kind, const std::filesystem::path& file, Migrate migrate,
                                           const FirstRows& firstRows) {
     try {
         std::filesystem::create_directories(file.parent_path());
@@ -73,7 +74,7 @@ std::unique_ptr<SqlConnection> OpenOrMake(const std::filesystem::path& file, Mig
             throw StoreError(fmt::format("The saved data in '{}' is damaged and was left as it is: the file is empty",
                                          file.string()));
         }
-        if (!std::filesystem::exists(file)) MakeUnderDraft(file, migrate, firstRows);
+        if (!std::filesystem::exists(file)) MakeUnderDraft(kind, file, migrate, firstRows);
     } catch (const std::filesystem::filesystem_error& error) {
         FailOnDisk(error);
     }
@@ -144,11 +145,13 @@ std::string ResolveDbName(const std::string& userType) {
 }
 
 std::unique_ptr<SqlConnection> OpenAppMeta(const FirstRows& firstRows) {
-    return OpenOrMake(AppMetaPath(), SchemaMigrations::RunAppMeta, firstRows);
+    // The device's records made afresh hold nothing that the player did.
+    return OpenOrMake(WriteKind::Aside, AppMetaPath(), SchemaMigrations::RunAppMeta, firstRows);
 }
 
 std::unique_ptr<SqlConnection> OpenUserDb(const std::string& dbName) {
-    return OpenOrMake(UserDbPath(dbName), SchemaMigrations::RunPerUser, NewGarden::Plant);
+    // A new save is made with its garden, the new player's first action (NewGarden::Plant).
+    return OpenOrMake(WriteKind::PlayersAction, UserDbPath(dbName), SchemaMigrations::RunPerUser, NewGarden::Plant);
 }
 
 std::filesystem::path MoveAside(const std::filesystem::path& file, std::string_view why) {

@@ -206,8 +206,9 @@ SqlResult SqlConnection::Run(const std::string& sql, const SqlValues& parameters
     };
     try {
         sqlite3_stmt* statement = Prepared(sql);
-        const bool writesByItself = !_kind && Writes(statement, sql);
-        if (writesByItself && !_everyWrite) {
+        // A write says what it is to the player by its transaction, which alone tells what became of it, kept only
+        // where it changed something: one by itself says nothing, and is told as nothing.
+        if (!_kind && Writes(statement, sql)) {
             base::ReportFailure("SqlConnection",
                                 fmt::format("a write outside a transaction says nothing of what it is: {}", sql));
         }
@@ -257,20 +258,20 @@ SqlResult SqlConnection::Run(const std::string& sql, const SqlValues& parameters
             SqlValues& row = result.rows.emplace_back();
             for (int column = 0; column < columnCount; ++column) row.push_back(ValueOfCell(statement, column));
         }
-        if (writesByItself) base::OnWriteKept().Raise();
         return result;
     } catch (const SQLite::Exception& error) {
         Failed(error, refused);
     }
 }
 
-// Within a transaction its outermost level tells what became of it; a statement by itself (a read) tells at once.
+// Within a transaction its outermost level tells what became of it. A statement by itself is a read (or a fault,
+// reported), which says nothing of what it is to the player: its caller, who knows why it reads, tells of the disk's
+// refusal (StoreError::trouble).
 void SqlConnection::Failed(const SQLite::Exception& error, const RefusedCalls& refused) {
     const Trouble trouble = TroubleOf(error.getExtendedErrorCode(), refused);
     _lastFailure = error.what();
     _lastTrouble = trouble.kind;
     if (trouble.kind && _kind) _refusedWithin = trouble.kind;
-    if (trouble.kind && !_kind) Refused(*trouble.kind, _everyWrite.value_or(WriteKind::PlayersAction));
     Fail(_database->getFilename(), error, trouble);
 }
 
@@ -360,8 +361,8 @@ void SqlConnection::PutOnDisk() {
     if (const int synced = journal->pMethods->xSync(journal, SQLITE_SYNC_NORMAL); synced != SQLITE_OK) {
         const Trouble trouble = TroubleOf(synced, refused);
         const DiskTrouble kind = trouble.kind.value_or(DiskTrouble::Failing);
-        // Else told by the transaction whose commit it follows.
-        if (!_kind) Refused(kind, _everyWrite.value_or(WriteKind::PlayersAction));
+        // Told by the transaction whose commit it follows; by itself (a database just made), by its caller, who knows
+        // what it is to the player.
         throw StoreError(
             fmt::format("the journal of '{}' could not be put on the disk (error {}{}{})", _database->getFilename(),
                         synced, trouble.reason.empty() ? "" : ": ", trouble.reason),

@@ -121,11 +121,9 @@ public:
     // Inside another transaction it joins that one, and only the outermost commits: a write aside within the player's
     // action is the action's, and the player's action within a write aside is a fault, reported. An exception undoes
     // every level it passes through.
-    // Every write goes through here: one made outside a transaction is a fault of the game's, reported as it runs.
+    // Every write goes through here, and what became of it is raised here alone, kept only where it changed something:
+    // one made outside a transaction is a fault of the game's, reported, and told as nothing.
     void RunInTransaction(WriteKind kind, const std::function<void()>& work);
-    // A database whose every write is of one kind (the device's own records) says so once, and may then write a
-    // statement by itself, told as that kind.
-    void EveryWriteIs(WriteKind kind) { _everyWrite = kind; }
 
     // What has been committed is on the disk when this returns, or, inside a transaction, when the transaction's
     // outermost level commits: for a commit that something outside is told of. A commit alone may be lost to a power
@@ -156,7 +154,6 @@ private:
     std::optional<DiskTrouble> _lastTrouble;  // when the disk refused it
     // Of the outermost transaction, while one runs (with its SAVEPOINT, its commit and the sync after it).
     std::optional<WriteKind> _kind;
-    std::optional<WriteKind> _everyWrite;
     std::optional<DiskTrouble>
         _refusedWithin;  // a statement of it that the disk refused, which its caller may tolerate
 };

@@ -38,6 +38,10 @@ std::string_view DiskTroubleNotice::TextOf(DiskTrouble trouble, WriteKind kind) 
     return kept ? "DISK_FAILING_KEPT_TEXT" : "DISK_FAILING_TEXT";
 }
 
+void DiskTroubleNotice::TellRefusal(const base::WriteRefusal& refusal) {
+    if (DiskTroubleNotice* notice = Instance()) notice->Hear(refusal);
+}
+
 void DiskTroubleNotice::OnCreate() {
     if (!Register()) return;
     base::OnWriteRefused().Subscribe(this, [this](const base::WriteRefusal& refusal) { Hear(refusal); });

@@ -24,6 +24,11 @@ public:
     static std::string_view TitleOf(base::DiskTrouble trouble, base::WriteKind kind);
     static std::string_view TextOf(base::DiskTrouble trouble, base::WriteKind kind);
 
+    // A refusal whose writer could not say what it is to the player (a database opened, read or put on the disk by
+    // itself, as a save opens), told by the caller that knows: the sign-in, tapped or the launch's. It is told as a
+    // write's refusal raised by the store is, and once with one raised in the same frame.
+    static void TellRefusal(const base::WriteRefusal& refusal);
+
     void OnCreate() override;
     // A notice that went with its scene before the player saw it out (a save refused as the game signs in, say) is
     // told again in the next; a write aside's, held while another message showed, is told once it has gone.
