@@ -61,51 +61,60 @@ TEST_F(LevelServicesTest, TheRepairPaysAMissingLevelOnceAndResumesAfterAFailure)
     EXPECT_EQ(Stored(), paid);
 }
 
-// Winning level 10 for the first time pays its missions, moves on to level 11, completes the daily "Complete One Level"
-// and advances "Reach Level 10". Whichever write fails, all of that is saved together or none of it is.
-// The catch-up grant of a level gives every tower and power-up that the levels up to it unlock, once: a tower rented or
-// only unblocked becomes the player's, and a power-up already held keeps its uses.
+// The catch-up grant of a level gives every tower and power-up that the levels up to it unlock, the level's own too,
+// once: a tower that stands unblocked becomes the player's as it is, and a power-up already held keeps its uses.
 TEST_F(LevelServicesTest, TheCatchUpGrantOfALevelGivesWhatItUnlocksOnce) {
-    Given({.level = 1});
-    const std::vector<std::string> towers = LevelUnlockGrants::TowerCodesUnlockedAtLevel(10);
-    const std::vector<std::string> powerUps = LevelUnlockGrants::PowerupCodesUnlockedAtLevel(10);
-    ASSERT_FALSE(powerUps.empty());
-    SnapshotStore::MutatePowerup(WriteKind::PlayersAction, powerUps[0],
+    // By the catalog's unlock levels, 0 to 10 (the phorid fly's is 10), in its order.
+    const std::vector<std::string> towers = {"PREDATOR_PLANT",  "TOWER_CATERPILLAR", "TOWER_CLICKER_BEETLE",
+                                             "TOWER_MANTIS",    "TOWER_MILKWEED",    "TOWER_PHORID_FLY",
+                                             "TOWER_SHIELD_BUG"};
+    const std::vector<std::string> powerUps = {"POWERUP_MEDICINE", "POWERUP_POPPING_SEED", "POWERUP_SOUND_WAVE"};
+    EXPECT_EQ(LevelUnlockGrants::TowerCodesUnlockedAtLevel(10), towers);
+    EXPECT_EQ(LevelUnlockGrants::PowerupCodesUnlockedAtLevel(10), powerUps);
+
+    Given({.level = 1});  // which owns the first two towers
+    SnapshotStore::MutateTower(WriteKind::PlayersAction, "TOWER_MANTIS", [](UserTowerLocal& row) {
+        row.Status = TowerRowStatus::Unblocked;
+        row.CurrentLevel = 3;
+    });
+    SnapshotStore::MutatePowerup(WriteKind::PlayersAction, "POWERUP_POPPING_SEED",
                                  [](UserPowerupLocal& row) { row.Quantity = 2; });
-    const auto owned = [&] {
-        return std::ranges::count_if(towers, [](const std::string& code) {
-            const auto row = SnapshotStore::FindTower(code);
-            return row && row->Status == TowerRowStatus::Owning;
-        });
-    };
-    std::vector<std::string> missing = powerUps;
-    std::erase_if(missing, [](const std::string& code) { return SnapshotStore::FindPowerup(code).has_value(); });
-    const auto ownedBefore = owned();
-    ASSERT_LT(ownedBefore, std::ssize(towers)) << "a new garden rents or only unblocks some of them";
 
     const LevelUnlockGrants::GrantSummary first = LevelUnlockGrants::ApplyGrants(WriteKind::PlayersAction, 10);
-    EXPECT_EQ(first.TowersGranted, std::ssize(towers) - ownedBefore);
-    EXPECT_EQ(owned(), std::ssize(towers));
-    EXPECT_EQ(first.PowerupsGranted, std::ssize(missing));
-    for (const std::string& code : missing) EXPECT_EQ(SnapshotStore::FindPowerup(code)->Quantity, 5) << code;
-    EXPECT_EQ(SnapshotStore::FindPowerup(powerUps[0])->Quantity, 2) << "held, it keeps its uses";
+    EXPECT_EQ(std::tuple(first.Level, first.TowersGranted, first.PowerupsGranted), std::tuple(10, 5, 2));
+    for (const std::string& code : towers) {
+        const auto row = SnapshotStore::FindTower(code);
+        EXPECT_TRUE(row && row->Status == TowerRowStatus::Owning) << code;
+    }
+    EXPECT_EQ(SnapshotStore::FindTower("TOWER_MANTIS")->CurrentLevel, 3) << "granted as it stood";
+    EXPECT_FALSE(SnapshotStore::FindTower("TOWER_DRAGON_FLY")) << "unlocked at level 14";
+    const auto uses = [](const char* code) {
+        const auto row = SnapshotStore::FindPowerup(code);
+        return row ? row->Quantity : -1;
+    };
+    EXPECT_EQ(std::tuple(uses("POWERUP_MEDICINE"), uses("POWERUP_POPPING_SEED"), uses("POWERUP_SOUND_WAVE")),
+              std::tuple(5, 2, 5));
+    EXPECT_EQ(uses("POWERUP_LEMON_GRASS"), -1) << "unlocked at level 33";
 
     const LevelUnlockGrants::GrantSummary again = LevelUnlockGrants::ApplyGrants(WriteKind::PlayersAction, 10);
     EXPECT_EQ(std::tuple(again.Level, again.TowersGranted, again.PowerupsGranted), std::tuple(10, 0, 0));
 }
 
-// The towers every garden starts with, put back as a new garden has them: one, or all, levels and boosts too. A tower
-// that no garden starts with is none of them, and stays as it is.
+// The towers every garden starts with, put back as a new garden has them: one, or all, levels, skill tree and boosts
+// too. A tower that no garden starts with is none of them, and stays as it is.
 TEST_F(LevelServicesTest, AResetPutsTheStartingTowersBackAsANewGardenHasThem) {
     Given({.level = 30, .towerLevel = 5});
     const auto asStarted = [](const NewGarden::StartingTower& tower) {
         const auto row = SnapshotStore::FindTower(std::string(tower.code));
-        return row && std::tuple(row->CurrentLevel, row->Status, row->BoostingStats) ==
-                          std::tuple(tower.level, std::string(tower.status), std::string(kNoBoost));
+        return row && std::tuple(row->CurrentLevel, row->CurrentAttack, row->CurrentDefense, row->CurrentSupport,
+                                 row->Status, row->BoostingStats) ==
+                          std::tuple(tower.level, 0, 0, 0, std::string(tower.status), std::string(kNoBoost));
     };
     const NewGarden::StartingTower& caterpillar = NewGarden::StartingTowers()[1];
-    SnapshotStore::MutateTower(WriteKind::PlayersAction, std::string(caterpillar.code),
-                               [](UserTowerLocal& row) { row.BoostingStats = "ATTACK"; });
+    SnapshotStore::MutateTower(WriteKind::PlayersAction, std::string(caterpillar.code), [](UserTowerLocal& row) {
+        row.CurrentDefense = 3;
+        row.BoostingStats = "ATTACK";
+    });
     ASSERT_FALSE(asStarted(caterpillar));
 
     EXPECT_TRUE(DefaultTowerSeeder::ResetOne(caterpillar.code));
@@ -113,13 +122,16 @@ TEST_F(LevelServicesTest, AResetPutsTheStartingTowersBackAsANewGardenHasThem) {
     const auto mantis = SnapshotStore::FindTower("TOWER_MANTIS");
     ASSERT_TRUE(mantis && mantis->CurrentLevel == 5);
     EXPECT_FALSE(DefaultTowerSeeder::ResetOne("TOWER_MANTIS"));
-    EXPECT_EQ(SnapshotStore::FindTower("TOWER_MANTIS")->CurrentLevel, 5);
+    EXPECT_FALSE(DefaultTowerSeeder::ResetOne(""));
 
     DefaultTowerSeeder::ResetAll();
     for (const NewGarden::StartingTower& tower : NewGarden::StartingTowers())
         EXPECT_TRUE(asStarted(tower)) << tower.code;
+    EXPECT_EQ(SnapshotStore::FindTower("TOWER_MANTIS")->CurrentLevel, 5);
 }
 
+// Winning level 10 for the first time pays its missions, moves on to level 11, completes the daily "Complete One Level"
+// and advances "Reach Level 10". Whichever write fails, all of that is saved together or none of it is.
 TEST_F(LevelServicesTest, AWinIsSavedWithWhatItCountsTowardsOrNotAtAll) {
     Given({.level = 10, .away = 0});
     base::SetConsoleLogEnabled(false);

@@ -61,6 +61,7 @@ void BrekGraphicsRecommendationController::Update() {
     // still up folds away.
     if (_state == State::Showing && _recommendationUI && !AreWavesUnderWay()) return _recommendationUI->Hide();
     if (_state == State::CoolingDown && engine::RealTime() >= _popupCooldownUntil) _state = State::Armed;
+    // Every device the game runs on (a phone, a tablet or a TV) is of a mobile platform, where the watch runs.
     if (_state != State::Armed || !_topView || IsResting()) return;
 
     const BrekGraphicsManager* graphics = BrekGraphicsManager::Instance();

@@ -14,7 +14,7 @@ using NewGarden::StartingTower;
 
 void Write(const StartingTower& tower) {
     const std::string code(tower.code);
-    // A reset is asked for (the debug bridge), so it is told as an action.
+    // Nothing in the game resets a tower by itself: a reset is only ever asked for, so it is told as an action.
     SnapshotStore::MutateTower(WriteKind::PlayersAction, code, [&](UserTowerLocal& row) {
         row = {.TowerCode = code,
                .Type = TowerCatalog::GetType(code),
