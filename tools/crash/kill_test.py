@@ -163,10 +163,12 @@ wait 2
     "store-order-online": f"backend shop_online_credited {LEDGER}\n" + TO_MENU + BUY_FLOWER_PACK,
     # The push token's records, made afresh: the first device row, the delete it owes, the fetch and the session.
     "push-token": TO_MENU + "wait 3\n",
-    # A Hoopgrub run of 1,500 points, paid through the hub: a free play taken and two genes.
+    # A Hoopgrub run of 1,500 points, paid through the hub: a free play taken and two genes. A hub that shows fewer
+    # than all of the day's free plays was prepared wrongly, and the run could not show what it is for.
     "mini-game": TO_MENU + """tap BtnMiniGame
 until MiniGame/Cards/MINI_HOOPGRUB/TimePlayed/Play
 wait 1
+expect MiniGame/Cards/MINI_HOOPGRUB/TimePlayed/Plays "3/3"
 tap MiniGame/Cards/MINI_HOOPGRUB/TimePlayed/Play
 until StartBonus/Panel/Skip
 gone PopupLoading
@@ -182,6 +184,7 @@ wait 3
 tap PanelCurrency/Home
 until MiniGame/Cards/MINI_HOOPGRUB/TimePlayed/Play
 wait 1
+expect MiniGame/Cards/MINI_HOOPGRUB/TimePlayed/Plays "2/3"
 """,
     # Stingfall's first mission done: its claim gives the ant nurse for good.
     "mini-game-mission": TO_MENU + """tap BtnMiniGame
@@ -243,7 +246,8 @@ PROJECTION = {
     "rewards paid": "SELECT reward_source, reward_group FROM applied_reward_group ORDER BY 1, 2",
     "missions": "SELECT mission_id, kind, progress, status FROM user_mission_local ORDER BY 1, 2",
     "store payments credited": "SELECT tx_id FROM applied_iap_tx ORDER BY 1",
-    "mini-game plays": "SELECT game_code, free_plays_consumed_today FROM user_mini_game_local ORDER BY 1",
+    "mini-game plays": "SELECT game_code, ends_at, count FROM user_free_play_window_local ORDER BY 1, 2",
+    "mini-game rows": "SELECT game_code, free_plays_consumed_today FROM user_mini_game_local ORDER BY 1",
     # A brew's reward is rolled as it starts: that one is rolled counts, not what.
     "alchemy pots": "SELECT pot_id, status, skipped_by, reward_name IS NOT NULL FROM user_alchemy_pot_local ORDER BY 1",
     # The revision tells the state push that the save has changed: a change kept without it would never be sent.
@@ -498,8 +502,9 @@ PREPARE = {
               "mission_id = 1",  # "Complete One Level"
     "store-order": "DELETE FROM applied_iap_tx",  # the test back end pays every order with the same payment
     "push-token": "DELETE FROM push_token_device; DELETE FROM push_token_account",
-    # Every run starts with its free plays.
-    "mini-game": "DELETE FROM user_mini_game_local",
+    # Every run starts with its free plays: the windows that count them go, and the hub's rows too, from which a launch
+    # would give the windows back.
+    "mini-game": "DELETE FROM user_free_play_window_local; DELETE FROM user_mini_game_local",
     # The mission done and not yet claimed, and its tower still only for hire.
     "mini-game-mission": "INSERT OR REPLACE INTO user_mission_local (mission_id, kind, progress, status) VALUES "
                          "(1001, 'ACHIEVEMENT', '1', 'COMPLETED'); UPDATE user_tower_local SET status = 'RENTED' "
