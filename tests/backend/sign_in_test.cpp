@@ -1,4 +1,7 @@
+#include <map>
+
 #include "backend/login/login_signals.h"
+#include "backend/session/keep_alive_manager.h"
 #include "backend/session_fixture.h"
 #include "base/files.h"
 #include "base/log.h"
@@ -89,6 +92,34 @@ TEST_F(SignIn, TheLaunchSignsInToTheLastOfTwoAccountsOfOneUser) {
         EXPECT_EQ(SnapshotStore::OpenDbName(), save);
     }
 }
+
+// A player who signed in while the device was the authority, then played online and signed out there, is signed out
+// when the device is the authority again: the buttons, and no garden opened by itself.
+class SignOutOnline : public SignIn, public testing::WithParamInterface<std::string_view> {};
+
+TEST_P(SignOutOnline, HoldsWhenTheDeviceIsTheAuthorityAgain) {
+    const std::map<std::string_view, std::function<void()>> signOuts = {
+        {"LogOut", [] { AccountExit::LogOut(); }},
+        {"Kicked", [] { BrekKeepAliveManager::Instance()->OnLogOut(); }},
+        {"Deletion", [] { AccountExit::DeleteAccount(); }},
+    };
+    TestBackend::Attach(*this, "online");
+    options.settings.offlineMode = true;
+    PlayAsGuest();
+    options.settings.offlineMode = false;
+    Relaunch();
+    ASSERT_FALSE(BrekOfflineModeGate::IsEnabled());
+    signOuts.at(GetParam())();
+    Until("Login/Guest");
+
+    options.settings.offlineMode = true;
+    Restart();
+    EXPECT_TRUE(UntilEither("Login/Guest", "MainMenu")) << "signed in by itself, though the player signed out";
+    EXPECT_FALSE(SavedLogin::Kind());
+}
+
+INSTANTIATE_TEST_SUITE_P(, SignOutOnline, testing::Values("LogOut", "Kicked", "Deletion"),
+                         [](const auto& info) { return std::string(info.param); });
 
 TEST_F(SignIn, AFirstSignInCutShortOnceItsSaveIsMadeLosesNothing) {
     Until("Login/Guest");

@@ -120,6 +120,17 @@ TEST_F(DeviceStoreTest, AOneTimeEventIsSentOnceEvenAcrossALinkedAccount) {
     EXPECT_FALSE(IsMetaOneTimeSent("first:" + guest));
 }
 
+// The account signed in stays so when a link gives it a provider's identity and a new save: the session follows it.
+TEST_F(DeviceStoreTest, ARelinkedAccountStaysTheOneSignedIn) {
+    const std::string guest = ResolveOrCreate("device", "GUEST").row.DbName;
+    SetActiveUser(WriteKind::Aside, "user", guest);
+    RelinkAccount(guest, "g-1", "GOOGLE", "linked.db");
+    const std::optional<UserAccountRow> active = GetActiveAccount();
+    ASSERT_TRUE(active);
+    EXPECT_EQ(active->DbName, "linked.db");
+    EXPECT_EQ(active->UserType, "GOOGLE");
+}
+
 TEST_F(DeviceStoreTest, AnEventExpiresAtNinetyDays) {
     constexpr std::int64_t kNinetyDays = 7'776'000'000;
     EnqueueMetaEvent(MetaEventRowCodec::TryToRow(MetaEvent::AppEvent("won"), now).value());

@@ -54,7 +54,8 @@ void Save(LoginType kind) {
 
 void MarkLoggedOut() {
     BrekUtils::SetFloatSave(BrekConstant::KEY_SAVE_LOGIN_BY, kLoggedOut);
-    if (!BrekOfflineModeGate::IsEnabled()) return;
+    // Online too: the session still names whoever last played while the device was the authority, and a launch that
+    // finds the device the authority again must find them signed out.
     try {
         if (!AppMetaStore::GetActiveUserId().empty()) AppMetaStore::ClearActiveUser(base::WriteKind::Aside);
     } catch (const std::exception& error) {

@@ -17,7 +17,8 @@ std::optional<LoginType> Kind();      // none after a logout and before the firs
 std::optional<LoginType> Provider();  // none for a guest too
 
 void Save(LoginType kind);
-// Signs the device's session out too, as a write aside, where a log-out of the player's has not already.
+// Signs the device's session out too, in either mode, as a write aside, where a log-out of the player's has not
+// already.
 void MarkLoggedOut();
 
 }  // namespace game::SavedLogin
