@@ -122,7 +122,7 @@ TEST_F(DeviceStoreTest, AOneTimeEventIsSentOnceEvenAcrossALinkedAccount) {
 
 // The account signed in stays so when a link gives it a provider's identity and a new save: the session follows it.
 TEST_F(DeviceStoreTest, ARelinkedAccountStaysTheOneSignedIn) {
-    const std::string guest = ResolveOrCreate("device", "GUEST").row.DbName;
+    const std::string guest = ResolveOrCreate(WriteKind::Aside, "device", "GUEST").row.DbName;
     SetActiveUser(WriteKind::Aside, "user", guest);
     RelinkAccount(guest, "g-1", "GOOGLE", "linked.db");
     const std::optional<UserAccountRow> active = GetActiveAccount();
