@@ -3,8 +3,11 @@
 // once, at the latest from the next launch.
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <iterator>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -68,24 +71,23 @@ constexpr char kStingfallCard[] = "MiniGame/Cards/MINI_STINGFALL/TimePlayed/Play
 constexpr char kHoopgrubCard[] = "MiniGame/Cards/MINI_HOOPGRUB/TimePlayed/Play";
 constexpr char kCyclopuffCard[] = "MiniGame/Cards/MINI_CYCLOPUFF/TimePlayed/Play";
 
+constexpr char kLoadout[] = "OwnedTowers/TOWER_CATERPILLAR";  // of the battle begun again
+
 const WayOut kWaysOutOfABattle[] = {
     {"PauseExitToMap", kIntoABattle, Ends::NotYet, kPaused, "tap ExitToMap", "LevelNormal_1"},
-    {"PauseRestart", kIntoABattle, Ends::NotYet, kPaused, "tap Restart", "OwnedTowers/TOWER_CATERPILLAR"},
+    {"PauseRestart", kIntoABattle, Ends::NotYet, kPaused, "tap Restart", kLoadout},
     {"DefeatHome", kIntoABattle, Ends::Lost, "until Defeat/Home 10\nwait 1", "tap Defeat/Home", "BtnPlay"},
     {"DefeatWorldMap", kIntoABattle, Ends::Lost, "until Defeat/WorldMap 10\nwait 1", "tap Defeat/WorldMap",
      "LevelNormal_1"},
-    {"DefeatReplay", kIntoABattle, Ends::Lost, "until Defeat/Replay 10\nwait 1", "tap Defeat/Replay",
-     "OwnedTowers/TOWER_CATERPILLAR"},
+    {"DefeatReplay", kIntoABattle, Ends::Lost, "until Defeat/Replay 10\nwait 1", "tap Defeat/Replay", kLoadout},
     {"DefeatUpgradeTower", kIntoABattle, Ends::Lost, "until UpgradeTower 10\nwait 1", "tap UpgradeTower",
      "Gallery/Towers"},
     {"DefeatUpgradePowerUp", kIntoABattle, Ends::Lost, "until UpgradePowerUp 10\nwait 1", "tap UpgradePowerUp",
      "Gallery/PowerUps"},
-    {"DefeatBoostTower", kIntoABattle, Ends::Lost, "until BoostTower 10\nwait 1", "tap BoostTower",
-     "OwnedTowers/TOWER_CATERPILLAR"},
+    {"DefeatBoostTower", kIntoABattle, Ends::Lost, "until BoostTower 10\nwait 1", "tap BoostTower", kLoadout},
     {"VictoryNext", kIntoABattle, Ends::Won, "until Victory/Next 10\nwait 1", "tap Victory/Next", "LevelNormal_1"},
     {"VictoryHome", kIntoABattle, Ends::Won, "until Victory/Home 10\nwait 1", "tap Victory/Home", "BtnPlay"},
-    {"VictoryReplay", kIntoABattle, Ends::Won, "until Victory/Replay 10\nwait 1", "tap Victory/Replay",
-     "OwnedTowers/TOWER_CATERPILLAR"},
+    {"VictoryReplay", kIntoABattle, Ends::Won, "until Victory/Replay 10\nwait 1", "tap Victory/Replay", kLoadout},
 };
 
 const WayOut kWaysOutOfARun[] = {
@@ -118,7 +120,7 @@ void PrintTo(const Disk& disk, std::ostream* out) {
     *out << (disk.refusedWrite == 0 ? std::string("full") : "write" + std::to_string(disk.refusedWrite));
 }
 
-class WaysOutTest : public support::GameTest, public testing::WithParamInterface<std::tuple<WayOut, Disk>> {
+class WaysOut : public support::GameTest {
 protected:
     // The back end's own record: each battle history that it was sent, by the run's id.
     std::vector<std::string> HistoriesReceived() const {
@@ -136,9 +138,21 @@ protected:
         while (Shows("PopupMessage")) Play("tap PopupMessage/Confirm\ngone PopupMessage");
     }
 
+    void EndTheBattle(Ends ends) {
+        if (ends == Ends::Won) BrekEndGameManager::Instance()->ShowWinStatus();
+        if (ends == Ends::Lost) BrekEndGameManager::Instance()->ShowDefeatStatus();
+        if (ends != Ends::Won && ends != Ends::Lost) return;
+        const std::string screen = ends == Ends::Won ? "Victory" : "Defeat";
+        Play(fmt::format("until {0}/TapToContinue 30\nwait 1", screen));
+        TapAwayTheNotices();  // a win that the disk refused is told as not saved
+        Play(fmt::format("tap {0}/TapToContinue/Prompt", screen));
+    }
+
     support::FullDisk disk;  // before the game opens its files
     support::TestBackend& backend = support::TestBackend::Attach(*this, "guest");
 };
+
+class WaysOutTest : public WaysOut, public testing::WithParamInterface<std::tuple<WayOut, Disk>> {};
 
 TEST_P(WaysOutTest, LeadsWhereTheButtonLeadsAndTheHistoryIsSentOnce) {
     const auto& [way, refused] = GetParam();
@@ -151,15 +165,8 @@ TEST_P(WaysOutTest, LeadsWhereTheButtonLeadsAndTheHistoryIsSentOnce) {
         if (battle) Play("wait 6");  // its history is saved again, and refused
         TapAwayTheNotices();
     }
-    if (way.ends == Ends::Won) BrekEndGameManager::Instance()->ShowWinStatus();
-    if (way.ends == Ends::Lost) BrekEndGameManager::Instance()->ShowDefeatStatus();
     if (way.ends == Ends::RunOver) way.runOver();
-    if (way.ends == Ends::Won || way.ends == Ends::Lost) {
-        const std::string screen = way.ends == Ends::Won ? "Victory" : "Defeat";
-        Play(fmt::format("until {0}/TapToContinue 30\nwait 1", screen));
-        TapAwayTheNotices();  // a win that the disk refused is told as not saved
-        Play(fmt::format("tap {0}/TapToContinue/Prompt", screen));
-    }
+    EndTheBattle(way.ends);
     Play(way.reach);
     TapAwayTheNotices();
     if (refused.refusedWrite > 0) disk.RefuseTheWrite(refused.refusedWrite);
@@ -196,6 +203,36 @@ INSTANTIATE_TEST_SUITE_P(Battle, WaysOutTest,
 // A run's ways out write nothing of their own.
 INSTANTIATE_TEST_SUITE_P(MiniGame, WaysOutTest,
                          testing::Combine(testing::ValuesIn(kWaysOutOfARun), testing::Values(Disk{0})), NameOf);
+
+// The battle's history is queued as the player leaves, and the battle writes no more of it while the next scene loads:
+// a history written again then (here as the game is put aside, as the battle's own flush every few seconds may) would
+// be queued again at the next start, and sent twice. A battle begun again replaces its scene at once, and has no such
+// time.
+class ABattleLeftTest : public WaysOut, public testing::WithParamInterface<WayOut> {};
+
+std::vector<WayOut> IntoAnotherScene() {
+    std::vector<WayOut> ways;
+    std::ranges::copy_if(kWaysOutOfABattle, std::back_inserter(ways),
+                         [](const WayOut& way) { return std::string_view(way.there) != kLoadout; });
+    return ways;
+}
+
+TEST_P(ABattleLeftTest, WritesNoMoreOfItsHistoryWhileTheNextSceneLoads) {
+    const WayOut& way = GetParam();
+    Play(way.into);
+    EndTheBattle(way.ends);
+    Play(way.reach);
+    Play(fmt::format("{}\nminimise\nrestore\nuntil {} 30", way.tap, way.there));
+    EXPECT_EQ(EndgameHistoryStore::Count(), 0);
+
+    Play("wait 70");  // sent
+    Play(kRelaunch);
+    Play("wait 130");
+    EXPECT_THAT(HistoriesReceived(), testing::SizeIs(1));
+}
+
+INSTANTIATE_TEST_SUITE_P(, ABattleLeftTest, testing::ValuesIn(IntoAnotherScene()),
+                         [](const testing::TestParamInfo<WayOut>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace game

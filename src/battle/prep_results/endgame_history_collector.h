@@ -46,7 +46,10 @@ public:
                   bool isStartgameWatchads, bool isNoadsActive);
     bool IsRunActive() const { return _runActive; }
     const std::string& ClientUuid() const { return _record.clientUuid; }
-    void Flush();  // throws what the store throws
+    void Flush();  // a store that refuses it keeps the row as last written
+    // The battle is left and its history handed to the queue: nothing more of it is counted or written, so that no
+    // flush while the next scene loads (or the game is put aside meanwhile) leaves it to be queued, and sent, again.
+    void EndRun() { _runActive = false; }
 
     void IncrementTowerDeploy(std::string_view code);
     void IncrementTowerSetup(std::string_view code);

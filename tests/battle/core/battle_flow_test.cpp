@@ -154,6 +154,10 @@ TEST_F(BattleFlow, LeavingQueuesOneHistory) {
     EXPECT_EQ(history.enemies.at(0).amountSetup, 1);
     EXPECT_NE(last.find(R"("towerStatus":null)"), std::string::npos);  // it was never in the loadout
 
+    // Until its scene has gone, the battle left writes no more of its history, which would be queued again.
+    Wait(6);
+    EXPECT_EQ(EndgameHistoryStore::Count(), 0);
+
     engine::LoadScene("Stage");
     Frames(2);
     EXPECT_EQ(BrekGamePlayManager::Instance(), nullptr);

@@ -70,6 +70,7 @@ void BattleReports::Left(BrekGamePlayManager& battle) {
     battle.FlushEndgameHistory();
     Economy().LeaveBattle({battle.gameplayHistoryId, LevelBeingPlayed(), battle.GetRemainingPollen(),
                            battle.historyTowers, battle.historyPowerups});
+    battle.EndgameHistory().EndRun();
 }
 
 void BattleReports::Ended(BrekGamePlayManager& battle, bool isWin, float secondsPlayed) {

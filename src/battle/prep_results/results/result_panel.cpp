@@ -127,6 +127,7 @@ void ResultPanel::Leave(Placement placement, bool refreshLeaderboard, Action go)
 
 void ResultPanel::PromoteEndgameHistoryOnExit() {
     Economy().QueueBattleHistory();
+    if (const BrekGamePlayManager* battle = BrekGamePlayManager::Instance()) battle->EndgameHistory().EndRun();
 }
 
 void ResultPanel::GoToMainMenu() {
