@@ -684,7 +684,7 @@ TEST_F(SignIn, ADamagedDeviceDatabaseIsSetAsideAndTheGuestPlaysOnTheirOwnSave) {
 }
 
 // Something else in the database's place is set aside as a damaged one is; a disk that refuses to make it again is
-// told at the sign-in, which gives the buttons back instead of waiting on it for good.
+// told at the sign-in the player taps, which gives the buttons back instead of waiting on it for good.
 TEST_F(SignIn, TheDevicesDatabaseInTheWayOrRefusedByTheDiskLocksNoGuestOut) {
     PlayAsGuest();
     SetFlower(777);
@@ -704,10 +704,13 @@ TEST_F(SignIn, TheDevicesDatabaseInTheWayOrRefusedByTheDiskLocksNoGuestOut) {
     std::filesystem::remove(database);
     support::FullDisk disk;
     disk.Fill();
-    Until("Login/Guest");                // the sign-in that the guest left on gives the buttons back
-    Dismiss(Tr("DISK_FULL_KEPT_TEXT"));  // the launch's, which was no action of the player's
-    Gone("PopupMessage");
+    Until("Login/Guest");  // a session that cannot be read signs nobody in by itself
+    Gone("BootOverlay");
     EXPECT_FALSE(Shows("PopupLoading"));
+    TapLogin("Guest");  // the sign-in the player taps is told why it cannot go on, and gives the buttons back
+    Dismiss(Tr("DISK_FULL_TEXT"));
+    Gone("PopupMessage");
+    Until("Login/Guest");
     disk.Free();
     TapLogin("Guest");
     UntilMainMenu();
