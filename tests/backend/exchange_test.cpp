@@ -34,7 +34,9 @@ protected:
         RecordTutorialTrack(WriteKind::PlayersAction, "B", "DONE");
     }
 
-    static void Overwrite(std::string_view snapshot) { OverwriteFromServer(7, base::ParseJson(snapshot).as_object()); }
+    static void Overwrite(std::string_view snapshot) {
+        OverwriteFromServer(WriteKind::Aside, 7, base::ParseJson(snapshot).as_object());
+    }
 };
 
 // The back end sends as an object of two lists what it received as one.
@@ -56,7 +58,7 @@ TEST_F(ExchangeTest, ASnapshotSentThroughJsonMakesTheSameSaveElsewhere) {
     Close();
     OpenForUser("other.db");
     MutatePowerup(WriteKind::PlayersAction, "POWERUP_WIND", [](auto&) {});
-    OverwriteFromServer(7, ToSnapshotObject(answer.Snapshot.value().SnapshotJson.value()));
+    OverwriteFromServer(WriteKind::Aside, 7, ToSnapshotObject(answer.Snapshot.value().SnapshotJson.value()));
     EXPECT_EQ(original.size(), 17u);
     EXPECT_EQ(base::JsonText(CaptureFullState()), base::JsonText(original));
     EXPECT_EQ(LoadSnapshotMeta().CurrentVersion, 7);
@@ -142,7 +144,7 @@ TEST_F(ExchangeTest, ASnapshotDamagedAtRandomIsTakenWholeOrNotAtAll) {
         const base::JsonObject before = CaptureFullState();
         const std::string text = base::JsonText(damaged);
         try {
-            OverwriteFromServer(7, ToSnapshotObject(base::FromJson<UserStateSectionsPull>(damaged)));
+            OverwriteFromServer(WriteKind::Aside, 7, ToSnapshotObject(base::FromJson<UserStateSectionsPull>(damaged)));
         } catch (const std::exception&) {
             EXPECT_EQ(CaptureFullState(), before) << text;
         }

@@ -768,8 +768,8 @@ TEST_F(SignIn, ALostDevicesIdKeepsTheGuestThatTheDeviceKnows) {
     EXPECT_EQ(SavesIn(SchemaBootstrap::UsersDirPath()), 1);
 }
 
-// The back end's copy, its events and the sign-in's own writes on a full save: the player is told of the disk, and
-// none of it is logged as an error of the game's.
+// The back end's copy, its events and the sign-in's own writes on a full save, as the launch signs in by itself: the
+// player is told of the disk, as nothing that they did, and none of it is logged as an error of the game's.
 TEST_F(SignIn, AnOnlineSignInOnAFullDiskIsToldAndLogsNoFault) {
     support::FullDisk disk;
     TestBackend& backend = SignInWithGoogle();
@@ -783,7 +783,8 @@ TEST_F(SignIn, AnOnlineSignInOnAFullDiskIsToldAndLogsNoFault) {
     });
     Until("PopupMessage", 60);
     base::OnLogLine().Unsubscribe(this);
-    Expect("PopupMessage/Message", Tr("DISK_FULL_TEXT"));
+    Expect("PopupMessage/Title", Tr("DISK_FULL_TITLE"));
+    Expect("PopupMessage/Message", Tr("DISK_FULL_KEPT_TEXT"));
     EXPECT_EQ(errors, std::vector<std::string>{});
     disk.Free();
 }

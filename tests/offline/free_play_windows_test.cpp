@@ -278,7 +278,7 @@ TEST_F(SnapshotWindowsTest, TheBackEndsSnapshotGivesTheWindowsItsRowsTellOf) {
         SCOPED_TRACE(name);
         Plant("UPDATE user_mini_game_local SET free_plays_consumed_today = ?, daily_reset_at = ?;", {rowSays, rowEnds});
         const base::JsonObject snapshot = SnapshotStore::CaptureFullState();
-        SnapshotStore::OverwriteFromServer(7, snapshot);
+        SnapshotStore::OverwriteFromServer(WriteKind::Aside, 7, snapshot);
         EXPECT_EQ(MiniGameService::RemainingFreePlays("MINI_STINGFALL"), left);
         EXPECT_EQ(SnapshotStore::IsDirty(), toPush);
         EXPECT_EQ(SnapshotStore::FindMiniGame("MINI_STINGFALL")->FreePlaysConsumedToday, 3 - left)
@@ -291,7 +291,7 @@ TEST_F(SnapshotWindowsTest, ABackEndsRowOfNoRunsLeavesNothingToPush) {
     OpenAtNoon();
     Plant("INSERT INTO user_mini_game_local (game_code, free_plays_consumed_today, daily_reset_at) VALUES (?, 0, ?);",
           {"MINI_STINGFALL", base::ToUnixMs(*base::ParseTime("2026-06-10T23:00:00Z"))});
-    SnapshotStore::OverwriteFromServer(7, SnapshotStore::CaptureFullState());
+    SnapshotStore::OverwriteFromServer(WriteKind::Aside, 7, SnapshotStore::CaptureFullState());
     EXPECT_FALSE(SnapshotStore::IsDirty());
     EXPECT_EQ(MiniGameService::RemainingFreePlays("MINI_STINGFALL"), 3);
 }

@@ -378,7 +378,7 @@ TEST_P(RoundTripTest, ADayGivenByTheSavesRowsAloneIsGivenOnceToo) {
              const boost::json::object snapshot = SnapshotStore::CaptureFullState();
              SnapshotStore::RequireOpen().ExecuteScript(
                  "DELETE FROM user_daily_given_local; DELETE FROM user_free_play_window_local;");
-             SnapshotStore::OverwriteFromServer(7, snapshot);
+             SnapshotStore::OverwriteFromServer(WriteKind::Aside, 7, snapshot);
          }},
     };
     for (const auto& [way, bring] : ways) {

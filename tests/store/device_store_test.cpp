@@ -1,4 +1,6 @@
 #include "base/files.h"
+#include "base/ref.h"
+#include "base/written.h"
 #include "play/cut_short_write.h"
 #include "store/device/account_identities.h"
 #include "store/device/app_meta_push_token_store.h"
@@ -103,6 +105,20 @@ TEST_F(DeviceStoreTest, MarkersBelongToTheActiveAccountEvenAGuestWithoutAUserId)
     const auto identities = AccountIdentities::Split(GetAccounts(), "device", "");
     EXPECT_EQ(identities.Current, Texts{"device"});
     EXPECT_EQ(identities.Others, (Texts{"user", "code", "g-1"}));
+}
+
+// The reminders' day asked again, as each return to the menu may, is no write: on a full disk that lets a rewritten row
+// through, one would be taken for a write that went through, and the disk's notice told again.
+TEST_F(DeviceStoreTest, TheRemindersDayWrittenAgainWritesNothing) {
+    const std::string guest = ResolveOrCreate(WriteKind::Aside, "device", "GUEST").row.DbName;
+    SetActiveUser(WriteKind::Aside, "device", guest);
+    int kept = 0;
+    const base::Tracked listener;
+    base::OnWriteKept().Subscribe(&listener, [&] { ++kept; });
+    for (const char* day : {"2027-01-01", "2027-01-01", "2027-01-02", "", ""}) SetPushScheduledDate(day);
+    base::OnWriteKept().Unsubscribe(&listener);
+    EXPECT_EQ(kept, 3);
+    EXPECT_EQ(GetPushScheduledDate(), "");
 }
 
 TEST_F(DeviceStoreTest, AOneTimeEventIsSentOnceEvenAcrossALinkedAccount) {

@@ -31,7 +31,7 @@ protected:
                 "WHERE game_code = 'MINI_STINGFALL';",
                 {runs, endsAt});
         });
-        OverwriteFromServer(7, CaptureFullState());
+        OverwriteFromServer(WriteKind::Aside, 7, CaptureFullState());
     }
 };
 

@@ -169,6 +169,14 @@ std::string SaveLayout() {
 // The guest's button, tapped on the login screen that a refused launch left: the save's layout stays as it was.
 const Refused kSignInTapped = {"SignIn", "", "", "tap Login/Guest", "", SaveLayout};
 
+// The device's accounts, and the save that its session names, whether or not that save is on the disk.
+std::string AccountsAndSession() {
+    return fmt::format("{} account, of {}", AppMetaStore::GetAccounts().size(), AppMetaStore::ResolveActiveDbName());
+}
+
+// The same, for a save that was lost with its copy: the device keeps its one account, whose save is yet to be made.
+const Refused kSignInTappedForANewGarden = {"SignIn", "", "", "tap Login/Guest", "", AccountsAndSession};
+
 // A level's loadout and the settings looked at, to and fro, for longer than the notice of a write aside keeps quiet;
 // a tap a step, so that a notice that comes is seen out before the next.
 const std::vector<const char*> kBrowsing = {
@@ -260,6 +268,12 @@ const Unasked kUnasked[] = {
          });
      },
      .action = &kSignInTapped},
+    {.name = "a launch beginning a new garden for a save lost with its copy",
+     .given = "level=2 genes=500",
+     .ready = "",
+     .refused = {"quit\ndamage-save copy\ndamage-save delete\nuntil Login/Guest 60\ngone PopupLoading\nwait 2"},
+     .action = &kSignInTappedForANewGarden,
+     .fill = &support::FullDisk::Fill},
     {.name = "browsing a level's loadout and the settings",
      .given = "level=4 genes=500",
      .ready = "",

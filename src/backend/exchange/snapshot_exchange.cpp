@@ -138,10 +138,10 @@ base::JsonArray TutorialTrackToWire(const std::vector<UserTutorialCompletedTrack
     return tracks;
 }
 
-void OverwriteFromServer(std::int64_t currentVersion, const base::JsonObject& snapshot) {
+void OverwriteFromServer(WriteKind kind, std::int64_t currentVersion, const base::JsonObject& snapshot) {
     bool serverHasTracks = false;
     // The player's garden as the back end has it, taken as they sign in: refused, none of it is taken.
-    RunInTransaction(WriteKind::PlayersAction, [&] {
+    RunInTransaction(kind, [&] {
         for (const Section& section : kSections) ReplaceSection(section, snapshot);
         serverHasTracks = ReplaceTutorialTrackFromJson(snapshot);
         DailyGivenStore::KeepWhatTheRowsGaveInTx();  // the snapshot carries no record of days given

@@ -100,9 +100,9 @@ void StampThisDevice() {
 
 // A snapshot that cannot be stored ends the sign-in. Left open, the save that it was to replace would be pushed over
 // it; and a new, empty one would win the next time.
-void TakeSnapshot(const UserStateSnapshotResponse& snapshot, bool saveExisted) {
+void TakeSnapshot(WriteKind cause, const UserStateSnapshotResponse& snapshot, bool saveExisted) {
     try {
-        UserStateAppliers::ApplySnapshotResponse(snapshot);
+        UserStateAppliers::ApplySnapshotResponse(cause, snapshot);
     } catch (const std::exception&) {
         const std::string dbName = SnapshotStore::OpenDbName();
         APIUtils::ResetApiToken();
@@ -218,7 +218,8 @@ bool SaveHoldsAGarden(bool fileExisted) {
 
 // The save wins unless it is new here, another device has played the account since (so the back end's copy is not
 // behind the save), or it came back from a copy older than the back end's; never to a copy that holds no garden.
-void SettleSnapshot(const UserStateSnapshotResponse& snapshot, bool saveExisted, bool isNewAccount, bool sameAccount) {
+void SettleSnapshot(WriteKind cause, const UserStateSnapshotResponse& snapshot, bool saveExisted, bool isNewAccount,
+                    bool sameAccount) {
     const std::string& writer = snapshot.LastUpdateByDeviceId;
     const bool seedOnly = SnapshotSentinel::IsServerSeedOnly(writer);
     // A garden kept here holds its own against a copy with no balances; a new one only against a copy with nothing.
@@ -237,7 +238,7 @@ void SettleSnapshot(const UserStateSnapshotResponse& snapshot, bool saveExisted,
         if (sameAccount) SendOverAnOlderCopy(snapshot);
         UserStateAppliers::ApplyIapReplayOnly(snapshot);
     } else {
-        TakeSnapshot(snapshot, saveExisted);
+        TakeSnapshot(cause, snapshot, saveExisted);
         // The garden brought back, told of as its copy was, is the back end's now, which is told instead.
         if (backEndIsNewer || (saveExisted && cameBack)) NoteBackEndCopy(snapshot);
     }
@@ -252,9 +253,9 @@ void SettleSnapshot(const UserStateSnapshotResponse& snapshot, bool saveExisted,
 }
 
 // Without the back end's copy, the device's goes on; false then.
-bool TakeBackEndCopy(const UserStateSnapshotResponse& snapshot) {
+bool TakeBackEndCopy(WriteKind cause, const UserStateSnapshotResponse& snapshot) {
     try {
-        UserStateAppliers::ApplySnapshotResponse(snapshot);
+        UserStateAppliers::ApplySnapshotResponse(cause, snapshot);
         StampThisDevice();
         NoteBackEndCopy(snapshot);
         return true;
@@ -273,10 +274,10 @@ bool TellsWhatTheBackEndHolds(const LoginV2Response& answer) {
 
 // What the back end answered is what it holds: a garden begun anew or brought back goes to it from now on, unless its
 // copy, which would have replaced the garden, could not be stored.
-void WeighAgainstBackEndCopy(const LoginV2Response& answer) {
+void WeighAgainstBackEndCopy(WriteKind cause, const LoginV2Response& answer) {
     if (!TellsWhatTheBackEndHolds(answer)) return;
     if (answer.Snapshot && BackEndCopyIsNewer(*answer.Snapshot)) {
-        if (!TakeBackEndCopy(*answer.Snapshot)) return;
+        if (!TakeBackEndCopy(cause, *answer.Snapshot)) return;
     } else if (answer.Snapshot) {
         SendOverAnOlderCopy(*answer.Snapshot);
     }
@@ -363,7 +364,7 @@ void AccountSignIn::WithAnswer(WriteKind cause, const LoginV2Response& answer) c
         account.DbName, AppMetaStore::GetActiveUserId(), AppMetaStore::ResolveActiveDbName());
 
     const LoginLanguage language(answer);
-    answer.Snapshot ? SettleSnapshot(*answer.Snapshot, saveExisted, isNewAccount, sameAccount)
+    answer.Snapshot ? SettleSnapshot(cause, *answer.Snapshot, saveExisted, isNewAccount, sameAccount)
                     : KeepSaveAsItIs(saveExisted);
     RecordSaveMade(cause, account);
     if (TellsWhatTheBackEndHolds(answer)) SaveCopies::BackEndCopySeen(account.DbName);
@@ -421,7 +422,7 @@ std::function<void()> AccountSignIn::FromDevice(WriteKind cause, const LoginV2Re
     const bool switched = IsAnotherSaveOpen(account);
     OpenSave(cause, account, account.UserId.empty() ? externalId : account.UserId,
              answer ? answer->ShopConfig : nullptr);
-    if (answer) WeighAgainstBackEndCopy(*answer);
+    if (answer) WeighAgainstBackEndCopy(cause, *answer);
     RecordSaveMade(cause, account);
     LoginLanguage::KeepSpokenOverTheCopy();
     return [signIn = *this, account, switched, isGuest, backEndAnswered] {

@@ -22,9 +22,9 @@ AppliedRewardGroups EchoedRewards(const UserStateSnapshotResponse& answer) {
 }
 
 // The ledgers describe the balances, so they are replaced with them or not at all.
-void OverwriteSave(const UserStateSnapshotResponse& answer) {
-    SnapshotStore::RunInTransaction(WriteKind::PlayersAction, [&] {
-        SnapshotStore::OverwriteFromServer(answer.CurrentVersion, ToSnapshotObject(*answer.SnapshotJson));
+void OverwriteSave(WriteKind kind, const UserStateSnapshotResponse& answer) {
+    SnapshotStore::RunInTransaction(kind, [&] {
+        SnapshotStore::OverwriteFromServer(kind, answer.CurrentVersion, ToSnapshotObject(*answer.SnapshotJson));
         SnapshotStore::ReplaceAppliedRewardGroups(
             PendingRewardSync::ReconcileTakeServer(SnapshotStore::ReadAppliedRewardGroups(), EchoedRewards(answer)));
         SnapshotStore::ReplaceAppliedIapTx(answer.IapInSnapshot);
@@ -42,9 +42,9 @@ void MergePurchaseLedger(const UserStateSnapshotResponse& answer) {
 
 }  // namespace
 
-void ApplySnapshotResponse(const UserStateSnapshotResponse& answer) {
+void ApplySnapshotResponse(WriteKind kind, const UserStateSnapshotResponse& answer) {
     if (!CanApply()) return;
-    answer.SnapshotJson ? OverwriteSave(answer) : MergePurchaseLedger(answer);
+    answer.SnapshotJson ? OverwriteSave(kind, answer) : MergePurchaseLedger(answer);
     std::ranges::for_each(answer.PendingIapCredits, ApplyPendingIapCredit);
     PendingRewardApplier::PayUnpaid(WriteKind::Aside, answer.PendingRewards, "ApplySnapshotResponse", " silently");
     ReloadPlayer();

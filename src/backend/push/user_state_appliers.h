@@ -15,8 +15,9 @@ struct UserStateSnapshotResponse;
 namespace UserStateAppliers {
 
 // These three bring the player's state in memory up to date as well.
-void ApplySnapshotResponse(const UserStateSnapshotResponse& answer);  // the back end's state replaces the save
-void ApplyIapReplayOnly(const UserStateSnapshotResponse& answer);     // the save stays; purchases and rewards are paid
+// The back end's state replaces the save, told as what the sign-in that took it is to the player (`kind`).
+void ApplySnapshotResponse(base::WriteKind kind, const UserStateSnapshotResponse& answer);
+void ApplyIapReplayOnly(const UserStateSnapshotResponse& answer);  // the save stays; purchases and rewards are paid
 void ApplyPendingRewardReplayOnly(const UserStateSnapshotResponse& answer);
 
 // Pays nothing until the save's ledger of rewards has been reconciled with the back end's.

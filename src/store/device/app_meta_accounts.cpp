@@ -225,10 +225,15 @@ std::string GetPushScheduledDate() {
     return ReadSession().LastPushScheduledDate;
 }
 
+// Written only when it changes: the same day again, as each return to the menu may ask, writes nothing, which a full
+// disk would otherwise take for a write that went through.
 void SetPushScheduledDate(const std::string& utcDate) {
+    const SqlValue date = SqlValue::TextOrNull(utcDate);
     WriteAside([&] {
-        Open().Execute("UPDATE active_session SET last_push_scheduled_date = ? WHERE id = 1;",
-                       {SqlValue::TextOrNull(utcDate)});
+        Open().Execute(
+            "UPDATE active_session SET last_push_scheduled_date = ? "
+            "WHERE id = 1 AND last_push_scheduled_date IS NOT ?;",
+            {date, date});
     });
 }
 

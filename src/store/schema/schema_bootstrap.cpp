@@ -150,8 +150,10 @@ std::unique_ptr<SqlConnection> OpenAppMeta(const FirstRows& firstRows) {
 }
 
 std::unique_ptr<SqlConnection> OpenUserDb(const std::string& dbName) {
-    // A new save is made with its garden, the new player's first action (NewGarden::Plant).
-    return OpenOrMake(WriteKind::PlayersAction, UserDbPath(dbName), SchemaMigrations::RunPerUser, NewGarden::Plant);
+    // A new save is made with its garden (NewGarden::Plant), which holds nothing that the player did yet: refused, it
+    // is told so, and as the sign-in that the player tapped by that sign-in, where they did
+    // (DiskTroubleNotice::TellRefusal).
+    return OpenOrMake(WriteKind::Aside, UserDbPath(dbName), SchemaMigrations::RunPerUser, NewGarden::Plant);
 }
 
 std::filesystem::path MoveAside(const std::filesystem::path& file, std::string_view why) {

@@ -93,7 +93,7 @@ std::filesystem::path WithoutLinkedFolders(const std::filesystem::path& file) {
 
 void FailOnDisk(const std::filesystem::filesystem_error& error) {
     const DiskTrouble trouble = base::TroubleOf(error.code());
-    Refused(trouble, WriteKind::PlayersAction);
+    Refused(trouble, WriteKind::Aside);
     throw StoreError(error.what(), trouble);
 }
 
@@ -166,7 +166,8 @@ SqlConnection::SqlConnection(const std::filesystem::path& file, Access access) {
         _database = access == Access::ReadOnly ? OpenDatabaseFileToRead(file) : OpenDatabaseFile(file);
     } catch (const SQLite::Exception& error) {
         const Trouble trouble = TroubleOf(error.getExtendedErrorCode(), refused);
-        if (trouble.kind) Refused(*trouble.kind, WriteKind::PlayersAction);  // the save the player opens
+        // An opening, told so; and as more by whoever opened, where it is more (FailOnDisk).
+        if (trouble.kind) Refused(*trouble.kind, WriteKind::Aside);
         Fail(file.string(), error, trouble);
     }
 }

@@ -44,8 +44,9 @@ public:
 // Whether an error is the store's, refused by a disk that takes no more (base/disk_full.h).
 using base::IsRefusedByAFullDisk;
 
-// The folder's refusal of a file's making or moving as the save is opened or replaced, raised as the player's and
-// thrown as the database's own would be.
+// The folder's refusal of a file's making or moving as a database is opened or its save replaced, thrown as the
+// database's own would be. Raised as a write aside, which is all that the store knows of it: an opening is told as
+// what it is by whoever opened (the sign-in that the player tapped, DiskTroubleNotice::TellRefusal).
 [[noreturn]] void FailOnDisk(const std::filesystem::filesystem_error& error);
 
 // A parameter or a cell: NULL, an integer, a real number or a text.

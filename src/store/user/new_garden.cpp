@@ -105,8 +105,9 @@ std::span<const StartingTower> StartingTowers() {
 }
 
 void Plant(SqlConnection& save) {
-    // The garden is the new player's first action: a disk that refuses it makes no save.
-    save.RunInTransaction(WriteKind::PlayersAction, [&] {
+    // All of the garden or none: a disk that refuses it makes no save. What the garden is to the player, the sign-in
+    // that makes it tells (SchemaBootstrap::OpenUserDb).
+    save.RunInTransaction(WriteKind::Aside, [&] {
         for (const Part& part : kParts) part.plant(save);
         RaiseTheRevision(save);
     });

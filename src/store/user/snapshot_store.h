@@ -218,8 +218,9 @@ inline constexpr const char* TutorialTrackSection = "tutorialTrack";
 boost::json::object CaptureFullState();
 boost::json::array TutorialTrackToWire(const std::vector<UserTutorialCompletedTrackLocal>& rows);
 // Replaces the player's state by the back end's and marks it synced. On a malformed snapshot it throws, and nothing
-// has changed. The two ledgers are the caller's to replace.
-void OverwriteFromServer(std::int64_t currentVersion, const boost::json::object& snapshot);
+// has changed. The two ledgers are the caller's to replace. `kind` is what taking it is to the player: a sign-in that
+// they tapped, or one that the launch made by itself.
+void OverwriteFromServer(WriteKind kind, std::int64_t currentVersion, const boost::json::object& snapshot);
 
 }  // namespace SnapshotStore
 
