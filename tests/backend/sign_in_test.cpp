@@ -76,6 +76,20 @@ TEST_F(SignIn, AGuestKeepsOneSaveUntilTheAccountIsDeleted) {
     EXPECT_EQ(Flower(), kStarterFlower);
 }
 
+// An answer that names no user (an empty reply) signs the device in all the same, to the account that its save is:
+// the next launch signs in to it by itself.
+TEST_F(SignIn, AnAnswerWithoutAUserLeavesTheAccountSignedIn) {
+    TestBackend& backend = SignInWithGoogle();
+    const std::string save = SnapshotStore::OpenDbName();
+    backend.AnswerJson(kLogin, "{}");
+    AccountExit::LogOut();
+    TapLogin("Google");
+    UntilMainMenu();
+    EXPECT_EQ(SavedLogin::Kind(), LoginType::GOOGLE);
+    Relaunch();
+    EXPECT_EQ(SnapshotStore::OpenDbName(), save);
+}
+
 // Two accounts of one back-end user (a guest, and the Google account that it was linked to on another device) share its
 // id: the launch signs in to the one that was signed in last, each time.
 TEST_F(SignIn, TheLaunchSignsInToTheLastOfTwoAccountsOfOneUser) {

@@ -83,20 +83,32 @@ TEST_F(SchemaTest, ADeviceDatabaseOfEveryOlderVersionIsBroughtForwardWithItsAcco
 }
 
 // Who is signed in is the device's session from now on: a device that an older build signed out in its preferences
-// alone (a change of environment, a session taken over elsewhere) stays signed out, and one signed in stays so.
+// alone (a change of environment, a session taken over elsewhere) stays signed out, and one signed in stays so, in the
+// account that its preferences signed in, of the two of one back-end user (a guest, and the Google account it was
+// linked to on another device) that its session named by their shared id alone.
 TEST_F(SchemaTest, ADeviceSignedOutByAnOlderBuildStaysSignedOut) {
     const auto steps = MigrationRegistry::AppMeta();
-    for (const auto& [login, signedIn] : {std::pair{-2.0f, ""}, {0.0f, "me"}, {3.0f, "me"}}) {
+    struct Case {
+        float login;
+        const char* signedIn;
+        const char* save;
+    };
+    for (const auto& [login, signedIn, save] :
+         {Case{-2.0f, "", ""}, Case{0.0f, "me", "guest.db"}, Case{3.0f, "me", "google.db"}}) {
         SCOPED_TRACE(login);
         std::filesystem::remove(SchemaBootstrap::AppMetaPath());
         {
             SqlConnection old(SchemaBootstrap::AppMetaPath());
             const auto before = std::ranges::count_if(steps, [](const Migration& step) { return step.Version < 31; });
             SchemaMigrations::Run(old, steps.first(before), "old", SchemaMigrations::Made::Before);
-            old.Execute("INSERT INTO active_session (id, user_id) VALUES (1, 'me');");
+            old.ExecuteScript(
+                "INSERT INTO user_account (external_id, user_type, db_name, user_id) "
+                "VALUES ('device', 'GUEST', 'guest.db', 'me'), ('g-1', 'GOOGLE', 'google.db', 'me');"
+                "INSERT INTO active_session (id, user_id) VALUES (1, 'me');");
         }
         engine::Preferences::SetFloat("KEY_SAVE_LOGIN_BY", login);
         EXPECT_EQ(AppMetaStore::GetActiveUserId(), signedIn);
+        EXPECT_EQ(AppMetaStore::ResolveActiveDbName(), save);
         AppMetaStore::Close();
     }
 }

@@ -56,6 +56,13 @@ void RecordForTheSignIn(WriteKind cause, const std::function<void()>& write) {
     }
 }
 
+// Whom the device's session names: the back end's user, when its answer says; else the account's, as last heard, or
+// the id that it signs in with. Never nobody, which would sign the device out of the garden being opened.
+std::string SessionUserOf(const UserAccountRow& account, const std::string& backEndUser) {
+    if (!backEndUser.empty()) return backEndUser;
+    return account.UserId.empty() ? account.ExternalId : account.UserId;
+}
+
 void OpenSave(WriteKind cause, const UserAccountRow& account, const std::string& userId,
               const std::shared_ptr<ShopConfigDto>& shopConfig) {
     if (IsAnotherSaveOpen(account)) SnapshotStore::Close();
@@ -356,7 +363,7 @@ void AccountSignIn::WithAnswer(WriteKind cause, const LoginV2Response& answer) c
 
     std::error_code unknown;  // a folder that refuses a look: the opening tells why
     const bool fileExisted = std::filesystem::exists(SchemaBootstrap::UsersDirPath() / account.DbName, unknown);
-    OpenSave(cause, account, answer.UserCode, answer.ShopConfig);
+    OpenSave(cause, account, SessionUserOf(account, answer.UserCode), answer.ShopConfig);
     const bool saveExisted = SaveHoldsAGarden(fileExisted);
     base::Log(
         "[LoginView/v2] step4 snapshotStore opened dbName={} activeSessionUserId={} resolveActiveDbName={} "
@@ -420,8 +427,7 @@ std::function<void()> AccountSignIn::FromDevice(WriteKind cause, const LoginV2Re
         isGuest, isNewAccount, account.DbName, !account.CachedToken.empty());
 
     const bool switched = IsAnotherSaveOpen(account);
-    OpenSave(cause, account, account.UserId.empty() ? externalId : account.UserId,
-             answer ? answer->ShopConfig : nullptr);
+    OpenSave(cause, account, SessionUserOf(account, {}), answer ? answer->ShopConfig : nullptr);
     if (answer) WeighAgainstBackEndCopy(cause, *answer);
     RecordSaveMade(cause, account);
     LoginLanguage::KeepSpokenOverTheCopy();

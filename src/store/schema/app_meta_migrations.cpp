@@ -1,4 +1,6 @@
 // The layout of the device-wide database, step by step.
+#include <array>
+
 #include "engine/preferences/preferences.h"
 #include "store/schema/migration.h"
 #include "store/sql/sql_connection.h"
@@ -154,15 +156,30 @@ void Migration_030_AppMetaSaveMade(SqlConnection& connection) {
 // cut short is finished from this at the next launch. And the device's session says from now on who is signed in,
 // which the login kept in the preferences said before: it names the account's save, as two accounts of one back-end
 // user share its id; and a device that an older build signed out there alone (a change of environment, a session
-// taken over elsewhere) is signed out in the session too.
+// taken over elsewhere) is signed out in the session too. One signed in is signed in to the account of the kind that
+// those builds signed in by, of the two of one back-end user that its id alone names.
 void Migration_031_AppMetaSaveBeingDeleted(SqlConnection& connection) {
     connection.ExecuteScript(R"sql(
         CREATE TABLE IF NOT EXISTS save_being_deleted (
             db_name TEXT PRIMARY KEY NOT NULL);)sql");
     SchemaMigrations::AddColumnIfMissing(connection, "active_session", "db_name", "TEXT");
     constexpr float kLoggedOut = -2;
-    if (engine::Preferences::GetFloat("KEY_SAVE_LOGIN_BY", kLoggedOut + 1) == kLoggedOut)
+    // The kinds of sign-in as those builds numbered them in the preferences, and named them in the accounts.
+    constexpr std::array kKinds = {"GUEST", "FACEBOOK", "APPLE", "GOOGLE", "GAME_CENTER", "GOOGLE_PLAY_SERVICE"};
+    const float login = engine::Preferences::GetFloat("KEY_SAVE_LOGIN_BY", kLoggedOut + 1);
+    if (login == kLoggedOut) {
         connection.Execute("UPDATE active_session SET user_id = NULL;");
+        return;
+    }
+    for (size_t kind = 0; kind < kKinds.size(); ++kind) {
+        if (login != static_cast<float>(kind)) continue;
+        connection.Execute(
+            "UPDATE active_session SET db_name = COALESCE("
+            "(SELECT db_name FROM user_account WHERE user_type = ?1 AND user_id = active_session.user_id LIMIT 1), "
+            "(SELECT db_name FROM user_account WHERE user_type = ?1 AND external_id = active_session.user_id LIMIT 1)) "
+            "WHERE id = 1 AND user_id IS NOT NULL AND db_name IS NULL;",
+            {std::string(kKinds[kind])});
+    }
 }
 
 constexpr Migration kMigrations[] = {
